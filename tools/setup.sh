@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what the build needs (tools/packages.txt) and configures a preset.
+# Sourced by ./play, ./test, ./drive and ./bench.
+set -euo pipefail
+RIPPLE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+ripple_install_packages() {
+    local list="$RIPPLE_ROOT/tools/packages.txt" missing=()
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null; then
+            echo "This is not a Debian system. Install these packages by hand:" >&2
+            grep -v '^#' "$list" >&2
+            exit 1
+        fi
+        return 0
+    fi
+    while read -r pkg; do
+        [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
+    done <"$list"
+    ((${#missing[@]})) || return 0
+    echo "Installing: ${missing[*]}" >&2
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# ripple_build PRESET [TARGET...]
+ripple_build() {
+    local preset="$1"; shift
+    ripple_install_packages
+    export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ripple-ccache}"
+    if [[ ! -f "$RIPPLE_ROOT/build/$preset/build.ninja" ]]; then
+        cmake --preset "$preset" -S "$RIPPLE_ROOT" >/dev/null
+    fi
+    local targets=()
+    for t in "$@"; do targets+=(--target "$t"); done
+    cmake --build "$RIPPLE_ROOT/build/$preset" -j "${RIPPLE_JOBS:-$(nproc)}" "${targets[@]}"
+}

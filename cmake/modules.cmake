@@ -32,7 +32,7 @@ function(ripple_tests name dir)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${RIPPLE_WARNINGS})
   target_precompile_headers(${name} REUSE_FROM ripple_test_pch)
-  target_link_libraries(${name} PRIVATE ripple_game GTest::gtest GTest::gmock ripple_test_main)
+  target_link_libraries(${name} PRIVATE ${RIPPLE_GAME} GTest::gtest GTest::gmock ripple_test_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "RIPPLE_CONTENT=${CMAKE_BINARY_DIR}/content;RIPPLE_SOURCE=${CMAKE_SOURCE_DIR}")
@@ -47,3 +47,7 @@ function(ripple_game_library)
   add_library(ripple_game STATIC ${anchor} ${RIPPLE_OBJECTS})
   target_link_libraries(ripple_game PUBLIC ${RIPPLE_MODULES})
 endfunction()
+
+# Programs link the whole game library, so that types which register
+# themselves from their own .cpp are never dropped by the linker.
+set(RIPPLE_GAME "$<LINK_LIBRARY:WHOLE_ARCHIVE,ripple_game>")

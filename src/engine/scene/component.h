@@ -66,6 +66,7 @@ protected:
 private:
     friend class World;
     friend class SceneObject;
+    friend class HookList;
 
     // Hooks. Private here so that an override never calls these empty bodies;
     // the empty per-frame bodies tell the world the class does not need them.

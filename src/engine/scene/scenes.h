@@ -3,6 +3,7 @@
 // one, and the progress ends at exactly 1 when it is ready.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -32,8 +33,8 @@ public:
     using Loader = std::function<void(int index)>;
     static void setLoader(Loader loader);
 
-    /// Starts loading scene `index` in the current world. A later request
-    /// replaces one that has not begun building.
+    /// Starts loading scene `index` in the current world, after any load
+    /// already in flight.
     static SceneLoad load(int index);
     /// Index of the scene loaded last; -1 before any.
     static int current();
@@ -46,7 +47,7 @@ private:
     void advance();  ///< once a step, in the input phase
 
     class World& world_;
-    std::shared_ptr<SceneLoad::State> active_;
+    std::deque<std::shared_ptr<SceneLoad::State>> queue_;
     int current_ = -1;
     int stage_ = 0;
 };

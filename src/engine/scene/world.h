@@ -100,6 +100,10 @@ private:
     friend class SceneObject;
     friend class Component;
     friend class Scenes;
+    friend void destroy(SceneObject&, float);
+    friend void destroy(Component&, float);
+    friend void destroyImmediate(SceneObject&);
+    friend void destroyImmediate(Component&);
 
     struct System {
         int id;
@@ -124,7 +128,7 @@ private:
     // Step.
     void runPhase(StepPhase phase);
     void runStarts();
-    void runPass(HookList& list, int hook, const char* name);
+    void runPass(int list);
     void runSystems(StepPhase phase);
     /// Calls `hook` on `component`, turning an exception into a fault.
     template <class F>
@@ -139,7 +143,12 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<Component*> batched_;
     std::vector<Object*> destroyQueue_;  ///< in request order
-    std::vector<Object*> retired_;       ///< hooks done, memory freed after the step
+    struct DelayedDestroy {
+        ObjectId target;
+        double due;  ///< game seconds
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Object*> retired_;  ///< hooks done, memory freed after the step
     std::vector<System> systems_;
     World* previous_ = nullptr;
     uint64_t nextSerial_ = 1;
@@ -150,4 +159,5 @@ private:
     int nextSystemId_ = 1;
     StepPhase phase_ = StepPhase::Input;
     bool inStep_ = false;
+    bool tearingDown_ = false;
 };

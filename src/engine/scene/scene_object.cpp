@@ -260,6 +260,36 @@ void SceneObject::broadcastMessage(std::string_view method, std::any argument) {
         if (Object::find(o->id())) o->sendMessage(method, argument);
 }
 
+void SceneObject::notifyTrigger(Contact contact, Collider& other) {
+    static constexpr const char* kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
+    const std::vector<Component*> components = components_;
+    for (Component* c : components) {
+        if (!activeInHierarchy_ || destroying()) return;
+        if (!Object::find(c->id()) || c->destroying() || !c->created_) continue;
+        Faults::guard(kNames[int(contact)], this, c, [&] {
+            if (contact == Contact::Enter)
+                c->onTriggerEnter(other);
+            else if (contact == Contact::Stay)
+                c->onTriggerStay(other);
+            else
+                c->onTriggerExit(other);
+        });
+    }
+}
+
+void SceneObject::notifyVisible(bool visible) {
+    const std::vector<Component*> components = components_;
+    for (Component* c : components) {
+        if (!Object::find(c->id()) || c->destroying() || !c->created_) continue;
+        Faults::guard(visible ? "onBecameVisible" : "onBecameInvisible", this, c, [&] {
+            if (visible)
+                c->onBecameVisible();
+            else
+                c->onBecameInvisible();
+        });
+    }
+}
+
 void SceneObject::keepAcrossLoads() {
     if (parent_) {
         Log::error("\"{}\": only a root object can be kept across scene loads", path());

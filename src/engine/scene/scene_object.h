@@ -7,6 +7,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@
 
 class Component;
 class World;
+
+class Collider;
+
+/// Which trigger hook a contact calls.
+enum class Contact : uint8_t { Enter, Stay, Exit };
 
 /// Whether a search also looks at inactive objects and disabled components.
 enum class Inactive : bool { Skip = false, Include = true };
@@ -162,6 +168,12 @@ public:
     void sendMessage(std::string_view method, std::any argument = {});
     /// The same on itself and every active descendant.
     void broadcastMessage(std::string_view method, std::any argument = {});
+
+    /// For physics: calls the trigger hook on every component, disabled ones
+    /// too, as long as the object is active.
+    void notifyTrigger(Contact contact, Collider& other);
+    /// For drawing: calls became visible or invisible on every component.
+    void notifyVisible(bool visible);
 
     /// Keeps the object (it must be a root) when another scene loads.
     void keepAcrossLoads();

@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 
 namespace {
-constexpr double kTimeSlack = 1e-9;
+constexpr double kTimeSlack = 1e-6;
 }
 
 void DelayedCalls::add(Component& owner, std::string name, std::function<void()> call, double delay,

@@ -8,8 +8,8 @@
 #include "engine/scene/world.h"
 
 namespace {
-// Seconds compared with this much slack, so 5 steps of 0.02 make 0.1.
-constexpr double kTimeSlack = 1e-9;
+// Seconds compared with this much slack (a step is 0.02 s), so 5 steps make 0.1f.
+constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 bool RoutineHandle::running() const {

@@ -249,7 +249,7 @@ void World::destroyNow(Component& c) {
 
 void World::processDestruction() {
     for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
-        if (it->due > clocks_->gameTime + 1e-9) {
+        if (it->due > clocks_->gameTime + 1e-6) {  // slack as for routine waits
             ++it;
             continue;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 

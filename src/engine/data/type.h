@@ -9,7 +9,8 @@
 //     RIPPLE_TYPE(SinkingLog);
 //
 // Value types: bool, integers, float, double, std::string, glm vectors,
-// glm::quat (Euler degrees "x y z" or "x y z w"), Color, Curve, enums with a
+// glm::quat (Euler degrees "x y z", or "x y z w"), colours as glm::vec4
+// ("#RRGGBB", "#RRGGBBAA" or "r g b a"), Curve, enums with a
 // `describe(Enum<E>&)`, std::vector of any of them, OrderedMap, records with a
 // `describe`, `Ref<>`, MethodBinding, AssetPath and TemplateRef. Another type
 // joins by specialising ValueCodec<V> with `static const ValueType& type();`.
@@ -33,7 +34,6 @@ template <class K, class V>
 class OrderedMap;
 class Routine;
 class Curve;
-struct Color;
 
 // ---------------------------------------------------------------- enums
 
@@ -129,7 +129,9 @@ struct IsVector<std::vector<V, A>> : std::true_type {};
 template <class V>
 struct IsRef : std::false_type {};
 template <class X>
-struct IsRef<Ref<X>> : std::true_type {};
+struct IsRef<Ref<X>> : std::true_type {
+    using Target = X;
+};
 template <class V>
 struct IsOrderedMap : std::false_type {};
 template <class K, class V>
@@ -267,7 +269,7 @@ const TypeInfo* refTarget() {
 
 template <class R>
 const ValueType& refValueType() {
-    using X = typename R::element_type;
+    using X = typename IsRef<R>::Target;
     static const ValueType type = [] {
         ValueType t;
         fillCommon<R>(t);
@@ -435,9 +437,6 @@ void callMethod(const MethodInfo& info, void* object, const MethodArg& arg) {
 }  // namespace reflect
 
 // ---------------------------------------------------------------- the builder
-
-template <class T>
-const TypeInfo& typeOf();
 
 /// Handed to `T::describe`; every call adds to T's TypeInfo.
 template <class T>

@@ -189,6 +189,11 @@ public:
     static void add(Getter getter);
 };
 
+/// The TypeInfo of a described class, built from its `describe` on first use
+/// (defined in engine/data/type.h).
+template <class T>
+const TypeInfo& typeOf();
+
 struct TypeRegistrar {
     explicit TypeRegistrar(TypeRegistry::Getter getter) { TypeRegistry::add(getter); }
 };

@@ -388,11 +388,12 @@ const ValueType* argValueType() {
     }
 }
 
-/// Starts a routine a method returned; defined with the routine machinery.
+/// Starts a routine a method returned, under the method's name so that
+/// `stop(name)` finds it.
 template <class T, class R>
-void finishCall(T* self, R&& result) {
+void finishCall(T* self, R&& result, std::string_view name) {
     if constexpr (std::is_same_v<std::remove_cvref_t<R>, Routine>) {
-        if (self) self->start(std::forward<R>(result));
+        if (self) self->start(std::forward<R>(result), std::string(name));
     }
 }
 
@@ -414,7 +415,8 @@ void callMethod(const MethodInfo& info, void* object, const MethodArg& arg) {
         if constexpr (std::is_void_v<Result>) {
             run(std::forward<decltype(args)>(args)...);
         } else {
-            finishCall<T>(Traits::isStatic ? nullptr : self, run(std::forward<decltype(args)>(args)...));
+            finishCall<T>(Traits::isStatic ? nullptr : self, run(std::forward<decltype(args)>(args)...),
+                          info.name);
         }
     };
     if constexpr (std::is_void_v<typename Traits::Arg>) {

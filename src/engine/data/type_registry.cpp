@@ -7,12 +7,14 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <typeindex>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "engine/data/nearest_name.h"
 #include "engine/data/type.h"
+#include "engine/scene/component.h"
 
 // ---------------------------------------------------------------- names
 
@@ -173,15 +175,15 @@ struct Registry {
     size_t built = 0;
     std::vector<const TypeInfo*> types;
     std::unordered_map<std::string_view, const TypeInfo*> byName;
-    std::unordered_map<const std::type_info*, const TypeInfo*> byType;
+    std::unordered_map<std::type_index, const TypeInfo*> byType;
 
     void build() {
         while (built < getters.size()) {
             const TypeInfo& info = getters[built++]();
-            if (byType.count(info.cppType)) continue;
+            if (byType.count(*info.cppType)) continue;
             if (auto [it, fresh] = byName.emplace(info.name, &info); !fresh)
                 throw std::logic_error(fmt::format("two described classes are both named {}", info.name));
-            byType.emplace(info.cppType, &info);
+            byType.emplace(*info.cppType, &info);
             types.push_back(&info);
         }
     }
@@ -212,9 +214,8 @@ const TypeInfo* TypeRegistry::find(std::string_view name) {
 
 const TypeInfo* TypeRegistry::find(const std::type_info& type) {
     Registry& r = registry();
-    for (auto& [key, info] : r.byType)
-        if (*key == type) return info;
-    return nullptr;
+    auto it = r.byType.find(type);
+    return it == r.byType.end() ? nullptr : it->second;
 }
 
 std::string_view TypeRegistry::nearest(std::string_view name, bool componentsOnly) {
@@ -225,6 +226,34 @@ std::string_view TypeRegistry::nearest(std::string_view name, bool componentsOnl
 }
 
 std::vector<const TypeInfo*> TypeRegistry::all() { return registry().types; }
+
+std::string_view TypeRegistry::nameOf(const std::type_info& type) {
+    const TypeInfo* info = find(type);
+    return info ? std::string_view(info->name) : std::string_view();
+}
+
+int TypeRegistry::orderOf(const std::type_info& type) {
+    const TypeInfo* info = find(type);
+    return info ? info->order : 0;
+}
+
+Component* TypeRegistry::createComponent(std::string_view name) {
+    const TypeInfo* info = find(name);
+    if (!info || !info->isComponent || !info->create) return nullptr;
+    return info->toComponent(info->create());
+}
+
+std::string TypeRegistry::nearestComponentName(std::string_view name) {
+    return std::string(nearest(name, true));
+}
+
+bool TypeRegistry::call(Component& target, std::string_view method, const std::any& argument) {
+    const TypeInfo* info = find(typeid(target));
+    const MethodInfo* m = info ? info->findMethod(method) : nullptr;
+    if (!m) return false;
+    info->invoke(*m, target, MethodArg::fromAny(argument));
+    return true;
+}
 
 // ---------------------------------------------------------------- enums
 

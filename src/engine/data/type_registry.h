@@ -8,6 +8,7 @@
 // method is used.
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -103,17 +104,27 @@ public:
     }
     /// Text from content, converted to the method's argument type when called.
     static MethodArg text(const std::string& value) { return of(value); }
+    /// What a message carries; an empty `any` is no argument.
+    static MethodArg fromAny(const std::any& value) {
+        MethodArg arg;
+        if (value.has_value()) {
+            arg.any_ = &value;
+            arg.type_ = &value.type();
+        }
+        return arg;
+    }
 
     bool empty() const { return type_ == nullptr; }
     const std::type_info* type() const { return type_; }
-    const void* value() const { return value_; }
     template <class A>
     const A* as() const {
+        if (any_) return std::any_cast<A>(any_);
         return type_ && *type_ == typeid(A) ? static_cast<const A*>(value_) : nullptr;
     }
 
 private:
     const void* value_ = nullptr;
+    const std::any* any_ = nullptr;
     const std::type_info* type_ = nullptr;
 };
 
@@ -187,6 +198,21 @@ public:
     static std::vector<const TypeInfo*> all();
     /// Called by RIPPLE_TYPE before main.
     static void add(Getter getter);
+
+    // What the object core asks.
+    /// The name a class was registered under; empty when it was not.
+    static std::string_view nameOf(const std::type_info& type);
+    /// The class's update order: lower runs first; 0 when not registered.
+    static int orderOf(const std::type_info& type);
+    /// A new component of the registered class `name` (the caller attaches and
+    /// owns it), or null when there is none or it cannot be made.
+    static Component* createComponent(std::string_view name);
+    /// The registered component name nearest to `name`, for error messages.
+    static std::string nearestComponentName(std::string_view name);
+    /// Calls the method registered as `method` on `target` (with `argument`
+    /// unless it is empty); false when its class has no such method. A method
+    /// that throws, or an argument that does not convert, throws.
+    static bool call(Component& target, std::string_view method, const std::any& argument);
 };
 
 /// The TypeInfo of a described class, built from its `describe` on first use

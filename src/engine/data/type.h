@@ -179,6 +179,7 @@ const ValueType& enumValueType() {
         ValueType t;
         fillCommon<E>(t);
         t.kind = ValueKind::Enum;
+        t.word = true;
         t.name = keepName(shortTypeName(typeid(E)));
         t.enumInfo = &enumInfoOf<E>;
         t.parse = [](std::string_view text, void* out) {
@@ -274,6 +275,7 @@ const ValueType& refValueType() {
         ValueType t;
         fillCommon<R>(t);
         t.kind = ValueKind::Reference;
+        t.word = true;
         t.name = keepName("reference to " + shortTypeName(typeid(X)));
         t.target = &refTarget<X>;
         t.setRef = [](void* ref, SceneObject* object, Component* component) {

@@ -42,6 +42,9 @@ struct ValueType {
     std::string_view name;  ///< As errors show it: "int", "Vector3", "list of Item".
     ValueKind kind = ValueKind::Scalar;
     const std::type_info* cppType = nullptr;
+    /// Its text never holds a space (numbers, bools, names, references), so a
+    /// list of it may separate entries by spaces as well as by ';'.
+    bool word = false;
 
     /// Whole-text parse; false leaves `out` unchanged. Scalars and enums.
     bool (*parse)(std::string_view text, void* out) = nullptr;

@@ -105,9 +105,13 @@ ValueType scalar(std::string_view name, bool (*parse)(std::string_view, void*),
 
 template <class T>
 const ValueType& numberType(std::string_view name) {
-    static const ValueType type = scalar<T>(
-        name, [](std::string_view s, void* out) { return parseNumber(s, *static_cast<T*>(out)); },
-        [](const void* v, std::string& out) { formatNumber(*static_cast<const T*>(v), out); });
+    static const ValueType type = [&] {
+        ValueType t = scalar<T>(
+            name, [](std::string_view s, void* out) { return parseNumber(s, *static_cast<T*>(out)); },
+            [](const void* v, std::string& out) { formatNumber(*static_cast<const T*>(v), out); });
+        t.word = true;
+        return t;
+    }();
     return type;
 }
 
@@ -228,16 +232,20 @@ void formatCurve(const void* value, std::string& out) {
 }  // namespace
 
 const ValueType& ValueCodec<bool>::type() {
-    static const ValueType type = scalar<bool>(
-        "bool",
-        [](std::string_view s, void* out) {
-            s = trim(s);
-            bool& b = *static_cast<bool*>(out);
-            if (s == "true" || s == "True" || s == "1") return b = true, true;
-            if (s == "false" || s == "False" || s == "0") return b = false, true;
-            return false;
-        },
-        [](const void* v, std::string& out) { out = *static_cast<const bool*>(v) ? "true" : "false"; });
+    static const ValueType type = [] {
+        ValueType t = scalar<bool>(
+            "bool",
+            [](std::string_view s, void* out) {
+                s = trim(s);
+                bool& b = *static_cast<bool*>(out);
+                if (s == "true" || s == "True" || s == "1") return b = true, true;
+                if (s == "false" || s == "False" || s == "0") return b = false, true;
+                return false;
+            },
+            [](const void* v, std::string& out) { out = *static_cast<const bool*>(v) ? "true" : "false"; });
+        t.word = true;
+        return t;
+    }();
     return type;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/physics/character_mover.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/physics_internal.h"
 
 namespace {
@@ -108,8 +111,10 @@ bool CharacterMover::sweep(glm::vec3 from, glm::vec3 motion, Hit& hit) const {
     if (!(length > kTinyMove)) return false;
     const PhysicsWorld::Impl& w = world_.impl();
     const ColliderSlot& self = w.at(collider_);
+    // Swept with the skin around it, so it stops a skin short of what it meets
+    // whichever way it came.
     const float radius = std::max(shape_.radius, 1e-3f);
-    btCapsuleShape capsule(radius, std::max(0.f, shape_.height - 2 * radius));
+    btCapsuleShape capsule(radius + shape_.skinWidth, std::max(0.f, shape_.height - 2 * radius));
     const glm::vec3 start = from + shape_.center;
     const btTransform a(btQuaternion::getIdentity(), toBullet(start));
     const btTransform b(btQuaternion::getIdentity(), toBullet(start + motion));
@@ -169,7 +174,7 @@ CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int itera
         }
         const float length = glm::length(motion);
         const glm::vec3 dir = motion / length;
-        const float travel = std::max(0.f, hit.distance - shape_.skinWidth);
+        const float travel = std::max(0.f, hit.distance - kTinyMove);
         pos += dir * travel;
         flags = flags | classify(hit.normal);
         glm::vec3 rest = dir * (length - travel);
@@ -211,7 +216,7 @@ CollisionFlags CharacterMover::attempt(glm::vec3 displacement, bool step, float 
         Hit hit;
         float moved = rise;
         if (sweep(pos, kUp * rise, hit)) {
-            moved = std::max(0.f, hit.distance - shape_.skinWidth);
+            moved = std::max(0.f, hit.distance - kTinyMove);
             if (vertical > 0) flags = flags | CollisionFlags::Above;
         }
         pos += kUp * moved;
@@ -228,7 +233,7 @@ CollisionFlags CharacterMover::attempt(glm::vec3 displacement, bool step, float 
     const float look = drop + reach;
     Hit hit;
     if (look > 0 && sweep(pos, -kUp * look, hit) && hit.distance <= look) {
-        pos -= kUp * std::max(0.f, hit.distance - shape_.skinWidth);
+        pos -= kUp * std::max(0.f, hit.distance - kTinyMove);
         flags = flags | classify(hit.normal);
         if (glm::dot(hit.normal, kUp) > kBelowCos) groundNormal = hit.normal;
         climbedSteep = glm::dot(hit.normal, kUp) < minWalkUp && pos.y > startHeight + kTinyMove;
@@ -254,7 +259,7 @@ CollisionFlags CharacterMover::move(glm::vec3 displacement) {
 
     // How far below the move's end ground still holds it: a step down while it
     // walks (so it keeps to the ground over a crest), a skin when it arrives.
-    const float reach = leaving ? 0 : grounded_ ? shape_.stepOffset : 2 * shape_.skinWidth;
+    const float reach = leaving ? 0 : grounded_ ? shape_.stepOffset : shape_.skinWidth;
 
     glm::vec3 pos = position_;
     glm::vec3 ground(0);

@@ -4,6 +4,11 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/physics/collision_mesh.h"
 #include "engine/physics/physics_world.h"
 

@@ -1,6 +1,8 @@
 #include "engine/physics/physics_layers.h"
 
+#include <array>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 

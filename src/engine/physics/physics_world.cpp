@@ -1,6 +1,8 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/physics/physics_internal.h"
 

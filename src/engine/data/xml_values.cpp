@@ -126,7 +126,6 @@ bool XmlValueReader::readText(const ValueType& type, std::string_view text, void
             return false;
         case ValueKind::Reference:
         case ValueKind::Binding:
-        case ValueKind::Template:
             return readSpecial(type, text, out, place, what);
     }
     return false;
@@ -177,8 +176,7 @@ bool XmlValueReader::readElement(const ValueType& type, const XmlDocument& doc, 
         case ValueKind::Scalar:
         case ValueKind::Enum:
         case ValueKind::Reference:
-        case ValueKind::Binding:
-        case ValueKind::Template: {
+        case ValueKind::Binding: {
             if (node.first_child().type() == pugi::node_element) {
                 std::string text = componentText(node);
                 if (!text.empty()) return readText(type, text, out, place, what);
@@ -367,7 +365,6 @@ void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node
         }
         case ValueKind::Reference:
         case ValueKind::Binding:
-        case ValueKind::Template:
             return;  // scene-only values are not written to tables
     }
 }

@@ -77,6 +77,7 @@ TEST_F(EventTest, ListenersMayRemoveThemselvesAndAThrowingOneEndsOnlyItsCall) {
     event(5);
     EXPECT_EQ(log, "leaves heard4 heard5 ");
     EXPECT_EQ(Faults::count(), 2);
-    EXPECT_TRUE(capture.contains("fault in listener of (anonymous namespace)::Listener on \"l\": listener broke"));
+    EXPECT_TRUE(
+        capture.contains("fault in listener of (anonymous namespace)::Listener on \"l\": listener broke"));
     Faults::reset();
 }

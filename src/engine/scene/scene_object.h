@@ -68,8 +68,8 @@ public:
     SceneObject& root();
     /// True for itself too.
     bool isChildOf(const SceneObject& ancestor) const;
-    /// A descendant by name, or by path relative to this ("Panel/Ok"); inactive
-    /// ones too; null when there is none.
+    /// A direct child by name, or a descendant by path relative to this
+    /// ("Panel/Ok"); inactive ones too; null when there is none.
     SceneObject* findChild(std::string_view nameOrPath) const;
     /// "Root/Parent/Name".
     std::string path() const;
@@ -237,7 +237,7 @@ void destroy(const Ref<T>& target, float delay = 0) {
 void destroyImmediate(SceneObject& object);
 void destroyImmediate(Component& component);
 
-/// An active, enabled component of type T anywhere in the loaded scenes, or null.
+/// A component of type T on an active object anywhere in the loaded scenes, or null.
 template <class T>
 T* findComponent() {
     for (SceneObject* root : SceneObject::roots())

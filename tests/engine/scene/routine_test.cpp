@@ -108,6 +108,13 @@ TEST_F(RoutineTest, AwaitsAnotherRoutineAndAHandle) {
     EXPECT_EQ(journal.take(), "s0 s1 s2 s.end after-slow@6");
 }
 
+TEST_F(RoutineTest, StoppingARoutineStopsTheRoutineItAwaits) {
+    RoutineHandle outer = runner.start(runner.outer());
+    runner.stop(outer);
+    world.run(3);
+    EXPECT_EQ(journal.take(), "outer inner0");
+}
+
 TEST_F(RoutineTest, StopsByHandleByNameAndAll) {
     RoutineHandle a = runner.start(runner.ticks("a", 5));
     runner.start(runner.ticks("b", 5), "b");

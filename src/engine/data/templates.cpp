@@ -881,7 +881,7 @@ std::shared_ptr<const CompiledTemplate> compiledTemplate(std::string_view path,
 // ---------------------------------------------------------------- building
 
 std::vector<SceneObject*> CompiledTemplate::build(SceneObject* parent, const glm::vec3* position,
-                                                  const glm::quat* rotation) const {
+                                                  const glm::quat* rotation, bool asCopy) const {
     World::HookBatch batch;
     std::vector<SceneObject*> objects(nodes.size());
     std::vector<std::vector<::Component*>> components(nodes.size());
@@ -889,7 +889,8 @@ std::vector<SceneObject*> CompiledTemplate::build(SceneObject* parent, const glm
     for (size_t i = 0; i < nodes.size(); ++i) {
         const Node& n = nodes[i];
         SceneObject* under = n.parent >= 0 ? objects[n.parent] : parent;
-        SceneObject& object = SceneObject::create(n.name, under);
+        SceneObject& object =
+            SceneObject::create(asCopy && n.parent < 0 ? n.name + "(Clone)" : n.name, under);
         objects[i] = &object;
         if (n.parent < 0) roots.push_back(&object);
         object.setLocalPosition(n.position);
@@ -942,7 +943,7 @@ std::vector<SceneObject*> CompiledTemplate::build(SceneObject* parent, const glm
 }
 
 SceneObject& content::instantiate(std::string_view path, SceneObject* parent, const Params& params) {
-    return *compiledTemplate(path, params)->build(parent, nullptr, nullptr).front();
+    return *compiledTemplate(path, params)->build(parent, nullptr, nullptr, true).front();
 }
 
 void content::loadScene(std::string_view path) {
@@ -960,7 +961,7 @@ void content::loadScene(std::string_view path) {
     compiler.compileScene(file);
     if (errors.empty()) compiler.finish();
     if (!errors.empty()) throw ContentError(std::move(errors));
-    compiled.build(nullptr, nullptr, nullptr);
+    compiled.build(nullptr, nullptr, nullptr, false);
 }
 
 bool content::check(std::string_view file, ContentErrors& errors) {
@@ -983,5 +984,5 @@ SceneObject& TemplateRef::instantiate(SceneObject* parent) const {
 
 SceneObject& TemplateRef::instantiate(const glm::vec3& position, const glm::quat& rotation,
                                       SceneObject* parent) const {
-    return *compiledTemplate(path_, {})->build(parent, &position, &rotation).front();
+    return *compiledTemplate(path_, {})->build(parent, &position, &rotation, true).front();
 }

@@ -44,7 +44,8 @@ void clearCache();
 /// Parameters given by code, as content would write them: {{"label", "OK"}}.
 using Params = std::vector<std::pair<std::string, std::string>>;
 
-/// Builds template `path` ("Kit/Dialog") under `parent` (a root when null).
+/// Builds a copy of template `path` ("Kit/Dialog") under `parent` (a root when
+/// null), named after the template with "(Clone)" after it.
 /// Created and enabled hooks run once every field is set. Throws ContentError
 /// naming file, line and the nearest valid name when the template is unsound.
 SceneObject& instantiate(std::string_view path, SceneObject* parent = nullptr, const Params& params = {});

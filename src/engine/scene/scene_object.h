@@ -237,7 +237,7 @@ void destroy(const Ref<T>& target, float delay = 0) {
 void destroyImmediate(SceneObject& object);
 void destroyImmediate(Component& component);
 
-/// An active, enabled component of type T anywhere in the loaded scenes, or null.
+/// A component of type T on an active object anywhere in the loaded scenes, or null.
 template <class T>
 T* findComponent() {
     for (SceneObject* root : SceneObject::roots())

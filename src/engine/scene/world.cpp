@@ -164,11 +164,12 @@ void World::queueDestroy(Object& target, float delay) {
         delayedDestroys_.push_back({target.id(), clocks_->gameTime + delay});
         return;
     }
-    // From now on: no updates or routines, and searches skip it.
+    // From now on: no updates, routines or delayed calls, and searches skip it.
     auto stopUpdates = [this](Component& c) {
         c.destroying_ = true;
         for (auto& list : perFrame_) list->unwant(c);
         routines_->stopAll(c);
+        delayed_->cancelAll(c);
     };
     if (auto* object = dynamic_cast<SceneObject*>(&target)) {
         std::vector<SceneObject*> subtree;

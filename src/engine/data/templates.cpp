@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/method_binding.h"
 #include "engine/data/nearest_name.h"
@@ -128,8 +129,7 @@ std::string content::nearestAsset(std::string_view path) {
 namespace {
 
 bool parsePath(std::string_view text, std::string& out) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    text = text::trim(text);
     if (!text.empty() && !content::safePath(text)) return false;
     out = std::string(text);
     return true;
@@ -221,8 +221,7 @@ public:
 protected:
     bool readSpecial(const ValueType& type, std::string_view text, void*, XmlPlace place,
                      std::string_view what) override {
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        text = text::trim(text);
         CompiledTemplate::Link link;
         bool ok = type.kind == ValueKind::Reference ? reference(type, text, place, what, link)
                                                     : binding(text, place, what, link);

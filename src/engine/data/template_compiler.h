@@ -65,9 +65,10 @@ struct CompiledTemplate {
     std::vector<Node> nodes;
     std::vector<std::shared_ptr<XmlDocument>> documents;  ///< kept for element-form values
 
-    /// Builds every node; returns the roots. Hooks run when it returns.
-    std::vector<SceneObject*> build(SceneObject* parent, const glm::vec3* position,
-                                    const glm::quat* rotation) const;
+    /// Builds every node; returns the roots. Hooks run when it returns. A copy
+    /// of a template (`asCopy`) has "(Clone)" after its root's name.
+    std::vector<SceneObject*> build(SceneObject* parent, const glm::vec3* position, const glm::quat* rotation,
+                                    bool asCopy) const;
 };
 
 namespace content {

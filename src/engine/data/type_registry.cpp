@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/data/nearest_name.h"
 #include "engine/data/type.h"
 #include "engine/scene/component.h"
@@ -181,8 +182,10 @@ struct Registry {
         while (built < getters.size()) {
             const TypeInfo& info = getters[built++]();
             if (byType.count(*info.cppType)) continue;
-            if (auto [it, fresh] = byName.emplace(info.name, &info); !fresh)
-                throw std::logic_error(fmt::format("two described classes are both named {}", info.name));
+            if (auto [it, fresh] = byName.emplace(info.name, &info); !fresh) {
+                Log::error("two described classes are both named {}; content gets the first", info.name);
+                continue;
+            }
             byType.emplace(*info.cppType, &info);
             types.push_back(&info);
         }

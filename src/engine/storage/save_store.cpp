@@ -107,10 +107,10 @@ std::unique_ptr<SaveStore> SaveStore::open(const Options& options, std::string* 
                 *refusal = fmt::format(
                     "The game is already running with the save in {}. Close the other copy first.",
                     options.folder);
-            Log::error("save: {} is held by another copy of the game", options.folder);
+            Console::error("save: {} is held by another copy of the game", options.folder);
             return nullptr;
         }
-        if (store->lockFd_ < 0) Log::warning("save: cannot lock {}: {}", lockPath, std::strerror(errno));
+        if (store->lockFd_ < 0) Console::warning("save: cannot lock {}: {}", lockPath, std::strerror(errno));
     }
     if (!options.folder.empty()) store->connect();
     if (store->deviceId_.empty()) store->deviceId_ = newDeviceId();  // memory only until the disk answers
@@ -124,7 +124,7 @@ SaveStore::~SaveStore() {
     if (hasPending() && !path_.empty()) {
         if (!db_) connect();
         if (db_) flush();
-        if (hasPending()) Log::error("save: quitting with unsaved progress ({})", problemMessage());
+        if (hasPending()) Console::error("save: quitting with unsaved progress ({})", problemMessage());
     }
     closeDatabase();
     if (lockFd_ >= 0) ::close(lockFd_);
@@ -150,11 +150,11 @@ bool SaveStore::connect() {
         restoring_ = false;
         if (check == Check::Good) {
             notice_ = SaveNotice::Restored;
-            Log::warning("save: {} was damaged; restored the backup of the last good launch", path_);
+            Console::warning("save: {} was damaged; restored the backup of the last good launch", path_);
         } else {
             check = openAndLoad(false);
             notice_ = SaveNotice::RestoreFailed;
-            Log::error("save: {} was damaged and no good backup was left; starting a fresh save", path_);
+            Console::error("save: {} was damaged and no good backup was left; starting a fresh save", path_);
         }
     }
     if (check != Check::Good) return false;
@@ -168,7 +168,7 @@ SaveStore::Check SaveStore::restoreBackup() {
     if (!files::exists(backup)) return Check::Damaged;
     std::string error;
     if (!files::copyAtomic(backup, path_, &error)) {
-        if (problem_ == SaveProblem::None) Log::warning("save: cannot restore the backup: {}", error);
+        if (problem_ == SaveProblem::None) Console::warning("save: cannot restore the backup: {}", error);
         problem_ = SaveProblem::CannotWrite;
         return Check::Unreadable;
     }
@@ -197,7 +197,7 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
         if (!check.ok()) return failed(check.code());
         if (check.step() != SQLITE_ROW) return failed(check.code());
         if (check.text(0) != "ok") {
-            Log::error("save: {} fails its check: {}", path_, check.text(0));
+            Console::error("save: {} fails its check: {}", path_, check.text(0));
             closeDatabase();
             return Check::Damaged;
         }
@@ -215,7 +215,7 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
             return failed(meta.code());
         }
         if (deviceId.empty()) {
-            Log::error("save: {} holds no device id", path_);
+            Console::error("save: {} holds no device id", path_);
             closeDatabase();
             return Check::Damaged;
         }
@@ -286,7 +286,7 @@ bool SaveStore::setDamagedAside() {
     closeDatabase();
     std::string aside = files::setAside(path_, ".damaged");
     if (aside.empty()) {
-        if (problem_ == SaveProblem::None) Log::error("save: cannot set the damaged {} aside", path_);
+        if (problem_ == SaveProblem::None) Console::error("save: cannot set the damaged {} aside", path_);
         problem_ = SaveProblem::CannotWrite;
         return false;
     }
@@ -294,7 +294,7 @@ bool SaveStore::setDamagedAside() {
     std::error_code ec;
     if (files::exists(path_ + "-wal")) std::filesystem::rename(path_ + "-wal", aside + "-wal", ec);
     removeFile(path_ + "-shm");
-    Log::warning("save: damaged file kept as {}", aside);
+    Console::warning("save: damaged file kept as {}", aside);
     return true;
 }
 
@@ -305,14 +305,14 @@ void SaveStore::writeBackup() {
     Statement copy(db_, "VACUUM INTO ?1");
     copy.bind(1, temporary);
     if (copy.step() != SQLITE_DONE) {
-        Log::warning("save: no backup this launch: {}", sqlite3_errmsg(db_));
+        Console::warning("save: no backup this launch: {}", sqlite3_errmsg(db_));
         removeFile(temporary);
         return;
     }
     std::error_code ec;
     std::filesystem::rename(temporary, backup, ec);
     if (ec) {
-        Log::warning("save: no backup this launch: {}", ec.message());
+        Console::warning("save: no backup this launch: {}", ec.message());
         removeFile(temporary);
     }
 }
@@ -320,7 +320,7 @@ void SaveStore::writeBackup() {
 void SaveStore::fail(int code, std::string_view what) {
     SaveProblem problem = problemOf(code);
     if (problem != problem_)
-        Log::warning("save: cannot {} {}: {}", what, path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        Console::warning("save: cannot {} {}: {}", what, path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     problem_ = problem;
 }
 
@@ -414,7 +414,7 @@ bool SaveStore::flush() {
     }
     if ((code = exec(db_, "COMMIT")) != SQLITE_OK) return failed(code);
     forgetPending();
-    if (problem_ != SaveProblem::None) Log::info("save: writing to {} again", path_);
+    if (problem_ != SaveProblem::None) Console::info("save: writing to {} again", path_);
     problem_ = SaveProblem::None;
     return true;
 }

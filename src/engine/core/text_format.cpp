@@ -147,7 +147,7 @@ void pad(std::string& out, const std::string& value, int width) {
 }
 
 void reportOnce(std::string_view pattern, std::string_view why) {
-    Log::writeOnce(LogLevel::Warning, fmt::format("format:{}", pattern),
+    Console::writeOnce(LogLevel::Warning, fmt::format("format:{}", pattern),
                    fmt::format("bad format \"{}\": {}", pattern, why));
 }
 

@@ -1,4 +1,5 @@
 #include "road/geometry/extra_sidewall_mesh_generator.h"
+#include "road/format/data_serializer.h"
 
 #include <cmath>
 
@@ -7,6 +8,14 @@
 #include "road/geometry/texture_run.h"
 #include "road/geometry/track_chunk.h"
 #include "road/geometry/track_material.h"
+
+// Not the declaration order: files store them so.
+void ExtraSidewallMeshGeneratorBigCave::Serialize(DataSerializer& s) {
+    s.Serialize("width", width);
+    s.Serialize("heightAboveFloor", heightAboveFloor);
+    s.Serialize("heightAboveFloorMiddle", heightAboveFloorMiddle);
+    s.Serialize("heightBelowFloor", heightBelowFloor);
+}
 
 float ExtraSidewallMeshGeneratorBigCave::lastUVoffset = 0;
 float ExtraSidewallMeshGeneratorBigCave::lastUVsign = 1;
@@ -79,9 +88,14 @@ void ExtraSidewallMeshGeneratorBigCave::generateMesh(MeshBuilder& builder, const
     run.store(lastUVoffset, lastUVsign);
 }
 
-ExtraSidewallMeshGeneratorFactory& ExtraSidewallMeshGeneratorFactory::instance() {
-    static ExtraSidewallMeshGeneratorFactory factory;
+const ExtraSidewallMeshGeneratorFactory& ExtraSidewallMeshGeneratorFactory::Instance() {
+    static const ExtraSidewallMeshGeneratorFactory factory;
     return factory;
+}
+
+int32_t ExtraSidewallMeshGeneratorFactory::GetSerializableType(const IDataSerializable& data) const {
+    auto* record = dynamic_cast<const ExtraSidewallMeshGenerator*>(&data);
+    return record ? static_cast<int32_t>(record->type) : 0;
 }
 
 std::shared_ptr<ExtraSidewallMeshGenerator> ExtraSidewallMeshGeneratorFactory::getGenerator(

@@ -2,24 +2,30 @@
 // chunk's space whatever the road's tilt, built from every fourth track point.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "road/format/data_serializable.h"
 #include "road/geometry/track_waypoint.h"
 
 class MeshBuilder;
+class DataSerializer;
 class TrackChunk;
 class TrackMaterial;
 
 enum class ExtraSidewallMeshGeneratorType : int32_t { None = 0, BigCave = 1 };
 
-class ExtraSidewallMeshGenerator {
+class ExtraSidewallMeshGenerator : public IDataSerializable {
 public:
     explicit ExtraSidewallMeshGenerator(
         ExtraSidewallMeshGeneratorType type = ExtraSidewallMeshGeneratorType::None)
         : type(type) {}
     virtual ~ExtraSidewallMeshGenerator() = default;
+
+    /// The base kind stores no keys.
+    void Serialize(DataSerializer&) override {}
 
     ExtraSidewallMeshGeneratorType type;
 
@@ -49,6 +55,7 @@ public:
     float heightAboveFloorMiddle = 30;  ///< walls' upper edge above the road's centre
     float heightAboveFloor = 100;       ///< ridge above the walls' upper edge
     float heightBelowFloor = 300;       ///< walls reach heightAboveFloor + this below their upper edge
+    void Serialize(DataSerializer& dataSerializer) override;
 
     static float lastUVoffset;
     static float lastUVsign;
@@ -60,15 +67,14 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 };
 
-class ExtraSidewallMeshGeneratorFactory {
+class ExtraSidewallMeshGeneratorFactory : public IDataSerializableFactory {
 public:
-    static ExtraSidewallMeshGeneratorFactory& instance();
+    static const ExtraSidewallMeshGeneratorFactory& Instance();
+    /// A number that is no kind gives the base kind, number 0.
     static std::shared_ptr<ExtraSidewallMeshGenerator> getGenerator(ExtraSidewallMeshGeneratorType type);
-    int getSerializableType(const ExtraSidewallMeshGenerator& data) const {
-        return static_cast<int>(data.type);
-    }
-    std::shared_ptr<ExtraSidewallMeshGenerator> getInstance(int type) const {
+    int32_t GetSerializableType(const IDataSerializable& data) const override;
+    std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
         return getGenerator(static_cast<ExtraSidewallMeshGeneratorType>(type));
     }
-    std::vector<std::pair<int, std::string>> getTypes() const { return {{0, "无"}, {1, "大洞穴"}}; }
+    std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "大洞穴"}}; }
 };

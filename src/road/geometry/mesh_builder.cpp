@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "road/geometry/road_log.h"
+#include "road/format/road_log.h"
 #include "road/geometry/road_math.h"
 
 void MeshBuilder::append(std::span<const glm::vec3> p, std::span<const Color32> c,
@@ -211,7 +211,7 @@ void MeshBuilder::smoothTrackEndpoints() {
 
 bool MeshBuilder::pairedConnectors(const char*) {
     if (sidewallConnectors.size() % 2 != 0) {
-        roadLogWarning(fmt::format("Missing sidewall vertices to merge: {}", sidewallConnectors.size()));
+        road_log::info(fmt::format("Missing sidewall vertices to merge: {}", sidewallConnectors.size()));
         return false;
     }
     return mergeSidewall;

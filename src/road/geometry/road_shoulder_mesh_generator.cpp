@@ -1,4 +1,5 @@
 #include "road/geometry/road_shoulder_mesh_generator.h"
+#include "road/format/data_serializer.h"
 
 #include <cmath>
 
@@ -73,9 +74,14 @@ void RoadShoulderMeshGeneratorDefult::generateMesh(MeshBuilder& builder, const s
     run.store(lastUVoffset, lastUVsign);
 }
 
-RoadShoulderMeshGeneratorFactory& RoadShoulderMeshGeneratorFactory::instance() {
-    static RoadShoulderMeshGeneratorFactory factory;
+const RoadShoulderMeshGeneratorFactory& RoadShoulderMeshGeneratorFactory::Instance() {
+    static const RoadShoulderMeshGeneratorFactory factory;
     return factory;
+}
+
+int32_t RoadShoulderMeshGeneratorFactory::GetSerializableType(const IDataSerializable& data) const {
+    auto* record = dynamic_cast<const RoadShoulderMeshGenerator*>(&data);
+    return record ? static_cast<int32_t>(record->type) : 0;
 }
 
 std::shared_ptr<RoadShoulderMeshGenerator> RoadShoulderMeshGeneratorFactory::getGenerator(

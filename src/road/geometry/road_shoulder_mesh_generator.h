@@ -3,26 +3,32 @@
 // chunk only says whether it has shoulders.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "road/format/data_serializable.h"
 #include "road/geometry/track_waypoint.h"
 
 class MeshBuilder;
+class DataSerializer;
 class TrackChunk;
 class TrackMaterial;
 
 enum class RoadShoulderMeshGeneratorType : int32_t { None = 0, Default = 1 };
 
-class RoadShoulderMeshGenerator {
+class RoadShoulderMeshGenerator : public IDataSerializable {
 public:
     explicit RoadShoulderMeshGenerator(
         RoadShoulderMeshGeneratorType type = RoadShoulderMeshGeneratorType::None)
         : type(type) {}
     virtual ~RoadShoulderMeshGenerator() = default;
+
+    /// The base kind stores no keys.
+    void Serialize(DataSerializer&) override {}
 
     RoadShoulderMeshGeneratorType type;
 
@@ -61,15 +67,14 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 };
 
-class RoadShoulderMeshGeneratorFactory {
+class RoadShoulderMeshGeneratorFactory : public IDataSerializableFactory {
 public:
-    static RoadShoulderMeshGeneratorFactory& instance();
+    static const RoadShoulderMeshGeneratorFactory& Instance();
+    /// A number that is no kind gives the base kind, number 0.
     static std::shared_ptr<RoadShoulderMeshGenerator> getGenerator(RoadShoulderMeshGeneratorType type);
-    int getSerializableType(const RoadShoulderMeshGenerator& data) const {
-        return static_cast<int>(data.type);
-    }
-    std::shared_ptr<RoadShoulderMeshGenerator> getInstance(int type) const {
+    int32_t GetSerializableType(const IDataSerializable& data) const override;
+    std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
         return getGenerator(static_cast<RoadShoulderMeshGeneratorType>(type));
     }
-    std::vector<std::pair<int, std::string>> getTypes() const { return {{0, "无"}, {1, "默认"}}; }
+    std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "默认"}}; }
 };

@@ -1,4 +1,5 @@
 #include "road/geometry/sidewall_mesh_generator.h"
+#include "road/format/data_serializer.h"
 
 #include "road/geometry/sidewall_mesh_generator_cave.h"
 #include "road/geometry/sidewall_mesh_generator_hill.h"
@@ -16,9 +17,14 @@ void SidewallMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector
     generateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
-SidewallMeshGeneratorFactory& SidewallMeshGeneratorFactory::instance() {
-    static SidewallMeshGeneratorFactory factory;
+const SidewallMeshGeneratorFactory& SidewallMeshGeneratorFactory::Instance() {
+    static const SidewallMeshGeneratorFactory factory;
     return factory;
+}
+
+int32_t SidewallMeshGeneratorFactory::GetSerializableType(const IDataSerializable& data) const {
+    auto* record = dynamic_cast<const SidewallMeshGenerator*>(&data);
+    return record ? static_cast<int32_t>(record->type) : 0;
 }
 
 std::shared_ptr<SidewallMeshGenerator> SidewallMeshGeneratorFactory::getGenerator(
@@ -37,6 +43,6 @@ std::shared_ptr<SidewallMeshGenerator> SidewallMeshGeneratorFactory::getGenerato
     }
 }
 
-std::vector<std::pair<int, std::string>> SidewallMeshGeneratorFactory::getTypes() const {
+std::map<int32_t, std::string> SidewallMeshGeneratorFactory::GetTypes() const {
     return {{0, "无"}, {2, "洞穴"}, {1, "墙壁"}, {3, "空"}, {4, "山坡"}};
 }

@@ -4,26 +4,32 @@
 // push outwards.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "road/format/data_serializable.h"
 #include "road/geometry/track_waypoint.h"
 
 class MeshBuilder;
+class DataSerializer;
 class TrackChunk;
 class TrackMaterial;
 
 /// Also the record type number under which a side wall is stored.
 enum class SidewallMeshGeneratorType : int32_t { None = 0, Wall = 1, Cave = 2, Empty = 3, Hill = 4 };
 
-class SidewallMeshGenerator {
+class SidewallMeshGenerator : public IDataSerializable {
 public:
     explicit SidewallMeshGenerator(SidewallMeshGeneratorType type = SidewallMeshGeneratorType::None)
         : type(type) {}
     virtual ~SidewallMeshGenerator() = default;
+
+    /// The base kind stores no keys.
+    void Serialize(DataSerializer&) override {}
 
     SidewallMeshGeneratorType type;
     bool hasLeftWall = false;   ///< nothing reads it
@@ -68,14 +74,14 @@ public:
     SidewallMeshGeneratorEmpty() : SidewallMeshGenerator(SidewallMeshGeneratorType::Empty) {}
 };
 
-class SidewallMeshGeneratorFactory {
+class SidewallMeshGeneratorFactory : public IDataSerializableFactory {
 public:
-    static SidewallMeshGeneratorFactory& instance();
-    /// A number that is no kind gives the base record of type None.
+    static const SidewallMeshGeneratorFactory& Instance();
+    /// A number that is no kind gives the base kind, number 0.
     static std::shared_ptr<SidewallMeshGenerator> getGenerator(SidewallMeshGeneratorType type);
-    int getSerializableType(const SidewallMeshGenerator& data) const { return static_cast<int>(data.type); }
-    std::shared_ptr<SidewallMeshGenerator> getInstance(int type) const {
+    int32_t GetSerializableType(const IDataSerializable& data) const override;
+    std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
         return getGenerator(static_cast<SidewallMeshGeneratorType>(type));
     }
-    std::vector<std::pair<int, std::string>> getTypes() const;
+    std::map<int32_t, std::string> GetTypes() const override;
 };

@@ -1,9 +1,16 @@
 #include "road/geometry/sidewall_mesh_generator_cave.h"
 
+#include "road/format/data_serializer.h"
 #include "road/geometry/mesh_builder.h"
 #include "road/geometry/road_math.h"
 #include "road/geometry/texture_run.h"
 #include "road/geometry/track_material.h"
+
+void SidewallMeshGeneratorCave::Serialize(DataSerializer& s) {
+    s.Serialize("roofWidthPercent", roofWidthPercent);
+    s.Serialize("roofHeight", roofHeight);
+    s.Serialize("isTopCenter", isTopCenter);
+}
 
 float SidewallMeshGeneratorCave::lastUVoffset = 0;
 float SidewallMeshGeneratorCave::lastUVsign = 1;

@@ -16,6 +16,7 @@ public:
     float roofHeight = 5;
     /// True: the apex stays above the road's centre; false: it follows the shoulders.
     bool isTopCenter = false;
+    void Serialize(DataSerializer& dataSerializer) override;
 
     static float lastUVoffset;
     static float lastUVsign;

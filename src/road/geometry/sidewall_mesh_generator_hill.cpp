@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "road/format/data_serializer.h"
 #include "road/geometry/mesh_builder.h"
 #include "road/geometry/road_math.h"
 #include "road/geometry/texture_run.h"
 #include "road/geometry/track_material.h"
+
+// The stored keys are spelt with a capital W.
+void SidewallMeshGeneratorHill::Serialize(DataSerializer& s) {
+    s.Serialize("sideWallLength", sidewallLength);
+    s.Serialize("sideWallAngle", sidewallAngle);
+}
 
 float SidewallMeshGeneratorHill::lastUVoffset = 0;
 float SidewallMeshGeneratorHill::lastUVsign = 1;

@@ -13,6 +13,7 @@ public:
     float sidewallLength = 200;    ///< along the slope, at the chunk's end
     float sidewallAngle = 15;      ///< degrees above the road's cross direction
     float sidewallLengthFrom = 0;  ///< at the chunk's start; set by the start hook
+    void Serialize(DataSerializer& dataSerializer) override;
 
     static float lastUVoffset;
     static float lastUVsign;

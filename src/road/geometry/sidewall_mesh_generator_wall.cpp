@@ -1,9 +1,14 @@
 #include "road/geometry/sidewall_mesh_generator_wall.h"
 
+#include "road/format/data_serializer.h"
 #include "road/geometry/mesh_builder.h"
 #include "road/geometry/road_math.h"
 #include "road/geometry/texture_run.h"
 #include "road/geometry/track_material.h"
+
+void SidewallMeshGeneratorWall::Serialize(DataSerializer& s) {
+    s.Serialize("sideWallHeight", sideWallHeight);
+}
 
 float SidewallMeshGeneratorWall::lastUVoffset = 0;
 float SidewallMeshGeneratorWall::lastUVsign = 1;

@@ -9,6 +9,7 @@ public:
     SidewallMeshGeneratorWall() : SidewallMeshGenerator(SidewallMeshGeneratorType::Wall) {}
 
     float sideWallHeight = 200;  ///< road units
+    void Serialize(DataSerializer& dataSerializer) override;
 
     /// Running texture offset of every wall.
     static float lastUVoffset;

@@ -1,10 +1,37 @@
 #include "road/geometry/track_chunk.h"
 
+#include "road/format/data_serializer.h"
+#include "road/geometry/extra_sidewall_mesh_generator.h"
 #include "road/geometry/math_utils.h"
 #include "road/geometry/road_math.h"
 #include "road/geometry/road_shoulder_mesh_generator.h"
 #include "road/geometry/sidewall_mesh_generator.h"
 #include "road/geometry/track_mesh_generator.h"
+#include "road/geometry/waypoint_modifier.h"
+
+std::span<const DataField<TrackChunkStartPosition>> TrackChunkStartPosition::DataFields() {
+    static const DataField<TrackChunkStartPosition> fields[] = {
+        {"position", &TrackChunkStartPosition::position, {}}};
+    return fields;
+}
+
+void TrackChunkStartPosition::Serialize(DataSerializer& s) { s.Serialize("position", position); }
+
+void TrackChunk::Serialize(DataSerializer& s) {
+    s.Serialize("startPosition", startPosition);
+    s.Serialize("waypoints", waypoints);
+    s.Serialize("waypointInterpolatorType", waypointInterpolatorType);
+    s.Serialize("trackMeshGenerator", trackMeshGenerator, TrackMeshGeneratorFactory::Instance());
+    s.Serialize("roadShoulderMeshGenerator", roadShoulderMeshGenerator,
+                RoadShoulderMeshGeneratorFactory::Instance());
+    s.Serialize("sidewallMeshGenerator", sidewallMeshGenerator, SidewallMeshGeneratorFactory::Instance());
+    s.Serialize("extraSidewallMeshGenerator", extraSidewallMeshGenerator,
+                ExtraSidewallMeshGeneratorFactory::Instance());
+    s.Serialize("waypointModifier", waypointModifier, WaypointModifierFactory::Instance());
+    s.Serialize("trackType", trackType);
+    s.Serialize("position", position);
+    s.Serialize("rotation", rotation);
+}
 
 void TrackChunkHitInfo::clear() {
     chunk = nullptr;

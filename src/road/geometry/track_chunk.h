@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "road/format/data_serializable.h"
 #include "road/geometry/math_utils.h"
 #include "road/geometry/track_material_type.h"
 #include "road/geometry/track_waypoint.h"
@@ -30,8 +32,11 @@ struct AxisBox {
 };
 
 /// Authored start marker of a chunk, in its local space.
-struct TrackChunkStartPosition {
+struct TrackChunkStartPosition : IDataSerializable {
     glm::vec3 position{0};
+
+    void Serialize(DataSerializer& dataSerializer) override;
+    static std::span<const DataField<TrackChunkStartPosition>> DataFields();
 };
 
 struct TrackChunkDebugInfo {
@@ -61,7 +66,7 @@ struct TrackChunkHitInfo {
     void transform(glm::vec3 tPosition, glm::quat tRotation);
 };
 
-class TrackChunk {
+class TrackChunk : public IDataSerializable {
 public:
     static constexpr float TRACK_TANGENT_DISTANCE_TOLERANCE = 1.0f;
 
@@ -140,4 +145,9 @@ public:
     static glm::quat mirrorRotation(glm::quat rotation);
     /// A straight filler chunk of length `len`, shaped like chunkCopyLookFrom's end when given.
     static std::shared_ptr<TrackChunk> getStraightChunk(float len, const TrackChunk* chunkCopyLookFrom);
+
+    void Serialize(DataSerializer& dataSerializer) override;
 };
+
+class TrackChunkFactory : public DefaultDataSerializableFactory<TrackChunk> {};
+class TrackChunkStartPositionFactory : public DefaultDataSerializableFactory<TrackChunkStartPosition> {};

@@ -1,7 +1,8 @@
 #include "road/geometry/track_mesh_generator.h"
+#include "road/format/data_serializer.h"
 
+#include "road/format/road_log.h"
 #include "road/geometry/mesh_builder.h"
-#include "road/geometry/road_log.h"
 #include "road/geometry/road_math.h"
 #include "road/geometry/texture_run.h"
 #include "road/geometry/track_chunk.h"
@@ -30,6 +31,8 @@ bool isBadTrackStep(const TrackPoint& prev, const TrackPoint& cur, glm::vec2 chu
     glm::vec2 step(s.x, s.z);
     return glm::length(step) < kMinStep || roadmath::angle(step, chunkDirection) > kMaxTurnDegrees;
 }
+
+void TrackMeshGenerator::Serialize(DataSerializer& s) { s.Serialize("probability", probability); }
 
 void TrackMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
@@ -110,7 +113,7 @@ void TrackMeshGeneratorWater::onStartGeneratorType(const TrackMeshGenerator* las
 void TrackMeshGeneratorWater::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                            const TrackMaterial& material, const TrackChunk&) {
     if (!material.isWater()) {
-        roadLogError("错误: 道路类型应设为Water类型!");
+        road_log::error("错误: 道路类型应设为Water类型!");
         return;
     }
     if (pts.size() < 2) return;
@@ -149,9 +152,14 @@ void TrackMeshGeneratorWater::generateMesh(MeshBuilder& builder, const std::vect
     run.store(lastUVoffset, lastUVsign);
 }
 
-TrackMeshGeneratorFactory& TrackMeshGeneratorFactory::instance() {
-    static TrackMeshGeneratorFactory factory;
+const TrackMeshGeneratorFactory& TrackMeshGeneratorFactory::Instance() {
+    static const TrackMeshGeneratorFactory factory;
     return factory;
+}
+
+int32_t TrackMeshGeneratorFactory::GetSerializableType(const IDataSerializable& data) const {
+    auto* record = dynamic_cast<const TrackMeshGenerator*>(&data);
+    return record ? static_cast<int32_t>(record->type) : 0;
 }
 
 std::shared_ptr<TrackMeshGenerator> TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType type) {
@@ -167,6 +175,6 @@ std::shared_ptr<TrackMeshGenerator> TrackMeshGeneratorFactory::getGenerator(Trac
     }
 }
 
-std::vector<std::pair<int, std::string>> TrackMeshGeneratorFactory::getTypes() const {
+std::map<int32_t, std::string> TrackMeshGeneratorFactory::GetTypes() const {
     return {{0, "无"}, {1, "默认"}, {3, "水"}, {2, "空"}};
 }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "road/format/data_serializable.h"
 #include "road/geometry/track_waypoint.h"
 
+class DataSerializer;
 class MeshBuilder;
 class TrackChunk;
 class TrackMaterial;
@@ -18,7 +20,7 @@ struct VerticesAttribute;
 /// Also the record type number under which a generator is stored.
 enum class TrackMeshGeneratorType : int32_t { None = 0, Default = 1, Empty = 2, Water = 3 };
 
-class TrackMeshGenerator {
+class TrackMeshGenerator : public IDataSerializable {
 public:
     explicit TrackMeshGenerator(TrackMeshGeneratorType type = TrackMeshGeneratorType::None) : type(type) {}
     virtual ~TrackMeshGenerator() = default;
@@ -26,6 +28,9 @@ public:
     TrackMeshGeneratorType type;
     float probability = 1;  ///< stored; nothing reads it
     bool hasFloor = true;   ///< not stored; nothing reads it
+
+    /// Stores "probability"; no kind adds keys.
+    void Serialize(DataSerializer& dataSerializer) override;
 
     /// Runs the end hook of the previous chunk's generator and this one's start
     /// hook unless both chunks hold this very object, then builds the mesh.
@@ -91,17 +96,16 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 };
 
-class TrackMeshGeneratorFactory {
+class TrackMeshGeneratorFactory : public IDataSerializableFactory {
 public:
-    static TrackMeshGeneratorFactory& instance();
-    /// Unknown kinds give the base kind `None`.
+    static const TrackMeshGeneratorFactory& Instance();
+    /// A number that is no kind gives the base kind, number 0.
     static std::shared_ptr<TrackMeshGenerator> getGenerator(TrackMeshGeneratorType type);
-    int getSerializableType(const TrackMeshGenerator& data) const { return static_cast<int>(data.type); }
-    std::shared_ptr<TrackMeshGenerator> getInstance(int type) const {
+    int32_t GetSerializableType(const IDataSerializable& data) const override;
+    std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
         return getGenerator(static_cast<TrackMeshGeneratorType>(type));
     }
-    /// Kinds with their display names, in the order the editing tools list them.
-    std::vector<std::pair<int, std::string>> getTypes() const;
+    std::map<int32_t, std::string> GetTypes() const override;
 };
 
 /// True when the step from prev to cur is too short or turns too far away

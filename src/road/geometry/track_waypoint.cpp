@@ -1,13 +1,38 @@
 #include "road/geometry/track_waypoint.h"
 
+#include "road/format/data_serializer.h"
 #include "road/geometry/road_math.h"
 
+std::span<const DataField<TrackWaypoint>> TrackWaypoint::DataFields() {
+    static const DataField<TrackWaypoint> fields[] = {
+        {"position", &TrackWaypoint::position, {}},
+        {"rotation", std::monostate{}, {}},
+        {"halfWidth", &TrackWaypoint::halfWidth, {.editorName = "道路半宽", .defaultValueFloat = 5}},
+        {"height",
+         &TrackWaypoint::height,
+         {.editorName = "洞穴高度(边墙类型为洞穴时)", .defaultValueFloat = 17}},
+        {"leftSegment", &TrackWaypoint::leftSegment, {.editorName = "左路段偏移"}},
+        {"rightSegment", &TrackWaypoint::rightSegment, {.editorName = "右路段偏移"}},
+        {"trackColor", &TrackWaypoint::trackColor, {.editorName = "道路颜色"}},
+        {"sidewallColor", &TrackWaypoint::sidewallColor, {.editorName = "边墙颜色"}},
+    };
+    return fields;
+}
+
+void TrackWaypoint::Serialize(DataSerializer& s) {
+    s.Serialize("position", position);
+    s.Serialize("rotation", rotation);
+    s.Serialize("halfWidth", halfWidth);
+    s.Serialize("height", height);
+    s.Serialize("leftSegment", leftSegment);
+    s.Serialize("rightSegment", rightSegment);
+    s.Serialize("trackColor", trackColor);
+    s.Serialize("sidewallColor", sidewallColor);
+}
+
 TrackWaypoint TrackWaypoint::makeDefault() {
-    TrackWaypoint w;
-    w.halfWidth = 5;
-    w.height = 17;
-    w.trackColor = w.sidewallColor = Color32{255, 255, 255, 255};
-    return w;
+    auto fresh = DefaultDataSerializableFactory<TrackWaypoint>::Instance().GetInstance(0);
+    return *std::static_pointer_cast<TrackWaypoint>(fresh);
 }
 
 glm::vec3 TrackWaypoint::positionSegmentLeft() const {

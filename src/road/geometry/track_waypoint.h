@@ -3,19 +3,20 @@
 // local space of the chunk that holds them.
 #pragma once
 
+#include <span>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/mesh_data.h"
-
-class DataSerializer;
+#include "road/format/data_serializable.h"
 
 /// The cross-section, in the waypoint's plane (x along `tangent`, y along
 /// `normal`, origin at `position`), is the polyline
 /// (-halfWidth, 0) -> leftSegment -> rightSegment -> (halfWidth, 0).
 /// A fresh waypoint (`makeDefault`) has halfWidth 5, height 17, white colours
 /// and an all-zero rotation, which is no rotation until one is read or set.
-struct TrackWaypoint {
+struct TrackWaypoint : IDataSerializable {
     glm::vec3 position{0};
     /// x axis: across the road to the right; y: up from the road; z: along it.
     glm::quat rotation{0, 0, 0, 0};
@@ -70,7 +71,9 @@ struct TrackWaypoint {
     /// Compares the profile and colours only.
     bool equalsIgnoringPositionAndRotation(const TrackWaypoint& waypoint) const;
 
-    void serialize(DataSerializer& dataSerializer);
+    void Serialize(DataSerializer& dataSerializer) override;
+    /// The stored defaults a fresh waypoint from its factory gets.
+    static std::span<const DataField<TrackWaypoint>> DataFields();
 
 private:
     struct Piece {

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "road/format/data_enum.h"
 #include "road/geometry/track_waypoint.h"
 
 /// Stored by member name in chunk records.
@@ -17,6 +18,16 @@ enum class WaypointInterpolatorType : int32_t {
     直线 = 1,              ///< straight lines
     贝塞尔曲线 = 2,        ///< cubic Bezier edges, arms half the chord
     圆弧曲线 = 3,          ///< circular arc through exactly three waypoints
+};
+
+template <>
+struct DataEnumNames<WaypointInterpolatorType> {
+    static constexpr DataEnumName<WaypointInterpolatorType> names[] = {
+        DATA_ENUM_NAME(WaypointInterpolatorType, 三次插值样条曲线),
+        DATA_ENUM_NAME(WaypointInterpolatorType, 直线),
+        DATA_ENUM_NAME(WaypointInterpolatorType, 贝塞尔曲线),
+        DATA_ENUM_NAME(WaypointInterpolatorType, 圆弧曲线),
+    };
 };
 
 class WaypointInterpolator {

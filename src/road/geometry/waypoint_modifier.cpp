@@ -1,6 +1,13 @@
 #include "road/geometry/waypoint_modifier.h"
+#include "road/format/data_serializer.h"
 
 #include "road/geometry/track_chunk.h"
+
+void WaypointModifierCaveLighting::Serialize(DataSerializer& s) {
+    s.Serialize("lightsDistance", lightsDistance);
+    s.Serialize("lightColor", lightColor);
+    s.Serialize("noLightColor", noLightColor);
+}
 
 void WaypointModifier::modify(TrackChunk& chunk) { modify(chunk, chunk.interpolatedWaypoints); }
 
@@ -19,9 +26,14 @@ void WaypointModifierCaveLighting::modify(TrackChunk&, std::vector<TrackWaypoint
     }
 }
 
-WaypointModifierFactory& WaypointModifierFactory::instance() {
-    static WaypointModifierFactory factory;
+const WaypointModifierFactory& WaypointModifierFactory::Instance() {
+    static const WaypointModifierFactory factory;
     return factory;
+}
+
+int32_t WaypointModifierFactory::GetSerializableType(const IDataSerializable& data) const {
+    auto* record = dynamic_cast<const WaypointModifier*>(&data);
+    return record ? static_cast<int32_t>(record->type) : 0;
 }
 
 std::shared_ptr<WaypointModifier> WaypointModifierFactory::getGenerator(WaypointModifierType type) {

@@ -3,20 +3,26 @@
 // the road and wall colours, like a row of lamps in a cave.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "road/format/data_serializable.h"
 #include "road/geometry/track_waypoint.h"
 
+class DataSerializer;
 class TrackChunk;
 
 enum class WaypointModifierType : int32_t { None = 0, CaveLighting = 1 };
 
-class WaypointModifier {
+class WaypointModifier : public IDataSerializable {
 public:
     explicit WaypointModifier(WaypointModifierType type = WaypointModifierType::None) : type(type) {}
     virtual ~WaypointModifier() = default;
+
+    /// The base kind stores no keys.
+    void Serialize(DataSerializer&) override {}
 
     WaypointModifierType type;
 
@@ -32,17 +38,19 @@ public:
     float lightsDistance = 20;  ///< road units between lit waypoints
     Color32 lightColor{255, 255, 255, 255};
     Color32 noLightColor{127, 127, 127, 255};
+    void Serialize(DataSerializer& dataSerializer) override;
 
     void modify(TrackChunk& chunk, std::vector<TrackWaypoint>& waypoints) override;
 };
 
-class WaypointModifierFactory {
+class WaypointModifierFactory : public IDataSerializableFactory {
 public:
-    static WaypointModifierFactory& instance();
+    static const WaypointModifierFactory& Instance();
+    /// A number that is no kind gives the base kind, number 0.
     static std::shared_ptr<WaypointModifier> getGenerator(WaypointModifierType type);
-    int getSerializableType(const WaypointModifier& data) const { return static_cast<int>(data.type); }
-    std::shared_ptr<WaypointModifier> getInstance(int type) const {
+    int32_t GetSerializableType(const IDataSerializable& data) const override;
+    std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
         return getGenerator(static_cast<WaypointModifierType>(type));
     }
-    std::vector<std::pair<int, std::string>> getTypes() const { return {{0, "无"}, {1, "CaveLightning"}}; }
+    std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "CaveLightning"}}; }
 };

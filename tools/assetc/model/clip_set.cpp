@@ -109,13 +109,14 @@ private:
     }
 
     void readClip(const std::vector<std::string>& w) {
-        if (w.size() < 3) fail("expected: clip NAME LENGTH [loop], or clip NAME mirror OTHER");
+        if (w.size() < 3) fail("expected: clip NAME LENGTH [loop], or clip NAME mirror|copy OTHER");
         if (set_.find(w[1])) fail("clip " + w[1] + " given twice");
-        if (w[2] == "mirror") {
-            if (w.size() != 4) fail("expected: clip NAME mirror OTHER");
+        if (w[2] == "mirror" || w[2] == "copy") {
+            if (w.size() != 4) fail("expected: clip NAME " + w[2] + " OTHER");
             const Clip* src = set_.find(w[3]);
-            if (!src) fail("no clip " + w[3] + " above to mirror");
-            Clip c = mirrored(*src, w[1]);
+            if (!src) fail("no clip " + w[3] + " above to " + w[2]);
+            Clip c = w[2] == "mirror" ? mirrored(*src, w[1]) : *src;
+            c.name = w[1];
             c.line = line_;
             set_.clips.push_back(c);
             return;

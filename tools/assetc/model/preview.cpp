@@ -354,9 +354,11 @@ void renderSheet(const SheetOptions& o) {
     const int ss = 2;
     std::vector<Loaded> models;
     for (const std::string& f : o.models) models.push_back(load(f));
-    int columns = o.clip.empty() ? int(o.yaws.size()) : std::max(1, o.frames) * int(o.yaws.size());
+    // Stills: a column per model and a row per view. Film strips: a row per model, a column per frame.
+    bool still = o.clip.empty();
+    int columns = still ? int(o.yaws.size()) : std::max(1, o.frames) * int(o.yaws.size());
     int size = o.cell * ss;
-    Image img(columns * size, int(models.size()) * size);
+    Image img(still ? int(models.size()) * size : columns * size, still ? columns * size : int(models.size()) * size);
 
     // One scale for the whole sheet, so that sizes compare.
     float height = 0.5f, width = 0.3f;
@@ -385,7 +387,7 @@ void renderSheet(const SheetOptions& o) {
             View v;
             v.rotation = viewRotation(yaw, o.pitch);
             v.pixelsPerMetre = ppm;
-            int x0 = c * size, y0 = int(r) * size;
+            int x0 = still ? int(r) * size : c * size, y0 = still ? c * size : int(r) * size;
             float ground = o.clip.empty() ? 0.1f : 0.08f;
             v.origin = glm::vec2(x0 + size * 0.5f, y0 + size * (1 - ground) - span * 0.0f);
             background(img, x0, y0, size);

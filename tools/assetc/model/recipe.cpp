@@ -248,7 +248,8 @@ private:
 
     Context enter(pugi::xml_node n, const Context& outer) {
         Context c = outer;
-        glm::mat4 local = glm::translate(glm::mat4(1), vec3(n, "at", glm::vec3(0))) *
+        glm::vec3 at = n.attribute("onto") ? glm::vec3(0) : vec3(n, "at", glm::vec3(0));
+        glm::mat4 local = glm::translate(glm::mat4(1), at) *
                           eulerMatrix(vec3(n, "rotate", glm::vec3(0)));
         float s = number(n, "scale", 1);
         if (s <= 0) fail(n, "scale must be above zero");
@@ -330,8 +331,56 @@ private:
         readChildren(n, inner);
     }
 
-    void readShape(pugi::xml_node n, const std::string& tag, const Context& outer) {
+    // A shape with onto="COLOUR" sits on that surface: its "at" gives x and y (in the group's frame),
+    // and a ray from the front (facing="back": from behind, "up": from above, where "at" gives x and z)
+    // finds the surface so far. The shape's local z then follows the surface normal, sunk by "sink".
+    Context placeOnto(pugi::xml_node n, const Context& outer) {
         Context c = enter(n, outer);
+        std::string hex = text(n, "onto", "");
+        std::vector<float> at = numbers(n, "at");
+        if (at.size() != 2) fail(n, "a shape placed onto a surface takes two numbers in at");
+        auto it = surfaceOf_.find(lower(hex));
+        if (it == surfaceOf_.end()) fail(n, "no shapes of colour " + hex + " above to sit on");
+        Field sofar = r_.field;
+        sofar.prepare();
+        std::string facing = text(n, "facing", "front");
+        glm::vec3 origin, dir;
+        if (facing == "front") origin = {at[0], at[1], 4}, dir = {0, 0, -1};
+        else if (facing == "back") origin = {at[0], at[1], -4}, dir = {0, 0, 1};
+        else if (facing == "up") origin = {at[0], 4, at[1]}, dir = {0, -1, 0};
+        else fail(n, "facing is front, back or up");
+        origin = glm::vec3(outer.toModel * glm::vec4(origin, 1));
+        dir = glm::normalize(glm::vec3(outer.toModel * glm::vec4(dir, 0)));
+        float t = 0;
+        bool hit = false;
+        for (int i = 0; i < 400 && t < 8; ++i) {
+            float d = sofar.surface(it->second, origin + dir * t);
+            if (d < 1e-4f) {
+                hit = true;
+                break;
+            }
+            t += std::max(d * 0.9f, 1e-3f);
+        }
+        if (!hit) fail(n, "the ray misses the " + hex + " surface");
+        glm::vec3 p = origin + dir * t;
+        glm::vec3 z = sofar.normal(it->second, p);
+        glm::vec3 x = std::fabs(z.y) > 0.9f ? glm::normalize(glm::cross(z, glm::vec3(0, 0, 1)))
+                                            : glm::normalize(glm::cross(glm::vec3(0, 1, 0), z));
+        glm::vec3 y = glm::cross(z, x);
+        glm::mat4 basis(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(p - z * number(n, "sink", 0), 1));
+        float s = number(n, "scale", 1);
+        c.toModel = basis * eulerMatrix(vec3(n, "rotate", glm::vec3(0))) * glm::scale(glm::mat4(1), glm::vec3(s));
+        c.scale = outer.scale * s;
+        return c;
+    }
+
+    static std::string lower(std::string s) {
+        for (char& ch : s) ch = char(std::tolower(uint8_t(ch)));
+        return s;
+    }
+
+    void readShape(pugi::xml_node n, const std::string& tag, const Context& outer) {
+        Context c = n.attribute("onto") ? placeOnto(n, outer) : enter(n, outer);
         Shape s;
         s.line = lineOf(n);
         s.blend = c.blend;

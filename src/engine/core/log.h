@@ -1,0 +1,88 @@
+// The engine's log stream. Everything the game reports goes through here, so a
+// test can capture it and a fault can be counted. Safe to call from any thread.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+enum class LogLevel : unsigned char { Debug, Info, Warning, Error };
+
+/// "debug", "info", "warning", "error".
+std::string_view logLevelName(LogLevel level);
+
+class Log {
+public:
+    /// Receives every message at or above the minimum level. The text has no
+    /// trailing newline.
+    using Sink = std::function<void(LogLevel, std::string_view text)>;
+
+    static void write(LogLevel level, std::string_view text);
+
+    template <class... Args>
+    static void debug(fmt::format_string<Args...> format, Args&&... args) {
+        if (enabled(LogLevel::Debug))
+            write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void info(fmt::format_string<Args...> format, Args&&... args) {
+        if (enabled(LogLevel::Info)) write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void warning(fmt::format_string<Args...> format, Args&&... args) {
+        write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void error(fmt::format_string<Args...> format, Args&&... args) {
+        write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    /// True the first time `key` is seen since launch (or `resetOnce`), false after.
+    static bool once(std::string_view key);
+    /// Writes `text` only the first time `key` is seen.
+    static void writeOnce(LogLevel level, std::string_view key, std::string_view text);
+
+    static bool enabled(LogLevel level);
+    /// Messages below this are dropped. Default: Info.
+    static void setMinimumLevel(LogLevel level);
+    static LogLevel minimumLevel();
+
+    /// Replaces the sink and returns the previous one. An empty sink means
+    /// standard error, which is the default.
+    static Sink setSink(Sink sink);
+    /// Forgets every key `once` has seen.
+    static void resetOnce();
+};
+
+/// Captures the log while it lives, for tests; restores the previous sink and
+/// level on destruction. Captures Debug too.
+class LogCapture {
+public:
+    struct Entry {
+        LogLevel level;
+        std::string text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Entry> entries() const;
+    /// Whether any message contains `fragment`.
+    bool contains(std::string_view fragment) const;
+    /// Messages at exactly `level`.
+    std::size_t count(LogLevel level) const;
+    void clear();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    Log::Sink previousSink_;
+    LogLevel previousLevel_;
+};

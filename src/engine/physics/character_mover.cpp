@@ -19,6 +19,15 @@ constexpr float kLiftMin = 1e-4f;
 /// Penetration deeper than this is pushed out before moving (world units).
 constexpr float kPenetrationSlop = 1e-3f;
 constexpr int kRecoverIterations = 4;
+/// A hit this near the start of a sweep (world units) is a surface already
+/// touched; it stops the move only when met at more than about 6 degrees.
+constexpr float kStartContact = 1e-3f;
+constexpr float kStartInto = 0.1f;
+/// Any other hit counts when met at more than this cosine (about 0.1 degree).
+constexpr float kMinInto = 2e-3f;
+/// After a hit the capsule backs off this far along the normal (world units),
+/// so the next sweep starts clear of the surface instead of grazing it.
+constexpr float kBackOff = 1e-3f;
 /// Contact normals leaning up more than this count as below, down more as above.
 constexpr float kBelowCos = 0.17f;
 
@@ -47,8 +56,10 @@ struct NearestBlock : btCollisionWorld::ConvexResultCallback {
     btVector3 normal{0, 0, 0};
     bool found = false;
 
-    NearestBlock(const PhysicsWorld::Impl& w, const ColliderSlot& s, const btVector3& dir)
-        : world(w), self(s), direction(dir) {}
+    float length;
+
+    NearestBlock(const PhysicsWorld::Impl& w, const ColliderSlot& s, const btVector3& dir, float len)
+        : world(w), self(s), direction(dir), length(len) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ColliderSlot* other =
@@ -62,7 +73,12 @@ struct NearestBlock : btCollisionWorld::ConvexResultCallback {
                                                result.m_hitNormalLocal;
         if (n.length2() == 0) return m_closestHitFraction;
         n.normalize();
-        if (n.dot(direction) > -1e-4f) return m_closestHitFraction;  // not moving into it
+        // Already touching at the start, a surface only counts when the move
+        // heads clearly into it: a wall beside a runner never stops its fall.
+        const float into = -n.dot(direction);
+        if (into < (result.m_hitFraction * length < kStartContact ? kStartInto : kMinInto)) {
+            return m_closestHitFraction;
+        }
         if (result.m_hitFraction < m_closestHitFraction) {
             m_closestHitFraction = result.m_hitFraction;
             normal = n;
@@ -118,7 +134,7 @@ bool CharacterMover::sweep(glm::vec3 from, glm::vec3 motion, Hit& hit) const {
     const glm::vec3 start = from + shape_.center;
     const btTransform a(btQuaternion::getIdentity(), toBullet(start));
     const btTransform b(btQuaternion::getIdentity(), toBullet(start + motion));
-    NearestBlock nearest(w, self, toBullet(motion / length));
+    NearestBlock nearest(w, self, toBullet(motion / length), length);
     w.world.convexSweepTest(&capsule, a, b, nearest);
     if (!nearest.found) return false;
     hit.distance = nearest.m_closestHitFraction * length;
@@ -163,7 +179,8 @@ void CharacterMover::recover() {
     }
 }
 
-CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int iterations) const {
+CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int iterations,
+                                     glm::vec3& walkedOn) const {
     CollisionFlags flags = CollisionFlags::None;
     const float minWalkUp = std::cos(glm::radians(shape_.slopeLimit));
     for (int i = 0; i < iterations && glm::length(motion) > kTinyMove; ++i) {
@@ -175,10 +192,11 @@ CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int itera
         const float length = glm::length(motion);
         const glm::vec3 dir = motion / length;
         const float travel = std::max(0.f, hit.distance - kTinyMove);
-        pos += dir * travel;
+        pos += dir * travel + hit.normal * kBackOff;
         flags = flags | classify(hit.normal);
         glm::vec3 rest = dir * (length - travel);
         if (glm::dot(hit.normal, kUp) >= minWalkUp) {
+            walkedOn = hit.normal;
             rest -= hit.normal * glm::dot(rest, hit.normal);  // along the slope, up it too
         } else {
             // A wall or a slope too steep: slide along it without climbing.
@@ -201,7 +219,7 @@ CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int itera
 
 /// One try at a move: rise by the step, go across, come down onto the ground.
 CollisionFlags CharacterMover::attempt(glm::vec3 displacement, bool step, float reach, glm::vec3& pos,
-                                       glm::vec3& groundNormal, bool& climbedSteep) const {
+                                       Landing& landing) const {
     CollisionFlags flags = CollisionFlags::None;
     const float startHeight = pos.y;
     const float vertical = glm::dot(displacement, kUp);
@@ -216,31 +234,43 @@ CollisionFlags CharacterMover::attempt(glm::vec3 displacement, bool step, float 
         Hit hit;
         float moved = rise;
         if (sweep(pos, kUp * rise, hit)) {
-            moved = std::max(0.f, hit.distance - kTinyMove);
+            moved = std::max(0.f, hit.distance - kTinyMove - kBackOff);
             if (vertical > 0) flags = flags | CollisionFlags::Above;
         }
         pos += kUp * moved;
         stepped = std::min(moved, stepUp);
     }
 
-    flags = flags | slide(pos, across, kSlideIterations);
+    flags = flags | slide(pos, across, kSlideIterations, landing.walkedOn);
 
     // Down: undo the step, fall by what the move asks, then look a little
     // further for ground to stand on.
     const float drop = stepped + std::max(-vertical, 0.f);
-    groundNormal = glm::vec3(0);
-    climbedSteep = false;
+    landing = {};
     const float look = drop + reach;
     Hit hit;
     if (look > 0 && sweep(pos, -kUp * look, hit) && hit.distance <= look) {
         pos -= kUp * std::max(0.f, hit.distance - kTinyMove);
+        pos += hit.normal * kBackOff;
         flags = flags | classify(hit.normal);
-        if (glm::dot(hit.normal, kUp) > kBelowCos) groundNormal = hit.normal;
-        climbedSteep = glm::dot(hit.normal, kUp) < minWalkUp && pos.y > startHeight + kTinyMove;
+        landing.climbedSteep = glm::dot(hit.normal, kUp) < minWalkUp && pos.y > startHeight + kTinyMove;
     } else {
         pos -= kUp * drop;
     }
     return flags;
+}
+
+/// The face under the capsule's lowest point: sweeps give edge normals at
+/// seams, which would make a move along the floor look like one leaving it.
+/// Over an open seam the ray finds nothing, and the last face holds.
+glm::vec3 CharacterMover::floorNormal(glm::vec3 pos, glm::vec3 fallback) const {
+    const float radius = std::max(shape_.radius, 1e-3f);
+    const glm::vec3 bottom = pos + shape_.center - kUp * std::max(0.f, shape_.height * 0.5f - radius);
+    const PhysicsWorld::Impl& w = world_.impl();
+    const LayerMask mask = w.matrix[size_t(w.at(collider_).layer)];
+    const auto hit =
+        world_.raycast(bottom, -kUp, radius + shape_.skinWidth + shape_.stepOffset, mask, Triggers::Ignore);
+    return hit && glm::dot(hit->normal, kUp) > kBelowCos ? hit->normal : fallback;
 }
 
 CollisionFlags CharacterMover::move(glm::vec3 displacement) {
@@ -259,20 +289,26 @@ CollisionFlags CharacterMover::move(glm::vec3 displacement) {
 
     // How far below the move's end ground still holds it: a step down while it
     // walks (so it keeps to the ground over a crest), a skin when it arrives.
-    const float reach = leaving ? 0 : grounded_ ? shape_.stepOffset : shape_.skinWidth;
+    // Walking, it follows the ground down as far as the steepest walkable
+    // slope falls over the move, plus a step; a rise along the ground counts
+    // too, since over a crest the track still climbs while the floor falls away.
+    const float followDown = shape_.stepOffset + std::max(glm::dot(displacement, kUp), 0.f) +
+                             glm::length(across) * std::tan(glm::radians(std::min(shape_.slopeLimit, 80.f)));
+    const float reach = leaving ? 0 : grounded_ ? followDown : shape_.skinWidth;
 
     glm::vec3 pos = position_;
-    glm::vec3 ground(0);
-    bool climbedSteep = false;
-    CollisionFlags flags = attempt(displacement, step, reach, pos, ground, climbedSteep);
-    if (climbedSteep) {
+    Landing landing;
+    CollisionFlags flags = attempt(displacement, step, reach, pos, landing);
+    if (landing.climbedSteep) {
         // The step put it onto a slope it may not walk up: go again without one.
         pos = position_;
-        flags = attempt(displacement, false, reach, pos, ground, climbedSteep);
+        flags = attempt(displacement, false, reach, pos, landing);
     }
 
-    grounded_ = !leaving && any(flags & CollisionFlags::Below);
-    groundNormal_ = grounded_ && ground.y > 0 ? ground : kUp;
+    // Moving up is leaving the ground, unless it pressed into a walkable slope on the way.
+    const bool walked = landing.walkedOn != glm::vec3(0);
+    grounded_ = any(flags & CollisionFlags::Below) && (!leaving || walked);
+    groundNormal_ = grounded_ ? floorNormal(pos, standingOn) : kUp;
     flags_ = flags;
     position_ = pos;
     world_.setPose(collider_, PhysicsPose{position_, glm::quat(1, 0, 0, 0), glm::vec3(1)});

@@ -68,9 +68,14 @@ private:
     struct Hit;
     bool sweep(glm::vec3 from, glm::vec3 motion, Hit& hit) const;
     void recover();
-    CollisionFlags slide(glm::vec3& pos, glm::vec3 motion, int iterations) const;
+    struct Landing {
+        glm::vec3 walkedOn{0};  // a walkable slope pressed into while going across
+        bool climbedSteep = false;
+    };
+    CollisionFlags slide(glm::vec3& pos, glm::vec3 motion, int iterations, glm::vec3& walkedOn) const;
     CollisionFlags attempt(glm::vec3 displacement, bool step, float reach, glm::vec3& pos,
-                           glm::vec3& groundNormal, bool& climbedSteep) const;
+                           Landing& landing) const;
+    glm::vec3 floorNormal(glm::vec3 pos, glm::vec3 fallback) const;
 
     PhysicsWorld& world_;
     CharacterShape shape_;

@@ -23,15 +23,9 @@
 
 namespace {
 
-/// Scene N is the file scenes/N.xml of the content folder.
-void loadSceneFile(int index) {
-    std::string path = "scenes/" + std::to_string(index) + ".xml";
-    if (!content::templateExists(path)) {
-        Log::error("scene {} has no file {}", index, path);
-        return;
-    }
-    content::loadScene(path);
-}
+/// The scenes by build index: the loading screen, the menu with the hub, the
+/// endless run, the level mode, and the level mode of boss wars.
+const std::vector<std::string> kScenes = {"Loading", "Menu", "Endless", "Levels", "BossLevels"};
 
 /// A host answer goes to the scene object it names, as a message by method name.
 void deliverHostMessage(const HostMessage& message) {
@@ -74,6 +68,7 @@ std::optional<int64_t> parseCalendar(std::string_view text) {
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
+    if (options_.contentDir.empty()) options_.contentDir = defaultContentDir("/proc/self/exe");
     Log::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
     content::setRoot(options_.contentDir);
 
@@ -111,7 +106,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     drawList_ = std::make_unique<DrawList>();
 
     wireSystems();
-    Scenes::setLoader(loadSceneFile);
+    content::setSceneList(kScenes);
     Scenes::load(options_.scene);
 }
 

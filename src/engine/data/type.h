@@ -94,10 +94,6 @@ const EnumInfo& enumInfoOf() {
 
 // ---------------------------------------------------------------- value codecs
 
-/// Specialise for a scalar type of your own.
-template <class V>
-struct ValueCodec;
-
 #define RIPPLE_VALUE_CODEC(V)           \
     template <>                         \
     struct ValueCodec<V> {              \

@@ -11,3 +11,6 @@ struct FieldInfo;
 struct MethodInfo;
 struct ValueType;
 class MethodArg;
+/// Specialised, with `static const ValueType& type();`, by every scalar field type.
+template <class V>
+struct ValueCodec;

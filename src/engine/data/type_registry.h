@@ -32,7 +32,13 @@ enum class ValueKind : std::uint8_t {
     Record,     ///< A described plain class, read field by field.
     Reference,  ///< `Ref<>` to an object or a component: "@id", "@id/Child/Path".
     Binding,    ///< A method bound by name: "OnClickResume", "@id.Method", "Method(3)".
-    Template,   ///< A template used by path, instantiated by game code.
+};
+
+/// What a path-valued scalar must name for content to be sound.
+enum class PathKind : std::uint8_t {
+    None,
+    Asset,     ///< A file under the content folder: "sprites/hat.png".
+    Template,  ///< A template: "Kit/Dialog" is templates/Kit/Dialog.xml.
 };
 
 /// The codec of one C++ value type. Built-in ones are defined by the engine;
@@ -45,6 +51,7 @@ struct ValueType {
     /// Its text never holds a space (numbers, bools, names, references), so a
     /// list of it may separate entries by spaces as well as by ';'.
     bool word = false;
+    PathKind path = PathKind::None;
 
     /// Whole-text parse; false leaves `out` unchanged. Scalars and enums.
     bool (*parse)(std::string_view text, void* out) = nullptr;
@@ -69,7 +76,8 @@ struct ValueType {
     const TypeInfo& (*record)() = nullptr;    ///< Record.
     const EnumInfo& (*enumInfo)() = nullptr;  ///< Enum.
 
-    // Reference: `target` is the component class, or null for SceneObject.
+    // Reference and Binding: `target` is the component class, or null for
+    // SceneObject (and for bindings, which take any component).
     const TypeInfo* (*target)() = nullptr;
     void (*setRef)(void* ref, SceneObject* object, Component* component) = nullptr;
     /// Target of a live reference: exactly one is set, or neither when empty.

@@ -6,17 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/data/nearest_name.h"
 #include "engine/data/type.h"
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
+using text::trim;
 
 /// A value made fresh, read into, and assigned only when the whole read worked.
 struct Scratch {
@@ -126,7 +122,6 @@ bool XmlValueReader::readText(const ValueType& type, std::string_view text, void
             return false;
         case ValueKind::Reference:
         case ValueKind::Binding:
-        case ValueKind::Template:
             return readSpecial(type, text, out, place, what);
     }
     return false;
@@ -177,8 +172,7 @@ bool XmlValueReader::readElement(const ValueType& type, const XmlDocument& doc, 
         case ValueKind::Scalar:
         case ValueKind::Enum:
         case ValueKind::Reference:
-        case ValueKind::Binding:
-        case ValueKind::Template: {
+        case ValueKind::Binding: {
             if (node.first_child().type() == pugi::node_element) {
                 std::string text = componentText(node);
                 if (!text.empty()) return readText(type, text, out, place, what);
@@ -275,6 +269,8 @@ bool XmlValueReader::readFields(const TypeInfo& info, void* object, const XmlDoc
     }
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
+        // Writers mark an absent value so; the field keeps its default.
+        if (std::string_view(child.attribute("xsi:nil").value()) == "true") continue;
         std::string_view name = child.name();
         const FieldInfo* field = info.findField(name);
         if (!field) {
@@ -367,7 +363,6 @@ void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node
         }
         case ValueKind::Reference:
         case ValueKind::Binding:
-        case ValueKind::Template:
             return;  // scene-only values are not written to tables
     }
 }

@@ -91,6 +91,25 @@ TEST_F(SaveStoreTest, AStepCommitsAtItsEndEvenWhenSavedMidway) {
     EXPECT_EQ(rowsOnDisk(), 4);
 }
 
+TEST_F(SaveStoreTest, AStoreWithoutAFolderLivesInMemoryAndIsCurrent) {
+    auto disk = open();
+    EXPECT_EQ(&SaveStore::current(), disk.get());
+    {
+        auto memory = SaveStore::open({});
+        ASSERT_TRUE(memory);
+        EXPECT_EQ(&SaveStore::current(), memory.get());
+        EXPECT_TRUE(memory->path().empty());
+        EXPECT_EQ(memory->deviceId().size(), 32u);
+        memory->setInt("coins", 3);
+        memory->commitStep();
+        EXPECT_EQ(memory->getInt("coins"), 3);
+        EXPECT_FALSE(memory->hasPending());
+        EXPECT_EQ(memory->problem(), SaveProblem::None);
+    }
+    EXPECT_EQ(&SaveStore::current(), disk.get());
+    EXPECT_EQ(rowsOnDisk(), 0);
+}
+
 TEST_F(SaveStoreTest, DeviceIdSurvivesDeleteAll) {
     std::string id;
     {

@@ -174,7 +174,7 @@ void HttpClient::poll() {
         std::unique_ptr<Impl::Transfer> t = std::move(it->second);
         impl_->transfers.erase(it);
         if (!t->response.ok())
-            Log::debug("http: {} {}: {}", t->request.method, t->request.url, t->response.error);
+            Console::debug("http: {} {}: {}", t->request.method, t->request.url, t->response.error);
         if (t->done) t->done(t->response);
     }
 }

@@ -31,7 +31,7 @@ void DesktopHost::call(std::string_view method, const std::vector<std::string>& 
     request.insert(request.end(), arguments.begin(), arguments.end());
     requests_.push_back(request);
     std::string first = arguments.empty() ? std::string() : arguments.front();
-    Log::debug("host: {}({})", method, first);
+    Console::debug("host: {}({})", method, first);
 
     if (method == "ShowVideo") {
         videos_.push_back({first, options_.cardSteps});

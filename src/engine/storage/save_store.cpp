@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -80,12 +81,23 @@ void removeFile(const std::string& path) {
 
 }  // namespace
 
+SaveStore* SaveStore::current_ = nullptr;
+
 SaveStore::SaveStore(const Options& options)
-    : options_(options), path_((std::filesystem::path(options.folder) / options.fileName).string()) {}
+    : options_(options),
+      path_(options.folder.empty() ? std::string()
+                                   : (std::filesystem::path(options.folder) / options.fileName).string()) {}
+
+SaveStore& SaveStore::current() {
+    if (!current_) throw std::logic_error("no save store is open");
+    return *current_;
+}
 
 std::unique_ptr<SaveStore> SaveStore::open(const Options& options, std::string* refusal) {
     std::unique_ptr<SaveStore> store(new SaveStore(options));
-    if (files::makeFolders(options.folder)) {
+    if (options.folder.empty()) {
+        store->deviceId_ = newDeviceId();
+    } else if (files::makeFolders(options.folder)) {
         std::string lockPath = store->path_ + ".lock";
         store->lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         // flock belongs to the open file, so a second store in this same
@@ -95,21 +107,24 @@ std::unique_ptr<SaveStore> SaveStore::open(const Options& options, std::string* 
                 *refusal = fmt::format(
                     "The game is already running with the save in {}. Close the other copy first.",
                     options.folder);
-            Log::error("save: {} is held by another copy of the game", options.folder);
+            Console::error("save: {} is held by another copy of the game", options.folder);
             return nullptr;
         }
-        if (store->lockFd_ < 0) Log::warning("save: cannot lock {}: {}", lockPath, std::strerror(errno));
+        if (store->lockFd_ < 0) Console::warning("save: cannot lock {}: {}", lockPath, std::strerror(errno));
     }
-    store->connect();
+    if (!options.folder.empty()) store->connect();
     if (store->deviceId_.empty()) store->deviceId_ = newDeviceId();  // memory only until the disk answers
+    store->previous_ = current_;
+    current_ = store.get();
     return store;
 }
 
 SaveStore::~SaveStore() {
-    if (hasPending()) {
+    if (current_ == this) current_ = previous_;
+    if (hasPending() && !path_.empty()) {
         if (!db_) connect();
         if (db_) flush();
-        if (hasPending()) Log::error("save: quitting with unsaved progress ({})", problemMessage());
+        if (hasPending()) Console::error("save: quitting with unsaved progress ({})", problemMessage());
     }
     closeDatabase();
     if (lockFd_ >= 0) ::close(lockFd_);
@@ -121,32 +136,48 @@ void SaveStore::closeDatabase() {
 }
 
 bool SaveStore::connect() {
-    bool existed = files::exists(path_);
-    Check check = openAndLoad(existed);
-    if (check == Check::Damaged) {
-        setDamagedAside();
-        std::string backup = path_ + ".bak";
-        std::string error;
-        if (files::exists(backup) && files::copyAtomic(backup, path_, &error)) {
-            check = openAndLoad(true);
-            if (check == Check::Good) {
-                notice_ = SaveNotice::Restored;
-                Log::warning("save: {} was damaged; restored the backup of the last good launch", path_);
-            } else if (check == Check::Damaged) {
-                setDamagedAside();
-                files::setAside(backup, ".damaged");
-            }
-        }
+    Check check = Check::Unreadable;
+    if (!restoring_) {
+        check = openAndLoad(files::exists(path_));
         if (check == Check::Damaged) {
+            if (!setDamagedAside()) return false;  // never written over: try again later
+            restoring_ = true;
+        }
+    }
+    if (restoring_) {
+        check = restoreBackup();
+        if (check == Check::Unreadable) return false;  // the backup stays; try again later
+        restoring_ = false;
+        if (check == Check::Good) {
+            notice_ = SaveNotice::Restored;
+            Console::warning("save: {} was damaged; restored the backup of the last good launch", path_);
+        } else {
             check = openAndLoad(false);
             notice_ = SaveNotice::RestoreFailed;
-            Log::error("save: {} was damaged and no good backup was left; starting a fresh save", path_);
+            Console::error("save: {} was damaged and no good backup was left; starting a fresh save", path_);
         }
     }
     if (check != Check::Good) return false;
     writeBackup();
     problem_ = SaveProblem::None;
     return true;
+}
+
+SaveStore::Check SaveStore::restoreBackup() {
+    std::string backup = path_ + ".bak";
+    if (!files::exists(backup)) return Check::Damaged;
+    std::string error;
+    if (!files::copyAtomic(backup, path_, &error)) {
+        if (problem_ == SaveProblem::None) Console::warning("save: cannot restore the backup: {}", error);
+        problem_ = SaveProblem::CannotWrite;
+        return Check::Unreadable;
+    }
+    Check check = openAndLoad(true);
+    if (check == Check::Damaged) {
+        if (!setDamagedAside()) return Check::Unreadable;
+        files::setAside(backup, ".damaged");
+    }
+    return check;
 }
 
 SaveStore::Check SaveStore::openAndLoad(bool existed) {
@@ -166,7 +197,7 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
         if (!check.ok()) return failed(check.code());
         if (check.step() != SQLITE_ROW) return failed(check.code());
         if (check.text(0) != "ok") {
-            Log::error("save: {} fails its check: {}", path_, check.text(0));
+            Console::error("save: {} fails its check: {}", path_, check.text(0));
             closeDatabase();
             return Check::Damaged;
         }
@@ -184,7 +215,7 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
             return failed(meta.code());
         }
         if (deviceId.empty()) {
-            Log::error("save: {} holds no device id", path_);
+            Console::error("save: {} holds no device id", path_);
             closeDatabase();
             return Check::Damaged;
         }
@@ -251,18 +282,20 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
     return Check::Good;
 }
 
-void SaveStore::setDamagedAside() {
+bool SaveStore::setDamagedAside() {
     closeDatabase();
     std::string aside = files::setAside(path_, ".damaged");
     if (aside.empty()) {
-        Log::error("save: cannot set the damaged {} aside", path_);
-        return;
+        if (problem_ == SaveProblem::None) Console::error("save: cannot set the damaged {} aside", path_);
+        problem_ = SaveProblem::CannotWrite;
+        return false;
     }
     // The log belongs to the damaged file; the index is rebuilt from it.
     std::error_code ec;
     if (files::exists(path_ + "-wal")) std::filesystem::rename(path_ + "-wal", aside + "-wal", ec);
     removeFile(path_ + "-shm");
-    Log::warning("save: damaged file kept as {}", aside);
+    Console::warning("save: damaged file kept as {}", aside);
+    return true;
 }
 
 void SaveStore::writeBackup() {
@@ -272,14 +305,14 @@ void SaveStore::writeBackup() {
     Statement copy(db_, "VACUUM INTO ?1");
     copy.bind(1, temporary);
     if (copy.step() != SQLITE_DONE) {
-        Log::warning("save: no backup this launch: {}", sqlite3_errmsg(db_));
+        Console::warning("save: no backup this launch: {}", sqlite3_errmsg(db_));
         removeFile(temporary);
         return;
     }
     std::error_code ec;
     std::filesystem::rename(temporary, backup, ec);
     if (ec) {
-        Log::warning("save: no backup this launch: {}", ec.message());
+        Console::warning("save: no backup this launch: {}", ec.message());
         removeFile(temporary);
     }
 }
@@ -287,7 +320,8 @@ void SaveStore::writeBackup() {
 void SaveStore::fail(int code, std::string_view what) {
     SaveProblem problem = problemOf(code);
     if (problem != problem_)
-        Log::warning("save: cannot {} {}: {}", what, path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        Console::warning("save: cannot {} {}: {}", what, path_,
+                         db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     problem_ = problem;
 }
 
@@ -332,13 +366,20 @@ void SaveStore::deleteAll() {
 }
 
 void SaveStore::save() {
+    if (path_.empty()) return forgetPending();
     if (inStep_ || !hasPending()) return;  // the step's end commits it with the rest of the step
     stepsSinceTry_ = 0;
     if (db_ || connect()) flush();
 }
 
+void SaveStore::forgetPending() {
+    pending_.clear();
+    deleteAllPending_ = false;
+}
+
 void SaveStore::commitStep() {
     inStep_ = false;
+    if (path_.empty()) return forgetPending();
     if (!hasPending()) return;
     if (problem_ != SaveProblem::None && ++stepsSinceTry_ < options_.retrySteps) return;
     stepsSinceTry_ = 0;
@@ -373,9 +414,8 @@ bool SaveStore::flush() {
         if (statement.step() != SQLITE_DONE) return failed(statement.code());
     }
     if ((code = exec(db_, "COMMIT")) != SQLITE_OK) return failed(code);
-    pending_.clear();
-    deleteAllPending_ = false;
-    if (problem_ != SaveProblem::None) Log::info("save: writing to {} again", path_);
+    forgetPending();
+    if (problem_ != SaveProblem::None) Console::info("save: writing to {} again", path_);
     problem_ = SaveProblem::None;
     return true;
 }

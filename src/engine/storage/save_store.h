@@ -43,7 +43,11 @@ public:
     /// message for the player in `refusal`, when another copy of the game
     /// holds that folder. Never null otherwise: a disk that cannot be read or
     /// written gives a store that runs from memory.
-    static std::unique_ptr<SaveStore> open(const Options& options, std::string* refusal);
+    /// The store opened last becomes current until it closes (the previous
+    /// one comes back).
+    static std::unique_ptr<SaveStore> open(const Options& options, std::string* refusal = nullptr);
+    /// The current store; throws when none is open.
+    static SaveStore& current();
     /// Commits what is still pending and frees the folder.
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
@@ -77,6 +81,7 @@ public:
     void clearNotice() { notice_ = SaveNotice::None; }
     /// Writes made but not yet on disk.
     bool hasPending() const { return deleteAllPending_ || !pending_.empty(); }
+    /// The save file; empty for a store in memory.
     const std::string& path() const { return path_; }
 
 private:
@@ -87,13 +92,19 @@ private:
     void set(std::string_view key, Value value);
     bool connect();
     Check openAndLoad(bool existed);
-    void setDamagedAside();
+    /// False when the file could not be moved; it is then left alone.
+    bool setDamagedAside();
+    Check restoreBackup();
     void writeBackup();
     bool flush();
     void fail(int sqliteCode, std::string_view what);
+    void forgetPending();
     void closeDatabase();
 
+    static SaveStore* current_;
+
     Options options_;
+    SaveStore* previous_ = nullptr;
     std::string path_;
     int lockFd_ = -1;
     sqlite3* db_ = nullptr;
@@ -102,6 +113,7 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool deleteAllPending_ = false;
     bool inStep_ = false;
+    bool restoring_ = false;  ///< The damaged file is aside; the backup is still to be put in place.
     int stepsSinceTry_ = 0;
     std::string deviceId_;
     SaveProblem problem_ = SaveProblem::None;

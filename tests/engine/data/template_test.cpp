@@ -70,6 +70,19 @@ TEST_F(Templates, FieldsSetAgainWhereATemplateIsUsedReplaceItsOwn) {
     EXPECT_EQ(watching.child(0)->getComponents<ProbePausePanel>().size(), 1u);
 }
 
+TEST_F(Templates, AMethodReturningARoutineStartsItUnderItsName) {
+    SceneObject& object = SceneObject::create("Blinker");
+    auto& label = object.addComponent<ProbeLabel>();
+    object.sendMessage("Blink");
+    EXPECT_EQ(label.text, "on");
+    world.step();
+    EXPECT_EQ(label.text, "off");
+    object.sendMessage("Blink");
+    label.stop("Blink");
+    world.step();
+    EXPECT_EQ(label.text, "on") << "stopped by the method's name";
+}
+
 TEST_F(Templates, UnsoundTemplatesNameFileLineAndTheNearestName) {
     struct Case {
         const char* path;

@@ -122,11 +122,19 @@ TEST_F(HttpClientTest, CancelledAndRefusedRequests) {
     EXPECT_FALSE(refused->ok());
     EXPECT_TRUE(refused->body.empty());
 
-    // A callback that cancels another finished request stops its delivery.
-    HttpClient::RequestId second = 0;
-    http.send(get("/hello"), [&](const HttpResponse&) { http.cancel(second); });
-    second = http.send(get("/missing"), [&](const HttpResponse&) { ++called; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Two requests whose callbacks cancel each other: whichever comes first,
+    // the other is never delivered, even when both finished in the same poll.
+    HttpClient::RequestId first = 0, second = 0;
+    int delivered = 0;
+    first = http.send(get("/hello"), [&](const HttpResponse&) {
+        ++delivered;
+        http.cancel(second);
+    });
+    second = http.send(get("/missing"), [&](const HttpResponse&) {
+        ++delivered;
+        http.cancel(first);
+    });
     pollUntilDone();
+    EXPECT_EQ(delivered, 1);
     EXPECT_EQ(called, 0);
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/save_store.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -286,15 +287,21 @@ TEST_F(SaveStoreTest, SigkillNeverPartsTheCoins) {
         store->save();
     }
     std::mt19937 random(12345);
-    int lastMoves = 0, roundsWithProgress = 0;
+    int lastMoves = 0;
     for (int round = 0; round < kRounds; ++round) {
+        // Most rounds kill the child while it moves coins; every fourth kills
+        // it early, while it opens the save and writes the launch backup.
+        bool whileMoving = round % 4 != 3;
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             std::mt19937 moves(static_cast<unsigned>(round));
             auto store = open();
             if (!store) _exit(2);
-            for (;;) {
+            for (long step = 0;; ++step) {
                 store->beginStep();
                 int amount = static_cast<int>(moves() % 50);
                 bool leftward = moves() % 2;
@@ -306,9 +313,20 @@ TEST_F(SaveStoreTest, SigkillNeverPartsTheCoins) {
                 store->setInt(to, store->getInt(to) + amount);
                 store->setInt("moves", store->getInt("moves") + 1);
                 store->commitStep();
+                if (step == 0) (void)!write(ready[1], "r", 1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
+        close(ready[1]);
+        if (whileMoving) {
+            char byte;
+            pollfd waiting{ready[0], POLLIN, 0};
+            ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the child never started moving coins";
+            ASSERT_EQ(read(ready[0], &byte, 1), 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        }
+        close(ready[0]);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -319,8 +337,9 @@ TEST_F(SaveStoreTest, SigkillNeverPartsTheCoins) {
         EXPECT_EQ(store->notice(), SaveNotice::None);
         ASSERT_EQ(store->getInt("left") + store->getInt("right"), kTotal) << "round " << round;
         int moves = store->getInt("moves");
-        roundsWithProgress += moves > lastMoves;
+        if (whileMoving) {
+            EXPECT_GT(moves, lastMoves) << "round " << round;
+        }
         lastMoves = moves;
     }
-    EXPECT_GT(roundsWithProgress, kRounds / 2) << "the child rarely got to move coins";
 }

@@ -1,0 +1,47 @@
+// Every scene mesh: static, instanced (the model matrix is an attribute) or skinned.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv0;
+layout(location = 3) in vec2 aUv1;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec4 aBones;
+layout(location = 6) in vec4 aWeights;
+layout(location = 7) in mat4 aModel;
+
+uniform vec4 _Offset;
+uniform float _Distance;
+#ifdef SKINNED
+uniform vec4 uBones[MAX_BONES * 3];  // rows of 3 × 4 matrices
+mat4 bone(float index) {
+    int i = int(index) * 3;
+    return transpose(mat4(uBones[i], uBones[i + 1], uBones[i + 2], vec4(0, 0, 0, 1)));
+}
+#endif
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv0;
+out vec2 vUv1;
+out vec4 vColor;
+out float vFog;
+
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+#ifdef SKINNED
+    mat4 skin = bone(aBones.x) * aWeights.x + bone(aBones.y) * aWeights.y + bone(aBones.z) * aWeights.z +
+                bone(aBones.w) * aWeights.w;
+    local = skin * local;
+    normal = mat3(skin) * normal;
+#endif
+    vec4 world = aModel * local;
+    vWorld = world.xyz;
+    // Normal matrix of a uniform or mildly non-uniform scale: good enough for toy shading.
+    vNormal = normalize(mat3(aModel) * normal);
+    vec3 view = bendView((uView * world).xyz, _Offset, _Distance);
+    vFog = fogAmount(length(view));
+    gl_Position = uProjection * vec4(view, 1.0);
+    vUv0 = aUv0;
+    vUv1 = aUv1;
+    vColor = aColor;
+}

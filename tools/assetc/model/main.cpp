@@ -44,18 +44,28 @@ Args parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::runtime_error(s + " needs a value");
             return argv[++i];
         };
-        if (s == "-o") a.output = next();
-        else if (s == "--content") a.content = next();
-        else if (s == "--depfile") a.depfile = next();
-        else if (s == "--preview") a.preview = next();
-        else if (s == "--clip") a.clip = next();
-        else if (s == "--frames") a.frames = std::stoi(next());
-        else if (s == "--cell") a.cell = std::stoi(next());
-        else if (s == "--verbose" || s == "-v") a.verbose = true;
+        if (s == "-o")
+            a.output = next();
+        else if (s == "--content")
+            a.content = next();
+        else if (s == "--depfile")
+            a.depfile = next();
+        else if (s == "--preview")
+            a.preview = next();
+        else if (s == "--clip")
+            a.clip = next();
+        else if (s == "--frames")
+            a.frames = std::stoi(next());
+        else if (s == "--cell")
+            a.cell = std::stoi(next());
+        else if (s == "--verbose" || s == "-v")
+            a.verbose = true;
         else if (s == "--views") {
             for (const std::string& v : split(next(), ',')) a.views.push_back(std::stof(v));
-        } else if (!s.empty() && s[0] == '-') throw std::runtime_error("unknown option " + s);
-        else a.inputs.push_back(s);
+        } else if (!s.empty() && s[0] == '-')
+            throw std::runtime_error("unknown option " + s);
+        else
+            a.inputs.push_back(s);
     }
     return a;
 }
@@ -96,7 +106,8 @@ void compileModel(const std::string& src, const Args& a) {
     writeFileAtomically(a.output, writeGlb(model, hasClips ? &clips : nullptr));
     writeDepfile(a, deps);
     if (a.verbose) {
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         fmt::print("{}: {} triangles, {} vertices, {:.0f} ms\n", recipe.name, model.mesh.triangleCount(),
                    model.mesh.vertexCount(), ms);
     }
@@ -166,26 +177,34 @@ int run(int argc, char** argv) {
     if (!a.inputs.empty() && a.inputs[0] == "sheet") {
         SheetOptions o;
         o.models.assign(a.inputs.begin() + 1, a.inputs.end());
-        if (o.models.empty() || a.output.empty()) throw std::runtime_error("usage: assetc_model sheet -o PNG MODEL.glb...");
+        if (o.models.empty() || a.output.empty())
+            throw std::runtime_error("usage: assetc_model sheet -o PNG MODEL.glb...");
         o.clip = a.clip;
         o.frames = a.clip.empty() ? 1 : a.frames;
-        if (!a.views.empty()) o.yaws = a.views;
-        else if (!a.clip.empty()) o.yaws = {120};
+        if (!a.views.empty())
+            o.yaws = a.views;
+        else if (!a.clip.empty())
+            o.yaws = {120};
         o.cell = a.cell;
         o.output = a.output;
         renderSheet(o);
         return 0;
     }
     if (a.inputs.size() != 1 || a.output.empty())
-        throw std::runtime_error("usage: assetc_model SOURCE -o OUTPUT [--content DIR] [--depfile FILE] [--preview PNG]");
+        throw std::runtime_error(
+            "usage: assetc_model SOURCE -o OUTPUT [--content DIR] [--depfile FILE] [--preview PNG]");
     const std::string& src = a.inputs[0];
-    if (endsWith(src, ".xml")) compileModel(src, a);
-    else if (endsWith(src, ".clips")) compileClips(src, a);
-    else if (endsWith(src, ".ctrl")) compileController(src, a);
+    if (endsWith(src, ".xml"))
+        compileModel(src, a);
+    else if (endsWith(src, ".clips"))
+        compileClips(src, a);
+    else if (endsWith(src, ".ctrl"))
+        compileController(src, a);
     else if (endsWith(src, ".glb") || endsWith(src, ".gltf")) {
         writeFileAtomically(a.output, readFile(src));
         writeDepfile(a, {});
-    } else throw std::runtime_error(src + ": not a model, clip set or controller");
+    } else
+        throw std::runtime_error(src + ": not a model, clip set or controller");
     return 0;
 }
 

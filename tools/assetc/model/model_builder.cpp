@@ -112,10 +112,12 @@ BuiltModel buildModel(const Recipe& r) {
     // Share the budget by area, with a floor so that small parts keep their shape.
     float totalArea = 0;
     for (const TriangleSoup& s : soups) totalArea += s.area();
-    float spare = float(size_t(r.budget) - hardTriangles) * 0.97f - float(kMinSurfaceTriangles * f.surfaceCount);
+    float spare =
+        float(size_t(r.budget) - hardTriangles) * 0.97f - float(kMinSurfaceTriangles * f.surfaceCount);
     for (TriangleSoup& s : soups) {
         if (s.indices.empty()) continue;
-        size_t target = kMinSurfaceTriangles + size_t(std::max(spare, 0.0f) * s.area() / std::max(totalArea, 1e-6f));
+        size_t target =
+            kMinSurfaceTriangles + size_t(std::max(spare, 0.0f) * s.area() / std::max(totalArea, 1e-6f));
         simplify(s, target);
     }
 
@@ -144,7 +146,8 @@ BuiltModel buildModel(const Recipe& r) {
         for (uint32_t i : hard[h].indices) m.indices.push_back(base + i);
     }
     if (m.triangleCount() > size_t(r.budget))
-        throw SourceError(r.file, 0, fmt::format("{} triangles, over the budget of {}", m.triangleCount(), r.budget));
+        throw SourceError(r.file, 0,
+                          fmt::format("{} triangles, over the budget of {}", m.triangleCount(), r.budget));
 
     // Occlusion, from the field of every surface (hard parts do not occlude).
     if (f.surfaceCount > 0) {
@@ -152,7 +155,8 @@ BuiltModel buildModel(const Recipe& r) {
         for (size_t v = 0; v < m.positions.size(); ++v) {
             float ao = occlusion(f, m.positions[v] + m.normals[v] * (cell * 0.2f), m.normals[v], step);
             // The lowest part of a figure sits in its own shadow a little.
-            float ground = 0.82f + 0.18f * std::clamp((m.positions[v].y - lo.y) / (0.25f * extent), 0.0f, 1.0f);
+            float ground =
+                0.82f + 0.18f * std::clamp((m.positions[v].y - lo.y) / (0.25f * extent), 0.0f, 1.0f);
             ao *= ground;
             glm::vec3 c = glm::vec3(m.colors[v].r, m.colors[v].g, m.colors[v].b) / 255.0f;
             m.colors[v] = toColor(c * glm::mix(kOcclusionTint, glm::vec3(1), ao));
@@ -164,7 +168,8 @@ BuiltModel buildModel(const Recipe& r) {
     if (out.skinned) {
         std::vector<int> used;
         for (int b = 0; b < int(r.rig.bones.size()); ++b)
-            if (std::any_of(f.shapes.begin(), f.shapes.end(), [b](const Shape& s) { return s.bone == b && !s.subtract; }))
+            if (std::any_of(f.shapes.begin(), f.shapes.end(),
+                            [b](const Shape& s) { return s.bone == b && !s.subtract; }))
                 used.push_back(b);
         float falloff = std::max(extent, 0.2f) * 0.02f;
         m.skin.resize(m.positions.size());

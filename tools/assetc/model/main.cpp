@@ -3,7 +3,9 @@
 //   assetc_model SOURCE -o OUTPUT [--content DIR] [--depfile FILE] [--preview PNG]
 //       SOURCE is a recipe (.xml -> .glb), a clip set (.clips -> .json), a controller (.ctrl -> .json)
 //       or a hand-made model (.glb, copied).
-//   assetc_model sheet -o PNG [--clip NAME] [--frames N] [--views YAW,YAW] [--cell PIXELS] MODEL.glb...
+//   assetc_model sheet -o PNG [--clip NAME [--frames N | --time SECONDS]] [--views YAW,YAW] [--cell PIXELS]
+//       MODEL.glb...
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +34,7 @@ struct Args {
     std::vector<std::string> inputs;
     std::string output, content, depfile, preview, clip;
     int frames = 6, cell = 300;
+    float time = -1;
     std::vector<float> views;
     bool verbose = false;
 };
@@ -58,6 +61,8 @@ Args parse(int argc, char** argv) {
             a.frames = std::stoi(next());
         else if (s == "--cell")
             a.cell = std::stoi(next());
+        else if (s == "--time")
+            a.time = std::stof(next());
         else if (s == "--verbose" || s == "-v")
             a.verbose = true;
         else if (s == "--views") {
@@ -180,11 +185,12 @@ int run(int argc, char** argv) {
         if (o.models.empty() || a.output.empty())
             throw std::runtime_error("usage: assetc_model sheet -o PNG MODEL.glb...");
         o.clip = a.clip;
-        o.frames = a.clip.empty() ? 1 : a.frames;
+        o.frames = a.clip.empty() || a.time >= 0 ? 1 : a.frames;
+        o.time = std::max(a.time, 0.0f);
         if (!a.views.empty())
             o.yaws = a.views;
-        else if (!a.clip.empty())
-            o.yaws = {120};
+        else if (o.frames > 1)
+            o.yaws = {90};
         o.cell = a.cell;
         o.output = a.output;
         renderSheet(o);

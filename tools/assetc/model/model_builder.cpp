@@ -17,7 +17,7 @@ namespace {
 
 // Occlusion tint: shadowed creases go violet, never black.
 const glm::vec3 kOcclusionTint(0.50f, 0.42f, 0.78f);
-constexpr int kMinSurfaceTriangles = 24;
+constexpr int kMinSurfaceTriangles = 60;
 
 float modelExtent(const Recipe& r, glm::vec3& lo, glm::vec3& hi) {
     lo = glm::vec3(1e9f);
@@ -32,6 +32,29 @@ float modelExtent(const Recipe& r, glm::vec3& lo, glm::vec3& hi) {
     if (lo.x > hi.x) return 0;
     glm::vec3 e = hi - lo;
     return std::max(e.x, std::max(e.y, e.z));
+}
+
+// The thickness of the thinnest shape of a surface, metres: its cells must be finer than that.
+float smallestFeature(const Field& f, int s) {
+    float smallest = 1e9f;
+    for (const Shape& sh : f.shapes) {
+        if (sh.surface != s || sh.subtract) continue;
+        float r = 0;
+        switch (sh.kind) {
+            case ShapeKind::Ellipsoid:
+            case ShapeKind::Box:
+                r = std::min(sh.size.x, std::min(sh.size.y, sh.size.z));
+                break;
+            case ShapeKind::Capsule:
+                r = std::max(std::min(sh.ra, sh.rb), 0.5f * std::max(sh.ra, sh.rb));
+                break;
+            case ShapeKind::Torus:
+                r = sh.minor;
+                break;
+        }
+        smallest = std::min(smallest, r * sh.scale);
+    }
+    return smallest;
 }
 
 // Occlusion from the whole field: how much the field closes in along the normal.
@@ -96,10 +119,7 @@ BuiltModel buildModel(const Recipe& r) {
         // Small parts (eyes, noses) get finer cells so that they stay round.
         std::vector<std::future<TriangleSoup>> jobs;
         for (int s = 0; s < f.surfaceCount; ++s) {
-            glm::vec3 l, h;
-            f.bounds(s, l, h, 0);
-            float own = std::max(h.x - l.x, std::max(h.y - l.y, h.z - l.z));
-            float c = std::clamp(own / 20.0f, cell / 3.0f, cell);
+            float c = std::clamp(smallestFeature(f, s) * 0.8f, cell / 3.0f, cell);
             jobs.push_back(std::async(std::launch::async, [&f, s, c] {
                 TriangleSoup soup = meshSurface(f, s, c);
                 dropHidden(soup, f, s, c * 0.75f);

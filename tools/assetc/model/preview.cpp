@@ -374,8 +374,8 @@ void renderSheet(const SheetOptions& o) {
     std::vector<Loaded> models;
     for (const std::string& f : o.models) models.push_back(load(f));
     // Stills: a column per model and a row per view. Film strips: a row per model, a column per frame.
-    bool still = o.clip.empty();
-    int columns = still ? int(o.yaws.size()) : std::max(1, o.frames) * int(o.yaws.size());
+    bool still = o.clip.empty() || o.frames <= 1;
+    int columns = still ? int(o.yaws.size()) : o.frames * int(o.yaws.size());
     int size = o.cell * ss;
     Image img(still ? int(models.size()) * size : columns * size,
               still ? columns * size : int(models.size()) * size);
@@ -400,9 +400,9 @@ void renderSheet(const SheetOptions& o) {
             if (!anim) throw std::runtime_error(o.models[r] + ": no clip " + o.clip);
         }
         for (int c = 0; c < columns; ++c) {
-            int frame = o.clip.empty() ? 0 : c % std::max(1, o.frames);
-            float yaw = o.yaws[size_t(o.clip.empty() ? c : c / std::max(1, o.frames))];
-            float t = anim && o.frames > 1 ? anim->length * float(frame) / float(o.frames - 1) : 0;
+            int frame = still ? 0 : c % o.frames;
+            float yaw = o.yaws[size_t(still ? c : c / o.frames)];
+            float t = !anim ? 0 : o.frames > 1 ? anim->length * float(frame) / float(o.frames - 1) : o.time;
             Posed p = pose(models[r], anim, t);
             View v;
             v.rotation = viewRotation(yaw, o.pitch);

@@ -250,7 +250,9 @@ private:
     Context enter(pugi::xml_node n, const Context& outer) {
         Context c = outer;
         glm::vec3 at = n.attribute("onto") ? glm::vec3(0) : vec3(n, "at", glm::vec3(0));
-        glm::mat4 local = glm::translate(glm::mat4(1), at) * eulerMatrix(vec3(n, "rotate", glm::vec3(0)));
+        // A repeat's rotate is its step, not its placement.
+        glm::vec3 rotate = std::string(n.name()) == "repeat" ? glm::vec3(0) : vec3(n, "rotate", glm::vec3(0));
+        glm::mat4 local = glm::translate(glm::mat4(1), at) * eulerMatrix(rotate);
         float s = number(n, "scale", 1);
         if (s <= 0) fail(n, "scale must be above zero");
         c.toModel = outer.toModel * local * glm::scale(glm::mat4(1), glm::vec3(s));

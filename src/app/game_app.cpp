@@ -31,7 +31,7 @@ const std::vector<std::string> kScenes = {"Loading", "Menu", "Endless", "Levels"
 void deliverHostMessage(const HostMessage& message) {
     SceneObject* target = SceneObject::find(message.object);
     if (!target) {
-        Log::warning("host message for missing object {}: {}", message.object, message.method);
+        Console::warning("host message for missing object {}: {}", message.object, message.method);
         return;
     }
     if (message.argument.empty()) {
@@ -69,7 +69,7 @@ std::optional<int64_t> parseCalendar(std::string_view text) {
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
     if (options_.contentDir.empty()) options_.contentDir = defaultContentDir("/proc/self/exe");
-    Log::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
+    Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
     content::setRoot(options_.contentDir);
 
     world_ = std::make_unique<World>();
@@ -87,7 +87,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     std::string refusal;
     save_ = SaveStore::open({.folder = options_.dataDir}, &refusal);
     if (!save_) throw std::runtime_error(refusal);
-    if (save_->notice() != SaveNotice::None) Log::warning("{}", save_->noticeMessage());
+    if (save_->notice() != SaveNotice::None) Console::warning("{}", save_->noticeMessage());
 
     host_ = std::make_unique<DesktopHost>();
     host_->setReceiver(deliverHostMessage);
@@ -101,7 +101,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
         windowOptions.vsync = !options_.headless;
         window_ = std::make_unique<Window>(windowOptions);
         renderer_ = std::make_unique<Renderer>();
-        Log::debug("drawing with {}", renderer_->describe());
+        Console::debug("drawing with {}", renderer_->describe());
     }
     drawList_ = std::make_unique<DrawList>();
 

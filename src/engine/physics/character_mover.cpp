@@ -275,7 +275,10 @@ glm::vec3 CharacterMover::floorNormal(glm::vec3 pos, glm::vec3 fallback) const {
 
 CollisionFlags CharacterMover::move(glm::vec3 displacement) {
     if (!enabled_) return CollisionFlags::None;
-    world_.impl().refresh();
+    {
+        const PhysicsWorld::Impl& w = world_.impl();
+        w.refresh(w.matrix[size_t(w.at(collider_).layer)]);
+    }
     if (!std::isfinite(displacement.x + displacement.y + displacement.z)) displacement = glm::vec3(0);
     recover();
 

@@ -552,6 +552,9 @@ struct TouchedOnTheWay : btCollisionWorld::ConvexResultCallback {
 void PhysicsWorld::updateContacts(std::vector<TriggerContact>& out) {
     Impl& w = *impl_;
     w.refresh(layers::kAll);
+    // Keeps the broadphase trees balanced as colliders come, go and move; pairs
+    // land in a cache that keeps none, since contacts are found below.
+    w.broadphase.calculateOverlappingPairs(&w.dispatcher);
     out.clear();
     w.scratchPairs.clear();
     w.scratchBodies.clear();

@@ -81,7 +81,12 @@ public:
                 continue;
             }
             auto call = listeners_[i].call;  // the list may grow during the call
-            Faults::guard("listener", nullptr, nullptr, [&] { call(args...); });
+            const ObjectId owner = listeners_[i].tracked;
+            try {
+                call(args...);
+            } catch (...) {
+                Faults::report(std::current_exception(), "listener", owner);
+            }
         }
         --depth_;
         compact();

@@ -37,5 +37,10 @@ void Faults::report(std::exception_ptr error, std::string_view where, const Scen
     Log::writeOnce(LogLevel::Error, text, text);
 }
 
+void Faults::report(std::exception_ptr error, std::string_view where, ObjectId owner) {
+    Object* object = Object::find(owner);
+    report(error, where, dynamic_cast<SceneObject*>(object), dynamic_cast<Component*>(object));
+}
+
 int Faults::count() { return faultCount; }
 void Faults::reset() { faultCount = 0; }

@@ -7,6 +7,8 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/core/object.h"
+
 class SceneObject;
 class Component;
 
@@ -29,6 +31,10 @@ public:
             return false;
         }
     }
+
+    /// The same for a callback owned by the scene object or component `owner`
+    /// (which may be gone or empty).
+    static void report(std::exception_ptr error, std::string_view where, ObjectId owner);
 
     /// Faults since launch or the last `reset`.
     static int count();

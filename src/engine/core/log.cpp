@@ -1,26 +1,50 @@
 #include "engine/core/log.h"
 
+#include <execinfo.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 
 namespace {
 
-struct LogState {
+struct ConsoleState {
     std::mutex mutex;
-    Log::Sink sink;
+    Console::Sink sink;
     LogLevel minimum = LogLevel::Info;
     std::set<std::string, std::less<>> seen;
+    std::vector<std::pair<int, Console::Listener>> listeners;
+    int nextListener = 1;
 };
 
-LogState& state() {
-    static LogState s;  // never destroyed early: static objects may log on exit
-    return s;
+ConsoleState& state() {
+    static ConsoleState* s = new ConsoleState;  // never destroyed: static objects may log on exit
+    return *s;
 }
+
+// Set while listeners run on this thread, so that what they write reaches
+// the sink but does not loop back to them.
+thread_local bool inListeners = false;
 
 void writeToStderr(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level).data(), static_cast<int>(text.size()),
                  text.data());
+}
+
+std::string stackTrace() {
+    constexpr int kMaxFrames = 32;
+    void* frames[kMaxFrames];
+    int count = backtrace(frames, kMaxFrames);
+    char** names = backtrace_symbols(frames, count);
+    std::string trace;
+    // Frame 0 is this function and 1 is Console::write.
+    for (int i = 2; i < count; ++i) {
+        trace += names ? names[i] : "?";
+        trace += '\n';
+    }
+    std::free(names);
+    return trace;
 }
 
 }  // namespace
@@ -39,51 +63,72 @@ std::string_view logLevelName(LogLevel level) {
     return "?";
 }
 
-void Log::write(LogLevel level, std::string_view text) {
+void Console::write(LogLevel level, std::string_view text) {
     Sink sink;
+    std::vector<Listener> listeners;
     {
         std::lock_guard lock(state().mutex);
         if (level < state().minimum) return;
         sink = state().sink;
+        if (!inListeners)
+            for (const auto& [id, listener] : state().listeners) listeners.push_back(listener);
     }
-    // Called outside the lock so that a sink may log or swap sinks itself.
+    // Called outside the lock so that they may write or swap sinks themselves.
     if (sink)
         sink(level, text);
     else
         writeToStderr(level, text);
+    if (listeners.empty()) return;
+    std::string trace = level == LogLevel::Error ? stackTrace() : std::string();
+    LogMessage message{level, text, trace};
+    inListeners = true;
+    for (const Listener& listener : listeners) listener(message);
+    inListeners = false;
 }
 
-bool Log::once(std::string_view key) {
+bool Console::once(std::string_view key) {
     std::lock_guard lock(state().mutex);
     return state().seen.emplace(key).second;
 }
 
-void Log::writeOnce(LogLevel level, std::string_view key, std::string_view text) {
+void Console::writeOnce(LogLevel level, std::string_view key, std::string_view text) {
     if (once(key)) write(level, text);
 }
 
-bool Log::enabled(LogLevel level) {
+bool Console::enabled(LogLevel level) {
     std::lock_guard lock(state().mutex);
     return level >= state().minimum;
 }
 
-void Log::setMinimumLevel(LogLevel level) {
+void Console::setMinimumLevel(LogLevel level) {
     std::lock_guard lock(state().mutex);
     state().minimum = level;
 }
 
-LogLevel Log::minimumLevel() {
+LogLevel Console::minimumLevel() {
     std::lock_guard lock(state().mutex);
     return state().minimum;
 }
 
-Log::Sink Log::setSink(Sink sink) {
+Console::Sink Console::setSink(Sink sink) {
     std::lock_guard lock(state().mutex);
     std::swap(state().sink, sink);
     return sink;
 }
 
-void Log::resetOnce() {
+int Console::addListener(Listener listener) {
+    std::lock_guard lock(state().mutex);
+    int id = state().nextListener++;
+    state().listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Console::removeListener(int id) {
+    std::lock_guard lock(state().mutex);
+    std::erase_if(state().listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Console::resetOnce() {
     std::lock_guard lock(state().mutex);
     state().seen.clear();
 }
@@ -93,17 +138,17 @@ struct LogCapture::State {
     std::vector<Entry> entries;
 };
 
-LogCapture::LogCapture() : state_(std::make_shared<State>()), previousLevel_(Log::minimumLevel()) {
-    previousSink_ = Log::setSink([state = state_](LogLevel level, std::string_view text) {
+LogCapture::LogCapture() : state_(std::make_shared<State>()), previousLevel_(Console::minimumLevel()) {
+    previousSink_ = Console::setSink([state = state_](LogLevel level, std::string_view text) {
         std::lock_guard lock(state->mutex);
         state->entries.push_back({level, std::string(text)});
     });
-    Log::setMinimumLevel(LogLevel::Debug);
+    Console::setMinimumLevel(LogLevel::Debug);
 }
 
 LogCapture::~LogCapture() {
-    Log::setSink(std::move(previousSink_));
-    Log::setMinimumLevel(previousLevel_);
+    Console::setSink(std::move(previousSink_));
+    Console::setMinimumLevel(previousLevel_);
 }
 
 std::vector<LogCapture::Entry> LogCapture::entries() const {

@@ -1,5 +1,10 @@
-// The engine's log stream. Everything the game reports goes through here, so a
-// test can capture it and a fault can be counted. Safe to call from any thread.
+// The engine's console: every message the game and the engine report goes
+// through here, at one of four levels, so that a test can capture it, a fault
+// can be counted and a collector can keep what it wants. Safe to call from
+// any thread.
+//
+//   Console::warning("save: cannot write {}", path);
+//   Console::writeOnce(LogLevel::Warning, key, "shown the first time only");
 #pragma once
 
 #include <cstddef>
@@ -16,12 +21,21 @@ enum class LogLevel : unsigned char { Debug, Info, Warning, Error };
 /// "debug", "info", "warning", "error".
 std::string_view logLevelName(LogLevel level);
 
-class Log {
-public:
-    /// Receives every message at or above the minimum level. The text has no
-    /// trailing newline.
-    using Sink = std::function<void(LogLevel, std::string_view text)>;
+/// One message as listeners see it. Views are valid during the call only.
+struct LogMessage {
+    LogLevel level;
+    std::string_view text;  ///< No trailing newline.
+    std::string_view
+        stackTrace;  ///< Frames of the caller for errors, one a line; empty for the other levels.
+};
 
+class Console {
+public:
+    /// Where console output goes: standard error unless replaced.
+    using Sink = std::function<void(LogLevel, std::string_view text)>;
+    using Listener = std::function<void(const LogMessage&)>;
+
+    /// Writes at `level` when that is at or above the minimum level.
     static void write(LogLevel level, std::string_view text);
 
     template <class... Args>
@@ -55,12 +69,17 @@ public:
     /// Replaces the sink and returns the previous one. An empty sink means
     /// standard error, which is the default.
     static Sink setSink(Sink sink);
+    /// Every message written, after the sink, in the order listeners were
+    /// added. Returns an id for `removeListener`. A listener may write: its
+    /// own messages reach the sink but no listener.
+    static int addListener(Listener listener);
+    static void removeListener(int id);
     /// Forgets every key `once` has seen.
     static void resetOnce();
 };
 
-/// Captures the log while it lives, for tests; restores the previous sink and
-/// level on destruction. Captures Debug too.
+/// Captures the console while it lives, for tests; restores the previous
+/// sink and level on destruction. Captures Debug too.
 class LogCapture {
 public:
     struct Entry {
@@ -83,6 +102,10 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
-    Log::Sink previousSink_;
+    Console::Sink previousSink_;
     LogLevel previousLevel_;
 };
+
+/// The console's earlier name. The game's own filtered log takes the name
+/// `Log`; engine code says `Console`, and this goes once no caller needs it.
+using Log = Console;

@@ -31,15 +31,17 @@ Routine::~Routine() {
 
 Routine::Suspend Routine::promise_type::await_transform(Routine&& child) {
     RoutineHandle started;
-    if (state && state->owner && Object::find(state->ownerId))
-        started = World::current().routines().start(*state->owner, std::move(child), state->name);
+    if (state && state->owner && Object::find(state->ownerId)) {
+        state->hasChildren = true;
+        started = World::current().routines().start(*state->owner, std::move(child), state->name, state->id);
+    }
     wait = started ? Wait::routine(started) : Wait::frame();
     return {};
 }
 
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
-RoutineHandle RoutineScheduler::start(Component& owner, Routine routine, std::string name) {
+RoutineHandle RoutineScheduler::start(Component& owner, Routine routine, std::string name, uint64_t parent) {
     Routine::Handle handle = routine.release();
     if (!handle) return {};
     auto state = std::make_unique<State>();
@@ -48,6 +50,7 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine, std::st
     state->owner = &owner;
     state->ownerId = owner.id();
     state->name = std::move(name);
+    state->parent = parent;
     handle.promise().state = state.get();
     State& s = *state;
     byId_[s.id] = &s;
@@ -109,6 +112,9 @@ void RoutineScheduler::end(State& s) {
     byId_.erase(s.id);
     auto owner = perOwner_.find(s.owner);
     if (owner != perOwner_.end() && --owner->second == 0) perOwner_.erase(owner);
+    if (!s.hasChildren) return;
+    for (auto& child : states_)
+        if (child->parent == s.id && !child->ended) end(*child);
 }
 
 void RoutineScheduler::tick() {

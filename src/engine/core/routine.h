@@ -100,7 +100,8 @@ public:
             wait = std::move(next);
             return {};
         }
-        /// Starts `child` for the same component and waits until it ends.
+        /// Starts `child` for the same component, under the same name, and waits
+        /// until it ends. Stopping this routine stops the child too.
         Suspend await_transform(Routine&& child);
         Suspend await_transform(RoutineHandle other) { return await_transform(Wait::routine(other)); }
 

@@ -21,10 +21,12 @@ struct State {
     Component* owner = nullptr;
     ObjectId ownerId;
     std::string name;
+    uint64_t parent = 0;    ///< the routine that awaits this one as its child
     uint64_t waitStep = 0;  ///< step in which the current wait began
     double waitUntil = 0;   ///< seconds on the wait's clock
-    bool running = false;   ///< inside resume: its frame must not be destroyed now
-    bool ended = false;     ///< finished or stopped; the frame goes at the next safe point
+    bool hasChildren = false;
+    bool running = false;  ///< inside resume: its frame must not be destroyed now
+    bool ended = false;    ///< finished or stopped; the frame goes at the next safe point
 };
 }  // namespace routine_detail
 
@@ -34,7 +36,7 @@ public:
     ~RoutineScheduler();
 
     /// Runs `routine` up to its first wait. Empty handle when it is already over.
-    RoutineHandle start(Component& owner, Routine routine, std::string name);
+    RoutineHandle start(Component& owner, Routine routine, std::string name, uint64_t parent = 0);
     void stop(RoutineHandle handle);
     void stop(const Component& owner, std::string_view name);
     void stopAll(const Component& owner);

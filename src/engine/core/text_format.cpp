@@ -147,8 +147,8 @@ void pad(std::string& out, const std::string& value, int width) {
 }
 
 void reportOnce(std::string_view pattern, std::string_view why) {
-    Log::writeOnce(LogLevel::Warning, fmt::format("format:{}", pattern),
-                   fmt::format("bad format \"{}\": {}", pattern, why));
+    Console::writeOnce(LogLevel::Warning, fmt::format("format:{}", pattern),
+                       fmt::format("bad format \"{}\": {}", pattern, why));
 }
 
 }  // namespace

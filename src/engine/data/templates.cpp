@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/method_binding.h"
 #include "engine/data/nearest_name.h"
@@ -23,6 +24,7 @@
 #include "engine/data/xml_values.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace fs = std::filesystem;
@@ -128,8 +130,7 @@ std::string content::nearestAsset(std::string_view path) {
 namespace {
 
 bool parsePath(std::string_view text, std::string& out) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    text = text::trim(text);
     if (!text.empty() && !content::safePath(text)) return false;
     out = std::string(text);
     return true;
@@ -221,8 +222,7 @@ public:
 protected:
     bool readSpecial(const ValueType& type, std::string_view text, void*, XmlPlace place,
                      std::string_view what) override {
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        text = text::trim(text);
         CompiledTemplate::Link link;
         bool ok = type.kind == ValueKind::Reference ? reference(type, text, place, what, link)
                                                     : binding(text, place, what, link);
@@ -870,7 +870,7 @@ std::shared_ptr<const CompiledTemplate> compiledTemplate(std::string_view path,
     std::vector<Param> args;
     for (const auto& [name, text] : params) args.push_back({name, {text, nullptr, {}}});
     compiler.compileTemplate(path, -1, std::move(args), {});
-    if (errors.empty()) compiler.finish();
+    compiler.finish();
     if (!errors.empty()) throw ContentError(std::move(errors));
     if (params.empty()) cache()[std::string(path)] = compiled;
     return compiled;
@@ -959,7 +959,7 @@ void content::loadScene(std::string_view path) {
     ContentErrors errors;
     Compiler compiler(compiled, errors);
     compiler.compileScene(file);
-    if (errors.empty()) compiler.finish();
+    compiler.finish();
     if (!errors.empty()) throw ContentError(std::move(errors));
     compiled.build(nullptr, nullptr, nullptr, false);
 }
@@ -985,4 +985,17 @@ SceneObject& TemplateRef::instantiate(SceneObject* parent) const {
 SceneObject& TemplateRef::instantiate(const glm::vec3& position, const glm::quat& rotation,
                                       SceneObject* parent) const {
     return *compiledTemplate(path_, {})->build(parent, &position, &rotation, true).front();
+}
+
+const std::string& TemplateRef::name() const { return compiledTemplate(path_, {})->nodes.front().name; }
+
+void content::setSceneList(std::vector<std::string> scenes) {
+    Scenes::setLoader([scenes = std::move(scenes)](int index) {
+        if (index < 0 || index >= static_cast<int>(scenes.size())) {
+            ContentErrors errors;
+            errors.add({}, 0, fmt::format("no scene {}: the list has {}", index, scenes.size()));
+            throw ContentError(std::move(errors));
+        }
+        loadScene(scenes[static_cast<size_t>(index)]);
+    });
 }

@@ -51,6 +51,8 @@ using Params = std::vector<std::pair<std::string, std::string>>;
 SceneObject& instantiate(std::string_view path, SceneObject* parent = nullptr, const Params& params = {});
 /// Builds scene file `path` ("scenes/Front.xml" or "Front") as roots of the current world.
 void loadScene(std::string_view path);
+/// Makes scene index i load `scenes[i]` ("Front" is scenes/Front.xml).
+void setSceneList(std::vector<std::string> scenes);
 /// Compiles template or scene `file` (relative to the root) and adds its problems to `errors`.
 bool check(std::string_view file, ContentErrors& errors);
 bool templateExists(std::string_view path);
@@ -71,6 +73,9 @@ public:
     explicit TemplateRef(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
     explicit operator bool() const { return !path_.empty(); }
+    /// The name of the template's root object, which copies have before
+    /// "(Clone)". Throws, like `instantiate`, when the template is unsound.
+    const std::string& name() const;
     /// A new copy under `parent`; throws when empty or unsound.
     SceneObject& instantiate(SceneObject* parent = nullptr) const;
     SceneObject& instantiate(const glm::vec3& position, const glm::quat& rotation,

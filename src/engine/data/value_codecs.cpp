@@ -2,6 +2,8 @@
 // surrounding white space aside, and ignores the process locale.
 #include <charconv>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -9,28 +11,32 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/math/curve.h"
 #include "engine/math/rotation.h"
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
+using text::trim;
 
 template <class T>
 bool parseNumber(std::string_view s, T& out) {
-    s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    T value{};
-    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size()) return false;
-    out = value;
+    std::optional<T> value;
+    if constexpr (std::is_same_v<T, int>) {
+        value = text::parseInt(s);
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = text::parseFloat(s);
+    } else if constexpr (std::is_same_v<T, double>) {
+        value = text::parseDouble(s);
+    } else {
+        std::optional<int64_t> wide = text::parseInt64(s);
+        if (wide && *wide >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+            static_cast<uint64_t>(*wide) <= static_cast<uint64_t>(std::numeric_limits<T>::max()))
+            value = static_cast<T>(*wide);
+    }
+    if (!value) return false;
+    out = *value;
     return true;
 }
 
@@ -41,30 +47,16 @@ void formatNumber(const T& value, std::string& out) {
     out.assign(buffer, error == std::errc() ? end : buffer);
 }
 
-/// Numbers separated by spaces and/or commas; the count must be exactly `n`.
+/// Two, three or four numbers separated by spaces and/or commas.
 bool parseFloats(std::string_view s, float* out, int n) {
-    s = trim(s);
-    if (s.size() >= 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
-    float values[4];
-    int count = 0;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
-        if (i == s.size()) break;
-        size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != ',' && s[i] != '\t' && s[i] != '\n' && s[i] != '\r')
-            ++i;
-        if (count == n || !parseNumber(s.substr(start, i - start), values[count])) return false;
-        ++count;
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
-        if (i < s.size() && s[i] == ',') {
-            ++i;
-            if (trim(s.substr(i)).empty()) return false;
-        }
-    }
-    if (count != n) return false;
-    std::copy(values, values + n, out);
-    return true;
+    auto copy = [&](const auto& v) {
+        if (!v) return false;
+        for (int i = 0; i < n; ++i) out[i] = (*v)[i];
+        return true;
+    };
+    if (n == 2) return copy(text::parseVec2(s));
+    if (n == 3) return copy(text::parseVec3(s));
+    return copy(text::parseVec4(s));
 }
 
 void formatFloats(const float* values, int n, std::string& out) {
@@ -236,11 +228,9 @@ const ValueType& ValueCodec<bool>::type() {
         ValueType t = scalar<bool>(
             "bool",
             [](std::string_view s, void* out) {
-                s = trim(s);
-                bool& b = *static_cast<bool*>(out);
-                if (s == "true" || s == "True" || s == "1") return b = true, true;
-                if (s == "false" || s == "False" || s == "0") return b = false, true;
-                return false;
+                std::optional<bool> b = text::parseBool(s);
+                if (b) *static_cast<bool*>(out) = *b;
+                return b.has_value();
             },
             [](const void* v, std::string& out) { out = *static_cast<const bool*>(v) ? "true" : "false"; });
         t.word = true;

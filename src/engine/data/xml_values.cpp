@@ -6,17 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/data/nearest_name.h"
 #include "engine/data/type.h"
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
+using text::trim;
 
 /// A value made fresh, read into, and assigned only when the whole read worked.
 struct Scratch {
@@ -273,6 +269,8 @@ bool XmlValueReader::readFields(const TypeInfo& info, void* object, const XmlDoc
     }
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
+        // Writers mark an absent value so; the field keeps its default.
+        if (std::string_view(child.attribute("xsi:nil").value()) == "true") continue;
         std::string_view name = child.name();
         const FieldInfo* field = info.findField(name);
         if (!field) {

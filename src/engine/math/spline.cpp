@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/math/catmull_rom.h"
 #include "engine/math/math.h"
 
 namespace {
-
 constexpr int kSamples = 16;  // per segment
-
-// Five-point Gauss-Legendre nodes and weights on -1..1: exact for the speed of
-// a cubic to well under a part in a million over one sample.
-constexpr float kNodes[5] = {0.0f, -0.5384693101f, 0.5384693101f, -0.9061798459f, 0.9061798459f};
-constexpr float kWeights[5] = {0.5688888889f, 0.4786286705f, 0.4786286705f, 0.2369268851f, 0.2369268851f};
-
-}  // namespace
+}
 
 CatmullRomSpline::CatmullRomSpline(std::vector<glm::vec3> points, bool closed)
     : points_(std::move(points)), closed_(closed) {
@@ -24,14 +18,6 @@ CatmullRomSpline::CatmullRomSpline(std::vector<glm::vec3> points, bool closed)
     for (int s = 0; s < segments; ++s)
         for (int i = 0; i < kSamples; ++i)
             lengths_.push_back(lengths_.back() + arcLength(s, float(i) / kSamples, float(i + 1) / kSamples));
-}
-
-float CatmullRomSpline::arcLength(int segment, float from, float to) const {
-    float half = 0.5f * (to - from), middle = 0.5f * (to + from);
-    float sum = 0.0f;
-    for (int i = 0; i < 5; ++i)
-        sum += kWeights[i] * glm::length(segmentDerivative(segment, middle + half * kNodes[i]));
-    return sum * half;
 }
 
 int CatmullRomSpline::segmentCount() const {
@@ -47,19 +33,18 @@ const glm::vec3& CatmullRomSpline::control(int index) const {
 }
 
 glm::vec3 CatmullRomSpline::segmentPoint(int segment, float t) const {
-    const glm::vec3 &p0 = control(segment - 1), &p1 = control(segment), &p2 = control(segment + 1),
-                    &p3 = control(segment + 2);
-    float t2 = t * t, t3 = t2 * t;
-    return 0.5f * ((2.0f * p1) + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
+    return math::catmull_rom::point(control(segment - 1), control(segment), control(segment + 1),
+                                    control(segment + 2), t);
 }
 
 glm::vec3 CatmullRomSpline::segmentDerivative(int segment, float t) const {
-    const glm::vec3 &p0 = control(segment - 1), &p1 = control(segment), &p2 = control(segment + 1),
-                    &p3 = control(segment + 2);
-    float t2 = t * t;
-    return 0.5f * ((p2 - p0) + 2.0f * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t +
-                   3.0f * (3.0f * p1 - p0 - 3.0f * p2 + p3) * t2);
+    return math::catmull_rom::derivative(control(segment - 1), control(segment), control(segment + 1),
+                                         control(segment + 2), t);
+}
+
+float CatmullRomSpline::arcLength(int segment, float from, float to) const {
+    return math::catmull_rom::length(control(segment - 1), control(segment), control(segment + 1),
+                                     control(segment + 2), from, to);
 }
 
 CatmullRomSpline::Place CatmullRomSpline::place(float distance) const {

@@ -68,8 +68,8 @@ public:
     SceneObject& root();
     /// True for itself too.
     bool isChildOf(const SceneObject& ancestor) const;
-    /// A descendant by name, or by path relative to this ("Panel/Ok"); inactive
-    /// ones too; null when there is none.
+    /// A direct child by name, or a descendant by path relative to this
+    /// ("Panel/Ok"); inactive ones too; null when there is none.
     SceneObject* findChild(std::string_view nameOrPath) const;
     /// "Root/Parent/Name".
     std::string path() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
@@ -67,6 +68,7 @@ TEST_F(EventTest, AListenerWhoseOwnerIsGoneIsNotCalled) {
 }
 
 TEST_F(EventTest, ListenersMayRemoveThemselvesAndAThrowingOneEndsOnlyItsCall) {
+    LogCapture capture;
     Listener& a = make();
     event.add(&a, &Listener::leaves);
     event.add(&a, &Listener::throws);
@@ -75,5 +77,7 @@ TEST_F(EventTest, ListenersMayRemoveThemselvesAndAThrowingOneEndsOnlyItsCall) {
     event(5);
     EXPECT_EQ(log, "leaves heard4 heard5 ");
     EXPECT_EQ(Faults::count(), 2);
+    EXPECT_TRUE(
+        capture.contains("fault in listener of (anonymous namespace)::Listener on \"l\": listener broke"));
     Faults::reset();
 }

@@ -31,6 +31,12 @@ void ProbePausePanel::describe(Type<ProbePausePanel>& type) {
 }
 RIPPLE_TYPE(ProbePausePanel);
 
+void ProbeReward::describe(Type<ProbeReward>& type) {
+    type.field("id", &ProbeReward::id);
+    type.field("count", &ProbeReward::count);
+}
+RIPPLE_TYPE(ProbeReward);
+
 std::string fixtureFolder() {
     const char* source = std::getenv("RIPPLE_SOURCE");
     return std::string(source ? source : ".") + "/tests/engine/data/fixtures";

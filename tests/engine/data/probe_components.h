@@ -45,5 +45,11 @@ private:
     void onCreated() override { scoreSetWhenCreated = static_cast<bool>(scoreText); }
 };
 
+struct ProbeReward {
+    static void describe(Type<ProbeReward>& type);
+    int id = 0;
+    int count = 1;
+};
+
 /// The content folder of these tests.
 std::string fixtureFolder();

@@ -3,6 +3,7 @@
 #include "engine/data/content_errors.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "probe_components.h"
 
@@ -110,6 +111,14 @@ TEST_F(Templates, ScenesBuildRootsWithIdsAcrossThem) {
     EXPECT_EQ(hud->layer(), 5);
     EXPECT_TRUE(hud->hasTag("Interface"));
     EXPECT_EQ(managers->name(), "Managers") << "scene objects are no copies";
+
+    content::setSceneList({"Front"});
+    SceneLoad load = Scenes::load(0);
+    for (int i = 0; i < 10 && !load.done(); ++i) world.step();
+    ASSERT_TRUE(load.done());
+    EXPECT_EQ(load.progress(), 1.0f);
+    EXPECT_NE(SceneObject::find("Hud"), hud) << "loading by index built the scene again";
+    EXPECT_NE(SceneObject::find("Hud"), nullptr);
 }
 
 TEST_F(Templates, ParametersFromCodeAndTemplateFields) {
@@ -120,6 +129,7 @@ TEST_F(Templates, ParametersFromCodeAndTemplateFields) {
     EXPECT_EQ(copy.parent(), &dialog);
     EXPECT_EQ(copy.position(), glm::vec3(0, 1000, 0));
     EXPECT_EQ(copy.name(), "BigNumber(Clone)");
+    EXPECT_EQ(ref.name(), "BigNumber");
     TemplateRef escape;
     EXPECT_FALSE(parseValue("../x", escape));
     EXPECT_TRUE(parseValue("Kit/Label", escape));

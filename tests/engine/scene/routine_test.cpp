@@ -37,6 +37,10 @@ public:
         co_await nextFrame();
         journal.add("never");
     }
+    Routine loads(int index) {
+        co_await Scenes::load(index);  // a temporary with a destructor, across the suspension
+        journal.add("loaded" + std::to_string(Scenes::current()));
+    }
     Routine throws() {
         co_await nextFrame();
         throw std::runtime_error("routine broke");
@@ -108,6 +112,13 @@ TEST_F(RoutineTest, AwaitsAnotherRoutineAndAHandle) {
     EXPECT_EQ(journal.take(), "s0 s1 s2 s.end after-slow@6");
 }
 
+TEST_F(RoutineTest, StoppingARoutineStopsTheRoutineItAwaits) {
+    RoutineHandle outer = runner.start(runner.outer());
+    runner.stop(outer);
+    world.run(3);
+    EXPECT_EQ(journal.take(), "outer inner0");
+}
+
 TEST_F(RoutineTest, StopsByHandleByNameAndAll) {
     RoutineHandle a = runner.start(runner.ticks("a", 5));
     runner.start(runner.ticks("b", 5), "b");
@@ -175,5 +186,8 @@ TEST_F(RoutineTest, WaitsForASceneLoad) {
     runner.start(runner.waitFor(load, "loaded"));
     world.run(4);
     EXPECT_EQ(journal.take(), "loaded@2");
+    runner.start(runner.loads(3));
+    world.run(4);
+    EXPECT_EQ(journal.take(), "loaded3");
     Scenes::setLoader(nullptr);
 }

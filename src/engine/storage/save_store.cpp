@@ -131,7 +131,9 @@ SaveStore::~SaveStore() {
 }
 
 void SaveStore::closeDatabase() {
-    if (db_) sqlite3_close(db_);
+    // The _v2 form also closes while statements of a failed read are still
+    // being finalised: the handle goes once they have.
+    if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
@@ -184,9 +186,14 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
     closeDatabase();
     int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto failed = [&](int failure) {
-        fail(failure, "open");
+        bool damaged = isDamage(failure);
+        if (damaged)
+            Console::error("save: {} is damaged: {}", path_,
+                           db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(failure));
+        else
+            fail(failure, "open");
         closeDatabase();
-        return isDamage(failure) ? Check::Damaged : Check::Unreadable;
+        return damaged ? Check::Damaged : Check::Unreadable;
     };
     if (code != SQLITE_OK) return failed(code);
     sqlite3_busy_timeout(db_, 200);

@@ -140,7 +140,12 @@ void SaveStore::closeDatabase() {
 bool SaveStore::connect() {
     Check check = Check::Unreadable;
     if (!restoring_) {
-        check = openAndLoad(files::exists(path_));
+        // An empty file is a first launch whose creation was cut short (a
+        // full disk, a crash), unless a backup says a save was here before.
+        std::error_code ec;
+        bool empty = std::filesystem::file_size(path_, ec) == 0 && !ec;
+        bool existed = files::exists(path_) && (!empty || files::exists(path_ + ".bak"));
+        check = openAndLoad(existed);
         if (check == Check::Damaged) {
             if (!setDamagedAside()) return false;  // never written over: try again later
             restoring_ = true;

@@ -71,7 +71,7 @@ void DesktopHost::poll() {
         card_.reset();
     } else {
         const Video& video = videos_.front();
-        card_ = HostCard{"Advert", "A video advert (" + video.advertId + ") would play here.",
+        card_ = HostCard{"广告", "这里会播放视频广告（" + video.advertId + "）",
                          static_cast<float>(video.stepsLeft + 1) * kStepSeconds};
     }
 

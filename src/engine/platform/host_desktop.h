@@ -19,8 +19,8 @@ enum class AdvertOutcome : int { Fail = 0, Success = 1 };
 /// What the canvas draws while a video advert stands in: a plain card over
 /// the whole screen.
 struct HostCard {
-    std::string title;      ///< "Advert"
-    std::string detail;     ///< Names the advert id.
+    std::string title;      ///< "广告" (advert)
+    std::string detail;     ///< Says a video would play here, with the advert id.
     float secondsLeft = 0;  ///< Counts down from 3 to 0.
 };
 

@@ -104,9 +104,8 @@ std::unique_ptr<SaveStore> SaveStore::open(const Options& options, std::string* 
         // process is refused too, and the kernel frees it when a process dies.
         if (store->lockFd_ >= 0 && ::flock(store->lockFd_, LOCK_EX | LOCK_NB) != 0) {
             if (refusal)
-                *refusal = fmt::format(
-                    "The game is already running with the save in {}. Close the other copy first.",
-                    options.folder);
+                *refusal =
+                    fmt::format("游戏已在运行（存档文件夹：{}），请先关闭另一个窗口。", options.folder);
             Console::error("save: {} is held by another copy of the game", options.folder);
             return nullptr;
         }
@@ -432,21 +431,17 @@ bool SaveStore::flush() {
     return true;
 }
 
+// Texts for the player, who reads Chinese; the log says the same in English.
 std::string SaveStore::problemMessage() const {
     switch (problem_) {
         case SaveProblem::None:
             return {};
         case SaveProblem::DiskFull:
-            return "The disk is full. Your progress is kept while the game runs and saved as soon as there "
-                   "is room.";
+            return "磁盘空间已满：进度先保留在游戏中，有空间后会自动保存。";
         case SaveProblem::ReadOnly:
-            return "The save folder cannot be written. Your progress is kept while the game runs; the game "
-                   "keeps "
-                   "trying to save it.";
+            return "存档文件夹无法写入：进度先保留在游戏中，游戏会继续尝试保存。";
         case SaveProblem::CannotWrite:
-            return "The save cannot be written. Your progress is kept while the game runs; the game keeps "
-                   "trying "
-                   "to save it.";
+            return "存档无法写入：进度先保留在游戏中，游戏会继续尝试保存。";
     }
     return {};
 }
@@ -456,9 +451,9 @@ std::string SaveStore::noticeMessage() const {
         case SaveNotice::None:
             return {};
         case SaveNotice::Restored:
-            return "Your save was damaged. The copy from your last launch has been restored.";
+            return "存档已损坏，已恢复上次启动时的备份。";
         case SaveNotice::RestoreFailed:
-            return "Your save was damaged and could not be restored. A new save has been started.";
+            return "存档已损坏且无法恢复，已开始新的存档。";
     }
     return {};
 }

@@ -134,7 +134,7 @@ TEST_F(SaveStoreTest, ASecondCopyIsRefused) {
     ASSERT_TRUE(first);
     std::string refusal;
     EXPECT_FALSE(open(&refusal));
-    EXPECT_NE(refusal.find("already running"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(folder.path()), std::string::npos) << refusal;
     first.reset();
     EXPECT_TRUE(open());
 }

@@ -123,7 +123,8 @@ SaveStore::~SaveStore() {
     if (hasPending() && !path_.empty()) {
         if (!db_) connect();
         if (db_) flush();
-        if (hasPending()) Console::error("save: quitting with unsaved progress ({})", problemMessage());
+        if (hasPending())
+            Console::error("save: quitting with progress that could not be written to {}", path_);
     }
     closeDatabase();
     if (lockFd_ >= 0) ::close(lockFd_);

@@ -48,6 +48,7 @@ TEST(ModelRecipe, BadSourcesNameFileAndLine) {
         {"<ellipsoid onto=\"#ffffff\" at=\"0 0\"/>\n", "", "t.xml:2: no shapes of colour #ffffff above"},
         {"<lathe profile=\"0.1,0\"/>\n", "", "t.xml:2: a lathe profile needs two points"},
         {"<ellipsoid>\n", "", "t.xml:3: bad XML"},
+        {"<ellipsoid/>\n", "rig=\"quadruped\"", "t.xml:1: no rig quadruped"},
     };
     for (const Case& c : cases) {
         try {

@@ -104,6 +104,9 @@ void compileModel(const std::string& src, const Args& a) {
     bool hasClips = !recipe.clips.empty();
     if (hasClips) {
         std::string clipPath = root + "/animation/" + recipe.clips + ".clips";
+        if (!fs::exists(clipPath))
+            throw SourceError(src, 1,
+                              "no clip set " + recipe.clips + " (animation/" + recipe.clips + ".clips)");
         clips = loadClipSet(clipPath, recipe.rig);
         deps.push_back(clipPath);
     }

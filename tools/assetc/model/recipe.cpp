@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -67,6 +68,8 @@ public:
         std::string rig = text(model, "rig", "");
         if (!rig.empty()) {
             std::string rigPath = root_ + "/animation/" + rig + ".rig";
+            if (!std::filesystem::exists(rigPath))
+                fail(model, "no rig " + rig + " (animation/" + rig + ".rig)");
             r_.rig = loadRig(rigPath);
             r_.dependencies.push_back(rigPath);
         } else {

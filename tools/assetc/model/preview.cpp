@@ -6,12 +6,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <tiny_gltf.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_easy_font.h>
 #include <stb_image_write.h>
 
 #include "text_util.h"
@@ -367,6 +369,28 @@ void draw(Image& img, const Posed& m, const View& v, int x0, int y0, int size) {
     }
 }
 
+// A caption in the cell's top left corner: stb's built-in font, drawn `scale` times larger.
+void caption(Image& img, int x0, int y0, const std::string& text, int scale) {
+    static char quads[64 * 1024];
+    int count = stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), nullptr, quads, sizeof(quads));
+    const float* v = reinterpret_cast<const float*>(quads);
+    for (int q = 0; q < count; ++q) {
+        const float* a = v + q * 16;  // four vertices of x, y, z, colour
+        int xa = x0 + int(a[0]) * scale, ya = y0 + int(a[1]) * scale;
+        int xb = x0 + int(a[8]) * scale, yb = y0 + int(a[9]) * scale;
+        for (int y = std::max(ya, 0); y < std::min(yb, img.h); ++y)
+            for (int x = std::max(xa, 0); x < std::min(xb, img.w); ++x)
+                img.rgb[size_t(y) * img.w + x] = glm::vec3(0.12f, 0.16f, 0.3f);
+    }
+}
+
+std::string stemOfPath(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
 }  // namespace
 
 void renderSheet(const SheetOptions& o) {
@@ -413,6 +437,9 @@ void renderSheet(const SheetOptions& o) {
             background(img, x0, y0, size);
             blobShadow(img, v, x0, y0, size, width * 0.9f);
             draw(img, p, v, x0, y0, size);
+            std::string label = stemOfPath(o.models[r]);
+            if (anim) label += fmt::format(" {} {:.2f}s", o.clip, t);
+            caption(img, x0 + 5 * ss, y0 + 5 * ss, label, 3);
         }
     }
     // Down to the final size: average each block of samples.

@@ -137,14 +137,15 @@ TEST(Glb, TheEnginesLoaderSeesTheModelAsWritten) {
         EXPECT_NEAR(glm::distance(m.positions[v], built.mesh.positions[v]), 0, 1e-5f);
         EXPECT_EQ(m.colors[v], built.mesh.colors[v]);
     }
-    // Clockwise fronts in the engine: the numeric cross product of each triangle points along its normals.
+    // Clockwise fronts in the engine: the numeric cross product of each triangle points along its normals;
+    // one folded the other way would be culled and show as a hole.
     int agree = 0;
     for (size_t i = 0; i < m.indices.size(); i += 3) {
         glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
                   c = m.positions[m.indices[i + 2]];
         agree += glm::dot(glm::cross(b - a, c - a), m.normals[m.indices[i]]) > 0;
     }
-    EXPECT_GT(agree, int(m.triangleCount() * 99 / 100));
+    EXPECT_GE(agree, int(m.triangleCount() * 999 / 1000));
 }
 
 TEST(Glb, RolesCarryTheirRigSkinAndClipsMirroredIntoGltfSpace) {

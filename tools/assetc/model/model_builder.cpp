@@ -140,6 +140,7 @@ BuiltModel buildModel(const Recipe& r) {
             kMinSurfaceTriangles + size_t(std::max(spare, 0.0f) * s.area() / std::max(totalArea, 1e-6f));
         simplify(s, target);
     }
+    for (int s = 0; s < f.surfaceCount; ++s) orientAlongField(soups[s], f, s);
 
     // Assemble: surfaces first, then hard parts.
     MeshData& m = out.mesh;

@@ -369,8 +369,8 @@ void draw(Image& img, const Posed& m, const View& v, int x0, int y0, int size) {
     }
 }
 
-// A caption in the cell's top left corner: stb's built-in font, drawn `scale` times larger.
-void caption(Image& img, int x0, int y0, const std::string& text, int scale) {
+// A caption in the cell's top left corner, cut at `right`: stb's built-in font, `scale` times larger.
+void caption(Image& img, int x0, int y0, int right, const std::string& text, int scale) {
     static char quads[64 * 1024];
     int count = stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), nullptr, quads, sizeof(quads));
     const float* v = reinterpret_cast<const float*>(quads);
@@ -379,7 +379,7 @@ void caption(Image& img, int x0, int y0, const std::string& text, int scale) {
         int xa = x0 + int(a[0]) * scale, ya = y0 + int(a[1]) * scale;
         int xb = x0 + int(a[8]) * scale, yb = y0 + int(a[9]) * scale;
         for (int y = std::max(ya, 0); y < std::min(yb, img.h); ++y)
-            for (int x = std::max(xa, 0); x < std::min(xb, img.w); ++x)
+            for (int x = std::max(xa, 0); x < std::min(xb, right); ++x)
                 img.rgb[size_t(y) * img.w + x] = glm::vec3(0.12f, 0.16f, 0.3f);
     }
 }
@@ -439,7 +439,7 @@ void renderSheet(const SheetOptions& o) {
             draw(img, p, v, x0, y0, size);
             std::string label = stemOfPath(o.models[r]);
             if (anim) label += fmt::format(" {} {:.2f}s", o.clip, t);
-            caption(img, x0 + 5 * ss, y0 + 5 * ss, label, 3);
+            caption(img, x0 + 5 * ss, y0 + 5 * ss, x0 + size - 2 * ss, label, 3);
         }
     }
     // Down to the final size: average each block of samples.

@@ -117,6 +117,20 @@ void dropHidden(TriangleSoup& soup, const Field& field, int s, float depth) {
     soup.indices.swap(kept);
 }
 
+int orientAlongField(TriangleSoup& soup, const Field& field, int s) {
+    int turned = 0;
+    for (size_t i = 0; i + 2 < soup.indices.size(); i += 3) {
+        glm::vec3 a = soup.positions[soup.indices[i]], b = soup.positions[soup.indices[i + 1]],
+                  c = soup.positions[soup.indices[i + 2]];
+        glm::vec3 n = glm::cross(b - a, c - a);
+        if (glm::dot(n, field.normal(s, (a + b + c) / 3.0f)) < 0) {
+            std::swap(soup.indices[i + 1], soup.indices[i + 2]);
+            ++turned;
+        }
+    }
+    return turned;
+}
+
 void simplify(TriangleSoup& soup, size_t targetTriangles) {
     if (soup.indices.size() > targetTriangles * 3) {
         std::vector<uint32_t> out(soup.indices.size());

@@ -201,7 +201,7 @@ BuiltModel buildModel(const Recipe& r) {
             } else if (used.empty()) {
                 m.skin[v].weights = glm::vec4(1, 0, 0, 0);
             } else {
-                m.skin[v] = weightsAt(f, used, m.positions[v], falloff);
+                m.skin[v] = weightsAt(f, used, m.positions[v], r.rigidSkin ? 1e-6f : falloff);
             }
         }
     }

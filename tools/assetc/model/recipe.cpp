@@ -76,6 +76,9 @@ public:
             r_.rig.bones.push_back(Bone{r_.name, -1, glm::vec3(0)});
         }
         r_.clips = text(model, "clips", "");
+        std::string skin = text(model, "skin", "smooth");
+        if (skin != "smooth" && skin != "rigid") fail(model, "skin is smooth or rigid");
+        r_.rigidSkin = skin == "rigid";
         if (!r_.clips.empty() && rig.empty()) fail(model, "clips need a rig");
         Context top;
         top.blend = number(model, "blend", 0.03f);

@@ -136,12 +136,12 @@ void simplify(TriangleSoup& soup, size_t targetTriangles) {
         std::vector<uint32_t> out(soup.indices.size());
         size_t count =
             meshopt_simplify(out.data(), soup.indices.data(), soup.indices.size(), &soup.positions[0].x,
-                             soup.positions.size(), sizeof(glm::vec3), targetTriangles * 3, 0.05f);
+                             soup.positions.size(), sizeof(glm::vec3), targetTriangles * 3, 0.2f);
         if (count > targetTriangles * 3) {
-            // Where keeping the topology cannot reach the budget, let the borders move too.
+            // Where keeping the topology cannot reach the budget, let the borders move too: the budget rules.
             count = meshopt_simplifySloppy(out.data(), soup.indices.data(), soup.indices.size(),
                                            &soup.positions[0].x, soup.positions.size(), sizeof(glm::vec3),
-                                           targetTriangles * 3, 0.05f);
+                                           targetTriangles * 3, 1.0f);
         }
         out.resize(count);
         soup.indices.swap(out);

@@ -83,8 +83,12 @@ std::string contentRootFor(const std::string& source, const Args& a) {
 
 void writeDepfile(const Args& a, const std::vector<std::string>& deps) {
     if (a.depfile.empty()) return;
+    // The source itself is listed too: a depfile without prerequisites is dropped, and the output
+    // would then look out of date on every build.
     std::string text = a.output + ":";
-    for (const std::string& d : deps) {
+    std::vector<std::string> all = a.inputs;
+    all.insert(all.end(), deps.begin(), deps.end());
+    for (const std::string& d : all) {
         std::string escaped;
         for (char c : d) {
             if (c == ' ') escaped += '\\';

@@ -343,7 +343,9 @@ void draw(Image& img, const Posed& m, const View& v, int x0, int y0, int size) {
         uint32_t ia = m.idx[t], ib = m.idx[t + 1], ic = m.idx[t + 2];
         glm::vec3 a = sp[ia], b = sp[ib], c = sp[ic];
         float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        if (std::fabs(area) < 1e-9f) continue;
+        // Back faces are culled, as the engine does, so that a triangle wound the wrong way shows
+        // here as the hole it would be in the game.
+        if (area >= -1e-9f) continue;
         int minx = std::max(x0, int(std::floor(std::min({a.x, b.x, c.x}))));
         int maxx = std::min(x0 + size - 1, int(std::ceil(std::max({a.x, b.x, c.x}))));
         int miny = std::max(y0, int(std::floor(std::min({a.y, b.y, c.y}))));
@@ -360,7 +362,6 @@ void draw(Image& img, const Posed& m, const View& v, int x0, int y0, int size) {
                 if (z >= img.depth[k]) continue;
                 img.depth[k] = z;
                 glm::vec3 nn = glm::normalize(w0 * n[ia] + w1 * n[ib] + w2 * n[ic]);
-                if (nn.z > 0.2f) nn = -nn;  // a back face seen through a gap
                 glm::vec3 col = w0 * m.col[ia] + w1 * m.col[ib] + w2 * m.col[ic];
                 float lit = glm::smoothstep(-0.25f, 0.55f, glm::dot(nn, toLight));
                 float rim = std::pow(1 - std::clamp(-nn.z, 0.0f, 1.0f), 3.0f) * 0.12f;

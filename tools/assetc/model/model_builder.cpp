@@ -117,7 +117,7 @@ std::vector<HardMesh> buildHardParts(const Recipe& r, size_t& triangles) {
 std::vector<TriangleSoup> meshSurfaces(const Field& f, const Frame& frame) {
     std::vector<std::future<TriangleSoup>> jobs;
     for (int s = 0; s < f.surfaceCount; ++s) {
-        float c = std::clamp(smallestFeature(f, s) * 0.8f, frame.cell / 3.0f, frame.cell);
+        float c = std::clamp(smallestFeature(f, s) * 0.5f, frame.cell / 3.0f, frame.cell);
         jobs.push_back(std::async(std::launch::async, [&f, s, c] {
             TriangleSoup soup = meshSurface(f, s, c);
             dropHidden(soup, f, s, c * 0.75f);

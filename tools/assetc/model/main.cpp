@@ -3,7 +3,8 @@
 //   assetc_model SOURCE -o OUTPUT [--content DIR] [--depfile FILE] [--preview PNG]
 //       SOURCE is a recipe (.xml -> .glb), a clip set (.clips -> .json), a controller (.ctrl -> .json)
 //       or a hand-made model (.glb, copied).
-//   assetc_model sheet -o PNG [--clip NAME [--frames N | --time SECONDS]] [--views YAW,YAW] [--cell PIXELS]
+//   assetc_model sheet -o PNG [--clip NAME [--frames N | --time SECONDS]] [--views YAW,YAW] [--pitch DEG]
+//   [--cell PIXELS]
 //       MODEL.glb...
 #include <algorithm>
 #include <chrono>
@@ -35,6 +36,7 @@ struct Args {
     std::string output, content, depfile, preview, clip;
     int frames = 6, cell = 300;
     float time = -1;
+    float pitch = 12;
     std::vector<float> views;
     bool verbose = false;
 };
@@ -63,6 +65,8 @@ Args parse(int argc, char** argv) {
             a.cell = std::stoi(next());
         else if (s == "--time")
             a.time = std::stof(next());
+        else if (s == "--pitch")
+            a.pitch = std::stof(next());
         else if (s == "--verbose" || s == "-v")
             a.verbose = true;
         else if (s == "--views") {
@@ -194,6 +198,7 @@ int run(int argc, char** argv) {
         o.clip = a.clip;
         o.frames = a.clip.empty() || a.time >= 0 ? 1 : a.frames;
         o.time = std::max(a.time, 0.0f);
+        o.pitch = a.pitch;
         if (!a.views.empty())
             o.yaws = a.views;
         else if (o.frames > 1)

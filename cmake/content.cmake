@@ -2,19 +2,26 @@
 # per file (so Ninja runs them in parallel) and only when the source or what it reads has changed
 # (the compilers write depfiles naming the rigs and clip sets they read).
 #
-# ripple_content_rule(GLOB PATTERN... TOOL TARGET OUTPUT_EXT EXT [STRIP_EXT EXT])
+# ripple_content_rule(GLOB PATTERN... TOOL TARGET OUTPUT_EXT EXT [STRIP_EXT EXT] [UNLESS SIBLING_EXT])
 #   Compiles each matching source with `TOOL SOURCE -o OUTPUT --content DIR --depfile FILE`.
 #   The output keeps the source's path below content/, with STRIP_EXT (default: the source's last
-#   extension) replaced by OUTPUT_EXT.
+#   extension) replaced by OUTPUT_EXT. With UNLESS, a source is skipped when a file of the same name
+#   with SIBLING_EXT lies beside it (a hand-made model replaces its recipe).
 set(RIPPLE_CONTENT_SOURCE ${CMAKE_SOURCE_DIR}/content)
 set(RIPPLE_CONTENT_OUTPUT ${CMAKE_BINARY_DIR}/content)
 set_property(GLOBAL PROPERTY RIPPLE_CONTENT_OUTPUTS "")
 
 function(ripple_content_rule)
-  cmake_parse_arguments(R "" "TOOL;OUTPUT_EXT;STRIP_EXT" "GLOB" ${ARGN})
+  cmake_parse_arguments(R "" "TOOL;OUTPUT_EXT;STRIP_EXT;UNLESS" "GLOB" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${R_GLOB})
   set(outputs "")
   foreach(src ${sources})
+    if(R_UNLESS)
+      string(REGEX REPLACE "\\.[^.]*$" "${R_UNLESS}" sibling ${src})
+      if(EXISTS ${sibling})
+        continue()
+      endif()
+    endif()
     file(RELATIVE_PATH rel ${RIPPLE_CONTENT_SOURCE} ${src})
     if(R_STRIP_EXT)
       string(REGEX REPLACE "${R_STRIP_EXT}$" "${R_OUTPUT_EXT}" rel_out ${rel})
@@ -37,7 +44,7 @@ endfunction()
 
 # Models, clip sets and animator controllers.
 if(TARGET assetc_model)
-  ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/models/*.xml TOOL assetc_model OUTPUT_EXT .glb)
+  ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/models/*.xml TOOL assetc_model OUTPUT_EXT .glb UNLESS .glb)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/models/*.glb TOOL assetc_model OUTPUT_EXT .glb)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/animation/*.clips TOOL assetc_model OUTPUT_EXT .clips.json)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/animation/*.ctrl TOOL assetc_model OUTPUT_EXT .controller.json)

@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
+#include <filesystem>
+#include <fstream>
+
 #include <tiny_gltf.h>
+
+#include "engine/render/model_data.h"
 
 #include "clip_set.h"
 #include "controller.h"
@@ -83,8 +88,9 @@ TEST(Clips, BakedTranslationsStartFromTheModelsOwnRest) {
     EXPECT_NEAR(baked[0].values[0].y, 0.4f, 1e-5f);
 }
 
-TEST(Glb, RolesCarryTheirRigSkinAndClipsMirroredIntoGltfSpace) {
-    Recipe r = loadRecipe(contentRoot() + "/models/otter.xml", contentRoot());
+// What the game looks up by name on a role model, and the glTF layout around it.
+static void checkRole(const std::string& role) {
+    Recipe r = loadRecipe(contentRoot() + "/models/" + role + ".xml", contentRoot());
     ClipSet clips = loadClipSet(contentRoot() + "/animation/runner.clips", r.rig);
     BuiltModel m = buildModel(r);
     EXPECT_LE(m.mesh.triangleCount(), 5000u);
@@ -101,10 +107,10 @@ TEST(Glb, RolesCarryTheirRigSkinAndClipsMirroredIntoGltfSpace) {
             if (g.nodes[i].name == name) return int(i);
         return -1;
     };
-    // What the game looks up by name on a role model.
-    for (const char* name : {"otter", "level1", "xx_gun", "xx_bag", "xx_coat", "FlyBone", "SwimBone", "Head"})
+    for (const char* name :
+         {role.c_str(), "level1", "xx_gun", "xx_bag", "xx_coat", "FlyBone", "SwimBone", "Head"})
         EXPECT_GE(node(name), 0) << name;
-    EXPECT_EQ(g.nodes[0].name, "otter");
+    EXPECT_EQ(g.nodes[0].name, role);
     ASSERT_EQ(g.skins.size(), 1u);
     EXPECT_EQ(g.skins[0].joints.size(), r.rig.bones.size());
     EXPECT_EQ(g.animations.size(), clips.clips.size());
@@ -115,6 +121,38 @@ TEST(Glb, RolesCarryTheirRigSkinAndClipsMirroredIntoGltfSpace) {
     const tinygltf::Primitive& p = g.meshes[0].primitives[0];
     for (const char* a : {"POSITION", "NORMAL", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
         EXPECT_TRUE(p.attributes.count(a)) << a;
+}
+
+TEST(Glb, TheEnginesLoaderSeesTheModelAsWritten) {
+    Recipe r = loadRecipe(contentRoot() + "/models/fox.xml", contentRoot());
+    BuiltModel built = buildModel(r);
+    std::string path = (std::filesystem::temp_directory_path() / "assetc_fox_test.glb").string();
+    std::ofstream(path, std::ios::binary) << writeGlb(built, nullptr);
+    ModelData loaded = loadModel(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(loaded.meshes.size(), 1u);
+    const MeshData& m = loaded.meshes[0];
+    ASSERT_EQ(m.vertexCount(), built.mesh.vertexCount());
+    for (size_t v = 0; v < m.vertexCount(); v += 97) {
+        EXPECT_NEAR(glm::distance(m.positions[v], built.mesh.positions[v]), 0, 1e-5f);
+        EXPECT_EQ(m.colors[v], built.mesh.colors[v]);
+    }
+    // Clockwise fronts in the engine: the numeric cross product of each triangle points along its normals;
+    // one folded the other way would be culled and show as a hole.
+    int agree = 0;
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                  c = m.positions[m.indices[i + 2]];
+        agree += glm::dot(glm::cross(b - a, c - a), m.normals[m.indices[i]]) > 0;
+    }
+    EXPECT_GE(agree, int(m.triangleCount() * 999 / 1000));
+}
+
+TEST(Glb, RolesCarryTheirRigSkinAndClipsMirroredIntoGltfSpace) {
+    for (const char* role : {"otter", "frog", "fox", "capybara", "red_panda", "axolotl"}) {
+        SCOPED_TRACE(role);
+        checkRole(role);
+    }
 }
 
 TEST(Controllers, BadSourcesNameFileAndLine) {

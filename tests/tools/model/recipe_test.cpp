@@ -48,6 +48,7 @@ TEST(ModelRecipe, BadSourcesNameFileAndLine) {
         {"<ellipsoid onto=\"#ffffff\" at=\"0 0\"/>\n", "", "t.xml:2: no shapes of colour #ffffff above"},
         {"<lathe profile=\"0.1,0\"/>\n", "", "t.xml:2: a lathe profile needs two points"},
         {"<ellipsoid>\n", "", "t.xml:3: bad XML"},
+        {"<ellipsoid/>\n", "rig=\"quadruped\"", "t.xml:1: no rig quadruped"},
     };
     for (const Case& c : cases) {
         try {
@@ -161,4 +162,22 @@ TEST(ModelBuild, TheCoinIsRoundAndWithinItsBudget) {
     for (glm::vec3 p : m.mesh.positions)
         if (std::fabs(glm::distance(glm::vec2(p.x, p.y), centre) - outer) < 1e-4f) ++onRim;
     EXPECT_GE(onRim, 14);
+}
+
+TEST(ModelRecipe, ShapesPlacedOntoASurfaceSitOnItAlongItsNormal) {
+    Recipe r = parse(
+        "<ellipsoid radius=\"0.5\" colour=\"#00ff00\"/>\n"
+        "<ellipsoid onto=\"#00ff00\" at=\"0.2 0.1\" radius=\"0.05 0.05 0.01\" colour=\"#000000\"/>\n"
+        "<ellipsoid onto=\"#00ff00\" facing=\"back\" at=\"0 0.3\" sink=\"0.1\" radius=\"0.05\" "
+        "colour=\"#000000\"/>\n");
+    auto centre = [&](int i) { return glm::vec3(glm::inverse(r.field.shapes[i].toLocal)[3]); };
+    glm::vec3 front = centre(1), back = centre(2);
+    EXPECT_NEAR(glm::length(front), 0.5f, 2e-3f);
+    EXPECT_NEAR(front.x, 0.2f, 1e-4f);
+    EXPECT_GT(front.z, 0);
+    EXPECT_NEAR(glm::length(back), 0.4f, 2e-3f);
+    EXPECT_LT(back.z, 0);
+    // The flat side of the first faces out of the sphere: its local z is the sphere's normal.
+    glm::vec3 localZ = glm::normalize(glm::vec3(glm::inverse(r.field.shapes[1].toLocal)[2]));
+    EXPECT_GT(glm::dot(localZ, glm::normalize(front)), 0.999f);
 }

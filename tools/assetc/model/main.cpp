@@ -3,7 +3,8 @@
 //   assetc_model SOURCE -o OUTPUT [--content DIR] [--depfile FILE] [--preview PNG]
 //       SOURCE is a recipe (.xml -> .glb), a clip set (.clips -> .json), a controller (.ctrl -> .json)
 //       or a hand-made model (.glb, copied).
-//   assetc_model sheet -o PNG [--clip NAME [--frames N | --time SECONDS]] [--views YAW,YAW] [--cell PIXELS]
+//   assetc_model sheet -o PNG [--clip NAME [--frames N | --time SECONDS]] [--views YAW,YAW] [--pitch DEG]
+//   [--cell PIXELS]
 //       MODEL.glb...
 #include <algorithm>
 #include <chrono>
@@ -35,6 +36,7 @@ struct Args {
     std::string output, content, depfile, preview, clip;
     int frames = 6, cell = 300;
     float time = -1;
+    float pitch = 12;
     std::vector<float> views;
     bool verbose = false;
 };
@@ -63,6 +65,8 @@ Args parse(int argc, char** argv) {
             a.cell = std::stoi(next());
         else if (s == "--time")
             a.time = std::stof(next());
+        else if (s == "--pitch")
+            a.pitch = std::stof(next());
         else if (s == "--verbose" || s == "-v")
             a.verbose = true;
         else if (s == "--views") {
@@ -83,8 +87,12 @@ std::string contentRootFor(const std::string& source, const Args& a) {
 
 void writeDepfile(const Args& a, const std::vector<std::string>& deps) {
     if (a.depfile.empty()) return;
+    // The source itself is listed too: a depfile without prerequisites is dropped, and the output
+    // would then look out of date on every build.
     std::string text = a.output + ":";
-    for (const std::string& d : deps) {
+    std::vector<std::string> all = a.inputs;
+    all.insert(all.end(), deps.begin(), deps.end());
+    for (const std::string& d : all) {
         std::string escaped;
         for (char c : d) {
             if (c == ' ') escaped += '\\';
@@ -104,6 +112,9 @@ void compileModel(const std::string& src, const Args& a) {
     bool hasClips = !recipe.clips.empty();
     if (hasClips) {
         std::string clipPath = root + "/animation/" + recipe.clips + ".clips";
+        if (!fs::exists(clipPath))
+            throw SourceError(src, 1,
+                              "no clip set " + recipe.clips + " (animation/" + recipe.clips + ".clips)");
         clips = loadClipSet(clipPath, recipe.rig);
         deps.push_back(clipPath);
     }
@@ -187,6 +198,7 @@ int run(int argc, char** argv) {
         o.clip = a.clip;
         o.frames = a.clip.empty() || a.time >= 0 ? 1 : a.frames;
         o.time = std::max(a.time, 0.0f);
+        o.pitch = a.pitch;
         if (!a.views.empty())
             o.yaws = a.views;
         else if (o.frames > 1)

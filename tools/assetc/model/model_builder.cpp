@@ -91,67 +91,68 @@ BoneWeights weightsAt(const Field& f, const std::vector<int>& bones, glm::vec3 p
     return w;
 }
 
-}  // namespace
+// The model's bounds and cell size, shared by the steps below.
+struct Frame {
+    glm::vec3 lo{0}, hi{0};
+    float extent = 0;  ///< Longest side, metres.
+    float cell = 0;    ///< Surface-net cell of the big parts, metres.
+};
 
-BuiltModel buildModel(const Recipe& r) {
-    BuiltModel out;
-    out.name = r.name;
-    out.rig = r.rig;
-    out.mesh.name = r.name;
-    const Field& f = r.field;
-
+std::vector<HardMesh> buildHardParts(const Recipe& r, size_t& triangles) {
     std::vector<HardMesh> hard;
-    size_t hardTriangles = 0;
+    triangles = 0;
     for (const HardPart& h : r.hard) {
         hard.push_back(buildHardPart(h));
-        hardTriangles += hard.back().indices.size() / 3;
+        triangles += hard.back().indices.size() / 3;
     }
-    if (hardTriangles > size_t(r.budget))
+    if (triangles > size_t(r.budget))
         throw SourceError(r.file, r.hard.front().line,
                           fmt::format("lathed and extruded parts take {} triangles, over the budget of {}",
-                                      hardTriangles, r.budget));
+                                      triangles, r.budget));
+    return hard;
+}
 
-    glm::vec3 lo, hi;
-    float extent = modelExtent(r, lo, hi);
-    float cell = extent / float(r.cells);
-    std::vector<TriangleSoup> soups(f.surfaceCount);
-    {
-        // Small parts (eyes, noses) get finer cells so that they stay round.
-        std::vector<std::future<TriangleSoup>> jobs;
-        for (int s = 0; s < f.surfaceCount; ++s) {
-            float c = std::clamp(smallestFeature(f, s) * 0.8f, cell / 3.0f, cell);
-            jobs.push_back(std::async(std::launch::async, [&f, s, c] {
-                TriangleSoup soup = meshSurface(f, s, c);
-                dropHidden(soup, f, s, c * 0.75f);
-                return soup;
-            }));
-        }
-        for (int s = 0; s < f.surfaceCount; ++s) soups[s] = jobs[s].get();
+// One surface net per colour, in parallel. Small parts (eyes, noses, mouths) get finer cells so
+// that they stay round.
+std::vector<TriangleSoup> meshSurfaces(const Field& f, const Frame& frame) {
+    std::vector<std::future<TriangleSoup>> jobs;
+    for (int s = 0; s < f.surfaceCount; ++s) {
+        float c = std::clamp(smallestFeature(f, s) * 0.5f, frame.cell / 3.0f, frame.cell);
+        jobs.push_back(std::async(std::launch::async, [&f, s, c] {
+            TriangleSoup soup = meshSurface(f, s, c);
+            dropHidden(soup, f, s, c * 0.75f);
+            return soup;
+        }));
     }
+    std::vector<TriangleSoup> soups;
+    for (auto& job : jobs) soups.push_back(job.get());
+    return soups;
+}
 
-    // Share the budget by area, with a floor so that small parts keep their shape.
+// Shares what the hard parts leave of the budget by area, with a floor so that small parts keep
+// their shape.
+void simplifyToBudget(std::vector<TriangleSoup>& soups, const Field& f, size_t budget) {
     float totalArea = 0;
     for (const TriangleSoup& s : soups) totalArea += s.area();
-    float spare =
-        float(size_t(r.budget) - hardTriangles) * 0.97f - float(kMinSurfaceTriangles * f.surfaceCount);
+    float spare = float(budget) * 0.97f - float(kMinSurfaceTriangles * soups.size());
     for (TriangleSoup& s : soups) {
         if (s.indices.empty()) continue;
-        size_t target =
-            kMinSurfaceTriangles + size_t(std::max(spare, 0.0f) * s.area() / std::max(totalArea, 1e-6f));
-        simplify(s, target);
+        simplify(
+            s, kMinSurfaceTriangles + size_t(std::max(spare, 0.0f) * s.area() / std::max(totalArea, 1e-6f)));
     }
+    for (int s = 0; s < int(soups.size()); ++s) orientAlongField(soups[s], f, s);
+}
 
-    // Assemble: surfaces first, then hard parts.
-    MeshData& m = out.mesh;
-    std::vector<int> vertexBone;  // hard parts are rigid; -1 for field vertices
-    std::vector<int> vertexSurface;
-    for (int s = 0; s < f.surfaceCount; ++s) {
+// Surfaces first, then hard parts. `rigidBone` gets each vertex's bone when it is rigid, else -1.
+void assemble(MeshData& m, std::vector<int>& rigidBone, const Recipe& r,
+              const std::vector<TriangleSoup>& soups, const std::vector<HardMesh>& hard) {
+    for (int s = 0; s < int(soups.size()); ++s) {
         uint32_t base = uint32_t(m.positions.size());
         for (glm::vec3 p : soups[s].positions) {
             m.positions.push_back(p);
-            m.normals.push_back(f.normal(s, p));
+            m.normals.push_back(r.field.normal(s, p));
             m.colors.push_back(toColor(r.surfaceColours[s]));
-            vertexBone.push_back(-1);
+            rigidBone.push_back(-1);
         }
         for (uint32_t i : soups[s].indices) m.indices.push_back(base + i);
     }
@@ -161,49 +162,71 @@ BuiltModel buildModel(const Recipe& r) {
             m.positions.push_back(hard[h].positions[v]);
             m.normals.push_back(hard[h].normals[v]);
             m.colors.push_back(toColor(r.hard[h].colour));
-            vertexBone.push_back(r.hard[h].bone);
+            rigidBone.push_back(r.hard[h].bone);
         }
         for (uint32_t i : hard[h].indices) m.indices.push_back(base + i);
     }
-    if (m.triangleCount() > size_t(r.budget))
-        throw SourceError(r.file, 0,
-                          fmt::format("{} triangles, over the budget of {}", m.triangleCount(), r.budget));
+}
 
-    // Occlusion, from the field of every surface (hard parts do not occlude).
-    if (f.surfaceCount > 0) {
-        float step = std::max(extent, 0.2f) * 0.035f;
-        for (size_t v = 0; v < m.positions.size(); ++v) {
-            float ao = occlusion(f, m.positions[v] + m.normals[v] * (cell * 0.2f), m.normals[v], step);
-            // The lowest part of a figure sits in its own shadow a little.
-            float ground =
-                0.82f + 0.18f * std::clamp((m.positions[v].y - lo.y) / (0.25f * extent), 0.0f, 1.0f);
-            ao *= ground;
-            glm::vec3 c = glm::vec3(m.colors[v].r, m.colors[v].g, m.colors[v].b) / 255.0f;
-            m.colors[v] = toColor(c * glm::mix(kOcclusionTint, glm::vec3(1), ao));
+// Occlusion from the field of every surface (hard parts receive it but cast none).
+void bakeOcclusion(MeshData& m, const Field& f, const Frame& frame) {
+    if (f.surfaceCount == 0) return;
+    float step = std::max(frame.extent, 0.2f) * 0.035f;
+    for (size_t v = 0; v < m.positions.size(); ++v) {
+        float ao = occlusion(f, m.positions[v] + m.normals[v] * (frame.cell * 0.2f), m.normals[v], step);
+        // The lowest part of a figure sits in its own shadow a little.
+        float height = (m.positions[v].y - frame.lo.y) / (0.25f * frame.extent);
+        ao *= 0.82f + 0.18f * std::clamp(height, 0.0f, 1.0f);
+        glm::vec3 c = glm::vec3(m.colors[v].r, m.colors[v].g, m.colors[v].b) / 255.0f;
+        m.colors[v] = toColor(c * glm::mix(kOcclusionTint, glm::vec3(1), ao));
+    }
+}
+
+// Skin weights from the distance to each bone's shapes.
+void bakeSkin(MeshData& m, const Recipe& r, const std::vector<int>& rigidBone, const Frame& frame) {
+    const Field& f = r.field;
+    std::vector<int> used;
+    for (int b = 0; b < int(r.rig.bones.size()); ++b)
+        if (std::any_of(f.shapes.begin(), f.shapes.end(),
+                        [b](const Shape& s) { return s.bone == b && !s.subtract; }))
+            used.push_back(b);
+    float falloff = r.rigidSkin ? 1e-6f : std::max(frame.extent, 0.2f) * 0.02f;
+    m.skin.resize(m.positions.size());
+    for (size_t v = 0; v < m.positions.size(); ++v) {
+        if (rigidBone[v] >= 0 || used.empty()) {
+            m.skin[v].bones[0] = uint8_t(std::max(rigidBone[v], 0));
+            m.skin[v].weights = glm::vec4(1, 0, 0, 0);
+        } else {
+            m.skin[v] = weightsAt(f, used, m.positions[v], falloff);
         }
     }
+}
 
-    // Skin weights from the distance to each bone's shapes.
+}  // namespace
+
+BuiltModel buildModel(const Recipe& r) {
+    BuiltModel out;
+    out.name = r.name;
+    out.rig = r.rig;
+    out.mesh.name = r.name;
     out.skinned = r.rig.bones.size() > 1;
-    if (out.skinned) {
-        std::vector<int> used;
-        for (int b = 0; b < int(r.rig.bones.size()); ++b)
-            if (std::any_of(f.shapes.begin(), f.shapes.end(),
-                            [b](const Shape& s) { return s.bone == b && !s.subtract; }))
-                used.push_back(b);
-        float falloff = std::max(extent, 0.2f) * 0.02f;
-        m.skin.resize(m.positions.size());
-        for (size_t v = 0; v < m.positions.size(); ++v) {
-            if (vertexBone[v] >= 0) {
-                m.skin[v].bones[0] = uint8_t(vertexBone[v]);
-                m.skin[v].weights = glm::vec4(1, 0, 0, 0);
-            } else if (used.empty()) {
-                m.skin[v].weights = glm::vec4(1, 0, 0, 0);
-            } else {
-                m.skin[v] = weightsAt(f, used, m.positions[v], falloff);
-            }
-        }
-    }
+
+    size_t hardTriangles = 0;
+    std::vector<HardMesh> hard = buildHardParts(r, hardTriangles);
+    Frame frame;
+    frame.extent = modelExtent(r, frame.lo, frame.hi);
+    frame.cell = frame.extent / float(r.cells);
+    std::vector<TriangleSoup> soups = meshSurfaces(r.field, frame);
+    simplifyToBudget(soups, r.field, size_t(r.budget) - hardTriangles);
+
+    std::vector<int> rigidBone;
+    assemble(out.mesh, rigidBone, r, soups, hard);
+    if (out.mesh.triangleCount() > size_t(r.budget))
+        throw SourceError(
+            r.file, 0,
+            fmt::format("{} triangles, over the budget of {}", out.mesh.triangleCount(), r.budget));
+    bakeOcclusion(out.mesh, r.field, frame);
+    if (out.skinned) bakeSkin(out.mesh, r, rigidBone, frame);
     return out;
 }
 

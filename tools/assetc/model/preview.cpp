@@ -6,12 +6,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <tiny_gltf.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_easy_font.h>
 #include <stb_image_write.h>
 
 #include "text_util.h"
@@ -341,7 +343,9 @@ void draw(Image& img, const Posed& m, const View& v, int x0, int y0, int size) {
         uint32_t ia = m.idx[t], ib = m.idx[t + 1], ic = m.idx[t + 2];
         glm::vec3 a = sp[ia], b = sp[ib], c = sp[ic];
         float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        if (std::fabs(area) < 1e-9f) continue;
+        // Back faces are culled, as the engine does, so that a triangle wound the wrong way shows
+        // here as the hole it would be in the game.
+        if (area >= -1e-9f) continue;
         int minx = std::max(x0, int(std::floor(std::min({a.x, b.x, c.x}))));
         int maxx = std::min(x0 + size - 1, int(std::ceil(std::max({a.x, b.x, c.x}))));
         int miny = std::max(y0, int(std::floor(std::min({a.y, b.y, c.y}))));
@@ -358,13 +362,34 @@ void draw(Image& img, const Posed& m, const View& v, int x0, int y0, int size) {
                 if (z >= img.depth[k]) continue;
                 img.depth[k] = z;
                 glm::vec3 nn = glm::normalize(w0 * n[ia] + w1 * n[ib] + w2 * n[ic]);
-                if (nn.z > 0.2f) nn = -nn;  // a back face seen through a gap
                 glm::vec3 col = w0 * m.col[ia] + w1 * m.col[ib] + w2 * m.col[ic];
                 float lit = glm::smoothstep(-0.25f, 0.55f, glm::dot(nn, toLight));
                 float rim = std::pow(1 - std::clamp(-nn.z, 0.0f, 1.0f), 3.0f) * 0.12f;
                 img.rgb[k] = col * glm::mix(kShade, kLight, lit) + glm::vec3(rim);
             }
     }
+}
+
+// A caption in the cell's top left corner, cut at `right`: stb's built-in font, `scale` times larger.
+void caption(Image& img, int x0, int y0, int right, const std::string& text, int scale) {
+    static char quads[64 * 1024];
+    int count = stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), nullptr, quads, sizeof(quads));
+    const float* v = reinterpret_cast<const float*>(quads);
+    for (int q = 0; q < count; ++q) {
+        const float* a = v + q * 16;  // four vertices of x, y, z, colour
+        int xa = x0 + int(a[0]) * scale, ya = y0 + int(a[1]) * scale;
+        int xb = x0 + int(a[8]) * scale, yb = y0 + int(a[9]) * scale;
+        for (int y = std::max(ya, 0); y < std::min(yb, img.h); ++y)
+            for (int x = std::max(xa, 0); x < std::min(xb, right); ++x)
+                img.rgb[size_t(y) * img.w + x] = glm::vec3(0.12f, 0.16f, 0.3f);
+    }
+}
+
+std::string stemOfPath(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 }  // namespace
@@ -413,6 +438,9 @@ void renderSheet(const SheetOptions& o) {
             background(img, x0, y0, size);
             blobShadow(img, v, x0, y0, size, width * 0.9f);
             draw(img, p, v, x0, y0, size);
+            std::string label = stemOfPath(o.models[r]);
+            if (anim) label += fmt::format(" {} {:.2f}s", o.clip, t);
+            caption(img, x0 + 5 * ss, y0 + 5 * ss, x0 + size - 2 * ss, label, 3);
         }
     }
     // Down to the final size: average each block of samples.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -67,12 +68,17 @@ public:
         std::string rig = text(model, "rig", "");
         if (!rig.empty()) {
             std::string rigPath = root_ + "/animation/" + rig + ".rig";
+            if (!std::filesystem::exists(rigPath))
+                fail(model, "no rig " + rig + " (animation/" + rig + ".rig)");
             r_.rig = loadRig(rigPath);
             r_.dependencies.push_back(rigPath);
         } else {
             r_.rig.bones.push_back(Bone{r_.name, -1, glm::vec3(0)});
         }
         r_.clips = text(model, "clips", "");
+        std::string skin = text(model, "skin", "smooth");
+        if (skin != "smooth" && skin != "rigid") fail(model, "skin is smooth or rigid");
+        r_.rigidSkin = skin == "rigid";
         if (!r_.clips.empty() && rig.empty()) fail(model, "clips need a rig");
         Context top;
         top.blend = number(model, "blend", 0.03f);

@@ -33,6 +33,7 @@ struct Recipe {
     int budget = 800;              ///< Most triangles the compiled model may have.
     int cells = 48;                ///< Surface-net cells along the model's longest side, 32 to 56.
     std::string clips;             ///< Clip set compiled into the model; empty for none.
+    bool rigidSkin = false;        ///< Each vertex follows its nearest bone alone (props with hinges).
     Rig rig;                       ///< One root bone named after the model when the recipe names no rig.
     Field field;
     std::vector<glm::vec3> surfaceColours;  ///< Display colour of each field surface, 0..1.

@@ -44,6 +44,7 @@ Rig loadRig(const std::string& path) {
         rig.bones.push_back(b);
     }
     if (rig.bones.empty()) throw SourceError(path, 0, "no bones");
+    if (rig.bones.size() > 255) throw SourceError(path, 0, "more than 255 bones");
     return rig;
 }
 

@@ -117,17 +117,31 @@ void dropHidden(TriangleSoup& soup, const Field& field, int s, float depth) {
     soup.indices.swap(kept);
 }
 
+int orientAlongField(TriangleSoup& soup, const Field& field, int s) {
+    int turned = 0;
+    for (size_t i = 0; i + 2 < soup.indices.size(); i += 3) {
+        glm::vec3 a = soup.positions[soup.indices[i]], b = soup.positions[soup.indices[i + 1]],
+                  c = soup.positions[soup.indices[i + 2]];
+        glm::vec3 n = glm::cross(b - a, c - a);
+        if (glm::dot(n, field.normal(s, (a + b + c) / 3.0f)) < 0) {
+            std::swap(soup.indices[i + 1], soup.indices[i + 2]);
+            ++turned;
+        }
+    }
+    return turned;
+}
+
 void simplify(TriangleSoup& soup, size_t targetTriangles) {
     if (soup.indices.size() > targetTriangles * 3) {
         std::vector<uint32_t> out(soup.indices.size());
         size_t count =
             meshopt_simplify(out.data(), soup.indices.data(), soup.indices.size(), &soup.positions[0].x,
-                             soup.positions.size(), sizeof(glm::vec3), targetTriangles * 3, 0.05f);
+                             soup.positions.size(), sizeof(glm::vec3), targetTriangles * 3, 0.2f);
         if (count > targetTriangles * 3) {
-            // Where keeping the topology cannot reach the budget, let the borders move too.
+            // Where keeping the topology cannot reach the budget, let the borders move too: the budget rules.
             count = meshopt_simplifySloppy(out.data(), soup.indices.data(), soup.indices.size(),
                                            &soup.positions[0].x, soup.positions.size(), sizeof(glm::vec3),
-                                           targetTriangles * 3, 0.05f);
+                                           targetTriangles * 3, 1.0f);
         }
         out.resize(count);
         soup.indices.swap(out);

@@ -21,6 +21,9 @@ struct TriangleSoup {
 TriangleSoup meshSurface(const Field& field, int s, float cell);
 /// Drops triangles that lie wholly inside another surface (deeper than `depth`), where nobody sees them.
 void dropHidden(TriangleSoup& soup, const Field& field, int s, float depth);
+/// Turns round any triangle that faces against the field's normal (simplification can fold a few
+/// over); renderers cull back faces, so a folded triangle would show as a hole. Returns how many.
+int orientAlongField(TriangleSoup& soup, const Field& field, int s);
 /// Simplifies to at most `targetTriangles` and drops unused vertices.
 void simplify(TriangleSoup& soup, size_t targetTriangles);
 

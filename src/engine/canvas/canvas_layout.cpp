@@ -113,7 +113,7 @@ void CanvasLayout::measure(SceneObject& object) {
         std::vector<glm::vec2> sizes;
         for (SceneObject* child : object.children())
             if (child->activeSelf() && child->getComponent<RectTransform>())
-                sizes.push_back(groupedSize(*child));
+                sizes.push_back(group->childSize(groupedSize(*child)));
         rt->preferred_ = group->preferredSize(sizes, width);
     } else if (auto* graphic = enabledComponent<Graphic>(object)) {
         rt->preferred_ = graphic->preferredSize(width, frame());
@@ -179,7 +179,7 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
         for (SceneObject* child : object.children())
             if (child->activeSelf() && child->getComponent<RectTransform>()) {
                 placed.push_back(child);
-                sizes.push_back(groupedSize(*child));
+                sizes.push_back(group->childSize(groupedSize(*child)));
             }
         std::vector<glm::vec2> centres = group->place(sizes, own);
         for (size_t i = 0; i < placed.size(); ++i) {

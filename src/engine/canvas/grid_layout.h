@@ -13,6 +13,7 @@ public:
     float rowSpacing = -1;
     int columns = 0;
 
+    glm::vec2 childSize(glm::vec2) const override { return cellSize; }
     glm::vec2 preferredSize(const std::vector<glm::vec2>& sizes, float width) const override;
     std::vector<glm::vec2> place(const std::vector<glm::vec2>& sizes, glm::vec4 rect) const override;
 

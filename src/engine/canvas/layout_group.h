@@ -20,6 +20,8 @@ public:
     float spacing = 0;     ///< Design units between neighbours.
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+    /// The size the group gives a child whose own size is `own`.
+    virtual glm::vec2 childSize(glm::vec2 own) const { return own; }
     /// The size that holds every child in `sizes` with padding and spacing, for `width` available.
     virtual glm::vec2 preferredSize(const std::vector<glm::vec2>& sizes, float width) const = 0;
     /// Centres of each child's rectangle for a group rectangle `rect` (x0, y0, x1, y1, local units).

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -37,6 +38,8 @@ public:
 
     /// True when no canvas is above this one.
     bool isRoot() const;
+    /// Enabled root canvases of the current world, by sorting order, then as enabled.
+    static std::vector<Canvas*> roots();
 
     // ---- the screen: every root canvas covers it
     /// The window's drawable size in pixels; the app sets it each step. Default 720 × 1280.

@@ -75,11 +75,7 @@ void CanvasLayout::run() {
     glm::vec2 pixels = Canvas::screenPixels();
     pixelsPerUnit = Canvas::scaleFactor();
     designSize = pixels / pixelsPerUnit;
-    for (SceneObject* top : SceneObject::roots())
-        for (Canvas* c : top->getComponentsInChildren<Canvas>())
-            if (c->enabled() && c->isRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    roots = Canvas::roots();
     glm::vec4 screen(-designSize / 2.0f, designSize / 2.0f);
     for (Canvas* root : roots) {
         measure(root->object());

@@ -137,6 +137,10 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
             }
             rt->computed_ = glm::max(size, glm::vec2(0));
             glm::vec2 reference = glm::mix(a0, a1, rt->pivot);
+            ObjectId parentId = object.parent() ? object.parent()->id() : ObjectId{};
+            if (rt->laidOutUnder_ != ObjectId{} && rt->laidOutUnder_ != parentId)
+                rt->anchorOffset_ = reference;  // reparented: the transform already says where it is
+            rt->laidOutUnder_ = parentId;
             if (reference != rt->anchorOffset_) {
                 glm::vec3 p = object.localPosition();
                 object.setLocalPosition({glm::vec2(p) + reference - rt->anchorOffset_, p.z});
@@ -214,6 +218,7 @@ void CanvasLayout::build(UiBatch& batch) const {
         if (color.w <= 0) continue;
         batch.setTransform(n.rect->toCanvas());
         batch.setClip(n.clip);
+        f.toCanvas = n.rect->toCanvas();
         n.graphic->draw(batch, n.rect->rect(), color, f);
     }
     batch.setTransform(glm::mat4(1));

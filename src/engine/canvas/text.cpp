@@ -100,6 +100,13 @@ void Text::draw(UiBatch& batch, glm::vec4 rect, glm::vec4 tint, const GraphicFra
     float blockHeight = l->size.y / ppu;
     glm::vec2 topLeft(rect.x + (box.x - blockWidth) * share.x,
                       rect.w - (box.y - blockHeight) * (1 - share.y));
+    // Unrotated and unscaled, the block starts on a whole pixel, so glyphs stay sharp.
+    const glm::mat4& m = frame.toCanvas;
+    if (std::abs(m[0][0] - 1) < 1e-4f && std::abs(m[1][1] - 1) < 1e-4f && std::abs(m[1][0]) < 1e-4f &&
+        std::abs(m[0][1]) < 1e-4f) {
+        glm::vec2 pixel = (glm::vec2(m * glm::vec4(topLeft, 0, 1))) * ppu + frame.screenPixels * 0.5f;
+        topLeft += (glm::round(pixel) - pixel) / ppu;
+    }
     glm::vec4 outlineTint = outline > 0 ? outlineColor * glm::vec4(1, 1, 1, tint.w) : glm::vec4(0);
     batch.text(*l, topLeft, tint, outlineTint, 1 / ppu);
 }

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr float kDepthRange = 5000;       // the canvas camera sees z from -5000 to 5000
-constexpr float kCardDepth = -4990;       // the host's card stands in front of everything
+constexpr float kCardDepth = -4995;       // the host's card stands in front of everything
 constexpr glm::vec2 kCardSize{560, 340};  // design units
 
 struct CanvasState {

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr glm::vec4 kNoClip{-1e9f, -1e9f, 1e9f, 1e9f};
+constexpr float kDrawnDepth = 4980;  // inside the canvas camera's ±5000, behind the host's card
 
 template <class T>
 T* enabledComponent(const SceneObject& object) {
@@ -216,9 +217,13 @@ void CanvasLayout::build(UiBatch& batch) const {
         glm::vec4 color = n.graphic->color;
         color.w *= n.alpha;
         if (color.w <= 0) continue;
-        batch.setTransform(n.rect->toCanvas());
+        // A panel stacked deeper than the camera sees still draws, at its edge: depth only
+        // decides what is in front of models, never which graphic covers which.
+        glm::mat4 m = n.rect->toCanvas();
+        m[3][2] = glm::clamp(m[3][2], -kDrawnDepth, kDrawnDepth);
+        batch.setTransform(m);
         batch.setClip(n.clip);
-        f.toCanvas = n.rect->toCanvas();
+        f.toCanvas = m;
         n.graphic->draw(batch, n.rect->rect(), color, f);
     }
     batch.setTransform(glm::mat4(1));

@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
 #include "engine/platform/host_desktop.h"
@@ -150,6 +151,15 @@ TEST_F(CanvasRenderTest, PanelsDrawInOrderTheListClipsAndTheModelStandsBetweenTh
     bool outlined = false;
     for (float x = -100; x <= 100 && !outlined; x += 1) outlined = near(at(image, {x, 356}), "#7A1E1E", 40);
     EXPECT_TRUE(outlined);
+}
+
+TEST_F(CanvasRenderTest, APanelStackedBeyondTheCameraStillDrawsOnTop) {
+    SceneObject& tip = SceneObject::create("Tip", screen);
+    tip.addComponent<RectTransform>().size = {200, 200};
+    tip.setLocalPosition({0, 0, -6000});  // depth 6000, past the camera's 5000
+    tip.addComponent<UiImage>().color = {1, 0, 1, 1};
+    Image image = draw({540, 960});
+    EXPECT_PIXEL(image, glm::vec2(0, 0), "#FF00FF");
 }
 
 TEST_F(CanvasRenderTest, AFullScreenDrawsInAtMostTenDraws) {

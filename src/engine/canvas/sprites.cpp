@@ -130,7 +130,9 @@ const Sprite* Sprites::find(std::string_view name) {
     if (name.starts_with("builtin/")) {
         if (const Sprite* s = builtin(name)) return s;
     } else {
-        std::string path = "sprites/" + std::string(name) + ".png";
+        // A whole asset path ("sprites/ui/coin.png") or a name under sprites/ ("ui/coin").
+        std::string path =
+            name.ends_with(".png") ? std::string(name) : "sprites/" + std::string(name) + ".png";
         if (content::safePath(path)) {
             try {
                 auto picture = Texture::load(content::root() + "/" + path);

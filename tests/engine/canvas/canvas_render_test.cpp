@@ -187,6 +187,8 @@ TEST_F(CanvasRenderTest, ScreenshotsAtPhoneAndTabletSizes) {
         Image image = draw(size);
         Renderer::savePng(image, fmt::format("{}/canvas_{}x{}.png", folder, size.x, size.y));
     }
+    HostCard card{"广告", "这里会播放一段视频广告（video_01）", 2.4f};
+    Renderer::savePng(draw({540, 960}, &card), fmt::format("{}/canvas_card.png", folder));
 }
 
 }  // namespace

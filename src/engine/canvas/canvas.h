@@ -74,6 +74,7 @@ public:
     static void dispatchInput();
 
 private:
+    void onCreated() override;
     void onEnabled() override;
     void onDisabled() override;
 };

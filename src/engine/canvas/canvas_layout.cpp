@@ -172,7 +172,7 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
     }
     if (auto* slider = enabledComponent<Slider>(object)) slider->apply();
 
-    glm::vec4 own = rt ? rt->rect() : glm::vec4(0);
+    glm::vec4 own = rt ? rt->rect() : root ? parentRect : glm::vec4(0);
     glm::vec4 childClip = mask && rt ? intersect(clip, bounds(m, own)) : clip;
     if (auto* group = enabledComponent<LayoutGroup>(object); group && rt) {
         std::vector<SceneObject*> placed;

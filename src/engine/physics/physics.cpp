@@ -90,11 +90,13 @@ void Physics::add(Collider& collider) {
     byLayer_[collider.filedLayer_].push_back(&collider);
     if (bySlot_.size() <= collider.id_.slot) bySlot_.resize(collider.id_.slot + 1, nullptr);
     bySlot_[collider.id_.slot] = &collider;
+    if (std::find(fresh_.begin(), fresh_.end(), &collider) == fresh_.end()) fresh_.push_back(&collider);
 }
 
 void Physics::remove(Collider& collider) {
     if (collider.filedLayer_ >= 0) std::erase(byLayer_[collider.filedLayer_], &collider);
     collider.filedLayer_ = -1;
+    std::erase(fresh_, &collider);
     if (collider.id_.slot < bySlot_.size() && bySlot_[collider.id_.slot] == &collider) {
         bySlot_[collider.id_.slot] = nullptr;
     }
@@ -114,17 +116,15 @@ void Physics::rebind(SceneObject& root) {
 void Physics::sync(LayerMask mask) {
     if (syncing_) return;
     syncing_ = true;
-    // An object may have changed layer since: file it where the query will look.
-    if (mask != layers::kAll) {
-        for (int layer = 0; layer < layers::kCount; ++layer) {
-            std::vector<Collider*>& list = byLayer_[layer];
-            for (size_t i = 0; i < list.size();) {
-                Collider* c = list[i];
-                if (c->object().layer() != layer) c->syncIfMoved();
-                if (i < list.size() && list[i] == c) ++i;
-            }
+    // A collider made this step may have had its object's layer set just after:
+    // file it where the query will look. Later layer changes are filed by the
+    // full pass of the contacts phase.
+    if (mask != layers::kAll && !fresh_.empty()) {
+        for (Collider* c : std::vector<Collider*>(fresh_)) {
+            if (c->object().layer() != c->filedLayer_) c->syncIfMoved();
         }
     }
+    if (mask == layers::kAll) fresh_.clear();
     for (int layer = 0; layer < layers::kCount; ++layer) {
         if (!(mask & layers::bit(layer))) continue;
         std::vector<Collider*>& list = byLayer_[layer];

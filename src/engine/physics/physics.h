@@ -84,6 +84,7 @@ private:
     PhysicsWorld world_;
     std::vector<Collider*> byLayer_[layers::kCount];  // enabled colliders, by the layer they were filed under
     std::vector<Collider*> bySlot_;                   // indexed by ColliderId::slot
+    std::vector<Collider*> fresh_;                    // enabled since the last full sync
     std::vector<FreeBody*> bodies_;
     std::vector<TriggerContact> contacts_;
     struct CachedMesh {

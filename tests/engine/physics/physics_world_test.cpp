@@ -221,3 +221,18 @@ TEST_F(World, OneBodyNeverTouchesItself) {
 }
 
 }  // namespace
+
+TEST(Layers, NamesAtFixedIndicesOrTheNextFree) {
+    EXPECT_EQ(layers::index("Default"), 0);
+    layers::define(29, "LayersTestFixed");
+    layers::define(29, "LayersTestFixed");  // again: nothing changes
+    EXPECT_EQ(layers::find("LayersTestFixed"), 29);
+    EXPECT_EQ(layers::name(29), "LayersTestFixed");
+    EXPECT_THROW(layers::define(29, "LayersTestOther"), std::logic_error);
+    EXPECT_THROW(layers::define(0, "LayersTestFixed"), std::logic_error);
+    EXPECT_THROW(layers::define(32, "LayersTestFar"), std::out_of_range);
+    const int free = layers::index("LayersTestFree");
+    EXPECT_NE(free, 29);
+    EXPECT_EQ(layers::mask({"LayersTestFixed", "LayersTestFree"}), layers::bit(29) | layers::bit(free));
+    EXPECT_EQ(layers::find("LayersTestNobody"), -1);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/data/type_registry.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
@@ -236,6 +237,28 @@ TEST_F(PhysicsScene, HooksMayDestroyWhatTheyTouch) {
     world.step();
     EXPECT_EQ(take(), "");
     (void)a;
+}
+
+TEST_F(PhysicsScene, ComponentsAreAddedByNameWithTheirFields) {
+    struct Case {
+        const char* type;
+        std::vector<const char*> fields;
+    };
+    const Case cases[] = {
+        {"BoxCollider", {"isTrigger", "center", "size"}},
+        {"SphereCollider", {"isTrigger", "center", "radius"}},
+        {"CapsuleCollider", {"isTrigger", "center", "radius", "height", "direction"}},
+        {"MeshCollider", {"isTrigger"}},
+        {"CharacterController", {"center", "radius", "height", "slopeLimit", "stepOffset", "skinWidth"}},
+        {"FreeBody", {"velocity", "mass", "useGravity"}},
+    };
+    SceneObject& o = SceneObject::create("Holder");
+    for (const Case& c : cases) {
+        const TypeInfo* type = TypeRegistry::find(c.type);
+        ASSERT_TRUE(type) << c.type;
+        for (const char* field : c.fields) EXPECT_TRUE(type->findField(field)) << c.type << "." << field;
+        EXPECT_TRUE(o.addComponent(c.type)) << c.type;
+    }
 }
 
 }  // namespace

@@ -153,12 +153,10 @@ void Physics::contactsPhase() {
     // No physics time passes at time scale 0: bodies stand and no contacts are reported.
     const float seconds = Time::delta();
     if (!(seconds > 0)) return;
-    for (FreeBody* body : std::vector<FreeBody*>(bodies_)) {
-        if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) body->step(seconds, gravity);
-    }
+    for (FreeBody* body : bodies_) body->step(seconds, gravity);  // moves objects, calls no hooks
     world_.updateContacts(contacts_);
-    const std::vector<TriggerContact> contacts = contacts_;
-    for (const TriggerContact& contact : contacts) {
+    // Hooks may query and move things, but no other contact pass runs meanwhile.
+    for (const TriggerContact& contact : contacts_) {
         const Contact kind = contact.phase == ContactPhase::Enter  ? Contact::Enter
                              : contact.phase == ContactPhase::Stay ? Contact::Stay
                                                                    : Contact::Exit;

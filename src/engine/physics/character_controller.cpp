@@ -70,12 +70,13 @@ void CharacterController::release() {
     physics->rebind(object());
 }
 
-void CharacterController::syncIfMoved() {
+void CharacterController::syncIfMoved(bool fields) {
     if (!mover_) return;
     const CharacterShape s = scaledShape();
     const CharacterShape& old = mover_->shape();
-    if (s.radius != old.radius || s.height != old.height || s.center != old.center ||
-        s.slopeLimit != old.slopeLimit || s.stepOffset != old.stepOffset || s.skinWidth != old.skinWidth) {
+    if (fields &&
+        (s.radius != old.radius || s.height != old.height || s.center != old.center ||
+         s.slopeLimit != old.slopeLimit || s.stepOffset != old.stepOffset || s.skinWidth != old.skinWidth)) {
         mover_->setShape(s);
     }
     if (object().localToWorld() != written_) {
@@ -93,7 +94,7 @@ void CharacterController::syncIfMoved() {
 
 CollisionFlags CharacterController::move(glm::vec3 displacement) {
     if (!mover_ || !activeAndEnabled()) return CollisionFlags::None;
-    syncIfMoved();
+    syncIfMoved(true);
     const glm::vec3 before = mover_->position();
     const CollisionFlags flags = mover_->move(displacement);
     velocity_ = (mover_->position() - before) / float(Time::kStep);

@@ -47,7 +47,8 @@ private:
     friend class Physics;
     void attach();
     void detach();
-    virtual void syncIfMoved();
+    /// Follows its object; `fields` also looks for changed shape fields and trigger flag.
+    virtual void syncIfMoved(bool fields);
     void findBody();
     /// How the collider got where it is: its body moved it, or someone else did.
     Motion motionNow() const;
@@ -58,6 +59,7 @@ private:
     glm::mat4 synced_{0};
     ColliderShape syncedShape_;
     bool syncedTrigger_ = false;
+    bool filedTrigger_ = false;
     uint32_t body_ = 0;
     Ref<CharacterController> character_;
     Ref<FreeBody> freeBody_;

@@ -73,8 +73,11 @@ private:
     void remove(FreeBody& body);
     /// Colliders at or below `root` find their body again.
     void rebind(SceneObject& root);
-    /// Brings every collider on the layers of `mask` to its object's pose.
-    void sync(LayerMask mask);
+    /// Files a collider again after its body changed.
+    void rebound(Collider& collider);
+    /// Brings every collider on the layers of `mask` to its object's pose, and
+    /// with `fields` to its shape fields and trigger flag (once a step).
+    void sync(LayerMask mask, Triggers triggers, bool fields);
     /// Brings the colliders of one body to its objects' poses.
     void syncBody(uint32_t body);
     void contactsPhase();
@@ -82,9 +85,12 @@ private:
 
     World& owner_;
     PhysicsWorld world_;
-    std::vector<Collider*> byLayer_[layers::kCount];  // enabled colliders, by the layer they were filed under
-    std::vector<Collider*> bySlot_;                   // indexed by ColliderId::slot
-    std::vector<Collider*> fresh_;                    // enabled since the last full sync
+    /// Enabled colliders by [trigger][layer], as they were filed: a query that
+    /// ignores triggers brings only solid ones up to date.
+    std::vector<Collider*> filed_[2][layers::kCount];
+    std::vector<Collider*> bodied_;  // colliders of a body, other than character capsules
+    std::vector<Collider*> bySlot_;  // indexed by ColliderId::slot
+    std::vector<Collider*> fresh_;   // enabled since the last full sync
     std::vector<FreeBody*> bodies_;
     std::vector<TriggerContact> contacts_;
     struct CachedMesh {

@@ -153,6 +153,21 @@ TEST_F(PhysicsScene, QueriesSeeObjectsMovedEarlierInTheStep) {
     EXPECT_TRUE(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100, layers::mask({"Obstacle"})));
 }
 
+TEST_F(PhysicsScene, FieldsSetJustAfterAddingCountAtOnce) {
+    floor();
+    SceneObject& player = runner();
+    SceneObject& o = SceneObject::create("Fresh");
+    o.setPosition({0, 1, 3});
+    auto& box = o.addComponent<BoxCollider>();
+    box.size = {6, 3, 0.5f};
+    box.isTrigger = true;
+    o.setLayer(layers::index("Obstacle"));
+    EXPECT_NEAR(Physics::raycast({0, 1, 0}, {0, 0, 1}, 10, layers::mask({"Obstacle"}))->distance, 2.75f,
+                1e-3f);
+    player.getComponent<CharacterController>()->move({0, 0, 4});
+    EXPECT_NEAR(player.position().z, 4, 1e-3f) << "a trigger stops nothing";
+}
+
 TEST_F(PhysicsScene, LayerMatrixDecidesWhatStopsAndWhatTouches) {
     floor();
     SceneObject& player = runner();

@@ -80,8 +80,10 @@ void CharacterController::syncIfMoved(bool fields) {
         mover_->setShape(s);
     }
     if (object().localToWorld() != written_) {
-        // Someone put the object elsewhere since the last move: follow without sweeping.
+        // Someone put the object elsewhere since the last move: follow without
+        // sweeping, and so do the body's other colliders.
         mover_->teleport(object().position());
+        physics_->syncBody(body_);
         written_ = object().localToWorld();
         synced_ = written_;
     }

@@ -200,6 +200,15 @@ TEST_F(PhysicsScene, CollidersBelowACharacterBelongToItsBody) {
     // The sensor's own object hears, and so does the body's.
     EXPECT_EQ(take(),
               "Runner>Gate:enter Gate>Runner:enter Sensor>Gate:enter Runner>Gate:enter Gate>Sensor:enter");
+
+    // Put back behind the gate, then moved on: nobody swept through it.
+    player.setPosition({0, 0, -3});
+    world.step();
+    take();
+    player.setPosition({0, 0, 8});
+    player.getComponent<CharacterController>()->move({0, 0, 0.5f});
+    world.step();
+    EXPECT_EQ(take(), "");
 }
 
 TEST_F(PhysicsScene, FreeBodyFallsTakesForcesAndPassesThrough) {

@@ -225,6 +225,15 @@ TEST_F(PhysicsScene, FreeBodyFallsTakesForcesAndPassesThrough) {
     EXPECT_NEAR(body.velocity.y, -9.81f, 1e-4f);
     EXPECT_NE(take().find("Ball>Zone:enter"), std::string::npos) << "a falling body reports triggers";
 
+    // Put out of the zone, then through it in one jump: teleports touch nothing on the way.
+    ball.setPosition({0, 20, 0});
+    body.velocity = {0, 0, 0};
+    world.step();
+    EXPECT_NE(take().find("Ball>Zone:exit"), std::string::npos);
+    ball.setPosition({0, -10, 0});
+    world.step();
+    EXPECT_EQ(take(), "");
+
     body.useGravity = false;
     body.velocity = {};
     body.mass = 2;

@@ -32,9 +32,12 @@ struct RaycastHit {
 
 /// One per world, made on first use and gone with its world. Every query first
 /// brings the colliders it looks at up to where their objects stand now, so
-/// it sees whatever moved earlier in the step. In the contacts phase free
-/// bodies move, then every trigger contact calls the trigger hooks of both
-/// objects (and of the body's object when a collider sits below it).
+/// it sees whatever moved earlier in the step; a collider made this step also
+/// shows its fields and layer at once, while later changes of shape fields,
+/// trigger flag or layer count from the next contacts phase. In the contacts
+/// phase free bodies move, then every trigger contact calls the trigger hooks
+/// of both objects (and of the body's object when a collider sits below it).
+/// At time scale 0 no physics time passes: bodies stand and no contacts come.
 class Physics {
 public:
     /// The physics of the current world; throws when there is no world.

@@ -63,7 +63,8 @@ struct ValueType {
     void* (*create)() = nullptr;
     void (*destroy)(void* value) = nullptr;
 
-    // List (std::vector) and Map: `element` is the entry or mapped type.
+    // List (std::vector, std::array) and Map: `element` is the entry or mapped type.
+    std::size_t fixedSize = 0;  ///< std::array: the only count content may give; 0 for any.
     const ValueType& (*element)() = nullptr;
     std::size_t (*size)(const void* list) = nullptr;
     void (*resize)(void* list, std::size_t count) = nullptr;

@@ -127,6 +127,13 @@ bool XmlValueReader::readText(const ValueType& type, std::string_view text, void
     return false;
 }
 
+bool XmlValueReader::fixedCount(const ValueType& type, std::size_t count, XmlPlace place,
+                                std::string_view what) {
+    if (type.fixedSize == 0 || count == type.fixedSize) return true;
+    problem(place, fmt::format("{} takes {} entries, not {}", what, type.fixedSize, count));
+    return false;
+}
+
 bool XmlValueReader::readList(const ValueType& type, std::string_view text, void* out, XmlPlace place,
                               std::string_view what) {
     const ValueType& element = type.element();
@@ -155,6 +162,7 @@ bool XmlValueReader::readList(const ValueType& type, std::string_view text, void
     } else if (!text.empty()) {
         pieces.push_back(text);
     }
+    if (!fixedCount(type, pieces.size(), place, what)) return false;
     Scratch list(type);
     type.resize(list.value, pieces.size());
     bool ok = true;
@@ -187,6 +195,7 @@ bool XmlValueReader::readElement(const ValueType& type, const XmlDocument& doc, 
             std::size_t count = 0;
             for (pugi::xml_node child : node.children())
                 if (child.type() == pugi::node_element) ++count;
+            if (!fixedCount(type, count, place, what)) return false;
             type.resize(list.value, count);
             bool ok = true;
             std::size_t i = 0;

@@ -284,13 +284,11 @@ private:
         }
         link.node = target(text, place);
         if (link.node < 0) return false;
+        if (type.targetsObject) return true;
         const TypeInfo* wanted = type.target();
         if (!wanted) {
-            if (type.name != "reference to SceneObject") {
-                problem(place, fmt::format("{} refers to a class that is not described", what));
-                return false;
-            }
-            return true;
+            problem(place, fmt::format("{} refers to a class that is not described", what));
+            return false;
         }
         const auto& components = t_.nodes[link.node].components;
         std::vector<std::string_view> have;

@@ -297,6 +297,7 @@ const ValueType& refValueType() {
         t.word = true;
         t.name = keepName("reference to " + shortTypeName(typeid(X)));
         t.target = &refTarget<X>;
+        t.targetsObject = std::is_same_v<X, SceneObject>;
         t.setRef = [](void* ref, SceneObject* object, Component* component) {
             if constexpr (std::is_same_v<X, SceneObject>) {
                 *static_cast<R*>(ref) = object ? R(*object) : R();

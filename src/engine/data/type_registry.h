@@ -80,6 +80,7 @@ struct ValueType {
     // Reference and Binding: `target` is the component class, or null for
     // SceneObject (and for bindings, which take any component).
     const TypeInfo* (*target)() = nullptr;
+    bool targetsObject = false;  ///< Ref<SceneObject>
     void (*setRef)(void* ref, SceneObject* object, Component* component) = nullptr;
     /// Target of a live reference: exactly one is set, or neither when empty.
     void (*getRef)(const void* ref, SceneObject*& object, Component*& component) = nullptr;

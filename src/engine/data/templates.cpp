@@ -558,7 +558,6 @@ private:
 
     int compileObject(const XmlDocument& doc, pugi::xml_node element, int parent, Scope& scope,
                       bool fileRoot) {
-        XmlPlace place{&doc, doc.lineOf(element)};
         int node = -1;
         if (pugi::xml_attribute use = element.attribute("use")) {
             CompiledTemplate::Value path = value(doc, element, use, scope);
@@ -566,10 +565,15 @@ private:
             std::vector<std::string> declared = declaredParams(path.text);
             for (pugi::xml_attribute a : element.attributes()) {
                 if (isObjectAttribute(a.name())) continue;
-                // A template's root passes on only what the used template declares.
-                if (fileRoot && std::find(declared.begin(), declared.end(), a.name()) == declared.end())
+                if (!fileRoot) {
+                    args.push_back({a.name(), value(doc, element, a, scope)});
                     continue;
-                args.push_back({a.name(), value(doc, element, a, scope)});
+                }
+                // A template's root declares its own parameters and passes on,
+                // with their current values, those the used template declares.
+                if (std::find(declared.begin(), declared.end(), a.name()) == declared.end()) continue;
+                for (const Param& p : scope.params)
+                    if (p.name == a.name()) args.push_back(p);
             }
             node = compileTemplate(path.text, parent, std::move(args), path.place);
         }
@@ -577,7 +581,6 @@ private:
         if (fileRoot) scope.root = node;
         applyObjectAttributes(doc, element, node, scope, fileRoot);
         compileChildren(doc, element, node, scope);
-        (void)place;
         return node;
     }
 
@@ -692,8 +695,7 @@ private:
                 problem({&doc, doc.lineOf(element, a)}, fmt::format("an Override cannot set {}", a.name()));
             }
         }
-        pugi::xml_node copy = element;
-        applyObjectAttributes(doc, copy, at, scope, true);
+        applyObjectAttributes(doc, element, at, scope, true);
         compileChildren(doc, element, at, scope);
     }
 
@@ -708,7 +710,9 @@ private:
             return;
         }
         if (!type->create) {
-            problem(place, fmt::format("{} is abstract and cannot be added", name));
+            problem(
+                place,
+                fmt::format("{} is abstract or has no default constructor, so content cannot add it", name));
             return;
         }
         auto& components = t_.nodes[node].components;

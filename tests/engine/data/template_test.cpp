@@ -147,6 +147,8 @@ TEST_F(Templates, ScenesBuildRootsWithIdsAcrossThem) {
 TEST_F(Templates, ParametersFromCodeAndTemplateFields) {
     SceneObject& dialog = content::instantiate("Kit/Dialog", nullptr, {{"title", "设置"}});
     EXPECT_EQ(labelOf(dialog.findChild("Title"))->text, "设置");
+    SceneObject& panel = content::instantiate("PausePanel_new", nullptr, {{"title", "暂停一下"}});
+    EXPECT_EQ(labelOf(panel.findChild("Title"))->text, "暂停一下") << "passed on with its new value";
     TemplateRef ref("Kit/BigNumber");
     SceneObject& copy = ref.instantiate(glm::vec3(0, 1000, 0), glm::quat(1, 0, 0, 0), &dialog);
     EXPECT_EQ(copy.parent(), &dialog);

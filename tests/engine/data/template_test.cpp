@@ -110,6 +110,7 @@ TEST_F(Templates, UnsoundTemplatesNameFileLineAndTheNearestName) {
          "templates/Broken/LeavesContent.xml:2: template path ../../secret leaves the content"},
         {"Broken/BadValue", "templates/Broken/BadValue.xml:2: ProbeLabel.size is no int: \"12x\""},
         {"Kit/Nothing", "no template Kit/Nothing"},
+        {"Broken/InnerId", "templates/Broken/InnerId.xml:2: no object with id inner"},
         {"Broken/Loop", "templates/Broken/Loop.xml:2: template Broken/Loop uses itself"},
         {"Broken/UnknownAttribute",
          "templates/Broken/UnknownAttribute.xml:2: no attribute nmae on Object (did you mean name?)"},

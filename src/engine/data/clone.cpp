@@ -79,8 +79,8 @@ void copyValue(const ValueType& type, void* dst, const void* src, const Remap& r
             type.assign(dst, src);
             for (const FieldInfo* f : info.allFields())
                 if (holdsLinks(*f->type))
-                    copyValue(*f->type, f->in(info.upcast(dst, *f->owner)),
-                              f->in(info.upcast(const_cast<void*>(src), *f->owner)), remap);
+                    copyValue(*f->type, info.address(dst, *f), info.address(const_cast<void*>(src), *f),
+                              remap);
             return;
         }
         default:
@@ -148,8 +148,8 @@ SceneObject& clone(const SceneObject& original, SceneObject* parent) {
         const void* from = c.type->cast(const_cast<Component&>(*c.original));
         for (const FieldInfo* f : c.type->allFields()) {
             if (f->holdsLinks < 0) f->holdsLinks = holdsLinks(*f->type);
-            void* dst = f->in(c.type->upcast(to, *f->owner));
-            const void* src = f->in(c.type->upcast(const_cast<void*>(from), *f->owner));
+            void* dst = c.type->address(to, *f);
+            const void* src = c.type->address(const_cast<void*>(from), *f);
             if (f->holdsLinks) {
                 copyValue(*f->type, dst, src, remap);
             } else {

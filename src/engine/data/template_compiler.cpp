@@ -659,7 +659,7 @@ private:
             case ValueKind::Record: {
                 const TypeInfo& info = type.record();
                 for (const FieldInfo* f : info.allFields())
-                    checkPaths(*f->type, f->in(info.upcast(value, *f->owner)), place, what);
+                    checkPaths(*f->type, info.address(value, *f), place, what);
                 return;
             }
             default:

@@ -147,8 +147,7 @@ std::vector<SceneObject*> CompiledTemplate::build(SceneObject* parent, const glm
             void* self = c.type->cast(*made);
             for (const FieldSet& set : c.fields) {
                 if (set.linked || !set.value) continue;
-                set.field->type->assign(set.field->in(c.type->upcast(self, *set.field->owner)),
-                                        set.value.get());
+                set.field->type->assign(c.type->address(self, *set.field), set.value.get());
             }
             if (!c.enabled) made->setEnabled(false);
         }
@@ -165,7 +164,7 @@ std::vector<SceneObject*> CompiledTemplate::build(SceneObject* parent, const glm
                 if (!set.linked) continue;
                 applier.links = &set.links;
                 applier.next = 0;
-                void* field = set.field->in(c.type->upcast(self, *set.field->owner));
+                void* field = c.type->address(self, *set.field);
                 if (set.element) {
                     applier.readElement(*set.field->type, *set.place.document, set.element, field,
                                         set.field->name);

@@ -99,6 +99,11 @@ void* TypeInfo::cast(Component& component) const {
     return fromComponent ? fromComponent(&component) : nullptr;
 }
 
+void* TypeInfo::address(Component& component, const FieldInfo& field) const {
+    void* self = cast(component);
+    return self ? address(self, field) : nullptr;
+}
+
 void TypeInfo::invoke(const MethodInfo& method, Component& component, const MethodArg& arg) const {
     void* self = cast(component);
     if (!self) throw std::logic_error(fmt::format("{} is no {}", method.owner->name, name));

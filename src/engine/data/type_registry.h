@@ -196,6 +196,13 @@ struct TypeInfo {
     void* upcast(void* object, const TypeInfo& owner) const;
     /// The object viewed as this class, or null when it is not one.
     void* cast(Component& component) const;
+    /// Where `field` (own or inherited) lives in `object`, an object of this class.
+    void* address(void* object, const FieldInfo& field) const {
+        return field.in(upcast(object, *field.owner));
+    }
+    /// The same for a component of this class (animation keys fields by name);
+    /// null when the component is of another class.
+    void* address(Component& component, const FieldInfo& field) const;
 
     /// Calls a method found by name on a component of this class.
     void invoke(const MethodInfo& method, Component& component, const MethodArg& arg = {}) const;

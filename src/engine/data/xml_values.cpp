@@ -260,7 +260,7 @@ bool XmlValueReader::readField(const TypeInfo& info, void* object, std::string_v
                     fmt::format("no field {} on {}{}", name, info.name, didYouMean(name, info.fieldNames())));
         return !strict_;
     }
-    void* at = field->in(info.upcast(object, *field->owner));
+    void* at = info.address(object, *field);
     return readText(*field->type, text, at, place, fmt::format("{}.{}", info.name, field->name));
 }
 
@@ -290,7 +290,7 @@ bool XmlValueReader::readFields(const TypeInfo& info, void* object, const XmlDoc
             }
             continue;
         }
-        void* at = field->in(info.upcast(object, *field->owner));
+        void* at = info.address(object, *field);
         ok = readElement(*field->type, doc, child, at, fmt::format("{}.{}", info.name, field->name)) && ok;
         set.push_back(field);
     }
@@ -365,7 +365,7 @@ void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node
         case ValueKind::Record: {
             const TypeInfo& info = type.record();
             for (const FieldInfo* f : info.allFields()) {
-                const void* at = f->in(info.upcast(const_cast<void*>(value), *f->owner));
+                const void* at = info.address(const_cast<void*>(value), *f);
                 writeXmlValue(*f->type, at, node.append_child(f->name.c_str()));
             }
             return;

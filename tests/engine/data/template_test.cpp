@@ -70,6 +70,23 @@ TEST_F(Templates, FieldsSetAgainWhereATemplateIsUsedReplaceItsOwn) {
     EXPECT_EQ(watching.child(0)->getComponents<ProbePausePanel>().size(), 1u);
 }
 
+TEST_F(Templates, DerivedComponentsTakeTheirBasesFieldsMethodsAndReferences) {
+    SceneObject& fancy = content::instantiate("Kit/Fancy");
+    auto* label = fancy.getComponent<ProbeFancyLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "hi");
+    EXPECT_EQ(label->glow, 2.5f);
+    auto* other = fancy.findChild("Other")->getComponent<ProbeFancyLabel>();
+    EXPECT_EQ(other->colour, glm::vec4(1, 0, 0, 1)) << "an alias of an inherited field";
+    EXPECT_EQ(fancy.findChild("Watcher")->getComponent<ProbePausePanel>()->scoreText.get(), other)
+        << "a reference to the base class takes the derived one";
+    fancy.sendMessage("SetText", std::string("inherited"));
+    EXPECT_EQ(label->text, "inherited");
+    SceneObject& copy = clone(fancy);
+    EXPECT_EQ(copy.getComponent<ProbeFancyLabel>()->glow, 2.5f);
+    EXPECT_EQ(copy.getComponent<ProbeFancyLabel>()->text, "inherited");
+}
+
 TEST_F(Templates, AMethodReturningARoutineStartsItUnderItsName) {
     SceneObject& object = SceneObject::create("Blinker");
     auto& label = object.addComponent<ProbeLabel>();

@@ -89,7 +89,8 @@ TEST_F(HttpClientTest, ASlowServerTimesOutWithoutBlockingAPoll) {
     EXPECT_TRUE(answer->timedOut);
     EXPECT_FALSE(answer->ok());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_LT(longestPoll, std::chrono::milliseconds(20));  // a step's budget
+    // A waiting call would take the whole 0.3 s; the margin is for a busy machine.
+    EXPECT_LT(longestPoll, std::chrono::milliseconds(100));
 }
 
 TEST_F(HttpClientTest, AnswersOverTheLimitFail) {

@@ -29,7 +29,9 @@ protected:
     HostInWorldTest() {
         // The wiring the game makes once.
         host.setReceiver([](const HostMessage& m) {
-            if (SceneObject* target = SceneObject::find(m.object)) target->sendMessage(m.method, m.argument);
+            SceneObject* target = SceneObject::find(m.object);
+            if (target) target->sendMessage(m.method, m.argument);
+            return target != nullptr;
         });
         world.addSystem(StepPhase::Input, "host", [this] { host.poll(); });
     }
@@ -38,6 +40,7 @@ protected:
 };
 
 TEST_F(HostInWorldTest, AVideoAnswerReachesTheNamedObjectAfterThreeSeconds) {
+    world.run(3);  // the first scene is still loading
     AdvertProbe& adverts = SceneObject::create("KwaiManager").addComponent<AdvertProbe>();
     AdvertProbe& messages = SceneObject::create("IAPResponse").addComponent<AdvertProbe>();
     world.step();

@@ -134,7 +134,7 @@ TEST_F(SaveStoreTest, ASecondCopyIsRefused) {
     ASSERT_TRUE(first);
     std::string refusal;
     EXPECT_FALSE(open(&refusal));
-    EXPECT_NE(refusal.find("already running"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(folder.path()), std::string::npos) << refusal;
     first.reset();
     EXPECT_TRUE(open());
 }
@@ -197,6 +197,20 @@ TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndTheLastGoodLaunchRestored) {
     EXPECT_EQ(store->notice(), SaveNotice::Restored);
     EXPECT_EQ(files::read(file() + ".damaged"), garbage);
     EXPECT_EQ(files::read(file() + ".damaged.1"), "not a save");
+}
+
+TEST_F(SaveStoreTest, ASaveCutShortIsRestoredFromTheBackup) {
+    {
+        auto store = open();
+        for (int i = 0; i < 300; ++i)
+            store->setString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+        store->save();
+    }
+    open().reset();  // a good launch backs the save up
+    std::filesystem::resize_file(file(), std::filesystem::file_size(file()) / 2);
+    auto store = open();
+    EXPECT_EQ(store->notice(), SaveNotice::Restored);
+    EXPECT_EQ(store->getString("key299"), std::string(100, 'a' + 299 % 26));
 }
 
 TEST_F(SaveStoreTest, DamageWithoutAGoodBackupStartsAFreshSave) {
@@ -269,6 +283,7 @@ TEST_F(SaveStoreTest, ADiskThatFailsFromLaunchStillPlaysAndSavesLater) {
     disk.set(DiskFault::None);
     for (int step = 0; step < 5; ++step) store->commitStep();
     EXPECT_EQ(store->problem(), SaveProblem::None);
+    EXPECT_EQ(store->notice(), SaveNotice::None);  // a creation cut short is no damage
     store.reset();
     store = open();
     EXPECT_EQ(store->getInt("coins"), 3);

@@ -2,6 +2,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/data/templates.h"
 #include "engine/data/type_registry.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -292,6 +293,30 @@ TEST_F(PhysicsScene, ComponentsAreAddedByNameWithTheirFields) {
         for (const char* field : c.fields) EXPECT_TRUE(type->findField(field)) << c.type << "." << field;
         EXPECT_TRUE(o.addComponent(c.type)) << c.type;
     }
+}
+
+TEST_F(PhysicsScene, CollidersComeFromTemplates) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    const std::string before = content::root();
+    content::setRoot(std::string(source ? source : ".") + "/tests/engine/physics/fixtures");
+    struct Restore {
+        std::string root;
+        ~Restore() { content::setRoot(root); }
+    } restore{before};
+    SceneObject& gate = content::instantiate("PhysicsGate");
+    const Bounds b = gate.getComponent<BoxCollider>()->bounds();
+    EXPECT_NEAR(b.center().y, 1.5f, 1e-4f);
+    EXPECT_NEAR(b.size().x, 6, 1e-4f);
+    EXPECT_TRUE(Physics::current().world().isTrigger(gate.getComponent<BoxCollider>()->physicsId()));
+    auto post = Physics::raycast({-4, 1, 10}, {1, 0, 0}, 20, layers::kAll, Triggers::Ignore);
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->object().name(), "Post");
+    EXPECT_NEAR(post->distance, 7.75f, 1e-3f);
+
+    SceneObject& runner = content::instantiate("PhysicsRunner");
+    auto* controller = runner.getComponent<CharacterController>();
+    EXPECT_EQ(controller->stepOffset, 0.25f);
+    EXPECT_NEAR(controller->bounds().size().y, 1.8f, 1e-4f);
 }
 
 }  // namespace

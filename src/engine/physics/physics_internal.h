@@ -36,7 +36,6 @@ struct ColliderSlot {
     bool trigger = false;
     bool enabled = true;
     uint32_t body = 0;
-    bool mirrored = false;   // the pose's scale turns front faces into back faces
     bool degenerate = true;  // no volume under this pose: touches nothing
     bool inWorld = false;
     std::unique_ptr<btCollisionShape> btShape;

@@ -71,7 +71,8 @@ void PhysicsWorld::Impl::rebuild(ColliderSlot& slot) {
             const glm::vec3 half = glm::max(glm::abs(s.size * scale) * 0.5f, glm::vec3(kMinHalfExtent));
             auto box = std::make_unique<btBoxShape>(toBullet(half));
             box->setMargin(std::min(kBoxMargin, 0.1f * std::min({half.x, half.y, half.z})));
-            slot.degenerate = !(s.size.x * s.size.y * s.size.z != 0 && scale.x * scale.y * scale.z != 0);
+            const glm::vec3 extent = glm::abs(s.size * scale);
+            slot.degenerate = !(std::max({extent.x, extent.y, extent.z}) > 0);  // flat still counts
             shape = std::move(box);
             break;
         }

@@ -95,9 +95,10 @@ public:
     void setLayersCollide(int a, int b, bool collide);
     bool layersCollide(int a, int b) const;
 
-    /// Called before each query with the layers it looks at, so an owner that
-    /// moves colliders lazily can bring those up to date. May be empty.
-    void setBeforeQuery(std::function<void(LayerMask)> hook);
+    /// Called before each query with the layers it looks at and whether it
+    /// meets triggers, so an owner that moves colliders lazily can bring those
+    /// up to date. May be empty.
+    void setBeforeQuery(std::function<void(LayerMask, Triggers)> hook);
 
     /// The nearest hit within `maxDistance` on the layers of `mask`. A ray that
     /// starts inside a box, sphere or capsule passes out of it unseen; mesh

@@ -113,7 +113,7 @@ void Collider::sync(Motion motion) {
     }
 }
 
-Bounds Collider::bounds() const {
+Aabb Collider::bounds() const {
     if (!physics_) return {};
     const_cast<Collider*>(this)->syncIfMoved(true);
     return physics_->world().bounds(id_);

@@ -25,7 +25,7 @@ public:
     glm::vec3 center{0};
 
     /// World bounds where the object stands now; empty (all zero) while disabled.
-    Bounds bounds() const;
+    Aabb bounds() const;
     /// Its collider in `Physics::current().world()`; empty while it is not in the
     /// world (a character controller keeps its own, switched off, while disabled).
     ColliderId physicsId() const { return id_; }

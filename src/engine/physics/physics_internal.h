@@ -21,7 +21,7 @@ struct CollisionMesh::Impl {
     std::vector<int> indices;      // three per triangle
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> shape;  // empty for a mesh without triangles
-    Bounds bounds;
+    Aabb bounds;
 };
 
 /// One collider of the world.

@@ -278,12 +278,12 @@ void PhysicsWorld::setBody(ColliderId id, uint32_t body) {
 
 uint32_t PhysicsWorld::body(ColliderId id) const { return impl_->at(id).body; }
 
-Bounds PhysicsWorld::bounds(ColliderId id) const {
+Aabb PhysicsWorld::bounds(ColliderId id) const {
     const ColliderSlot& slot = impl_->at(id);
     if (slot.shape.type == ShapeType::Mesh) {
         if (!slot.shape.mesh) return {slot.pose.position, slot.pose.position};
-        const Bounds local = slot.shape.mesh->bounds();
-        Bounds result{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+        const Aabb local = slot.shape.mesh->bounds();
+        Aabb result{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
         for (int corner = 0; corner < 8; ++corner) {
             const glm::vec3 p((corner & 1) ? local.max.x : local.min.x,
                               (corner & 2) ? local.max.y : local.min.y,

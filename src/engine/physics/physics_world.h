@@ -89,7 +89,7 @@ public:
     /// A body number not handed out before.
     uint32_t newBody();
     /// World bounds of the shape under its pose.
-    Bounds bounds(ColliderId id) const;
+    Aabb bounds(ColliderId id) const;
 
     /// The layer pair matrix; every pair collides at first. Symmetric.
     void setLayersCollide(int a, int b, bool collide);

@@ -304,7 +304,7 @@ TEST_F(PhysicsScene, CollidersComeFromTemplates) {
         ~Restore() { content::setRoot(root); }
     } restore{before};
     SceneObject& gate = content::instantiate("PhysicsGate");
-    const Bounds b = gate.getComponent<BoxCollider>()->bounds();
+    const Aabb b = gate.getComponent<BoxCollider>()->bounds();
     EXPECT_NEAR(b.center().y, 1.5f, 1e-4f);
     EXPECT_NEAR(b.size().x, 6, 1e-4f);
     EXPECT_TRUE(Physics::current().world().isTrigger(gate.getComponent<BoxCollider>()->physicsId()));

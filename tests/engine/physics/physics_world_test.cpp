@@ -98,7 +98,7 @@ TEST_F(World, ScaledRotatedShapes) {
     EXPECT_EQ(hit->collider, box);
     // Centre offset (0.5, 0, 0) scaled by 4 and turned onto -z: the box spans z 6..10.
     EXPECT_NEAR(hit->distance, 6, 1e-3f);
-    const Bounds b = world.bounds(box);
+    const Aabb b = world.bounds(box);
     EXPECT_NEAR(b.center().z, 8, 1e-3f);
     EXPECT_NEAR(b.size().z, 4, 1e-3f);
 

@@ -271,6 +271,44 @@ TEST_F(SaveStoreTest, AFullOrReadOnlyDiskPlaysOnFromMemoryAndRetries) {
     }
 }
 
+TEST_F(SaveStoreTest, ADiskThatFillsUpMidCommitKeepsTheFileWhole) {
+    FaultyDisk disk;
+    auto store = open();
+    store->setInt("left", 1000);
+    store->setInt("right", 0);
+    store->commitStep();
+    // Room for a few steps only: one commit runs out of space half way.
+    disk.fillAfter(20000);
+    for (int step = 0; step < 200; ++step) {
+        store->setInt("left", store->getInt("left") - 1);
+        store->setString("note" + std::to_string(step), std::string(500, 'x'));
+        store->setInt("right", store->getInt("right") + 1);
+        store->commitStep();
+    }
+    EXPECT_EQ(store->problem(), SaveProblem::DiskFull);
+    {
+        // What another copy would find on disk now: whole steps only.
+        disk.set(DiskFault::None);
+        SaveStore::Options options;
+        options.folder = folder.path() + "/copy";
+        std::filesystem::create_directories(options.folder);
+        std::filesystem::copy_file(file(), options.folder + "/save.db");
+        if (files::exists(file() + "-wal"))
+            std::filesystem::copy_file(file() + "-wal", options.folder + "/save.db-wal");
+        auto copy = SaveStore::open(options);
+        EXPECT_EQ(copy->notice(), SaveNotice::None);
+        EXPECT_EQ(copy->getInt("left") + copy->getInt("right"), 1000);
+        EXPECT_LT(copy->getInt("right"), 200);
+    }
+    for (int step = 0; step < 10 && store->problem() != SaveProblem::None; ++step) store->commitStep();
+    EXPECT_EQ(store->problem(), SaveProblem::None);
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->getInt("left"), 800);
+    EXPECT_EQ(store->getInt("right"), 200);
+    EXPECT_EQ(store->getString("note199").size(), 500u);
+}
+
 TEST_F(SaveStoreTest, ADiskThatFailsFromLaunchStillPlaysAndSavesLater) {
     FaultyDisk disk;
     disk.set(DiskFault::Full);

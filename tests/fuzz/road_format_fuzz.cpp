@@ -13,12 +13,15 @@
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/road_log.h"
+#include "road/geometry/segment.h"
 
 namespace {
 
 const IDataSerializableFactory& factoryFor(uint8_t selector) {
-    switch (selector % 2) {
+    switch (selector % 3) {
         case 0:
+            return SegmentFactory::Instance();
+        case 1:
             return DefaultDataSerializableFactory<ObstacleGroupData>::Instance();
         default:
             return DefaultDataSerializableFactory<BuildGroupData>::Instance();

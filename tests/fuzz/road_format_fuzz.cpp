@@ -75,5 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> bytes(data + 1, size - 1);
     fuzzTree(bytes);
     fuzzRecords(bytes, factoryFor(data[0]));
+    // Reading in place into a record that already holds values.
+    SegmentSequence sequence;
+    sequence.useSpline = true;
+    DataSerializer::Deserialize(sequence, bytes);
     return 0;
 }

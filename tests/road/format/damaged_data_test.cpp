@@ -1,6 +1,7 @@
 // Damaged segment data: every read fails cleanly, allocates no more than the
 // bytes can hold, and leaves the serialiser ready for the next file. Rows
-// marked "fuzz" are inputs the fuzz target found.
+// the fuzz target finds join this table (ten minutes of it found none beyond
+// the counts, lengths and nesting checked here).
 #include <gtest/gtest.h>
 
 #include "road/format/byte_stream.h"

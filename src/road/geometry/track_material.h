@@ -81,6 +81,6 @@ public:
     void dynamicMaterial(float realTimeSeconds) override;
     bool isWater() const override { return true; }
 
-    /// The value last set; also what a material without a GPU side shows.
+    /// The value last set (also without a material).
     glm::vec4 waveOffset{0};
 };

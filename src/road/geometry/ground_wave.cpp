@@ -2,13 +2,30 @@
 
 #include <cmath>
 
+#include "engine/data/type.h"
+
 namespace {
 float lastKeyTime(const Curve& c) { return c.empty() ? 0.0f : c.keys().back().time; }
 glm::vec3 toWorld(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1)); }
 }  // namespace
 
-bool GroundWave::create(const MeshData& trackMesh, int rows, const WaveCurve* curves) {
-    waveCurve = curves;
+void WaveCurve::describe(Type<WaveCurve>& type) {
+    type.field("speed_H", &WaveCurve::speed_H);
+    type.field("L", &WaveCurve::L);
+    type.field("Curve1", &WaveCurve::Curve1);
+    type.field("Curve2", &WaveCurve::Curve2);
+    type.field("Curve3", &WaveCurve::Curve3);
+    type.field("Curve_H", &WaveCurve::Curve_H);
+    type.field("speed_W", &WaveCurve::speed_W);
+    type.field("W", &WaveCurve::W);
+    type.field("Height", &WaveCurve::Height);
+    type.field("IfVc", &WaveCurve::IfVc);
+}
+RIPPLE_TYPE(WaveCurve);
+
+bool GroundWave::create(const MeshData& trackMesh, int rows, Ref<WaveCurve> curveRef) {
+    waveCurve = curveRef;
+    const WaveCurve* curves = curveRef.get();
     mesh = std::make_shared<MeshData>(trackMesh);
     baseHeight = trackMesh.positions;
     vertices.assign(baseHeight.size(), glm::vec3(0));
@@ -31,8 +48,9 @@ bool GroundWave::checkPointInCamera(glm::vec3 p) const {
 void GroundWave::updateCurve(float gameTime, const glm::mat4& localToWorld) {
     if (!Enabled) return;
     wavetime = gameTime;
-    if (!waveCurve) return;
-    const WaveCurve& w = *waveCurve;
+    const WaveCurve* curves = waveCurve.get();
+    if (!curves) return;
+    const WaveCurve& w = *curves;
     vertices = baseHeight;
     for (int i = 1; i <= waypointsLength - 2; ++i) {
         int s = i * verticlesCountInRow;

@@ -10,11 +10,19 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ref.h"
 #include "engine/math/curve.h"
 #include "engine/render/mesh_data.h"
+#include "engine/scene/component.h"
+
+template <class T>
+class Type;
 
 /// The scene's wave settings, one per scene.
-struct WaveCurve {
+class WaveCurve : public Component {
+public:
+    static void describe(Type<WaveCurve>& type);
+
     float speed_H = 1.5f;  ///< speed of the wave along the road
     float L = 1;           ///< scale of the texture V in the along-road wave
     Curve Curve1;          ///< along-road profile, sampled over [0, last key time)
@@ -41,11 +49,11 @@ public:
     bool Enabled = false;
     /// The component's own copy of the track mesh, which it deforms.
     std::shared_ptr<MeshData> mesh;
-    std::vector<glm::vec3> baseHeight;     ///< positions as built
-    std::vector<glm::vec2> uv;             ///< first UV set as built
-    std::vector<glm::vec3> vertices;       ///< working copy written to the mesh
-    std::vector<Color32> colors;           ///< only with `IfVc`; not used afterwards
-    const WaveCurve* waveCurve = nullptr;  ///< not owned; null: no waves
+    std::vector<glm::vec3> baseHeight;  ///< positions as built
+    std::vector<glm::vec2> uv;          ///< first UV set as built
+    std::vector<glm::vec3> vertices;    ///< working copy written to the mesh
+    std::vector<Color32> colors;        ///< only with `IfVc`; not used afterwards
+    Ref<WaveCurve> waveCurve;           ///< empty: no waves
     int verticlesCountInRow = 0;
     WaveCamera mainCamera;
     float wave1Time = 0;
@@ -56,7 +64,7 @@ public:
 
     /// Copies `trackMesh`; the built mesh is left as it is. Returns false
     /// (nothing to schedule) without wave settings.
-    bool create(const MeshData& trackMesh, int waypointsLength, const WaveCurve* waveCurve);
+    bool create(const MeshData& trackMesh, int waypointsLength, Ref<WaveCurve> waveCurve);
     void setMainCamera(const WaveCamera& camera) { mainCamera = camera; }
     /// One wave step at game time `gameTime`; `localToWorld` places the track
     /// object. The first and last rows, which touch the neighbours, never move.

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "road/geometry/ground_wave.h"
 
 namespace {
@@ -17,8 +19,9 @@ MeshData riverRows(int rows) {
     return m;
 }
 
-WaveCurve waves(float height = 1) {
-    WaveCurve w;
+/// Wave settings on an object of their own; the world must outlive them.
+WaveCurve& waves(float height = 1) {
+    WaveCurve& w = SceneObject::create("Waves").addComponent<WaveCurve>();
     w.Curve1 = Curve::linear(0, 0.5f, 2, 0.5f);
     w.Curve_H = Curve::linear(0, 0.25f, 1, 0.25f);
     w.Height = height;
@@ -31,12 +34,17 @@ int movedVertices(const GroundWave& g) {
     return moved;
 }
 
+class GroundWaveTest : public ::testing::Test {
+protected:
+    World world;
+};
+
 }  // namespace
 
-TEST(GroundWave, InnerRowsInFrontOfTheCameraMove) {
-    WaveCurve w = waves();
+TEST_F(GroundWaveTest, InnerRowsInFrontOfTheCameraMove) {
+    WaveCurve& w = waves();
     GroundWave g;
-    ASSERT_TRUE(g.create(riverRows(5), 5, &w));
+    ASSERT_TRUE(g.create(riverRows(5), 5, w));
     EXPECT_EQ(g.verticlesCountInRow, 3);
     g.setMainCamera({{0, 5, -10}, glm::quat(1, 0, 0, 0), 1000});
     g.updateCurve(1, glm::mat4(1));
@@ -52,10 +60,10 @@ TEST(GroundWave, InnerRowsInFrontOfTheCameraMove) {
     EXPECT_EQ(movedVertices(g), 3);
 }
 
-TEST(GroundWave, RowsOnTurnedRoadAreTestedWhereTheyReallyAre) {
-    WaveCurve w = waves();
+TEST_F(GroundWaveTest, RowsOnTurnedRoadAreTestedWhereTheyReallyAre) {
+    WaveCurve& w = waves();
     GroundWave g;
-    g.create(riverRows(5), 5, &w);
+    g.create(riverRows(5), 5, w);
     g.Enabled = true;
     // The chunk runs along -z from (0, 0, 100); the camera stands behind its start looking along -z.
     glm::quat back = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
@@ -65,16 +73,16 @@ TEST(GroundWave, RowsOnTurnedRoadAreTestedWhereTheyReallyAre) {
     EXPECT_EQ(movedVertices(g), 9);
 }
 
-TEST(GroundWave, ShortChunksAndFlatWavesNeverMove) {
-    WaveCurve w = waves();
+TEST_F(GroundWaveTest, ShortChunksAndFlatWavesNeverMove) {
+    WaveCurve& w = waves();
     GroundWave two;
-    two.create(riverRows(2), 2, &w);
+    two.create(riverRows(2), 2, w);
     two.Enabled = true;
     two.updateCurve(1, glm::mat4(1));
     EXPECT_EQ(movedVertices(two), 0);
-    WaveCurve flat = waves(0);
+    WaveCurve& flat = waves(0);
     GroundWave g;
-    g.create(riverRows(5), 5, &flat);
+    g.create(riverRows(5), 5, flat);
     g.Enabled = true;
     g.updateCurve(3, glm::mat4(1));
     EXPECT_EQ(movedVertices(g), 0);

@@ -24,16 +24,17 @@ TrackWaypoint sampleWaypoint(glm::vec3 position, float yaw, float pitch) {
 }
 
 SampleMaterials::SampleMaterials() {
-    auto snow = std::make_shared<TrackMaterial>();
-    snow->leftRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0}, {{700, 0, 64, 128}, 32, 1.5f, 90}};
-    snow->rightRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0, false, false}};
-    auto river = std::make_shared<TrackMaterial>();
-    river->type = TrackMaterialType::River;
-    river->isOpenRoadMaterial = true;  // the river surface has its own tiling texture
-    auto grass = std::make_shared<TrackMaterial>();
-    grass->type = TrackMaterialType::shibancaodi;
-    grass->rightRoadShoulder = {{{700, 0, 64, 128}, 32, 3, 10}};
-    factory.children = {{"Snow", snow}, {"River", river}, {"Grass", grass}};
+    SceneObject& root = SceneObject::create("TrackMaterials");
+    factory = &root.addComponent<TrackMaterialFactory>();
+    auto& snow = SceneObject::create("Snow", &root).addComponent<TrackMaterial>();
+    snow.leftRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0}, {{700, 0, 64, 128}, 32, 1.5f, 90}};
+    snow.rightRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0, false, false}};
+    auto& river = SceneObject::create("River", &root).addComponent<TrackMaterial>();
+    river.type = TrackMaterialType::River;
+    river.isOpenRoadMaterial = true;  // the river surface has its own tiling texture
+    auto& grass = SceneObject::create("Grass", &root).addComponent<TrackMaterial>();
+    grass.type = TrackMaterialType::shibancaodi;
+    grass.rightRoadShoulder = {{{700, 0, 64, 128}, 32, 3, 10}};
 }
 
 namespace {

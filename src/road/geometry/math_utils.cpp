@@ -28,6 +28,9 @@ bool solveIntercept(V src, V target, V velocity, float speed, V& shootAt) {
     return false;
 }
 
+// Keeps the timed loops from being optimised away.
+volatile float timingSink = 0;
+
 float horizontalT(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
     glm::vec3 d = b - a, ap = p - a;
     return (d.x * ap.x + d.z * ap.z) / (d.x * d.x + d.z * d.z);
@@ -245,7 +248,6 @@ void MathUtils::benchmarkInvSqrt() {
     float b = 10;
     for (int i = 0; i < 100000; ++i) b = b + invSqrt(b);
     double fast = Time::realNow() - start;
-    static volatile float keep;  // so that neither loop is optimised away
-    keep = a + b;
+    timingSink = a + b;
     Log::debug("Slow time: {} Fast time: {}", static_cast<float>(slow), static_cast<float>(fast));
 }

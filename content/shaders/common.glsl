@@ -26,6 +26,7 @@ float fogAmount(float viewDistance) {
 vec3 toyLight(vec3 albedo, vec3 n, vec3 toEye) {
     float t = smoothstep(-0.25, 0.55, dot(n, uLightDirection.xyz));
     vec3 lit = albedo * mix(uShadeColor.rgb, uLightColor.rgb, t);
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * uLightDirection.w;
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = edge * edge * edge * uLightDirection.w;
     return lit + rim * mix(uHorizon.rgb, vec3(1.0), 0.5);
 }

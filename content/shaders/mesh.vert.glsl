@@ -1,8 +1,8 @@
 // Every scene mesh: static, instanced (the model matrix is an attribute) or skinned.
+// Varyings are few on purpose: software drivers pay for each one per triangle.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv0;
-layout(location = 3) in vec2 aUv1;
 layout(location = 4) in vec4 aColor;
 layout(location = 5) in vec4 aBones;
 layout(location = 6) in vec4 aWeights;
@@ -18,12 +18,10 @@ mat4 bone(float index) {
 }
 #endif
 
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv0;
-out vec2 vUv1;
+out vec3 vNormal;   // world space
+out vec3 vToEye;    // world space, not normalised
 out vec4 vColor;
-out float vFog;
+out vec3 vUvFog;    // first UV set, then the fog amount
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
@@ -35,13 +33,11 @@ void main() {
     normal = mat3(skin) * normal;
 #endif
     vec4 world = aModel * local;
-    vWorld = world.xyz;
-    // Normal matrix of a uniform or mildly non-uniform scale: good enough for toy shading.
-    vNormal = normalize(mat3(aModel) * normal);
+    // The model matrix stands in for the normal matrix: fine for the uniform scales of toy props.
+    vNormal = mat3(aModel) * normal;
+    vToEye = uCameraPosition.xyz - world.xyz;
     vec3 view = bendView((uView * world).xyz, _Offset, _Distance);
-    vFog = fogAmount(length(view));
     gl_Position = uProjection * vec4(view, 1.0);
-    vUv0 = aUv0;
-    vUv1 = aUv1;
+    vUvFog = vec3(aUv0, fogAmount(length(view)));
     vColor = aColor;
 }

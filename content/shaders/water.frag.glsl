@@ -2,10 +2,9 @@
 // the middle, turquoise at the banks, foam along the edges; glints drift with
 // time and "_WaveOffset"; "_Wake" (x, z of the runner, spread, strength) draws
 // the two white lines a board leaves behind it.
-in vec3 vWorld;
-in vec2 vUv0;
+in vec3 vToEye;
 in vec4 vColor;
-in float vFog;
+in vec3 vUvFog;
 uniform vec4 _Color;
 uniform vec4 _DeepColor;
 uniform vec4 _BankColor;
@@ -14,7 +13,12 @@ uniform vec4 _WaveOffset;
 uniform vec4 _Wake;
 out vec4 fragColor;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A cheap hash without sin (software drivers pay for every transcendental).
+float hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
 
 float glint(vec2 p) {
     vec2 cell = floor(p);
@@ -26,8 +30,9 @@ float glint(vec2 p) {
 }
 
 void main() {
+    vec3 vWorld = uCameraPosition.xyz - vToEye;
     float time = uCameraPosition.w;
-    float across = abs(vUv0.x - 0.5) * 2.0;  // 0 middle, 1 bank
+    float across = abs(vUvFog.xy.x - 0.5) * 2.0;  // 0 middle, 1 bank
     vec3 c = mix(_DeepColor.rgb, _BankColor.rgb, smoothstep(0.15, 0.95, across));
     vec2 drift = vec2(0.0, time * 0.35) + _WaveOffset.xy * 6.0;
     float g = glint(vWorld.xz * vec2(0.55, 0.22) + drift);
@@ -44,5 +49,5 @@ void main() {
     }
     c = mix(c, _FoamColor.rgb, foam);
     c *= _Color.rgb * vColor.rgb;
-    fragColor = vec4(mix(c, uHorizon.rgb, vFog), 1.0);
+    fragColor = vec4(mix(c, uHorizon.rgb, vUvFog.z), 1.0);
 }

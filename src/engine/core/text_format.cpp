@@ -148,7 +148,7 @@ void pad(std::string& out, const std::string& value, int width) {
 
 void reportOnce(std::string_view pattern, std::string_view why) {
     Console::writeOnce(LogLevel::Warning, fmt::format("format:{}", pattern),
-                   fmt::format("bad format \"{}\": {}", pattern, why));
+                       fmt::format("bad format \"{}\": {}", pattern, why));
 }
 
 }  // namespace

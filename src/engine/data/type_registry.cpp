@@ -104,8 +104,20 @@ void TypeInfo::invoke(const MethodInfo& method, Component& component, const Meth
     method.invoke(upcast(self, *method.owner), arg);
 }
 
+namespace {
+
+/// Every TypeInfo built so far, registered or not, so that a described class
+/// that lacks RIPPLE_TYPE still answers for its objects.
+std::unordered_map<std::type_index, const TypeInfo*>& builtTypes() {
+    static std::unordered_map<std::type_index, const TypeInfo*> types;
+    return types;
+}
+
+}  // namespace
+
 void reflect::finishType(TypeInfo& info) {
     if (!info.orderSet && info.base) info.order = info.base->order;
+    builtTypes().emplace(*info.cppType, &info);
 }
 
 // ---------------------------------------------------------------- method arguments
@@ -217,8 +229,9 @@ const TypeInfo* TypeRegistry::find(std::string_view name) {
 
 const TypeInfo* TypeRegistry::find(const std::type_info& type) {
     Registry& r = registry();
-    auto it = r.byType.find(type);
-    return it == r.byType.end() ? nullptr : it->second;
+    if (auto it = r.byType.find(type); it != r.byType.end()) return it->second;
+    auto built = builtTypes().find(type);
+    return built == builtTypes().end() ? nullptr : built->second;
 }
 
 std::string_view TypeRegistry::nearest(std::string_view name, bool componentsOnly) {

@@ -269,6 +269,8 @@ bool XmlValueReader::readFields(const TypeInfo& info, void* object, const XmlDoc
     }
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
+        // Writers mark an absent value so; the field keeps its default.
+        if (std::string_view(child.attribute("xsi:nil").value()) == "true") continue;
         std::string_view name = child.name();
         const FieldInfo* field = info.findField(name);
         if (!field) {

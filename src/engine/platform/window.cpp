@@ -34,7 +34,10 @@ glm::ivec2 fittingSize() {
 
 Window::Window(const WindowOptions& options)
     : translator_(std::make_unique<InputTranslator>(options.developer)), headless_(options.headless) {
-    if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless_)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a headless window before must not decide for this one
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) unavailable("no video");
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -26,9 +26,9 @@ using MaterialProperty = std::variant<float, glm::vec4, std::shared_ptr<Texture>
 
 class Material {
 public:
-    /// Shaders: "Lit" (default), "Unlit", "Unlit Transparent", "Water", "Shadow",
-    /// "Particles/Additive", "Particles/Alpha", "Text". Longer names resolve by
-    /// their last parts ("Game/Curved/Unlit" draws with "Unlit").
+    /// Shaders: "Lit" (default), "Lit Textured", "Lit Transparent", "Unlit", "Unlit Cutout", "Unlit
+    /// Transparent", "Water", "Shadow", "Particles/Additive", "Particles/Alpha", "Text". Longer names resolve
+    /// by their last parts ("Game/Curved/Unlit" draws with "Unlit").
     explicit Material(std::string shader = "Lit");
 
     const std::string& shader() const { return shader_; }

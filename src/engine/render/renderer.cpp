@@ -140,13 +140,16 @@ struct Record {
     float depth;  // view-space z of the item's origin
 };
 
-bool opaqueBefore(const Record& a, const Record& b) {
+// Opaque draws group by what they share (so repeats become one instanced draw)
+// and the groups go front to back, which lets the depth test skip hidden pixels.
+bool sameGroupKeyLess(const Record& a, const Record& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.program != b.program) return a.program < b.program;
     if (a.item->material != b.item->material) return a.item->material < b.item->material;
     if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
     if (a.item->subMesh != b.item->subMesh) return a.item->subMesh < b.item->subMesh;
-    return a.depth < b.depth;  // front to back within a group: cheaper on software drivers
+    if (a.item->boneCount != b.item->boneCount) return a.item->boneCount < b.item->boneCount;
+    return a.depth < b.depth;
 }
 
 bool transparentBefore(const Record& a, const Record& b) {
@@ -160,6 +163,31 @@ bool sameInstanceGroup(const Record& a, const Record& b) {
            a.item->subMesh == b.item->subMesh;
 }
 
+// Sorts by group, then orders whole groups by their nearest member.
+void sortOpaque(std::vector<Record>& records) {
+    std::sort(records.begin(), records.end(), sameGroupKeyLess);
+    struct Group {
+        size_t begin, end;
+        int queue;
+        float depth;
+    };
+    std::vector<Group> groups;
+    for (size_t i = 0; i < records.size();) {
+        size_t end = i + 1;
+        while (end < records.size() && sameInstanceGroup(records[i], records[end])) ++end;
+        groups.push_back({i, end, records[i].queue, records[i].depth});
+        i = end;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.depth < b.depth;
+    });
+    std::vector<Record> sorted;
+    sorted.reserve(records.size());
+    for (const auto& g : groups)
+        sorted.insert(sorted.end(), records.begin() + long(g.begin), records.begin() + long(g.end));
+    records.swap(sorted);
+}
+
 void modelAttributes(GLuint buffer, size_t firstMatrix) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint c = 0; c < 4; ++c) {
@@ -167,6 +195,15 @@ void modelAttributes(GLuint buffer, size_t firstMatrix) {
         glVertexAttribPointer(kModel + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
                               reinterpret_cast<const void*>(firstMatrix * sizeof(glm::mat4) + c * 16));
         glVertexAttribDivisor(kModel + c, 1);
+    }
+}
+
+// One item: the model matrix as constant attribute values, which leaves the
+// vertex layout (and the driver's compiled vertex fetch) unchanged.
+void constantModel(const glm::mat4& m) {
+    for (GLuint c = 0; c < 4; ++c) {
+        glDisableVertexAttribArray(kModel + c);
+        glVertexAttrib4fv(kModel + c, &m[int(c)].x);
     }
 }
 
@@ -402,8 +439,12 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     glm::ivec4 vp(int(v.viewport.x * target.x), int(v.viewport.y * target.y), int(v.viewport.z * target.x),
                   int(v.viewport.w * target.y));
     glViewport(vp.x, vp.y, vp.z, vp.w);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(vp.x, vp.y, vp.z, vp.w);
+    // Clearing a part of the target needs the scissor; drawing does not.
+    bool part = vp != glm::ivec4(0, 0, target.x, target.y);
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vp.x, vp.y, vp.z, vp.w);
+    }
     GLbitfield clear = 0;
     if (v.clearColor) {
         glClearColor(v.background.x, v.background.y, v.background.z, v.background.w);
@@ -412,6 +453,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     if (v.clearDepth) clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     glDepthMask(GL_TRUE);
     if (clear) glClear(clear);
+    glDisable(GL_SCISSOR_TEST);
 
     const Environment& e = list.environment;
     FrameBlock block{v.view,
@@ -433,11 +475,16 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     for (const auto& item : pass.items) {
         if (!item.mesh || !item.material || item.mesh->data().empty()) continue;
         const Program& p = shaders.program(item.material->shader(), item.boneCount > 0);
-        float depth = (v.view * item.model[3]).z;
-        Record r{&item, &p, item.material->queue(), depth};
-        (r.queue >= RenderQueue::Transparent ? transparent : opaque).push_back(r);
+        // Depth of the bounds' centre; opaque items use their nearest extent.
+        const Bounds& b = item.mesh->bounds();
+        glm::vec4 centre = v.view * (item.model * glm::vec4(b.center, 1));
+        float reach = glm::length(glm::mat3(item.model) * b.extents);
+        int queue = item.material->queue();
+        bool clear = queue >= RenderQueue::Transparent;
+        Record r{&item, &p, queue, clear ? centre.z : centre.z - reach};
+        (clear ? transparent : opaque).push_back(r);
     }
-    std::sort(opaque.begin(), opaque.end(), opaqueBefore);
+    sortOpaque(opaque);
     std::stable_sort(transparent.begin(), transparent.end(), transparentBefore);
 
     // Every model matrix of the pass in draw order; draws point into it.
@@ -461,7 +508,10 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
             setBlend(p.blend, p.depthWrite, p.cull && r.item->material->getFloat("_Cull", 1) != 0);
             GpuMesh& g = upload(*r.item->mesh);
             glBindVertexArray(g.vao);
-            modelAttributes(instanceBuffer, matrixAt);
+            if (end - i > 1)
+                modelAttributes(instanceBuffer, matrixAt);
+            else
+                constantModel(r.item->model);
             if (r.item->boneCount > 0 && p.bones >= 0) {
                 // Rows of 3 × 4 matrices, the layout the shader expects.
                 uint32_t count = std::min<uint32_t>(r.item->boneCount, ShaderLibrary::kMaxBones);
@@ -476,8 +526,12 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
             }
             SubMesh sm = r.item->mesh->subMesh(r.item->subMesh);
             GLsizei instances = GLsizei(end - i);
-            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
-                                    reinterpret_cast<const void*>(size_t(sm.firstIndex) * 4), instances);
+            const void* offset = reinterpret_cast<const void*>(size_t(sm.firstIndex) * 4);
+            if (instances == 1)
+                glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset);
+            else
+                glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset,
+                                        instances);
             stats.draws++;
             stats.triangles += sm.indexCount / 3 * uint32_t(instances);
             stats.instances += uint32_t(instances);
@@ -491,7 +545,6 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     drawDynamics(list, pass);
     if (pass.ui) drawUi(*pass.ui, v);
     glBindVertexArray(0);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Impl::drawSky(const View& view) {
@@ -513,6 +566,7 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.dynamicVertices.size() * sizeof(DynamicVertex)),
                  list.dynamicVertices.data(), GL_STREAM_DRAW);
     glVertexAttrib3f(kNormal, 0, 1, 0);
+    identityModel();
     for (const auto& d : pass.dynamics) {
         if (!d.material || d.vertexCount == 0) continue;
         const Program& p = shaders.program(d.material->shader(), false);
@@ -616,6 +670,31 @@ Image Renderer::readPixels(glm::ivec2 size) const {
     for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(image.rgba.begin() + y * row, image.rgba.begin() + (y + 1) * row,
                          image.rgba.begin() + (size.y - 1 - y) * row);
+    return image;
+}
+
+Image Renderer::renderToImage(const DrawList& list, glm::ivec2 size) {
+    size = glm::clamp(size, glm::ivec2(1), glm::ivec2(8192));
+    GLuint fbo = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    Image image;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        render(list, size);
+        image = readPixels(size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &fbo);
+    if (image.rgba.empty())
+        throw std::runtime_error(fmt::format("cannot draw a {} × {} picture", size.x, size.y));
     return image;
 }
 

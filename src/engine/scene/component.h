@@ -30,6 +30,14 @@ public:
     T* getComponent() const {
         return object_->getComponent<T>();
     }
+    template <class T>
+    T* getComponentInChildren(Inactive inactive = Inactive::Skip) const {
+        return object_->getComponentInChildren<T>(inactive);
+    }
+    template <class T>
+    T* getComponentInParent(Inactive inactive = Inactive::Skip) const {
+        return object_->getComponentInParent<T>(inactive);
+    }
 
     /// The component's own flag; default true.
     bool enabled() const { return enabled_; }

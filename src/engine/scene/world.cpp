@@ -220,6 +220,7 @@ void World::destroyNow(SceneObject& object) {
     std::erase(siblings, &object);
     object.parent_ = nullptr;
     for (SceneObject* o : subtree) {
+        if (!o->destroying_) --objectCount_;
         o->destroying_ = true;
         for (Component* c : o->components_) {
             routines_->stopAll(*c);

@@ -25,7 +25,7 @@ class HookList;
 enum class StepPhase : uint8_t {
     Input,        ///< input events and outside answers (host, HTTP), scene loads
     Start,        ///< start hooks of components enabled since the last step
-    FixedUpdate,  ///< fixed updates (none at time scale 0)
+    FixedUpdate,  ///< fixed updates, one per 0.02 game seconds (none at scale 0); its systems run with each
     Contacts,     ///< physics contacts and trigger calls
     Update,       ///< updates
     Routines,     ///< routines, delayed calls, then tweens
@@ -69,7 +69,7 @@ public:
 
     /// Calls every quit hook (window close, SIGTERM, the game's own exit).
     void quit();
-    /// Calls every pause hook.
+    /// Calls every pause hook: true when the game goes to the background.
     void pause(bool paused);
 
     std::span<SceneObject* const> roots() const { return roots_; }

@@ -320,7 +320,8 @@ void SaveStore::writeBackup() {
 void SaveStore::fail(int code, std::string_view what) {
     SaveProblem problem = problemOf(code);
     if (problem != problem_)
-        Console::warning("save: cannot {} {}: {}", what, path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        Console::warning("save: cannot {} {}: {}", what, path_,
+                         db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     problem_ = problem;
 }
 

@@ -55,7 +55,7 @@ constexpr const char* kItems = R"(<?xml version="1.0" encoding="utf-8"?>
     <shinyNewField>ignored</shinyNewField>
     <bonus><item key="speed" value="2"/><item key="armour">1</item><item key="coin">5</item></bonus>
   </Item>
-  <Item><id>8</id></Item>
+  <Item><id>8</id><name xsi:nil="true" /></Item>
 </ArrayOfItem>
 )";
 
@@ -106,6 +106,12 @@ TEST(Table, AFailedReadChangesNothingAndNamesTheLine) {
         EXPECT_EQ(items[0].id, 99) << c.xml;
         EXPECT_NE(errors.text().find(c.message), std::string::npos) << errors.text();
     }
+}
+
+TEST(Table, AByteOrderMarkIsAcceptedOnReading) {
+    Price price;
+    ASSERT_TRUE(table::read("\xEF\xBB\xBF<Price><coins>5</coins></Price>", price));
+    EXPECT_EQ(price.coins, 5);
 }
 
 TEST(Table, WrittenTablesReadBackTheSame) {

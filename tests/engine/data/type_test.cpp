@@ -84,6 +84,12 @@ TEST(Type, MethodsTakeNothingOrOneConvertedArgument) {
     EXPECT_THROW(info.findMethod("Add")->invoke(&s, MethodArg::of(bad)), std::invalid_argument);
     info.findMethod("Shout")->invoke(nullptr, MethodArg::text("hi"));
     EXPECT_EQ(Special::lastShout, "hi");
+    std::any message = std::string("4");  // what a message by name carries
+    info.findMethod("Add")->invoke(&s, MethodArg::fromAny(message));
+    EXPECT_EQ(s.count, 4);
+    std::any none;
+    info.findMethod("Reset")->invoke(&s, MethodArg::fromAny(none));
+    EXPECT_EQ(s.count, 0);
 }
 
 TEST(Type, EnumsReadNamesAndAliasesAndWriteTheFirstName) {

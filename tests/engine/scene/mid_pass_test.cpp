@@ -124,7 +124,10 @@ TEST_F(MidPassTest, ADelayedDestroyWaitsForGameTime) {
 
 TEST_F(MidPassTest, DestroyingAParentTakesTheSubtreeAndHooksMayDestroyMore) {
     object(1).setParent(&object(0));
-    recorders[1]->atDestroyed = [&] { destroy(object(2)); };
+    recorders[1]->atDestroyed = [&] {
+        destroy(object(2));
+        SceneObject::create("late child", &object(1));  // goes with its parent
+    };
     destroy(object(0));
     world.step();
     EXPECT_EQ(world.objectCount(), 0u);

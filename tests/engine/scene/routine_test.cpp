@@ -37,6 +37,10 @@ public:
         co_await nextFrame();
         journal.add("never");
     }
+    Routine loads(int index) {
+        co_await Scenes::load(index);  // a temporary with a destructor, across the suspension
+        journal.add("loaded" + std::to_string(Scenes::current()));
+    }
     Routine throws() {
         co_await nextFrame();
         throw std::runtime_error("routine broke");
@@ -182,5 +186,8 @@ TEST_F(RoutineTest, WaitsForASceneLoad) {
     runner.start(runner.waitFor(load, "loaded"));
     world.run(4);
     EXPECT_EQ(journal.take(), "loaded@2");
+    runner.start(runner.loads(3));
+    world.run(4);
+    EXPECT_EQ(journal.take(), "loaded3");
     Scenes::setLoader(nullptr);
 }

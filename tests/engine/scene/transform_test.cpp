@@ -111,4 +111,6 @@ TEST_F(SceneTest, LookupByNamePathTagAndComponent) {
     EXPECT_NE(hidden.getComponentInParent<Quiet>(Inactive::Include), nullptr);
     EXPECT_NE(hidden.getComponent<Component>(), nullptr) << "by base type";
     EXPECT_EQ(findComponent<Quiet>(), nullptr);
+    Quiet& top = managers.addComponent<Quiet>();
+    EXPECT_EQ(hidden.getComponent<Quiet>()->getComponentInParent<Quiet>(), &top) << "from a component too";
 }

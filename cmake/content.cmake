@@ -43,6 +43,22 @@ if(TARGET assetc_model)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/animation/*.ctrl TOOL assetc_model OUTPUT_EXT .controller.json)
 endif()
 
+# Scenes, templates and tables are read as they are written.
+function(ripple_content_copy)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(outputs "")
+  foreach(src ${sources})
+    file(RELATIVE_PATH rel ${RIPPLE_CONTENT_SOURCE} ${src})
+    set(out ${RIPPLE_CONTENT_OUTPUT}/${rel})
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
+                       DEPENDS ${src} COMMENT "Content ${rel}" VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY RIPPLE_CONTENT_OUTPUTS ${outputs})
+endfunction()
+ripple_content_copy(${RIPPLE_CONTENT_SOURCE}/scenes/*.xml ${RIPPLE_CONTENT_SOURCE}/templates/*.xml
+                    ${RIPPLE_CONTENT_SOURCE}/tables/*.xml)
+
 # Add the rules of other kinds of content above this line.
 get_property(ripple_content_outputs GLOBAL PROPERTY RIPPLE_CONTENT_OUTPUTS)
 add_custom_target(content ALL DEPENDS ${ripple_content_outputs})

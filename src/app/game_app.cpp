@@ -23,21 +23,15 @@
 
 namespace {
 
-/// Scene N is the file scenes/N.xml of the content folder.
-void loadSceneFile(int index) {
-    std::string path = "scenes/" + std::to_string(index) + ".xml";
-    if (!content::templateExists(path)) {
-        Log::error("scene {} has no file {}", index, path);
-        return;
-    }
-    content::loadScene(path);
-}
+/// The scenes by build index: the loading screen, the menu with the hub, the
+/// endless run, the level mode, and the level mode of boss wars.
+const std::vector<std::string> kScenes = {"Loading", "Menu", "Endless", "Levels", "BossLevels"};
 
 /// A host answer goes to the scene object it names, as a message by method name.
 void deliverHostMessage(const HostMessage& message) {
     SceneObject* target = SceneObject::find(message.object);
     if (!target) {
-        Log::warning("host message for missing object {}: {}", message.object, message.method);
+        Console::warning("host message for missing object {}: {}", message.object, message.method);
         return;
     }
     if (message.argument.empty()) {
@@ -74,7 +68,8 @@ std::optional<int64_t> parseCalendar(std::string_view text) {
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
-    Log::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
+    if (options_.contentDir.empty()) options_.contentDir = defaultContentDir("/proc/self/exe");
+    Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
     content::setRoot(options_.contentDir);
 
     world_ = std::make_unique<World>();
@@ -92,7 +87,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     std::string refusal;
     save_ = SaveStore::open({.folder = options_.dataDir}, &refusal);
     if (!save_) throw std::runtime_error(refusal);
-    if (save_->notice() != SaveNotice::None) Log::warning("{}", save_->noticeMessage());
+    if (save_->notice() != SaveNotice::None) Console::warning("{}", save_->noticeMessage());
 
     host_ = std::make_unique<DesktopHost>();
     host_->setReceiver(deliverHostMessage);
@@ -106,12 +101,12 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
         windowOptions.vsync = !options_.headless;
         window_ = std::make_unique<Window>(windowOptions);
         renderer_ = std::make_unique<Renderer>();
-        Log::debug("drawing with {}", renderer_->describe());
+        Console::debug("drawing with {}", renderer_->describe());
     }
     drawList_ = std::make_unique<DrawList>();
 
     wireSystems();
-    Scenes::setLoader(loadSceneFile);
+    content::setSceneList(kScenes);
     Scenes::load(options_.scene);
 }
 

@@ -137,15 +137,25 @@ SceneObject& clone(const SceneObject& original, SceneObject* parent) {
     }
     root.setLocalScale(original.localScale());
     Remap remap;
+    remap.reserve(256);
     std::vector<Copied> components;
+    components.reserve(64);
     std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
+    objects.reserve(64);
     copyTree(original, root, remap, components, objects);
     for (const Copied& c : components) {
         void* to = c.type->cast(*c.copy);
         const void* from = c.type->cast(const_cast<Component&>(*c.original));
-        for (const FieldInfo* f : c.type->allFields())
-            copyValue(*f->type, f->in(c.type->upcast(to, *f->owner)),
-                      f->in(c.type->upcast(const_cast<void*>(from), *f->owner)), remap);
+        for (const FieldInfo* f : c.type->allFields()) {
+            if (f->holdsLinks < 0) f->holdsLinks = holdsLinks(*f->type);
+            void* dst = f->in(c.type->upcast(to, *f->owner));
+            const void* src = f->in(c.type->upcast(const_cast<void*>(from), *f->owner));
+            if (f->holdsLinks) {
+                copyValue(*f->type, dst, src, remap);
+            } else {
+                f->type->assign(dst, src);
+            }
+        }
         if (!c.original->enabled()) c.copy->setEnabled(false);
     }
     for (auto& [from, to] : objects)

@@ -41,6 +41,7 @@ struct CompiledTemplate {
         std::string text;
         pugi::xml_node element;
         std::vector<Link> links;
+        void* scope = nullptr;  ///< where "@id" is looked up, while compiling
         XmlPlace place;
     };
     struct Component {

@@ -440,22 +440,24 @@ public:
     /// Resolves every reference and binding, and checks required fields.
     void finish() {
         LinkResolver resolver(errors_, t_);
-        for (auto& [node, component, field, scope] : pendingLinks_) {
-            auto& set = t_.nodes[node].components[component].fields[field];
-            resolver.node = node;
-            resolver.scope = static_cast<const Scope*>(scope);
-            resolver.links = &set.links;
-            set.links.clear();
-            void* scratch = set.field->type->create();
-            if (set.element) {
-                resolver.readElement(*set.field->type, *set.place.document, set.element, scratch,
-                                     set.field->name);
-            } else {
-                resolver.readText(
-                    *set.field->type, set.text, scratch, set.place,
-                    fmt::format("{}.{}", t_.nodes[node].components[component].type->name, set.field->name));
+        for (size_t node = 0; node < t_.nodes.size(); ++node) {
+            for (CompiledTemplate::Component& component : t_.nodes[node].components) {
+                for (CompiledTemplate::FieldSet& set : component.fields) {
+                    if (!set.linked) continue;
+                    resolver.node = static_cast<int>(node);
+                    resolver.scope = static_cast<const Scope*>(set.scope);
+                    resolver.links = &set.links;
+                    set.links.clear();
+                    const ValueType& type = *set.field->type;
+                    std::shared_ptr<void> scratch(type.create(), type.destroy);
+                    std::string what = fmt::format("{}.{}", component.type->name, set.field->name);
+                    if (set.element) {
+                        resolver.readElement(type, *set.place.document, set.element, scratch.get(), what);
+                    } else {
+                        resolver.readText(type, set.text, scratch.get(), set.place, what);
+                    }
+                }
             }
-            set.field->type->destroy(scratch);
         }
         for (const CompiledTemplate::Node& node : t_.nodes) {
             for (const CompiledTemplate::Component& c : node.components) {
@@ -762,8 +764,8 @@ private:
             set.linked = true;
             set.text = std::move(text);
             set.element = element;
+            set.scope = scope;
             fields.push_back(std::move(set));
-            pendingLinks_.push_back({node, component, static_cast<int>(fields.size() - 1), scope});
             return;
         }
         const ValueType& type = *field.type;
@@ -771,10 +773,11 @@ private:
         std::string what = fmt::format("{}.{}", t_.nodes[node].components[component].type->name, field.name);
         bool ok = element ? reader_.readElement(type, *place.document, element, value.get(), what)
                           : reader_.readText(type, text, value.get(), place, what);
-        if (!ok) return;
-        checkPaths(type, value.get(), place, what);
-        set.value = std::move(value);
-        fields.push_back(std::move(set));
+        if (ok) {
+            checkPaths(type, value.get(), place, what);
+            set.value = std::move(value);
+        }
+        fields.push_back(std::move(set));  // set, though unread: "needs" would only repeat the problem
     }
 
     /// Asset and template paths must name something that exists.
@@ -813,18 +816,10 @@ private:
         }
     }
 
-    struct PendingLink {
-        int node;
-        int component;
-        int field;
-        void* scope;
-    };
-
     CompiledTemplate& t_;
     ContentErrors& errors_;
     XmlValueReader reader_;
     std::vector<std::unique_ptr<Scope>> scopes_;
-    std::vector<PendingLink> pendingLinks_;
     std::vector<std::string> stack_;
 };
 

@@ -95,6 +95,10 @@ struct FieldInfo {
     void* (*address)(const FieldInfo& field, void* object) = nullptr;
     alignas(std::max_align_t) std::array<std::byte, 2 * sizeof(void*)> member{};
 
+    /// Whether the value holds references or bindings (which cloning remaps):
+    /// -1 until first asked.
+    mutable signed char holdsLinks = -1;
+
     void* in(void* object) const { return address(*this, object); }
     const void* in(const void* object) const { return address(*this, const_cast<void*>(object)); }
     bool hasName(std::string_view text) const;

@@ -179,8 +179,7 @@ void CharacterMover::recover() {
     }
 }
 
-CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int iterations,
-                                     glm::vec3& walkedOn) const {
+CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int iterations) const {
     CollisionFlags flags = CollisionFlags::None;
     const float minWalkUp = std::cos(glm::radians(shape_.slopeLimit));
     for (int i = 0; i < iterations && glm::length(motion) > kTinyMove; ++i) {
@@ -196,7 +195,6 @@ CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int itera
         flags = flags | classify(hit.normal);
         glm::vec3 rest = dir * (length - travel);
         if (glm::dot(hit.normal, kUp) >= minWalkUp) {
-            walkedOn = hit.normal;
             rest -= hit.normal * glm::dot(rest, hit.normal);  // along the slope, up it too
         } else {
             // A wall or a slope too steep: slide along it without climbing.
@@ -219,8 +217,9 @@ CollisionFlags CharacterMover::slide(glm::vec3& pos, glm::vec3 motion, int itera
 
 /// One try at a move: rise by the step, go across, come down onto the ground.
 CollisionFlags CharacterMover::attempt(glm::vec3 displacement, bool step, float reach, glm::vec3& pos,
-                                       Landing& landing) const {
+                                       bool& climbedSteep) const {
     CollisionFlags flags = CollisionFlags::None;
+    climbedSteep = false;
     const float startHeight = pos.y;
     const float vertical = glm::dot(displacement, kUp);
     const glm::vec3 across = displacement - kUp * vertical;
@@ -241,19 +240,18 @@ CollisionFlags CharacterMover::attempt(glm::vec3 displacement, bool step, float 
         stepped = std::min(moved, stepUp);
     }
 
-    flags = flags | slide(pos, across, kSlideIterations, landing.walkedOn);
+    flags = flags | slide(pos, across, kSlideIterations);
 
     // Down: undo the step, fall by what the move asks, then look a little
     // further for ground to stand on.
     const float drop = stepped + std::max(-vertical, 0.f);
-    landing = {};
     const float look = drop + reach;
     Hit hit;
     if (look > 0 && sweep(pos, -kUp * look, hit) && hit.distance <= look) {
         pos -= kUp * std::max(0.f, hit.distance - kTinyMove);
         pos += hit.normal * kBackOff;
         flags = flags | classify(hit.normal);
-        landing.climbedSteep = glm::dot(hit.normal, kUp) < minWalkUp && pos.y > startHeight + kTinyMove;
+        climbedSteep = glm::dot(hit.normal, kUp) < minWalkUp && pos.y > startHeight + kTinyMove;
     } else {
         pos -= kUp * drop;
     }
@@ -275,7 +273,10 @@ glm::vec3 CharacterMover::floorNormal(glm::vec3 pos, glm::vec3 fallback) const {
 
 CollisionFlags CharacterMover::move(glm::vec3 displacement) {
     if (!enabled_) return CollisionFlags::None;
-    world_.impl().refresh();
+    {
+        const PhysicsWorld::Impl& w = world_.impl();
+        w.refresh(w.matrix[size_t(w.at(collider_).layer)]);
+    }
     if (!std::isfinite(displacement.x + displacement.y + displacement.z)) displacement = glm::vec3(0);
     recover();
 
@@ -287,27 +288,24 @@ CollisionFlags CharacterMover::move(glm::vec3 displacement) {
     const glm::vec3 across = displacement - kUp * glm::dot(displacement, kUp);
     const bool step = grounded_ && !leaving && glm::length(across) > kTinyMove;
 
-    // How far below the move's end ground still holds it: a step down while it
-    // walks (so it keeps to the ground over a crest), a skin when it arrives.
-    // Walking, it follows the ground down as far as the steepest walkable
-    // slope falls over the move, plus a step; a rise along the ground counts
-    // too, since over a crest the track still climbs while the floor falls away.
+    // How far below the move's end ground still holds it. Walking, it follows the ground down as far as the
+    // steepest walkable slope falls over the move, plus a step; a rise along the ground counts too, since
+    // over a crest the track still climbs while the floor falls away.
     const float followDown = shape_.stepOffset + std::max(glm::dot(displacement, kUp), 0.f) +
                              glm::length(across) * std::tan(glm::radians(std::min(shape_.slopeLimit, 80.f)));
+    // Arriving from the air, a floor within a skin holds it.
     const float reach = leaving ? 0 : grounded_ ? followDown : shape_.skinWidth;
 
     glm::vec3 pos = position_;
-    Landing landing;
-    CollisionFlags flags = attempt(displacement, step, reach, pos, landing);
-    if (landing.climbedSteep) {
+    bool climbedSteep = false;
+    CollisionFlags flags = attempt(displacement, step, reach, pos, climbedSteep);
+    if (climbedSteep) {
         // The step put it onto a slope it may not walk up: go again without one.
         pos = position_;
-        flags = attempt(displacement, false, reach, pos, landing);
+        flags = attempt(displacement, false, reach, pos, climbedSteep);
     }
 
-    // Moving up is leaving the ground, unless it pressed into a walkable slope on the way.
-    const bool walked = landing.walkedOn != glm::vec3(0);
-    grounded_ = any(flags & CollisionFlags::Below) && (!leaving || walked);
+    grounded_ = any(flags & CollisionFlags::Below) && !leaving;
     groundNormal_ = grounded_ ? floorNormal(pos, standingOn) : kUp;
     flags_ = flags;
     position_ = pos;

@@ -68,13 +68,9 @@ private:
     struct Hit;
     bool sweep(glm::vec3 from, glm::vec3 motion, Hit& hit) const;
     void recover();
-    struct Landing {
-        glm::vec3 walkedOn{0};  // a walkable slope pressed into while going across
-        bool climbedSteep = false;
-    };
-    CollisionFlags slide(glm::vec3& pos, glm::vec3 motion, int iterations, glm::vec3& walkedOn) const;
+    CollisionFlags slide(glm::vec3& pos, glm::vec3 motion, int iterations) const;
     CollisionFlags attempt(glm::vec3 displacement, bool step, float reach, glm::vec3& pos,
-                           Landing& landing) const;
+                           bool& climbedSteep) const;
     glm::vec3 floorNormal(glm::vec3 pos, glm::vec3 fallback) const;
 
     PhysicsWorld& world_;

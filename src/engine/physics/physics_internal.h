@@ -59,7 +59,7 @@ struct PhysicsWorld::Impl {
     uint32_t nextBody = 1;
     size_t liveCount = 0;
     std::array<LayerMask, layers::kCount> matrix;
-    std::function<void()> beforeQuery;
+    std::function<void(LayerMask)> beforeQuery;
     bool inBeforeQuery = false;
 
     struct Pair {
@@ -88,7 +88,7 @@ struct PhysicsWorld::Impl {
     btTransform transformOf(const ColliderSlot& slot, const PhysicsPose& pose) const;
     void syncMembership(ColliderSlot& slot);
     void forgetPairs(const ColliderSlot& slot);
-    void refresh() const;
+    void refresh(LayerMask mask) const;
     bool collide(const ColliderSlot& a, const ColliderSlot& b) const {
         return (matrix[size_t(a.layer)] & layers::bit(b.layer)) != 0;
     }

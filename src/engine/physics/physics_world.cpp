@@ -144,12 +144,12 @@ void PhysicsWorld::Impl::forgetPairs(const ColliderSlot& slot) {
                   [&](const Pair& p) { return p.serialA == slot.serial || p.serialB == slot.serial; });
 }
 
-void PhysicsWorld::Impl::refresh() const {
+void PhysicsWorld::Impl::refresh(LayerMask mask) const {
     if (!beforeQuery || inBeforeQuery) return;
     auto& self = const_cast<Impl&>(*this);
     self.inBeforeQuery = true;
     try {
-        beforeQuery();
+        beforeQuery(mask);
     } catch (...) {
         self.inBeforeQuery = false;
         throw;
@@ -317,7 +317,9 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
     return (impl_->matrix.at(size_t(a)) & layers::bit(b)) != 0;
 }
 
-void PhysicsWorld::setBeforeQuery(std::function<void()> hook) { impl_->beforeQuery = std::move(hook); }
+void PhysicsWorld::setBeforeQuery(std::function<void(LayerMask)> hook) {
+    impl_->beforeQuery = std::move(hook);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Queries
@@ -444,7 +446,7 @@ void sortBySerial(const PhysicsWorld::Impl& world, std::vector<ColliderId>& ids)
 std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             LayerMask mask, Triggers triggers) const {
     const Impl& w = *impl_;
-    w.refresh();
+    w.refresh(mask);
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0) || !std::isfinite(length)) return std::nullopt;
     const glm::vec3 dir = direction / length;
@@ -477,7 +479,7 @@ void PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::vector<Col
                                  Triggers triggers) const {
     out.clear();
     Impl& w = *impl_;
-    w.refresh();
+    w.refresh(mask);
     if (!(radius > 0) || !std::isfinite(radius)) return;
     w.probeSphere.setUnscaledRadius(radius);
     w.probeObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(center)));
@@ -549,7 +551,10 @@ struct TouchedOnTheWay : btCollisionWorld::ConvexResultCallback {
 
 void PhysicsWorld::updateContacts(std::vector<TriggerContact>& out) {
     Impl& w = *impl_;
-    w.refresh();
+    w.refresh(layers::kAll);
+    // Keeps the broadphase trees balanced as colliders come, go and move; pairs
+    // land in a cache that keeps none, since contacts are found below.
+    w.broadphase.calculateOverlappingPairs(&w.dispatcher);
     out.clear();
     w.scratchPairs.clear();
     w.scratchBodies.clear();

@@ -95,9 +95,9 @@ public:
     void setLayersCollide(int a, int b, bool collide);
     bool layersCollide(int a, int b) const;
 
-    /// Called before each query, so an owner that moves colliders lazily can
-    /// bring them up to date. May be empty.
-    void setBeforeQuery(std::function<void()> hook);
+    /// Called before each query with the layers it looks at, so an owner that
+    /// moves colliders lazily can bring those up to date. May be empty.
+    void setBeforeQuery(std::function<void(LayerMask)> hook);
 
     /// The nearest hit within `maxDistance` on the layers of `mask`. A ray that
     /// starts inside a box, sphere or capsule passes out of it unseen; mesh

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -64,10 +65,12 @@ void Scenes::advance() {
     }
     {
         World::HookBatch batch;
+        // A scene that cannot be built is a fault like any other: the load
+        // still ends, so nothing waits on it for ever.
         if (loader())
-            loader()(load.index);
+            Faults::guard("scene load", nullptr, nullptr, [&] { loader()(load.index); });
         else
-            Log::error("scene {}: no scene loader is set", load.index);
+            Console::error("scene {}: no scene loader is set", load.index);
     }
     current_ = load.index;
     load.progress = 1;

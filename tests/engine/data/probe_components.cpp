@@ -10,6 +10,13 @@ void ProbeLabel::describe(Type<ProbeLabel>& type) {
     type.field("size", &ProbeLabel::size);
     type.field("font", &ProbeLabel::font);
     type.method("SetText", &ProbeLabel::setText);
+    type.method("Blink", &ProbeLabel::blink);
+}
+
+Routine ProbeLabel::blink() {
+    text = "on";
+    co_await nextFrame();
+    text = "off";
 }
 RIPPLE_TYPE(ProbeLabel);
 

@@ -13,6 +13,8 @@ class ProbeLabel : public Component {
 public:
     static void describe(Type<ProbeLabel>& type);
     void setText(const std::string& value) { text = value; }
+    /// "on", then "off" a step later.
+    Routine blink();
 
     std::string text;
     glm::vec4 colour{1};

@@ -60,6 +60,29 @@ TEST_F(Templates, UseWithParametersOverridesAndReferencesBuildsTheWholePanel) {
     EXPECT_EQ(script->resumed, 2);
 }
 
+TEST_F(Templates, FieldsSetAgainWhereATemplateIsUsedReplaceItsOwn) {
+    SceneObject& watching = content::instantiate("Watching");
+    auto* panel = watching.child(0)->getComponent<ProbePausePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->count, 5);
+    ASSERT_TRUE(panel->scoreText);
+    EXPECT_EQ(panel->scoreText->text, "outer") << "the reference resolves in the file that wrote it";
+    EXPECT_EQ(watching.child(0)->getComponents<ProbePausePanel>().size(), 1u);
+}
+
+TEST_F(Templates, AMethodReturningARoutineStartsItUnderItsName) {
+    SceneObject& object = SceneObject::create("Blinker");
+    auto& label = object.addComponent<ProbeLabel>();
+    object.sendMessage("Blink");
+    EXPECT_EQ(label.text, "on");
+    world.step();
+    EXPECT_EQ(label.text, "off");
+    object.sendMessage("Blink");
+    label.stop("Blink");
+    world.step();
+    EXPECT_EQ(label.text, "on") << "stopped by the method's name";
+}
+
 TEST_F(Templates, UnsoundTemplatesNameFileLineAndTheNearestName) {
     struct Case {
         const char* path;

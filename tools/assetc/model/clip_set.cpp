@@ -160,7 +160,8 @@ private:
         else
             fail("channel is rot, pos or scale, not " + w[1]);
         for (const BoneTrack& o : c.tracks)
-            if (o.bone == t.bone && o.channel == t.channel) fail(t.bone + " " + w[1] + " given twice in " + c.name);
+            if (o.bone == t.bone && o.channel == t.channel)
+                fail(t.bone + " " + w[1] + " given twice in " + c.name);
         size_t i = 2;
         t.interpolation = interpolation(w, i, Interpolation::Smooth);
         for (; i < w.size(); ++i) {
@@ -172,7 +173,8 @@ private:
             if (v.size() == 1 && t.channel == Channel::Scale) v = {v[0], v[0], v[0]};
             if (v.size() != 3) fail("a key holds three numbers: " + w[i]);
             k.value = glm::vec3(v[0], v[1], v[2]);
-            if (k.time < 0 || k.time > c.length + 1e-4f) fail("key time " + w[i].substr(0, colon) + " is outside the clip");
+            if (k.time < 0 || k.time > c.length + 1e-4f)
+                fail("key time " + w[i].substr(0, colon) + " is outside the clip");
             if (!t.keys.empty() && k.time <= t.keys.back().time) fail("key times must rise");
             t.keys.push_back(k);
         }
@@ -207,7 +209,8 @@ private:
                 line_ = c.line;
                 fail("event " + e.name + " lies outside clip " + c.name);
             }
-        std::sort(c.events.begin(), c.events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+        std::sort(c.events.begin(), c.events.end(),
+                  [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     }
 };
 
@@ -217,7 +220,9 @@ ClipSet parseClipSet(const std::string& text, const std::string& path, const Rig
     return ClipReader(path, rig).read(text);
 }
 
-ClipSet loadClipSet(const std::string& path, const Rig& rig) { return parseClipSet(readFile(path), path, rig); }
+ClipSet loadClipSet(const std::string& path, const Rig& rig) {
+    return parseClipSet(readFile(path), path, rig);
+}
 
 glm::vec3 sampleTrack(const BoneTrack& tr, float t, float length, bool loop) {
     const std::vector<ClipKey>& k = tr.keys;
@@ -253,7 +258,8 @@ glm::vec3 sampleTrack(const BoneTrack& tr, float t, float length, bool loop) {
     float dt = b.time - a.time;
     glm::vec3 ma = tangent(i) * dt, mb = tangent(i + 1) * dt;
     float u2 = u * u, u3 = u2 * u;
-    return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * ma + (-2 * u3 + 3 * u2) * b.value + (u3 - u2) * mb;
+    return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * ma + (-2 * u3 + 3 * u2) * b.value +
+           (u3 - u2) * mb;
 }
 
 std::vector<BakedTrack> bakeClip(const Clip& clip, const Rig& rig) {
@@ -302,7 +308,8 @@ std::string clipSetJson(const ClipSet& set) {
         }
         cj["tracks"] = nlohmann::ordered_json::array();
         for (const PathTrack& p : c.paths) {
-            nlohmann::ordered_json pj = {{"path", p.path}, {"property", p.property}, {"interpolation", interp(p.interpolation)}};
+            nlohmann::ordered_json pj = {
+                {"path", p.path}, {"property", p.property}, {"interpolation", interp(p.interpolation)}};
             pj["keys"] = nlohmann::ordered_json::array();
             for (auto& [t, v] : p.keys) {
                 nlohmann::ordered_json k = nlohmann::ordered_json::array();

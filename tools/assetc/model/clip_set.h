@@ -15,8 +15,9 @@ enum class Channel { Rotation, Position, Scale };
 enum class Interpolation { Smooth, Linear, Step };
 
 struct ClipKey {
-    float time = 0;      ///< Seconds from the start of the clip.
-    glm::vec3 value{0};  ///< Rotation: Euler degrees (z, x, y) from rest. Position: offset from rest, metres. Scale.
+    float time = 0;  ///< Seconds from the start of the clip.
+    glm::vec3 value{
+        0};  ///< Rotation: Euler degrees (z, x, y) from rest. Position: offset from rest, metres. Scale.
 };
 
 struct BoneTrack {
@@ -38,7 +39,7 @@ struct PathTrack {
 
 struct ClipEvent {
     float time = 0;
-    std::string name;  ///< Method called by name on the model's components.
+    std::string name;      ///< Method called by name on the model's components.
     std::string argument;  ///< Optional; empty for none.
 };
 

@@ -24,10 +24,14 @@ std::vector<std::pair<int, std::vector<std::string>>> tokenLines(const std::stri
 
 const char* typeName(ParamType t) {
     switch (t) {
-        case ParamType::Bool: return "bool";
-        case ParamType::Int: return "int";
-        case ParamType::Float: return "float";
-        case ParamType::Trigger: return "trigger";
+        case ParamType::Bool:
+            return "bool";
+        case ParamType::Int:
+            return "int";
+        case ParamType::Float:
+            return "float";
+        case ParamType::Trigger:
+            return "trigger";
     }
     return "bool";
 }
@@ -88,15 +92,23 @@ Controller parseController(const std::string& text, const std::string& path, con
             if (w.size() < 3 || w.size() > 4) fail("expected: param NAME bool|int|float|trigger [DEFAULT]");
             if (param(w[1])) fail("parameter " + w[1] + " given twice");
             ControllerParam p{w[1], ParamType::Bool, 0};
-            if (w[2] == "bool") p.type = ParamType::Bool;
-            else if (w[2] == "int") p.type = ParamType::Int;
-            else if (w[2] == "float") p.type = ParamType::Float;
-            else if (w[2] == "trigger") p.type = ParamType::Trigger;
-            else fail("parameter types are bool, int, float and trigger, not " + w[2]);
+            if (w[2] == "bool")
+                p.type = ParamType::Bool;
+            else if (w[2] == "int")
+                p.type = ParamType::Int;
+            else if (w[2] == "float")
+                p.type = ParamType::Float;
+            else if (w[2] == "trigger")
+                p.type = ParamType::Trigger;
+            else
+                fail("parameter types are bool, int, float and trigger, not " + w[2]);
             if (w.size() == 4) {
-                if (p.type == ParamType::Bool && (w[3] == "true" || w[3] == "false")) p.value = w[3] == "true";
-                else if (p.type == ParamType::Trigger) fail("a trigger has no default");
-                else p.value = num(w[3]);
+                if (p.type == ParamType::Bool && (w[3] == "true" || w[3] == "false"))
+                    p.value = w[3] == "true";
+                else if (p.type == ParamType::Trigger)
+                    fail("a trigger has no default");
+                else
+                    p.value = num(w[3]);
             }
             c.params.push_back(p);
         } else if (w.size() >= 3 && w[1] == "->") {
@@ -108,10 +120,14 @@ Controller parseController(const std::string& text, const std::string& path, con
             if (!state(t.to)) fail("no state " + t.to);
             size_t i = 3;
             for (; i < w.size() && w[i] != "when"; ++i) {
-                if (w[i].rfind("exit=", 0) == 0) t.exitTime = num(w[i].substr(5));
-                else if (w[i].rfind("fade=", 0) == 0) t.fade = num(w[i].substr(5));
-                else if (w[i] == "self" && t.from == "*") t.toSelf = true;
-                else fail("unknown transition option " + w[i]);
+                if (w[i].rfind("exit=", 0) == 0)
+                    t.exitTime = num(w[i].substr(5));
+                else if (w[i].rfind("fade=", 0) == 0)
+                    t.fade = num(w[i].substr(5));
+                else if (w[i] == "self" && t.from == "*")
+                    t.toSelf = true;
+                else
+                    fail("unknown transition option " + w[i]);
             }
             if (i < w.size()) ++i;
             for (; i < w.size(); ++i) {
@@ -147,7 +163,8 @@ Controller parseController(const std::string& text, const std::string& path, con
                 }
                 t.conditions.push_back(k);
             }
-            if (t.exitTime < 0 && t.conditions.empty()) fail("a transition needs a condition or an exit time");
+            if (t.exitTime < 0 && t.conditions.empty())
+                fail("a transition needs a condition or an exit time");
             c.transitions.push_back(t);
         } else {
             fail("unknown line: " + w[0]);

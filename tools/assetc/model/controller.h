@@ -32,9 +32,9 @@ struct Condition {
 struct Transition {
     std::string from;  ///< A state, or "*" for any state.
     std::string to;
-    float exitTime = -1;  ///< Normalised time of `from` that must pass first; -1 for none.
-    float fade = 0.1f;    ///< Cross-fade, seconds.
-    bool toSelf = false;  ///< Any-state only: may restart the state it leads to.
+    float exitTime = -1;                ///< Normalised time of `from` that must pass first; -1 for none.
+    float fade = 0.1f;                  ///< Cross-fade, seconds.
+    bool toSelf = false;                ///< Any-state only: may restart the state it leads to.
     std::vector<Condition> conditions;  ///< All must hold.
     int line = 0;
 };

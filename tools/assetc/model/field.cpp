@@ -60,10 +60,18 @@ float Shape::localDistance(glm::vec3 p) const {
     glm::vec3 q = glm::vec3(toLocal * glm::vec4(p, 1));
     float d = 0;
     switch (kind) {
-        case ShapeKind::Ellipsoid: d = ellipsoid(q, size); break;
-        case ShapeKind::Capsule: d = roundCone(q, a, b, ra, rb); break;
-        case ShapeKind::Box: d = roundBox(q, size, round); break;
-        case ShapeKind::Torus: d = torus(q, major, minor); break;
+        case ShapeKind::Ellipsoid:
+            d = ellipsoid(q, size);
+            break;
+        case ShapeKind::Capsule:
+            d = roundCone(q, a, b, ra, rb);
+            break;
+        case ShapeKind::Box:
+            d = roundBox(q, size, round);
+            break;
+        case ShapeKind::Torus:
+            d = torus(q, major, minor);
+            break;
     }
     return d * scale;
 }
@@ -112,7 +120,9 @@ void Field::bounds(int s, glm::vec3& lo, glm::vec3& hi, float margin) const {
         glm::vec3 l, h;
         switch (sh.kind) {
             case ShapeKind::Ellipsoid:
-            case ShapeKind::Box: l = -sh.size, h = sh.size; break;
+            case ShapeKind::Box:
+                l = -sh.size, h = sh.size;
+                break;
             case ShapeKind::Capsule:
                 l = glm::min(sh.a - sh.ra, sh.b - sh.rb);
                 h = glm::max(sh.a + sh.ra, sh.b + sh.rb);

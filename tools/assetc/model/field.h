@@ -13,15 +13,15 @@ enum class ShapeKind { Ellipsoid, Capsule, Box, Torus };
 /// One primitive, placed by a rigid transform and a uniform scale.
 struct Shape {
     ShapeKind kind = ShapeKind::Ellipsoid;
-    glm::mat4 toLocal{1};  ///< Model space to the shape's own space (scale included).
-    float scale = 1;       ///< Uniform scale of the placement; local distances are multiplied by it.
-    glm::vec3 size{0.1f};  ///< Ellipsoid radii, or box half extents.
-    glm::vec3 a{0}, b{0};  ///< Capsule ends, in local space.
+    glm::mat4 toLocal{1};        ///< Model space to the shape's own space (scale included).
+    float scale = 1;             ///< Uniform scale of the placement; local distances are multiplied by it.
+    glm::vec3 size{0.1f};        ///< Ellipsoid radii, or box half extents.
+    glm::vec3 a{0}, b{0};        ///< Capsule ends, in local space.
     float ra = 0.1f, rb = 0.1f;  ///< Capsule radii at a and b.
     float round = 0;             ///< Box corner radius.
     float major = 0.2f, minor = 0.05f;  ///< Torus ring and tube radii; the ring lies in local xz.
-    int surface = 0;     ///< Index of the colour surface it belongs to.
-    float blend = 0;     ///< Smooth-minimum radius with what came before, metres; 0 is a hard union.
+    int surface = 0;                    ///< Index of the colour surface it belongs to.
+    float blend = 0;  ///< Smooth-minimum radius with what came before, metres; 0 is a hard union.
     bool subtract = false;
     int bone = 0;
     int line = 0;  ///< Source line, for messages.

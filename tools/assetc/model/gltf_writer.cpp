@@ -40,7 +40,8 @@ public:
     }
 
     template <class T>
-    int accessor(const std::vector<T>& data, int componentType, int type, int target, bool normalized = false) {
+    int accessor(const std::vector<T>& data, int componentType, int type, int target,
+                 bool normalized = false) {
         tinygltf::Accessor a;
         a.bufferView = view(data, target);
         a.componentType = componentType;
@@ -76,14 +77,14 @@ std::string writeGlb(const BuiltModel& model, const ClipSet* clips) {
     w.bounds(prim.attributes["POSITION"], positions);
     prim.attributes["NORMAL"] =
         w.accessor(normals, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
-    prim.attributes["COLOR_0"] = w.accessor(m.colors, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4,
-                                            TINYGLTF_TARGET_ARRAY_BUFFER, true);
+    prim.attributes["COLOR_0"] = w.accessor(m.colors, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
+                                            TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER, true);
     if (model.skinned) {
         std::vector<glm::u8vec4> joints;
         std::vector<glm::vec4> weights;
         for (const BoneWeights& b : m.skin) joints.push_back(b.bones), weights.push_back(b.weights);
-        prim.attributes["JOINTS_0"] = w.accessor(joints, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4,
-                                                 TINYGLTF_TARGET_ARRAY_BUFFER);
+        prim.attributes["JOINTS_0"] = w.accessor(joints, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
+                                                 TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
         prim.attributes["WEIGHTS_0"] = w.accessor(weights, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4,
                                                   TINYGLTF_TARGET_ARRAY_BUFFER);
     }
@@ -92,7 +93,8 @@ std::string writeGlb(const BuiltModel& model, const ClipSet* clips) {
     if (m.vertexCount() <= 65535) {
         std::vector<uint16_t> idx;
         for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
-            idx.insert(idx.end(), {uint16_t(m.indices[i]), uint16_t(m.indices[i + 2]), uint16_t(m.indices[i + 1])});
+            idx.insert(idx.end(),
+                       {uint16_t(m.indices[i]), uint16_t(m.indices[i + 2]), uint16_t(m.indices[i + 1])});
         prim.indices = w.accessor(idx, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR,
                                   TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     } else {
@@ -147,7 +149,8 @@ std::string writeGlb(const BuiltModel& model, const ClipSet* clips) {
             ib[3] = glm::vec4(-h, 1);
             inverseBind.push_back(ib);
         }
-        skin.inverseBindMatrices = w.accessor(inverseBind, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4, 0);
+        skin.inverseBindMatrices =
+            w.accessor(inverseBind, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4, 0);
         g.skins.push_back(skin);
         g.nodes[1].skin = 0;
     }

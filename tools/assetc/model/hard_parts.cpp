@@ -32,7 +32,10 @@ HardMesh lathe(const HardPart& part) {
         return l > 0 ? n / l : glm::vec2(1, 0);
     };
     // Rings: for each profile segment, a start ring and an end ring, shared where smooth.
-    struct Ring { glm::vec2 p; glm::vec2 n; };
+    struct Ring {
+        glm::vec2 p;
+        glm::vec2 n;
+    };
     std::vector<std::pair<int, int>> segmentRings;  // ring index at the start and end of each segment
     std::vector<Ring> rings;
     for (size_t i = 0; i + 1 < pr.size(); ++i) {
@@ -72,7 +75,8 @@ HardMesh lathe(const HardPart& part) {
         glm::vec3 p = m.positions[m.indices[0]], q = m.positions[m.indices[1]], r = m.positions[m.indices[2]];
         glm::vec3 n = m.normals[m.indices[0]] + m.normals[m.indices[1]] + m.normals[m.indices[2]];
         if (glm::dot(glm::cross(q - p, r - p), n) < 0)
-            for (size_t i = 0; i + 2 < m.indices.size(); i += 3) std::swap(m.indices[i + 1], m.indices[i + 2]);
+            for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
+                std::swap(m.indices[i + 1], m.indices[i + 2]);
     }
     return m;
 }
@@ -94,7 +98,8 @@ std::vector<uint32_t> triangulate(const std::vector<glm::vec2>& poly) {
             for (int o : left) {
                 if (o == a || o == b || o == c) continue;
                 glm::vec2 p = poly[o];
-                if (cross2(poly[b] - poly[a], p - poly[a]) > 0 && cross2(poly[c] - poly[b], p - poly[b]) > 0 &&
+                if (cross2(poly[b] - poly[a], p - poly[a]) > 0 &&
+                    cross2(poly[c] - poly[b], p - poly[b]) > 0 &&
                     cross2(poly[a] - poly[c], p - poly[c]) > 0) {
                     inside = true;
                     break;
@@ -152,7 +157,8 @@ HardMesh extrude(const HardPart& part) {
         m.positions.insert(m.positions.end(), {{a, -h}, {b, -h}, {b, h}, {a, h}});
         m.normals.insert(m.normals.end(), {{na, 0}, {nb, 0}, {nb, 0}, {na, 0}});
         uint32_t q[4] = {base, base + 1, base + 2, base + 3};
-        glm::vec3 cr = glm::cross(m.positions[q[1]] - m.positions[q[0]], m.positions[q[2]] - m.positions[q[0]]);
+        glm::vec3 cr =
+            glm::cross(m.positions[q[1]] - m.positions[q[0]], m.positions[q[2]] - m.positions[q[0]]);
         if (glm::dot(cr, glm::vec3(e, 0)) < 0) std::swap(q[1], q[3]);
         m.indices.insert(m.indices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
     }

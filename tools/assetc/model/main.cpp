@@ -3,7 +3,9 @@
 //   assetc_model SOURCE -o OUTPUT [--content DIR] [--depfile FILE] [--preview PNG]
 //       SOURCE is a recipe (.xml -> .glb), a clip set (.clips -> .json), a controller (.ctrl -> .json)
 //       or a hand-made model (.glb, copied).
-//   assetc_model sheet -o PNG [--clip NAME] [--frames N] [--views YAW,YAW] [--cell PIXELS] MODEL.glb...
+//   assetc_model sheet -o PNG [--clip NAME [--frames N | --time SECONDS]] [--views YAW,YAW] [--cell PIXELS]
+//       MODEL.glb...
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +34,7 @@ struct Args {
     std::vector<std::string> inputs;
     std::string output, content, depfile, preview, clip;
     int frames = 6, cell = 300;
+    float time = -1;
     std::vector<float> views;
     bool verbose = false;
 };
@@ -44,18 +47,30 @@ Args parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::runtime_error(s + " needs a value");
             return argv[++i];
         };
-        if (s == "-o") a.output = next();
-        else if (s == "--content") a.content = next();
-        else if (s == "--depfile") a.depfile = next();
-        else if (s == "--preview") a.preview = next();
-        else if (s == "--clip") a.clip = next();
-        else if (s == "--frames") a.frames = std::stoi(next());
-        else if (s == "--cell") a.cell = std::stoi(next());
-        else if (s == "--verbose" || s == "-v") a.verbose = true;
+        if (s == "-o")
+            a.output = next();
+        else if (s == "--content")
+            a.content = next();
+        else if (s == "--depfile")
+            a.depfile = next();
+        else if (s == "--preview")
+            a.preview = next();
+        else if (s == "--clip")
+            a.clip = next();
+        else if (s == "--frames")
+            a.frames = std::stoi(next());
+        else if (s == "--cell")
+            a.cell = std::stoi(next());
+        else if (s == "--time")
+            a.time = std::stof(next());
+        else if (s == "--verbose" || s == "-v")
+            a.verbose = true;
         else if (s == "--views") {
             for (const std::string& v : split(next(), ',')) a.views.push_back(std::stof(v));
-        } else if (!s.empty() && s[0] == '-') throw std::runtime_error("unknown option " + s);
-        else a.inputs.push_back(s);
+        } else if (!s.empty() && s[0] == '-')
+            throw std::runtime_error("unknown option " + s);
+        else
+            a.inputs.push_back(s);
     }
     return a;
 }
@@ -96,7 +111,8 @@ void compileModel(const std::string& src, const Args& a) {
     writeFileAtomically(a.output, writeGlb(model, hasClips ? &clips : nullptr));
     writeDepfile(a, deps);
     if (a.verbose) {
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         fmt::print("{}: {} triangles, {} vertices, {:.0f} ms\n", recipe.name, model.mesh.triangleCount(),
                    model.mesh.vertexCount(), ms);
     }
@@ -166,26 +182,35 @@ int run(int argc, char** argv) {
     if (!a.inputs.empty() && a.inputs[0] == "sheet") {
         SheetOptions o;
         o.models.assign(a.inputs.begin() + 1, a.inputs.end());
-        if (o.models.empty() || a.output.empty()) throw std::runtime_error("usage: assetc_model sheet -o PNG MODEL.glb...");
+        if (o.models.empty() || a.output.empty())
+            throw std::runtime_error("usage: assetc_model sheet -o PNG MODEL.glb...");
         o.clip = a.clip;
-        o.frames = a.clip.empty() ? 1 : a.frames;
-        if (!a.views.empty()) o.yaws = a.views;
-        else if (!a.clip.empty()) o.yaws = {120};
+        o.frames = a.clip.empty() || a.time >= 0 ? 1 : a.frames;
+        o.time = std::max(a.time, 0.0f);
+        if (!a.views.empty())
+            o.yaws = a.views;
+        else if (o.frames > 1)
+            o.yaws = {90};
         o.cell = a.cell;
         o.output = a.output;
         renderSheet(o);
         return 0;
     }
     if (a.inputs.size() != 1 || a.output.empty())
-        throw std::runtime_error("usage: assetc_model SOURCE -o OUTPUT [--content DIR] [--depfile FILE] [--preview PNG]");
+        throw std::runtime_error(
+            "usage: assetc_model SOURCE -o OUTPUT [--content DIR] [--depfile FILE] [--preview PNG]");
     const std::string& src = a.inputs[0];
-    if (endsWith(src, ".xml")) compileModel(src, a);
-    else if (endsWith(src, ".clips")) compileClips(src, a);
-    else if (endsWith(src, ".ctrl")) compileController(src, a);
+    if (endsWith(src, ".xml"))
+        compileModel(src, a);
+    else if (endsWith(src, ".clips"))
+        compileClips(src, a);
+    else if (endsWith(src, ".ctrl"))
+        compileController(src, a);
     else if (endsWith(src, ".glb") || endsWith(src, ".gltf")) {
         writeFileAtomically(a.output, readFile(src));
         writeDepfile(a, {});
-    } else throw std::runtime_error(src + ": not a model, clip set or controller");
+    } else
+        throw std::runtime_error(src + ": not a model, clip set or controller");
     return 0;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 // Occlusion tint: shadowed creases go violet, never black.
 const glm::vec3 kOcclusionTint(0.50f, 0.42f, 0.78f);
-constexpr int kMinSurfaceTriangles = 24;
+constexpr int kMinSurfaceTriangles = 60;
 
 float modelExtent(const Recipe& r, glm::vec3& lo, glm::vec3& hi) {
     lo = glm::vec3(1e9f);
@@ -32,6 +32,29 @@ float modelExtent(const Recipe& r, glm::vec3& lo, glm::vec3& hi) {
     if (lo.x > hi.x) return 0;
     glm::vec3 e = hi - lo;
     return std::max(e.x, std::max(e.y, e.z));
+}
+
+// The thickness of the thinnest shape of a surface, metres: its cells must be finer than that.
+float smallestFeature(const Field& f, int s) {
+    float smallest = 1e9f;
+    for (const Shape& sh : f.shapes) {
+        if (sh.surface != s || sh.subtract) continue;
+        float r = 0;
+        switch (sh.kind) {
+            case ShapeKind::Ellipsoid:
+            case ShapeKind::Box:
+                r = std::min(sh.size.x, std::min(sh.size.y, sh.size.z));
+                break;
+            case ShapeKind::Capsule:
+                r = std::max(std::min(sh.ra, sh.rb), 0.5f * std::max(sh.ra, sh.rb));
+                break;
+            case ShapeKind::Torus:
+                r = sh.minor;
+                break;
+        }
+        smallest = std::min(smallest, r * sh.scale);
+    }
+    return smallest;
 }
 
 // Occlusion from the whole field: how much the field closes in along the normal.
@@ -96,10 +119,7 @@ BuiltModel buildModel(const Recipe& r) {
         // Small parts (eyes, noses) get finer cells so that they stay round.
         std::vector<std::future<TriangleSoup>> jobs;
         for (int s = 0; s < f.surfaceCount; ++s) {
-            glm::vec3 l, h;
-            f.bounds(s, l, h, 0);
-            float own = std::max(h.x - l.x, std::max(h.y - l.y, h.z - l.z));
-            float c = std::clamp(own / 20.0f, cell / 3.0f, cell);
+            float c = std::clamp(smallestFeature(f, s) * 0.8f, cell / 3.0f, cell);
             jobs.push_back(std::async(std::launch::async, [&f, s, c] {
                 TriangleSoup soup = meshSurface(f, s, c);
                 dropHidden(soup, f, s, c * 0.75f);
@@ -112,10 +132,12 @@ BuiltModel buildModel(const Recipe& r) {
     // Share the budget by area, with a floor so that small parts keep their shape.
     float totalArea = 0;
     for (const TriangleSoup& s : soups) totalArea += s.area();
-    float spare = float(size_t(r.budget) - hardTriangles) * 0.97f - float(kMinSurfaceTriangles * f.surfaceCount);
+    float spare =
+        float(size_t(r.budget) - hardTriangles) * 0.97f - float(kMinSurfaceTriangles * f.surfaceCount);
     for (TriangleSoup& s : soups) {
         if (s.indices.empty()) continue;
-        size_t target = kMinSurfaceTriangles + size_t(std::max(spare, 0.0f) * s.area() / std::max(totalArea, 1e-6f));
+        size_t target =
+            kMinSurfaceTriangles + size_t(std::max(spare, 0.0f) * s.area() / std::max(totalArea, 1e-6f));
         simplify(s, target);
     }
 
@@ -144,7 +166,8 @@ BuiltModel buildModel(const Recipe& r) {
         for (uint32_t i : hard[h].indices) m.indices.push_back(base + i);
     }
     if (m.triangleCount() > size_t(r.budget))
-        throw SourceError(r.file, 0, fmt::format("{} triangles, over the budget of {}", m.triangleCount(), r.budget));
+        throw SourceError(r.file, 0,
+                          fmt::format("{} triangles, over the budget of {}", m.triangleCount(), r.budget));
 
     // Occlusion, from the field of every surface (hard parts do not occlude).
     if (f.surfaceCount > 0) {
@@ -152,7 +175,8 @@ BuiltModel buildModel(const Recipe& r) {
         for (size_t v = 0; v < m.positions.size(); ++v) {
             float ao = occlusion(f, m.positions[v] + m.normals[v] * (cell * 0.2f), m.normals[v], step);
             // The lowest part of a figure sits in its own shadow a little.
-            float ground = 0.82f + 0.18f * std::clamp((m.positions[v].y - lo.y) / (0.25f * extent), 0.0f, 1.0f);
+            float ground =
+                0.82f + 0.18f * std::clamp((m.positions[v].y - lo.y) / (0.25f * extent), 0.0f, 1.0f);
             ao *= ground;
             glm::vec3 c = glm::vec3(m.colors[v].r, m.colors[v].g, m.colors[v].b) / 255.0f;
             m.colors[v] = toColor(c * glm::mix(kOcclusionTint, glm::vec3(1), ao));
@@ -164,7 +188,8 @@ BuiltModel buildModel(const Recipe& r) {
     if (out.skinned) {
         std::vector<int> used;
         for (int b = 0; b < int(r.rig.bones.size()); ++b)
-            if (std::any_of(f.shapes.begin(), f.shapes.end(), [b](const Shape& s) { return s.bone == b && !s.subtract; }))
+            if (std::any_of(f.shapes.begin(), f.shapes.end(),
+                            [b](const Shape& s) { return s.bone == b && !s.subtract; }))
                 used.push_back(b);
         float falloff = std::max(extent, 0.2f) * 0.02f;
         m.skin.resize(m.positions.size());

@@ -6,9 +6,9 @@
 #include <functional>
 #include <stdexcept>
 
+#include <tiny_gltf.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <tiny_gltf.h>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -79,22 +79,34 @@ std::vector<T> readAccessor(const tinygltf::Model& g, int index) {
         for (int c = 0; c < comps && c < 16; ++c) {
             const unsigned char* q = p + c * csize;
             switch (a.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: f[c] = *reinterpret_cast<const float*>(q); break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: f[c] = a.normalized ? *q / 255.0f : *q; break;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    f[c] = *reinterpret_cast<const float*>(q);
+                    break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                    f[c] = a.normalized ? *q / 255.0f : *q;
+                    break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                     uint16_t u = *reinterpret_cast<const uint16_t*>(q);
                     f[c] = a.normalized ? u / 65535.0f : u;
                     break;
                 }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: f[c] = float(*reinterpret_cast<const uint32_t*>(q)); break;
-                default: break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                    f[c] = float(*reinterpret_cast<const uint32_t*>(q));
+                    break;
+                default:
+                    break;
             }
         }
-        if constexpr (std::is_same_v<T, uint32_t>) out[i] = uint32_t(f[0]);
-        else if constexpr (std::is_same_v<T, float>) out[i] = f[0];
-        else if constexpr (std::is_same_v<T, glm::vec3>) out[i] = glm::vec3(f[0], f[1], f[2]);
-        else if constexpr (std::is_same_v<T, glm::vec4>) out[i] = glm::vec4(f[0], f[1], f[2], f[3]);
-        else if constexpr (std::is_same_v<T, glm::u16vec4>) out[i] = glm::u16vec4(f[0], f[1], f[2], f[3]);
+        if constexpr (std::is_same_v<T, uint32_t>)
+            out[i] = uint32_t(f[0]);
+        else if constexpr (std::is_same_v<T, float>)
+            out[i] = f[0];
+        else if constexpr (std::is_same_v<T, glm::vec3>)
+            out[i] = glm::vec3(f[0], f[1], f[2]);
+        else if constexpr (std::is_same_v<T, glm::vec4>)
+            out[i] = glm::vec4(f[0], f[1], f[2], f[3]);
+        else if constexpr (std::is_same_v<T, glm::u16vec4>)
+            out[i] = glm::u16vec4(f[0], f[1], f[2], f[3]);
         else if constexpr (std::is_same_v<T, glm::mat4>) {
             for (int k = 0; k < 16; ++k) out[i][k / 4][k % 4] = f[k];
         }
@@ -106,8 +118,9 @@ Loaded load(const std::string& path) {
     tinygltf::TinyGLTF io;
     tinygltf::Model g;
     std::string err, warn;
-    bool ok = path.size() > 4 && path.substr(path.size() - 4) == ".glb" ? io.LoadBinaryFromFile(&g, &err, &warn, path)
-                                                                         : io.LoadASCIIFromFile(&g, &err, &warn, path);
+    bool ok = path.size() > 4 && path.substr(path.size() - 4) == ".glb"
+                  ? io.LoadBinaryFromFile(&g, &err, &warn, path)
+                  : io.LoadASCIIFromFile(&g, &err, &warn, path);
     if (!ok) throw std::runtime_error(path + ": " + err);
     Loaded m;
     m.nodes.resize(g.nodes.size());
@@ -115,7 +128,9 @@ Loaded load(const std::string& path) {
         const tinygltf::Node& n = g.nodes[i];
         Node& o = m.nodes[i];
         if (n.translation.size() == 3) o.t = glm::vec3(n.translation[0], n.translation[1], n.translation[2]);
-        if (n.rotation.size() == 4) o.r = glm::quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2]));
+        if (n.rotation.size() == 4)
+            o.r = glm::quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]),
+                            float(n.rotation[2]));
         if (n.scale.size() == 3) o.s = glm::vec3(n.scale[0], n.scale[1], n.scale[2]);
         if (n.matrix.size() == 16) {
             o.hasMatrix = true;
@@ -142,9 +157,11 @@ Loaded load(const std::string& path) {
             if (p.attributes.count("COLOR_0")) {
                 const tinygltf::Accessor& a = g.accessors[p.attributes.at("COLOR_0")];
                 if (a.type == TINYGLTF_TYPE_VEC4) {
-                    for (glm::vec4 c : readAccessor<glm::vec4>(g, p.attributes.at("COLOR_0"))) o.col.push_back(glm::vec3(c) * base);
+                    for (glm::vec4 c : readAccessor<glm::vec4>(g, p.attributes.at("COLOR_0")))
+                        o.col.push_back(glm::vec3(c) * base);
                 } else {
-                    for (glm::vec3 c : readAccessor<glm::vec3>(g, p.attributes.at("COLOR_0"))) o.col.push_back(c * base);
+                    for (glm::vec3 c : readAccessor<glm::vec3>(g, p.attributes.at("COLOR_0")))
+                        o.col.push_back(c * base);
                 }
             } else {
                 o.col.assign(o.pos.size(), base);
@@ -163,8 +180,9 @@ Loaded load(const std::string& path) {
     }
     for (const tinygltf::Skin& s : g.skins) {
         m.skinJoints.push_back(s.joints);
-        m.inverseBind.push_back(s.inverseBindMatrices >= 0 ? readAccessor<glm::mat4>(g, s.inverseBindMatrices)
-                                                           : std::vector<glm::mat4>(s.joints.size(), glm::mat4(1)));
+        m.inverseBind.push_back(s.inverseBindMatrices >= 0
+                                    ? readAccessor<glm::mat4>(g, s.inverseBindMatrices)
+                                    : std::vector<glm::mat4>(s.joints.size(), glm::mat4(1)));
     }
     for (const tinygltf::Animation& a : g.animations) {
         Animation o;
@@ -252,7 +270,8 @@ Posed pose(const Loaded& m, const Animation* anim, float t) {
             glm::mat4 M(0);
             if (!joint.empty()) {
                 for (int k = 0; k < 4; ++k)
-                    if (p.weights[v][k] > 0 && p.joints[v][k] < joint.size()) M += joint[p.joints[v][k]] * p.weights[v][k];
+                    if (p.weights[v][k] > 0 && p.joints[v][k] < joint.size())
+                        M += joint[p.joints[v][k]] * p.weights[v][k];
             } else {
                 M = g[p.node];
             }
@@ -275,9 +294,9 @@ struct Image {
 };
 
 struct View {
-    glm::mat3 rotation;   // model to camera: x right, y up, z away from the camera
-    float pixelsPerMetre; // at the supersampled size
-    glm::vec2 origin;     // pixel of the model's origin
+    glm::mat3 rotation;    // model to camera: x right, y up, z away from the camera
+    float pixelsPerMetre;  // at the supersampled size
+    glm::vec2 origin;      // pixel of the model's origin
 };
 
 glm::mat3 viewRotation(float yaw, float pitch) {
@@ -355,10 +374,11 @@ void renderSheet(const SheetOptions& o) {
     std::vector<Loaded> models;
     for (const std::string& f : o.models) models.push_back(load(f));
     // Stills: a column per model and a row per view. Film strips: a row per model, a column per frame.
-    bool still = o.clip.empty();
-    int columns = still ? int(o.yaws.size()) : std::max(1, o.frames) * int(o.yaws.size());
+    bool still = o.clip.empty() || o.frames <= 1;
+    int columns = still ? int(o.yaws.size()) : o.frames * int(o.yaws.size());
     int size = o.cell * ss;
-    Image img(still ? int(models.size()) * size : columns * size, still ? columns * size : int(models.size()) * size);
+    Image img(still ? int(models.size()) * size : columns * size,
+              still ? columns * size : int(models.size()) * size);
 
     // One scale for the whole sheet, so that sizes compare.
     float height = 0.5f, width = 0.3f;
@@ -380,9 +400,9 @@ void renderSheet(const SheetOptions& o) {
             if (!anim) throw std::runtime_error(o.models[r] + ": no clip " + o.clip);
         }
         for (int c = 0; c < columns; ++c) {
-            int frame = o.clip.empty() ? 0 : c % std::max(1, o.frames);
-            float yaw = o.yaws[size_t(o.clip.empty() ? c : c / std::max(1, o.frames))];
-            float t = anim && o.frames > 1 ? anim->length * float(frame) / float(o.frames - 1) : 0;
+            int frame = still ? 0 : c % o.frames;
+            float yaw = o.yaws[size_t(still ? c : c / o.frames)];
+            float t = !anim ? 0 : o.frames > 1 ? anim->length * float(frame) / float(o.frames - 1) : o.time;
             Posed p = pose(models[r], anim, t);
             View v;
             v.rotation = viewRotation(yaw, o.pitch);
@@ -404,7 +424,8 @@ void renderSheet(const SheetOptions& o) {
             for (int j = 0; j < ss; ++j)
                 for (int i = 0; i < ss; ++i) s += img.rgb[size_t(y * ss + j) * img.w + x * ss + i];
             s /= float(ss * ss);
-            for (int k = 0; k < 3; ++k) png[(size_t(y) * W + x) * 3 + k] = uint8_t(std::clamp(s[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+            for (int k = 0; k < 3; ++k)
+                png[(size_t(y) * W + x) * 3 + k] = uint8_t(std::clamp(s[k], 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     if (!stbi_write_png(o.output.c_str(), W, H, 3, png.data(), W * 3))
         throw std::runtime_error(o.output + ": cannot be written");

@@ -104,7 +104,8 @@ private:
 
     void readParam(pugi::xml_node p) {
         std::string name = p.attribute("name").as_string();
-        if (name.empty() || !p.attribute("value")) fail(p, "<" + std::string(p.name()) + "> needs name and value");
+        if (name.empty() || !p.attribute("value"))
+            fail(p, "<" + std::string(p.name()) + "> needs name and value");
         params_[name] = p.attribute("value").as_string();
     }
 
@@ -249,8 +250,9 @@ private:
     Context enter(pugi::xml_node n, const Context& outer) {
         Context c = outer;
         glm::vec3 at = n.attribute("onto") ? glm::vec3(0) : vec3(n, "at", glm::vec3(0));
-        glm::mat4 local = glm::translate(glm::mat4(1), at) *
-                          eulerMatrix(vec3(n, "rotate", glm::vec3(0)));
+        // A repeat's rotate is its step, not its placement.
+        glm::vec3 rotate = std::string(n.name()) == "repeat" ? glm::vec3(0) : vec3(n, "rotate", glm::vec3(0));
+        glm::mat4 local = glm::translate(glm::mat4(1), at) * eulerMatrix(rotate);
         float s = number(n, "scale", 1);
         if (s <= 0) fail(n, "scale must be above zero");
         c.toModel = outer.toModel * local * glm::scale(glm::mat4(1), glm::vec3(s));
@@ -271,7 +273,8 @@ private:
             if (n.type() != pugi::node_element) continue;
             std::string tag = n.name();
             if (tag == "param" || tag == "colour") {
-                if (parent.parent().type() != pugi::node_document) fail(n, "<" + tag + "> belongs at the top");
+                if (parent.parent().type() != pugi::node_document)
+                    fail(n, "<" + tag + "> belongs at the top");
             } else if (tag == "bone") {
                 readBone(n);
             } else if (tag == "group") {
@@ -345,10 +348,14 @@ private:
         sofar.prepare();
         std::string facing = text(n, "facing", "front");
         glm::vec3 origin, dir;
-        if (facing == "front") origin = {at[0], at[1], 4}, dir = {0, 0, -1};
-        else if (facing == "back") origin = {at[0], at[1], -4}, dir = {0, 0, 1};
-        else if (facing == "up") origin = {at[0], 4, at[1]}, dir = {0, -1, 0};
-        else fail(n, "facing is front, back or up");
+        if (facing == "front")
+            origin = {at[0], at[1], 4}, dir = {0, 0, -1};
+        else if (facing == "back")
+            origin = {at[0], at[1], -4}, dir = {0, 0, 1};
+        else if (facing == "up")
+            origin = {at[0], 4, at[1]}, dir = {0, -1, 0};
+        else
+            fail(n, "facing is front, back or up");
         origin = glm::vec3(outer.toModel * glm::vec4(origin, 1));
         dir = glm::normalize(glm::vec3(outer.toModel * glm::vec4(dir, 0)));
         float t = 0;
@@ -367,9 +374,11 @@ private:
         glm::vec3 x = std::fabs(z.y) > 0.9f ? glm::normalize(glm::cross(z, glm::vec3(0, 0, 1)))
                                             : glm::normalize(glm::cross(glm::vec3(0, 1, 0), z));
         glm::vec3 y = glm::cross(z, x);
-        glm::mat4 basis(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(p - z * number(n, "sink", 0), 1));
+        glm::mat4 basis(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0),
+                        glm::vec4(p - z * number(n, "sink", 0), 1));
         float s = number(n, "scale", 1);
-        c.toModel = basis * eulerMatrix(vec3(n, "rotate", glm::vec3(0))) * glm::scale(glm::mat4(1), glm::vec3(s));
+        c.toModel =
+            basis * eulerMatrix(vec3(n, "rotate", glm::vec3(0))) * glm::scale(glm::mat4(1), glm::vec3(s));
         c.scale = outer.scale * s;
         return c;
     }
@@ -386,7 +395,8 @@ private:
         s.blend = c.blend;
         if (tag == "ellipsoid") {
             s.kind = ShapeKind::Ellipsoid;
-            s.size = n.attribute("radius") ? vec3(n, "radius", glm::vec3(0.1f)) : vec3(n, "size", glm::vec3(0.2f)) * 0.5f;
+            s.size = n.attribute("radius") ? vec3(n, "radius", glm::vec3(0.1f))
+                                           : vec3(n, "size", glm::vec3(0.2f)) * 0.5f;
         } else if (tag == "capsule") {
             s.kind = ShapeKind::Capsule;
             s.a = vec3(n, "from", glm::vec3(0));

@@ -35,7 +35,8 @@ Rig loadRig(const std::string& path) {
         if (rig.find(b.name) >= 0) throw SourceError(path, lineNo, "bone " + b.name + " given twice");
         if (t[1] != "-") {
             b.parent = rig.find(t[1]);
-            if (b.parent < 0) throw SourceError(path, lineNo, "parent " + t[1] + " must be listed before " + b.name);
+            if (b.parent < 0)
+                throw SourceError(path, lineNo, "parent " + t[1] + " must be listed before " + b.name);
         } else if (!rig.bones.empty()) {
             throw SourceError(path, lineNo, "only the first bone may be the root");
         }

@@ -10,12 +10,12 @@ namespace assetc {
 
 struct Bone {
     std::string name;
-    int parent = -1;      ///< Index into Rig::bones, always lower than the bone's own; -1 for the root.
-    glm::vec3 head{0};    ///< Rest position in model space, metres.
+    int parent = -1;    ///< Index into Rig::bones, always lower than the bone's own; -1 for the root.
+    glm::vec3 head{0};  ///< Rest position in model space, metres.
 };
 
 struct Rig {
-    std::string name;     ///< Empty for a model without bones.
+    std::string name;  ///< Empty for a model without bones.
     std::vector<Bone> bones;
 
     int find(const std::string& name) const;  ///< -1 when absent.

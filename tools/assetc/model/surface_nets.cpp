@@ -78,9 +78,11 @@ TriangleSoup meshSurface(const Field& field, int s, float cell) {
         if (glm::dot(normal, outward) < 0) std::swap(b, d);
         // Split along the shorter diagonal.
         if (glm::distance(pa, pc) <= glm::distance(pb, pd)) {
-            out.indices.insert(out.indices.end(), {uint32_t(a), uint32_t(b), uint32_t(c), uint32_t(a), uint32_t(c), uint32_t(d)});
+            out.indices.insert(out.indices.end(), {uint32_t(a), uint32_t(b), uint32_t(c), uint32_t(a),
+                                                   uint32_t(c), uint32_t(d)});
         } else {
-            out.indices.insert(out.indices.end(), {uint32_t(a), uint32_t(b), uint32_t(d), uint32_t(b), uint32_t(c), uint32_t(d)});
+            out.indices.insert(out.indices.end(), {uint32_t(a), uint32_t(b), uint32_t(d), uint32_t(b),
+                                                   uint32_t(c), uint32_t(d)});
         }
     };
     for (int k = 1; k + 1 < n.z; ++k)
@@ -118,12 +120,14 @@ void dropHidden(TriangleSoup& soup, const Field& field, int s, float depth) {
 void simplify(TriangleSoup& soup, size_t targetTriangles) {
     if (soup.indices.size() > targetTriangles * 3) {
         std::vector<uint32_t> out(soup.indices.size());
-        size_t count = meshopt_simplify(out.data(), soup.indices.data(), soup.indices.size(), &soup.positions[0].x,
-                                        soup.positions.size(), sizeof(glm::vec3), targetTriangles * 3, 0.05f);
+        size_t count =
+            meshopt_simplify(out.data(), soup.indices.data(), soup.indices.size(), &soup.positions[0].x,
+                             soup.positions.size(), sizeof(glm::vec3), targetTriangles * 3, 0.05f);
         if (count > targetTriangles * 3) {
             // Where keeping the topology cannot reach the budget, let the borders move too.
-            count = meshopt_simplifySloppy(out.data(), soup.indices.data(), soup.indices.size(), &soup.positions[0].x,
-                                           soup.positions.size(), sizeof(glm::vec3), targetTriangles * 3, 0.05f);
+            count = meshopt_simplifySloppy(out.data(), soup.indices.data(), soup.indices.size(),
+                                           &soup.positions[0].x, soup.positions.size(), sizeof(glm::vec3),
+                                           targetTriangles * 3, 0.05f);
         }
         out.resize(count);
         soup.indices.swap(out);
@@ -132,8 +136,8 @@ void simplify(TriangleSoup& soup, size_t targetTriangles) {
     size_t used = meshopt_optimizeVertexFetchRemap(remap.data(), soup.indices.data(), soup.indices.size(),
                                                    soup.positions.size());
     std::vector<glm::vec3> positions(used);
-    meshopt_remapVertexBuffer(positions.data(), soup.positions.data(), soup.positions.size(), sizeof(glm::vec3),
-                              remap.data());
+    meshopt_remapVertexBuffer(positions.data(), soup.positions.data(), soup.positions.size(),
+                              sizeof(glm::vec3), remap.data());
     meshopt_remapIndexBuffer(soup.indices.data(), soup.indices.data(), soup.indices.size(), remap.data());
     soup.positions.swap(positions);
 }

@@ -53,7 +53,8 @@ float parseNumber(const std::string& text, const std::string& file, int line) {
     float v = 0;
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || text.empty()) throw SourceError(file, line, "not a number: '" + text + "'");
+    if (ec != std::errc() || p != end || text.empty())
+        throw SourceError(file, line, "not a number: '" + text + "'");
     return v;
 }
 

@@ -28,17 +28,16 @@ namespace {
 const std::vector<std::string> kScenes = {"Loading", "Menu", "Endless", "Levels", "BossLevels"};
 
 /// A host answer goes to the scene object it names, as a message by method name.
-void deliverHostMessage(const HostMessage& message) {
+/// False while the object is not there yet: the host keeps the message a while.
+bool deliverHostMessage(const HostMessage& message) {
     SceneObject* target = SceneObject::find(message.object);
-    if (!target) {
-        Console::warning("host message for missing object {}: {}", message.object, message.method);
-        return;
-    }
+    if (!target) return false;
     if (message.argument.empty()) {
         target->sendMessage(message.method);
     } else {
         target->sendMessage(message.method, message.argument);
     }
+    return true;
 }
 
 }  // namespace

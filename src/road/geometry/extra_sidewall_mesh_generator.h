@@ -46,6 +46,8 @@ public:
 
 class ExtraSidewallMeshGeneratorBigCave : public ExtraSidewallMeshGenerator {
 public:
+    using ExtraSidewallMeshGenerator::generateMesh;
+
     static constexpr int MESH_GENERATION_STEP = 4;  ///< track points per built row
 
     ExtraSidewallMeshGeneratorBigCave()

@@ -50,6 +50,8 @@ public:
 /// The strip being built is chosen with `setRoadShoulderAttribute` before each call.
 class RoadShoulderMeshGeneratorDefult : public RoadShoulderMeshGenerator {
 public:
+    using RoadShoulderMeshGenerator::generateMesh;
+
     RoadShoulderMeshGeneratorDefult() : RoadShoulderMeshGenerator(RoadShoulderMeshGeneratorType::Default) {}
 
     bool isLeftShoulder = false;

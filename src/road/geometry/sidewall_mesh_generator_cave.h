@@ -6,6 +6,8 @@
 
 class SidewallMeshGeneratorCave : public SidewallMeshGenerator {
 public:
+    using SidewallMeshGenerator::generateMesh;
+
     SidewallMeshGeneratorCave() : SidewallMeshGenerator(SidewallMeshGeneratorType::Cave) {
         hasLeftWall = hasRightWall = hasCeiling = true;
     }

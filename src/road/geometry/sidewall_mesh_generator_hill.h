@@ -6,6 +6,8 @@
 
 class SidewallMeshGeneratorHill : public SidewallMeshGenerator {
 public:
+    using SidewallMeshGenerator::generateMesh;
+
     SidewallMeshGeneratorHill() : SidewallMeshGenerator(SidewallMeshGeneratorType::Hill) {
         hasLeftWall = hasRightWall = true;
     }

@@ -6,6 +6,8 @@
 
 class SidewallMeshGeneratorWall : public SidewallMeshGenerator {
 public:
+    using SidewallMeshGenerator::generateMesh;
+
     SidewallMeshGeneratorWall() : SidewallMeshGenerator(SidewallMeshGeneratorType::Wall) {}
 
     float sideWallHeight = 200;  ///< road units

@@ -52,6 +52,8 @@ public:
 
 class TrackMeshGeneratorDefault : public TrackMeshGenerator {
 public:
+    using TrackMeshGenerator::generateMesh;
+
     TrackMeshGeneratorDefault() : TrackMeshGenerator(TrackMeshGeneratorType::Default) {}
 
     /// Texture position (0..1) and direction (+1 or -1) carried from chunk to
@@ -84,6 +86,8 @@ public:
 
 class TrackMeshGeneratorWater : public TrackMeshGenerator {
 public:
+    using TrackMeshGenerator::generateMesh;
+
     TrackMeshGeneratorWater() : TrackMeshGenerator(TrackMeshGeneratorType::Water) { hasFloor = false; }
 
     static float lastUVoffset;

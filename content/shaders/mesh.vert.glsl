@@ -1,0 +1,43 @@
+// Every scene mesh: static, instanced (the model matrix is an attribute) or skinned.
+// Varyings are few on purpose: software drivers pay for each one per triangle.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv0;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec4 aBones;
+layout(location = 6) in vec4 aWeights;
+layout(location = 7) in mat4 aModel;
+
+uniform vec4 _Offset;
+uniform float _Distance;
+#ifdef SKINNED
+uniform vec4 uBones[MAX_BONES * 3];  // rows of 3 × 4 matrices
+mat4 bone(float index) {
+    int i = int(index) * 3;
+    return transpose(mat4(uBones[i], uBones[i + 1], uBones[i + 2], vec4(0, 0, 0, 1)));
+}
+#endif
+
+out vec3 vNormal;   // world space
+out vec3 vToEye;    // world space, not normalised
+out vec4 vColor;
+out vec3 vUvFog;    // first UV set, then the fog amount
+
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+#ifdef SKINNED
+    mat4 skin = bone(aBones.x) * aWeights.x + bone(aBones.y) * aWeights.y + bone(aBones.z) * aWeights.z +
+                bone(aBones.w) * aWeights.w;
+    local = skin * local;
+    normal = mat3(skin) * normal;
+#endif
+    vec4 world = aModel * local;
+    // The model matrix stands in for the normal matrix: fine for the uniform scales of toy props.
+    vNormal = mat3(aModel) * normal;
+    vToEye = uCameraPosition.xyz - world.xyz;
+    vec3 view = bendView((uView * world).xyz, _Offset, _Distance);
+    gl_Position = uProjection * vec4(view, 1.0);
+    vUvFog = vec3(aUv0, fogAmount(length(view)));
+    vColor = aColor;
+}

@@ -1,0 +1,18 @@
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vClip;
+in vec2 vPosition;
+in float vGlyph;
+uniform sampler2D uImage;
+uniform sampler2D uGlyphs;
+out vec4 fragColor;
+void main() {
+    if (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x > vClip.z || vPosition.y > vClip.w) discard;
+    vec4 c = vColor;
+    if (vGlyph > 0.5)
+        c.a *= texture(uGlyphs, vUv).r;
+    else
+        c *= texture(uImage, vUv);
+    if (c.a <= 0.0) discard;
+    fragColor = c;
+}

@@ -1,0 +1,87 @@
+// The host on a desktop, standing in for the phone's. It contacts nobody.
+// A video advert is a plain card shown for three seconds, during which input
+// is blocked; an interstitial is answered at the next step without a card.
+// Every request that expects an answer gets exactly one, in a later step.
+// A message whose object is not there yet (the first scene still loading) is
+// tried again each step for a while, as the phone's host only speaks once the
+// game is up.
+// At the first step it sends the remote switches; on focus changes it sends
+// sound pause and resume.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/host.h"
+
+/// The answer the desktop gives to adverts, as the host's result codes.
+enum class AdvertOutcome : int { Fail = 0, Success = 1 };
+
+/// What the canvas draws while a video advert stands in: a plain card over
+/// the whole screen.
+struct HostCard {
+    std::string title;      ///< "广告" (advert)
+    std::string detail;     ///< Says a video would play here, with the advert id.
+    float secondsLeft = 0;  ///< Counts down from 3 to 0.
+};
+
+class DesktopHost : public Host {
+public:
+    struct Options {
+        /// Scene object that receives "OnVideoCallback" and "OnInterstitialCallback".
+        std::string advertReceiver = "KwaiManager";
+        /// Scene object that receives "DoAdResult" messages (JSON).
+        std::string messageReceiver = "IAPResponse";
+        /// The remote switches sent at launch.
+        std::string freeMall = "0";
+        std::string rewardAdvertInMainMenu = "0";
+        std::string popupInterstitialRatios;
+        std::string rewardInterstitialRatios;
+        int cardSteps = 150;      ///< 3 s of 0.02 s steps
+        int deliverySteps = 500;  ///< Steps a message waits for its object (10 s) before it is dropped.
+    };
+
+    DesktopHost();
+    explicit DesktopHost(Options options);
+
+    void call(std::string_view method, const std::vector<std::string>& arguments) override;
+    using Host::call;
+    void poll() override;
+    void onFocusChanged(bool focused) override;
+    bool blocksInput() const override { return card_.has_value(); }
+    bool exitRequested() const override { return exitRequested_; }
+
+    /// The card to draw, or nothing.
+    const std::optional<HostCard>& card() const { return card_; }
+    /// How later adverts end (scripts set this); Success by default.
+    void setAdvertOutcome(AdvertOutcome outcome) { outcome_ = outcome; }
+    /// Every request made so far, for tests and scripts: method, then arguments.
+    const std::vector<std::vector<std::string>>& requests() const { return requests_; }
+
+private:
+    struct Video {
+        std::string advertId;
+        int stepsLeft;
+    };
+
+    /// A message and the steps it has waited for its object.
+    struct Outgoing {
+        HostMessage message;
+        int waited = 0;
+    };
+
+    void send(std::string object, std::string method, std::string argument = {});
+    std::string outcomeText() const;
+
+    Options options_;
+    AdvertOutcome outcome_ = AdvertOutcome::Success;
+    bool switchesSent_ = false;
+    bool exitRequested_ = false;
+    bool focused_ = true;
+    std::deque<Video> videos_;     ///< The front one is on the card.
+    std::deque<Outgoing> outbox_;  ///< Delivered at the next poll.
+    std::optional<HostCard> card_;
+    std::vector<std::vector<std::string>> requests_;
+};

@@ -1,0 +1,65 @@
+// The GL backend: draws a `DrawList` into the current framebuffer. The only
+// place that speaks GL. Needs a current OpenGL ES 3.0 context (a `Window`) for
+// its whole life; meshes and textures keep their GPU copies until they die.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class DrawList;
+class Material;
+class Texture;
+
+/// Counted over the last `render` call.
+struct RenderStats {
+    uint32_t draws = 0;
+    uint32_t triangles = 0;
+    uint32_t instances = 0;  ///< Items drawn, counting each instance.
+};
+
+/// Pixels read back: RGBA8, rows top to bottom.
+struct Image {
+    glm::ivec2 size{0};
+    std::vector<uint8_t> rgba;
+    glm::u8vec4 at(int x, int y) const;  ///< x from the left, y from the top.
+};
+
+class Renderer {
+public:
+    /// Compiles every shader, so no draw waits on a compiler. Throws
+    /// std::runtime_error when the context is not OpenGL ES 3.0 or newer.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws every pass in order into a target of `targetPixels`, then the screen tint.
+    void render(const DrawList& list, glm::ivec2 targetPixels);
+    const RenderStats& stats() const;
+
+    /// Uploads a texture now rather than at its first draw (loading screens).
+    void warm(const Texture& texture);
+    /// Makes sure the material's shader is ready; unknown shaders are reported here once.
+    void warm(const Material& material);
+
+    /// Merge repeated meshes into instanced draws (on by default).
+    void setInstancing(bool on);
+    /// Waits until the GPU has finished (for timing).
+    void finish();
+    Image readPixels(glm::ivec2 size) const;
+    /// Draws into an offscreen picture of any size (icons of models, screenshots
+    /// at other sizes) and reads it back; the window's own picture is left alone.
+    Image renderToImage(const DrawList& list, glm::ivec2 size);
+    /// Writes a PNG; throws std::runtime_error naming the file when it cannot.
+    static void savePng(const Image& image, const std::string& path);
+    /// The driver's name and version, for logs.
+    std::string describe() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,29 @@
+#include "engine/render/texture.h"
+
+#include <stdexcept>
+
+#include <stb_image.h>
+
+Texture::Texture(glm::ivec2 size, TextureFormat format)
+    : size_(glm::max(size, glm::ivec2(0))), format_(format) {
+    pixels_.assign(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!data)
+        throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, stbi_failure_reason()));
+    auto texture = std::make_shared<Texture>(glm::ivec2(w, h), TextureFormat::Rgba8);
+    std::copy(data, data + size_t(w) * h * 4, texture->pixels_.begin());
+    stbi_image_free(data);
+    texture->name = path;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::solid(glm::u8vec4 rgba) {
+    auto texture = std::make_shared<Texture>(glm::ivec2(1), TextureFormat::Rgba8);
+    std::copy(&rgba.x, &rgba.x + 4, texture->pixels_.begin());
+    texture->filter = TextureFilter::Nearest;
+    return texture;
+}

@@ -1,0 +1,6 @@
+// The one home of the single-header libraries' code: glTF reading and PNG
+// reading and writing. Nothing else may define these.
+#define TINYGLTF_IMPLEMENTATION
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <tiny_gltf.h>

@@ -1,0 +1,141 @@
+#include "engine/render/ui_batch.h"
+
+#include <cmath>
+
+#include "engine/render/text_layout.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+Color32 toColor32(glm::vec4 c) {
+    glm::vec4 b = glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return {uint8_t(b.x), uint8_t(b.y), uint8_t(b.z), uint8_t(b.w)};
+}
+
+// Where x falls in [a, b], as 0..1.
+float share(float x, float a, float b) { return b != a ? (x - a) / (b - a) : 0; }
+
+}  // namespace
+
+void UiBatch::noClip() { clip_ = {-1e9f, -1e9f, 1e9f, 1e9f}; }
+
+void UiBatch::use(const Texture* image, bool glyph) {
+    // Glyph quads read the atlas on its own unit, so they continue any draw.
+    if (!draws_.empty() && (glyph || draws_.back().image == image)) return;
+    if (!draws_.empty() && draws_.back().indexCount == 0) {
+        draws_.back().image = image;
+        return;
+    }
+    draws_.push_back({image, uint32_t(indices_.size()), 0});
+}
+
+void UiBatch::quad(glm::vec4 r, glm::vec4 uv, Color32 color, const Texture* image, bool glyph) {
+    if (r.z <= r.x || r.w <= r.y) return;
+    use(image, glyph);
+    uint32_t base = uint32_t(vertices_.size());
+    float g = glyph ? 1.0f : 0.0f;
+    // uv.y is the top edge of the picture, uv.w its bottom.
+    vertices_.push_back({{r.x, r.y, depth_}, {uv.x, uv.w}, color, g, clip_});
+    vertices_.push_back({{r.x, r.w, depth_}, {uv.x, uv.y}, color, g, clip_});
+    vertices_.push_back({{r.z, r.w, depth_}, {uv.z, uv.y}, color, g, clip_});
+    vertices_.push_back({{r.z, r.y, depth_}, {uv.z, uv.w}, color, g, clip_});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    draws_.back().indexCount += 6;
+    ++version_;
+}
+
+void UiBatch::polygon(const glm::vec2* points, const glm::vec2* uvs, int count, Color32 color,
+                      const Texture* image) {
+    if (count < 3) return;
+    use(image, false);
+    uint32_t base = uint32_t(vertices_.size());
+    for (int i = 0; i < count; ++i) vertices_.push_back({{points[i], depth_}, uvs[i], color, 0, clip_});
+    for (int i = 1; i + 1 < count; ++i)
+        indices_.insert(indices_.end(), {base, base + uint32_t(i), base + uint32_t(i) + 1});
+    draws_.back().indexCount += uint32_t(count - 2) * 3;
+    ++version_;
+}
+
+void UiBatch::image(glm::vec4 rect, const Sprite& sprite, glm::vec4 color) {
+    quad(rect, sprite.uv, toColor32(color), sprite.texture.get(), false);
+}
+
+void UiBatch::sliced(glm::vec4 rect, const Sprite& s, glm::vec4 color, float borderScale) {
+    glm::vec4 b = s.border * borderScale;  // left, bottom, right, top in batch units
+    float w = rect.z - rect.x, h = rect.w - rect.y;
+    // Borders that do not fit shrink together, as a small button keeps its shape.
+    float fx = b.x + b.z > w && b.x + b.z > 0 ? w / (b.x + b.z) : 1;
+    float fy = b.y + b.w > h && b.y + b.w > 0 ? h / (b.y + b.w) : 1;
+    b *= glm::vec4(fx, fy, fx, fy);
+    float xs[4] = {rect.x, rect.x + b.x, rect.z - b.z, rect.z};
+    float ys[4] = {rect.y, rect.y + b.y, rect.w - b.w, rect.w};
+    glm::vec2 texel =
+        (glm::vec2(s.uv.z, s.uv.w) - glm::vec2(s.uv.x, s.uv.y)) / glm::max(s.pixelSize, glm::vec2(1));
+    float us[4] = {s.uv.x, s.uv.x + s.border.x * texel.x, s.uv.z - s.border.z * texel.x, s.uv.z};
+    // v runs top to bottom: the bottom border sits at the v1 end.
+    float vs[4] = {s.uv.w, s.uv.w - s.border.y * texel.y, s.uv.y + s.border.w * texel.y, s.uv.y};
+    Color32 c = toColor32(color);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            quad({xs[i], ys[j], xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1], us[i + 1], vs[j]}, c,
+                 s.texture.get(), false);
+}
+
+void UiBatch::filled(glm::vec4 r, const Sprite& s, glm::vec4 color, FillMethod method, float amount,
+                     int origin) {
+    amount = glm::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    Color32 c = toColor32(color);
+    auto uvAt = [&](glm::vec2 p) {
+        return glm::vec2(glm::mix(s.uv.x, s.uv.z, share(p.x, r.x, r.z)),
+                         glm::mix(s.uv.w, s.uv.y, share(p.y, r.y, r.w)));
+    };
+    if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
+        glm::vec4 part = r;
+        bool horizontal = method == FillMethod::Horizontal;
+        float& lo = horizontal ? part.x : part.y;
+        float& hi = horizontal ? part.z : part.w;
+        if (origin == 0)
+            hi = lo + (hi - lo) * amount;
+        else
+            lo = hi - (hi - lo) * amount;
+        glm::vec2 a = uvAt({part.x, part.w}), b = uvAt({part.z, part.y});
+        quad(part, {a.x, a.y, b.x, b.y}, c, s.texture.get(), false);
+        return;
+    }
+    // Radial: a fan from the centre, clockwise from the chosen side, cut at `amount` of a turn.
+    glm::vec2 centre((r.x + r.z) * 0.5f, (r.y + r.w) * 0.5f), half((r.z - r.x) * 0.5f, (r.w - r.y) * 0.5f);
+    float start = float(M_PI) * (-0.5f + 0.5f * float(origin & 3));  // bottom, right, top, left
+    const int kSteps = 32;
+    int steps = std::max(1, int(std::ceil(kSteps * amount)));
+    std::vector<glm::vec2> points{centre}, uvs{uvAt(centre)};
+    for (int i = 0; i <= steps; ++i) {
+        float a = start - 2 * float(M_PI) * amount * float(i) / float(steps);
+        glm::vec2 d(std::cos(a), std::sin(a));
+        // Project onto the rectangle's edge, so the fill covers corners.
+        float k = 1 / std::max(std::abs(d.x), std::abs(d.y));
+        glm::vec2 p = centre + d * k * half;
+        points.push_back(p);
+        uvs.push_back(uvAt(p));
+    }
+    polygon(points.data(), uvs.data(), int(points.size()), c, s.texture.get());
+}
+
+void UiBatch::text(const TextLayout& layout, glm::vec2 at, glm::vec4 color, glm::vec4 outlineColor,
+                   float scale) {
+    if (layout.atlas) glyphs_ = layout.atlas;
+    Color32 fill = toColor32(color), outline = toColor32(outlineColor);
+    for (const auto& g : layout.glyphs) {
+        if (g.outline && outlineColor.w <= 0) continue;
+        glm::vec4 r = g.rect * scale + glm::vec4(at, at);
+        if (draws_.empty()) draws_.push_back({nullptr, uint32_t(indices_.size()), 0});
+        quad(r, g.uv, g.outline ? outline : fill, nullptr, true);
+    }
+}
+
+void UiBatch::clear() {
+    vertices_.clear();
+    indices_.clear();
+    draws_.clear();
+    ++version_;
+}

@@ -1,0 +1,39 @@
+#include "engine/render/world_bend.h"
+
+#include "engine/render/bounds.h"
+
+glm::vec3 WorldBend::apply(glm::vec3 p) const {
+    float d = std::max(p.z, 0.0f) / std::max(distance, 1e-3f);
+    return {p.x + offset.x * d * d, p.y + offset.y * d * d, p.z};
+}
+
+Frustum::Frustum(const glm::mat4& view, const glm::mat4& projection, WorldBend bend)
+    : view_(view), bend_(bend) {
+    glm::mat4 m = glm::transpose(projection);  // rows of the projection
+    planes_[0] = m[3] + m[0];
+    planes_[1] = m[3] - m[0];
+    planes_[2] = m[3] + m[1];
+    planes_[3] = m[3] - m[1];
+    planes_[4] = m[3] + m[2];
+    planes_[5] = m[3] - m[2];
+    for (auto& p : planes_) p /= std::max(1e-6f, glm::length(glm::vec3(p)));
+}
+
+bool Frustum::visible(const Bounds& worldBounds) const {
+    Bounds b = worldBounds.transformed(view_);
+    if (!bend_.flat()) {
+        // The bend grows with depth, so the box's near and far faces bound it.
+        glm::vec3 nearShift = bend_.apply({0, 0, b.center.z - b.extents.z});
+        glm::vec3 farShift = bend_.apply({0, 0, b.center.z + b.extents.z});
+        glm::vec2 lo = glm::min(glm::vec2(nearShift), glm::vec2(farShift));
+        glm::vec2 hi = glm::max(glm::vec2(nearShift), glm::vec2(farShift));
+        b.center += glm::vec3((lo + hi) * 0.5f, 0);
+        b.extents += glm::vec3((hi - lo) * 0.5f, 0);
+    }
+    for (const auto& p : planes_) {
+        glm::vec3 n(p);
+        float r = glm::dot(glm::abs(n), b.extents);
+        if (glm::dot(n, b.center) + p.w + r < 0) return false;
+    }
+    return true;
+}

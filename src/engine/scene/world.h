@@ -1,0 +1,163 @@
+// The world: every scene object, the step and its phases, the clocks, the
+// routines and the scene loads. One world is current at a time (the game
+// makes one; each test makes its own). Other services plug into a phase with
+// `addSystem` so that the core never knows them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+class SceneObject;
+class Component;
+class Clocks;
+class RoutineScheduler;
+class DelayedCalls;
+class Scenes;
+class HookList;
+
+/// The parts of one step, in the order they run.
+enum class StepPhase : uint8_t {
+    Input,        ///< input events and outside answers (host, HTTP), scene loads
+    Start,        ///< start hooks of components enabled since the last step
+    FixedUpdate,  ///< fixed updates, one per 0.02 game seconds (none at scale 0); its systems run with each
+    Contacts,     ///< physics contacts and trigger calls
+    Update,       ///< updates
+    Routines,     ///< routines, delayed calls, then tweens
+    Animators,    ///< animators and clip players
+    LateUpdate,   ///< late updates
+    Visibility,   ///< became visible / invisible
+    Destruction,  ///< destruction takes effect
+    Save,         ///< the step's writes commit
+};
+inline constexpr int kStepPhaseCount = 11;
+
+class World {
+public:
+    /// Makes itself the current world until destroyed (the previous one comes back).
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The current world; throws when there is none.
+    static World& current();
+    static World* currentOrNull();
+
+    /// Runs `run` in `phase` of every step, after the core's own work of that
+    /// phase and after systems added earlier. A throwing system is a fault.
+    /// Returns an id for `removeSystem`.
+    int addSystem(StepPhase phase, std::string name, std::function<void()> run);
+    void removeSystem(int id);
+
+    /// Runs one step of `Time::kStep` seconds.
+    void step();
+    /// Lets `seconds` of real time pass: runs the whole steps that fit, at most
+    /// `Time::kMaxCatchUp`, keeping the remainder for next time. Returns the
+    /// number of steps run.
+    int advance(double seconds);
+    /// Runs `count` steps.
+    void run(int count);
+    /// The phase running now, or Input between steps.
+    StepPhase phase() const { return phase_; }
+    bool inStep() const { return inStep_; }
+
+    /// Calls every quit hook (window close, SIGTERM, the game's own exit).
+    void quit();
+    /// Calls every pause hook: true when the game goes to the background.
+    void pause(bool paused);
+
+    std::span<SceneObject* const> roots() const { return roots_; }
+    /// Live (not destroying) objects, for statistics.
+    size_t objectCount() const { return objectCount_; }
+
+    Clocks& clocks() { return *clocks_; }
+    RoutineScheduler& routines() { return *routines_; }
+    DelayedCalls& delayedCalls() { return *delayed_; }
+    Scenes& scenes() { return *scenes_; }
+
+    /// While one lives, created and enabled hooks of new components and newly
+    /// activated objects wait; they run, in order, when the last one ends.
+    /// Template instantiation and scene building use it so that hooks see
+    /// every field set.
+    class HookBatch {
+    public:
+        HookBatch();
+        ~HookBatch();
+        HookBatch(const HookBatch&) = delete;
+        HookBatch& operator=(const HookBatch&) = delete;
+
+    private:
+        World& world_;
+    };
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Scenes;
+    friend void destroy(SceneObject&, float);
+    friend void destroy(Component&, float);
+    friend void destroyImmediate(SceneObject&);
+    friend void destroyImmediate(Component&);
+
+    struct System {
+        int id;
+        StepPhase phase;
+        std::string name;
+        std::function<void()> run;
+    };
+
+    // Objects.
+    SceneObject& createObject(std::string name, SceneObject* parent);
+    void attachComponent(SceneObject& object, Component* component);
+    void reparent(SceneObject& object, SceneObject* parent);
+    void refreshActivation(SceneObject& object);
+    /// Brings a component's created/enabled/disabled hooks in line with its state.
+    void sync(Component& component);
+    void queueDestroy(Object& target, float delay);
+    void destroyNow(SceneObject& object);
+    void destroyNow(Component& component);
+    void processDestruction();
+    void freeRetired();
+
+    // Step.
+    void runPhase(StepPhase phase);
+    void runStarts();
+    void runPass(int list);
+    void runSystems(StepPhase phase);
+    /// Calls `hook` on `component`, turning an exception into a fault.
+    template <class F>
+    void call(Component& component, const char* hook, F&& f);
+
+    std::unique_ptr<Clocks> clocks_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<DelayedCalls> delayed_;
+    std::unique_ptr<Scenes> scenes_;
+    std::unique_ptr<HookList> perFrame_[3];  ///< fixed update, update, late update
+    std::vector<SceneObject*> roots_;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> batched_;
+    std::vector<Object*> destroyQueue_;  ///< in request order
+    struct DelayedDestroy {
+        ObjectId target;
+        double due;  ///< game seconds
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Object*> retired_;  ///< hooks done, memory freed after the step
+    std::vector<System> systems_;
+    World* previous_ = nullptr;
+    uint64_t nextSerial_ = 1;
+    size_t objectCount_ = 0;
+    double pendingSeconds_ = 0;
+    double fixedDebt_ = 0;
+    int batchDepth_ = 0;
+    int nextSystemId_ = 1;
+    StepPhase phase_ = StepPhase::Input;
+    bool inStep_ = false;
+    bool tearingDown_ = false;
+};

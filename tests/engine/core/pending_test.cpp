@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+
+TEST(Pending, LogsEachNameOnce) {
+    LogCapture log;
+    Console::resetOnce();
+    pending("ShipsControl::createPet");
+    pending("ShipsControl::createPet");
+    pending("SpawnManager::Init");
+    EXPECT_EQ(log.count(LogLevel::Warning), 2u);
+    EXPECT_TRUE(log.contains("pending: ShipsControl::createPet"));
+}

@@ -1,0 +1,363 @@
+// Draws small scenes offscreen and checks what must be where: order,
+// clipping, depth against panels, culling and counts. Colours are compared
+// loosely; no picture is compared pixel for pixel.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/window.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
+#include "engine/render/ui_batch.h"
+#include "engine/render/world_bend.h"
+
+namespace {
+
+constexpr glm::ivec2 kSize(200, 300);
+const glm::vec4 kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1), kBlue(0, 0, 1, 1), kWhite(1), kBlack(0, 0, 0, 1);
+
+class RenderTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        window = new Window({.size = kSize, .headless = true, .resizable = false});
+        renderer = new Renderer();
+    }
+    static void TearDownTestSuite() {
+        delete renderer;
+        delete window;
+    }
+
+    Image draw(const DrawList& list) {
+        renderer->render(list, kSize);
+        return renderer->readPixels(kSize);
+    }
+
+    static Window* window;
+    static Renderer* renderer;
+};
+
+Window* RenderTest::window = nullptr;
+Renderer* RenderTest::renderer = nullptr;
+
+bool close(glm::u8vec4 got, glm::vec4 want, int slack = 12) {
+    glm::ivec3 w(glm::round(glm::vec3(want) * 255.0f));
+    return std::abs(got.x - w.x) <= slack && std::abs(got.y - w.y) <= slack && std::abs(got.z - w.z) <= slack;
+}
+
+std::string show(glm::u8vec4 c) { return fmt::format("({}, {}, {})", c.x, c.y, c.z); }
+
+#define EXPECT_COLOR(image, x, y, want)        \
+    EXPECT_TRUE(close((image).at(x, y), want)) \
+        << "at " << (x) << ", " << (y) << ": " << show((image).at(x, y))
+
+// A canvas camera: one unit per pixel, origin in the centre, y up, depth ±5000.
+View canvasView(glm::vec4 background = kBlack) {
+    View v;
+    v.projection =
+        glm::orthoLH_NO(-kSize.x / 2.0f, kSize.x / 2.0f, -kSize.y / 2.0f, kSize.y / 2.0f, -5000.0f, 5000.0f);
+    v.background = background;
+    return v;
+}
+
+// A perspective camera at the origin looking along +z.
+View sceneView() {
+    View v;
+    v.view = glm::lookAtLH(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    v.projection = glm::perspectiveLH_NO(glm::radians(60.0f), float(kSize.x) / kSize.y, 0.3f, 500.0f);
+    v.background = kBlack;
+    return v;
+}
+
+// An axis-aligned box, clockwise front faces seen from outside.
+Mesh box(glm::vec3 half) {
+    MeshData d;
+    const glm::vec3 n[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const auto& axis : n) {
+        glm::vec3 u = glm::abs(axis.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        glm::vec3 w = glm::cross(axis, u);  // left-handed: (axis, u, w) clockwise seen from outside
+        uint32_t base = uint32_t(d.positions.size());
+        for (auto [a, b] : {std::pair{-1, -1}, std::pair{-1, 1}, std::pair{1, 1}, std::pair{1, -1}}) {
+            d.positions.push_back((axis + u * float(a) + w * float(b)) * half);
+            d.normals.push_back(axis);
+        }
+        d.indices.insert(d.indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    }
+    // Keep clockwise-from-outside: flip the faces whose winding came out the other way.
+    for (size_t i = 0; i < d.indices.size(); i += 3) {
+        glm::vec3 a = d.positions[d.indices[i]], b = d.positions[d.indices[i + 1]],
+                  c = d.positions[d.indices[i + 2]];
+        if (glm::dot(glm::cross(b - a, c - a), a) < 0) std::swap(d.indices[i + 1], d.indices[i + 2]);
+    }
+    return Mesh(std::move(d));
+}
+
+Material unlit(glm::vec4 color, const char* shader = "Unlit") {
+    Material m(shader);
+    m.setColor("_Color", color);
+    return m;
+}
+
+TEST_F(RenderTest, ModelInPanelSitsBetweenTheGraphicsBehindAndInFront) {
+    // Back panel at depth 100 (far), a model at 0, a front panel over the right half at -100.
+    Mesh cube = box(glm::vec3(40));
+    Material red = unlit(kRed);
+    UiBatch ui;
+    ui.setDepth(100);
+    ui.image({-100, -150, 100, 150}, {}, kBlue);
+    ui.setDepth(-100);
+    ui.image({0, -150, 100, 150}, {}, kGreen);
+
+    DrawList list;
+    Pass& pass = list.addPass(canvasView());
+    list.add(pass, cube, red, glm::mat4(1));
+    pass.ui = &ui;
+    Image image = draw(list);
+    EXPECT_COLOR(image, 80, 150, kRed);     // model over the back panel
+    EXPECT_COLOR(image, 130, 150, kGreen);  // front panel over the model
+    EXPECT_COLOR(image, 20, 150, kBlue);    // back panel where no model is
+    EXPECT_COLOR(image, 100, 20, kGreen);   // front panel alone
+}
+
+TEST_F(RenderTest, GraphicsDrawInOrderAndClipToTheirMask) {
+    UiBatch ui;
+    ui.image({-100, -150, 100, 150}, {}, kBlue);
+    ui.image({-50, -50, 50, 50}, {}, kRed);  // later: on top, although at the same depth
+    ui.setClip({-20, -20, 20, 20});          // a mask 40 units wide
+    ui.image({-100, -150, 100, 150}, {}, kGreen);
+    ui.noClip();
+    ui.image({60, 100, 90, 140}, {}, kWhite);
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 150, kGreen);  // inside the mask
+    EXPECT_COLOR(image, 130, 150, kRed);    // outside the mask, inside the red square
+    EXPECT_COLOR(image, 10, 10, kBlue);
+    EXPECT_COLOR(image, 175, 30, kWhite);  // after the mask ended
+    EXPECT_EQ(renderer->stats().draws, 1u) << "masks and colours break no batch";
+}
+
+TEST_F(RenderTest, SlicedAndFilledImagesCoverWhatTheyShould) {
+    // A 4 × 4 picture: a 1-pixel red frame around white, sliced into a wide panel.
+    auto frame = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);
+    frame->filter = TextureFilter::Nearest;
+    frame->wrap = TextureWrap::Clamp;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            bool edge = x == 0 || y == 0 || x == 3 || y == 3;
+            uint8_t* p = &frame->editPixels()[size_t(y * 4 + x) * 4];
+            p[0] = 255, p[1] = edge ? 0 : 255, p[2] = edge ? 0 : 255, p[3] = 255;
+        }
+    Sprite sprite{frame, {0, 0, 1, 1}, {1, 1, 1, 1}, {4, 4}};
+    UiBatch ui;
+    ui.sliced({-90, 0, 90, 140}, sprite, kWhite, 10);  // borders 10 units thick
+    ui.filled({-90, -140, 90, -10}, {}, kGreen, FillMethod::Horizontal, 0.25f);
+    ui.filled({-90, -140, 90, -10}, {}, kBlue, FillMethod::Radial360, 0.5f, 2);  // right half, from the top
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 148, kRed);   // top border
+    EXPECT_COLOR(image, 15, 80, kRed);     // left border, stretched along
+    EXPECT_COLOR(image, 100, 80, kWhite);  // middle
+    EXPECT_COLOR(image, 20, 230, kGreen);  // first quarter of the bar
+    EXPECT_COLOR(image, 160, 230, kBlue);  // right half of the radial fill
+    EXPECT_COLOR(image, 70, 230, kBlack);  // neither
+}
+
+TEST_F(RenderTest, DepthOrdersMeshesWhateverTheListOrder) {
+    Mesh near = box(glm::vec3(1)), far = box(glm::vec3(4));
+    Material red = unlit(kRed), blue = unlit(kBlue);
+    for (bool nearFirst : {true, false}) {
+        DrawList list;
+        Pass& pass = list.addPass(sceneView());
+        glm::mat4 atNear = glm::translate(glm::mat4(1), {0, 0, 6}),
+                  atFar = glm::translate(glm::mat4(1), {0, 0, 20});
+        if (nearFirst) list.add(pass, near, red, atNear);
+        list.add(pass, far, blue, atFar);
+        if (!nearFirst) list.add(pass, near, red, atNear);
+        Image image = draw(list);
+        EXPECT_COLOR(image, 100, 150, kRed);
+        EXPECT_COLOR(image, 100 + 58, 150, kBlue);  // the near box covers ±52 pixels, the far one ±65
+    }
+}
+
+TEST_F(RenderTest, TransparentItemsBlendBackToFront) {
+    Mesh quad = box(glm::vec3(3, 3, 0.01f));
+    Material red = unlit({1, 0, 0, 0.5f}, "Unlit Transparent"),
+             blue = unlit({0, 0, 1, 0.5f}, "Unlit Transparent");
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    // Listed near first; drawn far first, so the near (red) one shows more.
+    list.add(pass, quad, red, glm::translate(glm::mat4(1), {0, 0, 8}));
+    list.add(pass, quad, blue, glm::translate(glm::mat4(1), {0, 0, 12}));
+    Image image = draw(list);
+    glm::u8vec4 c = image.at(100, 150);
+    EXPECT_GT(c.x, c.z + 40) << show(c);
+}
+
+TEST_F(RenderTest, RepeatedMeshesDrawAsOneInstancedDraw) {
+    Mesh coin = box(glm::vec3(0.3f));
+    Material gold = unlit({1, 0.8f, 0.1f, 1});
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    for (int i = 0; i < 100; ++i)
+        list.add(pass, coin, gold, glm::translate(glm::mat4(1), {(i % 10) - 4.5f, (i / 10) - 4.5f, 15}));
+    Image image = draw(list);
+    EXPECT_EQ(renderer->stats().draws, 1u);
+    EXPECT_EQ(renderer->stats().instances, 100u);
+    EXPECT_EQ(renderer->stats().triangles, 1200u);
+    renderer->setInstancing(false);
+    draw(list);
+    EXPECT_EQ(renderer->stats().draws, 100u);
+    renderer->setInstancing(true);
+    EXPECT_TRUE(close(image.at(100, 150), {1, 0.8f, 0.1f, 1}, 30) || close(image.at(100, 150), kBlack))
+        << "coins or the gaps between them";
+}
+
+TEST_F(RenderTest, WorldBendShiftsFarThingsAndCullingFollowsIt) {
+    Mesh post = box(glm::vec3(1, 1, 1));
+    Material bent = unlit(kRed);
+    bent.setVector("_Offset", {30, 0, 0, 0});  // 30 units right at depth 100
+    bent.setFloat("_Distance", 100);
+    View v = sceneView();
+    glm::mat4 at = glm::translate(glm::mat4(1), {0, 0, 100});
+
+    DrawList list;
+    list.add(list.addPass(v), post, bent, at);
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 150, kBlack) << "moved away from the centre";
+    // 30 units right at depth 100 with a 60-degree vertical view: x = 100 + 30 / (100·tan 30° · 2/3) · 100.
+    int expectX =
+        100 + int(30.0f / (100.0f * std::tan(glm::radians(30.0f)) * float(kSize.x) / kSize.y) * 100.0f);
+    EXPECT_COLOR(image, expectX, 150, kRed);
+
+    // A box just off the right edge when flat is seen when bent towards the centre.
+    Bounds offRight{{60, 0, 100}, {1, 1, 1}};  // the view is ±38.5 units wide there
+    EXPECT_FALSE(Frustum(v.view, v.projection).visible(offRight));
+    EXPECT_TRUE(Frustum(v.view, v.projection, {{-30, 0}, 100}).visible(offRight));
+    EXPECT_TRUE(Frustum(v.view, v.projection).visible({{0, 0, 50}, {1, 1, 1}}));
+    EXPECT_FALSE(Frustum(v.view, v.projection).visible({{0, 0, -5}, {1, 1, 1}})) << "behind the camera";
+}
+
+TEST_F(RenderTest, SkinnedMeshFollowsItsBones) {
+    Mesh body = box(glm::vec3(1));
+    MeshData d = body.data();
+    d.skin.assign(d.positions.size(), BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    Mesh skinned(d);
+    Material red = unlit(kRed);
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    list.addSkinned(pass, skinned, red, glm::translate(glm::mat4(1), {0, 0, 10}),
+                    {glm::translate(glm::mat4(1), {3, 0, 0})});
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 150, kBlack);
+    int expectX =
+        100 + int(3.0f / (10.0f * std::tan(glm::radians(30.0f)) * float(kSize.x) / kSize.y) * 100.0f);
+    EXPECT_COLOR(image, expectX, 150, kRed);
+}
+
+TEST_F(RenderTest, SkyFogAndTintReachTheScreen) {
+    Mesh wall = box(glm::vec3(50, 50, 1));
+    Material lit("Lit");
+    lit.setColor("_Color", kRed);
+    View v = sceneView();
+    v.sky = true;
+    v.fog = true;
+    DrawList list;
+    list.environment.fogStart = 10;
+    list.environment.fogEnd = 100;
+    Pass& pass = list.addPass(v);
+    list.add(pass, wall, lit, glm::translate(glm::mat4(1), {0, -52, 150}));  // a floor far below the horizon
+    Image image = draw(list);
+    glm::vec4 horizon(list.environment.horizon, 1);
+    EXPECT_COLOR(image, 100, 5, glm::vec4(list.environment.skyTop, 1)) << "sky up top";
+    EXPECT_COLOR(image, 100, 152, horizon) << "horizon straight ahead";
+    EXPECT_COLOR(image, 100, 290, horizon) << "fully fogged floor";
+
+    list.environment.screenTint = {0.5f, 0.5f, 0.5f, 1};
+    Image dark = draw(list);
+    glm::u8vec4 a = image.at(100, 5), b = dark.at(100, 5);
+    EXPECT_NEAR(b.z, a.z / 2, 3);
+}
+
+TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
+    Font font(Font::defaultFiles());
+    auto atlas = std::make_shared<Texture>(glm::ivec2(64), TextureFormat::Rgba8);  // every kit picture
+    auto photo = std::make_shared<Texture>(glm::ivec2(8), TextureFormat::Rgba8);   // one outside the kit
+    UiBatch ui;
+    Sprite kit{atlas, {0, 0, 0.5f, 0.5f}, {8, 8, 8, 8}, {32, 32}};
+    ui.image({-100, -150, 100, 150}, {atlas, {0.5f, 0.5f, 1, 1}}, kWhite);  // backdrop
+    for (int i = 0; i < 12; ++i) {
+        float y = 120 - i * 22.0f;
+        ui.sliced({-90, y - 20, 90, y}, kit, kWhite, 0.5f);
+        ui.text(font.layout("按钮 Go 12 480", {.size = 14, .outline = 2}), {-80, y}, kWhite, kBlack);
+    }
+    ui.setClip({-80, -100, 80, 0});  // a scroll list
+    for (int i = 0; i < 20; ++i)
+        ui.filled({-70, -100 + i * 8.0f, 70, -94 + i * 8.0f}, kit, kGreen, FillMethod::Horizontal, 0.7f);
+    ui.noClip();
+    ui.image({60, 100, 90, 140}, {photo}, kWhite);
+    ui.text(font.layout("本次成绩", {.size = 24, .outline = 3}), {-50, 140}, kWhite, kRed);
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    draw(list);
+    EXPECT_LE(renderer->stats().draws, 10u);
+    EXPECT_EQ(renderer->stats().draws, 2u) << "the kit atlas, then the photo; text continues either";
+}
+
+TEST_F(RenderTest, ScreenshotIsAReadablePng) {
+    UiBatch ui;
+    ui.image({-100, 0, 100, 150}, {}, kRed);  // top half
+    DrawList list;
+    list.addPass(canvasView(kBlue)).ui = &ui;
+    Image image = draw(list);
+    std::string path =
+        (std::filesystem::temp_directory_path() / fmt::format("ripple_shot_{}.png", ::getpid())).string();
+    Renderer::savePng(image, path);
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    std::filesystem::remove(path);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(glm::ivec2(w, h), kSize);
+    EXPECT_EQ(data[0], 255) << "top rows come first";
+    EXPECT_EQ(data[(size_t(h - 1) * w) * 4 + 2], 255);
+    stbi_image_free(data);
+    EXPECT_THROW(Renderer::savePng(image, "/nonexistent-folder/x.png"), std::runtime_error);
+}
+
+TEST_F(RenderTest, ParticlesTrailsAndWorldTextAppearWhereTheyAre) {
+    Material sparks("Particles/Additive");
+    sparks.setColor("_TintColor", {1, 0.5f, 0, 1});
+    Material ribbon("Particles/Alpha");
+    ribbon.setColor("_TintColor", kGreen);
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    list.addBillboards(pass, sparks, {{{-2, 2, 10}, 1.5f, 30, kWhite}});
+    list.addTrail(pass, ribbon,
+                  {{{-3, -2, 10}, 0.8f, kWhite}, {{0, -2, 10}, 0.8f, kWhite}, {{3, -2, 10}, 0.8f, kWhite}});
+    Font font(Font::defaultFiles());
+    Mesh label(buildTextMesh(font.layout("金", {.size = 64}), 0.05f, kWhite));
+    Material text("Text");
+    text.setTexture("_MainTex", font.atlas());
+    list.add(pass, label, text, glm::translate(glm::mat4(1), {2, 2, 10}));
+    Image image = draw(list);
+    // Screen x of a point at depth 10: half width is 10·tan 30°·(2/3) = 3.85 units.
+    auto sx = [](float x) { return int(100 + x / 3.849f * 100); };
+    auto sy = [](float y) { return int(150 - y / 5.774f * 150); };
+    EXPECT_COLOR(image, sx(-2), sy(2), glm::vec4(1, 0.5f, 0, 1));  // additive spark on black
+    EXPECT_COLOR(image, sx(0), sy(-2), kGreen);                    // trail
+    EXPECT_COLOR(image, sx(-2), sy(-0.5f), kBlack);
+    int lit = 0;  // the glyph covers part of its square
+    for (int y = sy(2) - 12; y <= sy(2) + 12; ++y)
+        for (int x = sx(2) - 12; x <= sx(2) + 12; ++x) lit += image.at(x, y).x > 200;
+    EXPECT_GT(lit, 40);
+    EXPECT_LT(lit, 25 * 25);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "scene_fixture.h"
+
+#include "engine/math/math.h"
+#include "engine/math/rotation.h"
+
+namespace {
+bool near(const glm::vec3& a, const glm::vec3& b) { return math::approx(a, b, 1e-4f); }
+}  // namespace
+
+#define EXPECT_VEC(a, b) EXPECT_TRUE(near(a, b)) << #a << " = " << (a).x << " " << (a).y << " " << (a).z
+
+TEST_F(SceneTest, WorldPoseComposesParentsTranslationRotationAndScale) {
+    SceneObject& parent = SceneObject::create("parent");
+    parent.setLocalPosition({10, 0, 0});
+    parent.setLocalEulerAngles({0, 90, 0});  // +z turns into +x
+    parent.setLocalScale({2, 2, 2});
+    SceneObject& child = SceneObject::create("child", &parent);
+    child.setLocalPosition({0, 0, 1});
+    EXPECT_VEC(child.position(), glm::vec3(12, 0, 0));
+    EXPECT_VEC(child.forward(), glm::vec3(1, 0, 0));
+    EXPECT_VEC(child.lossyScale(), glm::vec3(2));
+
+    child.setPosition({10, 4, 0});
+    EXPECT_VEC(child.localPosition(), glm::vec3(0, 2, 0));
+    parent.translate({0, 0, 1});  // along its own forward, which is +x
+    EXPECT_VEC(parent.position(), glm::vec3(11, 0, 0));
+    EXPECT_VEC(child.position(), glm::vec3(11, 4, 0)) << "a parent's move reaches its children";
+    EXPECT_VEC(child.inverseTransformPoint(child.position()), glm::vec3(0));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnlessToldOtherwise) {
+    SceneObject& a = SceneObject::create("a");
+    a.setLocalPosition({5, 0, 0});
+    a.setLocalEulerAngles({0, 90, 0});
+    a.setLocalScale({2, 2, 2});
+    SceneObject& o = SceneObject::create("o");
+    o.setLocalPosition({1, 2, 3});
+
+    o.setParent(&a);
+    EXPECT_VEC(o.position(), glm::vec3(1, 2, 3));
+    EXPECT_VEC(o.lossyScale(), glm::vec3(1));
+    EXPECT_TRUE(math::approx(o.rotation(), glm::quat(1, 0, 0, 0)));
+
+    const glm::vec3 local = o.localPosition();
+    SceneObject& b = SceneObject::create("b");
+    b.setLocalPosition({0, 100, 0});
+    o.setParent(&b, false);
+    EXPECT_VEC(o.localPosition(), local);
+    EXPECT_VEC(o.position(), local + glm::vec3(0, 100, 0));
+}
+
+TEST_F(SceneTest, AZeroScaleBreaksNothing) {
+    SceneObject& flat = SceneObject::create("flat");
+    flat.setLocalScale({0, 1, 1});
+    SceneObject& o = SceneObject::create("o");
+    o.setLocalPosition({3, 4, 5});
+    o.setParent(&flat);
+    EXPECT_VEC(o.position(), glm::vec3(0, 4, 5)) << "squashed on x, exact on the others";
+    EXPECT_FALSE(std::isnan(o.localPosition().y));
+}
+
+TEST_F(SceneTest, ChildOrderIsStableAndCanBeChanged) {
+    SceneObject& p = SceneObject::create("p");
+    for (const char* n : {"a", "b", "c"}) SceneObject::create(n, &p);
+    SceneObject& b = *p.findChild("b");
+    b.setParent(nullptr);
+    b.setParent(&p);
+    auto names = [&] {
+        std::string s;
+        for (SceneObject* c : p.children()) s += c->name();
+        return s;
+    };
+    EXPECT_EQ(names(), "acb") << "a moved child goes last";
+    b.setSiblingIndex(0);
+    EXPECT_EQ(names(), "bac");
+    EXPECT_EQ(p.child(2)->siblingIndex(), 2);
+}
+
+TEST_F(SceneTest, AnObjectCannotMoveUnderItsOwnDescendant) {
+    LogCapture log;
+    SceneObject& a = SceneObject::create("a");
+    SceneObject& b = SceneObject::create("b", &a);
+    a.setParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_TRUE(log.contains("inside it"));
+}
+
+TEST_F(SceneTest, LookupByNamePathTagAndComponent) {
+    SceneObject& managers = SceneObject::create("Managers");
+    SceneObject& spawn = SceneObject::create("SpawnManager", &managers);
+    spawn.setTag("Pool");
+    SceneObject& hidden = SceneObject::create("Hidden", &spawn);
+    hidden.setActive(false);
+    hidden.addComponent<Quiet>();
+
+    struct Case {
+        const char* query;
+        SceneObject* found;
+    };
+    for (auto [query, found] : {Case{"Managers/SpawnManager", &spawn}, Case{"/Managers/SpawnManager", &spawn},
+                                Case{"SpawnManager", &spawn}, Case{"Managers/SpawnManager/Hidden", nullptr},
+                                Case{"Hidden", nullptr}, Case{"managers", nullptr}, Case{"", nullptr}})
+        EXPECT_EQ(SceneObject::find(query), found) << query;
+    EXPECT_EQ(managers.findChild("SpawnManager/Hidden"), &hidden);
+    EXPECT_EQ(SceneObject::findWithTag("Pool"), &spawn);
+    EXPECT_EQ(spawn.path(), "Managers/SpawnManager");
+
+    EXPECT_EQ(managers.getComponentInChildren<Quiet>(), nullptr);
+    EXPECT_NE(managers.getComponentInChildren<Quiet>(Inactive::Include), nullptr);
+    EXPECT_EQ(hidden.getComponentInParent<Quiet>(), nullptr);
+    EXPECT_NE(hidden.getComponentInParent<Quiet>(Inactive::Include), nullptr);
+    EXPECT_NE(hidden.getComponent<Component>(), nullptr) << "by base type";
+    EXPECT_EQ(findComponent<Quiet>(), nullptr);
+    Quiet& top = managers.addComponent<Quiet>();
+    EXPECT_EQ(hidden.getComponent<Quiet>()->getComponentInParent<Quiet>(), &top) << "from a component too";
+}

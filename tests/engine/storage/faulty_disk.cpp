@@ -1,0 +1,132 @@
+#include "engine/storage/faulty_disk.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace {
+
+DiskFault gFault = DiskFault::None;
+long long gBudget = -1;  // bytes left before the disk is full; -1 for no limit
+sqlite3_vfs* gReal = nullptr;
+sqlite3_vfs gVfs;
+sqlite3_io_methods gMethods;
+
+// Our file, with the real one right after it in the same allocation.
+struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+};
+
+sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+int faultCode() { return gFault == DiskFault::Full ? SQLITE_FULL : SQLITE_READONLY; }
+
+int xClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
+int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+    return real(f)->pMethods->xRead(real(f), b, n, o);
+}
+int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+    if (gFault == DiskFault::None && gBudget >= 0) {
+        if (gBudget < n)
+            gFault = DiskFault::Full;
+        else
+            gBudget -= n;
+    }
+    if (gFault != DiskFault::None) return faultCode();
+    return real(f)->pMethods->xWrite(real(f), b, n, o);
+}
+int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    if (gFault != DiskFault::None) return faultCode();
+    return real(f)->pMethods->xTruncate(real(f), size);
+}
+int xSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+int xFileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
+int xLock(sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); }
+int xUnlock(sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
+int xCheckReservedLock(sqlite3_file* f, int* out) {
+    return real(f)->pMethods->xCheckReservedLock(real(f), out);
+}
+int xFileControl(sqlite3_file* f, int op, void* arg) {
+    return real(f)->pMethods->xFileControl(real(f), op, arg);
+}
+int xSectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
+int xDeviceCharacteristics(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
+int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** p) {
+    return real(f)->pMethods->xShmMap(real(f), region, size, extend, p);
+}
+int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
+}
+void xShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
+int xShmUnmap(sqlite3_file* f, int remove) { return real(f)->pMethods->xShmUnmap(real(f), remove); }
+int xFetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+    return real(f)->pMethods->xFetch(real(f), o, n, p);
+}
+int xUnfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return real(f)->pMethods->xUnfetch(real(f), o, p); }
+
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+    File* file = reinterpret_cast<File*>(f);
+    file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    file->base.pMethods = nullptr;
+    int code = gReal->xOpen(gReal, name, file->real, flags, outFlags);
+    if (code == SQLITE_OK && file->real->pMethods) {
+        gMethods.iVersion = file->real->pMethods->iVersion;
+        file->base.pMethods = &gMethods;
+    }
+    return code;
+}
+
+int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
+    if (gFault == DiskFault::ReadOnly) return SQLITE_READONLY;
+    return gReal->xDelete(gReal, name, syncDir);
+}
+
+}  // namespace
+
+FaultyDisk::FaultyDisk() {
+    gReal = sqlite3_vfs_find(nullptr);
+    gVfs = *gReal;  // everything the layer does not change goes straight through
+    gVfs.zName = "faulty";
+    gVfs.szOsFile = static_cast<int>(sizeof(File)) + gReal->szOsFile;
+    gVfs.xOpen = xOpen;
+    gVfs.xDelete = xDelete;
+    gVfs.pAppData = nullptr;
+    gMethods = {3,
+                xClose,
+                xRead,
+                xWrite,
+                xTruncate,
+                xSync,
+                xFileSize,
+                xLock,
+                xUnlock,
+                xCheckReservedLock,
+                xFileControl,
+                xSectorSize,
+                xDeviceCharacteristics,
+                xShmMap,
+                xShmLock,
+                xShmBarrier,
+                xShmUnmap,
+                xFetch,
+                xUnfetch};
+    sqlite3_vfs_register(&gVfs, 1);
+}
+
+FaultyDisk::~FaultyDisk() {
+    gFault = DiskFault::None;
+    gBudget = -1;
+    sqlite3_vfs_unregister(&gVfs);
+    sqlite3_vfs_register(gReal, 1);
+}
+
+void FaultyDisk::set(DiskFault fault) {
+    gFault = fault;
+    gBudget = -1;
+}
+
+void FaultyDisk::fillAfter(long long bytes) {
+    gFault = DiskFault::None;
+    gBudget = bytes;
+}

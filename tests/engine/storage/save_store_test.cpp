@@ -1,0 +1,398 @@
+#include "engine/storage/save_store.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/storage/faulty_disk.h"
+#include "engine/storage/files.h"
+#include "engine/storage/temp_folder.h"
+
+namespace {
+
+class SaveStoreTest : public testing::Test {
+protected:
+    std::unique_ptr<SaveStore> open(std::string* refusal = nullptr) {
+        SaveStore::Options options;
+        options.folder = folder.path();
+        options.retrySteps = 5;
+        return SaveStore::open(options, refusal);
+    }
+    std::string file() const { return folder / "save.db"; }
+
+    // What another reader of the file sees: the settings rows on disk.
+    int rowsOnDisk() const {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        int rows = -1;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM settings", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            rows = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    TempFolder folder;
+    LogCapture log;  // keeps expected warnings out of the test output
+};
+
+}  // namespace
+
+TEST_F(SaveStoreTest, ValuesKeepTheirTypesAcrossLaunches) {
+    std::string id;
+    {
+        auto store = open();
+        ASSERT_TRUE(store);
+        id = store->deviceId();
+        EXPECT_EQ(id.size(), 32u);
+        store->setInt("coins", -42);
+        store->setFloat("volume", 0.1f);
+        store->setString("name", "浪花");
+        store->setInt("gone", 1);
+        store->deleteKey("gone");
+        store->save();
+    }
+    auto store = open();
+    EXPECT_EQ(store->getInt("coins"), -42);
+    EXPECT_EQ(store->getFloat("volume"), 0.1f);
+    EXPECT_EQ(store->getString("name"), "浪花");
+    EXPECT_FALSE(store->hasKey("gone"));
+    EXPECT_EQ(store->getInt("volume", 7), 7);  // another type reads as missing
+    EXPECT_EQ(store->getString("missing", "x"), "x");
+    EXPECT_EQ(store->deviceId(), id);
+}
+
+TEST_F(SaveStoreTest, AStepCommitsAtItsEndEvenWhenSavedMidway) {
+    auto store = open();
+    store->beginStep();
+    store->setInt("price", 10);
+    store->save();  // mid-step: must not part the payment from the goods
+    EXPECT_EQ(rowsOnDisk(), 0);
+    store->setInt("goods", 1);
+    store->commitStep();
+    EXPECT_EQ(rowsOnDisk(), 2);
+
+    // Outside a step, save writes at once; and a step without save still commits.
+    store->setInt("later", 1);
+    store->save();
+    EXPECT_EQ(rowsOnDisk(), 3);
+    store->beginStep();
+    store->setInt("unsaved", 1);
+    store->commitStep();
+    EXPECT_EQ(rowsOnDisk(), 4);
+}
+
+TEST_F(SaveStoreTest, AStoreWithoutAFolderLivesInMemoryAndIsCurrent) {
+    auto disk = open();
+    EXPECT_EQ(&SaveStore::current(), disk.get());
+    {
+        auto memory = SaveStore::open({});
+        ASSERT_TRUE(memory);
+        EXPECT_EQ(&SaveStore::current(), memory.get());
+        EXPECT_TRUE(memory->path().empty());
+        EXPECT_EQ(memory->deviceId().size(), 32u);
+        memory->setInt("coins", 3);
+        memory->commitStep();
+        EXPECT_EQ(memory->getInt("coins"), 3);
+        EXPECT_FALSE(memory->hasPending());
+        EXPECT_EQ(memory->problem(), SaveProblem::None);
+    }
+    EXPECT_EQ(&SaveStore::current(), disk.get());
+    EXPECT_EQ(rowsOnDisk(), 0);
+}
+
+TEST_F(SaveStoreTest, DeviceIdSurvivesDeleteAll) {
+    std::string id;
+    {
+        auto store = open();
+        id = store->deviceId();
+        store->setInt("a", 1);
+        store->commitStep();
+        store->deleteAll();
+        store->setInt("b", 2);  // written after the wipe: kept
+        store->commitStep();
+        EXPECT_FALSE(store->hasKey("a"));
+    }
+    auto store = open();
+    EXPECT_EQ(store->deviceId(), id);
+    EXPECT_FALSE(store->hasKey("a"));
+    EXPECT_EQ(store->getInt("b"), 2);
+}
+
+TEST_F(SaveStoreTest, ASecondCopyIsRefused) {
+    auto first = open();
+    ASSERT_TRUE(first);
+    std::string refusal;
+    EXPECT_FALSE(open(&refusal));
+    EXPECT_NE(refusal.find(folder.path()), std::string::npos) << refusal;
+    first.reset();
+    EXPECT_TRUE(open());
+}
+
+TEST_F(SaveStoreTest, ASecondProcessIsRefusedUntilTheFirstDies) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = open();
+        char byte = store ? 1 : 0;
+        (void)!write(ready[1], &byte, 1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1);
+    std::string refusal;
+    EXPECT_FALSE(open(&refusal));
+    EXPECT_FALSE(refusal.empty());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(open());  // the lock dies with its process
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndTheLastGoodLaunchRestored) {
+    std::string id;
+    {
+        auto store = open();
+        id = store->deviceId();
+        store->setInt("coins", 5);
+        store->commitStep();
+    }
+    {
+        auto store = open();  // a good launch: its backup holds coins = 5
+        store->setInt("coins", 9);
+        store->commitStep();
+    }
+    const std::string garbage(4096, '\x5a');
+    ASSERT_TRUE(files::writeAtomic(file(), garbage));
+
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->notice(), SaveNotice::Restored);
+    EXPECT_FALSE(store->noticeMessage().empty());
+    EXPECT_EQ(store->getInt("coins"), 5);
+    EXPECT_EQ(store->deviceId(), id);
+    EXPECT_EQ(files::read(file() + ".damaged"), garbage);  // kept as it was
+
+    // The restored save works, and a second damage never overwrites the first.
+    store->setInt("coins", 6);
+    store->commitStep();
+    store.reset();
+    ASSERT_TRUE(files::writeAtomic(file(), "not a save"));
+    store = open();
+    EXPECT_EQ(store->notice(), SaveNotice::Restored);
+    EXPECT_EQ(files::read(file() + ".damaged"), garbage);
+    EXPECT_EQ(files::read(file() + ".damaged.1"), "not a save");
+}
+
+TEST_F(SaveStoreTest, ASaveCutShortIsRestoredFromTheBackup) {
+    {
+        auto store = open();
+        for (int i = 0; i < 300; ++i)
+            store->setString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+        store->save();
+    }
+    open().reset();  // a good launch backs the save up
+    std::filesystem::resize_file(file(), std::filesystem::file_size(file()) / 2);
+    auto store = open();
+    EXPECT_EQ(store->notice(), SaveNotice::Restored);
+    EXPECT_EQ(store->getString("key299"), std::string(100, 'a' + 299 % 26));
+}
+
+TEST_F(SaveStoreTest, DamageWithoutAGoodBackupStartsAFreshSave) {
+    struct Case {
+        const char* name;
+        std::string save, backup;
+    } cases[] = {{"garbage, no backup", "garbage", ""},
+                 {"both damaged", "garbage", "also garbage"},
+                 {"empty file", "", "garbage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        files::makeFolders(folder.path());
+        ASSERT_TRUE(files::writeAtomic(file(), c.save));
+        if (!c.backup.empty()) {
+            ASSERT_TRUE(files::writeAtomic(file() + ".bak", c.backup));
+        }
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->notice(), SaveNotice::RestoreFailed);
+        EXPECT_EQ(files::read(file() + ".damaged"), c.save);
+        if (!c.backup.empty()) {
+            EXPECT_EQ(files::read(file() + ".bak.damaged"), c.backup);
+        }
+        store->setInt("fresh", 1);
+        store->commitStep();
+        EXPECT_EQ(rowsOnDisk(), 1);
+    }
+}
+
+TEST_F(SaveStoreTest, AFullOrReadOnlyDiskPlaysOnFromMemoryAndRetries) {
+    for (DiskFault fault : {DiskFault::Full, DiskFault::ReadOnly}) {
+        SCOPED_TRACE(fault == DiskFault::Full ? "full" : "read-only");
+        std::filesystem::remove_all(folder.path());
+        FaultyDisk disk;
+        auto store = open();
+        store->setInt("coins", 1);
+        store->commitStep();
+
+        disk.set(fault);
+        store->setInt("coins", 2);
+        store->commitStep();
+        EXPECT_EQ(store->problem(), fault == DiskFault::Full ? SaveProblem::DiskFull : SaveProblem::ReadOnly);
+        EXPECT_FALSE(store->problemMessage().empty());
+        for (int step = 0; step < 20; ++step) {
+            store->setInt("coins", store->getInt("coins") + 1);
+            store->commitStep();
+        }
+        EXPECT_EQ(store->getInt("coins"), 22);  // play goes on from memory
+        EXPECT_TRUE(store->hasPending());
+
+        disk.set(DiskFault::None);
+        for (int step = 0; step < 5 && store->problem() != SaveProblem::None; ++step) store->commitStep();
+        EXPECT_EQ(store->problem(), SaveProblem::None);
+        EXPECT_FALSE(store->hasPending());
+        store.reset();
+        EXPECT_EQ(open()->getInt("coins"), 22);
+    }
+}
+
+TEST_F(SaveStoreTest, ADiskThatFillsUpMidCommitKeepsTheFileWhole) {
+    FaultyDisk disk;
+    auto store = open();
+    store->setInt("left", 1000);
+    store->setInt("right", 0);
+    store->commitStep();
+    // Room for a few steps only: one commit runs out of space half way.
+    disk.fillAfter(20000);
+    for (int step = 0; step < 200; ++step) {
+        store->setInt("left", store->getInt("left") - 1);
+        store->setString("note" + std::to_string(step), std::string(500, 'x'));
+        store->setInt("right", store->getInt("right") + 1);
+        store->commitStep();
+    }
+    EXPECT_EQ(store->problem(), SaveProblem::DiskFull);
+    {
+        // What another copy would find on disk now: whole steps only.
+        disk.set(DiskFault::None);
+        SaveStore::Options options;
+        options.folder = folder.path() + "/copy";
+        std::filesystem::create_directories(options.folder);
+        std::filesystem::copy_file(file(), options.folder + "/save.db");
+        if (files::exists(file() + "-wal"))
+            std::filesystem::copy_file(file() + "-wal", options.folder + "/save.db-wal");
+        auto copy = SaveStore::open(options);
+        EXPECT_EQ(copy->notice(), SaveNotice::None);
+        EXPECT_EQ(copy->getInt("left") + copy->getInt("right"), 1000);
+        EXPECT_LT(copy->getInt("right"), 200);
+    }
+    for (int step = 0; step < 10 && store->problem() != SaveProblem::None; ++step) store->commitStep();
+    EXPECT_EQ(store->problem(), SaveProblem::None);
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->getInt("left"), 800);
+    EXPECT_EQ(store->getInt("right"), 200);
+    EXPECT_EQ(store->getString("note199").size(), 500u);
+}
+
+TEST_F(SaveStoreTest, ADiskThatFailsFromLaunchStillPlaysAndSavesLater) {
+    FaultyDisk disk;
+    disk.set(DiskFault::Full);
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->problem(), SaveProblem::DiskFull);
+    std::string id = store->deviceId();
+    store->setInt("coins", 3);
+    store->commitStep();
+    disk.set(DiskFault::None);
+    for (int step = 0; step < 5; ++step) store->commitStep();
+    EXPECT_EQ(store->problem(), SaveProblem::None);
+    EXPECT_EQ(store->notice(), SaveNotice::None);  // a creation cut short is no damage
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->getInt("coins"), 3);
+    EXPECT_EQ(store->deviceId(), id);
+}
+
+// A process that moves coins between two keys, killed without warning at
+// random moments, must always leave their sum intact.
+TEST_F(SaveStoreTest, SigkillNeverPartsTheCoins) {
+    constexpr int kTotal = 1000;
+    constexpr int kRounds = 25;
+    {
+        auto store = open();
+        store->setInt("left", kTotal);
+        store->setInt("right", 0);
+        store->save();
+    }
+    std::mt19937 random(12345);
+    int lastMoves = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Most rounds kill the child while it moves coins; every fourth kills
+        // it early, while it opens the save and writes the launch backup.
+        bool whileMoving = round % 4 != 3;
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            std::mt19937 moves(static_cast<unsigned>(round));
+            auto store = open();
+            if (!store) _exit(2);
+            for (long step = 0;; ++step) {
+                store->beginStep();
+                int amount = static_cast<int>(moves() % 50);
+                bool leftward = moves() % 2;
+                const char* from = leftward ? "right" : "left";
+                const char* to = leftward ? "left" : "right";
+                amount = std::min(amount, store->getInt(from));
+                store->setInt(from, store->getInt(from) - amount);
+                store->save();  // a save between the two halves must not split them
+                store->setInt(to, store->getInt(to) + amount);
+                store->setInt("moves", store->getInt("moves") + 1);
+                store->commitStep();
+                if (step == 0) (void)!write(ready[1], "r", 1);
+            }
+        }
+        close(ready[1]);
+        if (whileMoving) {
+            char byte;
+            pollfd waiting{ready[0], POLLIN, 0};
+            ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the child never started moving coins";
+            ASSERT_EQ(read(ready[0], &byte, 1), 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        }
+        close(ready[0]);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself in round " << round;
+
+        auto store = open();
+        ASSERT_TRUE(store) << "round " << round;
+        EXPECT_EQ(store->notice(), SaveNotice::None);
+        ASSERT_EQ(store->getInt("left") + store->getInt("right"), kTotal) << "round " << round;
+        int moves = store->getInt("moves");
+        if (whileMoving) {
+            EXPECT_GT(moves, lastMoves) << "round " << round;
+        }
+        lastMoves = moves;
+    }
+}

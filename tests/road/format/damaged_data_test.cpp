@@ -1,7 +1,7 @@
 // Damaged segment data: every read fails cleanly, allocates no more than the
-// bytes can hold, and leaves the serialiser ready for the next file. Rows
-// the fuzz target finds join this table (ten minutes of it found none beyond
-// the counts, lengths and nesting checked here).
+// bytes can hold, and leaves the serialiser ready for the next file. Inputs
+// that the fuzz target finds become rows here; ten minutes of it found none
+// beyond the counts, lengths and nesting already checked.
 #include <gtest/gtest.h>
 
 #include "road/format/byte_stream.h"

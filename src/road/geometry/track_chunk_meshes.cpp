@@ -116,6 +116,7 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
         // Every surface type used by the road needs a material in the scene.
         road_log::error(fmt::format("No track material of type '{}'", dataEnumName(chunk->trackType)));
         addMesh(nullptr, nullptr, nullptr);
+        for (TrackChunkPart* part : {&roadShoulder, &sidewall, &extraSidewall}) deactivate(*part);
         return;
     }
     const TrackMaterial& m = *trackMaterial;

@@ -125,7 +125,7 @@ struct Renderer::Impl {
     void applyMaterial(const Program& p, const Material& m);
     void setBlend(BlendMode blend, bool depthWrite, bool cull);
     void drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target);
-    void drawSky(const View& view);
+    void drawSky(const View& view, const Material* material);
     void drawDynamics(const DrawList& list, const Pass& pass);
     void drawUi(const UiBatch& batch, const View& view);
     void drawTint(glm::vec4 tint, glm::ivec2 target);
@@ -475,6 +475,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     for (const auto& item : pass.items) {
         if (!item.mesh || !item.material || item.mesh->data().empty()) continue;
         const Program& p = shaders.program(item.material->shader(), item.boneCount > 0);
+        if (p.fullscreen) continue;  // a sky material on a mesh: the sky draws it, not the mesh
         // Depth of the bounds' centre; opaque items use their nearest extent.
         const Bounds& b = item.mesh->bounds();
         glm::vec4 centre = v.view * (item.model * glm::vec4(b.center, 1));
@@ -540,16 +541,17 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
         }
     };
     drawRecords(opaque, true);
-    if (v.sky) drawSky(v);
+    if (v.sky) drawSky(v, list.environment.skyMaterial);
     drawRecords(transparent, false);
     drawDynamics(list, pass);
     if (pass.ui) drawUi(*pass.ui, v);
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::drawSky(const View& view) {
-    const Program& p = shaders.sky();
+void Renderer::Impl::drawSky(const View& view, const Material* material) {
+    const Program& p = shaders.sky(material != nullptr);
     use(p);
+    if (material) applyMaterial(p, *material);
     glm::mat4 inverse = glm::inverse(view.projection * view.view);
     glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
     setBlend(BlendMode::Opaque, false, false);

@@ -286,6 +286,38 @@ TEST_F(RenderTest, SkyFogAndTintReachTheScreen) {
     EXPECT_NEAR(b.z, a.z / 2, 3);
 }
 
+TEST_F(RenderTest, LongShaderNamesDrawWithTheirLastParts) {
+    Mesh quad = box(glm::vec3(3, 3, 0.01f));
+    Material half = unlit({1, 0, 0, 0.5f}, "Studio/Curved/Unlit Transparent");
+    DrawList list;
+    list.add(list.addPass(sceneView()), quad, half, glm::translate(glm::mat4(1), {0, 0, 8}));
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 150, glm::vec4(0.5f, 0, 0, 1)) << "blended as transparent";
+    EXPECT_EQ(half.queue(), RenderQueue::Transparent);
+}
+
+TEST_F(RenderTest, SkyMaterialShowsItsPanoramaTurnedByRotation) {
+    // A panorama: top half red (overhead), bottom half green; left half of the top brighter.
+    auto panorama = std::make_shared<Texture>(glm::ivec2(4, 2), TextureFormat::Rgba8);
+    panorama->filter = TextureFilter::Nearest;
+    const uint8_t pixels[] = {255, 0,   0, 255, 255, 0,   0, 255, 255, 0, 0,   255, 255, 0, 0,   255,
+                              0,   255, 0, 255, 0,   255, 0, 255, 0,   0, 255, 255, 0,   0, 255, 255};
+    panorama->editPixels().assign(std::begin(pixels), std::end(pixels));
+    Material sky("Sky");
+    sky.setTexture("_MainTex", panorama);
+    View v = sceneView();
+    v.sky = true;
+    DrawList list;
+    list.environment.skyMaterial = &sky;
+    list.addPass(v);
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 10, kRed) << "overhead";
+    EXPECT_COLOR(image, 100, 290, kGreen) << "below, looking along +z";
+    sky.setFloat("_Rotation", 180);  // half a turn: the blue side comes round
+    image = draw(list);
+    EXPECT_COLOR(image, 100, 290, kBlue);
+}
+
 TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
     Font font(Font::defaultFiles());
     auto atlas = std::make_shared<Texture>(glm::ivec2(64), TextureFormat::Rgba8);  // every kit picture

@@ -292,7 +292,7 @@ TEST_F(RenderTest, LongShaderNamesDrawWithTheirLastParts) {
     DrawList list;
     list.add(list.addPass(sceneView()), quad, half, glm::translate(glm::mat4(1), {0, 0, 8}));
     Image image = draw(list);
-    EXPECT_COLOR(image, 100, 150, glm::vec4(0.5f, 0, 0, 1)) << "blended as transparent";
+    EXPECT_COLOR(image, 100, 150, glm::vec4(0.75f, 0, 0, 1)) << "blended: both faces of the thin box, half each";
     EXPECT_EQ(half.queue(), RenderQueue::Transparent);
 }
 

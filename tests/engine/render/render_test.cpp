@@ -187,6 +187,28 @@ TEST_F(RenderTest, DepthOrdersMeshesWhateverTheListOrder) {
     }
 }
 
+TEST_F(RenderTest, ChangedAndCopiedMeshesDrawTheirOwnData) {
+    Mesh a = box(glm::vec3(1));
+    Material red = unlit(kRed);
+    glm::mat4 at = glm::translate(glm::mat4(1), {0, 0, 10});
+    DrawList list;
+    list.add(list.addPass(sceneView()), a, red, at);
+    draw(list);  // a now has a GPU copy
+    Mesh b = a;
+    std::vector<glm::vec3> moved = b.data().positions;
+    for (auto& p : moved) p.x += 2.5f;
+    b.setPositions(moved);
+    list.clear();
+    Pass& pass = list.addPass(sceneView());
+    list.add(pass, a, red, at);
+    list.add(pass, b, red, at);
+    Image image = draw(list);
+    int right = 100 + int(2.5f / (10 * std::tan(glm::radians(30.0f)) * 2 / 3) * 100);
+    EXPECT_COLOR(image, 100, 150, kRed) << "the original stays";
+    EXPECT_COLOR(image, right, 150, kRed) << "the copy moved";
+    EXPECT_THROW(b.setPositions(std::vector<glm::vec3>(3)), std::invalid_argument);
+}
+
 TEST_F(RenderTest, TransparentItemsBlendBackToFront) {
     Mesh quad = box(glm::vec3(3, 3, 0.01f));
     Material red = unlit({1, 0, 0, 0.5f}, "Unlit Transparent"),
@@ -292,7 +314,8 @@ TEST_F(RenderTest, LongShaderNamesDrawWithTheirLastParts) {
     DrawList list;
     list.add(list.addPass(sceneView()), quad, half, glm::translate(glm::mat4(1), {0, 0, 8}));
     Image image = draw(list);
-    EXPECT_COLOR(image, 100, 150, glm::vec4(0.75f, 0, 0, 1)) << "blended: both faces of the thin box, half each";
+    EXPECT_COLOR(image, 100, 150, glm::vec4(0.75f, 0, 0, 1))
+        << "blended: both faces of the thin box, half each";
     EXPECT_EQ(half.queue(), RenderQueue::Transparent);
 }
 

@@ -1,9 +1,9 @@
 #include "engine/render/model_asset.h"
 
-#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
+#include "engine/data/templates.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,14 +12,6 @@
 #include "engine/storage/asset_resolver.h"
 
 namespace {
-
-std::string& contentRoot() {
-    static std::string root = [] {
-        const char* env = std::getenv("RIPPLE_CONTENT");
-        return std::string(env && *env ? env : "content");
-    }();
-    return root;
-}
 
 std::map<std::string, std::weak_ptr<ModelAsset>, std::less<>>& cache() {
     static std::map<std::string, std::weak_ptr<ModelAsset>, std::less<>> loaded;
@@ -40,20 +32,17 @@ ModelAsset::ModelAsset(ModelData data) : data_(std::move(data)) {
     materials_.push_back(std::make_shared<Material>("Lit"));
 }
 
-void ModelAsset::setContentRoot(std::string root) {
-    contentRoot() = std::move(root);
-    cache().clear();
-}
-
 std::shared_ptr<ModelAsset> ModelAsset::load(std::string_view assetName) {
-    auto it = cache().find(assetName);
+    // Keyed by folder too: tests and tools switch content folders.
+    std::string key = content::root() + "|" + std::string(assetName);
+    auto it = cache().find(key);
     if (it != cache().end())
         if (auto asset = it->second.lock()) return asset;
-    AssetResolver resolver(contentRoot());
+    AssetResolver resolver(content::root());
     auto file = resolver.resolve(assetName);
-    if (!file) throw std::runtime_error(fmt::format("{}: no such model in {}", assetName, contentRoot()));
+    if (!file) throw std::runtime_error(fmt::format("{}: no such model in {}", assetName, content::root()));
     auto asset = std::make_shared<ModelAsset>(loadModel(*file));
-    cache()[std::string(assetName)] = asset;
+    cache()[key] = asset;
     return asset;
 }
 

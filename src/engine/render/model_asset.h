@@ -18,12 +18,10 @@ class ModelAsset {
 public:
     explicit ModelAsset(ModelData data);
 
-    /// Loads a model by asset name ("models/otter.glb") from the content folder,
-    /// once per name. Throws std::runtime_error naming the file.
+    /// Loads a model by asset name ("models/otter.glb") from the content folder
+    /// (`content::root()`), once per name while any copy lives. Throws
+    /// std::runtime_error naming the file.
     static std::shared_ptr<ModelAsset> load(std::string_view assetName);
-    /// The content folder that asset names are relative to; default the
-    /// RIPPLE_CONTENT variable, else "content".
-    static void setContentRoot(std::string root);
 
     const ModelData& data() const { return data_; }
     const std::vector<std::shared_ptr<Mesh>>& meshes() const { return meshes_; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/fault.h"
+#include "engine/data/templates.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model_renderer.h"
@@ -19,16 +20,18 @@ class ModelAssetTest : public testing::Test {
 protected:
     void SetUp() override {
         Faults::reset();
+        saved = content::root();
         root = std::filesystem::temp_directory_path() / fmt::format("ripple_models_{}", ::getpid());
         std::filesystem::create_directories(root / "models");
         writeFixtureModel((root / "models/blob.glb").string());
-        ModelAsset::setContentRoot(root.string());
+        content::setRoot(root.string());
     }
     void TearDown() override {
         std::filesystem::remove_all(root);
-        ModelAsset::setContentRoot("content");
+        content::setRoot(saved);
     }
     std::filesystem::path root;
+    std::string saved;
     World world;
 };
 

@@ -49,7 +49,6 @@ Window::Window(const WindowOptions& options)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_SetHint(SDL_HINT_VIDEO_EXTERNAL_CONTEXT, "0");
 
     glm::ivec2 size = options.size.x > 0 && options.size.y > 0 ? options.size : fittingSize();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

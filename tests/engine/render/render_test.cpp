@@ -347,7 +347,8 @@ TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
     auto photo = std::make_shared<Texture>(glm::ivec2(8), TextureFormat::Rgba8);   // one outside the kit
     UiBatch ui;
     Sprite kit{atlas, {0, 0, 0.5f, 0.5f}, {8, 8, 8, 8}, {32, 32}};
-    ui.text(font.layout("标题", {.size = 14}), {-80, 150}, kWhite);           // text first: the draw waits for a picture
+    ui.text(font.layout("标题", {.size = 14}), {-80, 150},
+            kWhite);  // text first: the draw waits for a picture
     ui.image({-100, -150, 100, 150}, {atlas, {0.5f, 0.5f, 1, 1}}, kWhite);  // backdrop
     for (int i = 0; i < 12; ++i) {
         float y = 120 - i * 22.0f;

@@ -39,7 +39,7 @@ public:
     bool fog = true;
     /// Interface drawn last in this camera's pass, after its models (the canvas
     /// sets it; borrowed, may be null).
-    const UiBatch* interface = nullptr;
+    const UiBatch* overlay = nullptr;
 
     float aspect() const;
     glm::mat4 viewMatrix() const;

@@ -116,7 +116,7 @@ void RenderScene::build(DrawList& list, float seconds) const {
     }
     for (Camera* camera : cameras()) {
         Pass& pass = list.addPass(camera->view());
-        pass.ui = camera->interface;
+        pass.ui = camera->overlay;
         for (const auto& ref : drawables_) {
             const Drawable* d = ref.get();
             if (d && d->activeAndEnabled() && sees(*camera, *d)) d->draw(list, pass);

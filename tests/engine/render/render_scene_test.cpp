@@ -115,7 +115,7 @@ TEST_F(RenderSceneTest, FrameListHasAPassPerCameraInDepthOrderWithWhatEachSees) 
     second.clear = CameraClear::Depth;
     camera->depth = 1;
     UiBatch hud;
-    second.interface = &hud;
+    second.overlay = &hud;
     DrawList list;
     RenderScene::current().build(list, 1.5f);
     ASSERT_EQ(list.passes.size(), 2u);

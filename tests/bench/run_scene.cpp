@@ -272,7 +272,8 @@ void RunScene::build(DrawList& list, float seconds) const {
     WorldBend bend{glm::vec2(water_->getVector("_Offset")), water_->getFloat("_Distance", 100)};
     Frustum frustum(v.view, v.projection, bend);
     for (const auto& i : items_)
-        if (frustum.visible(i.mesh->bounds().transformed(i.model))) list.add(pass, *i.mesh, *i.material, i.model);
+        if (frustum.visible(i.mesh->bounds().transformed(i.model)))
+            list.add(pass, *i.mesh, *i.material, i.model);
 
     // The runner bobs and its head sways: two bones.
     float bob = 0.06f * std::sin(seconds * 7), sway = 8 * std::sin(seconds * 3.5f);

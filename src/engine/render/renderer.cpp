@@ -129,6 +129,7 @@ struct Renderer::Impl {
     void drawDynamics(const DrawList& list, const Pass& pass);
     void drawUi(const UiBatch& batch, const View& view);
     void drawTint(glm::vec4 tint, glm::ivec2 target);
+    void warmUp();
 };
 
 namespace {
@@ -620,6 +621,53 @@ void Renderer::Impl::drawTint(glm::vec4 tint, glm::ivec2 target) {
     stats.draws++;
 }
 
+// Drivers finish compiling a program only at its first draw, for the state it
+// draws with (software drivers take tens of milliseconds each). One pixel of
+// every program in every way the renderer uses it, before the first frame,
+// keeps that out of the game.
+void Renderer::Impl::warmUp() {
+    MeshData d;
+    d.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    d.indices = {0, 1, 2};
+    Mesh plain(d), single(d);
+    d.skin.assign(3, BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    Mesh skinned(d);
+    DrawList list;
+    View view;
+    view.viewport = {0, 0, 1, 1};
+    view.sky = true;
+    Pass& pass = list.addPass(view);
+    std::vector<std::unique_ptr<Material>> materials;
+    for (const auto& name : ShaderLibrary::names()) {
+        if (shaders.program(name, false).fullscreen) continue;
+        materials.push_back(std::make_unique<Material>(name));
+        const Material& m = *materials.back();
+        list.add(pass, single, m, glm::mat4(1));  // alone
+        list.add(pass, plain, m, glm::mat4(1));   // and twice, instanced
+        list.add(pass, plain, m, glm::mat4(1));
+        if (m.queue() < RenderQueue::Transparent)
+            list.addSkinned(pass, skinned, m, glm::mat4(1), {glm::mat4(1)});
+        if (name.find("Particles") != std::string::npos) list.addBillboards(pass, m, {Billboard{}});
+    }
+    UiBatch ui;
+    ui.image({0, 0, 1, 1}, {}, glm::vec4(1));
+    pass.ui = &ui;
+    list.environment.screenTint = glm::vec4(0.5f);
+    Material sky("Sky");
+    glm::ivec2 pixel(1);
+    drawPass(list, pass, pixel);
+    list.environment.skyMaterial = &sky;
+    drawPass(list, pass, pixel);
+    drawTint(list.environment.screenTint, pixel);
+    glFinish();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stats = {};
+    program = nullptr;
+    material = nullptr;
+}
+
 Renderer::Renderer() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int major = 0;
@@ -645,6 +693,8 @@ void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::warm(const Texture& texture) { impl_->bind(&texture, 0); }
+
+void Renderer::warmUp() { impl_->warmUp(); }
 
 void Renderer::warm(const Material& material) {
     impl_->shaders.program(material.shader(), false);

@@ -3,4 +3,7 @@
 #define TINYGLTF_IMPLEMENTATION
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#ifndef __OPTIMIZE__
+#define STBI_NO_SIMD  // its intrinsics need constant folding, which unoptimised builds lack
+#endif
 #include <tiny_gltf.h>

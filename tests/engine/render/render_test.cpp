@@ -368,6 +368,18 @@ TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
     EXPECT_EQ(renderer->stats().draws, 2u) << "the kit atlas, then the photo; text continues either";
 }
 
+TEST_F(RenderTest, WarmingUpLeavesNoTraceAndCountsNothing) {
+    renderer->warmUp();
+    EXPECT_EQ(renderer->stats().draws, 0u);
+    UiBatch ui;
+    ui.image({-10, -10, 10, 10}, {}, kRed);
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 150, kRed);
+    EXPECT_COLOR(image, 0, 299, kBlack) << "no warm-up pixel left in the corner";
+}
+
 TEST_F(RenderTest, ScreenshotIsAReadablePng) {
     UiBatch ui;
     ui.image({-100, 0, 100, 150}, {}, kRed);  // top half

@@ -70,8 +70,8 @@ void DelayedCalls::tick() {
             if (call)
                 call();
             else if (!TypeRegistry::call(*owner, name, {}))
-                Log::writeOnce(LogLevel::Error, "invoke " + name + owner->typeName(),
-                               fmt::format("invoke: no method {} on {}", name, owner->typeName()));
+                Console::writeOnce(LogLevel::Error, "invoke " + name + owner->typeName(),
+                                   fmt::format("invoke: no method {} on {}", name, owner->typeName()));
         });
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });

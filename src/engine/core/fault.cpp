@@ -34,7 +34,7 @@ void Faults::report(std::exception_ptr error, std::string_view where, const Scen
     if (!path.empty()) text += fmt::format(" on \"{}\"", path);
     text += ": " + what;
     // The same fault every step would drown the log: say it once, count them all.
-    Log::writeOnce(LogLevel::Error, text, text);
+    Console::writeOnce(LogLevel::Error, text, text);
 }
 
 void Faults::report(std::exception_ptr error, std::string_view where, ObjectId owner) {

@@ -6,5 +6,5 @@
 
 void pending(std::string_view classAndMethod) {
     std::string key = "pending: " + std::string(classAndMethod);
-    Log::writeOnce(LogLevel::Warning, key, key);
+    Console::writeOnce(LogLevel::Warning, key, key);
 }

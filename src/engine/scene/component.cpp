@@ -32,8 +32,8 @@ void Component::setEnabled(bool enabled) {
 
 RoutineHandle Component::start(Routine routine, std::string name) {
     if (!object_->activeInHierarchy() || destroying()) {
-        Log::warning("routine {} not started: \"{}\" is inactive", name.empty() ? "(unnamed)" : name,
-                     object_->path());
+        Console::warning("routine {} not started: \"{}\" is inactive", name.empty() ? "(unnamed)" : name,
+                         object_->path());
         return {};
     }
     return object_->world_.routines().start(*this, std::move(routine), std::move(name));

@@ -59,7 +59,7 @@ SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
 
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
-        Log::error("layer {} of \"{}\" is outside 0..{}", layer, path(), kLayerCount - 1);
+        Console::error("layer {} of \"{}\" is outside 0..{}", layer, path(), kLayerCount - 1);
         return;
     }
     layer_ = layer;
@@ -74,7 +74,7 @@ void SceneObject::setActive(bool active) {
 void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == parent_) return;
     if (parent && parent->isChildOf(*this)) {
-        Log::error("cannot move \"{}\" under \"{}\", which is inside it", path(), parent->path());
+        Console::error("cannot move \"{}\" under \"{}\", which is inside it", path(), parent->path());
         return;
     }
     if (keepWorldPose) {
@@ -234,8 +234,8 @@ Component* SceneObject::addComponent(std::string_view typeName) {
     Component* c = TypeRegistry::createComponent(typeName);
     if (!c) {
         std::string nearest = TypeRegistry::nearestComponentName(typeName);
-        Log::error("\"{}\": no component type {}{}", path(), typeName,
-                   nearest.empty() ? "" : fmt::format(" (did you mean {}?)", nearest));
+        Console::error("\"{}\": no component type {}{}", path(), typeName,
+                       nearest.empty() ? "" : fmt::format(" (did you mean {}?)", nearest));
         return nullptr;
     }
     attach(c);
@@ -292,7 +292,7 @@ void SceneObject::notifyVisible(bool visible) {
 
 void SceneObject::keepAcrossLoads() {
     if (parent_) {
-        Log::error("\"{}\": only a root object can be kept across scene loads", path());
+        Console::error("\"{}\": only a root object can be kept across scene loads", path());
         return;
     }
     keptAcrossLoads_ = true;

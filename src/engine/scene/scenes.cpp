@@ -67,7 +67,7 @@ void Scenes::advance() {
         if (loader())
             loader()(load.index);
         else
-            Log::error("scene {}: no scene loader is set", load.index);
+            Console::error("scene {}: no scene loader is set", load.index);
     }
     current_ = load.index;
     load.progress = 1;

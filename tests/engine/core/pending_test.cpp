@@ -5,7 +5,7 @@
 
 TEST(Pending, LogsEachNameOnce) {
     LogCapture log;
-    Log::resetOnce();
+    Console::resetOnce();
     pending("ShipsControl::createPet");
     pending("ShipsControl::createPet");
     pending("SpawnManager::Init");

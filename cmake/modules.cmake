@@ -2,6 +2,8 @@
 set(RIPPLE_MODULES "")
 function(ripple_module name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  # A program's main lives beside its module but is not part of it.
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   set(target ripple_${name})
   if(sources)
     add_library(${target} OBJECT ${sources})

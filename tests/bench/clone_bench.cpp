@@ -2,6 +2,9 @@
 // group or a screen, must stay well under 100 µs.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/data/method_binding.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
@@ -75,6 +78,46 @@ void BM_CloneFiftyObjects(benchmark::State& state) {
     state.counters["objects"] = kObjects;
 }
 BENCHMARK(BM_CloneFiftyObjects)->Unit(benchmark::kMicrosecond);
+
+/// The same group as a template: 7 uses of a row template of 7 objects.
+void writeGroupTemplates(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root / "templates/Bench");
+    std::ofstream row(root / "templates/Bench/Row.xml");
+    row << "<Object name=\"Row\" owner=\"\">\n  <BenchPiece owner=\"$owner\" label=\"row\"/>\n";
+    for (int i = 0; i < 6; ++i)
+        row << "  <Object name=\"Piece\" at=\"" << i << " 0 0\"><BenchPiece speed=\"2\" next=\"@first\" "
+            << "onHit=\"Hit\"/></Object>\n";
+    row << "  <Object id=\"first\" name=\"First\"><BenchPiece/></Object>\n</Object>\n";
+    std::ofstream group(root / "templates/Bench/Group.xml");
+    group << "<Object name=\"Group\">\n  <BenchPiece/>\n";
+    for (int g = 0; g < 7; ++g) group << "  <Object use=\"Bench/Row\" at=\"0 0 " << g << "\"/>\n";
+    group << "</Object>\n";
+}
+
+void BM_InstantiateFiftyObjectTemplate(benchmark::State& state) {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "ripple-bench-content";
+    writeGroupTemplates(root);
+    content::setRoot(root.string());
+    World world;
+    TemplateRef group("Bench/Group");
+    int objects = 0;
+    int sinceStep = 0;
+    for (auto _ : state) {
+        SceneObject& copy = group.instantiate();
+        benchmark::DoNotOptimize(&copy);
+        state.PauseTiming();
+        objects = int(world.objectCount());
+        destroyImmediate(copy);
+        if (++sinceStep == 64) {
+            world.step();
+            sinceStep = 0;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_InstantiateFiftyObjectTemplate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -109,6 +109,26 @@ std::optional<glm::vec2> parseVec2(std::string_view s) { return parseVector<2>(s
 std::optional<glm::vec3> parseVec3(std::string_view s) { return parseVector<3>(s); }
 std::optional<glm::vec4> parseVec4(std::string_view s) { return parseVector<4>(s); }
 
+template <class T, class Parse>
+static std::optional<std::vector<T>> parseList(std::string_view s, char separator, Parse parse) {
+    std::vector<T> values;
+    if (trim(s).empty()) return values;
+    for (std::string_view piece : split(s, separator)) {
+        std::optional<T> value = parse(piece);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::optional<std::vector<int>> parseInts(std::string_view s, char separator) {
+    return parseList<int>(s, separator, parseInt);
+}
+
+std::optional<std::vector<float>> parseFloats(std::string_view s, char separator) {
+    return parseList<float>(s, separator, parseFloat);
+}
+
 std::vector<std::string_view> split(std::string_view s, std::string_view separator) {
     if (separator.empty()) return {s};
     std::vector<std::string_view> pieces;

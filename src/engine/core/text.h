@@ -26,6 +26,11 @@ std::optional<glm::vec2> parseVec2(std::string_view s);
 std::optional<glm::vec3> parseVec3(std::string_view s);
 std::optional<glm::vec4> parseVec4(std::string_view s);
 
+/// Numbers separated by `separator`: "3_3_5" with '_'. Nothing when any piece
+/// is not a number; an empty text gives an empty list.
+std::optional<std::vector<int>> parseInts(std::string_view s, char separator);
+std::optional<std::vector<float>> parseFloats(std::string_view s, char separator);
+
 /// Pieces between separators, empty ones kept: "a,,b" gives "a", "", "b" and
 /// "" gives one empty piece. An empty separator gives the whole text.
 std::vector<std::string_view> split(std::string_view s, std::string_view separator);

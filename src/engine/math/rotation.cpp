@@ -62,6 +62,15 @@ glm::quat angleAxis(float degrees, const glm::vec3& axis) {
     return glm::angleAxis(degrees * kDegToRad, unit);
 }
 
+void toAngleAxis(const glm::quat& q, float& degrees, glm::vec3& axis) {
+    glm::quat r = sanitize(q);
+    if (r.w < 0.0f) r = -r;  // the shorter way round
+    float sinHalf = std::sqrt(std::max(0.0f, 1.0f - r.w * r.w));
+    degrees = 2.0f * std::acos(std::min(1.0f, r.w)) * kRadToDeg;
+    axis = sinHalf > 1e-6f ? glm::vec3(r.x, r.y, r.z) / sinHalf : kRight;
+    if (sinHalf <= 1e-6f) degrees = 0.0f;
+}
+
 glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
     glm::vec3 f = normalize(forward);
     if (f == glm::vec3(0.0f)) return kIdentity;

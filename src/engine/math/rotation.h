@@ -23,6 +23,8 @@ glm::quat euler(const glm::vec3& degrees);
 glm::vec3 eulerAngles(const glm::quat& q);
 /// `degrees` about `axis` (need not be unit; a zero axis gives identity).
 glm::quat angleAxis(float degrees, const glm::vec3& axis);
+/// The angle (0..180 degrees) and unit axis of `q`; the axis is +x for no rotation.
+void toAngleAxis(const glm::quat& q, float& degrees, glm::vec3& axis);
 /// Rotation whose forward (+z) is `forward` and whose up is as near `up` as it
 /// can be. A zero or NaN forward gives identity.
 glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = kUp);

@@ -22,7 +22,8 @@ struct HostMessage {
 
 class Host {
 public:
-    using Receiver = std::function<void(const HostMessage&)>;
+    /// Hands a message to its object; false when no such object is there yet.
+    using Receiver = std::function<bool(const HostMessage&)>;
 
     virtual ~Host() = default;
 
@@ -47,14 +48,12 @@ public:
     /// True once the game has asked the host to close it.
     virtual bool exitRequested() const { return false; }
 
-    /// Where messages go; set by the engine before the first poll. Messages
-    /// with no receiver are dropped.
+    /// Where messages go; set by the engine before the first poll.
     void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
 
 protected:
-    void deliver(const HostMessage& message) const {
-        if (receiver_) receiver_(message);
-    }
+    /// False when there is no receiver or its object is missing.
+    bool deliver(const HostMessage& message) const { return receiver_ && receiver_(message); }
 
 private:
     Receiver receiver_;

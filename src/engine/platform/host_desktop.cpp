@@ -21,7 +21,7 @@ DesktopHost::DesktopHost() : DesktopHost(Options()) {}
 DesktopHost::DesktopHost(Options options) : options_(std::move(options)) {}
 
 void DesktopHost::send(std::string object, std::string method, std::string argument) {
-    outbox_.push_back({std::move(object), std::move(method), std::move(argument)});
+    outbox_.push_back({{std::move(object), std::move(method), std::move(argument)}});
 }
 
 std::string DesktopHost::outcomeText() const { return std::to_string(static_cast<int>(outcome_)); }
@@ -51,19 +51,19 @@ void DesktopHost::poll() {
                                    {"ad_pop_interstitial_ratios", options_.popupInterstitialRatios},
                                    {"ad_reward_interstitial_ratios", options_.rewardInterstitialRatios}};
         // The phone's host sends the switches as a JSON text inside the message.
-        outbox_.push_front({options_.messageReceiver, "DoAdResult",
-                            hostMessage("/c/channelInfoResult", {{"copInfo", switches.dump()}})});
+        outbox_.push_front({{options_.messageReceiver, "DoAdResult",
+                             hostMessage("/c/channelInfoResult", {{"copInfo", switches.dump()}})}});
     }
 
     // Messages queued before this step go out now, in order; the receiver may
     // make new requests, which are answered at a later poll.
-    std::deque<HostMessage> ready;
+    std::deque<Outgoing> ready;
     ready.swap(outbox_);
 
     if (!videos_.empty()) {
         Video& video = videos_.front();
         if (video.stepsLeft-- <= 0) {
-            ready.push_back({options_.advertReceiver, "OnVideoCallback", outcomeText()});
+            ready.push_back({{options_.advertReceiver, "OnVideoCallback", outcomeText()}});
             videos_.pop_front();
         }
     }
@@ -71,11 +71,22 @@ void DesktopHost::poll() {
         card_.reset();
     } else {
         const Video& video = videos_.front();
-        card_ = HostCard{"Advert", "A video advert (" + video.advertId + ") would play here.",
+        card_ = HostCard{"广告", "这里会播放视频广告（" + video.advertId + "）",
                          static_cast<float>(video.stepsLeft + 1) * kStepSeconds};
     }
 
-    for (const HostMessage& message : ready) deliver(message);
+    std::deque<Outgoing> waiting;
+    for (Outgoing& out : ready) {
+        if (deliver(out.message)) continue;
+        if (++out.waited < options_.deliverySteps) {
+            waiting.push_back(std::move(out));
+        } else {
+            Console::warning("host: dropped {}.{}: no such object", out.message.object, out.message.method);
+        }
+    }
+    // Still first next step, before anything sent meanwhile.
+    outbox_.insert(outbox_.begin(), std::make_move_iterator(waiting.begin()),
+                   std::make_move_iterator(waiting.end()));
 }
 
 void DesktopHost::onFocusChanged(bool focused) {

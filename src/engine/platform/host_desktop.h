@@ -2,6 +2,9 @@
 // A video advert is a plain card shown for three seconds, during which input
 // is blocked; an interstitial is answered at the next step without a card.
 // Every request that expects an answer gets exactly one, in a later step.
+// A message whose object is not there yet (the first scene still loading) is
+// tried again each step for a while, as the phone's host only speaks once the
+// game is up.
 // At the first step it sends the remote switches; on focus changes it sends
 // sound pause and resume.
 #pragma once
@@ -19,8 +22,8 @@ enum class AdvertOutcome : int { Fail = 0, Success = 1 };
 /// What the canvas draws while a video advert stands in: a plain card over
 /// the whole screen.
 struct HostCard {
-    std::string title;      ///< "Advert"
-    std::string detail;     ///< Names the advert id.
+    std::string title;      ///< "广告" (advert)
+    std::string detail;     ///< Says a video would play here, with the advert id.
     float secondsLeft = 0;  ///< Counts down from 3 to 0.
 };
 
@@ -36,7 +39,8 @@ public:
         std::string rewardAdvertInMainMenu = "0";
         std::string popupInterstitialRatios;
         std::string rewardInterstitialRatios;
-        int cardSteps = 150;  ///< 3 s of 0.02 s steps
+        int cardSteps = 150;      ///< 3 s of 0.02 s steps
+        int deliverySteps = 500;  ///< Steps a message waits for its object (10 s) before it is dropped.
     };
 
     DesktopHost();
@@ -62,6 +66,12 @@ private:
         int stepsLeft;
     };
 
+    /// A message and the steps it has waited for its object.
+    struct Outgoing {
+        HostMessage message;
+        int waited = 0;
+    };
+
     void send(std::string object, std::string method, std::string argument = {});
     std::string outcomeText() const;
 
@@ -70,8 +80,8 @@ private:
     bool switchesSent_ = false;
     bool exitRequested_ = false;
     bool focused_ = true;
-    std::deque<Video> videos_;        ///< The front one is on the card.
-    std::deque<HostMessage> outbox_;  ///< Delivered at the next poll.
+    std::deque<Video> videos_;     ///< The front one is on the card.
+    std::deque<Outgoing> outbox_;  ///< Delivered at the next poll.
     std::optional<HostCard> card_;
     std::vector<std::vector<std::string>> requests_;
 };

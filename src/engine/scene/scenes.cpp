@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -64,8 +65,10 @@ void Scenes::advance() {
     }
     {
         World::HookBatch batch;
+        // A scene that cannot be built is a fault like any other: the load
+        // still ends, so nothing waits on it for ever.
         if (loader())
-            loader()(load.index);
+            Faults::guard("scene load", nullptr, nullptr, [&] { loader()(load.index); });
         else
             Console::error("scene {}: no scene loader is set", load.index);
     }

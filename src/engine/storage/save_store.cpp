@@ -104,9 +104,8 @@ std::unique_ptr<SaveStore> SaveStore::open(const Options& options, std::string* 
         // process is refused too, and the kernel frees it when a process dies.
         if (store->lockFd_ >= 0 && ::flock(store->lockFd_, LOCK_EX | LOCK_NB) != 0) {
             if (refusal)
-                *refusal = fmt::format(
-                    "The game is already running with the save in {}. Close the other copy first.",
-                    options.folder);
+                *refusal =
+                    fmt::format("游戏已在运行（存档文件夹：{}），请先关闭另一个窗口。", options.folder);
             Console::error("save: {} is held by another copy of the game", options.folder);
             return nullptr;
         }
@@ -124,21 +123,29 @@ SaveStore::~SaveStore() {
     if (hasPending() && !path_.empty()) {
         if (!db_) connect();
         if (db_) flush();
-        if (hasPending()) Console::error("save: quitting with unsaved progress ({})", problemMessage());
+        if (hasPending())
+            Console::error("save: quitting with progress that could not be written to {}", path_);
     }
     closeDatabase();
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 void SaveStore::closeDatabase() {
-    if (db_) sqlite3_close(db_);
+    // The _v2 form also closes while statements of a failed read are still
+    // being finalised: the handle goes once they have.
+    if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
 bool SaveStore::connect() {
     Check check = Check::Unreadable;
     if (!restoring_) {
-        check = openAndLoad(files::exists(path_));
+        // An empty file is a first launch whose creation was cut short (a
+        // full disk, a crash), unless a backup says a save was here before.
+        std::error_code ec;
+        bool empty = std::filesystem::file_size(path_, ec) == 0 && !ec;
+        bool existed = files::exists(path_) && (!empty || files::exists(path_ + ".bak"));
+        check = openAndLoad(existed);
         if (check == Check::Damaged) {
             if (!setDamagedAside()) return false;  // never written over: try again later
             restoring_ = true;
@@ -184,9 +191,14 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
     closeDatabase();
     int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto failed = [&](int failure) {
-        fail(failure, "open");
+        bool damaged = isDamage(failure);
+        if (damaged)
+            Console::error("save: {} is damaged: {}", path_,
+                           db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(failure));
+        else
+            fail(failure, "open");
         closeDatabase();
-        return isDamage(failure) ? Check::Damaged : Check::Unreadable;
+        return damaged ? Check::Damaged : Check::Unreadable;
     };
     if (code != SQLITE_OK) return failed(code);
     sqlite3_busy_timeout(db_, 200);
@@ -420,21 +432,17 @@ bool SaveStore::flush() {
     return true;
 }
 
+// Texts for the player, who reads Chinese; the log says the same in English.
 std::string SaveStore::problemMessage() const {
     switch (problem_) {
         case SaveProblem::None:
             return {};
         case SaveProblem::DiskFull:
-            return "The disk is full. Your progress is kept while the game runs and saved as soon as there "
-                   "is room.";
+            return "磁盘空间已满：进度先保留在游戏中，有空间后会自动保存。";
         case SaveProblem::ReadOnly:
-            return "The save folder cannot be written. Your progress is kept while the game runs; the game "
-                   "keeps "
-                   "trying to save it.";
+            return "存档文件夹无法写入：进度先保留在游戏中，游戏会继续尝试保存。";
         case SaveProblem::CannotWrite:
-            return "The save cannot be written. Your progress is kept while the game runs; the game keeps "
-                   "trying "
-                   "to save it.";
+            return "存档无法写入：进度先保留在游戏中，游戏会继续尝试保存。";
     }
     return {};
 }
@@ -444,9 +452,9 @@ std::string SaveStore::noticeMessage() const {
         case SaveNotice::None:
             return {};
         case SaveNotice::Restored:
-            return "Your save was damaged. The copy from your last launch has been restored.";
+            return "存档已损坏，已恢复上次启动时的备份。";
         case SaveNotice::RestoreFailed:
-            return "Your save was damaged and could not be restored. A new save has been started.";
+            return "存档已损坏且无法恢复，已开始新的存档。";
     }
     return {};
 }

@@ -34,7 +34,7 @@ enum class SaveNotice : unsigned char {
 class SaveStore {
 public:
     struct Options {
-        std::string folder;  ///< Created when missing.
+        std::string folder;  ///< Created when missing. Empty: a store in memory only, for tests and tools.
         std::string fileName = "save.db";
         int retrySteps = 50;  ///< Steps between tries while the disk refuses writes (1 s).
     };
@@ -77,6 +77,7 @@ public:
     /// For the player; empty while there is no problem.
     std::string problemMessage() const;
     SaveNotice notice() const { return notice_; }
+    /// For the player; empty when the launch went well.
     std::string noticeMessage() const;
     void clearNotice() { notice_ = SaveNotice::None; }
     /// Writes made but not yet on disk.

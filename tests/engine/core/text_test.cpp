@@ -44,6 +44,14 @@ TEST(Text, ParsesVectors) {
         EXPECT_FALSE(parseVec3(bad)) << bad;
 }
 
+TEST(Text, ParsesNumberLists) {
+    EXPECT_EQ(parseInts("3_3_5", '_'), (std::vector<int>{3, 3, 5}));
+    EXPECT_EQ(parseInts("", ','), std::vector<int>{});
+    EXPECT_FALSE(parseInts("1,,2", ','));  // an empty piece is no number
+    EXPECT_FALSE(parseInts("1,x", ','));
+    EXPECT_EQ(parseFloats("3_0.5_2", '_'), (std::vector<float>{3, 0.5f, 2}));
+}
+
 TEST(Text, SplittingKeepsEmptyPieces) {
     using V = std::vector<std::string_view>;
     EXPECT_EQ(split("a,,b", ','), (V{"a", "", "b"}));

@@ -10,8 +10,21 @@ void ProbeLabel::describe(Type<ProbeLabel>& type) {
     type.field("size", &ProbeLabel::size);
     type.field("font", &ProbeLabel::font);
     type.method("SetText", &ProbeLabel::setText);
+    type.method("Blink", &ProbeLabel::blink);
+}
+
+Routine ProbeLabel::blink() {
+    text = "on";
+    co_await nextFrame();
+    text = "off";
 }
 RIPPLE_TYPE(ProbeLabel);
+
+void ProbeFancyLabel::describe(Type<ProbeFancyLabel>& type) {
+    type.base<ProbeLabel>();
+    type.field("glow", &ProbeFancyLabel::glow);
+}
+RIPPLE_TYPE(ProbeFancyLabel);
 
 void ProbeButton::describe(Type<ProbeButton>& type) {
     type.field("click", &ProbeButton::click);

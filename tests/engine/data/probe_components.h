@@ -13,11 +13,20 @@ class ProbeLabel : public Component {
 public:
     static void describe(Type<ProbeLabel>& type);
     void setText(const std::string& value) { text = value; }
+    /// "on", then "off" a step later.
+    Routine blink();
 
     std::string text;
     glm::vec4 colour{1};
     int size = 32;
     AssetPath font;
+};
+
+/// Inherits the label's fields and methods.
+class ProbeFancyLabel : public ProbeLabel {
+public:
+    static void describe(Type<ProbeFancyLabel>& type);
+    float glow = 0;
 };
 
 class ProbeButton : public Component {

@@ -74,3 +74,23 @@ TEST(Rotation, SlerpTakesTheShortArcAndClamps) {
     EXPECT_TRUE(approx(fromToRotation(kForward, -kForward) * kForward, -kForward));
     EXPECT_TRUE(approx(rotate(fromToRotation(kUp, kRight), kUp), kRight));
 }
+
+TEST(Rotation, AngleAxisRoundTrips) {
+    struct Row {
+        float degrees;
+        glm::vec3 axis;
+    } rows[] = {{90, kUp}, {30, glm::vec3(1, 1, 0)}, {179, kRight}, {-45, kForward}, {0, kUp}};
+    for (const Row& r : rows) {
+        float degrees;
+        glm::vec3 axis;
+        toAngleAxis(angleAxis(r.degrees, r.axis), degrees, axis);
+        EXPECT_TRUE(approx(angleAxis(degrees, axis), angleAxis(r.degrees, r.axis))) << r.degrees;
+        EXPECT_GE(degrees, 0.0f);
+        EXPECT_LE(degrees, 180.0f);
+        EXPECT_NEAR(glm::length(axis), 1.0f, 1e-5f);
+    }
+    float degrees;
+    glm::vec3 axis;
+    toAngleAxis(glm::quat(0, 0, 0, 0), degrees, axis);
+    EXPECT_EQ(degrees, 0.0f);
+}

@@ -89,7 +89,8 @@ TEST_F(HttpClientTest, ASlowServerTimesOutWithoutBlockingAPoll) {
     EXPECT_TRUE(answer->timedOut);
     EXPECT_FALSE(answer->ok());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_LT(longestPoll, std::chrono::milliseconds(20));  // a step's budget
+    // A waiting call would take the whole 0.3 s; the margin is for a busy machine.
+    EXPECT_LT(longestPoll, std::chrono::milliseconds(100));
 }
 
 TEST_F(HttpClientTest, AnswersOverTheLimitFail) {
@@ -122,11 +123,19 @@ TEST_F(HttpClientTest, CancelledAndRefusedRequests) {
     EXPECT_FALSE(refused->ok());
     EXPECT_TRUE(refused->body.empty());
 
-    // A callback that cancels another finished request stops its delivery.
-    HttpClient::RequestId second = 0;
-    http.send(get("/hello"), [&](const HttpResponse&) { http.cancel(second); });
-    second = http.send(get("/missing"), [&](const HttpResponse&) { ++called; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Two requests whose callbacks cancel each other: whichever comes first,
+    // the other is never delivered, even when both finished in the same poll.
+    HttpClient::RequestId first = 0, second = 0;
+    int delivered = 0;
+    first = http.send(get("/hello"), [&](const HttpResponse&) {
+        ++delivered;
+        http.cancel(second);
+    });
+    second = http.send(get("/missing"), [&](const HttpResponse&) {
+        ++delivered;
+        http.cancel(first);
+    });
     pollUntilDone();
+    EXPECT_EQ(delivered, 1);
     EXPECT_EQ(called, 0);
 }

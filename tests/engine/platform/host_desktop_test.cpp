@@ -1,5 +1,7 @@
 #include "engine/platform/host_desktop.h"
 
+#include "engine/core/log.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +12,10 @@ namespace {
 class DesktopHostTest : public testing::Test {
 protected:
     DesktopHostTest() {
-        host.setReceiver([this](const HostMessage& m) { received.push_back(m); });
+        host.setReceiver([this](const HostMessage& m) {
+            received.push_back(m);
+            return true;
+        });
     }
     /// Runs `count` steps; returns the messages of those steps.
     std::vector<HostMessage> steps(int count = 1) {
@@ -89,6 +94,36 @@ TEST_F(DesktopHostTest, FocusChangesPauseAndResumeSound) {
     std::vector<HostMessage> resumed = steps();
     ASSERT_EQ(resumed.size(), 1u);
     EXPECT_NE(resumed[0].argument.find("/c/resumeSound"), std::string::npos);
+}
+
+TEST_F(DesktopHostTest, AMessageWaitsForItsObjectThenGivesUp) {
+    DesktopHost::Options options;
+    options.deliverySteps = 10;
+    DesktopHost early(options);
+    bool loaded = false;
+    std::vector<HostMessage> got;
+    early.setReceiver([&](const HostMessage& m) {
+        if (!loaded) return false;
+        got.push_back(m);
+        return true;
+    });
+    early.call("ShowInterstitial", {"107"});
+    for (int step = 0; step < 5; ++step) early.poll();
+    EXPECT_TRUE(got.empty());
+    loaded = true;
+    early.poll();
+    ASSERT_EQ(got.size(), 2u);  // in order: the switches, then the answer
+    EXPECT_EQ(got[0].method, "DoAdResult");
+    EXPECT_EQ(got[1].method, "OnInterstitialCallback");
+
+    LogCapture log;
+    loaded = false;
+    early.call("ShowInterstitial", {"107"});
+    for (int step = 0; step < 20; ++step) early.poll();
+    loaded = true;
+    early.poll();
+    EXPECT_EQ(got.size(), 2u);
+    EXPECT_TRUE(log.contains("dropped KwaiManager.OnInterstitialCallback"));
 }
 
 TEST_F(DesktopHostTest, ExitGameAsksToClose) {

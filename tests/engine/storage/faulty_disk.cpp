@@ -7,6 +7,7 @@
 namespace {
 
 DiskFault gFault = DiskFault::None;
+long long gBudget = -1;  // bytes left before the disk is full; -1 for no limit
 sqlite3_vfs* gReal = nullptr;
 sqlite3_vfs gVfs;
 sqlite3_io_methods gMethods;
@@ -26,6 +27,12 @@ int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
     return real(f)->pMethods->xRead(real(f), b, n, o);
 }
 int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+    if (gFault == DiskFault::None && gBudget >= 0) {
+        if (gBudget < n)
+            gFault = DiskFault::Full;
+        else
+            gBudget -= n;
+    }
     if (gFault != DiskFault::None) return faultCode();
     return real(f)->pMethods->xWrite(real(f), b, n, o);
 }
@@ -109,8 +116,17 @@ FaultyDisk::FaultyDisk() {
 
 FaultyDisk::~FaultyDisk() {
     gFault = DiskFault::None;
+    gBudget = -1;
     sqlite3_vfs_unregister(&gVfs);
     sqlite3_vfs_register(gReal, 1);
 }
 
-void FaultyDisk::set(DiskFault fault) { gFault = fault; }
+void FaultyDisk::set(DiskFault fault) {
+    gFault = fault;
+    gBudget = -1;
+}
+
+void FaultyDisk::fillAfter(long long bytes) {
+    gFault = DiskFault::None;
+    gBudget = bytes;
+}

@@ -13,4 +13,7 @@ public:
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
     void set(DiskFault fault);
+    /// A disk that fills up: writes succeed until `bytes` more have been
+    /// written, then fail as Full. `set(None)` ends it.
+    void fillAfter(long long bytes);
 };

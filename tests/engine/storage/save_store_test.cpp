@@ -1,6 +1,7 @@
 #include "engine/storage/save_store.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -133,7 +134,7 @@ TEST_F(SaveStoreTest, ASecondCopyIsRefused) {
     ASSERT_TRUE(first);
     std::string refusal;
     EXPECT_FALSE(open(&refusal));
-    EXPECT_NE(refusal.find("already running"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(folder.path()), std::string::npos) << refusal;
     first.reset();
     EXPECT_TRUE(open());
 }
@@ -198,6 +199,20 @@ TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndTheLastGoodLaunchRestored) {
     EXPECT_EQ(files::read(file() + ".damaged.1"), "not a save");
 }
 
+TEST_F(SaveStoreTest, ASaveCutShortIsRestoredFromTheBackup) {
+    {
+        auto store = open();
+        for (int i = 0; i < 300; ++i)
+            store->setString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+        store->save();
+    }
+    open().reset();  // a good launch backs the save up
+    std::filesystem::resize_file(file(), std::filesystem::file_size(file()) / 2);
+    auto store = open();
+    EXPECT_EQ(store->notice(), SaveNotice::Restored);
+    EXPECT_EQ(store->getString("key299"), std::string(100, 'a' + 299 % 26));
+}
+
 TEST_F(SaveStoreTest, DamageWithoutAGoodBackupStartsAFreshSave) {
     struct Case {
         const char* name;
@@ -256,6 +271,44 @@ TEST_F(SaveStoreTest, AFullOrReadOnlyDiskPlaysOnFromMemoryAndRetries) {
     }
 }
 
+TEST_F(SaveStoreTest, ADiskThatFillsUpMidCommitKeepsTheFileWhole) {
+    FaultyDisk disk;
+    auto store = open();
+    store->setInt("left", 1000);
+    store->setInt("right", 0);
+    store->commitStep();
+    // Room for a few steps only: one commit runs out of space half way.
+    disk.fillAfter(20000);
+    for (int step = 0; step < 200; ++step) {
+        store->setInt("left", store->getInt("left") - 1);
+        store->setString("note" + std::to_string(step), std::string(500, 'x'));
+        store->setInt("right", store->getInt("right") + 1);
+        store->commitStep();
+    }
+    EXPECT_EQ(store->problem(), SaveProblem::DiskFull);
+    {
+        // What another copy would find on disk now: whole steps only.
+        disk.set(DiskFault::None);
+        SaveStore::Options options;
+        options.folder = folder.path() + "/copy";
+        std::filesystem::create_directories(options.folder);
+        std::filesystem::copy_file(file(), options.folder + "/save.db");
+        if (files::exists(file() + "-wal"))
+            std::filesystem::copy_file(file() + "-wal", options.folder + "/save.db-wal");
+        auto copy = SaveStore::open(options);
+        EXPECT_EQ(copy->notice(), SaveNotice::None);
+        EXPECT_EQ(copy->getInt("left") + copy->getInt("right"), 1000);
+        EXPECT_LT(copy->getInt("right"), 200);
+    }
+    for (int step = 0; step < 10 && store->problem() != SaveProblem::None; ++step) store->commitStep();
+    EXPECT_EQ(store->problem(), SaveProblem::None);
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->getInt("left"), 800);
+    EXPECT_EQ(store->getInt("right"), 200);
+    EXPECT_EQ(store->getString("note199").size(), 500u);
+}
+
 TEST_F(SaveStoreTest, ADiskThatFailsFromLaunchStillPlaysAndSavesLater) {
     FaultyDisk disk;
     disk.set(DiskFault::Full);
@@ -268,6 +321,7 @@ TEST_F(SaveStoreTest, ADiskThatFailsFromLaunchStillPlaysAndSavesLater) {
     disk.set(DiskFault::None);
     for (int step = 0; step < 5; ++step) store->commitStep();
     EXPECT_EQ(store->problem(), SaveProblem::None);
+    EXPECT_EQ(store->notice(), SaveNotice::None);  // a creation cut short is no damage
     store.reset();
     store = open();
     EXPECT_EQ(store->getInt("coins"), 3);
@@ -286,15 +340,21 @@ TEST_F(SaveStoreTest, SigkillNeverPartsTheCoins) {
         store->save();
     }
     std::mt19937 random(12345);
-    int lastMoves = 0, roundsWithProgress = 0;
+    int lastMoves = 0;
     for (int round = 0; round < kRounds; ++round) {
+        // Most rounds kill the child while it moves coins; every fourth kills
+        // it early, while it opens the save and writes the launch backup.
+        bool whileMoving = round % 4 != 3;
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             std::mt19937 moves(static_cast<unsigned>(round));
             auto store = open();
             if (!store) _exit(2);
-            for (;;) {
+            for (long step = 0;; ++step) {
                 store->beginStep();
                 int amount = static_cast<int>(moves() % 50);
                 bool leftward = moves() % 2;
@@ -306,9 +366,20 @@ TEST_F(SaveStoreTest, SigkillNeverPartsTheCoins) {
                 store->setInt(to, store->getInt(to) + amount);
                 store->setInt("moves", store->getInt("moves") + 1);
                 store->commitStep();
+                if (step == 0) (void)!write(ready[1], "r", 1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
+        close(ready[1]);
+        if (whileMoving) {
+            char byte;
+            pollfd waiting{ready[0], POLLIN, 0};
+            ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the child never started moving coins";
+            ASSERT_EQ(read(ready[0], &byte, 1), 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        }
+        close(ready[0]);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -319,8 +390,9 @@ TEST_F(SaveStoreTest, SigkillNeverPartsTheCoins) {
         EXPECT_EQ(store->notice(), SaveNotice::None);
         ASSERT_EQ(store->getInt("left") + store->getInt("right"), kTotal) << "round " << round;
         int moves = store->getInt("moves");
-        roundsWithProgress += moves > lastMoves;
+        if (whileMoving) {
+            EXPECT_GT(moves, lastMoves) << "round " << round;
+        }
         lastMoves = moves;
     }
-    EXPECT_GT(roundsWithProgress, kRounds / 2) << "the child rarely got to move coins";
 }

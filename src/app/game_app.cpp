@@ -1,0 +1,198 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/data/templates.h"
+#include "engine/net/http_client.h"
+#include "engine/platform/host_desktop.h"
+#include "engine/platform/input.h"
+#include "engine/platform/input_queue.h"
+#include "engine/platform/window.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
+
+namespace {
+
+/// The scenes by build index: the loading screen, the menu with the hub, the
+/// endless run, the level mode, and the level mode of boss wars.
+const std::vector<std::string> kScenes = {"Loading", "Menu", "Endless", "Levels", "BossLevels"};
+
+/// A host answer goes to the scene object it names, as a message by method
+/// name. False while that object does not exist (the host tries again).
+bool deliverHostMessage(const HostMessage& message) {
+    SceneObject* target = SceneObject::find(message.object);
+    if (!target) return false;
+    if (message.argument.empty()) {
+        target->sendMessage(message.method);
+    } else {
+        target->sendMessage(message.method, message.argument);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<int64_t> parseCalendar(std::string_view text) {
+    auto halves = text::split(text, 'T');
+    if (halves.size() != 2) return std::nullopt;
+    auto date = text::split(halves[0], '-');
+    auto clock = text::split(halves[1], ':');
+    if (date.size() != 3 || clock.size() < 2 || clock.size() > 3) return std::nullopt;
+    CalendarTime when;
+    auto year = text::parseInt(date[0]), month = text::parseInt(date[1]), day = text::parseInt(date[2]);
+    auto hour = text::parseInt(clock[0]), minute = text::parseInt(clock[1]);
+    auto second = clock.size() == 3 ? text::parseInt(clock[2]) : std::optional<int>(0);
+    if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour < 0 || *hour > 23 || *minute < 0 ||
+        *minute > 59 || *second < 0 || *second > 59)
+        return std::nullopt;
+    when.year = *year;
+    when.month = *month;
+    when.day = *day;
+    when.hour = *hour;
+    when.minute = *minute;
+    when.second = *second;
+    return Time::toSeconds(when);
+}
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
+    if (options_.contentDir.empty()) options_.contentDir = defaultContentDir("/proc/self/exe");
+    Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
+    content::setRoot(options_.contentDir);
+
+    world_ = std::make_unique<World>();
+    input_ = std::make_unique<InputQueue>();
+    Input::reset();
+    if (options_.seed) Random::seed(*options_.seed);
+    if (!options_.date.empty()) {
+        auto seconds = parseCalendar(options_.date);
+        if (!seconds)
+            throw std::runtime_error("--date takes a time like 2027-01-05T10:00, not '" + options_.date +
+                                     "'");
+        Time::setCalendar(*seconds);
+    }
+
+    std::string refusal;
+    save_ = SaveStore::open({.folder = options_.dataDir}, &refusal);
+    if (!save_) throw std::runtime_error(refusal);
+    if (save_->notice() != SaveNotice::None) Console::warning("{}", save_->noticeMessage());
+
+    host_ = std::make_unique<DesktopHost>();
+    host_->setReceiver(deliverHostMessage);
+    http_ = std::make_unique<HttpClient>();
+
+    {
+        WindowOptions windowOptions;
+        windowOptions.size = options_.size;
+        windowOptions.headless = options_.headless;
+        windowOptions.developer = options_.developer;
+        windowOptions.vsync = !options_.headless;
+        window_ = std::make_unique<Window>(windowOptions);
+        renderer_ = std::make_unique<Renderer>();
+        Console::debug("drawing with {}", renderer_->describe());
+    }
+    drawList_ = std::make_unique<DrawList>();
+
+    wireSystems();
+    content::setSceneList(kScenes);
+    Scenes::load(options_.scene);
+}
+
+GameApp::~GameApp() {
+    quit();
+    // The world goes before the window, so components free GPU objects while a context exists.
+    world_.reset();
+    renderer_.reset();
+    window_.reset();
+}
+
+void GameApp::wireSystems() {
+    world_->addSystem(StepPhase::Input, "input", [this] {
+        save_->beginStep();
+        Input::setBlocked(host_->blocksInput());
+        Input::beginStep(*input_);
+        host_->poll();
+        http_->poll();
+    });
+    world_->addSystem(StepPhase::Save, "save", [this] { save_->commitStep(); });
+}
+
+void GameApp::pumpWindow() {
+    if (!window_) return;
+    WindowChanges changes = window_->pump(*input_);
+    if (window_->minimised()) changes = window_->idleWhileMinimised(*input_);
+    if (changes.closeRequested) quitRequested_ = true;
+    if (changes.focusLost) {
+        host_->onFocusChanged(false);
+        world_->pause(true);
+    }
+    if (changes.focusGained) {
+        host_->onFocusChanged(true);
+        world_->pause(false);
+    }
+}
+
+bool GameApp::frame(double realSeconds) {
+    pumpWindow();
+    if (quitRequested_ || host_->exitRequested()) return false;
+    world_->advance(realSeconds);
+    if (!window_ || !window_->minimised()) draw();
+    if (window_) window_->present();
+    return !quitRequested_ && !host_->exitRequested();
+}
+
+bool GameApp::step() {
+    pumpWindow();
+    if (quitRequested_ || host_->exitRequested()) return false;
+    world_->step();
+    if (options_.draw) draw();
+    return !quitRequested_ && !host_->exitRequested();
+}
+
+void GameApp::addDrawer(std::function<void(DrawList&)> drawer) { drawers_.push_back(std::move(drawer)); }
+
+void GameApp::draw() {
+    if (!renderer_) return;
+    auto begin = std::chrono::steady_clock::now();
+    drawList_->clear();
+    drawList_->environment.time = static_cast<float>(Time::now());
+    for (auto& drawer : drawers_) drawer(*drawList_);
+    if (drawList_->passes.empty()) {
+        // Nothing in the world draws yet: show the sky rather than old pixels.
+        View sky;
+        sky.sky = true;
+        drawList_->addPass(sky);
+    }
+    renderer_->render(*drawList_, window_->pixelSize());
+    renderer_->finish();
+    lastFrameMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    drawnOnce_ = true;
+}
+
+void GameApp::screenshot(const std::string& path) {
+    if (!renderer_) throw std::runtime_error("cannot save " + path + ": nothing is drawn without a window");
+    draw();
+    Renderer::savePng(renderer_->readPixels(window_->pixelSize()), path);
+}
+
+int GameApp::lastDraws() const { return renderer_ ? static_cast<int>(renderer_->stats().draws) : 0; }
+int GameApp::lastTriangles() const { return renderer_ ? static_cast<int>(renderer_->stats().triangles) : 0; }
+
+void GameApp::quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    world_->quit();
+    save_->save();
+}

@@ -1,0 +1,83 @@
+// The running game on the desktop: the world, its window, the save, the host
+// and the network, wired into the world's step. The program and the scripted
+// player both drive one of these; neither knows the other.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_options.h"
+
+class World;
+class Window;
+class Renderer;
+class DrawList;
+class InputQueue;
+class SaveStore;
+class DesktopHost;
+class HttpClient;
+
+class GameApp {
+public:
+    /// Builds everything and starts loading `options.scene`. Throws
+    /// std::runtime_error with one line for the player when the game cannot
+    /// start (no OpenGL ES 3, the save folder is held by another copy).
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    /// One frame at the pace of the real clock: events, the steps due, a drawing.
+    /// Returns false once the game should end.
+    bool frame(double realSeconds);
+    /// Exactly one step, as fast as it goes; draws only when the options say so.
+    /// Returns false once the game should end.
+    bool step();
+    /// Draws the current state now (a screenshot needs this even without --draw).
+    void draw();
+    /// Saves the frame last drawn as a PNG; throws naming the file.
+    void screenshot(const std::string& path);
+    /// Calls every quit hook and commits the save. Safe to call twice.
+    void quit();
+
+    /// Something the window or a signal asked for.
+    void requestQuit() { quitRequested_ = true; }
+
+    World& world() { return *world_; }
+    InputQueue& input() { return *input_; }
+    SaveStore& save() { return *save_; }
+    DesktopHost& host() { return *host_; }
+    Window* window() { return window_.get(); }
+    Renderer* renderer() { return renderer_.get(); }
+    const AppOptions& options() const { return options_; }
+
+    /// Adds to the frame's draw list after the scene (the canvas, overlays).
+    void addDrawer(std::function<void(DrawList&)> drawer);
+    /// Time spent drawing the last frame, through the GPU finishing (ms).
+    double lastFrameMs() const { return lastFrameMs_; }
+    int lastDraws() const;
+    int lastTriangles() const;
+
+private:
+    void wireSystems();
+    void pumpWindow();
+
+    AppOptions options_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<InputQueue> input_;
+    std::unique_ptr<SaveStore> save_;
+    std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<DrawList> drawList_;
+    std::vector<std::function<void(DrawList&)>> drawers_;
+    double lastFrameMs_ = 0;
+    bool quitRequested_ = false;
+    bool quitDone_ = false;
+    bool drawnOnce_ = false;
+};
+
+/// Reads "2027-01-05T10:00" (seconds optional) into local calendar seconds.
+std::optional<int64_t> parseCalendar(std::string_view text);

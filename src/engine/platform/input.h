@@ -1,0 +1,41 @@
+// What game code reads of the player's input: the events that reach this
+// step, and the state they leave behind. Events queued between two steps act
+// in the next one, all of them, in order.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/input_event.h"
+
+class InputQueue;
+
+class Input {
+public:
+    /// Every event of this step, oldest first.
+    static std::span<const InputEvent> events();
+    /// Swipes of this step, oldest first.
+    static std::vector<SwipeDirection> swipes();
+    static bool backPressed();
+    /// A finger went down this step; its position is `pointerPosition`.
+    static bool pointerPressed();
+    static bool pointerReleased();
+    static bool pointerHeld();
+    /// Window pixels, origin top-left, y down.
+    static glm::vec2 pointerPosition();
+    /// Sideways tilt, -1 to 1.
+    static float tilt();
+    /// Developer builds only: a key (SDL key code) went down this step.
+    static bool keyPressed(int key);
+    /// Turns input off for everyone (while the host covers the game); events
+    /// that arrive meanwhile are dropped, not delayed.
+    static void setBlocked(bool blocked);
+    static bool blocked();
+
+    /// The input phase of the step: takes everything queued in `queue`.
+    static void beginStep(InputQueue& queue);
+    /// Forgets all state (a new world, a test).
+    static void reset();
+};

@@ -1,0 +1,28 @@
+#include "road/format/road_log.h"
+
+#include <cstdio>
+
+namespace road_log {
+namespace {
+
+Sink& sink() {
+    static Sink current;
+    return current;
+}
+
+void write(Level level, std::string_view line) {
+    if (sink()) {
+        sink()(level, line);
+        return;
+    }
+    if (level == Level::Error)
+        std::fprintf(stderr, "road: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+}  // namespace
+
+void setSink(Sink s) { sink() = std::move(s); }
+void info(std::string_view line) { write(Level::Info, line); }
+void error(std::string_view line) { write(Level::Error, line); }
+
+}  // namespace road_log

@@ -1,0 +1,57 @@
+// A path along a road piece's first-track nodes, for spline running:
+// positions at a distance along the straight lines between the nodes, the
+// rotation a runner turns to there, and the direction of travel.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+/// The answer of a distance query.
+struct SplineTrackInfo {
+    glm::vec3 position{0};
+    int wayPointIndex = 0;    ///< node that starts the straight piece holding the point
+    float deltaDistance = 0;  ///< from that node along the piece
+};
+
+/// World pose of one path node.
+struct SplineNode {
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+};
+
+class Spline {
+public:
+    enum class SplineCurveType { 直线 = 0 };
+
+    std::vector<glm::vec3> point;  ///< node positions taken by `init`
+    /// length[0] = 0; length[i] = distance from point[i - 1] to point[i].
+    std::vector<float> length;
+    int prevCount = -1;
+    SplineCurveType splineCurveType = SplineCurveType::直线;
+    /// The path's nodes, set by the road builder. Must not move after the first `init`.
+    std::vector<SplineNode> nodes;
+    float lengthTotal = 0;
+    float calc1 = 0, calc2 = 0, calc3 = 0, calc4 = 0;  ///< basis weights of the last `getPoint`
+    float px = 0, py = 0, pz = 0;                      ///< point of the last `getPoint`
+
+    void init();
+    /// Lengths are rebuilt only when the number of points changes.
+    void reset(std::vector<glm::vec3> pnts);
+    /// Clamped to the path's length.
+    SplineTrackInfo getPointAtDistance(float distance) const;
+    /// Beyond the end: on the extension of the last piece.
+    SplineTrackInfo getPointAtLineDistance(float distance) const;
+    /// Taken one piece ahead of the position, so a runner turns early.
+    glm::quat getQuaternionAtDistance(float distance) const;
+    /// Zero at both ends of the path.
+    glm::vec3 getForward(float distance, float totalLen) const;
+    /// Uniform cubic B-spline over points i - 2 .. i + 1; zero for i < 2, fewer
+    /// than four points, or i + 1 past the end.
+    glm::vec3 getPoint(int i, float t);
+    float calculateLength();
+    /// -1 for index < 2, -2 for index > number of points - 2.
+    float calculateLengthInSegment(int index);
+    glm::vec3 getPointAtCurveDistance(float distance, int& val);
+};

@@ -1,0 +1,149 @@
+#include "road_pieces.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "road/geometry/extra_sidewall_mesh_generator.h"
+#include "road/geometry/road_shoulder_mesh_generator.h"
+#include "road/geometry/sidewall_mesh_generator.h"
+#include "road/geometry/sidewall_mesh_generator_cave.h"
+#include "road/geometry/sidewall_mesh_generator_hill.h"
+#include "road/geometry/sidewall_mesh_generator_wall.h"
+#include "road/geometry/track_mesh_generator.h"
+#include "road/geometry/track_point_generator.h"
+#include "road/geometry/waypoint_modifier.h"
+
+TrackWaypoint sampleWaypoint(glm::vec3 position, float yaw, float pitch) {
+    TrackWaypoint w = TrackWaypoint::makeDefault();
+    w.position = position;
+    w.rotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *
+                 glm::angleAxis(glm::radians(pitch), glm::vec3(1, 0, 0));
+    w.halfWidth = 17;
+    w.leftSegment = {-5, -2};
+    w.rightSegment = {5, -2};
+    return w;
+}
+
+SampleMaterials::SampleMaterials() {
+    auto snow = std::make_shared<TrackMaterial>();
+    snow->leftRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0}, {{700, 0, 64, 128}, 32, 1.5f, 90}};
+    snow->rightRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0, false, false}};
+    auto river = std::make_shared<TrackMaterial>();
+    river->type = TrackMaterialType::River;
+    river->isOpenRoadMaterial = true;  // the river surface has its own tiling texture
+    auto grass = std::make_shared<TrackMaterial>();
+    grass->type = TrackMaterialType::shibancaodi;
+    grass->rightRoadShoulder = {{{700, 0, 64, 128}, 32, 3, 10}};
+    factory.children = {{"Snow", snow}, {"River", river}, {"Grass", grass}};
+}
+
+namespace {
+
+struct ChunkSpec {
+    std::vector<TrackWaypoint> waypoints;
+    TrackMaterialType type = TrackMaterialType::Snow;
+    std::shared_ptr<SidewallMeshGenerator> walls;
+    std::shared_ptr<ExtraSidewallMeshGenerator> extra;
+    std::shared_ptr<WaypointModifier> modifier;
+    bool shoulders = true;
+};
+
+RoadPiece build(std::string name, std::vector<ChunkSpec> specs) {
+    RoadPiece piece{std::move(name), {}};
+    TrackPointGeneratorDefault points;
+    std::shared_ptr<TrackChunk> previous;
+    for (ChunkSpec& spec : specs) {
+        auto chunk = std::make_shared<TrackChunk>();
+        chunk->waypoints = std::make_shared<std::vector<TrackWaypoint>>(spec.waypoints);
+        chunk->trackType = spec.type;
+        chunk->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
+        chunk->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::getGenerator(
+            spec.shoulders ? RoadShoulderMeshGeneratorType::Default : RoadShoulderMeshGeneratorType::None);
+        chunk->sidewallMeshGenerator = spec.walls;
+        chunk->extraSidewallMeshGenerator = spec.extra;
+        chunk->waypointModifier = spec.modifier;
+        chunk->initPosition(previous.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
+        chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
+        auto behavior = std::make_unique<TrackChunkBehavior>();
+        behavior->init(chunk, points, previous.get());
+        previous = chunk;
+        piece.chunks.push_back({chunk, std::move(behavior)});
+    }
+    return piece;
+}
+
+template <class T>
+std::shared_ptr<T> make() {
+    return std::make_shared<T>();
+}
+
+}  // namespace
+
+RoadPiece buildRiverPiece() {
+    auto banks = make<SidewallMeshGeneratorHill>();
+    banks->sidewallLength = 40;
+    banks->sidewallAngle = 25;
+    std::vector<ChunkSpec> specs(3);
+    specs[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    specs[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({-30, 0, 52}, -60)};
+    specs[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    for (ChunkSpec& s : specs) {
+        s.type = TrackMaterialType::River;
+        s.walls = banks;
+        s.shoulders = false;
+    }
+    return build("river", std::move(specs));
+}
+
+RoadPiece buildPathPiece() {
+    auto wall = make<SidewallMeshGeneratorWall>();
+    wall->sideWallHeight = 30;
+    auto lower = make<SidewallMeshGeneratorWall>();
+    lower->sideWallHeight = 20;
+    std::vector<ChunkSpec> specs(3);
+    specs[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    specs[0].walls = wall;
+    // A slope in an unturned chunk: both ends level.
+    specs[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 8, 64})};
+    specs[1].walls = wall;
+    specs[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({28, 0, 56}, 50)};
+    specs[2].walls = lower;
+    return build("path", std::move(specs));
+}
+
+RoadPiece buildHillPiece() {
+    std::vector<ChunkSpec> specs(3);
+    float lengths[3] = {60, 30, 45};
+    for (int i = 0; i < 3; ++i) {
+        auto hill = make<SidewallMeshGeneratorHill>();
+        hill->sidewallLength = lengths[i];
+        hill->sidewallAngle = 20;
+        specs[i].walls = hill;
+        specs[i].type = TrackMaterialType::shibancaodi;
+    }
+    specs[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    specs[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({20, 0, 60}, 35)};
+    specs[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 128})};
+    return build("hill", std::move(specs));
+}
+
+RoadPiece buildCavePiece() {
+    auto cave = make<SidewallMeshGeneratorCave>();
+    cave->roofWidthPercent = 0.8f;
+    auto hall = make<ExtraSidewallMeshGeneratorBigCave>();
+    auto lamps = make<WaypointModifierCaveLighting>();
+    std::vector<ChunkSpec> specs(2);
+    specs[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    specs[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({-24, 0, 58}, -45)};
+    for (ChunkSpec& s : specs) {
+        s.walls = cave;
+        s.extra = hall;
+        s.modifier = lamps;
+    }
+    return build("cave", std::move(specs));
+}
+
+MeshData toWorld(const MeshData& mesh, const TrackChunk& chunk) {
+    MeshData out = mesh;
+    for (glm::vec3& p : out.positions) p = chunk.transformLocalPositionToGlobal(p);
+    return out;
+}

@@ -1,0 +1,40 @@
+// Sample road pieces for tests and contact sheets: a river, a path, a hill
+// and a cave, each a few chained chunks built the way the run builds them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "road/geometry/track_chunk.h"
+#include "road/geometry/track_chunk_behavior.h"
+#include "road/geometry/track_material.h"
+#include "road/geometry/track_material_factory.h"
+
+/// A waypoint of the default profile (half width 17, bed +-5 two below),
+/// turned `yaw` degrees about y and pitched `pitch` degrees about x.
+TrackWaypoint sampleWaypoint(glm::vec3 position, float yaw = 0, float pitch = 0);
+
+struct BuiltChunk {
+    std::shared_ptr<TrackChunk> chunk;
+    std::unique_ptr<TrackChunkBehavior> behavior;
+};
+
+struct RoadPiece {
+    std::string name;
+    std::vector<BuiltChunk> chunks;
+};
+
+/// One material of each type the pieces use, with shoulders on Snow.
+struct SampleMaterials {
+    TrackMaterialFactory factory;
+    SampleMaterials();
+};
+
+RoadPiece buildRiverPiece();
+RoadPiece buildPathPiece();
+RoadPiece buildHillPiece();
+RoadPiece buildCavePiece();
+
+/// A copy of `mesh` moved into world space by the chunk's placement.
+MeshData toWorld(const MeshData& mesh, const TrackChunk& chunk);

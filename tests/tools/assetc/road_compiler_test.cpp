@@ -1,0 +1,181 @@
+// The road compiler, run as the build runs it: sources in, segment files out,
+// and faults named by file and line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "road/format/data_serializer.h"
+#include "road/format/records/build_group_data.h"
+#include "road/format/records/camera_data.h"
+#include "road/format/records/obstacle_group_data.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "road/format/records/pickup_data.h"
+#include "road/geometry/segment.h"
+#include "road/geometry/track_chunk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = 0;
+    std::string errors;
+};
+
+struct RoadCompilerTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / "road_compiler_test";
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    ToolRun compile(const std::vector<fs::path>& sources) {
+        std::string command = "tools/assetc/road/assetc-road -o " + (dir / "out").string();
+        for (const auto& s : sources) command += " " + s.string();
+        command += " 2>" + (dir / "errors.txt").string();
+        ToolRun run;
+        run.status = std::system(command.c_str());
+        std::ifstream in(dir / "errors.txt");
+        std::ostringstream text;
+        text << in.rdbuf();
+        run.errors = text.str();
+        return run;
+    }
+
+    fs::path source(const std::string& name, const std::string& text) {
+        fs::path path = dir / (name + ".road");
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::vector<uint8_t> bytes(const std::string& piece) {
+        std::ifstream in(dir / "out/Segments" / (piece + ".bytes"), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+const char* kHeader = R"(piece test
+material Snow
+profile half=17 left=-5,-2 right=5,-2
+)";
+
+}  // namespace
+
+TEST_F(RoadCompilerTest, CompilesThePalmRiverSample) {
+    const char* root = std::getenv("RIPPLE_SOURCE");
+    ASSERT_TRUE(root);
+    fs::path sample = fs::path(root) / "content/roads/palm_river_01.road";
+    ToolRun run = compile({sample});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<uint8_t> first = bytes("palm_river_01");
+    ASSERT_FALSE(first.empty());
+
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(first, SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    ASSERT_EQ(seq->getTrackCount(), 1);
+    const ChunkList& chunks = (*seq->chunks)[0];
+    ASSERT_EQ(chunks.size(), 3u);
+    const TrackWaypoint& start = chunks[0]->waypoints->front();
+    EXPECT_EQ(start.position, glm::vec3(0));
+    EXPECT_EQ(start.rotation, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(chunks[0]->trackType, TrackMaterialType::River);
+    for (const auto& chunk : chunks)
+        EXPECT_TRUE(chunk->waypoints->back().equalsIgnoringPositionAndRotation(chunk->waypoints->front()));
+
+    ASSERT_EQ(seq->obstacles->size(), 1u);
+    const ObstacleGroupData& group = *(*seq->obstacles)[0];
+    ASSERT_TRUE(group.obstacleInfoList);
+    EXPECT_EQ(group.obstacleInfoList->size(), 8u);
+    for (const auto& o : *group.obstacleInfoList) {
+        EXPECT_EQ(o->localScale, glm::vec3(1));  // filled: the stored default is zero
+        EXPECT_NEAR(glm::length(o->localRotation), 1, 1e-5f);
+        EXPECT_NE(o->obstacleID, 0);
+    }
+    ASSERT_TRUE(group.cameraParameterRecord);
+    EXPECT_EQ((*group.cameraParameterRecord)[0]->fileOfView, 60);
+    EXPECT_GT((*group.cameraParameterRecord)[0]->farClipPlane, 0);
+    ASSERT_TRUE(group.pickupGroups);
+    for (const auto& p : *group.pickupGroups) {
+        EXPECT_EQ(p->localScale, glm::vec3(1));
+        EXPECT_FALSE(p->position->empty());
+    }
+    ASSERT_FALSE(seq->builds->empty());
+    EXPECT_GT((*seq->builds)[0]->buildList->size(), 20u);
+
+    // A fixed seed: the same source gives the same bytes.
+    ASSERT_EQ(compile({sample}).status, 0);
+    EXPECT_EQ(bytes("palm_river_01"), first);
+}
+
+TEST_F(RoadCompilerTest, PlacesRowsOnTheLanes) {
+    std::string text = kHeader;
+    text += R"(
+chunk
+  to 0 0 64
+group
+  legend B obstacle=7 pass=up
+  rows at=16 every=8
+  | B . B |
+  | . B . |
+)";
+    auto path = source("rows", text);
+    ASSERT_EQ(compile({path}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& list = *(*seq->obstacles)[0]->obstacleInfoList;
+    ASSERT_EQ(list.size(), 3u);
+    auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
+    EXPECT_TRUE(near(list[0]->localPosition, {-3, -2, 16})) << list[0]->localPosition.x;
+    EXPECT_TRUE(near(list[1]->localPosition, {3, -2, 16}));
+    EXPECT_TRUE(near(list[2]->localPosition, {0, -2, 24}));
+    EXPECT_TRUE(list[0]->up);
+    EXPECT_EQ(list[0]->aiType, 1);
+}
+
+TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
+    struct Row {
+        const char* body;
+        int line;  ///< within the whole source, header included
+        const char* message;
+    };
+    const Row rows[] = {
+        {"chunk\n", 4, "a chunk needs at least one \"to\" after its origin"},
+        {"profile left=-4,-2 right=4,-2\nchunk\n  to 0 0 64\n", 5,
+         "the lanes at -3, 0 and 3 need at least -4.5..4.5"},
+        {"profile left=4,-2 right=-4,-2\nchunk\n  to 0 0 64\n", 5, "must lie left of its right end"},
+        {"chunk\n  to 0 0 64\nprofile half=18\nchunk\n  to 0 0 64\n", 7, "the profile changes at this seam"},
+        {"chunk\n  to 0 0 0.3\n  to 0 0 64\n", 5, "shorter than 0.5"},
+        {"chunk\n  to 0 0 50\n", 4, "multiples of 64"},
+        {"chunk\n  to 30 0 5\n  to 0 0 64\n", 5, "degrees off the chunk's chord"},
+        {"chunk\n  to 2 3 32\n  to 4 6 64\n", 4, "keep slopes in unturned chunks"},
+        {"curve arc\nchunk\n  to 5 0 20\n  to 9 0 40\n  to 10 0 64\n", 5, "exactly three waypoints"},
+        {"curve arc\nchunk\n  to 0 0 32\n  to 0 0 64\n", 5, "lie in one line"},
+        {"material Lava\nchunk\n  to 0 0 64\n", 5, "unknown material"},
+        {"material River\ngenerators floor=Empty\nchunk\n  to 0 0 64\n", 6,
+         "River chunks need floor=Default"},
+        {"generators floor=None\nchunk\n  to 0 0 64\n", 5, "leaves the track unmeshed"},
+        {"chunk\n  to 0 0 64\ngroup\n  rows at=8\n  | . X . |\n", 8, "'X' has no legend line"},
+        {"chunk\n  to 0 0 64\ngroup\n  legend B obstacle=1\n  rows at=80\n  | B . . |\n", 9,
+         "lies outside the road"},
+        {"chunk\n  to 0 0 64\ngroup\n  story id=1 at=10\n", 7, "a trigger without a size never fires"},
+        {"chunk\n  to 0 0 64\ngroup\n  camera at=1 distance=6 height=3\n", 7, "camera needs radius="},
+        {"chunk\n  to 0 0 64\nscenery\n  lanechange at=10 size=10,4,2\n", 7, "target= names the lane"},
+        {"chunk\n  to 0 0 64\ngroup\n  rows at=8\n  | . . |\n", 8, "a row is three lanes between bars"},
+    };
+    for (const Row& row : rows) {
+        std::string text = kHeader;
+        text += row.body;
+        auto path = source("bad", text);
+        ToolRun run = compile({path});
+        EXPECT_NE(run.status, 0) << row.body;
+        std::string where = path.string() + ":" + std::to_string(row.line) + ": ";
+        EXPECT_NE(run.errors.find(where), std::string::npos) << row.body << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(row.message), std::string::npos) << row.body << "\n" << run.errors;
+        EXPECT_FALSE(fs::exists(dir / "out/Segments/test.bytes")) << row.body;
+    }
+}

@@ -1,0 +1,683 @@
+#include "road_compiler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/core.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "road/format/data_serializer.h"
+#include "road/format/records/build_group_data.h"
+#include "road/format/records/camera_data.h"
+#include "road/format/records/obstacle_group_data.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "road/format/records/pickup_data.h"
+#include "road/format/records/trigger_data.h"
+#include "road/geometry/extra_sidewall_mesh_generator.h"
+#include "road/geometry/random_generator.h"
+#include "road/geometry/road_math.h"
+#include "road/geometry/road_shoulder_mesh_generator.h"
+#include "road/geometry/segment.h"
+#include "road/geometry/sidewall_mesh_generator.h"
+#include "road/geometry/track_chunk.h"
+#include "road/geometry/track_mesh_generator.h"
+#include "road/geometry/waypoint_interpolator.h"
+
+namespace road_compiler {
+namespace {
+
+using namespace road_source;
+
+constexpr float kLaneSpacing = 3;         ///< lanes lie at -3, 0 and 3
+constexpr float kMinBedHalfWidth = 4.5f;  ///< the outer lanes need this much flat bed
+constexpr float kMinStep = 0.5f;          ///< shorter steps turn mesh rows red
+constexpr float kMaxStepAngle = 75;       ///< degrees off the chunk's chord
+constexpr float kChunkLengthUnit = 64;    ///< the builder lays chunks in these lengths
+constexpr float kChunkLengthTolerance = 1;
+constexpr int kResolution = 8;             ///< road units between interpolated nodes
+constexpr int kCollectiblePool = 55;       ///< object-pool kind of collectibles
+constexpr float kCoinHeight = 1;           ///< above the road surface
+constexpr float kDefaultFieldOfView = 60;  ///< degrees
+constexpr float kDefaultFarPlane = 1000;
+
+const glm::quat kIdentity(1, 0, 0, 0);
+
+struct Compiler {
+    const Piece& piece;
+    Errors& errors;
+    std::vector<std::shared_ptr<TrackChunk>> placed;  ///< copies of track 0, laid one after another
+    float roadLength = 0;
+
+    void error(int line, const std::string& message) {
+        errors.push_back(fmt::format("{}:{}: {}", piece.file, line, message));
+    }
+
+    // --- values of options -------------------------------------------------
+
+    std::optional<float> number(const Item& it, const std::string& key) {
+        auto found = it.options.find(key);
+        if (found == it.options.end()) return std::nullopt;
+        char* end = nullptr;
+        float v = std::strtof(found->second.c_str(), &end);
+        if (end == found->second.c_str() || *end) {
+            error(it.line, fmt::format("{}={} is no number", key, found->second));
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    float required(const Item& it, const std::string& key) {
+        auto v = number(it, key);
+        if (!v) error(it.line, fmt::format("{} needs {}=", it.command, key));
+        return v.value_or(0);
+    }
+
+    /// "a..b" or one number.
+    std::pair<float, float> range(const Item& it, const std::string& key, std::pair<float, float> fallback) {
+        auto found = it.options.find(key);
+        if (found == it.options.end()) return fallback;
+        const std::string& text = found->second;
+        auto dots = text.find("..");
+        std::string a = dots == std::string::npos ? text : text.substr(0, dots);
+        std::string b = dots == std::string::npos ? text : text.substr(dots + 2);
+        char *ea = nullptr, *eb = nullptr;
+        float fa = std::strtof(a.c_str(), &ea), fb = std::strtof(b.c_str(), &eb);
+        if (ea == a.c_str() || *ea || eb == b.c_str() || *eb) {
+            error(it.line, fmt::format("{}={} is no range, as in 8..12", key, text));
+            return fallback;
+        }
+        return {fa, fb};
+    }
+
+    std::optional<glm::vec3> vector(const Item& it, const std::string& key) {
+        auto found = it.options.find(key);
+        if (found == it.options.end()) return std::nullopt;
+        glm::vec3 v;
+        if (std::sscanf(found->second.c_str(), "%f,%f,%f", &v.x, &v.y, &v.z) != 3) {
+            error(it.line, fmt::format("{}={} needs three numbers, as in 10,4,2", key, found->second));
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    /// A trigger's box: required, and not flat in any direction.
+    glm::vec3 size(const Item& it) {
+        auto v = vector(it, "size");
+        if (!v) {
+            error(it.line,
+                  fmt::format("{} needs size=X,Y,Z: a trigger without a size never fires", it.command));
+            return glm::vec3(1);
+        }
+        if (v->x <= 0 || v->y <= 0 || v->z <= 0) error(it.line, "every side of size= must be above 0");
+        return *v;
+    }
+
+    // --- the road ------------------------------------------------------------
+
+    WaypointInterpolatorType curveType(const Chunk& c) {
+        if (c.curve == "hermite") return WaypointInterpolatorType::三次插值样条曲线;
+        if (c.curve == "line") return WaypointInterpolatorType::直线;
+        if (c.curve == "bezier") return WaypointInterpolatorType::贝塞尔曲线;
+        if (c.curve == "arc") return WaypointInterpolatorType::圆弧曲线;
+        error(c.line, fmt::format("unknown curve \"{}\" (hermite, line, bezier, arc)", c.curve));
+        return WaypointInterpolatorType::三次插值样条曲线;
+    }
+
+    template <class Factory, class Record>
+    std::shared_ptr<Record> generator(const Chunk& c, const std::string& family, const std::string& kind,
+                                      std::initializer_list<std::pair<const char*, int>> kinds) {
+        if (kind == "None") return nullptr;
+        for (auto [name, type] : kinds)
+            if (kind == name) return std::dynamic_pointer_cast<Record>(Factory::Instance().GetInstance(type));
+        std::string names;
+        for (auto [name, type] : kinds) names += std::string(names.empty() ? "" : ", ") + name;
+        error(c.line, fmt::format("{}={} is no kind ({}, None)", family, kind, names));
+        return nullptr;
+    }
+
+    static glm::quat heading(float degrees) {
+        return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+    }
+    static float headingOf(glm::vec3 dir) { return glm::degrees(std::atan2(dir.x, dir.z)); }
+
+    TrackWaypoint waypoint(const Chunk& c, glm::vec3 position, glm::quat rotation) {
+        TrackWaypoint w = TrackWaypoint::makeDefault();
+        w.position = position;
+        w.rotation = rotation;
+        w.halfWidth = c.profile.half;
+        w.height = c.profile.height;
+        w.leftSegment = c.profile.left;
+        w.rightSegment = c.profile.right;
+        w.trackColor = c.profile.road;
+        w.sidewallColor = c.profile.wall;
+        return w;
+    }
+
+    void checkProfile(const Chunk& c) {
+        const Profile& p = c.profile;
+        if (!(p.left.x < p.right.x))
+            error(c.line, fmt::format("the bed's left end ({}) must lie left of its right end ({})", p.left.x,
+                                      p.right.x));
+        if (p.left.x > -kMinBedHalfWidth || p.right.x < kMinBedHalfWidth)
+            error(c.line,
+                  fmt::format("the bed spans {}..{}; the lanes at -3, 0 and 3 need at least -4.5..4.5",
+                              p.left.x, p.right.x));
+        if (p.left.y != p.right.y) error(c.line, "the bed must be flat: left and right need the same height");
+        if (p.half < std::max(-p.left.x, p.right.x))
+            error(c.line, "half= must reach past both ends of the bed");
+    }
+
+    std::shared_ptr<TrackChunk> chunk(const Chunk& c, int id) {
+        auto chunk = std::make_shared<TrackChunk>(id);
+        chunk->rotation = kIdentity;
+        chunk->waypointInterpolatorType = curveType(c);
+        chunk->startPosition.position = glm::vec3(0);
+        if (!dataEnumValue(c.material, chunk->trackType))
+            error(c.line, fmt::format("unknown material \"{}\" (Snow, Water, River, shibancaodi, tiegui)",
+                                      c.material));
+        const Generators& g = c.generators;
+        if (g.floor == "None")
+            error(c.line, "floor=None leaves the track unmeshed; give overlapping tracks floor=Empty");
+        chunk->trackMeshGenerator = generator<TrackMeshGeneratorFactory, TrackMeshGenerator>(
+            c, "floor", g.floor, {{"Default", 1}, {"Empty", 2}, {"Water", 3}});
+        chunk->roadShoulderMeshGenerator =
+            generator<RoadShoulderMeshGeneratorFactory, RoadShoulderMeshGenerator>(c, "shoulder", g.shoulder,
+                                                                                   {{"Default", 1}});
+        chunk->sidewallMeshGenerator = generator<SidewallMeshGeneratorFactory, SidewallMeshGenerator>(
+            c, "wall", g.wall, {{"Wall", 1}, {"Cave", 2}, {"Empty", 3}, {"Hill", 4}});
+        chunk->extraSidewallMeshGenerator =
+            generator<ExtraSidewallMeshGeneratorFactory, ExtraSidewallMeshGenerator>(c, "extra", g.extra,
+                                                                                     {{"BigCave", 1}});
+        if (c.material == "River" && g.floor != "Default")
+            error(c.line, "River chunks need floor=Default, or they have no floor");
+        checkProfile(c);
+
+        if (c.points.empty()) {
+            error(c.line, "a chunk needs at least one \"to\" after its origin");
+            return chunk;
+        }
+        std::vector<glm::vec3> at{glm::vec3(0)};
+        for (const Point& p : c.points) at.push_back(p.position);
+        glm::vec3 chord = at.back() - at.front();
+        bool climbs = false, turns = false;
+        for (size_t i = 1; i < at.size(); ++i) {
+            glm::vec3 step = at[i] - at[i - 1];
+            int line = c.points[i - 1].line;
+            if (glm::length(step) < kMinStep)
+                error(line, fmt::format("a step of {} is shorter than 0.5", glm::length(step)));
+            if (glm::length(chord) > 0 && glm::length(step) > 0) {
+                float angle = glm::degrees(std::acos(
+                    glm::clamp(glm::dot(glm::normalize(step), glm::normalize(chord)), -1.0f, 1.0f)));
+                if (angle > kMaxStepAngle)
+                    error(line,
+                          fmt::format("this step turns {:.0f} degrees off the chunk's chord (75 at most)",
+                                      angle));
+            }
+            if (std::abs(step.y) > 1e-4f) climbs = true;
+            if (std::abs(step.x) > 1e-4f) turns = true;
+        }
+        if (climbs && turns)
+            error(c.line, "a chunk that climbs must run straight: keep slopes in unturned chunks");
+        if (c.curve == "arc") {
+            if (at.size() != 3)
+                error(c.line, "an arc chunk needs exactly three waypoints (the origin and two \"to\")");
+            else if (glm::length(glm::cross(at[1] - at[0], at[2] - at[0])) < 1e-3f)
+                error(c.line, "the three waypoints of an arc lie in one line");
+        }
+
+        auto waypoints = std::make_shared<std::vector<TrackWaypoint>>();
+        for (size_t i = 0; i < at.size(); ++i) {
+            const Point* p = i ? &c.points[i - 1] : nullptr;
+            glm::quat rotation = kIdentity;  // the first waypoint faces +z
+            if (i > 0) {
+                glm::vec3 dir = i + 1 < at.size() ? at[i + 1] - at[i - 1] : at[i] - at[i - 1];
+                bool end = i + 1 == at.size();
+                float yaw = p && p->heading ? *p->heading : headingOf(dir);
+                if (end || std::abs(dir.y) < 1e-6f || (p && p->heading))
+                    rotation = heading(yaw);  // chunk ends carry no pitch
+                else
+                    rotation = roadmath::lookRotation(glm::normalize(dir), glm::vec3(0, 1, 0));
+            }
+            waypoints->push_back(waypoint(c, at[i], rotation));
+        }
+        chunk->waypoints = waypoints;
+        return chunk;
+    }
+
+    /// Lays copies of track 0 one after another, as the run does.
+    void place(const std::vector<std::pair<const Chunk*, std::shared_ptr<TrackChunk>>>& track0) {
+        const TrackChunk* last = nullptr;
+        for (const auto& [source, authored] : track0) {
+            if (!authored->canBeInitialized()) return;
+            auto copy = authored->cloneConfiguration();
+            if (last)
+                copy->initPosition(last);
+            else
+                copy->initPosition(glm::vec3(0), kIdentity);
+            copy->init(kResolution);
+            float length = copy->length();
+            float units = std::round(length / kChunkLengthUnit);
+            if (units < 1 || std::abs(length - units * kChunkLengthUnit) > kChunkLengthTolerance)
+                error(source->line,
+                      fmt::format("the chunk is {:.1f} long; chunks are laid in multiples of 64", length));
+            placed.push_back(copy);
+            last = copy.get();
+            roadLength += length;
+        }
+    }
+
+    struct Pose {
+        glm::vec3 position{0};
+        glm::quat rotation = kIdentity;
+    };
+
+    /// The road surface `lateral` units right of the centre, `distance` along track 0.
+    Pose road(int line, float distance, float lateral) {
+        if (placed.empty()) return {};
+        if (distance < 0 || distance > roadLength + 1e-3f) {
+            error(line, fmt::format("{} lies outside the road, which is {:.1f} long", distance, roadLength));
+            return {};
+        }
+        for (const auto& c : placed) {
+            float local = distance - c->absoluteDistance;
+            if (local > c->length() + 1e-3f && c != placed.back()) continue;
+            TrackWaypoint w = WaypointInterpolator::interpolateFromTrackDistance(c->interpolatedWaypoints,
+                                                                                 local / c->length());
+            Pose pose;
+            pose.position = c->transformLocalPositionToGlobal(w.getTrackPosition(lateral));
+            pose.rotation = glm::normalize(c->transformLocalRotationToGlobal(w.rotation));
+            return pose;
+        }
+        return {};
+    }
+
+    Pose road(const Item& it, float distance) {
+        return road(it.line, distance, number(it, "lane").value_or(0));
+    }
+
+    // --- obstacle groups -------------------------------------------------------
+
+    static glm::vec3 up(const Pose& pose, float height) {
+        return pose.position + pose.rotation * glm::vec3(0, height, 0);
+    }
+
+    std::shared_ptr<ObstacleComponentFieldInfoData> obstacle(const Legend& l, const Pose& pose) {
+        auto o = std::make_shared<ObstacleComponentFieldInfoData>();
+        Item it{l.line, "legend", {}, l.options};
+        o->obstacleID = int32_t(required(it, "obstacle"));
+        float scale = number(it, "scale").value_or(1);
+        o->localScale = glm::vec3(scale);
+        o->localRotation = pose.rotation;
+        o->localPosition = up(pose, number(it, "y").value_or(0));
+        if (auto rate = number(it, "random")) {
+            o->random = true;
+            o->randomRate = *rate;
+        }
+        if (auto pass = l.options.find("pass"); pass != l.options.end()) {
+            std::string ways = pass->second + ",";
+            for (size_t start = 0, comma; (comma = ways.find(',', start)) != std::string::npos;
+                 start = comma + 1) {
+                std::string way = ways.substr(start, comma - start);
+                if (way == "up")
+                    o->up = true;
+                else if (way == "down")
+                    o->down = true;
+                else if (way == "left")
+                    o->left = true;
+                else if (way == "right")
+                    o->right = true;
+                else
+                    error(l.line, fmt::format("pass={} is no way (up, down, left, right)", way));
+            }
+            o->aiType = 1;
+        }
+        return o;
+    }
+
+    std::shared_ptr<PickupSpawnGroupData> pickups(int line, int spawnID, int groupType) {
+        auto p = std::make_shared<PickupSpawnGroupData>();
+        p->name = fmt::format("coins_{}", line);
+        p->localRotation = kIdentity;
+        p->localScale = glm::vec3(1);
+        p->spawnGroupType = groupType;
+        p->spawnType = kCollectiblePool;
+        p->spawnID = spawnID;
+        p->position = makeDataList<glm::vec3>();
+        return p;
+    }
+
+    template <class T>
+    static void add(DataList<std::shared_ptr<T>>& list, std::shared_ptr<T> item) {
+        if (!list) list = makeDataList<std::shared_ptr<T>>();
+        list->push_back(std::move(item));
+    }
+
+    void rows(const Group& g, const Rows& r, ObstacleGroupData& out) {
+        std::map<char, std::shared_ptr<PickupSpawnGroupData>> coins;
+        for (size_t row = 0; row < r.cells.size(); ++row) {
+            auto [line, cells] = r.cells[row];
+            float distance = r.at + r.every * float(row);
+            for (int lane = 0; lane < 3; ++lane) {
+                char symbol = cells[size_t(lane)];
+                if (symbol == '.') continue;
+                auto found = g.legend.find(symbol);
+                if (found == g.legend.end()) {
+                    error(line, fmt::format("'{}' has no legend line", symbol));
+                    continue;
+                }
+                const Legend& l = found->second;
+                Pose pose = road(line, distance, (float(lane) - 1) * kLaneSpacing);
+                if (l.options.contains("coin")) {
+                    Item it{l.line, "legend", {}, l.options};
+                    auto& group = coins[symbol];
+                    if (!group) group = pickups(line, int(required(it, "coin")), 1);
+                    group->position->push_back(up(pose, number(it, "y").value_or(kCoinHeight)));
+                } else {
+                    add(out.obstacleInfoList, obstacle(l, pose));
+                }
+            }
+        }
+        for (auto& [symbol, group] : coins) add(out.pickupGroups, group);
+    }
+
+    void coinItem(const Item& it, ObstacleGroupData& out) {
+        std::string shape = it.words.empty() ? "" : it.words[0];
+        int id = int(required(it, "id"));
+        float lateral = number(it, "lane").value_or(0);
+        float lift = number(it, "y").value_or(kCoinHeight);
+        auto group = pickups(it.line, id, 0);
+        group->splinePointsPos = makeDataList<glm::vec3>();
+        if (shape == "line") {
+            float from = required(it, "from"), to = required(it, "to"),
+                  every = number(it, "every").value_or(4);
+            if (every <= 0 || to < from)
+                error(it.line, "a coin line needs from <= to and every > 0");
+            else
+                for (float d = from; d <= to + 1e-3f; d += every)
+                    group->position->push_back(up(road(it.line, d, lateral), lift));
+            group->splinePointsPos->push_back(up(road(it.line, from, lateral), lift));
+            group->splinePointsPos->push_back(up(road(it.line, to, lateral), lift));
+        } else if (shape == "arc") {
+            float at = required(it, "at"), length = required(it, "length"), height = required(it, "height");
+            int count = int(number(it, "count").value_or(7));
+            if (count < 2 || length <= 0)
+                error(it.line, "a coin arc needs count >= 2 and length > 0");
+            else
+                for (int i = 0; i < count; ++i) {
+                    float t = float(i) / float(count - 1);
+                    group->position->push_back(
+                        up(road(it.line, at + t * length, lateral), lift + 4 * height * t * (1 - t)));
+                }
+            for (float t : {0.0f, 0.5f, 1.0f})
+                group->splinePointsPos->push_back(
+                    up(road(it.line, at + t * length, lateral), lift + 4 * height * t * (1 - t)));
+        } else {
+            error(it.line,
+                  "coins are a line or an arc: coins line from=.. to=.. or coins arc at=.. length=.. "
+                  "height=..");
+            return;
+        }
+        add(out.pickupGroups, group);
+    }
+
+    template <class T>
+    void poseTrigger(T& t, const Pose& pose) {
+        t.localPosition = pose.position;
+        t.localRotation = pose.rotation;
+        t.localScale = glm::vec3(1);
+    }
+
+    void groupItem(const Item& it, ObstacleGroupData& out) {
+        const std::string& c = it.command;
+        if (c == "coins") {
+            coinItem(it, out);
+        } else if (c == "prop") {
+            auto p = std::make_shared<PropSpawnInfoData>();
+            Pose pose = road(it, required(it, "at"));
+            p->localPosition = up(pose, number(it, "y").value_or(kCoinHeight));
+            p->localRotation = pose.rotation;
+            p->localScale = glm::vec3(1);
+            p->spawnID = int32_t(required(it, "id"));
+            p->duration = number(it, "duration").value_or(0);
+            add(out.propSpawnInfos, p);
+        } else if (c == "camera") {
+            auto cam = std::make_shared<CameraParameterRecorderData>();
+            cam->name = fmt::format("camera_{}", it.line);
+            poseTrigger(*cam, road(it, required(it, "at")));
+            cam->type = it.options.contains("scope") && it.options.at("scope") == "piece" ? 1 : 0;
+            cam->distance = required(it, "distance");
+            cam->height = required(it, "height");
+            cam->shiftAngle = number(it, "shift").value_or(0);
+            cam->fileOfView = number(it, "fov").value_or(kDefaultFieldOfView);
+            cam->farClipPlane = number(it, "far").value_or(kDefaultFarPlane);
+            cam->distanceDamping = cam->heightDamping = cam->shiftDamping = number(it, "damping").value_or(2);
+            cam->fieldOfViewDamping = cam->farDamping = cam->distanceDamping;
+            cam->isFollowTarget = true;
+            cam->colliderRadius = required(it, "radius");
+            if (cam->colliderRadius <= 0) error(it.line, "camera needs radius above 0");
+            cam->colliderCenter = glm::vec3(0, cam->colliderRadius, 0);
+            if (cam->fileOfView <= 0 || cam->fileOfView >= 180)
+                error(it.line, "fov must lie between 0 and 180");
+            if (cam->farClipPlane <= 0) error(it.line, "far must be above 0");
+            add(out.cameraParameterRecord, cam);
+        } else if (c == "story") {
+            auto s = std::make_shared<StoryControlData>();
+            poseTrigger(*s, road(it, required(it, "at")));
+            s->size = size(it);
+            s->center = glm::vec3(0, s->size.y / 2, 0);
+            s->storyID = int32_t(required(it, "id"));
+            add(out.storyControl, s);
+        } else if (c == "tutorial") {
+            static const char* gestures[] = {"Left",        "Right",       "Up",      "Down",
+                                             "Click",       "Dark",        "ShowTip", "MeshRoom",
+                                             "Slingshot_1", "SlingShot_2", "River",   "End"};
+            auto t = std::make_shared<TutorialShowData>();
+            poseTrigger(*t, road(it, required(it, "at")));
+            t->radius = required(it, "radius");
+            if (t->radius <= 0) error(it.line, "tutorial needs radius above 0");
+            t->center = glm::vec3(0, t->radius, 0);
+            std::string gesture = it.options.contains("gesture") ? it.options.at("gesture") : "";
+            t->type = -1;
+            for (int i = 0; i < 12; ++i)
+                if (gesture == gestures[i]) t->type = i;
+            if (t->type < 0)
+                error(it.line,
+                      fmt::format("gesture={} is no gesture (Left, Right, Up, Down, Click, ..., End)",
+                                  gesture));
+            add(out.tutorialShow, t);
+        } else if (c == "roadmode") {
+            auto m = std::make_shared<SwitchRoadModeData>();
+            poseTrigger(*m, road(it, required(it, "at")));
+            m->size = size(it);
+            m->center = glm::vec3(0, m->size.y / 2, 0);
+            std::string mode = it.options.contains("mode") ? it.options.at("mode") : "";
+            m->roadType = mode == "street" ? 0 : mode == "river" ? 1 : mode == "shooting" ? 2 : -1;
+            if (m->roadType < 0) error(it.line, "roadmode needs mode=street, river or shooting");
+            add(out.roadModes, m);
+        } else {
+            error(it.line, fmt::format("a group holds legend, rows, coins, prop, camera, story, tutorial or "
+                                       "roadmode, not \"{}\"",
+                                       c));
+        }
+    }
+
+    std::shared_ptr<ObstacleGroupData> group(const Group& g) {
+        auto out = std::make_shared<ObstacleGroupData>();
+        out->canUseDriver = g.driver;
+        for (const Rows& r : g.rows) {
+            if (r.every <= 0) error(r.line, "rows need every= above 0");
+            if (r.cells.empty()) error(r.line, "rows without a single | . . . | line");
+            rows(g, r, *out);
+        }
+        for (const Item& it : g.items) groupItem(it, *out);
+        return out;
+    }
+
+    // --- scenery -----------------------------------------------------------------
+
+    std::shared_ptr<BuildInfoData> build(const std::string& name, const Pose& pose, float yaw, float scale) {
+        auto b = std::make_shared<BuildInfoData>();
+        b->buildName = name;
+        b->localPosition = pose.position;
+        glm::vec3 forward = pose.rotation * glm::vec3(0, 0, 1);
+        b->localRotation = glm::vec3(0, std::fmod(headingOf(forward) + yaw + 720.0f, 360.0f), 0);
+        b->localScale = glm::vec3(scale);
+        return b;
+    }
+
+    void sceneryItem(const Item& it, int ordinal, BuildGroupData& out) {
+        const std::string& c = it.command;
+        std::string name = it.words.empty() ? "" : it.words[0];
+        if (c == "scatter") {
+            if (name.empty())
+                error(it.line, "scatter names a model: scatter palm_tree every=12 offset=10..14");
+            float every = required(it, "every");
+            auto offset = range(it, "offset", {0, 0});
+            auto scale = range(it, "scale", {1, 1});
+            auto yaw = range(it, "yaw", {0, 0});
+            float from = number(it, "from").value_or(0), to = number(it, "to").value_or(roadLength);
+            std::string side = it.options.contains("side") ? it.options.at("side") : "both";
+            if (side != "both" && side != "left" && side != "right")
+                error(it.line, "side= is both, left or right");
+            if (every <= 0) return;
+            RandomGenerator random;
+            random.init(piece.seed * 7919 +
+                        ordinal);  // each rule draws on its own, so rules can be reordered
+            for (float d = from; d <= to + 1e-3f; d += every)
+                for (int s : {-1, 1}) {
+                    if ((s < 0 && side == "right") || (s > 0 && side == "left")) continue;
+                    float lateral = float(s) * random.range(offset.first, offset.second);
+                    float along =
+                        std::clamp(d + random.range(-every * 0.25f, every * 0.25f), 0.0f, roadLength);
+                    Pose pose = road(it.line, along, lateral);
+                    pose.position = up(pose, number(it, "y").value_or(0));
+                    add(out.buildList, build(name, pose, random.range(yaw.first, yaw.second),
+                                             random.range(scale.first, scale.second)));
+                }
+        } else if (c == "place") {
+            if (name.empty()) error(it.line, "place names a model: place rock at=40 lane=-12");
+            Pose pose = road(it, required(it, "at"));
+            pose.position = up(pose, number(it, "y").value_or(0));
+            add(out.buildList,
+                build(name, pose, number(it, "yaw").value_or(0), number(it, "scale").value_or(1)));
+        } else if (c == "dead") {
+            auto d = std::make_shared<DeadTriggerData>();
+            d->name = fmt::format("dead_{}", it.line);
+            poseTrigger(*d, road(it, required(it, "at")));
+            d->colliderSize = size(it);
+            d->resurrectPosition = vector(it, "resurrect").value_or(glm::vec3(0, 0, -d->colliderSize.z));
+            add(out.deadZone, d);
+        } else if (c == "box") {
+            auto b = std::make_shared<BoxColliderData>();
+            b->name = fmt::format("box_{}", it.line);
+            poseTrigger(*b, road(it, required(it, "at")));
+            b->colliderSize = size(it);
+            b->colliderCenter = glm::vec3(0, b->colliderSize.y / 2, 0);
+            add(out.boxCollider, b);
+        } else if (c == "lanechange") {
+            static const std::pair<const char*, int> disables[] = {
+                {"None", -1},       {"Left", 0},      {"LeftMiddle", 1}, {"Right", 2},
+                {"RightMiddle", 3}, {"LeftRight", 4}, {"Middle", 5}};
+            auto r = std::make_shared<RoadChangeData>();
+            poseTrigger(*r, road(it, required(it, "at")));
+            r->colliderSize = size(it);
+            r->colliderCenter = glm::vec3(0, r->colliderSize.y / 2, 0);
+            std::string disable = it.options.contains("disable") ? it.options.at("disable") : "None";
+            bool known = false;
+            for (auto [n, v] : disables)
+                if (disable == n) r->disableTrack = v, known = true;
+            if (!known)
+                error(it.line,
+                      fmt::format("disable={} is no lane set (None, Left, LeftMiddle, ...)", disable));
+            r->targetTrack = int32_t(number(it, "target").value_or(-1));
+            bool movesItself = r->disableTrack == 1 || r->disableTrack == 3 || r->disableTrack == 4;
+            if (!movesItself && (r->targetTrack < 0 || r->targetTrack > 2))
+                error(it.line, "target= names the lane to move to: 0 left, 1 middle, 2 right");
+            add(out.roadChange, r);
+        } else {
+            error(it.line,
+                  fmt::format("scenery holds scatter, place, dead, box or lanechange, not \"{}\"", c));
+        }
+    }
+
+    std::shared_ptr<BuildGroupData> scenery(const Scenery& s) {
+        auto out = std::make_shared<BuildGroupData>();
+        int ordinal = 0;
+        for (const Item& it : s.items) sceneryItem(it, ordinal++, *out);
+        return out;
+    }
+
+    // --- the whole piece -----------------------------------------------------------
+
+    std::shared_ptr<SegmentSequence> sequence() {
+        auto seq = std::make_shared<SegmentSequence>();
+        seq->chunks = makeDataList<ChunkList>();
+        seq->obstacles = makeDataList<std::shared_ptr<ObstacleGroupData>>();
+        seq->builds = makeDataList<std::shared_ptr<BuildGroupData>>();
+        std::vector<std::pair<const Chunk*, std::shared_ptr<TrackChunk>>> track0;
+        const Chunk* previous = nullptr;
+        int id = 0;
+        for (const Chunk& c : piece.chunks) {
+            auto made = chunk(c, id++);
+            if (seq->chunks->size() <= size_t(c.track)) seq->chunks->resize(size_t(c.track) + 1);
+            (*seq->chunks)[size_t(c.track)].push_back(made);
+            if (previous && previous->track == c.track && !(previous->profile == c.profile))
+                error(c.line,
+                      "the profile changes at this seam: a chunk must start as the one before it ends");
+            if (c.track == 0) track0.emplace_back(&c, made);
+            previous = &c;
+        }
+        if (track0.empty()) {
+            errors.push_back(fmt::format("{}:1: the piece has no chunk", piece.file));
+            return seq;
+        }
+        place(track0);
+        for (const Group& g : piece.groups) seq->obstacles->push_back(group(g));
+        for (const Scenery& s : piece.scenery) seq->builds->push_back(scenery(s));
+        return seq;
+    }
+};
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> compile(const Piece& piece, Errors& errors, Summary* summary) {
+    size_t before = errors.size();
+    Compiler compiler{piece, errors};
+    auto seq = compiler.sequence();
+    if (errors.size() != before) return std::nullopt;
+    auto bytes = DataSerializer::Serialize(*seq, SegmentFactory::Instance());
+    if (!bytes || bytes->empty()) {
+        errors.push_back(fmt::format("{}:1: the piece could not be written (too many texts?)", piece.file));
+        return std::nullopt;
+    }
+    // What the game will do with the file: read it back as a sequence.
+    auto back = DataSerializer::Deserialize<SegmentSequence>(*bytes, SegmentFactory::Instance());
+    if (!back || back->getTrackCount() == 0) {
+        errors.push_back(fmt::format("{}:1: the written piece does not read back as a segment", piece.file));
+        return std::nullopt;
+    }
+    if (summary) {
+        *summary = Summary{};
+        summary->chunks = int(piece.chunks.size());
+        summary->length = compiler.roadLength;
+        for (const auto& c : compiler.placed) summary->chunkLengths.push_back(c->length());
+        auto count = [](const auto& list) { return list ? int(list->size()) : 0; };
+        for (const auto& g : *back->obstacles) {
+            summary->obstacles += count(g->obstacleInfoList) + count(g->propSpawnInfos);
+            summary->pickupGroups += count(g->pickupGroups);
+            if (g->pickupGroups)
+                for (const auto& p : *g->pickupGroups) summary->pickups += count(p->position);
+            summary->triggers += count(g->cameraParameterRecord) + count(g->storyControl) +
+                                 count(g->tutorialShow) + count(g->roadModes);
+        }
+        for (const auto& b : *back->builds) {
+            summary->models += count(b->buildList);
+            summary->triggers += count(b->deadZone) + count(b->boxCollider) + count(b->roadChange);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace road_compiler

@@ -1,0 +1,125 @@
+// Real input for scripts: taps, drags, swipes, tilt and keys go through the
+// same window events and translator as a player's mouse and keyboard.
+#include <SDL2/SDL.h>
+
+#include "app/game_app.h"
+#include "driver.h"
+#include "engine/platform/input_event.h"
+#include "engine/platform/input_queue.h"
+
+namespace {
+
+constexpr int kDragSteps = 6;  // a quick stroke: 0.12 s
+
+void pushMouse(Uint32 type, glm::vec2 pixels) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<int>(pixels.x);
+        event.motion.y = static_cast<int>(pixels.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<int>(pixels.x);
+        event.button.y = static_cast<int>(pixels.y);
+    }
+    SDL_PushEvent(&event);
+}
+
+void pushKey(SDL_Keycode key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&event);
+}
+
+void drag(Driver& driver, glm::vec2 from, glm::vec2 to) {
+    pushMouse(SDL_MOUSEBUTTONDOWN, from);
+    driver.step();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        pushMouse(SDL_MOUSEMOTION, from + (to - from) * (float(i) / kDragSteps));
+        driver.step();
+    }
+    pushMouse(SDL_MOUSEBUTTONUP, to);
+    driver.step();
+}
+
+void tapAt(Driver& driver, glm::vec2 pixels) {
+    pushMouse(SDL_MOUSEBUTTONDOWN, pixels);
+    driver.step();
+    pushMouse(SDL_MOUSEBUTTONUP, pixels);
+    driver.step();
+}
+
+SDL_Keycode keyNamed(const std::string& name) {
+    if (name == "escape" || name == "back") return SDLK_ESCAPE;
+    SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) throw DriveError("no key named '" + name + "'");
+    return key;
+}
+
+void registerInput() {
+    Driver::addCommand("tap", "tap NAME | tap X Y", [](Driver& d, const ScriptLine& line) {
+        if (line.words.size() >= 3) {
+            tapAt(d, d.toPixels({Driver::number(line, 1), Driver::number(line, 2)}));
+            return;
+        }
+        tapAt(d, d.toPixels(Driver::tapTarget(d, Driver::word(line, 1))));
+    });
+    Driver::addCommand("drag", "drag X Y X Y", [](Driver& d, const ScriptLine& line) {
+        drag(d, d.toPixels({Driver::number(line, 1), Driver::number(line, 2)}),
+             d.toPixels({Driver::number(line, 3), Driver::number(line, 4)}));
+    });
+    Driver::addCommand("swipe", "swipe left|right|up|down", [](Driver& d, const ScriptLine& line) {
+        const std::string& way = Driver::word(line, 1);
+        // A stroke a fifth of the screen long across the middle, as a finger makes it.
+        glm::vec2 offset = way == "left"    ? glm::vec2(-150, 0)
+                           : way == "right" ? glm::vec2(150, 0)
+                           : way == "up"    ? glm::vec2(0, 250)
+                           : way == "down"  ? glm::vec2(0, -250)
+                                            : throw DriveError("swipe goes left, right, up or down");
+        drag(d, d.toPixels({0, -200}), d.toPixels(glm::vec2(0, -200) + offset));
+    });
+    Driver::addCommand("tilt", "tilt X SECONDS", [](Driver& d, const ScriptLine& line) {
+        float amount = static_cast<float>(std::clamp(Driver::number(line, 1), -1.0, 1.0));
+        double seconds = Driver::number(line, 2);
+        d.game().input().push({.kind = InputEventKind::Tilt, .tilt = amount});
+        d.wait(seconds);
+        d.game().input().push({.kind = InputEventKind::Tilt, .tilt = 0});
+        d.step();
+    });
+    Driver::addCommand("key", "key NAME", [](Driver& d, const ScriptLine& line) {
+        SDL_Keycode key = keyNamed(Driver::word(line, 1));
+        pushKey(key, true);
+        d.step();
+        pushKey(key, false);
+        d.step();
+    });
+    Driver::addCommand("monkey", "monkey SECONDS", [](Driver& d, const ScriptLine& line) {
+        int steps = static_cast<int>(Driver::number(line, 1) / 0.02);
+        for (int done = 0; done < steps; done += kDragSteps + 2) {
+            uint32_t roll = d.nextRandom() % 10;
+            glm::vec2 at{float(d.nextRandom() % 640) - 320, float(d.nextRandom() % 1200) - 600};
+            if (roll < 6) {
+                tapAt(d, d.toPixels(at));
+            } else if (roll < 9) {
+                glm::vec2 to =
+                    at + glm::vec2(float(d.nextRandom() % 400) - 200, float(d.nextRandom() % 400) - 200);
+                drag(d, d.toPixels(at), d.toPixels(to));
+            } else {
+                pushKey(SDLK_ESCAPE, true);
+                d.step();
+                pushKey(SDLK_ESCAPE, false);
+                d.step();
+            }
+        }
+    });
+}
+
+DriveRegistration registration(registerInput);
+
+}  // namespace

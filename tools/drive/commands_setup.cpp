@@ -1,0 +1,87 @@
+// Time, set-up, checks and records for scripts.
+#include <cmath>
+#include <cstdio>
+
+#include "app/game_app.h"
+#include "driver.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/platform/host_desktop.h"
+
+namespace {
+
+bool compare(const std::string& actual, const std::string& op, const std::string& expected) {
+    auto a = text::parseDouble(actual), e = text::parseDouble(expected);
+    if (a && e) {
+        if (op == ">=") return *a >= *e;
+        if (op == "<=") return *a <= *e;
+        if (op == ">") return *a > *e;
+        if (op == "<") return *a < *e;
+        if (op == "==") return std::abs(*a - *e) <= 1e-6 * std::max(1.0, std::abs(*e));
+        if (op == "!=") return std::abs(*a - *e) > 1e-6 * std::max(1.0, std::abs(*e));
+    } else {
+        if (op == "==") return actual == expected;
+        if (op == "!=") return actual != expected;
+        if (op == ">=" || op == "<=" || op == ">" || op == "<")
+            throw DriveError("'" + actual + "' " + op + " '" + expected + "' compares numbers only");
+    }
+    throw DriveError("expect knows >= <= > < == !=, not '" + op + "'");
+}
+
+void registerSetup() {
+    Driver::addCommand("wait", "wait SECONDS",
+                       [](Driver& d, const ScriptLine& line) { d.wait(Driver::number(line, 1)); });
+    Driver::addCommand("await", "await PANEL [SECONDS]", [](Driver& d, const ScriptLine& line) {
+        const std::string& panel = Driver::word(line, 1);
+        double limit = line.words.size() > 2 ? Driver::number(line, 2) : 10;
+        int steps = static_cast<int>(std::lround(limit / Time::kStep));
+        std::string top;
+        for (int i = 0; i <= steps; ++i) {
+            top = d.probe("top");
+            if (top == panel) return;
+            d.step();
+        }
+        throw DriveError(panel + " did not show within " + Driver::word(line, 2 < line.words.size() ? 2 : 1) +
+                         (line.words.size() > 2 ? " s" : " (10 s)") + "; on top: " + top);
+    });
+    Driver::addCommand("date", "date 2027-01-05T10:00", [](Driver&, const ScriptLine& line) {
+        auto seconds = parseCalendar(Driver::word(line, 1));
+        if (!seconds) throw DriveError("date takes a time like 2027-01-05T10:00");
+        Time::setCalendar(*seconds);
+    });
+    Driver::addCommand("advert", "advert success|fail", [](Driver& d, const ScriptLine& line) {
+        const std::string& how = Driver::word(line, 1);
+        if (how != "success" && how != "fail") throw DriveError("advert takes success or fail");
+        d.game().host().setAdvertOutcome(how == "success" ? AdvertOutcome::Success : AdvertOutcome::Fail);
+    });
+    Driver::addCommand("print", "print WHAT", [](Driver& d, const ScriptLine& line) {
+        const std::string& what = Driver::word(line, 1);
+        std::printf("%s=%s\n", what.c_str(), d.probe(what).c_str());
+        std::fflush(stdout);
+    });
+    Driver::addCommand("expect", "expect WHAT OP VALUE", [](Driver& d, const ScriptLine& line) {
+        const std::string& what = Driver::word(line, 1);
+        std::string actual = d.probe(what);
+        if (!compare(actual, Driver::word(line, 2), Driver::word(line, 3)))
+            throw DriveError("expected " + what + " " + line.words[2] + " " + line.words[3] + ", but " +
+                             what + "=" + actual);
+    });
+    Driver::addCommand("shot", "shot FILE.png",
+                       [](Driver& d, const ScriptLine& line) { d.game().screenshot(Driver::word(line, 1)); });
+    Driver::addCommand("stats", "stats", [](Driver& d, const ScriptLine&) {
+        std::printf("%s\n", d.takeStats().c_str());
+        std::fflush(stdout);
+    });
+    Driver::addCommand("tree", "tree", [](Driver& d, const ScriptLine&) {
+        for (const Driver::Tappable& t : d.tappables()) {
+            std::printf("%s%s%s at %.0f %.0f%s%s\n", t.name.c_str(), t.caption.empty() ? "" : " \"",
+                        t.caption.empty() ? "" : (t.caption + "\"").c_str(), t.at.x, t.at.y,
+                        t.visible ? "" : " (hidden)", t.covered ? " (covered)" : "");
+        }
+        std::fflush(stdout);
+    });
+}
+
+DriveRegistration registration(registerSetup);
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <numeric>
+
+#include <sys/resource.h>
+
+#include <fmt/core.h>
+
+#include "app/game_app.h"
+#include "engine/core/fault.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+
+std::map<std::string, Driver::Entry>& Driver::commands() {
+    static std::map<std::string, Entry> table;
+    return table;
+}
+
+std::map<std::string, Driver::Probe>& Driver::probes() {
+    static std::map<std::string, Probe> table;
+    return table;
+}
+
+void Driver::addCommand(const std::string& name, std::string usage, Command command) {
+    commands()[name] = {std::move(usage), std::move(command)};
+}
+
+void Driver::addProbe(const std::string& name, Probe probe) { probes()[name] = std::move(probe); }
+
+Driver::Driver(GameApp& game, uint64_t seed) : game_(game), random_(seed * 2654435761u + 1) {}
+
+double Driver::number(const ScriptLine& line, size_t index) {
+    auto value = text::parseDouble(word(line, index));
+    if (!value) throw DriveError("'" + line.words[index] + "' is not a number");
+    return *value;
+}
+
+const std::string& Driver::word(const ScriptLine& line, size_t index) {
+    if (index >= line.words.size()) throw DriveError("'" + line.words[0] + "' needs more arguments");
+    return line.words[index];
+}
+
+void Driver::run(const std::vector<ScriptLine>& lines) {
+    for (const ScriptLine& line : lines) {
+        const std::string& name = line.words[0];
+        try {
+            if (name == "include") {
+                if (includeDepth_ > 16) throw DriveError("include nests too deep");
+                auto path = std::filesystem::path(line.file).parent_path() / word(line, 1);
+                ++includeDepth_;
+                run(readScript(path.string()));
+                --includeDepth_;
+                continue;
+            }
+            auto found = commands().find(name);
+            if (found == commands().end()) {
+                std::string known;
+                for (const auto& [n, entry] : commands()) known += " " + n;
+                throw DriveError("unknown command '" + name + "'; known:" + known + " include");
+            }
+            found->second.command(*this, line);
+            if (Faults::count() > 0)
+                throw DriveError(std::to_string(Faults::count()) + " fault(s) in the game");
+        } catch (const DriveError& error) {
+            // An error from an included script already names its own line.
+            std::string message = error.what();
+            if (message.find(".play:") != std::string::npos || message.rfind(line.file, 0) == 0) throw;
+            throw DriveError(line.where() + message);
+        } catch (const std::exception& error) {
+            throw DriveError(line.where() + error.what());
+        }
+    }
+}
+
+void Driver::step() {
+    for (auto& [name, hook] : std::map(everyStep_)) hook();
+    auto begin = std::chrono::steady_clock::now();
+    bool going = game_.step();
+    double micros =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    if (game_.options().draw) {
+        micros -= game_.lastFrameMs() * 1000;
+        frameMillis_.push_back(game_.lastFrameMs());
+        drawsMax_ = std::max(drawsMax_, game_.lastDraws());
+        trianglesMax_ = std::max(trianglesMax_, game_.lastTriangles());
+    }
+    stepMicros_.push_back(std::max(0.0, micros));
+    if (!going) throw DriveError("the game ended");
+    if (Faults::count() > 0) throw DriveError(std::to_string(Faults::count()) + " fault(s) in the game");
+}
+
+void Driver::wait(double seconds) {
+    int steps = std::max(1, static_cast<int>(std::lround(seconds / Time::kStep)));
+    for (int i = 0; i < steps; ++i) step();
+}
+
+glm::ivec2 Driver::windowPixels() const {
+    Window* window = game_.window();
+    return window ? window->pixelSize() : glm::ivec2(540, 960);
+}
+
+glm::vec2 Driver::toPixels(glm::vec2 design) const {
+    // The canvas keeps all of its 720 x 1280 units on screen, centred.
+    glm::vec2 size = windowPixels();
+    float scale = std::min(size.x / 720.0f, size.y / 1280.0f);
+    return {size.x / 2 + design.x * scale, size.y / 2 - design.y * scale};
+}
+
+std::string Driver::probe(const std::string& what) {
+    auto exact = probes().find(what);
+    if (exact != probes().end()) {
+        if (auto value = exact->second(*this, {})) return *value;
+        throw DriveError("'" + what + "' has no value now");
+    }
+    auto dot = what.find('.');
+    if (dot != std::string::npos) {
+        auto prefix = probes().find(what.substr(0, dot + 1));
+        if (prefix != probes().end()) {
+            if (auto value = prefix->second(*this, what.substr(dot + 1))) return *value;
+            throw DriveError("'" + what + "' has no value now");
+        }
+    }
+    std::string known;
+    for (const auto& [name, probe] : probes()) known += " " + name;
+    throw DriveError("no value named '" + what + "'; known:" + known);
+}
+
+uint32_t Driver::nextRandom() {
+    // xorshift64*: the monkey's own stream, so scripted input never shifts the game's numbers.
+    random_ ^= random_ >> 12;
+    random_ ^= random_ << 25;
+    random_ ^= random_ >> 27;
+    return static_cast<uint32_t>((random_ * 2685821657736338717ull) >> 32);
+}
+
+void Driver::everyStep(std::string name, std::function<void()> hook) {
+    everyStep_[std::move(name)] = std::move(hook);
+}
+
+void Driver::stopEveryStep(const std::string& name) { everyStep_.erase(name); }
+
+std::vector<Driver::TappableSource>& Driver::tappableSources() {
+    static std::vector<TappableSource> sources;
+    return sources;
+}
+
+void Driver::addTappables(TappableSource source) { tappableSources().push_back(std::move(source)); }
+
+std::vector<Driver::Tappable> Driver::tappables() {
+    std::vector<Tappable> all;
+    for (auto& source : tappableSources()) source(*this, all);
+    return all;
+}
+
+glm::vec2 Driver::tapTarget(Driver& driver, const std::string& name) {
+    const Tappable* hidden = nullptr;
+    auto all = driver.tappables();
+    for (const Tappable& t : all) {
+        if (t.name != name && t.caption != name) continue;
+        if (t.visible && !t.covered) return t.at;
+        hidden = &t;
+    }
+    if (hidden) throw DriveError("'" + name + "' is " + (hidden->visible ? "covered" : "hidden"));
+    throw DriveError("nothing named or showing '" + name + "' can be tapped (see `tree`)");
+}
+
+namespace {
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t index = std::min(values.size() - 1, static_cast<size_t>(share * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+}  // namespace
+
+std::string Driver::takeStats() {
+    double mean = stepMicros_.empty() ? 0
+                                      : std::accumulate(stepMicros_.begin(), stepMicros_.end(), 0.0) /
+                                            double(stepMicros_.size());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::string line = fmt::format(
+        "{{\"steps\":{},\"step_us_mean\":{:.1f},\"frame_ms_p50\":{:.2f},\"frame_ms_p99\":{:.2f},"
+        "\"frame_ms_max\":{:.2f},\"draws_max\":{},\"triangles_max\":{},\"objects\":{},\"peak_mib\":{:.1f},"
+        "\"faults\":{}}}",
+        stepMicros_.size(), mean, percentile(frameMillis_, 0.5), percentile(frameMillis_, 0.99),
+        percentile(frameMillis_, 1.0), drawsMax_, trianglesMax_, game_.world().objectCount(),
+        double(usage.ru_maxrss) / 1024.0, Faults::count());
+    stepMicros_.clear();
+    frameMillis_.clear();
+    drawsMax_ = trianglesMax_ = 0;
+    return line;
+}

@@ -1,0 +1,101 @@
+// The scripted player: runs script commands against a real game, as fast as
+// it can. Commands and printable values register themselves from their own
+// files (commands_*.cpp, probes_*.cpp), so a new one edits no shared list.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "script.h"
+
+class GameApp;
+
+/// A command that cannot be carried out; the driver adds the script line.
+class DriveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    using Command = std::function<void(Driver&, const ScriptLine&)>;
+    /// Answers a value by name; `argument` is what follows a prefix ("item." -> "2").
+    /// Nothing means the value does not exist now.
+    using Probe = std::function<std::optional<std::string>(Driver&, const std::string& argument)>;
+
+    /// `name` is the first word of a line; `usage` names its arguments for messages.
+    static void addCommand(const std::string& name, std::string usage, Command command);
+    /// A name ending in '.' is a prefix: "item." answers "item.2".
+    static void addProbe(const std::string& name, Probe probe);
+
+    /// Something on screen that `tap NAME` can reach and `tree` lists.
+    struct Tappable {
+        std::string name;     ///< Object name.
+        std::string caption;  ///< Its text, if any.
+        glm::vec2 at{0};      ///< Centre, design units.
+        bool visible = true;
+        bool covered = false;  ///< Something above it takes the pointer there.
+    };
+    using TappableSource = std::function<void(Driver&, std::vector<Tappable>&)>;
+    static void addTappables(TappableSource source);
+    std::vector<Tappable> tappables();
+    /// Where `tap NAME` presses: the object named so, or showing that caption.
+    /// Throws when it is missing, hidden or covered.
+    static glm::vec2 tapTarget(Driver& driver, const std::string& name);
+
+    /// Step and frame figures since the last call, as one JSON line.
+    std::string takeStats();
+
+    explicit Driver(GameApp& game, uint64_t seed);
+
+    /// Runs every line; throws DriveError naming the line that failed.
+    void run(const std::vector<ScriptLine>& lines);
+
+    GameApp& game() { return game_; }
+    /// Runs steps for `seconds` of unscaled time (at least one step).
+    void wait(double seconds);
+    /// Runs one step; fails on a fault or when the game ends.
+    void step();
+    /// Design units (720 x 1280, origin centre, y up) to window pixels.
+    glm::vec2 toPixels(glm::vec2 design) const;
+    glm::ivec2 windowPixels() const;
+    /// The value of `what`, or a DriveError listing the known names.
+    std::string probe(const std::string& what);
+    /// The random numbers of scripted input (monkey), separate from the game's.
+    uint32_t nextRandom();
+    /// Called once a step, before the step (the autopilot and held input use it).
+    void everyStep(std::string name, std::function<void()> hook);
+    void stopEveryStep(const std::string& name);
+
+    static double number(const ScriptLine& line, size_t index);
+    static const std::string& word(const ScriptLine& line, size_t index);
+
+private:
+    struct Entry {
+        std::string usage;
+        Command command;
+    };
+    static std::map<std::string, Entry>& commands();
+    static std::map<std::string, Probe>& probes();
+    static std::vector<TappableSource>& tappableSources();
+
+    GameApp& game_;
+    uint64_t random_;
+    std::map<std::string, std::function<void()>> everyStep_;
+    int includeDepth_ = 0;
+    std::vector<double> stepMicros_;
+    std::vector<double> frameMillis_;
+    int drawsMax_ = 0;
+    int trianglesMax_ = 0;
+};
+
+/// Registers at start-up: `static DriveRegistration r([] { Driver::addCommand(...); });`
+struct DriveRegistration {
+    explicit DriveRegistration(void (*registrar)()) { registrar(); }
+};

@@ -1,0 +1,75 @@
+// Values every game has: the scene, the clocks, faults and a hash of the state.
+#include <cstring>
+
+#include <fmt/core.h>
+
+#include "app/game_app.h"
+#include "driver.h"
+#include "engine/core/fault.h"
+#include "engine/core/time.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+/// FNV-1a over the bytes of the simulation that a replay must reproduce.
+class StateHash {
+public:
+    void add(const void* data, size_t size) {
+        auto bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 1099511628211ull;
+    }
+    void add(std::string_view text) { add(text.data(), text.size()); }
+    template <class T>
+    void addValue(const T& v) {
+        add(&v, sizeof v);
+    }
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_ = 1469598103934665603ull;
+};
+
+void hashObject(StateHash& hash, const SceneObject& object) {
+    hash.add(object.name());
+    hash.addValue(object.activeSelf());
+    hash.addValue(object.localPosition());
+    hash.addValue(object.localRotation());
+    hash.addValue(object.localScale());
+    for (const Component* component : object.components()) {
+        hash.add(component->typeName());
+        hash.addValue(component->enabled());
+    }
+    for (const SceneObject* child : object.children()) hashObject(hash, *child);
+}
+
+void registerEngineProbes() {
+    Driver::addProbe("scene", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(Scenes::current());
+    });
+    Driver::addProbe("steps", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(Time::steps());
+    });
+    Driver::addProbe("time", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return fmt::format("{:.2f}", Time::now());
+    });
+    Driver::addProbe("faults", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(Faults::count());
+    });
+    Driver::addProbe("objects", [](Driver& d, const std::string&) -> std::optional<std::string> {
+        return std::to_string(d.game().world().objectCount());
+    });
+    Driver::addProbe("hash", [](Driver&, const std::string&) -> std::optional<std::string> {
+        StateHash hash;
+        uint64_t steps = Time::steps();
+        hash.addValue(steps);
+        for (const SceneObject* root : SceneObject::roots()) hashObject(hash, *root);
+        return fmt::format("{:016x}", hash.value());
+    });
+}
+
+DriveRegistration registration(registerEngineProbes);
+
+}  // namespace

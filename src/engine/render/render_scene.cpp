@@ -106,7 +106,6 @@ void RenderScene::updateVisibility() {
 }
 
 void RenderScene::build(DrawList& list, float seconds) const {
-    list.clear();
     list.environment = environment;
     list.environment.time = seconds;
     if (const Light* light = sun.get(); light && light->activeAndEnabled()) {

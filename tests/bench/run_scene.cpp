@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/world_bend.h"
+
 namespace {
 
 constexpr float kRiverWidth = 11;
@@ -266,7 +268,12 @@ void RunScene::build(DrawList& list, float seconds) const {
     v.sky = true;
     v.fog = true;
     Pass& pass = list.addPass(v);
-    for (const auto& i : items_) list.add(pass, *i.mesh, *i.material, i.model);
+    // Culled as the scene culls: by bounds, with the bend allowed for.
+    WorldBend bend{glm::vec2(water_->getVector("_Offset")), water_->getFloat("_Distance", 100)};
+    Frustum frustum(v.view, v.projection, bend);
+    for (const auto& i : items_)
+        if (frustum.visible(i.mesh->bounds().transformed(i.model)))
+            list.add(pass, *i.mesh, *i.material, i.model);
 
     // The runner bobs and its head sways: two bones.
     float bob = 0.06f * std::sin(seconds * 7), sway = 8 * std::sin(seconds * 3.5f);

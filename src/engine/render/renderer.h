@@ -41,6 +41,10 @@ public:
     void render(const DrawList& list, glm::ivec2 targetPixels);
     const RenderStats& stats() const;
 
+    /// Finishes every shader for every way it is drawn, before the first frame
+    /// (a loading screen's job: about a second on a software driver, and the
+    /// first frame then takes no longer than the others).
+    void warmUp();
     /// Uploads a texture now rather than at its first draw (loading screens).
     void warm(const Texture& texture);
     /// Makes sure the material's shader is ready; unknown shaders are reported here once.

@@ -10,6 +10,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/ui_batch.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -113,9 +114,13 @@ TEST_F(RenderSceneTest, FrameListHasAPassPerCameraInDepthOrderWithWhatEachSees) 
     second.depth = 5;
     second.clear = CameraClear::Depth;
     camera->depth = 1;
+    UiBatch hud;
+    second.overlay = &hud;
     DrawList list;
     RenderScene::current().build(list, 1.5f);
     ASSERT_EQ(list.passes.size(), 2u);
+    EXPECT_EQ(list.passes[1].ui, &hud);
+    EXPECT_EQ(list.passes[0].ui, nullptr);
     EXPECT_TRUE(list.passes[0].view.sky);
     EXPECT_FALSE(list.passes[1].view.clearColor);
     EXPECT_EQ(list.passes[0].items.size(), 1u);

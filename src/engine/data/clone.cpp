@@ -105,7 +105,8 @@ void copyTree(const SceneObject& original, SceneObject& copy, Remap& remap, std:
         const TypeInfo* type = TypeRegistry::find(typeid(*c));
         if (!type || !type->create) {
             if (Console::once("clone:" + c->typeName()))
-                Console::warning("{} is not registered, so copies of {} lack it", c->typeName(), original.path());
+                Console::warning("{} is not registered, so copies of {} lack it", c->typeName(),
+                                 original.path());
             continue;
         }
         Component* made = copy.addComponent(type->name);

@@ -38,10 +38,16 @@ protected:
     }
     /// A packaged table, as content/tables/NAME.xml.
     void packTable(const std::string& name, const std::string& bytes) {
-        ASSERT_TRUE(files::writeAtomic(contentDir / ("tables/" + name + ".xml"), bytes));
+        std::string path = contentDir.path();
+        path.append("/tables/").append(name).append(".xml");
+        ASSERT_TRUE(files::writeAtomic(path, bytes));
     }
     /// The downloaded copy's path.
-    std::string downloaded(const std::string& name) const { return dataDir / ("XML/" + name + ".xml"); }
+    std::string downloaded(const std::string& name) const {
+        std::string path = dataDir.path();
+        path.append("/XML/").append(name).append(".xml");
+        return path;
+    }
 
     TempFolder dataDir;
     TempFolder contentDir;

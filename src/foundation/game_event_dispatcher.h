@@ -28,13 +28,15 @@ class OnGameEvent {
 public:
     using Call = std::function<void(const EventSender&, GameEvent&)>;
 
-    template <class C>
-    OnGameEvent(C* owner, void (C::*method)(const EventSender&, GameEvent&))
-        : owner_(owner),
-          call_([owner, method](const EventSender& s, GameEvent& e) { (owner->*method)(s, e); }) {
+    template <class O, class C>
+    OnGameEvent(O* owner, void (C::*method)(const EventSender&, GameEvent&)) {
+        static_assert(std::is_base_of_v<C, O>, "the method must belong to the owner");
+        C* self = owner;
+        owner_ = self;
+        call_ = [self, method](const EventSender& s, GameEvent& e) { (self->*method)(s, e); };
         static_assert(sizeof method <= sizeof key_);
         std::memcpy(key_, &method, sizeof method);
-        if constexpr (std::is_base_of_v<Object, C>) tracked_ = static_cast<const Object*>(owner)->id();
+        if constexpr (std::is_base_of_v<Object, O>) tracked_ = static_cast<const Object*>(owner)->id();
     }
     OnGameEvent(void (*function)(const EventSender&, GameEvent&)) : call_(function) {
         std::memcpy(key_, &function, sizeof function);

@@ -2,11 +2,14 @@
 // shader, sky and blob shadows, one cell per model, for checking content.
 //
 //   sheet a.glb b.glb -o out.png [--size 320] [--columns 4] [--yaw 25] [--pitch 12]
+//
+// Each cell is labelled with its file name.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +20,13 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/font.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model_data.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/ui_batch.h"
 
 namespace {
 
@@ -189,10 +195,29 @@ int run(const Options& o) {
         Pass& pass = list.addPass(v);
         s.draw(list, pass);
         glm::vec3 extent = s.hi - s.lo;
+        // Thin things (a banner, a coin) still get a round-ish shadow.
+        float across = std::max(extent.x, extent.z) * 0.35f;
         glm::mat4 blob = glm::translate(glm::mat4(1), {centre.x, s.lo.y + radius * 0.003f, centre.z}) *
-                         glm::scale(glm::mat4(1), {extent.x * 0.6f, 1, extent.z * 0.6f + 0.001f});
+                         glm::scale(glm::mat4(1), {std::max(extent.x * 0.6f, across), 1,
+                                                   std::max(extent.z * 0.6f, across)});
         list.add(pass, shadow, shadowMaterial, blob);
     }
+    // File names along the bottom of each cell.
+    Font font(Font::defaultFiles());
+    UiBatch labels;
+    float textSize = std::clamp(cell / 14.0f, 11.0f, 28.0f);
+    for (int i = 0; i < count; ++i) {
+        int col = i % columns, row = i / columns;
+        std::string label = std::filesystem::path(o.models[size_t(i)]).filename().string();
+        TextLayout text = font.layout(label, {.size = textSize, .outline = 2});
+        glm::vec2 at(col * cell + (cell - text.size.x) * 0.5f,
+                     (rows - 1 - row) * cell + text.size.y + textSize * 0.4f);
+        labels.text(text, at, glm::vec4(1), {0.15f, 0.2f, 0.35f, 1});
+    }
+    View overlay;
+    overlay.projection = glm::orthoLH_NO(0.0f, float(size.x), 0.0f, float(size.y), -1.0f, 1.0f);
+    overlay.clearColor = false;
+    list.addPass(overlay).ui = &labels;
     renderer.render(list, window.pixelSize());
     renderer.finish();
     Renderer::savePng(renderer.readPixels(window.pixelSize()), o.output);

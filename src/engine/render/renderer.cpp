@@ -673,6 +673,31 @@ Image Renderer::readPixels(glm::ivec2 size) const {
     return image;
 }
 
+Image Renderer::renderToImage(const DrawList& list, glm::ivec2 size) {
+    size = glm::clamp(size, glm::ivec2(1), glm::ivec2(8192));
+    GLuint fbo = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    Image image;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        render(list, size);
+        image = readPixels(size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &fbo);
+    if (image.rgba.empty())
+        throw std::runtime_error(fmt::format("cannot draw a {} × {} picture", size.x, size.y));
+    return image;
+}
+
 glm::u8vec4 Image::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= size.x || y >= size.y) return glm::u8vec4(0);
     const uint8_t* p = rgba.data() + (size_t(y) * size.x + x) * 4;

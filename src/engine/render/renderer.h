@@ -51,6 +51,9 @@ public:
     /// Waits until the GPU has finished (for timing).
     void finish();
     Image readPixels(glm::ivec2 size) const;
+    /// Draws into an offscreen picture of any size (icons of models, screenshots
+    /// at other sizes) and reads it back; the window's own picture is left alone.
+    Image renderToImage(const DrawList& list, glm::ivec2 size);
     /// Writes a PNG; throws std::runtime_error naming the file when it cannot.
     static void savePng(const Image& image, const std::string& path);
     /// The driver's name and version, for logs.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
+#include "road/format/road_log.h"
 #include "road/geometry/extra_sidewall_mesh_generator.h"
 #include "road/geometry/mesh_builder.h"
 #include "road/geometry/road_math.h"
@@ -109,9 +112,13 @@ void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator
     trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
     TrackMaterialFactory* factory = TrackMaterialFactory::instance();
     trackMaterial = factory ? factory->getMaterial(chunk->trackType) : nullptr;
-    // Without a material for its type nothing of the chunk can be built.
-    static const TrackMaterial kFallback;
-    const TrackMaterial& m = trackMaterial ? *trackMaterial : kFallback;
+    if (!trackMaterial) {
+        // Every surface type used by the road needs a material in the scene.
+        road_log::error(fmt::format("No track material of type '{}'", dataEnumName(chunk->trackType)));
+        addMesh(nullptr, nullptr, nullptr);
+        return;
+    }
+    const TrackMaterial& m = *trackMaterial;
     bool river = m.type == TrackMaterialType::River;
 
     int shoulders = static_cast<int>(m.leftRoadShoulder.size() + m.rightRoadShoulder.size());
@@ -204,5 +211,5 @@ void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator
 }
 
 void TrackChunkBehavior::update(float realTimeSeconds) {
-    if (trackMaterial) trackMaterial->dynamicMaterial(realTimeSeconds);
+    if (TrackMaterial* m = trackMaterial.get()) m->dynamicMaterial(realTimeSeconds);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/render/mesh_data.h"
 #include "road/geometry/track_waypoint.h"
 
@@ -35,7 +36,7 @@ class TrackChunkBehavior {
 public:
     std::shared_ptr<TrackChunk> chunk;  ///< the chunk last built
     std::vector<TrackPoint> trackPoints;
-    std::shared_ptr<TrackMaterial> trackMaterial;
+    Ref<TrackMaterial> trackMaterial;  ///< of the chunk's type; empty when the scene has none
 
     TrackChunkPart track{"Track"};
     TrackChunkPart roadShoulder{"RoadShoulder"};

@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
 #include "engine/render/world_bend.h"
@@ -328,6 +329,35 @@ TEST_F(RenderTest, ScreenshotIsAReadablePng) {
     EXPECT_EQ(data[(size_t(h - 1) * w) * 4 + 2], 255);
     stbi_image_free(data);
     EXPECT_THROW(Renderer::savePng(image, "/nonexistent-folder/x.png"), std::runtime_error);
+}
+
+TEST_F(RenderTest, ParticlesTrailsAndWorldTextAppearWhereTheyAre) {
+    Material sparks("Particles/Additive");
+    sparks.setColor("_TintColor", {1, 0.5f, 0, 1});
+    Material ribbon("Particles/Alpha");
+    ribbon.setColor("_TintColor", kGreen);
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    list.addBillboards(pass, sparks, {{{-2, 2, 10}, 1.5f, 30, kWhite}});
+    list.addTrail(pass, ribbon,
+                  {{{-3, -2, 10}, 0.8f, kWhite}, {{0, -2, 10}, 0.8f, kWhite}, {{3, -2, 10}, 0.8f, kWhite}});
+    Font font(Font::defaultFiles());
+    Mesh label(buildTextMesh(font.layout("金", {.size = 64}), 0.05f, kWhite));
+    Material text("Text");
+    text.setTexture("_MainTex", font.atlas());
+    list.add(pass, label, text, glm::translate(glm::mat4(1), {2, 2, 10}));
+    Image image = draw(list);
+    // Screen x of a point at depth 10: half width is 10·tan 30°·(2/3) = 3.85 units.
+    auto sx = [](float x) { return int(100 + x / 3.849f * 100); };
+    auto sy = [](float y) { return int(150 - y / 5.774f * 150); };
+    EXPECT_COLOR(image, sx(-2), sy(2), glm::vec4(1, 0.5f, 0, 1));  // additive spark on black
+    EXPECT_COLOR(image, sx(0), sy(-2), kGreen);                    // trail
+    EXPECT_COLOR(image, sx(-2), sy(-0.5f), kBlack);
+    int lit = 0;  // the glyph covers part of its square
+    for (int y = sy(2) - 12; y <= sy(2) + 12; ++y)
+        for (int x = sx(2) - 12; x <= sx(2) + 12; ++x) lit += image.at(x, y).x > 200;
+    EXPECT_GT(lit, 40);
+    EXPECT_LT(lit, 25 * 25);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void drawPiece(RasterImage& img, const RoadPiece& piece, const View& view) {
     const RasterTexture river = makeRiverTexture();
     for (const BuiltChunk& bc : piece.chunks) {
         const TrackChunkBehavior& b = *bc.behavior;
-        const TrackMaterial& m = *b.trackMaterial;
+        const TrackMaterial& m = *b.trackMaterial.get();
         RasterTexture atlas = makeAtlas(m);
         auto draw = [&](const TrackChunkPart& part, const RasterTexture* tex) {
             if (part.exists && part.active && part.mesh)

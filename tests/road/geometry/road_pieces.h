@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "road/geometry/track_chunk.h"
 #include "road/geometry/track_chunk_behavior.h"
 #include "road/geometry/track_material.h"
@@ -25,9 +27,11 @@ struct RoadPiece {
     std::vector<BuiltChunk> chunks;
 };
 
-/// One material of each type the pieces use, with shoulders on Snow.
+/// A world with the scene's material factory: one material of each type the
+/// pieces use, with shoulders on Snow.
 struct SampleMaterials {
-    TrackMaterialFactory factory;
+    World world;
+    TrackMaterialFactory* factory = nullptr;
     SampleMaterials();
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "road/format/road_log.h"
 #include "road/geometry/road_shoulder_mesh_generator.h"
 #include "road/geometry/sidewall_mesh_generator.h"
 #include "road/geometry/track_chunk_behavior.h"
@@ -80,4 +81,19 @@ TEST(TrackChunkBehavior, AChunkOfOnePointHasNoMesh) {
     EXPECT_TRUE(b.track.exists);
     EXPECT_FALSE(b.track.mesh);
     EXPECT_FALSE(b.track.colliderMesh);
+}
+
+TEST(TrackChunkBehavior, ASurfaceTypeWithoutMaterialBuildsNothing) {
+    SampleMaterials materials;  // has no tiegui material
+    std::vector<std::string> errors;
+    road_log::setSink([&](road_log::Level, std::string_view line) { errors.emplace_back(line); });
+    TrackPointGeneratorDefault points;
+    TrackChunkBehavior b;
+    b.init(placedChunk(TrackMaterialType::tiegui, SidewallMeshGeneratorType::Wall), points, nullptr);
+    road_log::setSink({});
+    EXPECT_FALSE(b.track.mesh);
+    EXPECT_FALSE(b.sidewall.exists);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "No track material of type 'tiegui'");
+    EXPECT_EQ(TrackMaterialFactory::interpolationResolution(TrackMaterialType::tiegui), 8);
 }

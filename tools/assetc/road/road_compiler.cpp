@@ -23,6 +23,7 @@
 #include "road/geometry/sidewall_mesh_generator.h"
 #include "road/geometry/track_chunk.h"
 #include "road/geometry/track_mesh_generator.h"
+#include "road/geometry/track_point_generator.h"
 #include "road/geometry/waypoint_interpolator.h"
 
 namespace road_compiler {
@@ -246,6 +247,34 @@ struct Compiler {
         return chunk;
     }
 
+    /// The mesh rows of a chunk, as the floor generator will see them: a row
+    /// whose step is too short or turns too far off the chunk's direction is
+    /// drawn red.
+    void checkRows(const Chunk& source, const TrackChunk& chunk) {
+        std::vector<TrackPoint> rows =
+            TrackPointGeneratorDefault::generatePointsDefault(chunk.interpolatedWaypoints);
+        if (rows.size() < 2) return;
+        glm::vec3 d = rows.back().position() - rows.front().position();
+        glm::vec2 direction =
+            glm::length(glm::vec2(d.x, d.z)) > 0 ? glm::normalize(glm::vec2(d.x, d.z)) : glm::vec2(0);
+        for (size_t i = 1; i < rows.size(); ++i) {
+            glm::vec3 s = rows[i].position() - rows[i - 1].position();
+            glm::vec2 step(s.x, s.z);
+            float length = glm::length(step);
+            float angle =
+                length > 0 && glm::length(direction) > 0
+                    ? glm::degrees(std::acos(glm::clamp(glm::dot(step / length, direction), -1.0f, 1.0f)))
+                    : 0;
+            if (length < kMinStep || angle > kMaxStepAngle) {
+                error(source.line,
+                      fmt::format("mesh row {} would be drawn red: a step of {:.2f} turning {:.0f} degrees "
+                                  "off the chunk's direction (at least 0.5, at most 75)",
+                                  i, length, angle));
+                return;
+            }
+        }
+    }
+
     /// Lays copies of track 0 one after another, as the run does.
     void place(const std::vector<std::pair<const Chunk*, std::shared_ptr<TrackChunk>>>& track0) {
         const TrackChunk* last = nullptr;
@@ -262,6 +291,7 @@ struct Compiler {
             if (units < 1 || std::abs(length - units * kChunkLengthUnit) > kChunkLengthTolerance)
                 error(source->line,
                       fmt::format("the chunk is {:.1f} long; chunks are laid in multiples of 64", length));
+            checkRows(*source, *copy);
             placed.push_back(copy);
             last = copy.get();
             roadLength += length;

@@ -7,7 +7,7 @@
 #include "road/geometry/road_shoulder_mesh_generator.h"
 #include "road/geometry/sidewall_mesh_generator.h"
 #include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_behavior.h"
+#include "road/geometry/track_chunk_meshes.h"
 #include "road/geometry/track_material.h"
 #include "road/geometry/track_material_factory.h"
 #include "road/geometry/track_mesh_generator.h"
@@ -43,7 +43,7 @@ void buildChunk(benchmark::State& state, TrackMaterialType type, SidewallMeshGen
         RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::Default);
     authored->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(walls);
     TrackPointGeneratorDefault points;
-    TrackChunkBehavior behavior;
+    TrackChunkMeshes behavior;
     size_t triangles = 0;
     for (auto _ : state) {
         auto chunk = authored->cloneConfiguration();

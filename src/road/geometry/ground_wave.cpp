@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "road/geometry/track_chunk.h"
+#include "road/geometry/track_chunk_behavior.h"
 
 namespace {
 float lastKeyTime(const Curve& c) { return c.empty() ? 0.0f : c.keys().back().time; }
@@ -23,10 +30,36 @@ void WaveCurve::describe(Type<WaveCurve>& type) {
 }
 RIPPLE_TYPE(WaveCurve);
 
+void GroundWave::describe(Type<GroundWave>&) {}
+RIPPLE_TYPE(GroundWave);
+
+void GroundWave::onCreated() {
+    auto* renderer = object().getComponent<MeshRenderer>();
+    SceneObject* parent = object().parent();
+    auto* chunk = parent ? parent->getComponent<TrackChunkBehavior>() : nullptr;
+    int rows = chunk && chunk->chunk() ? static_cast<int>(chunk->chunk()->interpolatedWaypoints.size()) : 0;
+    MeshData built = renderer && renderer->mesh ? renderer->mesh->data() : MeshData{};
+    bool waves = create(built, rows, findComponent<WaveCurve>());
+    // Draw the own copy; the chunk's mesh stays as built.
+    if (renderer) renderer->mesh = mesh;
+    if (waves)
+        every(
+            0, kUpdateInterval, [this] { updateCurve(); }, "UpdateCurve");
+}
+
+void GroundWave::setMainCamera(Camera& camera) { mainCameraRef = camera; }
+
+void GroundWave::updateCurve() {
+    if (Camera* camera = mainCameraRef.get())
+        mainCamera = {camera->object().position(), camera->object().rotation(), camera->farClip};
+    updateCurve(static_cast<float>(Time::now()), object().localToWorld());
+}
+
 bool GroundWave::create(const MeshData& trackMesh, int rows, Ref<WaveCurve> curveRef) {
     waveCurve = curveRef;
     const WaveCurve* curves = curveRef.get();
-    mesh = std::make_shared<MeshData>(trackMesh);
+    mesh = std::make_shared<Mesh>(trackMesh);
+    mesh->dynamic = true;
     baseHeight = trackMesh.positions;
     vertices.assign(baseHeight.size(), glm::vec3(0));
     uv = trackMesh.uv0;
@@ -65,7 +98,7 @@ void GroundWave::updateCurve(float gameTime, const glm::mat4& localToWorld) {
             vertices[k].y = baseHeight[k].y + w.Height * (a + b);
         }
     }
-    mesh->positions = vertices;
+    mesh->setPositions(vertices);
 }
 
 void GroundWave::calcVerticle(int& start, int& end, const glm::mat4& localToWorld) const {

@@ -15,6 +15,8 @@
 #include "engine/render/mesh_data.h"
 #include "engine/scene/component.h"
 
+class Camera;
+class Mesh;
 template <class T>
 class Type;
 
@@ -43,18 +45,24 @@ struct WaveCamera {
     float farClipPlane = 1000;
 };
 
-class GroundWave {
+/// On the "Track" child of a river chunk. Without a `WaveCurve` in the scene
+/// the surface stays as built.
+class GroundWave : public Component {
 public:
+    static void describe(Type<GroundWave>& type);
+
     /// True while the chunk is visible to a camera; false at creation.
     bool Enabled = false;
-    /// The component's own copy of the track mesh, which it deforms.
-    std::shared_ptr<MeshData> mesh;
+    /// The component's own copy of the track mesh, which it deforms and draws.
+    std::shared_ptr<Mesh> mesh;
     std::vector<glm::vec3> baseHeight;  ///< positions as built
     std::vector<glm::vec2> uv;          ///< first UV set as built
     std::vector<glm::vec3> vertices;    ///< working copy written to the mesh
     std::vector<Color32> colors;        ///< only with `IfVc`; not used afterwards
     Ref<WaveCurve> waveCurve;           ///< empty: no waves
     int verticlesCountInRow = 0;
+    /// The camera of the row test; its pose is read at each step.
+    Ref<Camera> mainCameraRef;
     WaveCamera mainCamera;
     float wave1Time = 0;
     float waveHTime = 0;
@@ -65,7 +73,10 @@ public:
     /// Copies `trackMesh`; the built mesh is left as it is. Returns false
     /// (nothing to schedule) without wave settings.
     bool create(const MeshData& trackMesh, int waypointsLength, Ref<WaveCurve> waveCurve);
+    void setMainCamera(Camera& camera);
     void setMainCamera(const WaveCamera& camera) { mainCamera = camera; }
+    /// The scheduled step: at game time, with the object's placement.
+    void updateCurve();
     /// One wave step at game time `gameTime`; `localToWorld` places the track
     /// object. The first and last rows, which touch the neighbours, never move.
     void updateCurve(float gameTime, const glm::mat4& localToWorld);
@@ -75,4 +86,9 @@ public:
 
     /// Seconds between two updates.
     static constexpr float kUpdateInterval = 0.03f;
+
+private:
+    void onCreated() override;
+    void onBecameVisible() override { Enabled = true; }
+    void onBecameInvisible() override { Enabled = false; }
 };

@@ -39,6 +39,15 @@ TrackMaterialFactory* TrackMaterialFactory::instance() {
     return current_.get();
 }
 
+bool TrackMaterialFactory::isAvailable() { return isInitialized() || findComponent<TrackMaterialFactory>(); }
+
+void TrackMaterialFactory::dispose() {
+    if (TrackMaterialFactory* f = current_.get()) {
+        current_ = nullptr;
+        destroy(f->object());
+    }
+}
+
 TrackMaterial* TrackMaterialFactory::getMaterial(TrackMaterialType materialType) const {
     if (!instance()) {
         road_log::error("No TrackMaterialFactory found!!");

@@ -19,6 +19,10 @@ public:
     /// ever found) when the scene has none.
     static TrackMaterialFactory* instance();
     static bool isInitialized() { return static_cast<bool>(current_); }
+    /// Initialised, or a factory stands in the scene.
+    static bool isAvailable();
+    /// Destroys the factory's object and forgets it.
+    static void dispose();
     /// The first child's material of that type; null when no child has that type.
     TrackMaterial* getMaterial(TrackMaterialType materialType) const;
 

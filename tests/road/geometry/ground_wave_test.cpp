@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/geometry/ground_wave.h"
@@ -30,7 +31,8 @@ WaveCurve& waves(float height = 1) {
 
 int movedVertices(const GroundWave& g) {
     int moved = 0;
-    for (size_t i = 0; i < g.baseHeight.size(); ++i) moved += g.mesh->positions[i].y != g.baseHeight[i].y;
+    for (size_t i = 0; i < g.baseHeight.size(); ++i)
+        moved += g.mesh->data().positions[i].y != g.baseHeight[i].y;
     return moved;
 }
 
@@ -52,7 +54,7 @@ TEST_F(GroundWaveTest, InnerRowsInFrontOfTheCameraMove) {
     g.Enabled = true;
     g.updateCurve(1, glm::mat4(1));
     EXPECT_EQ(movedVertices(g), 9);  // rows 1 to 3; the end rows touch the neighbours
-    EXPECT_FLOAT_EQ(g.mesh->positions[3].y, 0.75f);
+    EXPECT_FLOAT_EQ(g.mesh->data().positions[3].y, 0.75f);
 
     // Camera between rows 2 and 3, looking ahead: only row 3 is in front.
     g.setMainCamera({{0, 5, 20}, glm::quat(1, 0, 0, 0), 1000});

@@ -64,7 +64,7 @@ RoadPiece build(std::string name, std::vector<ChunkRecipe> recipes) {
         chunk->waypointModifier = recipe.modifier;
         chunk->initPosition(previous.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
         chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
-        auto behavior = std::make_unique<TrackChunkBehavior>();
+        auto behavior = std::make_unique<TrackChunkMeshes>();
         behavior->init(chunk, points, previous.get());
         previous = chunk;
         piece.chunks.push_back({chunk, std::move(behavior)});

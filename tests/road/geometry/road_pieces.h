@@ -9,7 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_behavior.h"
+#include "road/geometry/track_chunk_meshes.h"
 #include "road/geometry/track_material.h"
 #include "road/geometry/track_material_factory.h"
 
@@ -19,7 +19,7 @@ TrackWaypoint sampleWaypoint(glm::vec3 position, float yaw = 0, float pitch = 0)
 
 struct BuiltChunk {
     std::shared_ptr<TrackChunk> chunk;
-    std::unique_ptr<TrackChunkBehavior> behavior;
+    std::unique_ptr<TrackChunkMeshes> behavior;
 };
 
 struct RoadPiece {

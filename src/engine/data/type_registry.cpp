@@ -215,7 +215,7 @@ struct Registry {
             const TypeInfo& info = getters[built++]();
             if (byType.count(*info.cppType)) continue;
             if (auto [it, fresh] = byName.emplace(info.name, &info); !fresh) {
-                Log::error("two described classes are both named {}; content gets the first", info.name);
+                Console::error("two described classes are both named {}; content gets the first", info.name);
                 continue;
             }
             byType.emplace(*info.cppType, &info);

@@ -21,6 +21,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "foundation/log.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
     if (options_.contentDir.empty()) options_.contentDir = defaultContentDir("/proc/self/exe");
     Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
+    Log::SetPrintLogTypes(options_.developer ? PrintLogLevel::ALL : PrintLogLevel::Error);
     content::setRoot(options_.contentDir);
 
     world_ = std::make_unique<World>();

@@ -16,6 +16,7 @@
 #include "engine/platform/input_queue.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -140,6 +141,8 @@ void GameApp::wireSystems() {
 void GameApp::pumpWindow() {
     if (!window_) return;
     WindowChanges changes = window_->pump(*input_);
+    // Cameras see the window's pixels, drawn or not, so visibility is the same either way.
+    RenderScene::setScreenSize(window_->pixelSize());
     if (window_->minimised()) changes = window_->idleWhileMinimised(*input_);
     if (changes.closeRequested) quitRequested_ = true;
     if (changes.focusLost) {
@@ -176,6 +179,7 @@ void GameApp::draw() {
     auto begin = std::chrono::steady_clock::now();
     drawList_->clear();
     drawList_->environment.time = static_cast<float>(Time::now());
+    RenderScene::current().build(*drawList_, static_cast<float>(Time::now()));
     for (auto& drawer : drawers_) drawer(*drawList_);
     if (drawList_->passes.empty()) {
         // Nothing in the world draws yet: show the sky rather than old pixels.

@@ -14,7 +14,7 @@ void write(Level level, std::string_view line) {
     if (sink())
         sink()(level, line);
     else
-        Log::write(level == Level::Error ? LogLevel::Error : LogLevel::Info, line);
+        Console::write(level == Level::Error ? LogLevel::Error : LogLevel::Info, line);
 }
 
 }  // namespace

@@ -249,5 +249,5 @@ void MathUtils::benchmarkInvSqrt() {
     for (int i = 0; i < 100000; ++i) b = b + invSqrt(b);
     double fast = Time::realNow() - start;
     timingSink = a + b;
-    Log::debug("Slow time: {} Fast time: {}", static_cast<float>(slow), static_cast<float>(fast));
+    Console::debug("Slow time: {} Fast time: {}", static_cast<float>(slow), static_cast<float>(fast));
 }

@@ -84,7 +84,7 @@ public:
     bool IsSpline = false;
 
     void InitLevelModel(int levelID);
-    void SetLevelSceneUnlock(const std::vector<int>& unlockedScenes);
+    void SetLevelSceneUnlock();
     /// Starts laying: `FirstPlace` becomes current and the next piece is joined.
     void Initialize(bool isTutorial);
     void AddNextRoad();

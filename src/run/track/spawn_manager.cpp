@@ -1,6 +1,7 @@
 #include "run/track/spawn_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
@@ -454,7 +455,8 @@ Routine SpawnManager::LoadObjectAsset(int) {
 
     if (!pickups.empty() && pickups[0]) preloadCopies(pickups[0], CoinNum);
     if (pickups.size() > 1 && pickups[1]) preloadCopies(pickups[1], kSecondPickupCopies);
-    for (const std::vector<TemplateRef>* list : {&prefabs, &builds, &enemys}) {
+    const std::array<const std::vector<TemplateRef>*, 3> lists{&prefabs, &builds, &enemys};
+    for (const std::vector<TemplateRef>* list : lists) {
         for (size_t i = 0; i < list->size(); ++i) {
             const TemplateRef prefab = (*list)[i];
             if (!prefab) continue;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
@@ -367,6 +368,8 @@ void GroundManager::InitLevelModel(int level) {
             SetLevelSceneUnlock();
         }
     }
+    // Without preloading statistics for the level its builds load statically.
+    isBuildStatic = true;
 }
 
 void GroundManager::SetLevelSceneUnlock() {
@@ -393,4 +396,104 @@ int GroundManager::GetCurMapSecenId() const { return mapRandom ? mapRandom->Scen
 bool GroundManager::CheckSpecialSkip(int type) {
     return type == Special_Type_Tutorial || type == Special_Type_SkipStory ||
            type == Special_Type_SkipStart || type == Special_Type_Endless || type == Special_Type_SkipFish;
+}
+
+// ---------------------------------------------------------------- moving the road
+
+bool GroundManager::CheckBackMap() {
+    if (mapRandomManager && mapRandomID != backMapRandomID) ChangeMapRandom(backMapRandomID);
+    MapRandom* sequence = mapRandom.get();
+    if (!sequence) return false;
+    sequence->ResetMapRandom();
+    const int total = GetMapTotalCount();
+    for (int i = 0; i < total; ++i) {
+        std::optional<MapConfig> entry = sequence->GetNextMapContent();
+        if (entry && entry->type == MapType::特殊 && entry->mapID == Special_Type_Back) return true;
+    }
+    return false;
+}
+
+void GroundManager::Reset() {
+    SceneObject* back = backTrans.get();
+    if (!back || !CheckBackMap()) return;
+    RemoveAllRoad();
+    std::optional<MapConfig> entry = mapRandom->GetNextMapContent();
+    if (!entry) return;
+    mapConfig = entry;
+    SceneObject* map = chooseAndFill(*entry);
+    Ground* piece = map ? map->getComponent<Ground>() : nullptr;
+    if (!piece) return;
+    curGround = piece;
+    nextMapGround = piece;
+    map->setRotation(back->rotation());
+    map->setPosition(back->position());
+    layOnPath(*piece, entry->pathID);
+    TrackRunner* runner = TrackRunner::player();
+    if (runner && entry->sceneID >= 1 && entry->sceneID <= int(roadWidth.size()))
+        runner->setLaneSpacing(roadWidth[entry->sceneID - 1]);
+    AddNextRoad();
+}
+
+void GroundManager::jumpToNextPiece() {
+    AddNextRoad();
+    RemoveGround(curGround.get());
+    Ground* next = nextMapGround.get();
+    if (!next) return;
+    TrackRunner* runner = characterCtrl.get();
+    if (runner && next->sceneID >= 1 && next->sceneID <= int(roadWidth.size()))
+        runner->setLaneSpacing(roadWidth[next->sceneID - 1]);
+    ChangeCurGround(next, true);
+    if (next->isStartPos && runner) next->ResetTrackID(runner->object().position(), trackInfo);
+    MoveToRoadStart();
+}
+
+void GroundManager::MoveToNextScene(int sceneId) { start(DoMoveToNextScene(sceneId), "DoMoveToNextScene"); }
+
+Routine GroundManager::DoMoveToNextScene(int sceneId) {
+    pending("ScreenEffects::StartIn");
+    pending("CharacterControl::minSpeed");
+    co_await seconds(1.5);
+    RemoveNextGround();
+    if (MapRandom* sequence = mapRandom.get()) {
+        currentSceneId = sequence->SceneID;
+        currentMapId = sequence->SceneMapId;
+        sequence->GotoNewScene(sceneId);
+        sequence->SceneMapId = Random::range(0, sequence->GetSceneMapCount(sceneId));
+    }
+    pending("SkillControl::StartVehicle");
+    jumpToNextPiece();
+    co_await seconds(1);
+    pending("ScreenEffects::StartOut");
+    co_await seconds(0.5);
+}
+
+void GroundManager::MoveToLastSceneMap() {
+    RemoveNextGround();
+    if (MapRandom* sequence = mapRandom.get()) {
+        sequence->SceneID = currentSceneId;
+        sequence->SceneMapId = currentMapId;
+        sequence->GotoNewSceneAndMap(currentSceneId, currentMapId);
+    }
+    jumpToNextPiece();
+}
+
+void GroundManager::EnterRainbowRoad(bool isEnter) {
+    groundType = isEnter ? GroundType::Rainbow : GroundType::Normal;
+    if (!isEnter)
+        if (AssetManager* assets = AssetManager::instance()) SceneID = assets->SceneId;
+    RemoveNextGround();
+    AddNextRoad();
+    MoveToRoadStart();
+}
+
+void GroundManager::MoveToRoadStart() {
+    Ground* next = nextMapGround.get();
+    if (next && next->StartPoint()) pending("PlayerControl::ResetPosition");
+}
+
+bool GroundManager::IsBuildStatic() const { return !track_run::isLevelMode() || isBuildStatic; }
+
+std::map<int, MapRandom*> GroundManager::GetMapRandomDict() const {
+    if (MapRandomManager* alternatives = mapRandomManager.get()) return alternatives->GetMapRandomDict();
+    return {};
 }

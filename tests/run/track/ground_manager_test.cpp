@@ -225,3 +225,23 @@ TEST_F(GroundManagerTest, OnlyThePlayersOwnQuerySetsItsLaneOnAStartPositionPiece
     manager->GetMoveDirection(player->object().position(), true, player);
     EXPECT_EQ(player->currentLane, 1);
 }
+
+TEST_F(GroundManagerTest, ARestartRebuildsTheRoadAtTheBackPoint) {
+    build({map(1), special(GroundManager::Special_Type_Back, 0), map(2), map(1)});
+    world.step();
+    manager->Initialize(false);
+    manager->AddNextRoad();  // the back marker: the piece it lays records the back point
+    ASSERT_TRUE(manager->backTrans);
+    EXPECT_EQ(manager->backTrans->position(), glm::vec3(0, 0, 200));
+    manager->backTrans->setPosition({50, 0, 600});
+
+    manager->Reset();
+    Ground* current = manager->curGround.get();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->name(), "Road_1_2");
+    EXPECT_EQ(current->object().position(), glm::vec3(50, 0, 600));
+    ASSERT_TRUE(manager->nextMapGround);
+    EXPECT_EQ(manager->nextMapGround->name(), "Road_1_1");
+    EXPECT_EQ(manager->nextMapGround->preGround.get(), current);
+    EXPECT_EQ(manager->nextMapGround->object().position(), glm::vec3(50, 0, 800));
+}

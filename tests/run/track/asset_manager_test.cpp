@@ -9,6 +9,7 @@
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
 #include "run/track/map_random.h"
+#include "run/track/spawn_manager.h"
 #include "track_fixture.h"
 
 namespace {
@@ -96,4 +97,16 @@ TEST_F(AssetManagerTest, TheLoadOfARunBuildsEveryMapOfTheSequence) {
     EXPECT_TRUE(log.contains("Scene2/Road_2_4 不存在！"));
     EXPECT_EQ(assets->pooledCount("Road_1_1"), 2);  // it can follow itself
     EXPECT_EQ(assets->pooledCount("Road_1_2"), 1);
+}
+
+TEST_F(AssetManagerTest, PickupParticlesComeAtMostOnceATenthOfASecond) {
+    putTemplate("Effects/Sparkle");
+    SceneObject& managers = SceneObject::create("Managers");
+    SceneObject::create("SpawnManager", &managers).addComponent<SpawnManager>();
+    assets->pickUpParticle = TemplateRef("Effects/Sparkle");
+    EXPECT_TRUE(assets->getPickupParticle());
+    world.run(3);  // 0.06 s
+    EXPECT_FALSE(assets->getPickupParticle());
+    world.run(5);  // 0.16 s after the first
+    EXPECT_TRUE(assets->getPickupParticle());
 }

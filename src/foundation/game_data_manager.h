@@ -23,6 +23,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "foundation/item.h"
+#include "foundation/item_id.h"
 
 class GameEvent;
 
@@ -267,6 +268,7 @@ public:
     static std::vector<int>& GetUnlockSceneIds() { return unlockSceneIds; }
     /// Adds to the run's record of consumed items (copies, never saved).
     static void addCostItem(int id, int nums);
+    static void addCostItem(ItemID id, int nums) { addCostItem(static_cast<int>(id), nums); }
     static std::map<int, Item>& getCostItems() { return costItems; }
 
     /// From the first run on; only `Initialize` and `ResetInGame` write it.

@@ -99,20 +99,14 @@ TEST_F(TablesTest, AnUnreadableDownloadedCopyIsDeletedAndThePackagedOneUsed) {
 }
 
 TEST_F(TablesTest, RenameRulesAndReloadCallbacks) {
-    auto& util = SceneObject::create("Files");
-    FileUtil* files = nullptr;
-    {
-        // Fields are set before the creation hook, as a scene would.
-        auto& c = util.addComponent<FileUtil>();
-        files = &c;
-    }
-    files->replaceCfgNames = {
-        {{}, true, "rows", "rows_v2"}, {{}, false, "other", "rows_v2"}, {{}, true, "", "x"}};
-    destroyImmediate(*files);
+    // Content sets the rules before the component is created, as here.
+    SceneObject& util = SceneObject::create("Files");
     util.setActive(false);
     auto& rules = util.addComponent<FileUtil>();
-    rules.replaceCfgNames = {{{}, true, "rows", "rows_v2"}, {{}, false, "other", "rows_v2"}};
+    rules.replaceCfgNames = {
+        {{}, true, "rows", "rows_v2"}, {{}, false, "other", "rows_v2"}, {{}, true, "", "x"}};
     util.setActive(true);
+    EXPECT_EQ(FileUtil::instance.get(), &rules);
 
     packTable("rows", rows(packaged));
     packTable("rows_v2", rows(fresh));

@@ -145,6 +145,9 @@ TEST_F(GameDataTest, ResetInGameClearsTheRunQuietlyAndAnnouncesTheStart) {
     GameDataManager::ResetInGame();
     EXPECT_EQ(levelSeen, 12);
     EXPECT_TRUE(GameDataManager::HasEnterLevelMode());
+    restart();
+    EXPECT_TRUE(GameDataManager::HasEnterLevelMode()) << "stored, so it outlives the launch";
+    EXPECT_EQ(PlayerUtils::GetInt("last_game_level__", 0), 12);
 }
 
 TEST_F(GameDataTest, LoadoutIdsAreNormalised) {

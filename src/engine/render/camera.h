@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 
 struct View;
+class UiBatch;
 template <class T>
 class Type;
 template <class E>
@@ -36,6 +37,9 @@ public:
     /// Part of the screen: x, y (from bottom-left), width, height, as fractions.
     glm::vec4 viewport{0, 0, 1, 1};
     bool fog = true;
+    /// Interface drawn last in this camera's pass, after its models (the canvas
+    /// sets it; borrowed, may be null).
+    const UiBatch* overlay = nullptr;
 
     float aspect() const;
     glm::mat4 viewMatrix() const;

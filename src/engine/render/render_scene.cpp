@@ -106,7 +106,6 @@ void RenderScene::updateVisibility() {
 }
 
 void RenderScene::build(DrawList& list, float seconds) const {
-    list.clear();
     list.environment = environment;
     list.environment.time = seconds;
     if (const Light* light = sun.get(); light && light->activeAndEnabled()) {
@@ -116,6 +115,7 @@ void RenderScene::build(DrawList& list, float seconds) const {
     }
     for (Camera* camera : cameras()) {
         Pass& pass = list.addPass(camera->view());
+        pass.ui = camera->overlay;
         for (const auto& ref : drawables_) {
             const Drawable* d = ref.get();
             if (d && d->activeAndEnabled() && sees(*camera, *d)) d->draw(list, pass);

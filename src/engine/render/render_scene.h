@@ -39,7 +39,8 @@ public:
 
     /// Sends became visible / invisible where a renderer's visibility changed.
     void updateVisibility();
-    /// One pass per enabled camera, in rising depth, with what each can see.
+    /// Adds one pass per enabled camera, in rising depth, with what each can
+    /// see, and sets the list's environment (the sun's light, `seconds` of time).
     void build(DrawList& list, float seconds) const;
 
     const std::vector<Ref<Drawable>>& drawables() const { return drawables_; }

@@ -10,6 +10,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/render/ui_batch.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -113,9 +115,13 @@ TEST_F(RenderSceneTest, FrameListHasAPassPerCameraInDepthOrderWithWhatEachSees) 
     second.depth = 5;
     second.clear = CameraClear::Depth;
     camera->depth = 1;
+    UiBatch hud;
+    second.overlay = &hud;
     DrawList list;
     RenderScene::current().build(list, 1.5f);
     ASSERT_EQ(list.passes.size(), 2u);
+    EXPECT_EQ(list.passes[1].ui, &hud);
+    EXPECT_EQ(list.passes[0].ui, nullptr);
     EXPECT_TRUE(list.passes[0].view.sky);
     EXPECT_FALSE(list.passes[1].view.clearColor);
     EXPECT_EQ(list.passes[0].items.size(), 1u);
@@ -131,6 +137,25 @@ TEST_F(RenderSceneTest, OwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_NE(a.sharedMaterials[0], material);
     EXPECT_EQ(material->getVector("_Color", glm::vec4(1)), glm::vec4(1));
     EXPECT_EQ(a.material(), a.material()) << "one copy, made once";
+}
+
+TEST_F(RenderSceneTest, WorldTextFollowsItsTextAndIsCulledLikeAMesh) {
+    SceneObject& sign = SceneObject::create("Sign");
+    sign.setPosition({0, 0, 10});
+    auto& label = sign.addComponent<TextRenderer>();
+    label.text = "加油";
+    label.size = 2;
+    Bounds one = label.worldBounds();
+    EXPECT_NEAR(one.extents.y * 2, 2, 1.0f) << "about one line of two units";
+    EXPECT_NEAR(one.center.z, 10, 1e-4);
+    label.text = "加油加油";
+    EXPECT_GT(label.worldBounds().extents.x, one.extents.x * 1.5f);
+    world.step();
+    EXPECT_TRUE(label.isVisible());
+    DrawList list;
+    RenderScene::current().build(list, 0);
+    ASSERT_EQ(list.passes[0].items.size(), 1u);
+    EXPECT_EQ(list.passes[0].items[0].material->shader(), "Text");
 }
 
 TEST_F(RenderSceneTest, ScreenPointsRoundTrip) {

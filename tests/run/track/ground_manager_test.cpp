@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/player_utils.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -244,4 +245,18 @@ TEST_F(GroundManagerTest, ARestartRebuildsTheRoadAtTheBackPoint) {
     EXPECT_EQ(manager->nextMapGround->name(), "Road_1_1");
     EXPECT_EQ(manager->nextMapGround->preGround.get(), current);
     EXPECT_EQ(manager->nextMapGround->object().position(), glm::vec3(50, 0, 800));
+}
+
+TEST_F(GroundManagerTest, AStoryRoadIsLaidUntilItsKeyIsSet) {
+    build({special(GroundManager::Special_Type_SkipStory, 1), map(1), map(2)});
+    world.step();
+    manager->Initialize(false);
+    EXPECT_EQ(manager->nextMapGround->name(), "Road_1_1");
+    EXPECT_EQ(manager->nextMapGround->key, "Level0_1_1");
+
+    PlayerUtils::Save("Level0_1_1", 1);
+    sequence->ResetMapRandom();
+    manager->AddNextRoad();
+    EXPECT_EQ(manager->nextMapGround->name(), "Road_1_2");
+    EXPECT_EQ(manager->nextMapGround->key, "");
 }

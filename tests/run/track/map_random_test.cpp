@@ -109,6 +109,12 @@ TEST_F(MapRandomTest, LoadTableCountsMapsThatFollowThemselves) {
     EXPECT_EQ(table[1][6].num, 1);
     EXPECT_EQ(table[2][2].num, 1);
     EXPECT_EQ(s.GetRoadCount(1), 5);
+
+    // A train of one car followed by its own map: that map can follow itself.
+    MapRandom& train =
+        sequence({{{MapContent(MapType::火车专用, 1, 0, 0, 0, 1, 1), map(8), map(8)}, 1, true}});
+    EXPECT_EQ(train.GetAllMapID()[1][8].num, 2);
+    EXPECT_EQ(train.GetRoadCount(1), 2);
     EXPECT_EQ(s.GetSceneMapCount(1), 5);
     EXPECT_EQ(s.GetSceneMapCount(2), 0);
 }

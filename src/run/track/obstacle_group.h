@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
 
 template <class T>
@@ -22,6 +23,8 @@ public:
     static inline float HideDistance = 30;
 
     std::vector<ObstacleComponentFieldInfo> obstacleInfoList;
+    /// One per container of the group, in the containers' order.
+    std::vector<ObstacleContainerFieldInfo> obstacleContainerList;
     /// Per obstacle record: the pooled object shown for it now; empty otherwise.
     std::vector<Ref<SceneObject>> obstacleObjs;
     Ref<SceneObject> playerTrans;  ///< taken when enabled; empty without a player

@@ -50,6 +50,12 @@ if(TARGET assetc_model)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/animation/*.ctrl TOOL assetc_model OUTPUT_EXT .controller.json)
 endif()
 
+# Music scores and effect recipes.
+if(TARGET assetc_audio)
+  ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/sounds/*.score ${RIPPLE_CONTENT_SOURCE}/sounds/*.sfx
+                      TOOL assetc_audio OUTPUT_EXT .wav)
+endif()
+
 # Scenes, templates and tables are read as they are written.
 function(ripple_content_copy)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})

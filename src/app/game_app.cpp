@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -105,6 +106,11 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     drawList_ = std::make_unique<DrawList>();
 
     wireSystems();
+    // The interface, and over it the host's advert card while one shows.
+    addDrawer([this](DrawList& list) {
+        if (window_) Canvas::setScreenPixels(window_->pixelSize());
+        Canvas::drawAll(list, host_->card() ? &*host_->card() : nullptr);
+    });
     content::setSceneList(kScenes);
     Scenes::load(options_.scene);
 }
@@ -119,6 +125,7 @@ GameApp::~GameApp() {
 
 void GameApp::wireSystems() {
     world_->addSystem(StepPhase::Input, "input", [this] {
+        if (window_) Canvas::setScreenPixels(window_->pixelSize());
         save_->beginStep();
         Input::setBlocked(host_->blocksInput());
         Input::beginStep(*input_);

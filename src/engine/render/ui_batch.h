@@ -52,6 +52,9 @@ public:
     void setClip(glm::vec4 rect) { clip_ = rect; }
     void noClip();
     void setDepth(float z) { depth_ = z; }
+    /// Maps the coordinates of later graphics into batch space (a rotated or
+    /// scaled widget); z of the result adds to the depth. Identity by default.
+    void setTransform(const glm::mat4& m);
 
     /// `rect`: x0, y0, x1, y1. `color`: linear RGBA, multiplied with the picture.
     void image(glm::vec4 rect, const Sprite& sprite, glm::vec4 color);
@@ -77,6 +80,7 @@ private:
     void polygon(const glm::vec2* points, const glm::vec2* uvs, int count, Color32 color,
                  const Texture* image);
     void use(const Texture* image, bool glyph);
+    glm::vec3 place(glm::vec2 p) const;
 
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
@@ -84,5 +88,7 @@ private:
     const Texture* glyphs_ = nullptr;
     glm::vec4 clip_{-1e9f, -1e9f, 1e9f, 1e9f};
     float depth_ = 0;
+    glm::mat4 transform_{1};
+    bool transformed_ = false;
     uint64_t version_ = 1;
 };

@@ -20,7 +20,4 @@ Sound renderMusic(const Score& score, const std::string& soundFont, const std::s
 /// The song played once with its ringing tail (instrument notes of effects).
 Sound renderNotes(const Score& score, const std::string& soundFont, const std::string& work);
 
-/// Runs a program with arguments (no shell); throws with its output when it fails.
-void runProgram(const std::vector<std::string>& args);
-
 }  // namespace assetc

@@ -24,7 +24,4 @@ void savePng(const Picture& picture, const std::string& file);
 /// Scaled to fit inside `width` × `height` keeping its shape, centred on a clear field.
 Picture fit(const Picture& picture, int width, int height);
 
-/// Runs a program with arguments (no shell); throws with its output when it fails.
-void runProgram(const std::vector<std::string>& args);
-
 }  // namespace assetc

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "engine/canvas/sprites.h"
 #include "engine/core/log.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
+#include "engine/data/nearest_name.h"
 #include "engine/data/template_compiler.h"
 #include "engine/data/templates.h"
 #include "engine/render/texture.h"
@@ -73,3 +79,69 @@ int SpriteAtlas::loadAll() {
     for (const auto& path : indices) count += load(path);
     return count;
 }
+
+namespace {
+
+/// Sprite names the content folder offers: atlas sources and built indices, and loose PNGs.
+std::vector<std::string> spriteNames(const std::string& root) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    const fs::path folder = fs::path(root) / "sprites";
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path& file = it->path();
+        const std::string name = file.filename().string();
+        std::ifstream in(file);
+        if (name.ends_with(".atlas.json")) {
+            try {
+                for (const auto& [sprite, _] : nlohmann::json::parse(in).at("sprites").items())
+                    names.push_back(sprite);
+            } catch (const std::exception&) {
+            }
+        } else if (name.ends_with(".atlas")) {
+            for (std::string line; std::getline(in, line);) {
+                std::istringstream words(line.substr(0, line.find('#')));
+                std::string kind, sprite;
+                if (words >> kind >> sprite && (kind == "svg" || kind == "emoji" || kind == "model"))
+                    names.push_back(sprite);
+            }
+        } else if (name.ends_with(".png")) {
+            names.push_back(fs::relative(file, folder).replace_extension().generic_string());
+        }
+    }
+    return names;
+}
+
+int lineAt(const std::string& text, ptrdiff_t offset) {
+    return 1 + int(std::count(text.begin(),
+                              text.begin() + std::clamp<ptrdiff_t>(offset, 0, ptrdiff_t(text.size())), '\n'));
+}
+
+}  // namespace
+
+// Every sprite an <Image> names in a scene or template exists (parameters are checked where they are given).
+RIPPLE_CONTENT_RULE(sprites, [](const std::string& root, ContentErrors& errors) {
+    const std::vector<std::string> names = spriteNames(root);
+    const std::vector<std::string_view> candidates(names.begin(), names.end());
+    for (const char* top : {"templates", "scenes"}) {
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(fs::path(root) / top, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->path().extension() != ".xml") continue;
+            std::ifstream in(it->path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            pugi::xml_document doc;
+            if (!doc.load_buffer(text.data(), text.size())) continue;  // the template rule reports it
+            const std::string file = fs::relative(it->path(), root).generic_string();
+            for (const pugi::xpath_node& hit : doc.select_nodes("//Image[@sprite]")) {
+                const std::string sprite = hit.node().attribute("sprite").value();
+                if (sprite.empty() || sprite.find('$') != std::string::npos || sprite.starts_with("builtin/"))
+                    continue;
+                if (std::find(names.begin(), names.end(), sprite) != names.end()) continue;
+                if (sprite.starts_with("sprites/") && content::assetExists(sprite)) continue;
+                errors.add(file, lineAt(text, hit.node().offset_debug()),
+                           "no sprite named " + sprite + didYouMean(sprite, candidates));
+            }
+        }
+    }
+});

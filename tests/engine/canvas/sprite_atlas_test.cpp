@@ -8,9 +8,12 @@
 
 #include "engine/canvas/sprite_atlas.h"
 #include "engine/canvas/sprites.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
 #include "engine/data/templates.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -67,6 +70,27 @@ TEST_F(SpriteAtlasTest, BrokenIndicesAddNothing) {
     }
     EXPECT_EQ(SpriteAtlas::load("sprites/none.atlas.json"), 0);
     EXPECT_EQ(Sprites::find("a"), nullptr);
+}
+
+TEST_F(SpriteAtlasTest, TheContentCheckFindsSpriteNamesNoAtlasHas) {
+    std::ofstream(folder_ / "sprites/kit.atlas") << "svg kit/dialog kit/dialog.svg\nemoji icon/gem 💎\n";
+    std::filesystem::create_directories(folder_ / "templates");
+    std::ofstream(folder_ / "templates/Panel.xml") << R"(<Object name="Panel" icon="icon/gem">
+  <Image sprite="kit/dialog"/>
+  <Object><Image sprite="kit/dialgo"/></Object>
+  <Object><Image sprite="$icon"/></Object>
+  <Object><Image sprite="builtin/round"/></Object>
+  <Object><Image sprite="sprites/kit_0.png"/></Object>
+</Object>
+)";
+    World world;
+    const std::string text = content::checkAll(folder_.string()).text();
+    EXPECT_NE(text.find("templates/Panel.xml:3: no sprite named kit/dialgo (did you mean kit/dialog?)"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Panel.xml:2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Panel.xml:4"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Panel.xml:6"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -30,24 +30,41 @@ pattern a
 song a
 )";
 
-TEST(MusicCompiler, TheLoopJoinsWithoutAClick) {
-    // The pad and the crash ring on across the end, so a cut without the
-    // first pass's tail would jump at the join.
+/// The largest difference between `a` from frame `from` and `b` from frame `to`, over `frames`.
+float largestDifference(const Sound& a, size_t from, const Sound& b, size_t to, size_t frames) {
+    float most = 0;
+    for (size_t i = 0; i < frames * 2; ++i)
+        most = std::max(most, std::fabs(a.samples[from * 2 + i] - b.samples[to * 2 + i]));
+    return most;
+}
+
+TEST(MusicCompiler, TheLoopJoinsLikePlayingOn) {
+    // Looped, the clip's start follows its end; it must sound as the song does
+    // when it simply plays on into another pass. The pad and the crash ring on
+    // across the end, so a cut of the first pass alone (the control) starts
+    // without that tail.
     const Score score = parseScore(kScore, "test.score");
     EXPECT_DOUBLE_EQ(score.songSeconds(), 3.2);
-    Sound s = renderMusic(score, kDefaultSoundFont, work());
-    level(s, -18);
-    ASSERT_EQ(s.frames(), size_t(3.2 * 44100));
-    EXPECT_LE(measure(s).peak, std::pow(10, -1 / 20.0) + 1e-6);
-    for (int ch = 0; ch < 2; ++ch) {
-        std::vector<float> steps;
-        for (size_t i = 1; i < s.frames(); ++i)
-            steps.push_back(std::fabs(s.samples[i * 2 + ch] - s.samples[(i - 1) * 2 + ch]));
-        std::sort(steps.begin(), steps.end());
-        const float seam = std::fabs(s.samples[ch] - s.samples[(s.frames() - 1) * 2 + ch]);
-        EXPECT_LE(seam, steps[steps.size() * 999 / 1000]) << "channel " << ch;
-        EXPECT_GT(steps.back(), 0.01f) << "the song is silent";
-    }
+    const size_t pass = size_t(3.2 * 44100);
+    const Sound loop = renderMusic(score, kDefaultSoundFont, work());
+    ASSERT_EQ(loop.frames(), pass);
+    const Sound onwards = renderPasses(score, 3, kDefaultSoundFont, work());
+    ASSERT_GE(onwards.frames(), 3 * pass);
+    const size_t window = 4410;  // the first 0.1 s after the join
+    const float joined = largestDifference(loop, 0, onwards, 2 * pass, window);
+    const float plainCut = largestDifference(onwards, 0, onwards, 2 * pass, window);
+    // Not to the sample: the player starts notes on the synthesiser's blocks of 64 frames.
+    EXPECT_LT(joined, 0.04f);
+    EXPECT_GT(plainCut, 3 * joined);
+    // And across the join itself the step is no bigger than those just before it.
+    float before = 0;
+    for (size_t i = pass - 64; i + 1 < pass; ++i)
+        before = std::max(before, std::fabs(loop.samples[(i + 1) * 2] - loop.samples[i * 2]));
+    EXPECT_LE(std::fabs(loop.samples[0] - loop.samples[(pass - 1) * 2]), 2 * before + 1e-4f);
+
+    Sound levelled = loop;
+    level(levelled, -18);
+    EXPECT_LE(measure(levelled).peak, std::pow(10, -1 / 20.0) + 1e-6);
     std::filesystem::remove_all(work());
 }
 

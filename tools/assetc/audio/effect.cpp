@@ -246,7 +246,7 @@ Sound renderEffect(const Effect& effect, const std::string& soundFont, const std
         }
         score.patterns.push_back(pattern);
         score.song = {0};
-        const Sound notes = renderNotes(score, soundFont, work);
+        const Sound notes = renderPasses(score, 1, soundFont, work);
         for (size_t i = 0; i < sound.frames() && i < notes.frames(); ++i)
             sound.samples[i] += 0.5f * (notes.samples[2 * i] + notes.samples[2 * i + 1]);
     }

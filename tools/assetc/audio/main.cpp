@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         fs::remove_all(work);
         writeWav(sound, output);
         if (!depfile.empty()) {
-            fs::create_directories(fs::path(depfile).parent_path());
+            if (fs::path(depfile).has_parent_path()) fs::create_directories(fs::path(depfile).parent_path());
             std::ofstream(depfile) << output << ": " << source << " " << soundFont << "\n";
         }
     } catch (const std::exception& e) {

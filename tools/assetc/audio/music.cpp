@@ -55,8 +55,8 @@ Sound renderMidi(const Score& score, int passes, const std::string& soundFont, c
 
 }  // namespace
 
-Sound renderNotes(const Score& score, const std::string& soundFont, const std::string& work) {
-    return renderMidi(score, 1, soundFont, work);
+Sound renderPasses(const Score& score, int passes, const std::string& soundFont, const std::string& work) {
+    return renderMidi(score, passes, soundFont, work);
 }
 
 Sound renderMusic(const Score& score, const std::string& soundFont, const std::string& work) {

@@ -17,7 +17,8 @@ constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf3/MuseScore_Gener
 /// 44.1 kHz. `work` is a folder for the intermediate files.
 Sound renderMusic(const Score& score, const std::string& soundFont, const std::string& work);
 
-/// The song played once with its ringing tail (instrument notes of effects).
-Sound renderNotes(const Score& score, const std::string& soundFont, const std::string& work);
+/// The song played `passes` times, one after another, with its ringing tail
+/// (instrument notes of effects: once).
+Sound renderPasses(const Score& score, int passes, const std::string& soundFont, const std::string& work);
 
 }  // namespace assetc

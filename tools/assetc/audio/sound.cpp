@@ -57,7 +57,8 @@ std::string wavBytes(const Sound& sound) {
 }
 
 void writeWav(const Sound& sound, const std::string& path) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
     const std::string temp = path + ".part";
     {
         std::ofstream out(temp, std::ios::binary);

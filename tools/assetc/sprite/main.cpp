@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
         writeAtlas(pack(pictures, atlas.pageSize), output);
         if (!depfile.empty()) {
-            fs::create_directories(fs::path(depfile).parent_path());
+            if (fs::path(depfile).has_parent_path()) fs::create_directories(fs::path(depfile).parent_path());
             std::ofstream d(depfile);
             d << output << ": " << source;
             for (const auto& i : inputs)

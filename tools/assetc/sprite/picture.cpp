@@ -53,7 +53,8 @@ Picture loadPng(const std::string& file) {
 }
 
 void savePng(const Picture& picture, const std::string& file) {
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    const auto folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
     const std::string temp = file + ".part.png";
     if (!stbi_write_png(temp.c_str(), picture.width, picture.height, 4, picture.rgba.data(),
                         picture.width * 4))

@@ -47,9 +47,10 @@ std::vector<AudioSource*>& playingIn(World& world) {
     return *sources;
 }
 
-void untrack(World& world, AudioSource* source) {
+void untrack(AudioSource* source) {
+    World* world = World::currentOrNull();
     for (Playing& p : worlds())
-        if (p.world == &world) std::erase(*p.sources, source);
+        if (p.world == world) std::erase(*p.sources, source);
 }
 
 }  // namespace
@@ -105,8 +106,9 @@ void AudioSource::play() {
         alSourcei(voice_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
         place(voice_);
         sentVolume_ = sentPitch_ = -1;
-        sync();
+        held_ = false;
         alSourcePlay(voice_);
+        sync();
     }
 }
 
@@ -122,6 +124,7 @@ void AudioSource::stop() {
 void AudioSource::pause() {
     if (state_ != State::Playing) return;
     state_ = State::Paused;
+    held_ = false;
     if (voice_ && device_ == Audio::deviceNumber()) alSourcePause(voice_);
 }
 
@@ -187,7 +190,7 @@ void AudioSource::advance(double seconds) {
     }
     if (state_ != State::Playing && oneShotsLeft_ <= 0 && tracked_) {
         tracked_ = false;
-        untrack(World::current(), this);
+        untrack(this);
     }
 }
 
@@ -205,8 +208,12 @@ void AudioSource::sync() {
     if (devicePitch != sentPitch_) {
         if (voice_) alSourcef(voice_, AL_PITCH, devicePitch);
         for (unsigned s : oneShots_) alSourcef(s, AL_PITCH, devicePitch);
-        if (voice_ && pitch <= 0 && state_ == State::Playing) alSourcePause(voice_);
     }
+    // The device takes no pitch of 0: hold the clip there, as the step clock does.
+    const bool hold = voice_ && state_ == State::Playing && pitch <= 0;
+    if (hold != held_ && voice_ && state_ == State::Playing)
+        hold ? alSourcePause(voice_) : alSourcePlay(voice_);
+    held_ = hold;
     sentVolume_ = gain;
     sentPitch_ = devicePitch;
 }
@@ -235,7 +242,7 @@ void AudioSource::onDisabled() {
     release();
     if (tracked_) {
         tracked_ = false;
-        untrack(World::current(), this);
+        untrack(this);
     }
 }
 

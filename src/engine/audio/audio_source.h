@@ -72,6 +72,7 @@ private:
     int device_ = 0;
     float sentVolume_ = -1, sentPitch_ = -1;
     bool tracked_ = false;
+    bool held_ = false;  ///< the device's clip paused by a pitch of 0
 };
 
 /// Carries its object's pose to `Audio::setListener` after every step.

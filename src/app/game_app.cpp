@@ -17,11 +17,13 @@
 #include "engine/platform/input_queue.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "foundation/log.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
     if (options_.contentDir.empty()) options_.contentDir = defaultContentDir("/proc/self/exe");
     Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
+    Log::SetPrintLogTypes(options_.developer ? PrintLogLevel::ALL : PrintLogLevel::Error);
     content::setRoot(options_.contentDir);
 
     world_ = std::make_unique<World>();
@@ -142,6 +145,8 @@ void GameApp::wireSystems() {
 void GameApp::pumpWindow() {
     if (!window_) return;
     WindowChanges changes = window_->pump(*input_);
+    // Cameras see the window's pixels, drawn or not, so visibility is the same either way.
+    RenderScene::setScreenSize(window_->pixelSize());
     if (window_->minimised()) changes = window_->idleWhileMinimised(*input_);
     if (changes.closeRequested) quitRequested_ = true;
     if (changes.focusLost) {
@@ -178,6 +183,7 @@ void GameApp::draw() {
     auto begin = std::chrono::steady_clock::now();
     drawList_->clear();
     drawList_->environment.time = static_cast<float>(Time::now());
+    RenderScene::current().build(*drawList_, static_cast<float>(Time::now()));
     for (auto& drawer : drawers_) drawer(*drawList_);
     if (drawList_->passes.empty()) {
         // Nothing in the world draws yet: show the sky rather than old pixels.

@@ -174,6 +174,10 @@ bool Canvas::isRoot() const {
     return true;
 }
 
+void Canvas::onCreated() {
+    if (!object().getComponent<RectTransform>()) object().addComponent<RectTransform>();
+}
+
 void Canvas::onEnabled() {
     CanvasState& s = state();
     World* world = World::currentOrNull();

@@ -11,6 +11,10 @@
 // spanning z ±5000 (nearer is smaller z; a panel at depth p sits at z = -p),
 // then the graphics with depth test and no depth write, so a model can stand
 // between two panels.
+//
+// Layout runs at the start of every step (in the input phase, before any
+// update reads a rectangle), before drawing, and when asked. The pointer
+// events of a step reach their handlers in that same phase, in order.
 #pragma once
 
 #include <functional>
@@ -74,6 +78,7 @@ public:
     static void dispatchInput();
 
 private:
+    void onCreated() override;
     void onEnabled() override;
     void onDisabled() override;
 };

@@ -20,10 +20,12 @@ namespace {
 constexpr glm::vec4 kNoClip{-1e9f, -1e9f, 1e9f, 1e9f};
 constexpr float kDrawnDepth = 4980;  // inside the canvas camera's ±5000, behind the host's card
 
+/// The first enabled T of `object`, without building a list (layout asks this a lot).
 template <class T>
 T* enabledComponent(const SceneObject& object) {
-    for (T* c : object.getComponents<T>())
-        if (c->enabled()) return c;
+    for (Component* c : object.components())
+        if (c->enabled() && !c->destroying())
+            if (T* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
 
@@ -153,8 +155,9 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
     }
     if (rt) rt->toCanvas_ = m;
 
-    for (const CanvasGroup* g : object.getComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    for (Component* c : object.components()) {
+        auto* g = dynamic_cast<CanvasGroup*>(c);
+        if (!g || !g->enabled() || g->destroying()) continue;
         alpha *= glm::clamp(g->alpha, 0.0f, 1.0f);
         raycastable = raycastable && g->blocksPointer;
     }
@@ -172,7 +175,7 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
     }
     if (auto* slider = enabledComponent<Slider>(object)) slider->apply();
 
-    glm::vec4 own = rt ? rt->rect() : glm::vec4(0);
+    glm::vec4 own = rt ? rt->rect() : root ? parentRect : glm::vec4(0);
     glm::vec4 childClip = mask && rt ? intersect(clip, bounds(m, own)) : clip;
     if (auto* group = enabledComponent<LayoutGroup>(object); group && rt) {
         std::vector<SceneObject*> placed;

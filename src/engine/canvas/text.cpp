@@ -68,9 +68,14 @@ const TextLayout* Text::layout(float wrapPixels, const GraphicFrame& frame) {
     float x = anchorShare(alignment).x;
     style.align = x < 0.25f ? TextAlign::Left : x > 0.75f ? TextAlign::Right : TextAlign::Center;
     Cache& c = *cache_;
-    bool same = c.valid && c.text == text && c.generation == f->generation() && c.style.size == style.size &&
-                c.style.outline == style.outline && c.style.lineSpacing == style.lineSpacing &&
-                c.style.wrapWidth == style.wrapWidth && c.style.align == style.align;
+    bool sameText = c.valid && c.text == text && c.generation == f->generation() &&
+                    c.style.size == style.size && c.style.outline == style.outline &&
+                    c.style.lineSpacing == style.lineSpacing && c.style.align == style.align;
+    // A label sized to its text is measured unwrapped and then drawn in a box it fits:
+    // the unwrapped layout serves both, rather than two layouts every frame.
+    bool fits =
+        sameText && c.style.wrapWidth == 0 && style.wrapWidth > 0 && c.layout.size.x <= style.wrapWidth;
+    bool same = sameText && (c.style.wrapWidth == style.wrapWidth || fits);
     if (!same) {
         c.layout = f->layout(text, style);
         c.text = text;
@@ -96,7 +101,7 @@ void Text::draw(UiBatch& batch, glm::vec4 rect, glm::vec4 tint, const GraphicFra
     if (!l || l->glyphs.empty()) return;
     glm::vec2 share = anchorShare(alignment);
     // A wrapped block is as wide as the box and aligns its lines itself.
-    float blockWidth = wrapPixels > 0 ? wrapPixels / ppu : l->size.x / ppu;
+    float blockWidth = cache_->style.wrapWidth > 0 ? cache_->style.wrapWidth / ppu : l->size.x / ppu;
     float blockHeight = l->size.y / ppu;
     glm::vec2 topLeft(rect.x + (box.x - blockWidth) * share.x,
                       rect.w - (box.y - blockHeight) * (1 - share.y));

@@ -120,8 +120,9 @@ void copyTree(const SceneObject& original, SceneObject& copy, Remap& remap, std:
         if (c->destroying()) continue;
         const TypeInfo* type = TypeRegistry::find(typeid(*c));
         if (!type || !type->create) {
-            if (Log::once("clone:" + c->typeName()))
-                Log::warning("{} is not registered, so copies of {} lack it", c->typeName(), original.path());
+            if (Console::once("clone:" + c->typeName()))
+                Console::warning("{} is not registered, so copies of {} lack it", c->typeName(),
+                                 original.path());
             continue;
         }
         Component* made = copy.addComponent(type->name);

@@ -127,14 +127,14 @@ void reflect::finishType(TypeInfo& info) {
     std::vector<std::string_view> seen;
     for (const FieldInfo* f : info.allFields()) {
         if (std::find(seen.begin(), seen.end(), f->name) != seen.end())
-            Log::error("{} describes the field {} twice", info.name, f->name);
+            Console::error("{} describes the field {} twice", info.name, f->name);
         seen.push_back(f->name);
         for (const std::string& alias : f->aliases) seen.push_back(alias);
     }
     std::vector<std::string_view> methods;
     for (const MethodInfo& m : info.methods) {
         if (std::find(methods.begin(), methods.end(), m.name) != methods.end())
-            Log::error("{} describes the method {} twice", info.name, m.name);
+            Console::error("{} describes the method {} twice", info.name, m.name);
         methods.push_back(m.name);
     }
     builtTypes().emplace(*info.cppType, &info);
@@ -215,7 +215,7 @@ struct Registry {
             const TypeInfo& info = getters[built++]();
             if (byType.count(*info.cppType)) continue;
             if (auto [it, fresh] = byName.emplace(info.name, &info); !fresh) {
-                Log::error("two described classes are both named {}; content gets the first", info.name);
+                Console::error("two described classes are both named {}; content gets the first", info.name);
                 continue;
             }
             byType.emplace(*info.cppType, &info);

@@ -31,13 +31,17 @@ glm::vec3 UiBatch::place(glm::vec2 p) const {
 }
 
 void UiBatch::use(const Texture* image, bool glyph) {
-    // Glyph quads read the atlas on its own unit, so they continue any draw.
-    if (!draws_.empty() && (glyph || draws_.back().image == image)) return;
-    if (!draws_.empty() && draws_.back().indexCount == 0) {
-        draws_.back().image = image;
+    // Glyph quads read the atlas on its own unit, so they continue any draw;
+    // a draw of glyphs alone takes the first picture that follows.
+    if (draws_.empty()) draws_.push_back({image, uint32_t(indices_.size()), 0, false});
+    Draw& last = draws_.back();
+    if (glyph) return;
+    if (!last.imageUsed) {
+        last.image = image;
+        last.imageUsed = true;
         return;
     }
-    draws_.push_back({image, uint32_t(indices_.size()), 0});
+    if (last.image != image) draws_.push_back({image, uint32_t(indices_.size()), 0, true});
 }
 
 void UiBatch::quad(glm::vec4 r, glm::vec4 uv, Color32 color, const Texture* image, bool glyph) {
@@ -139,7 +143,6 @@ void UiBatch::text(const TextLayout& layout, glm::vec2 at, glm::vec4 color, glm:
     for (const auto& g : layout.glyphs) {
         if (g.outline && outlineColor.w <= 0) continue;
         glm::vec4 r = g.rect * scale + glm::vec4(at, at);
-        if (draws_.empty()) draws_.push_back({nullptr, uint32_t(indices_.size()), 0});
         quad(r, g.uv, g.outline ? outline : fill, nullptr, true);
     }
 }

@@ -42,6 +42,7 @@ public:
         const Texture* image = nullptr;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        bool imageUsed = false;  ///< Some quad samples `image` (glyph quads do not).
     };
 
     /// The glyph atlas that text quads sample; set before adding text.
@@ -64,8 +65,10 @@ public:
     /// radial fills the starting side (0 bottom, 1 right, 2 top, 3 left), running clockwise.
     void filled(glm::vec4 rect, const Sprite& sprite, glm::vec4 color, FillMethod method, float amount,
                 int origin = 0);
-    /// Laid-out text with its baseline origin at `at`. An `outline` width in pixels above 0
-    /// draws the outline glyphs first, in `outlineColor`.
+    /// Laid-out text with the block's top-left corner at `at`; outline glyphs (if the
+    /// layout has them) take `outlineColor`. `scale` is batch units per layout pixel:
+    /// lay text out at the screen's real pixel size and pass the inverse of the
+    /// canvas scale, so glyphs stay sharp at any resolution.
     void text(const TextLayout& layout, glm::vec2 at, glm::vec4 color, glm::vec4 outlineColor = glm::vec4(0),
               float scale = 1);
 

@@ -9,6 +9,7 @@
 #include "engine/canvas/content_size_fitter.h"
 #include "engine/canvas/grid_layout.h"
 #include "engine/canvas/row_layout.h"
+#include "engine/data/templates.h"
 
 namespace {
 
@@ -168,4 +169,15 @@ TEST_F(CanvasTest, AMoveToAnotherParentKeepsThePlaceOnScreen) {
     button.setParent(&panel);
     Canvas::layoutAll();
     EXPECT_EQ(rt.canvasCentre(), before);
+}
+
+TEST_F(CanvasTest, ACopyOfAPlacedWidgetLandsOnTheOriginal) {
+    // As a number widget copies its first digit image.
+    SceneObject& digit = box(*root, "Digit", {30, -40}, {50, 80});
+    auto& rt = *digit.getComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 1};
+    Canvas::layoutAll();
+    SceneObject& copy = clone(digit, root);
+    Canvas::layoutAll();
+    EXPECT_EQ(copy.getComponent<RectTransform>()->canvasCentre(), rt.canvasCentre());
 }

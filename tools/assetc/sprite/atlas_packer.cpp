@@ -16,6 +16,24 @@ namespace {
 
 constexpr int kPadding = 2;  // pixels of repeated edge around each picture
 
+int powerOfTwoAtLeast(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+/// The page cut to the smallest power-of-two width and height that hold what was packed on it.
+Picture cropped(const Picture& page, const std::vector<stbrp_rect>& rects) {
+    int w = 1, h = 1;
+    for (const stbrp_rect& r : rects)
+        if (r.was_packed) w = std::max(w, r.x + r.w), h = std::max(h, r.y + r.h);
+    w = std::min(page.width, powerOfTwoAtLeast(w));
+    h = std::min(page.height, powerOfTwoAtLeast(h));
+    Picture out{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+    for (int y = 0; y < h; ++y) std::copy_n(page.at(0, y), size_t(w) * 4, out.at(0, y));
+    return out;
+}
+
 }  // namespace
 
 PackedAtlas pack(const std::vector<NamedPicture>& pictures, int pageSize) {
@@ -59,7 +77,7 @@ PackedAtlas pack(const std::vector<NamedPicture>& pictures, int pageSize) {
                 pictures[i].name, int(atlas.pages.size()), {x0, y0, p.width, p.height}, pictures[i].border};
         }
         if (next.size() == left.size()) throw std::runtime_error("the pictures do not fit a page");
-        atlas.pages.push_back(std::move(page));
+        atlas.pages.push_back(cropped(page, rects));
         left = std::move(next);
     }
     return atlas;

@@ -173,7 +173,7 @@ std::vector<double> soundingStretches(const std::string& file) {
     return stretches;
 }
 
-TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutput) {
+TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutputAndOneShotsFollowVolume) {
     // The wave driver mixes in real time into a file; the configuration is read
     // when the library first starts, which is here.
     TempFolder folder;
@@ -200,6 +200,13 @@ TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutput) {
         playOut();
         s.pitch = 2;
         playOut();
+        // A one-shot goes quiet with its source's volume.
+        s.pitch = 1;
+        s.playOneShot({"sounds/test/tone.wav"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        s.volume = 0;
+        world.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
     }
     Audio::close();
     AudioClip::clearCache();
@@ -207,9 +214,11 @@ TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutput) {
     unsetenv("ALSOFT_DRIVERS");
 
     auto stretches = soundingStretches(wave);
-    ASSERT_EQ(stretches.size(), 2u);
+    ASSERT_EQ(stretches.size(), 3u);
     EXPECT_NEAR(stretches[0], 0.4, 0.01);
     EXPECT_NEAR(stretches[1], 0.2, 0.01);
+    EXPECT_GT(stretches[2], 0.08);  // muted after about 0.1 s (a busy machine sleeps longer),
+    EXPECT_LT(stretches[2], 0.3);   // well before its 0.4 s end
 }
 
 }  // namespace

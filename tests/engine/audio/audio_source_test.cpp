@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -12,6 +13,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/data/template_compiler.h"
+#include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/temp_folder.h"
@@ -146,6 +149,21 @@ TEST(AudioClip, ReadsWaveFilesAndRefusesOthers) {
     for (std::string bad :
          {std::string("RIFF"), "RIFF" + le(4, 4) + "WAVE", "RIFF" + le(4, 4) + "WAVE" + data})
         EXPECT_THROW(AudioClip::parseWav(bad), std::runtime_error);
+}
+
+TEST(AudioClip, TheSourceFolderHasASoundWhenItHasItsRecipe) {
+    // The content check reads the source folder, where a clip is still a score or a recipe.
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "sounds");
+    std::ofstream(folder / "sounds/coin.sfx") << "tone sine 440\n";
+    std::ofstream(folder / "sounds/menu.score") << "song a\n";
+    const std::string previous = content::root();
+    content::setRoot(folder.path());
+    EXPECT_TRUE(content::assetExists("sounds/coin.wav"));
+    EXPECT_TRUE(content::assetExists("sounds/menu.wav"));
+    EXPECT_FALSE(content::assetExists("sounds/jump.wav"));
+    EXPECT_FALSE(content::assetExists("sounds/coin.ogg"));
+    content::setRoot(previous);
 }
 
 /// Non-silent stretches of a 16-bit wave file, in seconds, with gaps of 50 ms or more between them.

@@ -36,7 +36,11 @@ int main(int argc, char** argv) {
             soundFont = next();
         else if (a == "--content")
             next();
-        else
+        else if (a.starts_with("-")) {
+            std::fprintf(stderr, "unknown option %s
+", a.c_str());
+            return 2;
+        } else
             source = a;
     }
     if (source.empty() || output.empty()) {

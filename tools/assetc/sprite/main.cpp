@@ -32,7 +32,11 @@ int main(int argc, char** argv) {
             depfile = next();
         else if (a == "--content")
             content = next();
-        else
+        else if (a.starts_with("-")) {
+            std::fprintf(stderr, "unknown option %s
+", a.c_str());
+            return 2;
+        } else
             source = a;
     }
     if (source.empty() || output.empty()) {

@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
         else if (a == "--content")
             next();
         else if (a.starts_with("-")) {
-            std::fprintf(stderr, "unknown option %s
-", a.c_str());
+            std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
         } else
             source = a;

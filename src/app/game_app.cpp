@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -107,6 +108,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
         Console::debug("drawing with {}", renderer_->describe());
     }
     drawList_ = std::make_unique<DrawList>();
+    // Sound only for a player at a screen; without a device the game runs silent all the same.
+    if (!options_.headless) Audio::open();
 
     wireSystems();
     // The interface, and over it the host's advert card while one shows.
@@ -122,6 +125,7 @@ GameApp::~GameApp() {
     quit();
     // The world goes before the window, so components free GPU objects while a context exists.
     world_.reset();
+    Audio::close();
     renderer_.reset();
     window_.reset();
 }

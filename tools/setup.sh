@@ -31,6 +31,8 @@ ripple_build() {
     local preset="$1"; shift
     ripple_install_packages
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ripple-ccache}"
+    # Paths inside the tree hash as relative ones, so every clone shares the cache.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$RIPPLE_ROOT}" CCACHE_NOHASHDIR=1
     if [[ ! -f "$RIPPLE_ROOT/build/$preset/build.ninja" ]]; then
         cmake --preset "$preset" -S "$RIPPLE_ROOT" >/dev/null
     fi

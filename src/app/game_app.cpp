@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "foundation/log.h"
 
 namespace {
 
@@ -27,18 +29,17 @@ namespace {
 /// endless run, the level mode, and the level mode of boss wars.
 const std::vector<std::string> kScenes = {"Loading", "Menu", "Endless", "Levels", "BossLevels"};
 
-/// A host answer goes to the scene object it names, as a message by method name.
-void deliverHostMessage(const HostMessage& message) {
+/// A host answer goes to the scene object it names, as a message by method
+/// name. False while that object does not exist (the host tries again).
+bool deliverHostMessage(const HostMessage& message) {
     SceneObject* target = SceneObject::find(message.object);
-    if (!target) {
-        Console::warning("host message for missing object {}: {}", message.object, message.method);
-        return;
-    }
+    if (!target) return false;
     if (message.argument.empty()) {
         target->sendMessage(message.method);
     } else {
         target->sendMessage(message.method, message.argument);
     }
+    return true;
 }
 
 }  // namespace
@@ -70,6 +71,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
     if (options_.contentDir.empty()) options_.contentDir = defaultContentDir("/proc/self/exe");
     Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
+    Log::SetPrintLogTypes(options_.developer ? PrintLogLevel::ALL : PrintLogLevel::Error);
     content::setRoot(options_.contentDir);
 
     world_ = std::make_unique<World>();
@@ -106,6 +108,11 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     drawList_ = std::make_unique<DrawList>();
 
     wireSystems();
+    // The interface, and over it the host's advert card while one shows.
+    addDrawer([this](DrawList& list) {
+        if (window_) Canvas::setScreenPixels(window_->pixelSize());
+        Canvas::drawAll(list, host_->card() ? &*host_->card() : nullptr);
+    });
     content::setSceneList(kScenes);
     Scenes::load(options_.scene);
 }
@@ -120,6 +127,7 @@ GameApp::~GameApp() {
 
 void GameApp::wireSystems() {
     world_->addSystem(StepPhase::Input, "input", [this] {
+        if (window_) Canvas::setScreenPixels(window_->pixelSize());
         save_->beginStep();
         Input::setBlocked(host_->blocksInput());
         Input::beginStep(*input_);

@@ -28,3 +28,59 @@ static void BM_PhysicsGroundRay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsGroundRay);
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+// A run scene through the components: road pieces, 400 coin triggers, ten
+// runners that each move once and probe the ground four times a step, then
+// the world's step with its contacts phase.
+static void BM_PhysicsSceneStep(benchmark::State& state) {
+    World world;
+    auto mesh = std::make_shared<MeshData>(run_course::pieceMesh(run_course::Profile{}));
+    for (int i = 0; i < 40; ++i) {
+        SceneObject& piece = SceneObject::create("Piece");
+        piece.setLayer(layers::index("Ground"));
+        piece.setPosition({0, 0, float(i) * run_course::kPieceLength});
+        piece.setLocalScale({1, 1, run_course::kStretch});
+        piece.addComponent<MeshCollider>().setMesh(mesh);
+    }
+    for (int i = 0; i < 400; ++i) {
+        SceneObject& coin = SceneObject::create("Coin");
+        coin.setPosition({float(i % 3 - 1) * 3, 1, 10 + float(i) * 4.9f});
+        auto& sphere = coin.addComponent<SphereCollider>();
+        sphere.isTrigger = true;
+        sphere.radius = 0.5f;
+    }
+    std::vector<CharacterController*> runners;
+    for (int i = 0; i < 10; ++i) {
+        SceneObject& runner = SceneObject::create("Runner");
+        runner.setPosition({float(i % 3 - 1) * 3, 0.05f, float(i)});
+        auto& controller = runner.addComponent<CharacterController>();
+        controller.center = {0, 1, 0};
+        runners.push_back(&controller);
+    }
+    const LayerMask ground = layers::mask({"Ground"});
+    world.step();
+    int steps = 0;
+    for (auto _ : state) {
+        for (CharacterController* runner : runners) {
+            SceneObject& o = runner->object();
+            if (o.position().z > 1800) o.setPosition({o.position().x, 0.05f, 0});
+            runner->move({0, runner->isGrounded() ? 0 : -0.2f, 1.4f});
+            const glm::vec3 p = o.position();
+            for (glm::vec3 probe :
+                 {glm::vec3(0, 10, 0), glm::vec3(0, 2, 0), glm::vec3(0, 1, -1.5f), glm::vec3(0, 1, 0)}) {
+                benchmark::DoNotOptimize(Physics::raycast(p + probe, {0, -1, 0}, 100, ground));
+            }
+        }
+        world.step();
+        ++steps;
+    }
+    state.counters["colliders"] = double(Physics::current().world().size());
+}
+BENCHMARK(BM_PhysicsSceneStep)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 // Set RIPPLE_BENCH_SHOTS to a folder to keep a picture of each.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
 #include "run_scene.h"
@@ -56,6 +60,86 @@ void timeFrames(benchmark::State& state, Draw draw) {
     state.counters["triangles"] = screen().renderer.stats().triangles;
 }
 
+// The run with its interface over it, at phone, tall phone and tablet sizes:
+// outlined Chinese text, a sliced dialog, a clipped list and a coin model
+// between the dialog and a ribbon in front of it.
+void sampleShots(const char* dir) {
+    static Font font(Font::defaultFiles());
+    auto kit = std::make_shared<Texture>(glm::ivec2(32), TextureFormat::Rgba8);
+    for (int y = 0; y < 32; ++y)  // a rounded, lit panel: bright top, darker lip at the bottom
+        for (int x = 0; x < 32; ++x) {
+            glm::vec2 d = glm::max(glm::abs(glm::vec2(x, y) - 15.5f) - 9.5f, glm::vec2(0));
+            bool inside = glm::length(d) <= 6;
+            uint8_t shade = uint8_t(y > 25 ? 200 : 255);
+            uint8_t* p = &kit->editPixels()[size_t(y * 32 + x) * 4];
+            p[0] = p[1] = p[2] = shade;
+            p[3] = inside ? 255 : 0;
+        }
+    kit->filter = TextureFilter::Linear;
+    Sprite panel{kit, {0, 0, 1, 1}, {12, 12, 12, 12}, {32, 32}};
+    MeshData coinShape;  // a thick disc facing the reader
+    for (int i = 0; i < 24; ++i) {
+        float a = 2 * float(M_PI) * i / 24, b = 2 * float(M_PI) * (i + 1) / 24;
+        glm::vec3 p0(std::cos(a), std::sin(a), 0), p1(std::cos(b), std::sin(b), 0);
+        uint32_t base = uint32_t(coinShape.positions.size());
+        coinShape.positions.insert(coinShape.positions.end(),
+                                   {{0, 0, -0.2f}, p1 + glm::vec3(0, 0, -0.2f), p0 + glm::vec3(0, 0, -0.2f)});
+        coinShape.indices.insert(coinShape.indices.end(), {base, base + 1, base + 2});
+    }
+    Mesh coin(coinShape);
+    coin.recalculateNormals();
+    Material gold("Lit");
+    gold.setColor("_Color", {1, 0.78f, 0.15f, 1});
+    gold.setFloat("_Cull", 0);
+
+    for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(720, 1600), glm::ivec2(768, 1024)}) {
+        RunScene scene(size);
+        DrawList list;
+        scene.build(list, 3.2f);
+        // Design units: 720 × 1280 fit inside the screen, the rest of the screen extends them.
+        float scale = std::min(size.x / 720.0f, size.y / 1280.0f);
+        glm::vec2 half = glm::vec2(size) / scale * 0.5f;
+        View canvas;
+        canvas.projection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -5000.0f, 5000.0f);
+        canvas.clearColor = false;
+        Pass& ui = list.addPass(canvas);
+        list.add(ui, coin, gold,
+                 glm::translate(glm::mat4(1), {0, 60, 0}) * glm::scale(glm::mat4(1), glm::vec3(80)));
+        UiBatch batch;
+        batch.image({-half.x, -half.y, half.x, half.y}, {}, {0.05f, 0.1f, 0.25f, 0.35f});  // dim the run
+        batch.setDepth(100);                                                               // behind the coin
+        batch.sliced({-280, -330, 280, 300}, panel, {1, 0.96f, 0.86f, 1}, 2);
+        batch.setDepth(-100);  // in front of it
+        batch.sliced({-200, 110, 200, 200}, panel, {0.93f, 0.33f, 0.3f, 1}, 1.6f);
+        batch.text(
+            font.layout("本次成绩", {.size = 56, .outline = 4, .wrapWidth = 400, .align = TextAlign::Center}),
+            {-200, 190}, glm::vec4(1), {0.45f, 0.08f, 0.08f, 1});
+        batch.setDepth(0);
+        batch.text(
+            font.layout("12 480", {.size = 80, .outline = 6, .wrapWidth = 560, .align = TextAlign::Center}),
+            {-280, -25}, {1, 0.82f, 0.2f, 1}, {0.45f, 0.22f, 0, 1});
+        batch.setClip({-240, -250, 240, -140});
+        for (int i = 0; i < 6; ++i) {
+            float y = -140 - i * 34.0f;
+            batch.sliced({-240, y - 30, 240, y}, panel, {0.98f, 0.9f, 0.75f, 1}, 0.8f);
+            batch.text(font.layout(fmt::format("第{}名  溜溜  {}", i + 1, 9000 - i * 731), {.size = 24}),
+                       {-220, y - 2}, {0.35f, 0.25f, 0.15f, 1});
+        }
+        batch.noClip();
+        batch.sliced({-250, -320, -20, -262}, panel, {0.25f, 0.6f, 1, 1}, 1.4f);
+        batch.sliced({20, -320, 250, -262}, panel, {0.35f, 0.8f, 0.3f, 1}, 1.4f);
+        batch.text(
+            font.layout("返回", {.size = 36, .outline = 3, .wrapWidth = 230, .align = TextAlign::Center}),
+            {-250, -268}, glm::vec4(1), {0.1f, 0.2f, 0.5f, 1});
+        batch.text(
+            font.layout("再来一次", {.size = 36, .outline = 3, .wrapWidth = 230, .align = TextAlign::Center}),
+            {20, -268}, glm::vec4(1), {0.1f, 0.35f, 0.1f, 1});
+        ui.ui = &batch;
+        Renderer::savePng(screen().renderer.renderToImage(list, size),
+                          fmt::format("{}/sample_{}x{}.png", dir, size.x, size.y));
+    }
+}
+
 void BM_RunScene(benchmark::State& state) {
     Screen& s = screen();
     RunScene scene(kPhone);
@@ -70,6 +154,7 @@ void BM_RunScene(benchmark::State& state) {
     });
     state.counters["items"] = double(scene.itemCount());
     shot("run_scene.png");
+    if (const char* dir = std::getenv("RIPPLE_BENCH_SHOTS")) sampleShots(dir);
 }
 BENCHMARK(BM_RunScene)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

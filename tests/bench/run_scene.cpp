@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/world_bend.h"
+
 namespace {
 
 constexpr float kRiverWidth = 11;
@@ -223,9 +225,24 @@ RunScene::RunScene(glm::ivec2 pixels) : pixels_(pixels) {
     for (int i = 0; i < 3; ++i)  // clouds
         add(keep(blob({9, 4, 5}, {1, 1, 1.05f}, 24, 12, 0.15f, float(i) * 3)),
             material("Unlit", glm::vec4(1)), at({-25 + i * 28.0f, 38 + i * 6.0f, 190}));
-    // The runner: a body of about 5,000 triangles on a board, with its shadow.
-    add(keep(blob({0.55f, 0.75f, 0.5f}, {0.55f, 0.35f, 0.2f}, 72, 36, 0.05f, 2)), lit, at({0, 1.35f, 0}));
-    add(keep(blob({0.4f, 0.38f, 0.38f}, {0.55f, 0.35f, 0.2f}, 40, 20, 0.03f, 5)), lit, at({0, 2.35f, 0.05f}));
+    // The runner: a skinned body and head of about 5,000 triangles on a board, with its shadow.
+    MeshData body = blob({0.55f, 0.75f, 0.5f}, {0.55f, 0.35f, 0.2f}, 72, 36, 0.05f, 2);
+    MeshData head = blob({0.4f, 0.38f, 0.38f}, {0.55f, 0.35f, 0.2f}, 40, 20, 0.03f, 5);
+    for (auto& p : body.positions) p += glm::vec3(0, 1.35f, 0);
+    for (auto& p : head.positions) p += glm::vec3(0, 2.35f, 0.05f);
+    body.skin.assign(body.positions.size(), BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    head.skin.assign(head.positions.size(), BoneWeights{{1, 0, 0, 0}, {1, 0, 0, 0}});
+    uint32_t offset = uint32_t(body.positions.size());
+    body.positions.insert(body.positions.end(), head.positions.begin(), head.positions.end());
+    body.colors.insert(body.colors.end(), head.colors.begin(), head.colors.end());
+    body.skin.insert(body.skin.end(), head.skin.begin(), head.skin.end());
+    for (uint32_t i : head.indices) body.indices.push_back(i + offset);
+    runner_ = &keep(std::move(body));
+    runnerMaterial_ = &lit;
+    auto& spray = const_cast<Material&>(material("Particles/Alpha", {1, 1, 1, 0.85f}));
+    spray.setFloat("_SoftDot", 1);
+    spray_ = &spray;
+    wake_ = &material("Particles/Alpha", {0.9f, 0.97f, 1, 0.5f});
     add(keep(blob({0.55f, 0.12f, 1.5f}, {1.0f, 0.8f, 0.15f}, 32, 12, 0, 0)), lit, at({0, 0.3f, 0.2f}));
     add(quadMesh(), shadow, at({0, 0.03f, 0.2f}, 0, {0.9f, 1, 1.8f}));
 }
@@ -251,5 +268,38 @@ void RunScene::build(DrawList& list, float seconds) const {
     v.sky = true;
     v.fog = true;
     Pass& pass = list.addPass(v);
-    for (const auto& i : items_) list.add(pass, *i.mesh, *i.material, i.model);
+    // Culled as the scene culls: by bounds, with the bend allowed for.
+    WorldBend bend{glm::vec2(water_->getVector("_Offset")), water_->getFloat("_Distance", 100)};
+    Frustum frustum(v.view, v.projection, bend);
+    for (const auto& i : items_)
+        if (frustum.visible(i.mesh->bounds().transformed(i.model)))
+            list.add(pass, *i.mesh, *i.material, i.model);
+
+    // The runner bobs and its head sways: two bones.
+    float bob = 0.06f * std::sin(seconds * 7), sway = 8 * std::sin(seconds * 3.5f);
+    glm::mat4 hips = glm::translate(glm::mat4(1), {0, bob, 0});
+    glm::vec3 neck(0, 2.0f, 0);
+    glm::mat4 headBone = hips * glm::translate(glm::mat4(1), neck) *
+                         glm::rotate(glm::mat4(1), glm::radians(sway), {0, 0, 1}) *
+                         glm::translate(glm::mat4(1), -neck);
+    list.addSkinned(pass, *runner_, *runnerMaterial_, glm::mat4(1), {hips, headBone});
+
+    // Spray off the board's tail, and a ribbon of wake behind it.
+    std::vector<Billboard> drops;
+    for (int i = 0; i < 24; ++i) {
+        float life = std::fmod(seconds * 1.7f + hash(float(i)), 1.0f);
+        float side = (i % 2 ? 1.0f : -1.0f) * (0.4f + hash(float(i) + 1) * 0.5f);
+        glm::vec3 p(side * (0.5f + life * 1.4f), 0.3f + 1.6f * life - 2.2f * life * life,
+                    -1.2f - life * 2.5f);
+        drops.push_back({p, 0.25f + 0.3f * (1 - life), float(i * 40), {1, 1, 1, 1 - life}});
+    }
+    list.addBillboards(pass, *spray_, drops);
+    std::vector<TrailPoint> trail;
+    for (int i = 0; i < 16; ++i) {
+        float z = -1.3f - i * 0.9f;
+        trail.push_back({{0.15f * std::sin(seconds * 2 + i * 0.5f), 0.06f, z},
+                         0.9f + i * 0.05f,
+                         {1, 1, 1, 1 - i / 16.0f}});
+    }
+    list.addTrail(pass, *wake_, trail);
 }

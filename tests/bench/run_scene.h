@@ -37,5 +37,9 @@ private:
     std::vector<std::unique_ptr<Material>> materials_;
     std::vector<Item> items_;
     Material* water_ = nullptr;
+    const Mesh* runner_ = nullptr;  // skinned: body on bone 0, head on bone 1
+    const Material* runnerMaterial_ = nullptr;
+    const Material* spray_ = nullptr;
+    const Material* wake_ = nullptr;
     const Mesh* quad_ = nullptr;
 };

@@ -13,12 +13,15 @@
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/road_log.h"
+#include "road/geometry/segment.h"
 
 namespace {
 
 const IDataSerializableFactory& factoryFor(uint8_t selector) {
-    switch (selector % 2) {
+    switch (selector % 3) {
         case 0:
+            return SegmentFactory::Instance();
+        case 1:
             return DefaultDataSerializableFactory<ObstacleGroupData>::Instance();
         default:
             return DefaultDataSerializableFactory<BuildGroupData>::Instance();
@@ -72,5 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> bytes(data + 1, size - 1);
     fuzzTree(bytes);
     fuzzRecords(bytes, factoryFor(data[0]));
+    // Reading in place into a record that already holds values.
+    SegmentSequence sequence;
+    sequence.useSpline = true;
+    DataSerializer::Deserialize(sequence, bytes);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "app/game_app.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/fault.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -105,10 +106,8 @@ glm::ivec2 Driver::windowPixels() const {
 }
 
 glm::vec2 Driver::toPixels(glm::vec2 design) const {
-    // The canvas keeps all of its 720 x 1280 units on screen, centred.
-    glm::vec2 size = windowPixels();
-    float scale = std::min(size.x / 720.0f, size.y / 1280.0f);
-    return {size.x / 2 + design.x * scale, size.y / 2 - design.y * scale};
+    Canvas::setScreenPixels(windowPixels());
+    return Canvas::designToPixels(design);
 }
 
 std::string Driver::probe(const std::string& what) {

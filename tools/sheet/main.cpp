@@ -1,12 +1,18 @@
-// sheet: a contact sheet of models, drawn offscreen with the game's lit
-// shader, sky and blob shadows, one cell per model, for checking content.
+// sheet: a contact sheet of models and templates, drawn offscreen by the
+// game's own scene, cameras and lit shader, one labelled cell each.
 //
-//   sheet a.glb b.glb -o out.png [--size 320] [--columns 4] [--yaw 25] [--pitch 12]
+//   sheet a.glb b.glb Props/Palm -o out.png [--size 320] [--columns 4] [--yaw 25] [--pitch 12]
+//         [--content DIR]
+//
+// A .glb or .gltf argument is a model file; anything else names a template
+// under the content folder (RIPPLE_CONTENT or --content), which shows what
+// its renderers draw.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,21 +21,32 @@
 #include <fmt/core.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/data/templates.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/font.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/model_data.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/ui_batch.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace {
 
 constexpr float kFieldOfView = 30;  // degrees, vertical
-constexpr int kMaxSide = 4096;      // pixels; the software driver's largest surface
+constexpr int kMaxSide = 8192;      // pixels
 
 struct Options {
-    std::vector<std::string> models;
+    std::vector<std::string> items;
     std::string output = "sheet.png";
+    std::string content;
     int cell = 320;
     int columns = 0;  // 0: as square as the count allows
     float yaw = 25;   // degrees about y; 0 looks at the model's face
@@ -37,9 +54,9 @@ struct Options {
 };
 
 void usage() {
-    std::fprintf(
-        stderr,
-        "usage: sheet MODEL.glb... -o OUT.png [--size PIXELS] [--columns N] [--yaw DEG] [--pitch DEG]\n");
+    std::fprintf(stderr,
+                 "usage: sheet MODEL.glb|TEMPLATE... -o OUT.png [--size PIXELS] [--columns N] [--yaw DEG] "
+                 "[--pitch DEG] [--content DIR]\n");
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -60,79 +77,40 @@ std::optional<Options> parse(int argc, char** argv) {
             o.yaw = std::stof(value());
         else if (a == "--pitch")
             o.pitch = std::stof(value());
+        else if (a == "--content")
+            o.content = value();
         else if (a == "-h" || a == "--help")
             return std::nullopt;
         else if (!a.empty() && a[0] == '-')
             throw std::runtime_error("unknown option " + a);
         else
-            o.models.push_back(a);
+            o.items.push_back(a);
     }
-    if (o.models.empty()) return std::nullopt;
+    if (o.items.empty()) return std::nullopt;
     o.cell = std::clamp(o.cell, 32, 2048);
     return o;
 }
 
-// One model made drawable: meshes and materials, placed in its rest pose.
-struct Shown {
-    ModelData model;
-    std::vector<std::unique_ptr<Mesh>> meshes;
-    std::vector<std::unique_ptr<Material>> materials;  // per model material, then one default
-    glm::vec3 lo{1e9f}, hi{-1e9f};
+bool isModelFile(const std::string& item) {
+    std::string ext = std::filesystem::path(item).extension().string();
+    return ext == ".glb" || ext == ".gltf";
+}
 
-    explicit Shown(ModelData data) : model(std::move(data)) {
-        for (auto& m : model.meshes) meshes.push_back(std::make_unique<Mesh>(m));
-        for (const auto& mm : model.materials) {
-            auto mat = std::make_unique<Material>(mm.transparent ? "Lit Transparent" : "Lit");
-            mat->setColor("_Color", mm.baseColor);
-            if (mm.doubleSided) mat->setFloat("_Cull", 0);
-            materials.push_back(std::move(mat));
-        }
-        materials.push_back(std::make_unique<Material>("Lit"));
-        for (size_t i = 0; i < model.nodes.size(); ++i) {
-            const auto& n = model.nodes[i];
-            if (n.mesh < 0 || n.mesh >= int(meshes.size())) continue;
-            glm::mat4 world = model.worldOf(int(i));
-            for (const auto& p : model.meshes[size_t(n.mesh)].positions) {
-                glm::vec3 w = n.skin >= 0 ? p : glm::vec3(world * glm::vec4(p, 1));
-                lo = glm::min(lo, w);
-                hi = glm::max(hi, w);
-            }
-        }
-        if (lo.x > hi.x) lo = hi = glm::vec3(0);
+// The box around everything the subtree draws, without the skinned margin.
+Bounds drawnBounds(const SceneObject& subject) {
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (Drawable* d : subject.getComponentsInChildren<Drawable>()) {
+        float margin = 0;
+        auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(d);
+        if (skinned) std::swap(margin, skinned->boundsMargin);
+        Bounds b = d->worldBounds();
+        if (skinned) std::swap(margin, skinned->boundsMargin);
+        lo = glm::min(lo, b.min());
+        hi = glm::max(hi, b.max());
     }
-
-    const Material& materialOf(int mesh, uint32_t sub) const {
-        const auto& list = model.meshMaterials[size_t(mesh)];
-        int index = sub < list.size() ? list[sub] : -1;
-        return index >= 0 && index < int(materials.size()) - 1 ? *materials[size_t(index)]
-                                                               : *materials.back();
-    }
-
-    void draw(DrawList& list, Pass& pass) const {
-        for (size_t i = 0; i < model.nodes.size(); ++i) {
-            const auto& n = model.nodes[i];
-            if (n.mesh < 0 || n.mesh >= int(meshes.size())) continue;
-            const Mesh& mesh = *meshes[size_t(n.mesh)];
-            bool skinned = n.skin >= 0 && n.skin < int(model.skins.size()) && !mesh.data().skin.empty();
-            std::vector<glm::mat4> bones;
-            if (skinned) {
-                const auto& skin = model.skins[size_t(n.skin)];
-                for (size_t j = 0; j < skin.joints.size(); ++j)
-                    bones.push_back(model.worldOf(skin.joints[j]) * skin.inverseBind[j]);
-            }
-            glm::mat4 world = skinned ? glm::mat4(1) : model.worldOf(int(i));
-            uint32_t firstBone = uint32_t(list.bones.size());
-            list.bones.insert(list.bones.end(), bones.begin(), bones.end());
-            for (uint32_t s = 0; s < mesh.subMeshCount(); ++s)
-                pass.items.push_back({.mesh = &mesh,
-                                      .subMesh = s,
-                                      .material = &materialOf(n.mesh, s),
-                                      .model = world,
-                                      .firstBone = firstBone,
-                                      .boneCount = uint32_t(bones.size())});
-        }
-    }
-};
+    if (lo.x > hi.x) return {subject.position(), glm::vec3(0.5f)};
+    return Bounds::fromMinMax(lo, hi);
+}
 
 Mesh makeShadowQuad() {
     MeshData d;
@@ -142,62 +120,106 @@ Mesh makeShadowQuad() {
     return Mesh(std::move(d));
 }
 
+void blit(Image& sheet, const Image& cell, glm::ivec2 at) {
+    for (int y = 0; y < cell.size.y; ++y)
+        std::memcpy(&sheet.rgba[(size_t(at.y + y) * sheet.size.x + at.x) * 4],
+                    &cell.rgba[size_t(y) * cell.size.x * 4], size_t(cell.size.x) * 4);
+}
+
 int run(const Options& o) {
-    int count = int(o.models.size());
-    int columns = o.columns > 0 ? o.columns : int(std::ceil(std::sqrt(double(count))));
-    columns = std::clamp(columns, 1, count);
+    if (!o.content.empty()) content::setRoot(o.content);
+    int count = int(o.items.size());
+    int columns = std::clamp(o.columns > 0 ? o.columns : int(std::ceil(std::sqrt(double(count)))), 1, count);
     int rows = (count + columns - 1) / columns;
     int cell = std::min(o.cell, std::min(kMaxSide / columns, kMaxSide / rows));
-    glm::ivec2 size(columns * cell, rows * cell);
 
-    Window window({.title = "sheet", .size = size, .headless = true, .resizable = false});
+    Window window({.title = "sheet", .size = {64, 64}, .headless = true, .resizable = false});
     Renderer renderer;
+    World world;
+    RenderScene::setScreenSize(glm::vec2(cell));
 
-    std::vector<std::unique_ptr<Shown>> shown;
-    for (const auto& path : o.models) shown.push_back(std::make_unique<Shown>(loadModel(path)));
+    std::vector<std::shared_ptr<ModelAsset>> assets;
+    std::vector<SceneObject*> subjects;
+    for (const auto& item : o.items) {
+        if (isModelFile(item)) {
+            ModelData data = loadModel(item);
+            data.name = std::filesystem::path(item).filename().string();
+            assets.push_back(std::make_shared<ModelAsset>(std::move(data)));
+            subjects.push_back(&assets.back()->instantiate());
+        } else {
+            subjects.push_back(&content::instantiate(item));
+        }
+        subjects.back()->setActive(false);
+    }
+
+    SceneObject& eye = SceneObject::create("Camera");
+    Camera& camera = eye.addComponent<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.fog = false;
+    RenderScene& scene = RenderScene::current();
+    glm::quat turn = glm::angleAxis(glm::radians(o.yaw), glm::vec3(0, 1, 0)) *
+                     glm::angleAxis(glm::radians(-o.pitch), glm::vec3(1, 0, 0));
+    glm::vec3 toViewer = turn * glm::vec3(0, 0, 1);
+    // Light over the viewer's shoulder, so the side shown is the lit one.
+    scene.environment.lightDirection = glm::normalize(toViewer * 0.55f + glm::vec3(0, 0.8f, 0) +
+                                                      glm::cross(glm::vec3(0, 1, 0), toViewer) * 0.35f);
 
     Mesh shadow = makeShadowQuad();
     Material shadowMaterial("Shadow");
     shadowMaterial.setColor("_Color", {0.22f, 0.18f, 0.42f, 0.45f});
+    Font font(Font::defaultFiles());
+    float textSize = std::clamp(cell / 14.0f, 11.0f, 28.0f);
 
-    DrawList list;
-    View backdrop;  // fills cells that hold no model
-    backdrop.background = glm::vec4(list.environment.horizon, 1);
-    list.addPass(backdrop);
-    // Light over the viewer's shoulder, so the side shown is the lit one.
-    glm::vec3 toViewer =
-        glm::vec3(glm::rotate(glm::mat4(1), glm::radians(o.yaw), glm::vec3(0, 1, 0)) * glm::vec4(0, 0, 1, 0));
-    list.environment.lightDirection = glm::normalize(toViewer * 0.55f + glm::vec3(0, 0.8f, 0) +
-                                                     glm::cross(glm::vec3(0, 1, 0), toViewer) * 0.35f);
+    Image sheet{{columns * cell, rows * cell}, {}};
+    sheet.rgba.assign(size_t(sheet.size.x) * sheet.size.y * 4, 0);
+    glm::vec3 horizon = scene.environment.horizon * 255.0f;
+    for (size_t i = 0; i < sheet.rgba.size(); i += 4)
+        sheet.rgba[i] = uint8_t(horizon.x), sheet.rgba[i + 1] = uint8_t(horizon.y),
+        sheet.rgba[i + 2] = uint8_t(horizon.z), sheet.rgba[i + 3] = 255;
+    uint32_t draws = 0, triangles = 0;
     for (int i = 0; i < count; ++i) {
-        const Shown& s = *shown[size_t(i)];
-        glm::vec3 centre = (s.lo + s.hi) * 0.5f;
-        float radius = std::max(0.01f, glm::length(s.hi - s.lo) * 0.5f);
+        SceneObject& subject = *subjects[size_t(i)];
+        subject.setActive(true);
+        Bounds b = drawnBounds(subject);
+        float radius = std::max(0.01f, glm::length(b.extents));
         float distance = radius / std::sin(glm::radians(kFieldOfView) * 0.5f) * 1.05f;
-        // Start in front of the model (it faces +z) and turn about it.
-        glm::vec3 dir = glm::vec3(glm::rotate(glm::mat4(1), glm::radians(o.yaw), glm::vec3(0, 1, 0)) *
-                                  glm::rotate(glm::mat4(1), glm::radians(-o.pitch), glm::vec3(1, 0, 0)) *
-                                  glm::vec4(0, 0, 1, 0));
-        View v;
-        v.position = centre + dir * distance;
-        v.view = glm::lookAtLH(v.position, centre, glm::vec3(0, 1, 0));
-        v.projection =
-            glm::perspectiveLH_NO(glm::radians(kFieldOfView), 1.0f, distance * 0.05f, distance * 4);
-        int col = i % columns, row = i / columns;
-        v.viewport = {float(col) / columns, float(rows - 1 - row) / rows, 1.0f / columns, 1.0f / rows};
-        v.sky = true;
-        Pass& pass = list.addPass(v);
-        s.draw(list, pass);
-        glm::vec3 extent = s.hi - s.lo;
-        glm::mat4 blob = glm::translate(glm::mat4(1), {centre.x, s.lo.y + radius * 0.003f, centre.z}) *
-                         glm::scale(glm::mat4(1), {extent.x * 0.6f, 1, extent.z * 0.6f + 0.001f});
-        list.add(pass, shadow, shadowMaterial, blob);
+        eye.setPosition(b.center + toViewer * distance);
+        eye.setRotation(turn * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+        camera.nearClip = distance * 0.05f;
+        camera.farClip = distance * 4;
+
+        DrawList list;
+        scene.build(list, 0);
+        if (!list.passes.empty()) {
+            // Thin things (a banner, a coin) still get a round-ish shadow.
+            glm::vec3 size = b.extents * 2.0f;
+            float across = std::max(size.x, size.z) * 0.35f;
+            glm::mat4 blob =
+                glm::translate(glm::mat4(1), {b.center.x, b.min().y + radius * 0.003f, b.center.z}) *
+                glm::scale(glm::mat4(1),
+                           {std::max(size.x * 0.6f, across), 1, std::max(size.z * 0.6f, across)});
+            list.add(list.passes[0], shadow, shadowMaterial, blob);
+        }
+        UiBatch label;
+        std::string name = isModelFile(o.items[size_t(i)])
+                               ? std::filesystem::path(o.items[size_t(i)]).filename().string()
+                               : o.items[size_t(i)];
+        TextLayout text = font.layout(name, {.size = textSize, .outline = 2});
+        label.text(text, {(cell - text.size.x) * 0.5f, text.size.y + textSize * 0.4f}, glm::vec4(1),
+                   {0.15f, 0.2f, 0.35f, 1});
+        View overlay;
+        overlay.projection = glm::orthoLH_NO(0.0f, float(cell), 0.0f, float(cell), -1.0f, 1.0f);
+        overlay.clearColor = false;
+        list.addPass(overlay).ui = &label;
+        Image picture = renderer.renderToImage(list, glm::ivec2(cell));
+        draws += renderer.stats().draws;
+        triangles += renderer.stats().triangles;
+        blit(sheet, picture, {(i % columns) * cell, (i / columns) * cell});
+        subject.setActive(false);
     }
-    renderer.render(list, window.pixelSize());
-    renderer.finish();
-    Renderer::savePng(renderer.readPixels(window.pixelSize()), o.output);
-    fmt::print("{}: {} model(s), {} × {} pixels, {} draws, {} triangles\n", o.output, count, size.x, size.y,
-               renderer.stats().draws, renderer.stats().triangles);
+    Renderer::savePng(sheet, o.output);
+    fmt::print("{}: {} item(s), {} × {} pixels, {} draws, {} triangles\n", o.output, count, sheet.size.x,
+               sheet.size.y, draws, triangles);
     return 0;
 }
 

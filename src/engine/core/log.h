@@ -105,7 +105,3 @@ private:
     Console::Sink previousSink_;
     LogLevel previousLevel_;
 };
-
-/// The console's earlier name. The game's own filtered log takes the name
-/// `Log`; engine code says `Console`, and this goes once no caller needs it.
-using Log = Console;

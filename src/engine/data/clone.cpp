@@ -1,4 +1,5 @@
 // Copies a live subtree through the described fields of its components.
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,7 +12,22 @@
 
 namespace {
 
-using Remap = std::unordered_map<const Object*, Object*>;
+/// Originals and their copies, sorted by original once the tree is copied.
+class Remap {
+public:
+    void add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
+    void seal() { std::sort(pairs_.begin(), pairs_.end()); }
+    /// The copy of `original`, or null when it lies outside the subtree.
+    Object* find(const Object* original) const {
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(),
+                                   std::pair<const Object*, Object*>(original, nullptr));
+        return it != pairs_.end() && it->first == original ? it->second : nullptr;
+    }
+    void reserve(std::size_t n) { pairs_.reserve(n); }
+
+private:
+    std::vector<std::pair<const Object*, Object*>> pairs_;
+};
 
 bool holdsLinks(const ValueType& type) {
     static std::unordered_map<const ValueType*, bool> known;
@@ -50,12 +66,12 @@ void copyValue(const ValueType& type, void* dst, const void* src, const Remap& r
             type.getRef(src, object, component);
             const Object* target = object ? static_cast<const Object*>(object) : component;
             type.assign(dst, src);
-            auto it = target ? remap.find(target) : remap.end();
-            if (it == remap.end()) return;  // outside the subtree: kept
+            Object* copy = target ? remap.find(target) : nullptr;
+            if (!copy) return;  // outside the subtree: kept
             if (object) {
-                type.setRef(dst, static_cast<SceneObject*>(it->second), nullptr);
+                type.setRef(dst, static_cast<SceneObject*>(copy), nullptr);
             } else {
-                type.setRef(dst, nullptr, static_cast<Component*>(it->second));
+                type.setRef(dst, nullptr, static_cast<Component*>(copy));
             }
             return;
         }
@@ -79,8 +95,8 @@ void copyValue(const ValueType& type, void* dst, const void* src, const Remap& r
             type.assign(dst, src);
             for (const FieldInfo* f : info.allFields())
                 if (holdsLinks(*f->type))
-                    copyValue(*f->type, f->in(info.upcast(dst, *f->owner)),
-                              f->in(info.upcast(const_cast<void*>(src), *f->owner)), remap);
+                    copyValue(*f->type, info.address(dst, *f), info.address(const_cast<void*>(src), *f),
+                              remap);
             return;
         }
         default:
@@ -96,7 +112,7 @@ struct Copied {
 
 void copyTree(const SceneObject& original, SceneObject& copy, Remap& remap, std::vector<Copied>& components,
               std::vector<std::pair<const SceneObject*, SceneObject*>>& objects) {
-    remap[&original] = &copy;
+    remap.add(&original, &copy);
     objects.emplace_back(&original, &copy);
     copy.setTag(original.tag());
     copy.setLayer(original.layer());
@@ -104,13 +120,14 @@ void copyTree(const SceneObject& original, SceneObject& copy, Remap& remap, std:
         if (c->destroying()) continue;
         const TypeInfo* type = TypeRegistry::find(typeid(*c));
         if (!type || !type->create) {
-            if (Log::once("clone:" + c->typeName()))
-                Log::warning("{} is not registered, so copies of {} lack it", c->typeName(), original.path());
+            if (Console::once("clone:" + c->typeName()))
+                Console::warning("{} is not registered, so copies of {} lack it", c->typeName(),
+                                 original.path());
             continue;
         }
         Component* made = copy.addComponent(type->name);
         if (!made) continue;
-        remap[c] = made;
+        remap.add(c, made);
         components.push_back({type, c, made});
     }
     for (SceneObject* child : original.children()) {
@@ -143,13 +160,14 @@ SceneObject& clone(const SceneObject& original, SceneObject* parent) {
     std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
     objects.reserve(64);
     copyTree(original, root, remap, components, objects);
+    remap.seal();
     for (const Copied& c : components) {
         void* to = c.type->cast(*c.copy);
         const void* from = c.type->cast(const_cast<Component&>(*c.original));
         for (const FieldInfo* f : c.type->allFields()) {
             if (f->holdsLinks < 0) f->holdsLinks = holdsLinks(*f->type);
-            void* dst = f->in(c.type->upcast(to, *f->owner));
-            const void* src = f->in(c.type->upcast(const_cast<void*>(from), *f->owner));
+            void* dst = c.type->address(to, *f);
+            const void* src = c.type->address(const_cast<void*>(from), *f);
             if (f->holdsLinks) {
                 copyValue(*f->type, dst, src, remap);
             } else {

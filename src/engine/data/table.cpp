@@ -29,7 +29,7 @@ bool table::read(std::string_view xml, const ValueType& type, void* result, std:
         if (errors) {
             errors->append(found);
         } else {
-            Log::error("{}", found.text());
+            Console::error("{}", found.text());
         }
     }
     return ok;

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/data/templates.h"
 #include "engine/data/xml_values.h"
 
 class SceneObject;
@@ -74,6 +75,14 @@ struct CompiledTemplate {
 
 namespace content {
 
+/// Compiles template `path` ("Kit/Dialog") or scene `file` ("scenes/Front.xml")
+/// into `out`; every problem goes to `errors`.
+void compileTemplate(std::string_view path, const Params& params, CompiledTemplate& out,
+                     ContentErrors& errors);
+void compileScene(std::string_view file, CompiledTemplate& out, ContentErrors& errors);
+
+/// The text of `file`, relative to the content folder; false when unreadable.
+bool readText(const std::string& file, std::string& text);
 /// Relative, without "..", drive letters or backslashes.
 bool safePath(std::string_view path);
 bool assetExists(std::string_view path);

@@ -10,7 +10,9 @@
 // An <Object> takes name, id, use, at ("x y" or "x y z", local position),
 // rotation (Euler degrees), scale, active, tag and layer. Its child elements
 // are objects and components; a component's attributes (and child elements,
-// for lists and records) are its fields. `use` builds another template in its
+// for lists and records) are its fields, and `enabled="false"` disables it.
+// A binding "OnClickResume" calls the nearest component up the tree that has
+// the method; "@id.Method(arg)" names the object and an argument. `use` builds another template in its
 // place: the other attributes are that template's parameters, components
 // already there take the new fields, and <Override path="Child/Path"> reaches
 // inside it. A template declares its parameters with defaults on its root

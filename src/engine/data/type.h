@@ -11,11 +11,12 @@
 // Value types: bool, integers, float, double, std::string, glm vectors,
 // glm::quat (Euler degrees "x y z", or "x y z w"), colours as glm::vec4
 // ("#RRGGBB", "#RRGGBBAA" or "r g b a"), Curve, enums with a
-// `describe(Enum<E>&)`, std::vector of any of them, OrderedMap, records with a
+// `describe(Enum<E>&)`, std::vector and std::array of any of them, OrderedMap, records with a
 // `describe`, `Ref<>`, MethodBinding, AssetPath and TemplateRef. Another type
 // joins by specialising ValueCodec<V> with `static const ValueType& type();`.
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -123,6 +124,10 @@ struct IsVector : std::false_type {};
 template <class V, class A>
 struct IsVector<std::vector<V, A>> : std::true_type {};
 template <class V>
+struct IsArray : std::false_type {};
+template <class V, std::size_t N>
+struct IsArray<std::array<V, N>> : std::true_type {};
+template <class V>
 struct IsRef : std::false_type {};
 template <class X>
 struct IsRef<Ref<X>> : std::true_type {
@@ -213,6 +218,24 @@ const ValueType& listValueType() {
     return type;
 }
 
+template <class L>
+const ValueType& arrayValueType() {
+    using V = typename L::value_type;
+    static const ValueType type = [] {
+        ValueType t;
+        fillCommon<L>(t);
+        t.kind = ValueKind::List;
+        t.fixedSize = std::tuple_size_v<L>;
+        t.name = keepName(std::to_string(std::tuple_size_v<L>) + " of " + std::string(valueTypeOf<V>().name));
+        t.element = &valueTypeOf<V>;
+        t.size = [](const void*) { return std::tuple_size_v<L>; };
+        t.resize = [](void*, std::size_t) {};
+        t.at = [](void* l, std::size_t i) -> void* { return &(*static_cast<L*>(l))[i]; };
+        return t;
+    }();
+    return type;
+}
+
 template <class M>
 const ValueType& mapValueType() {
     using K = typename M::key_type;
@@ -274,6 +297,7 @@ const ValueType& refValueType() {
         t.word = true;
         t.name = keepName("reference to " + shortTypeName(typeid(X)));
         t.target = &refTarget<X>;
+        t.targetsObject = std::is_same_v<X, SceneObject>;
         t.setRef = [](void* ref, SceneObject* object, Component* component) {
             if constexpr (std::is_same_v<X, SceneObject>) {
                 *static_cast<R*>(ref) = object ? R(*object) : R();
@@ -306,6 +330,8 @@ const ValueType& valueTypeOf() {
         return reflect::enumValueType<V>();
     } else if constexpr (reflect::IsVector<V>::value) {
         return reflect::listValueType<V>();
+    } else if constexpr (reflect::IsArray<V>::value) {
+        return reflect::arrayValueType<V>();
     } else if constexpr (reflect::IsOrderedMap<V>::value) {
         return reflect::mapValueType<V>();
     } else if constexpr (reflect::IsRef<V>::value) {

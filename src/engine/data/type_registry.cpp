@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -98,6 +99,11 @@ void* TypeInfo::cast(Component& component) const {
     return fromComponent ? fromComponent(&component) : nullptr;
 }
 
+void* TypeInfo::address(Component& component, const FieldInfo& field) const {
+    void* self = cast(component);
+    return self ? address(self, field) : nullptr;
+}
+
 void TypeInfo::invoke(const MethodInfo& method, Component& component, const MethodArg& arg) const {
     void* self = cast(component);
     if (!self) throw std::logic_error(fmt::format("{} is no {}", method.owner->name, name));
@@ -117,6 +123,20 @@ std::unordered_map<std::type_index, const TypeInfo*>& builtTypes() {
 
 void reflect::finishType(TypeInfo& info) {
     if (!info.orderSet && info.base) info.order = info.base->order;
+    // A name given twice would silently shadow a field or method in content.
+    std::vector<std::string_view> seen;
+    for (const FieldInfo* f : info.allFields()) {
+        if (std::find(seen.begin(), seen.end(), f->name) != seen.end())
+            Console::error("{} describes the field {} twice", info.name, f->name);
+        seen.push_back(f->name);
+        for (const std::string& alias : f->aliases) seen.push_back(alias);
+    }
+    std::vector<std::string_view> methods;
+    for (const MethodInfo& m : info.methods) {
+        if (std::find(methods.begin(), methods.end(), m.name) != methods.end())
+            Console::error("{} describes the method {} twice", info.name, m.name);
+        methods.push_back(m.name);
+    }
     builtTypes().emplace(*info.cppType, &info);
 }
 
@@ -195,7 +215,7 @@ struct Registry {
             const TypeInfo& info = getters[built++]();
             if (byType.count(*info.cppType)) continue;
             if (auto [it, fresh] = byName.emplace(info.name, &info); !fresh) {
-                Log::error("two described classes are both named {}; content gets the first", info.name);
+                Console::error("two described classes are both named {}; content gets the first", info.name);
                 continue;
             }
             byType.emplace(*info.cppType, &info);

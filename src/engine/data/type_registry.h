@@ -63,7 +63,8 @@ struct ValueType {
     void* (*create)() = nullptr;
     void (*destroy)(void* value) = nullptr;
 
-    // List (std::vector) and Map: `element` is the entry or mapped type.
+    // List (std::vector, std::array) and Map: `element` is the entry or mapped type.
+    std::size_t fixedSize = 0;  ///< std::array: the only count content may give; 0 for any.
     const ValueType& (*element)() = nullptr;
     std::size_t (*size)(const void* list) = nullptr;
     void (*resize)(void* list, std::size_t count) = nullptr;
@@ -79,6 +80,7 @@ struct ValueType {
     // Reference and Binding: `target` is the component class, or null for
     // SceneObject (and for bindings, which take any component).
     const TypeInfo* (*target)() = nullptr;
+    bool targetsObject = false;  ///< Ref<SceneObject>
     void (*setRef)(void* ref, SceneObject* object, Component* component) = nullptr;
     /// Target of a live reference: exactly one is set, or neither when empty.
     void (*getRef)(const void* ref, SceneObject*& object, Component*& component) = nullptr;
@@ -194,6 +196,13 @@ struct TypeInfo {
     void* upcast(void* object, const TypeInfo& owner) const;
     /// The object viewed as this class, or null when it is not one.
     void* cast(Component& component) const;
+    /// Where `field` (own or inherited) lives in `object`, an object of this class.
+    void* address(void* object, const FieldInfo& field) const {
+        return field.in(upcast(object, *field.owner));
+    }
+    /// The same for a component of this class (animation keys fields by name);
+    /// null when the component is of another class.
+    void* address(Component& component, const FieldInfo& field) const;
 
     /// Calls a method found by name on a component of this class.
     void invoke(const MethodInfo& method, Component& component, const MethodArg& arg = {}) const;

@@ -127,6 +127,13 @@ bool XmlValueReader::readText(const ValueType& type, std::string_view text, void
     return false;
 }
 
+bool XmlValueReader::fixedCount(const ValueType& type, std::size_t count, XmlPlace place,
+                                std::string_view what) {
+    if (type.fixedSize == 0 || count == type.fixedSize) return true;
+    problem(place, fmt::format("{} takes {} entries, not {}", what, type.fixedSize, count));
+    return false;
+}
+
 bool XmlValueReader::readList(const ValueType& type, std::string_view text, void* out, XmlPlace place,
                               std::string_view what) {
     const ValueType& element = type.element();
@@ -155,6 +162,7 @@ bool XmlValueReader::readList(const ValueType& type, std::string_view text, void
     } else if (!text.empty()) {
         pieces.push_back(text);
     }
+    if (!fixedCount(type, pieces.size(), place, what)) return false;
     Scratch list(type);
     type.resize(list.value, pieces.size());
     bool ok = true;
@@ -187,6 +195,7 @@ bool XmlValueReader::readElement(const ValueType& type, const XmlDocument& doc, 
             std::size_t count = 0;
             for (pugi::xml_node child : node.children())
                 if (child.type() == pugi::node_element) ++count;
+            if (!fixedCount(type, count, place, what)) return false;
             type.resize(list.value, count);
             bool ok = true;
             std::size_t i = 0;
@@ -251,7 +260,7 @@ bool XmlValueReader::readField(const TypeInfo& info, void* object, std::string_v
                     fmt::format("no field {} on {}{}", name, info.name, didYouMean(name, info.fieldNames())));
         return !strict_;
     }
-    void* at = field->in(info.upcast(object, *field->owner));
+    void* at = info.address(object, *field);
     return readText(*field->type, text, at, place, fmt::format("{}.{}", info.name, field->name));
 }
 
@@ -281,7 +290,7 @@ bool XmlValueReader::readFields(const TypeInfo& info, void* object, const XmlDoc
             }
             continue;
         }
-        void* at = field->in(info.upcast(object, *field->owner));
+        void* at = info.address(object, *field);
         ok = readElement(*field->type, doc, child, at, fmt::format("{}.{}", info.name, field->name)) && ok;
         set.push_back(field);
     }
@@ -356,7 +365,7 @@ void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node
         case ValueKind::Record: {
             const TypeInfo& info = type.record();
             for (const FieldInfo* f : info.allFields()) {
-                const void* at = f->in(info.upcast(const_cast<void*>(value), *f->owner));
+                const void* at = info.address(const_cast<void*>(value), *f);
                 writeXmlValue(*f->type, at, node.append_child(f->name.c_str()));
             }
             return;

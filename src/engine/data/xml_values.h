@@ -71,6 +71,7 @@ protected:
 private:
     bool readList(const ValueType& type, std::string_view text, void* out, XmlPlace place,
                   std::string_view what);
+    bool fixedCount(const ValueType& type, std::size_t count, XmlPlace place, std::string_view what);
     bool checkRequired(const TypeInfo& info, const std::vector<const FieldInfo*>& set, XmlPlace place);
 
     ContentErrors& errors_;

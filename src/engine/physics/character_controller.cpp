@@ -70,17 +70,20 @@ void CharacterController::release() {
     physics->rebind(object());
 }
 
-void CharacterController::syncIfMoved() {
+void CharacterController::syncIfMoved(bool fields) {
     if (!mover_) return;
     const CharacterShape s = scaledShape();
     const CharacterShape& old = mover_->shape();
-    if (s.radius != old.radius || s.height != old.height || s.center != old.center ||
-        s.slopeLimit != old.slopeLimit || s.stepOffset != old.stepOffset || s.skinWidth != old.skinWidth) {
+    if (fields &&
+        (s.radius != old.radius || s.height != old.height || s.center != old.center ||
+         s.slopeLimit != old.slopeLimit || s.stepOffset != old.stepOffset || s.skinWidth != old.skinWidth)) {
         mover_->setShape(s);
     }
     if (object().localToWorld() != written_) {
-        // Someone put the object elsewhere since the last move: follow without sweeping.
+        // Someone put the object elsewhere since the last move: follow without
+        // sweeping, and so do the body's other colliders.
         mover_->teleport(object().position());
+        physics_->syncBody(body_);
         written_ = object().localToWorld();
         synced_ = written_;
     }
@@ -93,7 +96,7 @@ void CharacterController::syncIfMoved() {
 
 CollisionFlags CharacterController::move(glm::vec3 displacement) {
     if (!mover_ || !activeAndEnabled()) return CollisionFlags::None;
-    syncIfMoved();
+    syncIfMoved(true);
     const glm::vec3 before = mover_->position();
     const CollisionFlags flags = mover_->move(displacement);
     velocity_ = (mover_->position() - before) / float(Time::kStep);

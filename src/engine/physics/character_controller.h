@@ -50,7 +50,7 @@ private:
     CharacterShape scaledShape() const;
     void release();
     /// Follows the object when someone else moved it, without sweeping.
-    void syncIfMoved() override;
+    void syncIfMoved(bool fields) override;
 
     std::unique_ptr<CharacterMover> mover_;
     glm::mat4 written_{0};  ///< the object's pose as the last move left it

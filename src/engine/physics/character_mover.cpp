@@ -275,7 +275,7 @@ CollisionFlags CharacterMover::move(glm::vec3 displacement) {
     if (!enabled_) return CollisionFlags::None;
     {
         const PhysicsWorld::Impl& w = world_.impl();
-        w.refresh(w.matrix[size_t(w.at(collider_).layer)]);
+        w.refresh(w.matrix[size_t(w.at(collider_).layer)], Triggers::Ignore);  // triggers never stop it
     }
     if (!std::isfinite(displacement.x + displacement.y + displacement.z)) displacement = glm::vec3(0);
     recover();

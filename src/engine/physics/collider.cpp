@@ -66,6 +66,7 @@ void Collider::findBody() {
     }
     if (physics_ && id_ != ColliderId{} && !(character_ && character_.get() == this)) {
         physics_->world().setBody(id_, body_);
+        physics_->rebound(*this);
     }
 }
 
@@ -80,12 +81,11 @@ Motion Collider::motionNow() const {
     return Motion::Teleport;
 }
 
-void Collider::syncIfMoved() {
+void Collider::syncIfMoved(bool fields) {
     const glm::mat4& now = object().localToWorld();
     const bool moved = now != synced_;
-    if (!moved && isTrigger == syncedTrigger_ && object().layer() == filedLayer_) {
-        const ColliderShape current = shape();
-        if (sameShape(current, syncedShape_)) return;
+    if (!moved && object().layer() == filedLayer_) {
+        if (!fields || (isTrigger == syncedTrigger_ && sameShape(shape(), syncedShape_))) return;
     }
     sync(moved ? motionNow() : Motion::Teleport);
 }
@@ -98,14 +98,13 @@ void Collider::sync(Motion motion) {
         syncedShape_ = current;
         world.setShape(id_, current);
     }
-    if (isTrigger != syncedTrigger_) {
+    if (isTrigger != syncedTrigger_ || object().layer() != filedLayer_) {
+        physics_->remove(*this);
         syncedTrigger_ = isTrigger;
         world.setTrigger(id_, isTrigger);
-    }
-    if (object().layer() != filedLayer_) {
-        physics_->remove(*this);
         world.setLayer(id_, object().layer());
         physics_->add(*this);
+        physics_->rebound(*this);
     }
     const glm::mat4& now = object().localToWorld();
     if (now != synced_) {
@@ -114,8 +113,8 @@ void Collider::sync(Motion motion) {
     }
 }
 
-Bounds Collider::bounds() const {
+Aabb Collider::bounds() const {
     if (!physics_) return {};
-    const_cast<Collider*>(this)->syncIfMoved();
+    const_cast<Collider*>(this)->syncIfMoved(true);
     return physics_->world().bounds(id_);
 }

@@ -11,7 +11,8 @@ class CharacterController;
 class FreeBody;
 class Physics;
 
-/// A collider takes its object's world pose, layer and tag. It belongs to the
+/// A collider takes its object's world pose and layer (`hasTag` asks the
+/// object's tag). It belongs to the
 /// body (character controller or free body) on its object or nearest above
 /// it; only pairs with a body report trigger contacts, and the colliders of
 /// one body never touch each other. Disabled or on an inactive object it
@@ -24,14 +25,15 @@ public:
     glm::vec3 center{0};
 
     /// World bounds where the object stands now; empty (all zero) while disabled.
-    Bounds bounds() const;
-    /// Its collider in `Physics::current().world()`; empty while disabled.
+    Aabb bounds() const;
+    /// Its collider in `Physics::current().world()`; empty while it is not in the
+    /// world (a character controller keeps its own, switched off, while disabled).
     ColliderId physicsId() const { return id_; }
 
 protected:
     Collider() = default;
     ~Collider() override;
-    /// The shape in the object's own units; not called for a character controller.
+    /// The shape in the object's own units.
     virtual ColliderShape shape() const = 0;
     /// Brings the world's collider to the object's pose and the fields' shape.
     void sync(Motion motion);
@@ -45,7 +47,8 @@ private:
     friend class Physics;
     void attach();
     void detach();
-    virtual void syncIfMoved();
+    /// Follows its object; `fields` also looks for changed shape fields and trigger flag.
+    virtual void syncIfMoved(bool fields);
     void findBody();
     /// How the collider got where it is: its body moved it, or someone else did.
     Motion motionNow() const;
@@ -56,6 +59,7 @@ private:
     glm::mat4 synced_{0};
     ColliderShape syncedShape_;
     bool syncedTrigger_ = false;
+    bool filedTrigger_ = false;
     uint32_t body_ = 0;
     Ref<CharacterController> character_;
     Ref<FreeBody> freeBody_;

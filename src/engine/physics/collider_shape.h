@@ -16,8 +16,8 @@ struct PhysicsPose {
     glm::vec3 scale{1};
 };
 
-/// An axis-aligned box in world units.
-struct Bounds {
+/// An axis-aligned box in world units, by its corners.
+struct Aabb {
     glm::vec3 min{0};
     glm::vec3 max{0};
     glm::vec3 center() const { return (min + max) * 0.5f; }

@@ -7,7 +7,7 @@ CollisionMesh::CollisionMesh() : impl_(std::make_unique<Impl>()) {}
 CollisionMesh::~CollisionMesh() = default;
 
 size_t CollisionMesh::triangleCount() const { return impl_->indices.size() / 3; }
-const Bounds& CollisionMesh::bounds() const { return impl_->bounds; }
+const Aabb& CollisionMesh::bounds() const { return impl_->bounds; }
 
 std::shared_ptr<const CollisionMesh> CollisionMesh::build(const MeshData& mesh) {
     std::shared_ptr<CollisionMesh> result(new CollisionMesh());

@@ -19,7 +19,7 @@ public:
 
     size_t triangleCount() const;
     /// In the mesh's own space; all zero when empty.
-    const Bounds& bounds() const;
+    const Aabb& bounds() const;
     bool empty() const { return triangleCount() == 0; }
 
     struct Impl;

@@ -16,6 +16,8 @@ RIPPLE_TYPE(FreeBody);
 void FreeBody::addForce(glm::vec3 force) { force_ += force; }
 
 void FreeBody::step(float seconds, glm::vec3 gravity) {
+    // Put elsewhere since the last step: its colliders jump there first, unswept.
+    if (object().localToWorld() != written_ && physics_) physics_->syncBody(number_);
     const glm::vec3 acceleration =
         (useGravity ? gravity : glm::vec3(0)) + (mass > 0 ? force_ / mass : glm::vec3(0));
     force_ = glm::vec3(0);

@@ -43,14 +43,16 @@ Physics& Physics::current() {
 }
 
 Physics::Physics(World& world) : owner_(world) {
-    world_.setBeforeQuery([this](LayerMask mask) { sync(mask); });
+    world_.setBeforeQuery([this](LayerMask mask, Triggers triggers) { sync(mask, triggers, false); });
 }
 
 Physics::~Physics() {
     std::erase_if(registry(), [this](const Entry& e) { return e.physics == this; });
     // Colliders of this world are gone by now; any left behind must not reach back.
-    for (auto& list : byLayer_) {
-        for (Collider* c : list) c->physics_ = nullptr;
+    for (auto& kind : filed_) {
+        for (auto& list : kind) {
+            for (Collider* c : list) c->physics_ = nullptr;
+        }
     }
     for (FreeBody* b : bodies_) b->physics_ = nullptr;
 }
@@ -87,14 +89,19 @@ Collider* Physics::colliderOf(ColliderId id) const {
 
 void Physics::add(Collider& collider) {
     collider.filedLayer_ = collider.object().layer();
-    byLayer_[collider.filedLayer_].push_back(&collider);
+    collider.filedTrigger_ = collider.syncedTrigger_;
+    filed_[collider.filedTrigger_][collider.filedLayer_].push_back(&collider);
     if (bySlot_.size() <= collider.id_.slot) bySlot_.resize(collider.id_.slot + 1, nullptr);
     bySlot_[collider.id_.slot] = &collider;
+    if (std::find(fresh_.begin(), fresh_.end(), &collider) == fresh_.end()) fresh_.push_back(&collider);
 }
 
 void Physics::remove(Collider& collider) {
-    if (collider.filedLayer_ >= 0) std::erase(byLayer_[collider.filedLayer_], &collider);
+    if (collider.filedLayer_ >= 0)
+        std::erase(filed_[collider.filedTrigger_][collider.filedLayer_], &collider);
     collider.filedLayer_ = -1;
+    std::erase(bodied_, &collider);
+    std::erase(fresh_, &collider);
     if (collider.id_.slot < bySlot_.size() && bySlot_[collider.id_.slot] == &collider) {
         bySlot_[collider.id_.slot] = nullptr;
     }
@@ -104,35 +111,40 @@ void Physics::add(FreeBody& body) { bodies_.push_back(&body); }
 void Physics::remove(FreeBody& body) { std::erase(bodies_, &body); }
 
 void Physics::rebind(SceneObject& root) {
-    for (auto& list : byLayer_) {
-        for (Collider* c : list) {
-            if (c->object().isChildOf(root)) c->findBody();
+    for (auto& kind : filed_) {
+        for (auto& list : kind) {
+            for (Collider* c : list) {
+                if (c->object().isChildOf(root)) c->findBody();
+            }
         }
     }
 }
 
-void Physics::sync(LayerMask mask) {
+void Physics::rebound(Collider& collider) {
+    std::erase(bodied_, &collider);
+    if (collider.body_ != 0 && collider.character_.get() != &collider) bodied_.push_back(&collider);
+}
+
+void Physics::sync(LayerMask mask, Triggers triggers, bool fields) {
     if (syncing_) return;
     syncing_ = true;
-    // An object may have changed layer since: file it where the query will look.
-    if (mask != layers::kAll) {
+    // A collider made this step may have had its fields or its object's layer
+    // set just after: take them all before anyone looks. Later changes of
+    // fields and layers are taken by the full pass of the contacts phase.
+    if (!fields && !fresh_.empty()) {
+        for (Collider* c : std::vector<Collider*>(fresh_)) c->syncIfMoved(true);
+    }
+    if (fields) fresh_.clear();
+    for (int kind = 0; kind < (triggers == Triggers::Hit ? 2 : 1); ++kind) {
         for (int layer = 0; layer < layers::kCount; ++layer) {
-            std::vector<Collider*>& list = byLayer_[layer];
+            if (!(mask & layers::bit(layer))) continue;
+            std::vector<Collider*>& list = filed_[kind][layer];
             for (size_t i = 0; i < list.size();) {
                 Collider* c = list[i];
-                if (c->object().layer() != layer) c->syncIfMoved();
+                c->syncIfMoved(fields);
+                // One whose layer or trigger flag changed moves to another list.
                 if (i < list.size() && list[i] == c) ++i;
             }
-        }
-    }
-    for (int layer = 0; layer < layers::kCount; ++layer) {
-        if (!(mask & layers::bit(layer))) continue;
-        std::vector<Collider*>& list = byLayer_[layer];
-        for (size_t i = 0; i < list.size();) {
-            Collider* c = list[i];
-            c->syncIfMoved();
-            // A collider whose object changed layer moves to another list.
-            if (i < list.size() && list[i] == c) ++i;
         }
     }
     syncing_ = false;
@@ -140,25 +152,25 @@ void Physics::sync(LayerMask mask) {
 
 void Physics::syncBody(uint32_t body) {
     if (body == 0) return;
-    for (auto& list : byLayer_) {
-        for (size_t i = 0; i < list.size();) {
-            Collider* c = list[i];
-            if (c->body_ == body && c->character_.get() != c) c->syncIfMoved();
-            if (i < list.size() && list[i] == c) ++i;
-        }
+    for (size_t i = 0; i < bodied_.size();) {
+        Collider* c = bodied_[i];
+        if (c->body_ == body) c->syncIfMoved(false);
+        if (i < bodied_.size() && bodied_[i] == c) ++i;
     }
 }
 
 void Physics::contactsPhase() {
     // No physics time passes at time scale 0: bodies stand and no contacts are reported.
     const float seconds = Time::delta();
-    if (!(seconds > 0)) return;
-    for (FreeBody* body : std::vector<FreeBody*>(bodies_)) {
-        if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) body->step(seconds, gravity);
+    if (!(seconds > 0)) {
+        sync(layers::kAll, Triggers::Hit, true);
+        return;
     }
+    for (FreeBody* body : bodies_) body->step(seconds, gravity);  // moves objects, calls no hooks
+    sync(layers::kAll, Triggers::Hit, true);
     world_.updateContacts(contacts_);
-    const std::vector<TriggerContact> contacts = contacts_;
-    for (const TriggerContact& contact : contacts) {
+    // Hooks may query and move things, but no other contact pass runs meanwhile.
+    for (const TriggerContact& contact : contacts_) {
         const Contact kind = contact.phase == ContactPhase::Enter  ? Contact::Enter
                              : contact.phase == ContactPhase::Stay ? Contact::Stay
                                                                    : Contact::Exit;

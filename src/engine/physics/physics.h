@@ -32,9 +32,12 @@ struct RaycastHit {
 
 /// One per world, made on first use and gone with its world. Every query first
 /// brings the colliders it looks at up to where their objects stand now, so
-/// it sees whatever moved earlier in the step. In the contacts phase free
-/// bodies move, then every trigger contact calls the trigger hooks of both
-/// objects (and of the body's object when a collider sits below it).
+/// it sees whatever moved earlier in the step; a collider made this step also
+/// shows its fields and layer at once, while later changes of shape fields,
+/// trigger flag or layer count from the next contacts phase. In the contacts
+/// phase free bodies move, then every trigger contact calls the trigger hooks
+/// of both objects (and of the body's object when a collider sits below it).
+/// At time scale 0 no physics time passes: bodies stand and no contacts come.
 class Physics {
 public:
     /// The physics of the current world; throws when there is no world.
@@ -73,8 +76,11 @@ private:
     void remove(FreeBody& body);
     /// Colliders at or below `root` find their body again.
     void rebind(SceneObject& root);
-    /// Brings every collider on the layers of `mask` to its object's pose.
-    void sync(LayerMask mask);
+    /// Files a collider again after its body changed.
+    void rebound(Collider& collider);
+    /// Brings every collider on the layers of `mask` to its object's pose, and
+    /// with `fields` to its shape fields and trigger flag (once a step).
+    void sync(LayerMask mask, Triggers triggers, bool fields);
     /// Brings the colliders of one body to its objects' poses.
     void syncBody(uint32_t body);
     void contactsPhase();
@@ -82,8 +88,12 @@ private:
 
     World& owner_;
     PhysicsWorld world_;
-    std::vector<Collider*> byLayer_[layers::kCount];  // enabled colliders, by the layer they were filed under
-    std::vector<Collider*> bySlot_;                   // indexed by ColliderId::slot
+    /// Enabled colliders by [trigger][layer], as they were filed: a query that
+    /// ignores triggers brings only solid ones up to date.
+    std::vector<Collider*> filed_[2][layers::kCount];
+    std::vector<Collider*> bodied_;  // colliders of a body, other than character capsules
+    std::vector<Collider*> bySlot_;  // indexed by ColliderId::slot
+    std::vector<Collider*> fresh_;   // enabled since the last full sync
     std::vector<FreeBody*> bodies_;
     std::vector<TriggerContact> contacts_;
     struct CachedMesh {

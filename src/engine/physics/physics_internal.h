@@ -21,7 +21,7 @@ struct CollisionMesh::Impl {
     std::vector<int> indices;      // three per triangle
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> shape;  // empty for a mesh without triangles
-    Bounds bounds;
+    Aabb bounds;
 };
 
 /// One collider of the world.
@@ -36,7 +36,6 @@ struct ColliderSlot {
     bool trigger = false;
     bool enabled = true;
     uint32_t body = 0;
-    bool mirrored = false;   // the pose's scale turns front faces into back faces
     bool degenerate = true;  // no volume under this pose: touches nothing
     bool inWorld = false;
     std::unique_ptr<btCollisionShape> btShape;
@@ -58,8 +57,10 @@ struct PhysicsWorld::Impl {
     uint64_t nextSerial = 1;
     uint32_t nextBody = 1;
     size_t liveCount = 0;
+    size_t addedSinceBalance = 0;  // colliders put in the broadphase since its trees were rebuilt
+    int balanceIn = 0;             // contact passes until the next rebuild; 0 for none planned
     std::array<LayerMask, layers::kCount> matrix;
-    std::function<void(LayerMask)> beforeQuery;
+    std::function<void(LayerMask, Triggers)> beforeQuery;
     bool inBeforeQuery = false;
 
     struct Pair {
@@ -88,7 +89,7 @@ struct PhysicsWorld::Impl {
     btTransform transformOf(const ColliderSlot& slot, const PhysicsPose& pose) const;
     void syncMembership(ColliderSlot& slot);
     void forgetPairs(const ColliderSlot& slot);
-    void refresh(LayerMask mask) const;
+    void refresh(LayerMask mask, Triggers triggers) const;
     bool collide(const ColliderSlot& a, const ColliderSlot& b) const {
         return (matrix[size_t(a.layer)] & layers::bit(b.layer)) != 0;
     }

@@ -14,8 +14,12 @@ constexpr int kCount = 32;
 constexpr int kDefault = 0;  ///< "Default", the layer of a new collider.
 constexpr LayerMask kAll = ~LayerMask(0);
 
-/// The index of a named layer. An unknown name gets the next free index, so
-/// content and code may name layers in any order; throws once all 32 are used.
+/// Names a layer at a fixed index, as the game's layer table does at launch so
+/// that content giving layers by number agrees with code giving them by name.
+/// Throws when the index or the name is taken otherwise.
+void define(int layer, std::string_view name);
+/// The index of a named layer. A name no one defined gets the lowest free
+/// index; throws once all 32 are used.
 int index(std::string_view name);
 /// The index of a named layer, or -1 when no one has named it yet.
 int find(std::string_view name);

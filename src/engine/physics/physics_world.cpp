@@ -71,7 +71,8 @@ void PhysicsWorld::Impl::rebuild(ColliderSlot& slot) {
             const glm::vec3 half = glm::max(glm::abs(s.size * scale) * 0.5f, glm::vec3(kMinHalfExtent));
             auto box = std::make_unique<btBoxShape>(toBullet(half));
             box->setMargin(std::min(kBoxMargin, 0.1f * std::min({half.x, half.y, half.z})));
-            slot.degenerate = !(s.size.x * s.size.y * s.size.z != 0 && scale.x * scale.y * scale.z != 0);
+            const glm::vec3 extent = glm::abs(s.size * scale);
+            slot.degenerate = !(std::max({extent.x, extent.y, extent.z}) > 0);  // flat still counts
             shape = std::move(box);
             break;
         }
@@ -131,6 +132,7 @@ void PhysicsWorld::Impl::syncMembership(ColliderSlot& slot) {
     if (wanted == slot.inWorld) return;
     if (wanted) {
         world.addCollisionObject(slot.object.get(), 1, -1);
+        addedSinceBalance++;
     } else {
         world.removeCollisionObject(slot.object.get());
         forgetPairs(slot);
@@ -144,12 +146,12 @@ void PhysicsWorld::Impl::forgetPairs(const ColliderSlot& slot) {
                   [&](const Pair& p) { return p.serialA == slot.serial || p.serialB == slot.serial; });
 }
 
-void PhysicsWorld::Impl::refresh(LayerMask mask) const {
+void PhysicsWorld::Impl::refresh(LayerMask mask, Triggers triggers) const {
     if (!beforeQuery || inBeforeQuery) return;
     auto& self = const_cast<Impl&>(*this);
     self.inBeforeQuery = true;
     try {
-        beforeQuery(mask);
+        beforeQuery(mask, triggers);
     } catch (...) {
         self.inBeforeQuery = false;
         throw;
@@ -276,12 +278,12 @@ void PhysicsWorld::setBody(ColliderId id, uint32_t body) {
 
 uint32_t PhysicsWorld::body(ColliderId id) const { return impl_->at(id).body; }
 
-Bounds PhysicsWorld::bounds(ColliderId id) const {
+Aabb PhysicsWorld::bounds(ColliderId id) const {
     const ColliderSlot& slot = impl_->at(id);
     if (slot.shape.type == ShapeType::Mesh) {
         if (!slot.shape.mesh) return {slot.pose.position, slot.pose.position};
-        const Bounds local = slot.shape.mesh->bounds();
-        Bounds result{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+        const Aabb local = slot.shape.mesh->bounds();
+        Aabb result{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
         for (int corner = 0; corner < 8; ++corner) {
             const glm::vec3 p((corner & 1) ? local.max.x : local.min.x,
                               (corner & 2) ? local.max.y : local.min.y,
@@ -317,7 +319,7 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
     return (impl_->matrix.at(size_t(a)) & layers::bit(b)) != 0;
 }
 
-void PhysicsWorld::setBeforeQuery(std::function<void(LayerMask)> hook) {
+void PhysicsWorld::setBeforeQuery(std::function<void(LayerMask, Triggers)> hook) {
     impl_->beforeQuery = std::move(hook);
 }
 
@@ -446,7 +448,7 @@ void sortBySerial(const PhysicsWorld::Impl& world, std::vector<ColliderId>& ids)
 std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             LayerMask mask, Triggers triggers) const {
     const Impl& w = *impl_;
-    w.refresh(mask);
+    w.refresh(mask, triggers);
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0) || !std::isfinite(length)) return std::nullopt;
     const glm::vec3 dir = direction / length;
@@ -479,7 +481,7 @@ void PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::vector<Col
                                  Triggers triggers) const {
     out.clear();
     Impl& w = *impl_;
-    w.refresh(mask);
+    w.refresh(mask, triggers);
     if (!(radius > 0) || !std::isfinite(radius)) return;
     w.probeSphere.setUnscaledRadius(radius);
     w.probeObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(center)));
@@ -551,10 +553,18 @@ struct TouchedOnTheWay : btCollisionWorld::ConvexResultCallback {
 
 void PhysicsWorld::updateContacts(std::vector<TriggerContact>& out) {
     Impl& w = *impl_;
-    w.refresh(layers::kAll);
+    w.refresh(layers::kAll, Triggers::Hit);
     // Keeps the broadphase trees balanced as colliders come, go and move; pairs
     // land in a cache that keeps none, since contacts are found below.
     w.broadphase.calculateOverlappingPairs(&w.dispatcher);
+    // Many new colliders (a road piece laid, a pool filled): rebuild the trees
+    // at once rather than over many passes, once the broadphase has moved the
+    // still ones into its tree of fixed colliders (two passes after they came).
+    if (w.balanceIn == 0 && w.addedSinceBalance > 16 && w.addedSinceBalance * 4 > w.liveCount) {
+        w.balanceIn = 3;
+        w.addedSinceBalance = 0;
+    }
+    if (w.balanceIn > 0 && --w.balanceIn == 0) w.broadphase.optimize();
     out.clear();
     w.scratchPairs.clear();
     w.scratchBodies.clear();

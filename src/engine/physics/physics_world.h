@@ -89,15 +89,16 @@ public:
     /// A body number not handed out before.
     uint32_t newBody();
     /// World bounds of the shape under its pose.
-    Bounds bounds(ColliderId id) const;
+    Aabb bounds(ColliderId id) const;
 
     /// The layer pair matrix; every pair collides at first. Symmetric.
     void setLayersCollide(int a, int b, bool collide);
     bool layersCollide(int a, int b) const;
 
-    /// Called before each query with the layers it looks at, so an owner that
-    /// moves colliders lazily can bring those up to date. May be empty.
-    void setBeforeQuery(std::function<void(LayerMask)> hook);
+    /// Called before each query with the layers it looks at and whether it
+    /// meets triggers, so an owner that moves colliders lazily can bring those
+    /// up to date. May be empty.
+    void setBeforeQuery(std::function<void(LayerMask, Triggers)> hook);
 
     /// The nearest hit within `maxDistance` on the layers of `mask`. A ray that
     /// starts inside a box, sphere or capsule passes out of it unseen; mesh

@@ -49,19 +49,34 @@ Window::Window(const WindowOptions& options)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_SetHint(SDL_HINT_VIDEO_EXTERNAL_CONTEXT, "0");
 
     glm::ivec2 size = options.size.x > 0 && options.size.y > 0 ? options.size : fittingSize();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (headless_) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                               size.y, flags);
+    auto create = [&] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                size.y, flags);
+    };
+    if (options.samples > 1) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.samples);
+        window_ = create();
+        if (window_ && !(context_ = SDL_GL_CreateContext(window_))) {
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+        if (!window_) {  // no multisampling here: try a plain one
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        }
+    }
+    if (!window_) window_ = create();
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         unavailable("no window");
     }
-    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

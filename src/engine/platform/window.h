@@ -26,6 +26,9 @@ struct WindowOptions {
     bool resizable = true;
     bool developer = false;  ///< Pass keys other than arrows, WASD and Escape to the game.
     bool vsync = true;
+    /// Samples per pixel for smooth edges (4 on a real GPU); 0 for none. A
+    /// driver that cannot do it gets a plain window instead.
+    int samples = 0;
 };
 
 /// What happened to the window during one `pump`.

@@ -28,6 +28,9 @@ struct Environment {
     float time = 0;  ///< Seconds; drives water and other drifting shaders.
     /// Multiplies the whole picture (white: no effect), for fades to black.
     glm::vec4 screenTint{1};
+    /// A "Sky" material ("_MainTex" panorama, "_Rotation" degrees, "_Tint") in
+    /// place of the gradient; borrowed, may be null.
+    const Material* skyMaterial = nullptr;
 };
 
 /// A camera's view for one pass.

@@ -27,7 +27,8 @@ using MaterialProperty = std::variant<float, glm::vec4, std::shared_ptr<Texture>
 class Material {
 public:
     /// Shaders: "Lit" (default), "Lit Textured", "Lit Transparent", "Unlit", "Unlit Cutout", "Unlit
-    /// Transparent", "Water", "Shadow", "Particles/Additive", "Particles/Alpha", "Text". Longer names resolve
+    /// Transparent", "Water", "Shadow", "Particles/Additive", "Particles/Alpha", "Text", and "Sky" for
+    /// `Environment::skyMaterial` only. Longer names resolve
     /// by their last parts ("Game/Curved/Unlit" draws with "Unlit").
     explicit Material(std::string shader = "Lit");
 

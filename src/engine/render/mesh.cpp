@@ -6,6 +6,15 @@
 
 Mesh::Mesh(MeshData data) : data_(std::move(data)) { recalculateBounds(); }
 
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other) return *this;
+    dynamic = other.dynamic;
+    data_ = other.data_;
+    bounds_ = other.bounds_;
+    ++version_;
+    return *this;
+}
+
 void Mesh::setData(MeshData data) {
     data_ = std::move(data);
     ++version_;

@@ -16,6 +16,9 @@ class Mesh {
 public:
     Mesh() = default;
     explicit Mesh(MeshData data);
+    /// Copies get their own GPU copy: the data may part ways.
+    Mesh(const Mesh& other) : dynamic(other.dynamic), data_(other.data_), bounds_(other.bounds_) {}
+    Mesh& operator=(const Mesh& other);
 
     const MeshData& data() const { return data_; }
     /// Write access; counts as a change, so the GPU copy is refreshed before the next draw.
@@ -35,6 +38,7 @@ public:
 
     /// A hint that the data changes often (a wave, a trail): kept in a streaming buffer.
     bool dynamic = false;
+
     uint64_t version() const { return version_; }
     uint32_t subMeshCount() const { return data_.subMeshes.empty() ? 1u : uint32_t(data_.subMeshes.size()); }
     SubMesh subMesh(uint32_t index) const;

@@ -125,10 +125,11 @@ struct Renderer::Impl {
     void applyMaterial(const Program& p, const Material& m);
     void setBlend(BlendMode blend, bool depthWrite, bool cull);
     void drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target);
-    void drawSky(const View& view);
+    void drawSky(const View& view, const Material* material);
     void drawDynamics(const DrawList& list, const Pass& pass);
     void drawUi(const UiBatch& batch, const View& view);
     void drawTint(glm::vec4 tint, glm::ivec2 target);
+    void warmUp();
 };
 
 namespace {
@@ -475,6 +476,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     for (const auto& item : pass.items) {
         if (!item.mesh || !item.material || item.mesh->data().empty()) continue;
         const Program& p = shaders.program(item.material->shader(), item.boneCount > 0);
+        if (p.fullscreen) continue;  // a sky material on a mesh: the sky draws it, not the mesh
         // Depth of the bounds' centre; opaque items use their nearest extent.
         const Bounds& b = item.mesh->bounds();
         glm::vec4 centre = v.view * (item.model * glm::vec4(b.center, 1));
@@ -540,16 +542,17 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
         }
     };
     drawRecords(opaque, true);
-    if (v.sky) drawSky(v);
+    if (v.sky) drawSky(v, list.environment.skyMaterial);
     drawRecords(transparent, false);
     drawDynamics(list, pass);
     if (pass.ui) drawUi(*pass.ui, v);
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::drawSky(const View& view) {
-    const Program& p = shaders.sky();
+void Renderer::Impl::drawSky(const View& view, const Material* material) {
+    const Program& p = shaders.sky(material != nullptr);
     use(p);
+    if (material) applyMaterial(p, *material);
     glm::mat4 inverse = glm::inverse(view.projection * view.view);
     glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
     setBlend(BlendMode::Opaque, false, false);
@@ -618,6 +621,53 @@ void Renderer::Impl::drawTint(glm::vec4 tint, glm::ivec2 target) {
     stats.draws++;
 }
 
+// Drivers finish compiling a program only at its first draw, for the state it
+// draws with (software drivers take tens of milliseconds each). One pixel of
+// every program in every way the renderer uses it, before the first frame,
+// keeps that out of the game.
+void Renderer::Impl::warmUp() {
+    MeshData d;
+    d.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    d.indices = {0, 1, 2};
+    Mesh plain(d), single(d);
+    d.skin.assign(3, BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    Mesh skinned(d);
+    DrawList list;
+    View view;
+    view.viewport = {0, 0, 1, 1};
+    view.sky = true;
+    Pass& pass = list.addPass(view);
+    std::vector<std::unique_ptr<Material>> materials;
+    for (const auto& name : ShaderLibrary::names()) {
+        if (shaders.program(name, false).fullscreen) continue;
+        materials.push_back(std::make_unique<Material>(name));
+        const Material& m = *materials.back();
+        list.add(pass, single, m, glm::mat4(1));  // alone
+        list.add(pass, plain, m, glm::mat4(1));   // and twice, instanced
+        list.add(pass, plain, m, glm::mat4(1));
+        if (m.queue() < RenderQueue::Transparent)
+            list.addSkinned(pass, skinned, m, glm::mat4(1), {glm::mat4(1)});
+        if (name.find("Particles") != std::string::npos) list.addBillboards(pass, m, {Billboard{}});
+    }
+    UiBatch ui;
+    ui.image({0, 0, 1, 1}, {}, glm::vec4(1));
+    pass.ui = &ui;
+    list.environment.screenTint = glm::vec4(0.5f);
+    Material sky("Sky");
+    glm::ivec2 pixel(1);
+    drawPass(list, pass, pixel);
+    list.environment.skyMaterial = &sky;
+    drawPass(list, pass, pixel);
+    drawTint(list.environment.screenTint, pixel);
+    glFinish();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stats = {};
+    program = nullptr;
+    material = nullptr;
+}
+
 Renderer::Renderer() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int major = 0;
@@ -643,6 +693,8 @@ void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::warm(const Texture& texture) { impl_->bind(&texture, 0); }
+
+void Renderer::warmUp() { impl_->warmUp(); }
 
 void Renderer::warm(const Material& material) {
     impl_->shaders.program(material.shader(), false);
@@ -670,6 +722,31 @@ Image Renderer::readPixels(glm::ivec2 size) const {
     for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(image.rgba.begin() + y * row, image.rgba.begin() + (y + 1) * row,
                          image.rgba.begin() + (size.y - 1 - y) * row);
+    return image;
+}
+
+Image Renderer::renderToImage(const DrawList& list, glm::ivec2 size) {
+    size = glm::clamp(size, glm::ivec2(1), glm::ivec2(8192));
+    GLuint fbo = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    Image image;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        render(list, size);
+        image = readPixels(size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &fbo);
+    if (image.rgba.empty())
+        throw std::runtime_error(fmt::format("cannot draw a {} × {} picture", size.x, size.y));
     return image;
 }
 

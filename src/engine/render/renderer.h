@@ -41,6 +41,10 @@ public:
     void render(const DrawList& list, glm::ivec2 targetPixels);
     const RenderStats& stats() const;
 
+    /// Finishes every shader for every way it is drawn, before the first frame
+    /// (a loading screen's job: about a second on a software driver, and the
+    /// first frame then takes no longer than the others).
+    void warmUp();
     /// Uploads a texture now rather than at its first draw (loading screens).
     void warm(const Texture& texture);
     /// Makes sure the material's shader is ready; unknown shaders are reported here once.
@@ -51,6 +55,9 @@ public:
     /// Waits until the GPU has finished (for timing).
     void finish();
     Image readPixels(glm::ivec2 size) const;
+    /// Draws into an offscreen picture of any size (icons of models, screenshots
+    /// at other sizes) and reads it back; the window's own picture is left alone.
+    Image renderToImage(const DrawList& list, glm::ivec2 size);
     /// Writes a PNG; throws std::runtime_error naming the file when it cannot.
     static void savePng(const Image& image, const std::string& path);
     /// The driver's name and version, for logs.

@@ -34,6 +34,7 @@ constexpr ShaderDef kShaders[] = {
     {"Text", "mesh.vert", "text.frag", "", BlendMode::Alpha, false, false},
     // Internal programs.
     {"#Sky", "fullscreen.vert", "sky.frag", "", BlendMode::Opaque, false, false},
+    {"Sky", "fullscreen.vert", "sky.frag", "#define TEXTURED\n", BlendMode::Opaque, false, false},
     {"#Tint", "fullscreen.vert", "tint.frag", "", BlendMode::Multiply, false, false},
     {"#Ui", "ui.vert", "ui.frag", "", BlendMode::Alpha, false, false},
 };
@@ -47,8 +48,8 @@ glm::vec4 fallbackOf(std::string_view name) {
     if (name == "_FoamColor") return {0.93f, 0.98f, 1.0f, 1};
     if (name == "_Offset" || name == "_WaveOffset" || name == "_Wake" || name == "_SoftDot")
         return glm::vec4(0);
-    if (name == "_Color" || name == "_TintColor") return glm::vec4(1);
-    if (name == "_Color") return glm::vec4(1);
+    if (name == "_Rotation") return glm::vec4(0);
+    if (name == "_Color" || name == "_TintColor" || name == "_Tint") return glm::vec4(1);
     return glm::vec4(1);
 }
 
@@ -132,7 +133,7 @@ const Program& ShaderLibrary::program(const std::string& shader, bool skinned) {
     return build(name);
 }
 
-const Program& ShaderLibrary::sky() { return build("#Sky"); }
+const Program& ShaderLibrary::sky(bool textured) { return build(textured ? "Sky" : "#Sky"); }
 const Program& ShaderLibrary::ui() { return build("#Ui"); }
 const Program& ShaderLibrary::tint() { return build("#Tint"); }
 
@@ -169,6 +170,7 @@ const Program& ShaderLibrary::build(const std::string& key) {
     p->blend = def->blend;
     p->depthWrite = def->depthWrite;
     p->cull = def->cull;
+    p->fullscreen = def->vertex == "fullscreen.vert";
     GLuint frame = glGetUniformBlockIndex(p->id, "Frame");
     if (frame != GL_INVALID_INDEX) glUniformBlockBinding(p->id, frame, 0);
 

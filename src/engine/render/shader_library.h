@@ -28,6 +28,7 @@ struct Program {
     BlendMode blend = BlendMode::Opaque;
     bool depthWrite = true;
     bool cull = true;
+    bool fullscreen = false;  ///< Draws one triangle over the view; not for meshes.
     std::vector<MaterialUniform> properties;
     GLint bones = -1;
     GLint inverseViewProjection = -1;
@@ -48,7 +49,8 @@ public:
     void compileAll();
     /// The program of a material's shader; unknown names draw lit and are reported once.
     const Program& program(const std::string& shader, bool skinned);
-    const Program& sky();
+    /// The gradient sky, or the panorama of a "Sky" material.
+    const Program& sky(bool textured = false);
     const Program& ui();
     const Program& tint();
 

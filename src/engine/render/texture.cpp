@@ -9,6 +9,18 @@ Texture::Texture(glm::ivec2 size, TextureFormat format)
     pixels_.assign(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
 }
 
+Texture& Texture::operator=(const Texture& o) {
+    if (this == &o) return *this;
+    filter = o.filter;
+    wrap = o.wrap;
+    name = o.name;
+    size_ = o.size_;
+    format_ = o.format_;
+    pixels_ = o.pixels_;
+    ++version_;
+    return *this;
+}
+
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);

@@ -18,6 +18,15 @@ class Texture {
 public:
     Texture() = default;
     Texture(glm::ivec2 size, TextureFormat format);
+    /// Copies get their own GPU copy.
+    Texture(const Texture& o)
+        : filter(o.filter),
+          wrap(o.wrap),
+          name(o.name),
+          size_(o.size_),
+          format_(o.format_),
+          pixels_(o.pixels_) {}
+    Texture& operator=(const Texture& o);
 
     /// Reads a PNG (or JPEG) file; throws std::runtime_error naming the file.
     static std::shared_ptr<Texture> load(const std::string& path);

@@ -3,4 +3,7 @@
 #define TINYGLTF_IMPLEMENTATION
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+// Its intrinsics need constant folding, which unoptimised builds lack; only
+// JPEG decoding would be faster with them.
+#define STBI_NO_SIMD
 #include <tiny_gltf.h>

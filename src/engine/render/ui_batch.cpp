@@ -19,14 +19,29 @@ float share(float x, float a, float b) { return b != a ? (x - a) / (b - a) : 0; 
 
 void UiBatch::noClip() { clip_ = {-1e9f, -1e9f, 1e9f, 1e9f}; }
 
+void UiBatch::setTransform(const glm::mat4& m) {
+    transform_ = m;
+    transformed_ = m != glm::mat4(1);
+}
+
+glm::vec3 UiBatch::place(glm::vec2 p) const {
+    if (!transformed_) return {p, depth_};
+    glm::vec4 q = transform_ * glm::vec4(p, 0, 1);
+    return {q.x, q.y, q.z + depth_};
+}
+
 void UiBatch::use(const Texture* image, bool glyph) {
-    // Glyph quads read the atlas on its own unit, so they continue any draw.
-    if (!draws_.empty() && (glyph || draws_.back().image == image)) return;
-    if (!draws_.empty() && draws_.back().indexCount == 0) {
-        draws_.back().image = image;
+    // Glyph quads read the atlas on its own unit, so they continue any draw;
+    // a draw of glyphs alone takes the first picture that follows.
+    if (draws_.empty()) draws_.push_back({image, uint32_t(indices_.size()), 0, false});
+    Draw& last = draws_.back();
+    if (glyph) return;
+    if (!last.imageUsed) {
+        last.image = image;
+        last.imageUsed = true;
         return;
     }
-    draws_.push_back({image, uint32_t(indices_.size()), 0});
+    if (last.image != image) draws_.push_back({image, uint32_t(indices_.size()), 0, true});
 }
 
 void UiBatch::quad(glm::vec4 r, glm::vec4 uv, Color32 color, const Texture* image, bool glyph) {
@@ -35,10 +50,10 @@ void UiBatch::quad(glm::vec4 r, glm::vec4 uv, Color32 color, const Texture* imag
     uint32_t base = uint32_t(vertices_.size());
     float g = glyph ? 1.0f : 0.0f;
     // uv.y is the top edge of the picture, uv.w its bottom.
-    vertices_.push_back({{r.x, r.y, depth_}, {uv.x, uv.w}, color, g, clip_});
-    vertices_.push_back({{r.x, r.w, depth_}, {uv.x, uv.y}, color, g, clip_});
-    vertices_.push_back({{r.z, r.w, depth_}, {uv.z, uv.y}, color, g, clip_});
-    vertices_.push_back({{r.z, r.y, depth_}, {uv.z, uv.w}, color, g, clip_});
+    vertices_.push_back({place({r.x, r.y}), {uv.x, uv.w}, color, g, clip_});
+    vertices_.push_back({place({r.x, r.w}), {uv.x, uv.y}, color, g, clip_});
+    vertices_.push_back({place({r.z, r.w}), {uv.z, uv.y}, color, g, clip_});
+    vertices_.push_back({place({r.z, r.y}), {uv.z, uv.w}, color, g, clip_});
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     draws_.back().indexCount += 6;
     ++version_;
@@ -49,7 +64,7 @@ void UiBatch::polygon(const glm::vec2* points, const glm::vec2* uvs, int count, 
     if (count < 3) return;
     use(image, false);
     uint32_t base = uint32_t(vertices_.size());
-    for (int i = 0; i < count; ++i) vertices_.push_back({{points[i], depth_}, uvs[i], color, 0, clip_});
+    for (int i = 0; i < count; ++i) vertices_.push_back({place(points[i]), uvs[i], color, 0, clip_});
     for (int i = 1; i + 1 < count; ++i)
         indices_.insert(indices_.end(), {base, base + uint32_t(i), base + uint32_t(i) + 1});
     draws_.back().indexCount += uint32_t(count - 2) * 3;
@@ -128,7 +143,6 @@ void UiBatch::text(const TextLayout& layout, glm::vec2 at, glm::vec4 color, glm:
     for (const auto& g : layout.glyphs) {
         if (g.outline && outlineColor.w <= 0) continue;
         glm::vec4 r = g.rect * scale + glm::vec4(at, at);
-        if (draws_.empty()) draws_.push_back({nullptr, uint32_t(indices_.size()), 0});
         quad(r, g.uv, g.outline ? outline : fill, nullptr, true);
     }
 }

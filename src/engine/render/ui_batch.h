@@ -42,6 +42,7 @@ public:
         const Texture* image = nullptr;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        bool imageUsed = false;  ///< Some quad samples `image` (glyph quads do not).
     };
 
     /// The glyph atlas that text quads sample; set before adding text.
@@ -52,6 +53,9 @@ public:
     void setClip(glm::vec4 rect) { clip_ = rect; }
     void noClip();
     void setDepth(float z) { depth_ = z; }
+    /// Maps the coordinates of later graphics into batch space (a rotated or
+    /// scaled widget); z of the result adds to the depth. Identity by default.
+    void setTransform(const glm::mat4& m);
 
     /// `rect`: x0, y0, x1, y1. `color`: linear RGBA, multiplied with the picture.
     void image(glm::vec4 rect, const Sprite& sprite, glm::vec4 color);
@@ -61,8 +65,10 @@ public:
     /// radial fills the starting side (0 bottom, 1 right, 2 top, 3 left), running clockwise.
     void filled(glm::vec4 rect, const Sprite& sprite, glm::vec4 color, FillMethod method, float amount,
                 int origin = 0);
-    /// Laid-out text with its baseline origin at `at`. An `outline` width in pixels above 0
-    /// draws the outline glyphs first, in `outlineColor`.
+    /// Laid-out text with the block's top-left corner at `at`; outline glyphs (if the
+    /// layout has them) take `outlineColor`. `scale` is batch units per layout pixel:
+    /// lay text out at the screen's real pixel size and pass the inverse of the
+    /// canvas scale, so glyphs stay sharp at any resolution.
     void text(const TextLayout& layout, glm::vec2 at, glm::vec4 color, glm::vec4 outlineColor = glm::vec4(0),
               float scale = 1);
 
@@ -77,6 +83,7 @@ private:
     void polygon(const glm::vec2* points, const glm::vec2* uvs, int count, Color32 color,
                  const Texture* image);
     void use(const Texture* image, bool glyph);
+    glm::vec3 place(glm::vec2 p) const;
 
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
@@ -84,5 +91,7 @@ private:
     const Texture* glyphs_ = nullptr;
     glm::vec4 clip_{-1e9f, -1e9f, 1e9f, 1e9f};
     float depth_ = 0;
+    glm::mat4 transform_{1};
+    bool transformed_ = false;
     uint64_t version_ = 1;
 };

@@ -1,6 +1,6 @@
 #include "road/format/road_log.h"
 
-#include <cstdio>
+#include "engine/core/log.h"
 
 namespace road_log {
 namespace {
@@ -11,12 +11,10 @@ Sink& sink() {
 }
 
 void write(Level level, std::string_view line) {
-    if (sink()) {
+    if (sink())
         sink()(level, line);
-        return;
-    }
-    if (level == Level::Error)
-        std::fprintf(stderr, "road: %.*s\n", static_cast<int>(line.size()), line.data());
+    else
+        Console::write(level == Level::Error ? LogLevel::Error : LogLevel::Info, line);
 }
 
 }  // namespace

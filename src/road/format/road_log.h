@@ -1,5 +1,5 @@
-// The road library's log. Lines go to the process log sink, which the engine
-// (or a test) may replace; by default errors go to standard error.
+// The road library's log: lines go to the engine's log unless a sink (a
+// test, a tool) takes them instead.
 #pragma once
 
 #include <functional>

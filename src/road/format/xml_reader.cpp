@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/data/table.h"
+#include "engine/storage/asset_resolver.h"
 #include "road/format/road_log.h"
 
 namespace fs = std::filesystem;
@@ -26,14 +28,6 @@ std::optional<std::string> readFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-/// A resource path stays inside the package: relative, without "..".
-bool staysInside(const fs::path& path) {
-    if (path.is_absolute() || path.has_root_name()) return false;
-    for (const auto& part : path)
-        if (part == "..") return false;
-    return true;
 }
 
 }  // namespace
@@ -75,9 +69,15 @@ void XmlDataFile::remove() const {
 std::optional<std::string> XmlDataFile::loadAsset(std::string_view path) {
     std::string name(path);
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".xml") == 0) name.resize(name.size() - 4);
-    fs::path relative(name);
-    if (name.empty() || !staysInside(relative)) return std::nullopt;
-    return readFile(fs::path(assetRoot()) / (name + ".xml"));
+    name += ".xml";
+    if (!AssetResolver::isValidName(name)) return std::nullopt;
+    return AssetResolver(assetRoot()).readBytes(name);
 }
 
 void XmlDataFile::setAssetRoot(std::string root) { assetRoot() = std::move(root); }
+
+bool xml_data::read(std::string_view xml, const ValueType& type, void* out) {
+    return table::read(xml, type, out);
+}
+
+std::string xml_data::write(const ValueType& type, const void* value) { return table::write(type, value); }

@@ -1,8 +1,8 @@
 // Reader and writer of XML data files that hold one object of type T (a
-// record, or a list of records): level data, camera settings, fish groups,
-// preloading lists. T's mapping to XML comes from two functions found beside
-// T: `bool readXml(std::string_view xml, T& out)` (false when the text is no
-// T; `out` is then unspecified) and `std::string writeXml(const T& value)`.
+// described record, or a list of them): level data, camera settings, fish
+// groups, preloading lists. The XML is that of the game's tables: elements
+// named after T's described fields. Include "engine/data/type.h" where an
+// XMLReader<T> is used.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct ValueType;
+template <class V>
+const ValueType& valueTypeOf();
+
+namespace xml_data {
+/// A table document into `out`; false (logged) when the text holds no such value.
+bool read(std::string_view xml, const ValueType& type, void* out);
+std::string write(const ValueType& type, const void* value);
+}  // namespace xml_data
 
 /// The file and asset side of `XMLReader`, independent of T.
 class XmlDataFile {
@@ -48,7 +58,7 @@ public:
     std::shared_ptr<T> ImportXMLDataInEditorMode() const { return decode(file_.read()); }
     /// Replaces the file with `data`; nothing for null.
     void ExportXMLDataInEditorMode(const T* data) const {
-        if (data) file_.write(writeXml(*data));
+        if (data) file_.write(xml_data::write(valueTypeOf<T>(), data));
     }
     void DeleteXMLData() const { file_.remove(); }
 
@@ -64,7 +74,7 @@ private:
     static std::shared_ptr<T> decode(const std::optional<std::string>& text) {
         if (!text) return nullptr;
         auto value = std::make_shared<T>();
-        if (!readXml(std::string_view(*text), *value)) return nullptr;
+        if (!xml_data::read(*text, valueTypeOf<T>(), value.get())) return nullptr;
         return value;
     }
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "road/geometry/road_math.h"
 
 namespace {
@@ -24,6 +27,9 @@ bool solveIntercept(V src, V target, V velocity, float speed, V& shootAt) {
     shootAt = V(0);
     return false;
 }
+
+// Keeps the timed loops from being optimised away.
+volatile float timingSink = 0;
 
 float horizontalT(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
     glm::vec3 d = b - a, ap = p - a;
@@ -202,4 +208,46 @@ float MathUtils::invSqrt(float x) {
     i = 0x5F3759DF - (i >> 1);
     float y = std::bit_cast<float>(i);
     return y * (y * (x * -0.5f * y) + 1.5f);
+}
+
+float MathUtils::smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed) {
+    return smoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::delta());
+}
+
+float MathUtils::smoothDamp(float current, float target, float& velocity, float smoothTime) {
+    return smoothDamp(current, target, velocity, smoothTime, std::numeric_limits<float>::infinity(),
+                      Time::delta());
+}
+
+float MathUtils::randomSign() { return Random::value() < 0.5f ? -1.0f : 1.0f; }
+
+glm::vec3 MathUtils::insideUnitHemisphere(glm::vec3 up) {
+    glm::vec3 v;
+    do {
+        v = {Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f)};
+    } while (glm::dot(v, v) > 1);
+    return roadmath::normalizeSafe(v) * std::fabs(glm::dot(v, up));
+}
+
+std::vector<int> MathUtils::randomArrayInRange(int min, int max) {
+    std::vector<int> out;
+    for (int i = min; i < max; ++i) out.push_back(i);
+    int n = static_cast<int>(out.size());
+    if (n == 0) return out;
+    for (int k = Random::range(2 * n, 3 * n); k > 0; --k)
+        std::swap(out[Random::range(0, n)], out[Random::range(0, n)]);
+    return out;
+}
+
+void MathUtils::benchmarkInvSqrt() {
+    double start = Time::realNow();
+    float a = 10;
+    for (int i = 0; i < 100000; ++i) a = a + std::sqrt(a);
+    double slow = Time::realNow() - start;
+    start = Time::realNow();
+    float b = 10;
+    for (int i = 0; i < 100000; ++i) b = b + invSqrt(b);
+    double fast = Time::realNow() - start;
+    timingSink = a + b;
+    Console::debug("Slow time: {} Fast time: {}", static_cast<float>(slow), static_cast<float>(fast));
 }

@@ -70,6 +70,19 @@ public:
     /// Critically damped smoothing; `current` when deltaTime <= 0.
     static float smoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
+    /// The same over one step of game time.
+    static float smoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                            float maxSpeed);
+    static float smoothDamp(float current, float target, float& currentVelocity, float smoothTime);
+
+    // From the game's one random generator.
+    static float randomSign();
+    /// A point inside the unit sphere, its length scaled by |dot(v, up)|; either side of up.
+    static glm::vec3 insideUnitHemisphere(glm::vec3 up = {0, 1, 0});
+    /// min .. max - 1 in random order; empty when max <= min.
+    static std::vector<int> randomArrayInRange(int min, int max);
     /// Fast approximation of 1 / sqrt(x), one Newton step.
     static float invSqrt(float x);
+    /// Logs the time of 100000 square roots against as many `invSqrt` calls.
+    static void benchmarkInvSqrt();
 };

@@ -1,11 +1,28 @@
 #include "road/geometry/spline.h"
 
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
 #include "road/geometry/road_math.h"
+
+void describe(Enum<Spline::SplineCurveType>& e) { e.value("直线", Spline::SplineCurveType::直线); }
+
+void Spline::describe(Type<Spline>& type) {
+    type.field("splineCurveType", &Spline::splineCurveType);
+    type.field("nodes", &Spline::nodes);
+}
+RIPPLE_TYPE(Spline);
+
+namespace {
+glm::quat rotationOf(const Ref<SceneObject>& node) {
+    SceneObject* o = node.get();
+    return o ? o->rotation() : glm::quat(1, 0, 0, 0);
+}
+}  // namespace
 
 void Spline::init() {
     std::vector<glm::vec3> pnts;
     pnts.reserve(nodes.size());
-    for (const SplineNode& n : nodes) pnts.push_back(n.position);
+    for (const Ref<SceneObject>& n : nodes) pnts.push_back(n ? n->position() : glm::vec3(0));
     reset(std::move(pnts));
 }
 
@@ -51,7 +68,7 @@ SplineTrackInfo Spline::getPointAtLineDistance(float d) const {
 glm::quat Spline::getQuaternionAtDistance(float d) const {
     int n = static_cast<int>(point.size());
     if (n < 2 || static_cast<int>(nodes.size()) < n)
-        return n > 0 && !nodes.empty() ? nodes[0].rotation : glm::quat(1, 0, 0, 0);
+        return nodes.empty() ? glm::quat(1, 0, 0, 0) : rotationOf(nodes[0]);
     d = std::min(d, lengthTotal);
     int i = 0;
     float c = 0;
@@ -60,7 +77,7 @@ glm::quat Spline::getQuaternionAtDistance(float d) const {
         c += length[i];
     }
     float t = length[i + 1] > 0 ? 1 - (c - d) / length[i + 1] : 1.0f;
-    return roadmath::nlerp(nodes[i].rotation, nodes[i + 1].rotation, t);
+    return roadmath::nlerp(rotationOf(nodes[i]), rotationOf(nodes[i + 1]), t);
 }
 
 glm::vec3 Spline::getForward(float d, float totalLen) const {

@@ -8,6 +8,15 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class SceneObject;
+template <class T>
+class Type;
+template <class E>
+class Enum;
+
 /// The answer of a distance query.
 struct SplineTrackInfo {
     glm::vec3 position{0};
@@ -15,15 +24,12 @@ struct SplineTrackInfo {
     float deltaDistance = 0;  ///< from that node along the piece
 };
 
-/// World pose of one path node.
-struct SplineNode {
-    glm::vec3 position{0};
-    glm::quat rotation{1, 0, 0, 0};
-};
-
-class Spline {
+/// On the waypoint object of a road piece that is run along a spline.
+class Spline : public Component {
 public:
-    enum class SplineCurveType { 直线 = 0 };
+    static void describe(Type<Spline>& type);
+
+    enum class SplineCurveType { 直线 = 0 };  ///< straight lines between the nodes
 
     std::vector<glm::vec3> point;  ///< node positions taken by `init`
     /// length[0] = 0; length[i] = distance from point[i - 1] to point[i].
@@ -31,11 +37,12 @@ public:
     int prevCount = -1;
     SplineCurveType splineCurveType = SplineCurveType::直线;
     /// The path's nodes, set by the road builder. Must not move after the first `init`.
-    std::vector<SplineNode> nodes;
+    std::vector<Ref<SceneObject>> nodes;
     float lengthTotal = 0;
     float calc1 = 0, calc2 = 0, calc3 = 0, calc4 = 0;  ///< basis weights of the last `getPoint`
     float px = 0, py = 0, pz = 0;                      ///< point of the last `getPoint`
 
+    /// Takes the nodes' world positions; a node that is gone counts as the origin.
     void init();
     /// Lengths are rebuilt only when the number of points changes.
     void reset(std::vector<glm::vec3> pnts);
@@ -55,3 +62,5 @@ public:
     float calculateLengthInSegment(int index);
     glm::vec3 getPointAtCurveDistance(float distance, int& val);
 };
+
+void describe(Enum<Spline::SplineCurveType>& e);

@@ -1,71 +1,57 @@
-// Turns one placed and interpolated chunk into its meshes: road surface,
-// shoulder strips, side walls and extra walls, each for a part of the chunk's
-// model ("Track", "RoadShoulder1".., "Sidewall", "Extra Sidewall"). The parts
-// are plain records here; the scene side gives each a mesh renderer, and
-// "Track" a mesh collider on the "Ground" layer.
+// The scene side of one chunk of road: builds the chunk's meshes and puts
+// them on child objects, "Track" (drawn, and solid on the "Ground" layer),
+// "RoadShoulder" with its strips, "Sidewall" and "Extra Sidewall". Parts a
+// later chunk does not need are deactivated, never destroyed, so a reused
+// behaviour refills its meshes.
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/render/mesh_data.h"
-#include "road/geometry/track_waypoint.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "road/geometry/track_chunk_meshes.h"
 
-class Material;
-class MeshBuilder;
+class Camera;
+class Mesh;
 class TrackChunk;
-class TrackMaterial;
 class TrackPointGenerator;
+template <class T>
+class Type;
 
-/// One child of the chunk's model. Parts appear on the first build that needs
-/// them and are deactivated, never destroyed, when a later build does not.
-struct TrackChunkPart {
-    std::string name;
-    bool exists = false;
-    bool active = false;
-    std::shared_ptr<MeshData> mesh;          ///< drawn; null: nothing to draw
-    std::shared_ptr<Material> material;      ///< may be null
-    std::shared_ptr<MeshData> colliderMesh;  ///< "Track" only; null: no collider shape
-    /// Kept between builds so that a reused behaviour refills its meshes.
-    std::shared_ptr<MeshData> keptMesh;
-};
-
-class TrackChunkBehavior {
+class TrackChunkBehavior : public Component {
 public:
-    std::shared_ptr<TrackChunk> chunk;  ///< the chunk last built
-    std::vector<TrackPoint> trackPoints;
-    std::shared_ptr<TrackMaterial> trackMaterial;
+    static void describe(Type<TrackChunkBehavior>& type);
 
-    TrackChunkPart track{"Track"};
-    TrackChunkPart roadShoulder{"RoadShoulder"};
-    /// Named "RoadShoulder1", "RoadShoulder2", ...; their number is fixed on creation.
-    std::vector<TrackChunkPart> roadShoulderStrips;
-    TrackChunkPart sidewall{"Sidewall"};
-    TrackChunkPart extraSidewall{"Extra Sidewall"};
-    /// The river's collider floor, kept for reuse.
-    std::shared_ptr<MeshData> colliderMesh;
-
-    /// Builds every mesh of `chunk`, which must be placed and interpolated.
-    /// `lastChunk` (may be null) only decides which start and end hooks of the
-    /// generators run. Main thread only; not re-entrant.
+    /// Builds everything synchronously: the road is solid and drawn when this
+    /// returns. `chunk` must be placed and interpolated; `lastChunk` (may be
+    /// null) only decides which start and end hooks of the generators run;
+    /// `model` receives "Track" (null: this component's own object).
     void init(std::shared_ptr<TrackChunk> chunk, TrackPointGenerator& pointsGenerator,
-              const TrackChunk* lastChunk);
-    /// Lets the material animate itself; call every frame.
-    void update(float realTimeSeconds);
+              const TrackChunk* lastChunk, SceneObject* model = nullptr);
+    /// Starts the river waves on "Track", seen by `mainCamera`.
+    void addGroundWave(Camera& mainCamera);
+    /// Parents `go` to this chunk; `clear` destroys it.
+    void addSceneObject(SceneObject& go);
+    void clear();
 
-    // Builders shared by every chunk behaviour; their lists keep their capacity.
-    static MeshBuilder& meshBuilder();
-    static MeshBuilder& sidewallMeshBuilder();
-    static MeshBuilder& extraSidewallMeshBuilder();
-    static MeshBuilder& colliderMeshBuilder();
-    static std::vector<MeshBuilder>& roadShoulderMeshBuilder();
+    const std::shared_ptr<TrackChunk>& chunk() const { return meshes.chunk; }
+    const std::vector<TrackPoint>& trackPoints() const { return meshes.trackPoints; }
+
+    TrackChunkMeshes meshes;
+    std::vector<Ref<SceneObject>> otherSceneObjects;
+    Ref<SceneObject> trackObj;
+    Ref<SceneObject> roadShoulder;
+    std::vector<Ref<SceneObject>> roadShoulderStrips;
+    Ref<SceneObject> sidewall;
+    Ref<SceneObject> extraSidewall;
 
 private:
-    void initTrackComponents();
-    void initRoadShoulderComponts(int count);
-    void initSideWallComponents();
-    void initExtraSidewallComponents();
-    void addMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
-                 std::shared_ptr<MeshData> collider);
+    void onUpdate() override;
+    /// The child for `part`, made on first need under `parent`.
+    Ref<SceneObject>& show(const TrackChunkPart& part, Ref<SceneObject>& slot, SceneObject& parent);
+    static void putMesh(SceneObject& target, const TrackChunkPart& part);
+    /// The mesh collider of "Track" (in its own file: the physics and render
+    /// headers cannot meet in one file).
+    static void setTrackCollider(SceneObject& track, std::shared_ptr<MeshData> mesh);
 };

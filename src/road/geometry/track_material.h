@@ -10,12 +10,16 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/component.h"
 #include "road/geometry/track_material_type.h"
 
 class Material;
+template <class T>
+class Type;
 
 /// A rectangle in atlas pixels, y counted downwards from the top row.
 struct TextureRect {
+    static void describe(Type<TextureRect>& type);
     float x = 0, y = 0, width = 0, height = 0;
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
@@ -23,6 +27,7 @@ struct TextureRect {
 
 /// One road shoulder strip, innermost first in its side's list.
 struct RoadShoulderTextureAttribute {
+    static void describe(Type<RoadShoulderTextureAttribute>& type);
     TextureRect textureRect;
     float textureLen = 32;
     float shoulderWidth = 0;
@@ -32,9 +37,10 @@ struct RoadShoulderTextureAttribute {
     bool isFlipY = false;  ///< mirror the rectangle along the road
 };
 
-class TrackMaterial {
+/// A component on a child of the scene's `TrackMaterialFactory` object, one per surface type.
+class TrackMaterial : public Component {
 public:
-    virtual ~TrackMaterial() = default;
+    static void describe(Type<TrackMaterial>& type);
 
     int WAYPOINT_INTERPOLATION_RESOLUTION = 8;  ///< road units between interpolated waypoints
     float RIVER_MESH_WIDTH = 2;                 ///< road units between river vertices across the road
@@ -71,6 +77,8 @@ public:
 /// A water surface whose waves scroll.
 class TrackMaterialWater : public TrackMaterial {
 public:
+    static void describe(Type<TrackMaterialWater>& type);
+
     float WaterTextureLen = 64;         ///< road length of one texture pass
     float WaterTextureWidth = 64;       ///< road width of one texture repeat
     glm::vec2 WaterSpeed{0.1f, 0.05f};  ///< wave offset per second
@@ -81,6 +89,6 @@ public:
     void dynamicMaterial(float realTimeSeconds) override;
     bool isWater() const override { return true; }
 
-    /// The value last set; also what a material without a GPU side shows.
+    /// The value last set (also without a material).
     glm::vec4 waveOffset{0};
 };

@@ -4,65 +4,69 @@
 
 #include <fmt/core.h>
 
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
 #include "road/format/road_log.h"
+#include "road/geometry/track_material.h"
 
-TrackMaterialFactory* TrackMaterialFactory::current_ = nullptr;
+Ref<TrackMaterialFactory> TrackMaterialFactory::current_;
 bool TrackMaterialFactory::initializedAtLeastOnce_ = false;
 
-namespace {
-const char* typeName(TrackMaterialType t) {
-    switch (t) {
-        case TrackMaterialType::Snow:
-            return "Snow";
-        case TrackMaterialType::Water:
-            return "Water";
-        case TrackMaterialType::River:
-            return "River";
-        case TrackMaterialType::shibancaodi:
-            return "shibancaodi";
-        case TrackMaterialType::tiegui:
-            return "tiegui";
-    }
-    return "?";
-}
-}  // namespace
+void TrackMaterialFactory::describe(Type<TrackMaterialFactory>&) {}
+RIPPLE_TYPE(TrackMaterialFactory);
 
-TrackMaterialFactory::TrackMaterialFactory() {
+void TrackMaterialFactory::onCreated() {
     if (!current_) {
-        current_ = this;
+        current_ = *this;
         initializedAtLeastOnce_ = true;
-    } else {
-        road_log::error("Two instances of the same singleton 'TrackMaterialFactory'");
+    } else if (current_.get() != this) {
+        road_log::error(fmt::format("Two instances of the same singleton '{}'", object().path()));
     }
 }
 
-TrackMaterialFactory::~TrackMaterialFactory() {
-    if (current_ == this) current_ = nullptr;
+void TrackMaterialFactory::onDestroyed() {
+    if (current_.get() == this) current_ = nullptr;
 }
 
 TrackMaterialFactory* TrackMaterialFactory::instance() {
+    if (!current_) {
+        if (TrackMaterialFactory* found = findComponent<TrackMaterialFactory>()) {
+            current_ = *found;
+            initializedAtLeastOnce_ = true;
+        }
+    }
     if (!current_ && !initializedAtLeastOnce_) road_log::error("Missing Singleton 'TrackMaterialFactory'");
-    return current_;
+    return current_.get();
 }
 
-std::shared_ptr<TrackMaterial> TrackMaterialFactory::getMaterial(TrackMaterialType materialType) const {
+bool TrackMaterialFactory::isAvailable() { return isInitialized() || findComponent<TrackMaterialFactory>(); }
+
+void TrackMaterialFactory::dispose() {
+    if (TrackMaterialFactory* f = current_.get()) {
+        current_ = nullptr;
+        destroy(f->object());
+    }
+}
+
+TrackMaterial* TrackMaterialFactory::getMaterial(TrackMaterialType materialType) const {
     if (!instance()) {
         road_log::error("No TrackMaterialFactory found!!");
         return nullptr;
     }
-    std::map<TrackMaterialType, std::shared_ptr<TrackMaterial>> table;
-    for (const Child& child : children) {
-        if (!child.material) {
+    std::map<TrackMaterialType, TrackMaterial*> table;
+    for (SceneObject* child : object().children()) {
+        auto* material = child->getComponent<TrackMaterial>();
+        if (!material) {
             road_log::error(
-                fmt::format("The child '{}' doesn't contain an 'TrackMaterial' component", child.name));
+                fmt::format("The child '{}' doesn't contain an 'TrackMaterial' component", child->name()));
             continue;
         }
-        if (table.count(child.material->type)) {
+        if (table.count(material->type)) {
             road_log::error(fmt::format("Duplicated track material type '{}' in child '{}'",
-                                        typeName(child.material->type), child.name));
+                                        dataEnumName(material->type), child->name()));
             continue;
         }
-        table[child.material->type] = child.material;
+        table[material->type] = material;
     }
     auto it = table.find(materialType);
     return it == table.end() ? nullptr : it->second;
@@ -70,6 +74,6 @@ std::shared_ptr<TrackMaterial> TrackMaterialFactory::getMaterial(TrackMaterialTy
 
 int TrackMaterialFactory::interpolationResolution(TrackMaterialType type) {
     TrackMaterialFactory* f = instance();
-    std::shared_ptr<TrackMaterial> m = f ? f->getMaterial(type) : nullptr;
-    return m ? m->WAYPOINT_INTERPOLATION_RESOLUTION : TrackMaterial{}.WAYPOINT_INTERPOLATION_RESOLUTION;
+    TrackMaterial* m = f ? f->getMaterial(type) : nullptr;
+    return m ? m->WAYPOINT_INTERPOLATION_RESOLUTION : 8;
 }

@@ -1,40 +1,38 @@
-// Finds the track material of a surface type among the factory's children.
-// One factory per scene; the table is rebuilt on every lookup, so adding or
-// re-typing a child takes effect at once.
+// Finds the track material of a surface type among the children of the
+// factory's object. One factory per scene; the table is rebuilt on every
+// lookup, so adding or re-typing a child takes effect at once.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "road/geometry/track_material_type.h"
 
-#include "road/geometry/track_material.h"
+class TrackMaterial;
+template <class T>
+class Type;
 
-class TrackMaterialFactory {
+class TrackMaterialFactory : public Component {
 public:
-    /// A child of the factory; `material` is null for a child without one.
-    struct Child {
-        std::string name;
-        std::shared_ptr<TrackMaterial> material;
-    };
+    static void describe(Type<TrackMaterialFactory>& type);
 
-    /// Becomes the instance unless one exists (which is reported).
-    TrackMaterialFactory();
-    ~TrackMaterialFactory();
-    TrackMaterialFactory(const TrackMaterialFactory&) = delete;
-    TrackMaterialFactory& operator=(const TrackMaterialFactory&) = delete;
-
-    std::vector<Child> children;
-
-    /// The scene's factory, or null (reported once) when there is none.
+    /// The scene's factory, found on first use; null (reported while none was
+    /// ever found) when the scene has none.
     static TrackMaterialFactory* instance();
-    static bool isInitialized() { return current_ != nullptr; }
-    /// The first child of that type; null when the type has no child.
-    std::shared_ptr<TrackMaterial> getMaterial(TrackMaterialType materialType) const;
+    static bool isInitialized() { return static_cast<bool>(current_); }
+    /// Initialised, or a factory stands in the scene.
+    static bool isAvailable();
+    /// Destroys the factory's object and forgets it.
+    static void dispose();
+    /// The first child's material of that type; null when no child has that type.
+    TrackMaterial* getMaterial(TrackMaterialType materialType) const;
 
     /// The interpolation spacing of a type, 8 when the scene lacks its material.
     static int interpolationResolution(TrackMaterialType type);
 
 private:
-    static TrackMaterialFactory* current_;
+    void onCreated() override;
+    void onDestroyed() override;
+
+    static Ref<TrackMaterialFactory> current_;
     static bool initializedAtLeastOnce_;
 };

@@ -13,6 +13,10 @@ enum class TrackMaterialType : int32_t {
     tiegui = 4,
 };
 
+template <class E>
+class Enum;
+void describe(Enum<TrackMaterialType>& e);
+
 template <>
 struct DataEnumNames<TrackMaterialType> {
     static constexpr DataEnumName<TrackMaterialType> names[] = {

@@ -20,6 +20,12 @@ Routine ProbeLabel::blink() {
 }
 RIPPLE_TYPE(ProbeLabel);
 
+void ProbeFancyLabel::describe(Type<ProbeFancyLabel>& type) {
+    type.base<ProbeLabel>();
+    type.field("glow", &ProbeFancyLabel::glow);
+}
+RIPPLE_TYPE(ProbeFancyLabel);
+
 void ProbeButton::describe(Type<ProbeButton>& type) {
     type.field("click", &ProbeButton::click);
     type.field("extra", &ProbeButton::extra);

@@ -22,6 +22,13 @@ public:
     AssetPath font;
 };
 
+/// Inherits the label's fields and methods.
+class ProbeFancyLabel : public ProbeLabel {
+public:
+    static void describe(Type<ProbeFancyLabel>& type);
+    float glow = 0;
+};
+
 class ProbeButton : public Component {
 public:
     static void describe(Type<ProbeButton>& type);

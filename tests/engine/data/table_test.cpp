@@ -30,6 +30,7 @@ struct Item {
         type.field("offset", &Item::offset);
         type.field("weight", &Item::weight);
         type.field("bonus", &Item::bonus);
+        type.field("perScene", &Item::perScene);
     }
     int id = 0;
     std::string name = "unnamed";
@@ -40,6 +41,7 @@ struct Item {
     glm::vec3 offset{0};
     float weight = 1;
     OrderedMap<std::string, int> bonus;
+    std::array<int, 3> perScene{9, 5, 3};
 };
 
 constexpr const char* kItems = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -49,6 +51,7 @@ constexpr const char* kItems = R"(<?xml version="1.0" encoding="utf-8"?>
     <id>7</id>
     <name>浪花帽</name>
     <levels><int>1</int><int>5</int><int>9</int></levels>
+    <perScene><int>4</int><int>4</int><int>2</int></perScene>
     <price><gems>3</gems></price>
     <owned>true</owned>
     <offset><x>1</x><y>2.5</y><z>0</z></offset>
@@ -71,6 +74,8 @@ TEST(Table, ElementsMapToFieldsInAnyOrderAndMissingOnesKeepDefaults) {
     EXPECT_EQ(hat.name, "浪花帽");
     EXPECT_EQ(hat.slot, Slot::Head);
     EXPECT_EQ(hat.levels, (std::vector<int>{1, 5, 9}));
+    EXPECT_EQ(hat.perScene, (std::array<int, 3>{4, 4, 2}));
+    EXPECT_EQ(items[1].perScene, (std::array<int, 3>{9, 5, 3}));
     EXPECT_EQ(hat.price, (Price{0, 3}));
     EXPECT_TRUE(hat.owned);
     EXPECT_EQ(hat.offset, glm::vec3(1, 2.5f, 0));
@@ -92,6 +97,8 @@ TEST(Table, AFailedReadChangesNothingAndNamesTheLine) {
         {"<ArrayOfItem>\n<Item>\n<id>12x</id></Item></ArrayOfItem>",
          "items.xml:3: Item.id is no int: \"12x\""},
         {"<ArrayOfItem><Item><slot>Feet</slot></Item></ArrayOfItem>", "Item.slot is no Slot: \"Feet\""},
+        {"<ArrayOfItem><Item><perScene><int>1</int></perScene></Item></ArrayOfItem>",
+         "Item.perScene takes 3 entries, not 1"},
         {"<Item><id>1</id></Item>", "items.xml:1: the root is <Item>, not <ArrayOfItem>"},
         {"<ArrayOfItem><Item>", "items.xml:1: bad XML"},
         {"", "bad XML"},

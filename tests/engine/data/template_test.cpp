@@ -70,6 +70,23 @@ TEST_F(Templates, FieldsSetAgainWhereATemplateIsUsedReplaceItsOwn) {
     EXPECT_EQ(watching.child(0)->getComponents<ProbePausePanel>().size(), 1u);
 }
 
+TEST_F(Templates, DerivedComponentsTakeTheirBasesFieldsMethodsAndReferences) {
+    SceneObject& fancy = content::instantiate("Kit/Fancy");
+    auto* label = fancy.getComponent<ProbeFancyLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "hi");
+    EXPECT_EQ(label->glow, 2.5f);
+    auto* other = fancy.findChild("Other")->getComponent<ProbeFancyLabel>();
+    EXPECT_EQ(other->colour, glm::vec4(1, 0, 0, 1)) << "an alias of an inherited field";
+    EXPECT_EQ(fancy.findChild("Watcher")->getComponent<ProbePausePanel>()->scoreText.get(), other)
+        << "a reference to the base class takes the derived one";
+    fancy.sendMessage("SetText", std::string("inherited"));
+    EXPECT_EQ(label->text, "inherited");
+    SceneObject& copy = clone(fancy);
+    EXPECT_EQ(copy.getComponent<ProbeFancyLabel>()->glow, 2.5f);
+    EXPECT_EQ(copy.getComponent<ProbeFancyLabel>()->text, "inherited");
+}
+
 TEST_F(Templates, AMethodReturningARoutineStartsItUnderItsName) {
     SceneObject& object = SceneObject::create("Blinker");
     auto& label = object.addComponent<ProbeLabel>();
@@ -110,6 +127,10 @@ TEST_F(Templates, UnsoundTemplatesNameFileLineAndTheNearestName) {
          "templates/Broken/LeavesContent.xml:2: template path ../../secret leaves the content"},
         {"Broken/BadValue", "templates/Broken/BadValue.xml:2: ProbeLabel.size is no int: \"12x\""},
         {"Kit/Nothing", "no template Kit/Nothing"},
+        {"Broken/InnerId", "templates/Broken/InnerId.xml:2: no object with id inner"},
+        {"Broken/Loop", "templates/Broken/Loop.xml:2: template Broken/Loop uses itself"},
+        {"Broken/UnknownAttribute",
+         "templates/Broken/UnknownAttribute.xml:2: no attribute nmae on Object (did you mean name?)"},
     };
     for (const Case& c : cases) {
         size_t before = SceneObject::roots().size();
@@ -147,6 +168,8 @@ TEST_F(Templates, ScenesBuildRootsWithIdsAcrossThem) {
 TEST_F(Templates, ParametersFromCodeAndTemplateFields) {
     SceneObject& dialog = content::instantiate("Kit/Dialog", nullptr, {{"title", "设置"}});
     EXPECT_EQ(labelOf(dialog.findChild("Title"))->text, "设置");
+    SceneObject& panel = content::instantiate("PausePanel_new", nullptr, {{"title", "暂停一下"}});
+    EXPECT_EQ(labelOf(panel.findChild("Title"))->text, "暂停一下") << "passed on with its new value";
     TemplateRef ref("Kit/BigNumber");
     SceneObject& copy = ref.instantiate(glm::vec3(0, 1000, 0), glm::quat(1, 0, 0, 0), &dialog);
     EXPECT_EQ(copy.parent(), &dialog);

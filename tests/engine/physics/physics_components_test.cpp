@@ -2,6 +2,8 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/data/templates.h"
+#include "engine/data/type_registry.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
@@ -152,6 +154,21 @@ TEST_F(PhysicsScene, QueriesSeeObjectsMovedEarlierInTheStep) {
     EXPECT_TRUE(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100, layers::mask({"Obstacle"})));
 }
 
+TEST_F(PhysicsScene, FieldsSetJustAfterAddingCountAtOnce) {
+    floor();
+    SceneObject& player = runner();
+    SceneObject& o = SceneObject::create("Fresh");
+    o.setPosition({0, 1, 3});
+    auto& box = o.addComponent<BoxCollider>();
+    box.size = {6, 3, 0.5f};
+    box.isTrigger = true;
+    o.setLayer(layers::index("Obstacle"));
+    EXPECT_NEAR(Physics::raycast({0, 1, 0}, {0, 0, 1}, 10, layers::mask({"Obstacle"}))->distance, 2.75f,
+                1e-3f);
+    player.getComponent<CharacterController>()->move({0, 0, 4});
+    EXPECT_NEAR(player.position().z, 4, 1e-3f) << "a trigger stops nothing";
+}
+
 TEST_F(PhysicsScene, LayerMatrixDecidesWhatStopsAndWhatTouches) {
     floor();
     SceneObject& player = runner();
@@ -184,6 +201,15 @@ TEST_F(PhysicsScene, CollidersBelowACharacterBelongToItsBody) {
     // The sensor's own object hears, and so does the body's.
     EXPECT_EQ(take(),
               "Runner>Gate:enter Gate>Runner:enter Sensor>Gate:enter Runner>Gate:enter Gate>Sensor:enter");
+
+    // Put back behind the gate, then moved on: nobody swept through it.
+    player.setPosition({0, 0, -3});
+    world.step();
+    take();
+    player.setPosition({0, 0, 8});
+    player.getComponent<CharacterController>()->move({0, 0, 0.5f});
+    world.step();
+    EXPECT_EQ(take(), "");
 }
 
 TEST_F(PhysicsScene, FreeBodyFallsTakesForcesAndPassesThrough) {
@@ -199,6 +225,15 @@ TEST_F(PhysicsScene, FreeBodyFallsTakesForcesAndPassesThrough) {
     EXPECT_NEAR(ball.position().y, 10 - 9.81f * 0.0004f * 1275, 1e-3f);
     EXPECT_NEAR(body.velocity.y, -9.81f, 1e-4f);
     EXPECT_NE(take().find("Ball>Zone:enter"), std::string::npos) << "a falling body reports triggers";
+
+    // Put out of the zone, then through it in one jump: teleports touch nothing on the way.
+    ball.setPosition({0, 20, 0});
+    body.velocity = {0, 0, 0};
+    world.step();
+    EXPECT_NE(take().find("Ball>Zone:exit"), std::string::npos);
+    ball.setPosition({0, -10, 0});
+    world.step();
+    EXPECT_EQ(take(), "");
 
     body.useGravity = false;
     body.velocity = {};
@@ -236,6 +271,52 @@ TEST_F(PhysicsScene, HooksMayDestroyWhatTheyTouch) {
     world.step();
     EXPECT_EQ(take(), "");
     (void)a;
+}
+
+TEST_F(PhysicsScene, ComponentsAreAddedByNameWithTheirFields) {
+    struct Case {
+        const char* type;
+        std::vector<const char*> fields;
+    };
+    const Case cases[] = {
+        {"BoxCollider", {"isTrigger", "center", "size"}},
+        {"SphereCollider", {"isTrigger", "center", "radius"}},
+        {"CapsuleCollider", {"isTrigger", "center", "radius", "height", "direction"}},
+        {"MeshCollider", {"isTrigger"}},
+        {"CharacterController", {"center", "radius", "height", "slopeLimit", "stepOffset", "skinWidth"}},
+        {"FreeBody", {"velocity", "mass", "useGravity"}},
+    };
+    SceneObject& o = SceneObject::create("Holder");
+    for (const Case& c : cases) {
+        const TypeInfo* type = TypeRegistry::find(c.type);
+        ASSERT_TRUE(type) << c.type;
+        for (const char* field : c.fields) EXPECT_TRUE(type->findField(field)) << c.type << "." << field;
+        EXPECT_TRUE(o.addComponent(c.type)) << c.type;
+    }
+}
+
+TEST_F(PhysicsScene, CollidersComeFromTemplates) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    const std::string before = content::root();
+    content::setRoot(std::string(source ? source : ".") + "/tests/engine/physics/fixtures");
+    struct Restore {
+        std::string root;
+        ~Restore() { content::setRoot(root); }
+    } restore{before};
+    SceneObject& gate = content::instantiate("PhysicsGate");
+    const Aabb b = gate.getComponent<BoxCollider>()->bounds();
+    EXPECT_NEAR(b.center().y, 1.5f, 1e-4f);
+    EXPECT_NEAR(b.size().x, 6, 1e-4f);
+    EXPECT_TRUE(Physics::current().world().isTrigger(gate.getComponent<BoxCollider>()->physicsId()));
+    auto post = Physics::raycast({-4, 1, 10}, {1, 0, 0}, 20, layers::kAll, Triggers::Ignore);
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->object().name(), "Post");
+    EXPECT_NEAR(post->distance, 7.75f, 1e-3f);
+
+    SceneObject& runner = content::instantiate("PhysicsRunner");
+    auto* controller = runner.getComponent<CharacterController>();
+    EXPECT_EQ(controller->stepOffset, 0.25f);
+    EXPECT_NEAR(controller->bounds().size().y, 1.8f, 1e-4f);
 }
 
 }  // namespace

@@ -98,9 +98,13 @@ TEST_F(World, ScaledRotatedShapes) {
     EXPECT_EQ(hit->collider, box);
     // Centre offset (0.5, 0, 0) scaled by 4 and turned onto -z: the box spans z 6..10.
     EXPECT_NEAR(hit->distance, 6, 1e-3f);
-    const Bounds b = world.bounds(box);
+    const Aabb b = world.bounds(box);
     EXPECT_NEAR(b.center().z, 8, 1e-3f);
     EXPECT_NEAR(b.size().z, 4, 1e-3f);
+
+    // Flattened to nothing on one axis a box still stops a ray.
+    ColliderId plate = world.add(ColliderShape::box(glm::vec3(2)), at({0, 0, -10}, {1, 1, 0}));
+    EXPECT_EQ(world.raycast({0, 0, 0}, {0, 0, -1}, 100)->collider, plate);
 
     // A sphere takes its largest scale; a zero scale touches nothing.
     ColliderId ball = world.add(ColliderShape::sphere(1), at({0, 20, 0}, {1, 3, 0.5f}));
@@ -221,3 +225,18 @@ TEST_F(World, OneBodyNeverTouchesItself) {
 }
 
 }  // namespace
+
+TEST(Layers, NamesAtFixedIndicesOrTheNextFree) {
+    EXPECT_EQ(layers::index("Default"), 0);
+    layers::define(29, "LayersTestFixed");
+    layers::define(29, "LayersTestFixed");  // again: nothing changes
+    EXPECT_EQ(layers::find("LayersTestFixed"), 29);
+    EXPECT_EQ(layers::name(29), "LayersTestFixed");
+    EXPECT_THROW(layers::define(29, "LayersTestOther"), std::logic_error);
+    EXPECT_THROW(layers::define(0, "LayersTestFixed"), std::logic_error);
+    EXPECT_THROW(layers::define(32, "LayersTestFar"), std::out_of_range);
+    const int free = layers::index("LayersTestFree");
+    EXPECT_NE(free, 29);
+    EXPECT_EQ(layers::mask({"LayersTestFixed", "LayersTestFree"}), layers::bit(29) | layers::bit(free));
+    EXPECT_EQ(layers::find("LayersTestNobody"), -1);
+}

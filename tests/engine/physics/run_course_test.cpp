@@ -13,3 +13,11 @@ TEST(RunCourse, CapsuleRunsFiveKilometresWithoutFallingSnaggingOrMissingAGate) {
     EXPECT_EQ(stats.gatesEntered, stats.gatesPassed);
     EXPECT_EQ(stats.doubleEnters, 0);
 }
+
+TEST(RunCourse, TheSameRunTwiceEndsTheSame) {
+    run_course::Course first, second;
+    const run_course::Stats a = first.run(600), b = second.run(600);
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.distance, b.distance);
+    EXPECT_EQ(a.gatesEntered, b.gatesEntered);
+}

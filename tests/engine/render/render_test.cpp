@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
 #include "engine/render/world_bend.h"
@@ -186,6 +187,28 @@ TEST_F(RenderTest, DepthOrdersMeshesWhateverTheListOrder) {
     }
 }
 
+TEST_F(RenderTest, ChangedAndCopiedMeshesDrawTheirOwnData) {
+    Mesh a = box(glm::vec3(1));
+    Material red = unlit(kRed);
+    glm::mat4 at = glm::translate(glm::mat4(1), {0, 0, 10});
+    DrawList list;
+    list.add(list.addPass(sceneView()), a, red, at);
+    draw(list);  // a now has a GPU copy
+    Mesh b = a;
+    std::vector<glm::vec3> moved = b.data().positions;
+    for (auto& p : moved) p.x += 2.5f;
+    b.setPositions(moved);
+    list.clear();
+    Pass& pass = list.addPass(sceneView());
+    list.add(pass, a, red, at);
+    list.add(pass, b, red, at);
+    Image image = draw(list);
+    int right = 100 + int(2.5f / (10 * std::tan(glm::radians(30.0f)) * 2 / 3) * 100);
+    EXPECT_COLOR(image, 100, 150, kRed) << "the original stays";
+    EXPECT_COLOR(image, right, 150, kRed) << "the copy moved";
+    EXPECT_THROW(b.setPositions(std::vector<glm::vec3>(3)), std::invalid_argument);
+}
+
 TEST_F(RenderTest, TransparentItemsBlendBackToFront) {
     Mesh quad = box(glm::vec3(3, 3, 0.01f));
     Material red = unlit({1, 0, 0, 0.5f}, "Unlit Transparent"),
@@ -285,12 +308,47 @@ TEST_F(RenderTest, SkyFogAndTintReachTheScreen) {
     EXPECT_NEAR(b.z, a.z / 2, 3);
 }
 
+TEST_F(RenderTest, LongShaderNamesDrawWithTheirLastParts) {
+    Mesh quad = box(glm::vec3(3, 3, 0.01f));
+    Material half = unlit({1, 0, 0, 0.5f}, "Studio/Curved/Unlit Transparent");
+    DrawList list;
+    list.add(list.addPass(sceneView()), quad, half, glm::translate(glm::mat4(1), {0, 0, 8}));
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 150, glm::vec4(0.75f, 0, 0, 1))
+        << "blended: both faces of the thin box, half each";
+    EXPECT_EQ(half.queue(), RenderQueue::Transparent);
+}
+
+TEST_F(RenderTest, SkyMaterialShowsItsPanoramaTurnedByRotation) {
+    // A panorama: top half red (overhead), bottom half green; left half of the top brighter.
+    auto panorama = std::make_shared<Texture>(glm::ivec2(4, 2), TextureFormat::Rgba8);
+    panorama->filter = TextureFilter::Nearest;
+    const uint8_t pixels[] = {255, 0,   0, 255, 255, 0,   0, 255, 255, 0, 0,   255, 255, 0, 0,   255,
+                              0,   255, 0, 255, 0,   255, 0, 255, 0,   0, 255, 255, 0,   0, 255, 255};
+    panorama->editPixels().assign(std::begin(pixels), std::end(pixels));
+    Material sky("Sky");
+    sky.setTexture("_MainTex", panorama);
+    View v = sceneView();
+    v.sky = true;
+    DrawList list;
+    list.environment.skyMaterial = &sky;
+    list.addPass(v);
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 10, kRed) << "overhead";
+    EXPECT_COLOR(image, 100, 290, kGreen) << "below, looking along +z";
+    sky.setFloat("_Rotation", 180);  // half a turn: the blue side comes round
+    image = draw(list);
+    EXPECT_COLOR(image, 100, 290, kBlue);
+}
+
 TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
     Font font(Font::defaultFiles());
     auto atlas = std::make_shared<Texture>(glm::ivec2(64), TextureFormat::Rgba8);  // every kit picture
     auto photo = std::make_shared<Texture>(glm::ivec2(8), TextureFormat::Rgba8);   // one outside the kit
     UiBatch ui;
     Sprite kit{atlas, {0, 0, 0.5f, 0.5f}, {8, 8, 8, 8}, {32, 32}};
+    ui.text(font.layout("标题", {.size = 14}), {-80, 150},
+            kWhite);  // text first: the draw waits for a picture
     ui.image({-100, -150, 100, 150}, {atlas, {0.5f, 0.5f, 1, 1}}, kWhite);  // backdrop
     for (int i = 0; i < 12; ++i) {
         float y = 120 - i * 22.0f;
@@ -308,6 +366,18 @@ TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
     draw(list);
     EXPECT_LE(renderer->stats().draws, 10u);
     EXPECT_EQ(renderer->stats().draws, 2u) << "the kit atlas, then the photo; text continues either";
+}
+
+TEST_F(RenderTest, WarmingUpLeavesNoTraceAndCountsNothing) {
+    renderer->warmUp();
+    EXPECT_EQ(renderer->stats().draws, 0u);
+    UiBatch ui;
+    ui.image({-10, -10, 10, 10}, {}, kRed);
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 150, kRed);
+    EXPECT_COLOR(image, 0, 299, kBlack) << "no warm-up pixel left in the corner";
 }
 
 TEST_F(RenderTest, ScreenshotIsAReadablePng) {
@@ -328,6 +398,35 @@ TEST_F(RenderTest, ScreenshotIsAReadablePng) {
     EXPECT_EQ(data[(size_t(h - 1) * w) * 4 + 2], 255);
     stbi_image_free(data);
     EXPECT_THROW(Renderer::savePng(image, "/nonexistent-folder/x.png"), std::runtime_error);
+}
+
+TEST_F(RenderTest, ParticlesTrailsAndWorldTextAppearWhereTheyAre) {
+    Material sparks("Particles/Additive");
+    sparks.setColor("_TintColor", {1, 0.5f, 0, 1});
+    Material ribbon("Particles/Alpha");
+    ribbon.setColor("_TintColor", kGreen);
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    list.addBillboards(pass, sparks, {{{-2, 2, 10}, 1.5f, 30, kWhite}});
+    list.addTrail(pass, ribbon,
+                  {{{-3, -2, 10}, 0.8f, kWhite}, {{0, -2, 10}, 0.8f, kWhite}, {{3, -2, 10}, 0.8f, kWhite}});
+    Font font(Font::defaultFiles());
+    Mesh label(buildTextMesh(font.layout("金", {.size = 64}), 0.05f, kWhite));
+    Material text("Text");
+    text.setTexture("_MainTex", font.atlas());
+    list.add(pass, label, text, glm::translate(glm::mat4(1), {2, 2, 10}));
+    Image image = draw(list);
+    // Screen x of a point at depth 10: half width is 10·tan 30°·(2/3) = 3.85 units.
+    auto sx = [](float x) { return int(100 + x / 3.849f * 100); };
+    auto sy = [](float y) { return int(150 - y / 5.774f * 150); };
+    EXPECT_COLOR(image, sx(-2), sy(2), glm::vec4(1, 0.5f, 0, 1));  // additive spark on black
+    EXPECT_COLOR(image, sx(0), sy(-2), kGreen);                    // trail
+    EXPECT_COLOR(image, sx(-2), sy(-0.5f), kBlack);
+    int lit = 0;  // the glyph covers part of its square
+    for (int y = sy(2) - 12; y <= sy(2) + 12; ++y)
+        for (int x = sx(2) - 12; x <= sx(2) + 12; ++x) lit += image.at(x, y).x > 200;
+    EXPECT_GT(lit, 40);
+    EXPECT_LT(lit, 25 * 25);
 }
 
 }  // namespace

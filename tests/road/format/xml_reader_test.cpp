@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include <pugixml.hpp>
+#include "engine/data/table.h"
+#include "engine/data/type.h"
 
 #include "road/format/xml_reader.h"
 
@@ -12,29 +13,15 @@ namespace {
 namespace fs = std::filesystem;
 
 struct CameraSetting {
+    static void describe(Type<CameraSetting>& type) {
+        type.field("id", &CameraSetting::id);
+        type.field("distance", &CameraSetting::distance);
+    }
     int id = 0;
     float distance = 0;
 };
 
-bool readXml(std::string_view xml, CameraSetting& out) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return false;
-    pugi::xml_node root = doc.child("CameraSetting");
-    if (!root) return false;
-    out.id = root.child("id").text().as_int();
-    out.distance = root.child("distance").text().as_float();
-    return true;
-}
-
-std::string writeXml(const CameraSetting& value) {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child("CameraSetting");
-    root.append_child("id").text().set(value.id);
-    root.append_child("distance").text().set(value.distance);
-    std::ostringstream out;
-    doc.save(out, "  ");
-    return out.str();
-}
+std::string writeXml(const CameraSetting& value) { return table::write(value); }
 
 struct XmlReaderTest : ::testing::Test {
     fs::path dir = fs::temp_directory_path() /
@@ -76,7 +63,7 @@ TEST_F(XmlReaderTest, ExportsImportsAndDeletesOneFile) {
 
 TEST_F(XmlReaderTest, LoadsPackagedAssetsWithOrWithoutTheSuffix) {
     put(dir / "data/CameraAdjust.xml", writeXml(CameraSetting{3, 4}));
-    put(dir / "data/Broken.xml", "<CameraSetting><id>");
+    put(dir / "data/Broken.xml", "<CameraSetting><id>x</id></CameraSetting>");
     for (const char* path : {"data/CameraAdjust", "data/CameraAdjust.xml"}) {
         auto value = XMLReader<CameraSetting>::ImportXMLDataInPlayingMode(path);
         ASSERT_TRUE(value) << path;

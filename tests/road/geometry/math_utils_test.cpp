@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "road/geometry/math_utils.h"
@@ -40,4 +41,12 @@ TEST(MathUtils, ProjectionsAndSmallOperations) {
     EXPECT_NEAR(MathUtils::invSqrt(1), 0.99830717f, 1e-7f);
     EXPECT_EQ(MathUtils::newBounds(glm::vec3(0), {-2, 4, -6}).size, glm::vec3(2, 4, 6));
     EXPECT_NEAR(MathUtils::pointPlaneDistance({0, 5, 0}, {0, 1, 0}, {0, 2, 0}), 3, 1e-6f);
+}
+
+TEST(MathUtils, RandomArrayIsAPermutation) {
+    EXPECT_TRUE(MathUtils::randomArrayInRange(3, 3).empty());
+    std::vector<int> v = MathUtils::randomArrayInRange(5, 25);
+    std::sort(v.begin(), v.end());
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(v[i], 5 + i);
+    for (int i = 0; i < 50; ++i) EXPECT_LE(glm::length(MathUtils::insideUnitHemisphere()), 1.0f + 1e-5f);
 }

@@ -53,8 +53,8 @@ struct View {
 void drawPiece(RasterImage& img, const RoadPiece& piece, const View& view) {
     const RasterTexture river = makeRiverTexture();
     for (const BuiltChunk& bc : piece.chunks) {
-        const TrackChunkBehavior& b = *bc.behavior;
-        const TrackMaterial& m = *b.trackMaterial;
+        const TrackChunkMeshes& b = *bc.behavior;
+        const TrackMaterial& m = *b.trackMaterial.get();
         RasterTexture atlas = makeAtlas(m);
         auto draw = [&](const TrackChunkPart& part, const RasterTexture* tex) {
             if (part.exists && part.active && part.mesh)
@@ -122,7 +122,7 @@ TEST_P(RoadContactSheet, ShowsNoCracksRedRowsOrStrayTexture) {
         }
     }
     for (const BuiltChunk& bc : piece.chunks) {
-        const TrackChunkBehavior& b = *bc.behavior;
+        const TrackChunkMeshes& b = *bc.behavior;
         ASSERT_TRUE(b.track.mesh) << piece.name;
         for (const TrackChunkPart* part : {&b.track, &b.sidewall, &b.extraSidewall}) {
             if (!part->mesh || !part->active) continue;

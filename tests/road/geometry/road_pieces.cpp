@@ -24,21 +24,22 @@ TrackWaypoint sampleWaypoint(glm::vec3 position, float yaw, float pitch) {
 }
 
 SampleMaterials::SampleMaterials() {
-    auto snow = std::make_shared<TrackMaterial>();
-    snow->leftRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0}, {{700, 0, 64, 128}, 32, 1.5f, 90}};
-    snow->rightRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0, false, false}};
-    auto river = std::make_shared<TrackMaterial>();
-    river->type = TrackMaterialType::River;
-    river->isOpenRoadMaterial = true;  // the river surface has its own tiling texture
-    auto grass = std::make_shared<TrackMaterial>();
-    grass->type = TrackMaterialType::shibancaodi;
-    grass->rightRoadShoulder = {{{700, 0, 64, 128}, 32, 3, 10}};
-    factory.children = {{"Snow", snow}, {"River", river}, {"Grass", grass}};
+    SceneObject& root = SceneObject::create("TrackMaterials");
+    factory = &root.addComponent<TrackMaterialFactory>();
+    auto& snow = SceneObject::create("Snow", &root).addComponent<TrackMaterial>();
+    snow.leftRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0}, {{700, 0, 64, 128}, 32, 1.5f, 90}};
+    snow.rightRoadShoulder = {{{600, 0, 64, 128}, 32, 2, 0, false, false}};
+    auto& river = SceneObject::create("River", &root).addComponent<TrackMaterial>();
+    river.type = TrackMaterialType::River;
+    river.isOpenRoadMaterial = true;  // the river surface has its own tiling texture
+    auto& grass = SceneObject::create("Grass", &root).addComponent<TrackMaterial>();
+    grass.type = TrackMaterialType::shibancaodi;
+    grass.rightRoadShoulder = {{{700, 0, 64, 128}, 32, 3, 10}};
 }
 
 namespace {
 
-struct ChunkSpec {
+struct ChunkRecipe {
     std::vector<TrackWaypoint> waypoints;
     TrackMaterialType type = TrackMaterialType::Snow;
     std::shared_ptr<SidewallMeshGenerator> walls;
@@ -47,23 +48,23 @@ struct ChunkSpec {
     bool shoulders = true;
 };
 
-RoadPiece build(std::string name, std::vector<ChunkSpec> specs) {
+RoadPiece build(std::string name, std::vector<ChunkRecipe> recipes) {
     RoadPiece piece{std::move(name), {}};
     TrackPointGeneratorDefault points;
     std::shared_ptr<TrackChunk> previous;
-    for (ChunkSpec& spec : specs) {
+    for (ChunkRecipe& recipe : recipes) {
         auto chunk = std::make_shared<TrackChunk>();
-        chunk->waypoints = std::make_shared<std::vector<TrackWaypoint>>(spec.waypoints);
-        chunk->trackType = spec.type;
+        chunk->waypoints = std::make_shared<std::vector<TrackWaypoint>>(recipe.waypoints);
+        chunk->trackType = recipe.type;
         chunk->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
         chunk->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::getGenerator(
-            spec.shoulders ? RoadShoulderMeshGeneratorType::Default : RoadShoulderMeshGeneratorType::None);
-        chunk->sidewallMeshGenerator = spec.walls;
-        chunk->extraSidewallMeshGenerator = spec.extra;
-        chunk->waypointModifier = spec.modifier;
+            recipe.shoulders ? RoadShoulderMeshGeneratorType::Default : RoadShoulderMeshGeneratorType::None);
+        chunk->sidewallMeshGenerator = recipe.walls;
+        chunk->extraSidewallMeshGenerator = recipe.extra;
+        chunk->waypointModifier = recipe.modifier;
         chunk->initPosition(previous.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
         chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
-        auto behavior = std::make_unique<TrackChunkBehavior>();
+        auto behavior = std::make_unique<TrackChunkMeshes>();
         behavior->init(chunk, points, previous.get());
         previous = chunk;
         piece.chunks.push_back({chunk, std::move(behavior)});
@@ -82,16 +83,16 @@ RoadPiece buildRiverPiece() {
     auto banks = make<SidewallMeshGeneratorHill>();
     banks->sidewallLength = 40;
     banks->sidewallAngle = 25;
-    std::vector<ChunkSpec> specs(3);
-    specs[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
-    specs[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({-30, 0, 52}, -60)};
-    specs[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
-    for (ChunkSpec& s : specs) {
+    std::vector<ChunkRecipe> recipes(3);
+    recipes[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    recipes[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({-30, 0, 52}, -60)};
+    recipes[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    for (ChunkRecipe& s : recipes) {
         s.type = TrackMaterialType::River;
         s.walls = banks;
         s.shoulders = false;
     }
-    return build("river", std::move(specs));
+    return build("river", std::move(recipes));
 }
 
 RoadPiece buildPathPiece() {
@@ -99,31 +100,31 @@ RoadPiece buildPathPiece() {
     wall->sideWallHeight = 30;
     auto lower = make<SidewallMeshGeneratorWall>();
     lower->sideWallHeight = 20;
-    std::vector<ChunkSpec> specs(3);
-    specs[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
-    specs[0].walls = wall;
+    std::vector<ChunkRecipe> recipes(3);
+    recipes[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    recipes[0].walls = wall;
     // A slope in an unturned chunk: both ends level.
-    specs[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 8, 64})};
-    specs[1].walls = wall;
-    specs[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({28, 0, 56}, 50)};
-    specs[2].walls = lower;
-    return build("path", std::move(specs));
+    recipes[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 8, 64})};
+    recipes[1].walls = wall;
+    recipes[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({28, 0, 56}, 50)};
+    recipes[2].walls = lower;
+    return build("path", std::move(recipes));
 }
 
 RoadPiece buildHillPiece() {
-    std::vector<ChunkSpec> specs(3);
+    std::vector<ChunkRecipe> recipes(3);
     float lengths[3] = {60, 30, 45};
     for (int i = 0; i < 3; ++i) {
         auto hill = make<SidewallMeshGeneratorHill>();
         hill->sidewallLength = lengths[i];
         hill->sidewallAngle = 20;
-        specs[i].walls = hill;
-        specs[i].type = TrackMaterialType::shibancaodi;
+        recipes[i].walls = hill;
+        recipes[i].type = TrackMaterialType::shibancaodi;
     }
-    specs[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
-    specs[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({20, 0, 60}, 35)};
-    specs[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 128})};
-    return build("hill", std::move(specs));
+    recipes[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    recipes[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({20, 0, 60}, 35)};
+    recipes[2].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 128})};
+    return build("hill", std::move(recipes));
 }
 
 RoadPiece buildCavePiece() {
@@ -131,15 +132,15 @@ RoadPiece buildCavePiece() {
     cave->roofWidthPercent = 0.8f;
     auto hall = make<ExtraSidewallMeshGeneratorBigCave>();
     auto lamps = make<WaypointModifierCaveLighting>();
-    std::vector<ChunkSpec> specs(2);
-    specs[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
-    specs[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({-24, 0, 58}, -45)};
-    for (ChunkSpec& s : specs) {
+    std::vector<ChunkRecipe> recipes(2);
+    recipes[0].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})};
+    recipes[1].waypoints = {sampleWaypoint({0, 0, 0}), sampleWaypoint({-24, 0, 58}, -45)};
+    for (ChunkRecipe& s : recipes) {
         s.walls = cave;
         s.extra = hall;
         s.modifier = lamps;
     }
-    return build("cave", std::move(specs));
+    return build("cave", std::move(recipes));
 }
 
 MeshData toWorld(const MeshData& mesh, const TrackChunk& chunk) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_behavior.h"
+#include "road/geometry/track_chunk_meshes.h"
 #include "road/geometry/track_material.h"
 #include "road/geometry/track_material_factory.h"
 
@@ -17,7 +19,7 @@ TrackWaypoint sampleWaypoint(glm::vec3 position, float yaw = 0, float pitch = 0)
 
 struct BuiltChunk {
     std::shared_ptr<TrackChunk> chunk;
-    std::unique_ptr<TrackChunkBehavior> behavior;
+    std::unique_ptr<TrackChunkMeshes> behavior;
 };
 
 struct RoadPiece {
@@ -25,9 +27,11 @@ struct RoadPiece {
     std::vector<BuiltChunk> chunks;
 };
 
-/// One material of each type the pieces use, with shoulders on Snow.
+/// A world with the scene's material factory: one material of each type the
+/// pieces use, with shoulders on Snow.
 struct SampleMaterials {
-    TrackMaterialFactory factory;
+    World world;
+    TrackMaterialFactory* factory = nullptr;
     SampleMaterials();
 };
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/physics_layers.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "road/geometry/ground_wave.h"
 #include "road/geometry/road_shoulder_mesh_generator.h"
 #include "road/geometry/sidewall_mesh_generator.h"
 #include "road/geometry/track_chunk_behavior.h"
@@ -9,16 +14,15 @@
 
 namespace {
 
-std::shared_ptr<TrackChunk> placedChunk(
-    TrackMaterialType type, SidewallMeshGeneratorType walls,
-    RoadShoulderMeshGeneratorType shoulders = RoadShoulderMeshGeneratorType::Default) {
+std::shared_ptr<TrackChunk> riverChunk() {
     auto c = std::make_shared<TrackChunk>();
     c->waypoints = std::make_shared<std::vector<TrackWaypoint>>(
-        std::vector<TrackWaypoint>{sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 32})});
-    c->trackType = type;
+        std::vector<TrackWaypoint>{sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})});
+    c->trackType = TrackMaterialType::River;
     c->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
-    c->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::getGenerator(shoulders);
-    c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(walls);
+    c->roadShoulderMeshGenerator =
+        RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::None);
+    c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Hill);
     c->initPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
     c->init(8);
     return c;
@@ -26,58 +30,65 @@ std::shared_ptr<TrackChunk> placedChunk(
 
 }  // namespace
 
-TEST(TrackChunkBehavior, ShouldersStackAndTheWallsStartWhereTheyEnd) {
-    SampleMaterials materials;  // Snow: left strips 2 wide flat and 1.5 upright, right 2 flat
+TEST(TrackChunkBehavior, PutsTheMeshesOnChildObjects) {
+    SampleMaterials materials;
+    SceneObject& model = SceneObject::create("Chunk");
+    auto& behavior = model.addComponent<TrackChunkBehavior>();
     TrackPointGeneratorDefault points;
-    TrackChunkBehavior b;
-    auto chunk = placedChunk(TrackMaterialType::Snow, SidewallMeshGeneratorType::Wall);
-    b.init(chunk, points, nullptr);
-    ASSERT_EQ(b.roadShoulderStrips.size(), 3u);
-    EXPECT_EQ(b.roadShoulderStrips[2].name, "RoadShoulder3");
-    for (const TrackChunkPart& s : b.roadShoulderStrips) EXPECT_TRUE(s.mesh);
-    EXPECT_NEAR(chunk->sidewallMeshGenerator->offset_left.x, 2, 1e-5f);
-    EXPECT_NEAR(chunk->sidewallMeshGenerator->offset_left.y, 1.5f, 1e-5f);
-    EXPECT_NEAR(chunk->sidewallMeshGenerator->offset_right.x, 2, 1e-5f);
-    EXPECT_TRUE(b.sidewall.active && b.sidewall.mesh);
-    EXPECT_EQ(b.track.colliderMesh, b.track.mesh);
+    behavior.init(riverChunk(), points, nullptr);
 
-    // No shoulders: nothing created, walls at the road edges.
-    TrackChunkBehavior bare;
-    auto plain = placedChunk(TrackMaterialType::Snow, SidewallMeshGeneratorType::Empty,
-                             RoadShoulderMeshGeneratorType::None);
-    bare.init(plain, points, nullptr);
-    EXPECT_FALSE(bare.roadShoulder.exists);
-    EXPECT_EQ(plain->sidewallMeshGenerator->offset_left, glm::vec2(0));
-    EXPECT_FALSE(bare.sidewall.exists);
+    SceneObject* track = model.findChild("Track");
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->layer(), layers::index("Ground"));
+    auto* renderer = track->getComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->mesh);
+    EXPECT_EQ(renderer->mesh->data().vertexCount(), behavior.meshes.track.mesh->vertexCount());
+    ASSERT_TRUE(model.findChild("Sidewall"));
+    EXPECT_TRUE(model.findChild("Sidewall")->getComponent<MeshRenderer>()->mesh);
+    EXPECT_FALSE(model.findChild("RoadShoulder"));
+
+    // Reused for a chunk without walls: "Sidewall" is hidden, not destroyed.
+    auto plain = riverChunk();
+    plain->sidewallMeshGenerator =
+        SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Empty);
+    behavior.init(plain, points, nullptr);
+    ASSERT_TRUE(behavior.sidewall);
+    EXPECT_FALSE(behavior.sidewall->activeSelf());
+
+    SceneObject& extra = SceneObject::create("Lamp");
+    behavior.addSceneObject(extra);
+    EXPECT_EQ(extra.parent(), &model);
+    behavior.clear();
+    materials.world.step();
+    EXPECT_TRUE(behavior.otherSceneObjects.empty());
+    EXPECT_FALSE(model.findChild("Lamp"));
 }
 
-TEST(TrackChunkBehavior, OnlyARiverChunkGetsTheSeparateFloorCollider) {
+TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     SampleMaterials materials;
-    TrackPointGeneratorDefault points;
-    TrackChunkBehavior b;
-    b.init(placedChunk(TrackMaterialType::River, SidewallMeshGeneratorType::Hill), points, nullptr);
-    ASSERT_TRUE(b.track.mesh && b.track.colliderMesh);
-    EXPECT_NE(b.track.colliderMesh, b.track.mesh);
-    EXPECT_EQ(b.track.colliderMesh->vertexCount(), 5u * 4);  // the flat floor
-    auto riverFloor = b.track.colliderMesh;
+    WaveCurve& waves = SceneObject::create("Waves").addComponent<WaveCurve>();
+    waves.Curve1 = Curve::linear(0, 0, 2, 1);
+    waves.Curve_H = Curve::linear(0, 0, 1, 0);
+    SceneObject& eye = SceneObject::create("Camera");
+    eye.setPosition({0, 20, -30});
+    auto& camera = eye.addComponent<Camera>();
 
-    // Reused for a plain chunk: the collider is that chunk's own surface.
-    b.init(placedChunk(TrackMaterialType::Snow, SidewallMeshGeneratorType::Empty), points, nullptr);
-    EXPECT_EQ(b.track.colliderMesh, b.track.mesh);
-    EXPECT_NE(b.track.colliderMesh, riverFloor);
-    EXPECT_FALSE(b.sidewall.active);
-    EXPECT_TRUE(b.sidewall.exists);  // deactivated, not destroyed, keeps its mesh
-    EXPECT_TRUE(b.sidewall.keptMesh);
-}
-
-TEST(TrackChunkBehavior, AChunkOfOnePointHasNoMesh) {
-    SampleMaterials materials;
+    SceneObject& model = SceneObject::create("Chunk");
+    auto& behavior = model.addComponent<TrackChunkBehavior>();
     TrackPointGeneratorDefault points;
-    auto c = placedChunk(TrackMaterialType::Snow, SidewallMeshGeneratorType::Wall);
-    c->interpolatedWaypoints.resize(1);
-    TrackChunkBehavior b;
-    b.init(c, points, nullptr);
-    EXPECT_TRUE(b.track.exists);
-    EXPECT_FALSE(b.track.mesh);
-    EXPECT_FALSE(b.track.colliderMesh);
+    behavior.init(riverChunk(), points, nullptr);
+    std::vector<glm::vec3> built = behavior.meshes.track.mesh->positions;
+    behavior.addGroundWave(camera);
+    SceneObject* track = model.findChild("Track");
+    auto* wave = track->getComponent<GroundWave>();
+    ASSERT_TRUE(wave);
+    wave->Enabled = true;  // as the visibility pass would
+    materials.world.run(10);
+    const auto& drawn = track->getComponent<MeshRenderer>()->mesh->data().positions;
+    ASSERT_EQ(drawn.size(), built.size());
+    int moved = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) moved += drawn[i].y != built[i].y;
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(behavior.meshes.track.mesh->positions, built);
+    EXPECT_NE(behavior.meshes.track.colliderMesh, behavior.meshes.track.mesh);
 }

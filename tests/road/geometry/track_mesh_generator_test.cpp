@@ -4,6 +4,7 @@
 #include "road/geometry/mesh_builder.h"
 #include "road/geometry/track_chunk.h"
 #include "road/geometry/track_material.h"
+#include "road/geometry/track_material_factory.h"
 #include "road/geometry/track_mesh_generator.h"
 #include "road/geometry/track_point_generator.h"
 #include "road_pieces.h"
@@ -194,20 +195,22 @@ TEST(TrackMaterialFactory, FirstChildOfATypeWins) {
     std::vector<std::string> errors;
     road_log::setSink([&](road_log::Level, std::string_view line) { errors.emplace_back(line); });
     {
-        TrackMaterialFactory f;
-        auto a = std::make_shared<TrackMaterial>();
-        a->type = TrackMaterialType::River;
-        auto b = std::make_shared<TrackMaterial>();
-        b->type = TrackMaterialType::River;
-        f.children = {{"first", a}, {"second", b}, {"bare", nullptr}};
-        EXPECT_EQ(f.getMaterial(TrackMaterialType::River), a);
+        World world;
+        SceneObject& root = SceneObject::create("Materials");
+        auto& f = root.addComponent<TrackMaterialFactory>();
+        auto& a = SceneObject::create("first", &root).addComponent<TrackMaterial>();
+        a.type = TrackMaterialType::River;
+        SceneObject::create("second", &root).addComponent<TrackMaterial>().type = TrackMaterialType::River;
+        SceneObject::create("bare", &root);
+        EXPECT_EQ(TrackMaterialFactory::instance(), &f);
+        EXPECT_EQ(f.getMaterial(TrackMaterialType::River), &a);
         EXPECT_EQ(f.getMaterial(TrackMaterialType::tiegui), nullptr);
-        TrackMaterialFactory other;
+        SceneObject::create("Other").addComponent<TrackMaterialFactory>();
         EXPECT_EQ(TrackMaterialFactory::instance(), &f);
     }
     road_log::setSink({});
     ASSERT_GE(errors.size(), 3u);
     EXPECT_EQ(errors[0], "Duplicated track material type 'River' in child 'second'");
     EXPECT_EQ(errors[1], "The child 'bare' doesn't contain an 'TrackMaterial' component");
-    EXPECT_EQ(errors.back(), "Two instances of the same singleton 'TrackMaterialFactory'");
+    EXPECT_EQ(errors.back(), "Two instances of the same singleton 'Other'");
 }

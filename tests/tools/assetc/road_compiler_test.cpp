@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "road/format/data_serializer.h"
+#include "road/format/records/boss_data.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/camera_data.h"
+#include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
@@ -137,6 +139,44 @@ group
     EXPECT_EQ(list[0]->aiType, 1);
 }
 
+TEST_F(RoadCompilerTest, EnemiesAndBossPlans) {
+    std::string text = kHeader;
+    text += R"(
+chunk
+  to 0 0 64
+group
+  enemy id=4 at=20 lane=-1 hp=3 attack=1:30,2:100 exit=52
+  boss id=2 at=40 life=300
+  stage life=150
+  drop obstacle=1001 time=0.5 road=1
+  drop collectible=2 hide=20
+  stage
+  drop obstacle=1002
+)";
+    auto path = source("enemies", text);
+    ToolRun run = compile({path});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const ObstacleGroupData& g = *(*seq->obstacles)[0];
+    ASSERT_TRUE(g.enemys && g.bossList);
+    const EnemyControlData& e = *(*g.enemys)[0];
+    EXPECT_EQ(e.trackType, -1);
+    EXPECT_NEAR(e.localPosition.x, -3, 1e-3f);
+    EXPECT_EQ(e.curIndex, 2);  // nodes every 8 units: 20 is 4 past node 2
+    EXPECT_NEAR(e.deltaDistance, 4, 1e-3f);
+    EXPECT_NEAR(e.distaceOffset, 32, 1e-3f);
+    ASSERT_EQ(e.bossAttackRandom->size(), 2u);
+    EXPECT_EQ((*e.bossAttackRandom)[1]->probability, 100);
+    const BossData& b = *(*g.bossList)[0];
+    EXPECT_EQ(b.bossLifeTotal, 300);
+    ASSERT_EQ(b.itemList->size(), 2u);
+    EXPECT_EQ((*b.itemList)[0]->roundInd, 0);
+    ASSERT_EQ((*b.itemList)[0]->itemList->size(), 2u);
+    EXPECT_EQ(int((*(*b.itemList)[0]->itemList)[1]->obsType), 1);
+    EXPECT_EQ((*(*b.itemList)[0]->itemList)[1]->hideRandom, 20);
+}
+
 TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
     struct Row {
         const char* body;
@@ -166,6 +206,15 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
         {"chunk\n  to 0 0 64\ngroup\n  camera at=1 distance=6 height=3\n", 7, "camera needs radius="},
         {"chunk\n  to 0 0 64\nscenery\n  lanechange at=10 size=10,4,2\n", 7, "target= names the lane"},
         {"chunk\n  to 0 0 64\ngroup\n  rows at=8\n  | . . |\n", 8, "a row is three lanes between bars"},
+        {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 lane=2\n", 7, "enemy lanes are -1, 0 and 1"},
+        {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 attack=1:30,2:70\n", 7, "end at 100"},
+        {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 attack=1:70,2:30,3:100\n", 7, "must rise"},
+        {"chunk\n  to 0 0 64\ngroup\n  boss id=1 at=10\n", 7, "a boss needs at least one stage"},
+        {"chunk\n  to 0 0 64\ngroup\n  boss id=1 at=10\n  stage life=0\n", 8,
+         "a stage needs at least one drop"},
+        {"chunk\n  to 0 0 64\ngroup\n  boss id=1 at=10\n  stage round=1\n  drop obstacle=5\n", 8,
+         "round=1 lies outside the stage's 1 drops"},
+        {"chunk\n  to 0 0 64\ngroup\n  stage life=0\n", 7, "a stage belongs to the boss line before it"},
     };
     for (const Row& row : rows) {
         std::string text = kHeader;

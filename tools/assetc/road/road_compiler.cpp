@@ -9,8 +9,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "road/format/data_serializer.h"
+#include "road/format/records/boss_data.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/camera_data.h"
+#include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
@@ -23,6 +25,7 @@
 #include "road/geometry/sidewall_mesh_generator.h"
 #include "road/geometry/track_chunk.h"
 #include "road/geometry/track_mesh_generator.h"
+#include "road/geometry/track_point_generator.h"
 #include "road/geometry/waypoint_interpolator.h"
 
 namespace road_compiler {
@@ -246,6 +249,34 @@ struct Compiler {
         return chunk;
     }
 
+    /// The mesh rows of a chunk, as the floor generator will see them: a row
+    /// whose step is too short or turns too far off the chunk's direction is
+    /// drawn red.
+    void checkRows(const Chunk& source, const TrackChunk& chunk) {
+        std::vector<TrackPoint> rows =
+            TrackPointGeneratorDefault::generatePointsDefault(chunk.interpolatedWaypoints);
+        if (rows.size() < 2) return;
+        glm::vec3 d = rows.back().position() - rows.front().position();
+        glm::vec2 direction =
+            glm::length(glm::vec2(d.x, d.z)) > 0 ? glm::normalize(glm::vec2(d.x, d.z)) : glm::vec2(0);
+        for (size_t i = 1; i < rows.size(); ++i) {
+            glm::vec3 s = rows[i].position() - rows[i - 1].position();
+            glm::vec2 step(s.x, s.z);
+            float length = glm::length(step);
+            float angle =
+                length > 0 && glm::length(direction) > 0
+                    ? glm::degrees(std::acos(glm::clamp(glm::dot(step / length, direction), -1.0f, 1.0f)))
+                    : 0;
+            if (length < kMinStep || angle > kMaxStepAngle) {
+                error(source.line,
+                      fmt::format("mesh row {} would be drawn red: a step of {:.2f} turning {:.0f} degrees "
+                                  "off the chunk's direction (at least 0.5, at most 75)",
+                                  i, length, angle));
+                return;
+            }
+        }
+    }
+
     /// Lays copies of track 0 one after another, as the run does.
     void place(const std::vector<std::pair<const Chunk*, std::shared_ptr<TrackChunk>>>& track0) {
         const TrackChunk* last = nullptr;
@@ -262,6 +293,7 @@ struct Compiler {
             if (units < 1 || std::abs(length - units * kChunkLengthUnit) > kChunkLengthTolerance)
                 error(source->line,
                       fmt::format("the chunk is {:.1f} long; chunks are laid in multiples of 64", length));
+            checkRows(*source, *copy);
             placed.push_back(copy);
             last = copy.get();
             roadLength += length;
@@ -497,11 +529,158 @@ struct Compiler {
             if (m->roadType < 0) error(it.line, "roadmode needs mode=street, river or shooting");
             add(out.roadModes, m);
         } else {
-            error(it.line, fmt::format("a group holds legend, rows, coins, prop, camera, story, tutorial or "
-                                       "roadmode, not \"{}\"",
+            error(it.line, fmt::format("a group holds legend, rows, coins, prop, camera, story, tutorial, "
+                                       "roadmode, enemy, boss, stage or drop, not \"{}\"",
                                        c));
         }
     }
+
+    /// The road node at or before `distance` (nodes every 8 units, chunk
+    /// after chunk, a seam counted once) and the distance past it.
+    std::pair<int, float> node(float distance) {
+        int index = 0, found = 0;
+        float at = 0, last = -1;
+        for (const auto& c : placed)
+            for (const TrackWaypoint& w : c->interpolatedWaypoints) {
+                float d = c->absoluteDistance + w.trackDistanceAbsolute;
+                if (last >= 0 && std::abs(d - last) < 1e-3f) continue;
+                last = d;
+                if (d <= distance + 1e-4f) found = index, at = d;
+                ++index;
+            }
+        return {found, distance - at};
+    }
+
+    /// "id:threshold,..." as weighted attack choices: thresholds rise and end at 100.
+    DataList<std::shared_ptr<BossAttackRandomData>> attacks(const Item& it, const std::string& key) {
+        auto found = it.options.find(key);
+        if (found == it.options.end()) return nullptr;
+        auto list = makeDataList<std::shared_ptr<BossAttackRandomData>>();
+        std::string text = found->second + ",";
+        int previous = -1;
+        for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos;
+             start = comma + 1) {
+            auto choice = std::make_shared<BossAttackRandomData>();
+            if (std::sscanf(text.substr(start, comma - start).c_str(), "%d:%d", &choice->id,
+                            &choice->probability) != 2) {
+                error(it.line, fmt::format("{}= lists id:threshold pairs, as in 2:30,5:100", key));
+                return list;
+            }
+            if (choice->probability <= previous || choice->probability > 100)
+                error(it.line, fmt::format("{}= thresholds must rise and stay within 100", key));
+            previous = choice->probability;
+            list->push_back(choice);
+        }
+        if (previous != 100) error(it.line, fmt::format("{}= thresholds are cumulative and end at 100", key));
+        return list;
+    }
+
+    void enemy(const Item& it, ObstacleGroupData& out) {
+        auto e = std::make_shared<EnemyControlData>();
+        float at = required(it, "at");
+        int lane = int(number(it, "lane").value_or(0));
+        if (lane < -1 || lane > 1) error(it.line, "enemy lanes are -1, 0 and 1");
+        Pose pose = road(it.line, at, float(lane) * kLaneSpacing);
+        e->localPosition = pose.position;
+        e->localRotation = pose.rotation;
+        e->childLocalRot = kIdentity;
+        e->enemyType = std::find(it.words.begin(), it.words.end(), "boss") != it.words.end() ? 1 : 0;
+        e->enemyId = int32_t(required(it, "id"));
+        e->trackType = lane;
+        e->level = int32_t(number(it, "level").value_or(1));
+        e->HP = int32_t(number(it, "hp").value_or(1));
+        e->distance = number(it, "distance").value_or(40);
+        e->enterSpeed = number(it, "enter").value_or(0);
+        e->runSpeed = number(it, "run").value_or(0);
+        e->height = number(it, "y").value_or(0);
+        e->trackLength = at;
+        std::tie(e->curIndex, e->deltaDistance) = node(at);
+        if (auto exit = number(it, "exit")) {
+            road(it.line, *exit, 0);
+            e->track2Length = *exit;
+            std::tie(e->track2Index, e->track2DeltaDistance) = node(*exit);
+            e->distaceOffset = *exit - at;
+        }
+        if (auto curves = it.options.find("curves"); curves != it.options.end()) {
+            e->curveIds = makeDataList<int32_t>();
+            std::string text = curves->second + ",";
+            for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos;
+                 start = comma + 1)
+                e->curveIds->push_back(std::atoi(text.substr(start, comma - start).c_str()));
+        }
+        e->bossAttackRandom = attacks(it, "attack");
+        e->bossAngryRandom = attacks(it, "angry");
+        add(out.enemys, e);
+    }
+
+    void boss(const Item& it, ObstacleGroupData& out) {
+        auto b = std::make_shared<BossData>();
+        Pose pose = road(it, required(it, "at"));
+        b->localPosition = pose.position;
+        b->localRotation = pose.rotation;
+        b->localScale = glm::vec3(1);
+        b->bossId = int32_t(required(it, "id"));
+        b->bossLifeTotal = number(it, "life").value_or(b->bossLifeTotal);
+        b->activeDistance = number(it, "distance").value_or(b->activeDistance);
+        add(out.bossList, b);
+    }
+
+    void stage(const Item& it, ObstacleGroupData& out) {
+        if (!out.bossList || out.bossList->empty()) {
+            error(it.line, "a stage belongs to the boss line before it");
+            return;
+        }
+        auto s = std::make_shared<BossDataDropVO>();
+        s->lifeMin = number(it, "life").value_or(0);
+        s->roundInd = int32_t(number(it, "round").value_or(0));  // start the stage over from its first drop
+        stageLines[s.get()] = it.line;
+        out.bossList->back()->itemList->push_back(s);
+    }
+
+    void drop(const Item& it, ObstacleGroupData& out) {
+        if (!out.bossList || out.bossList->empty() || out.bossList->back()->itemList->empty()) {
+            error(it.line, "a drop belongs to the stage line before it");
+            return;
+        }
+        auto d = std::make_shared<BossDataDropItemVO>();
+        if (auto id = number(it, "obstacle")) {
+            d->obsType = BossDataDropItemObsType::障碍物;
+            d->obsId = int32_t(*id);
+        } else if (auto collectible = number(it, "collectible")) {
+            d->obsType = BossDataDropItemObsType::收集物;
+            d->obsId = int32_t(*collectible);
+        } else {
+            error(it.line, "a drop needs obstacle=ID or collectible=ID");
+        }
+        d->time = number(it, "time").value_or(1);
+        d->road = int32_t(number(it, "road").value_or(0));
+        d->hideRandom = int32_t(number(it, "hide").value_or(0));
+        if (d->time <= 0) error(it.line, "time= must be above 0 seconds");
+        if (d->hideRandom < 0 || d->hideRandom > 100) error(it.line, "hide= is a percentage, 0 to 100");
+        out.bossList->back()->itemList->back()->itemList->push_back(d);
+    }
+
+    /// A running boss needs a stage, a drop in every stage and a restart
+    /// point inside its stage.
+    void checkBosses(const Group& g, const ObstacleGroupData& out) {
+        if (!out.bossList) return;
+        size_t b = 0;
+        for (const Item& it : g.items) {
+            if (it.command != "boss") continue;
+            const BossData& boss = *(*out.bossList)[b++];
+            if (boss.itemList->empty()) error(it.line, "a boss needs at least one stage line after it");
+            for (const auto& s : *boss.itemList) {
+                int line = stageLines[s.get()];
+                if (s->itemList->empty())
+                    error(line, "a stage needs at least one drop line after it");
+                else if (s->roundInd < 0 || size_t(s->roundInd) >= s->itemList->size())
+                    error(line, fmt::format("round={} lies outside the stage's {} drops", s->roundInd,
+                                            s->itemList->size()));
+            }
+        }
+    }
+
+    std::map<const BossDataDropVO*, int> stageLines;
 
     std::shared_ptr<ObstacleGroupData> group(const Group& g) {
         auto out = std::make_shared<ObstacleGroupData>();
@@ -511,7 +690,19 @@ struct Compiler {
             if (r.cells.empty()) error(r.line, "rows without a single | . . . | line");
             rows(g, r, *out);
         }
-        for (const Item& it : g.items) groupItem(it, *out);
+        for (const Item& it : g.items) {
+            if (it.command == "enemy")
+                enemy(it, *out);
+            else if (it.command == "boss")
+                boss(it, *out);
+            else if (it.command == "stage")
+                stage(it, *out);
+            else if (it.command == "drop")
+                drop(it, *out);
+            else
+                groupItem(it, *out);
+        }
+        checkBosses(g, *out);
         return out;
     }
 

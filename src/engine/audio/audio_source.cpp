@@ -1,0 +1,262 @@
+#include "engine/audio/audio_source.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+// OpenAL Soft takes pitches in (0, 10]; the step clock takes any pitch, so the
+// ear and the game part only beyond this.
+constexpr float kDevicePitchMin = 0.01f;
+constexpr float kDevicePitchMax = 10.0f;
+
+/// The sources of one world that are sounding (clip or one-shots), moved on
+/// once a step after late updates. It goes with its world.
+struct Playing {
+    World* world;
+    std::shared_ptr<std::vector<AudioSource*>> sources;
+};
+
+std::vector<Playing>& worlds() {
+    static std::vector<Playing> all;
+    return all;
+}
+
+std::vector<AudioSource*>& playingIn(World& world) {
+    auto& all = worlds();
+    std::erase_if(all, [](const Playing& p) { return p.sources.use_count() == 1; });  // its world is gone
+    for (Playing& p : all)
+        if (p.world == &world) return *p.sources;
+    auto sources = std::make_shared<std::vector<AudioSource*>>();
+    world.addSystem(StepPhase::LateUpdate, "audio", [sources] {
+        const double step = Audio::paused() ? 0 : Time::kStep;
+        // A source may leave the list while advancing; walk a copy.
+        auto now = *sources;
+        for (AudioSource* s : now) s->advance(step);
+    });
+    all.push_back({&world, sources});
+    return *sources;
+}
+
+void untrack(World& world, AudioSource* source) {
+    for (Playing& p : worlds())
+        if (p.world == &world) std::erase(*p.sources, source);
+}
+
+}  // namespace
+
+void AudioSource::describe(Type<AudioSource>& type) {
+    type.field("clip", &AudioSource::clip);
+    type.field("volume", &AudioSource::volume);
+    type.field("pitch", &AudioSource::pitch);
+    type.field("loop", &AudioSource::loop);
+    type.field("playOnEnable", &AudioSource::playOnEnable);
+    type.field("spatial", &AudioSource::spatial);
+    type.field("maxDistance", &AudioSource::maxDistance);
+    type.method("Play", &AudioSource::play);
+    type.method("Stop", &AudioSource::stop);
+    type.method("Pause", &AudioSource::pause);
+    type.method("UnPause", &AudioSource::unPause);
+}
+
+RIPPLE_TYPE(AudioSource);
+
+const AudioClip* AudioSource::loadClip() {
+    if (clip.path != loadedPath_) {
+        loadedPath_ = clip.path;
+        loaded_ = clip.path.empty() ? nullptr : AudioClip::load(clip.path);
+    }
+    return loaded_.get();
+}
+
+double AudioSource::length() const {
+    if (clip.path == loadedPath_) return loaded_ ? loaded_->length() : 0;
+    auto c = clip.path.empty() ? nullptr : AudioClip::load(clip.path);
+    return c ? c->length() : 0;
+}
+
+bool AudioSource::isPlaying() const { return state_ == State::Playing; }
+
+void AudioSource::play() {
+    if (!activeAndEnabled()) return;
+    const AudioClip* c = loadClip();
+    position_ = 0;
+    state_ = c && c->frames() > 0 ? State::Playing : State::Stopped;
+    if (state_ == State::Stopped) {
+        if (voice_) alSourceStop(voice_);
+        return;
+    }
+    track();
+    if (Audio::hasDevice()) {
+        if (device_ != Audio::deviceNumber()) release();
+        device_ = Audio::deviceNumber();
+        if (!voice_) alGenSources(1, &voice_);
+        alSourceStop(voice_);
+        alSourcei(voice_, AL_BUFFER, ALint(c->buffer()));
+        alSourcei(voice_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        place(voice_);
+        sentVolume_ = sentPitch_ = -1;
+        sync();
+        alSourcePlay(voice_);
+    }
+}
+
+void AudioSource::stop() {
+    state_ = State::Stopped;
+    position_ = 0;
+    if (voice_ && device_ == Audio::deviceNumber()) alSourceStop(voice_);
+    for (unsigned s : oneShots_)
+        if (device_ == Audio::deviceNumber()) alSourceStop(s);
+    oneShotsLeft_ = 0;
+}
+
+void AudioSource::pause() {
+    if (state_ != State::Playing) return;
+    state_ = State::Paused;
+    if (voice_ && device_ == Audio::deviceNumber()) alSourcePause(voice_);
+}
+
+void AudioSource::unPause() {
+    if (state_ != State::Paused) return;
+    state_ = State::Playing;
+    track();
+    if (voice_ && device_ == Audio::deviceNumber()) alSourcePlay(voice_);
+}
+
+void AudioSource::playOneShot(const AssetPath& sound, float volumeScale) {
+    if (!activeAndEnabled() || sound.path.empty()) return;
+    auto c = AudioClip::load(sound.path);
+    if (!c || c->frames() == 0) return;
+    if (pitch > 0) oneShotsLeft_ = std::max(oneShotsLeft_, c->length() / pitch);
+    track();
+    if (!Audio::hasDevice()) return;
+    if (device_ != Audio::deviceNumber()) release();
+    device_ = Audio::deviceNumber();
+    unsigned voice = 0;
+    for (unsigned s : oneShots_) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(s, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING && state != AL_PAUSED) {
+            voice = s;
+            break;
+        }
+    }
+    if (!voice) {
+        alGenSources(1, &voice);
+        oneShots_.push_back(voice);
+    }
+    alSourceStop(voice);
+    alSourcei(voice, AL_BUFFER, ALint(c->buffer()));
+    alSourcei(voice, AL_LOOPING, AL_FALSE);
+    place(voice);
+    // The scale stays with this one-shot: its gain is set once, the source's pitch follows in `sync`.
+    alSourcef(voice, AL_GAIN, std::max(0.0f, volume * volumeScale));
+    alSourcef(voice, AL_PITCH, std::clamp(pitch, kDevicePitchMin, kDevicePitchMax));
+    alSourcePlay(voice);
+}
+
+void AudioSource::advance(double seconds) {
+    if (state_ == State::Playing) {
+        position_ += seconds * std::max(0.0f, pitch);
+        const double end = loaded_ ? loaded_->length() : 0;
+        if (position_ >= end) {
+            if (loop && end > 0) {
+                position_ = std::fmod(position_, end);
+            } else {
+                position_ = 0;
+                state_ = State::Stopped;
+            }
+        }
+    }
+    oneShotsLeft_ = std::max(0.0, oneShotsLeft_ - seconds);
+    if (Audio::hasDevice() && device_ == Audio::deviceNumber()) {
+        sync();
+        if (spatial) {
+            if (voice_) place(voice_);
+            for (unsigned s : oneShots_) place(s);
+        }
+    }
+    if (state_ != State::Playing && oneShotsLeft_ <= 0 && tracked_) {
+        tracked_ = false;
+        untrack(World::current(), this);
+    }
+}
+
+void AudioSource::track() {
+    if (tracked_) return;
+    tracked_ = true;
+    playingIn(World::current()).push_back(this);
+}
+
+/// Hands changed volume and pitch to the device: the clip, and the pitch of live one-shots.
+void AudioSource::sync() {
+    const float gain = std::max(0.0f, volume);
+    const float devicePitch = std::clamp(pitch, kDevicePitchMin, kDevicePitchMax);
+    if (voice_ && gain != sentVolume_) alSourcef(voice_, AL_GAIN, gain);
+    if (devicePitch != sentPitch_) {
+        if (voice_) alSourcef(voice_, AL_PITCH, devicePitch);
+        for (unsigned s : oneShots_) alSourcef(s, AL_PITCH, devicePitch);
+        if (voice_ && pitch <= 0 && state_ == State::Playing) alSourcePause(voice_);
+    }
+    sentVolume_ = gain;
+    sentPitch_ = devicePitch;
+}
+
+void AudioSource::place(unsigned source) const {
+    if (spatial) {
+        const glm::vec3 at = object().position();
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
+        alSource3f(source, AL_POSITION, at.x, at.y, -at.z);
+        alSourcef(source, AL_REFERENCE_DISTANCE, 1);
+        alSourcef(source, AL_MAX_DISTANCE, std::max(1.0f, maxDistance));
+        alSourcef(source, AL_ROLLOFF_FACTOR, 1);
+    } else {
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(source, AL_POSITION, 0, 0, 0);
+        alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+    }
+}
+
+void AudioSource::onEnabled() {
+    if (playOnEnable) play();
+}
+
+void AudioSource::onDisabled() {
+    stop();
+    release();
+    if (tracked_) {
+        tracked_ = false;
+        untrack(World::current(), this);
+    }
+}
+
+void AudioSource::onDestroyed() { onDisabled(); }
+
+/// Deletes the device's sources; ones made on an older opening of the device are gone already.
+void AudioSource::release() {
+    if (Audio::hasDevice() && device_ == Audio::deviceNumber()) {
+        if (voice_) alDeleteSources(1, &voice_);
+        if (!oneShots_.empty()) alDeleteSources(ALsizei(oneShots_.size()), oneShots_.data());
+    }
+    voice_ = 0;
+    oneShots_.clear();
+    sentVolume_ = sentPitch_ = -1;
+}
+
+void AudioListener::describe(Type<AudioListener>&) {}
+
+RIPPLE_TYPE(AudioListener);
+
+void AudioListener::onLateUpdate() {
+    const SceneObject& o = object();
+    Audio::setListener(o.position(), o.forward(), o.up());
+}

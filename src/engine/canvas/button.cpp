@@ -1,0 +1,36 @@
+#include "engine/canvas/button.h"
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/fault.h"
+#include "engine/data/type.h"
+
+void Button::describe(Type<Button>& type) {
+    type.base<Selectable>();
+    type.field("click", &Button::click).alias("onClick");
+    type.field("pressedScale", &Button::pressedScale);
+    type.method("Press", &Button::press);
+}
+
+RIPPLE_TYPE(Button);
+
+void Button::squash(bool down) {
+    if (auto* rect = object().getComponent<RectTransform>()) rect->drawScale = down ? pressedScale : 1;
+}
+
+void Button::onPointerDown(const PointerEvent& e) {
+    Selectable::onPointerDown(e);
+    squash(pressed());
+}
+
+void Button::onPointerUp(const PointerEvent& e) {
+    Selectable::onPointerUp(e);
+    squash(false);
+}
+
+void Button::onPointerClick(const PointerEvent&) { press(); }
+
+void Button::press() {
+    if (!isInteractable()) return;
+    if (click) Faults::guard("click " + click.method(), &object(), this, [&] { click.invoke(); });
+    onClick();
+}

@@ -1,0 +1,225 @@
+#include "engine/canvas/canvas_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/content_size_fitter.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/mask.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/selectable.h"
+#include "engine/canvas/slider.h"
+#include "engine/render/ui_batch.h"
+
+namespace {
+
+constexpr glm::vec4 kNoClip{-1e9f, -1e9f, 1e9f, 1e9f};
+
+template <class T>
+T* enabledComponent(const SceneObject& object) {
+    for (T* c : object.getComponents<T>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
+
+/// The canvas-space bounding box of `rect` (local units) under `m`.
+glm::vec4 bounds(const glm::mat4& m, glm::vec4 rect) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (glm::vec2 corner : {glm::vec2(rect.x, rect.y), glm::vec2(rect.z, rect.y), glm::vec2(rect.x, rect.w),
+                             glm::vec2(rect.z, rect.w)}) {
+        glm::vec2 p(m * glm::vec4(corner, 0, 1));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    if (!(std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y)))
+        return {0, 0, 0, 0};
+    return {lo, hi};
+}
+
+glm::vec4 intersect(glm::vec4 a, glm::vec4 b) {
+    glm::vec4 r(glm::max(glm::vec2(a), glm::vec2(b)), glm::min(glm::vec2(a.z, a.w), glm::vec2(b.z, b.w)));
+    if (r.z < r.x) r.z = r.x;
+    if (r.w < r.y) r.w = r.y;
+    return r;
+}
+
+bool inside(glm::vec2 p, glm::vec4 r) { return p.x >= r.x && p.x <= r.z && p.y >= r.y && p.y <= r.w; }
+
+glm::mat4 localMatrix(const SceneObject& o, float drawScale) {
+    glm::mat4 m = glm::translate(glm::mat4(1), o.localPosition()) * glm::mat4_cast(o.localRotation());
+    return glm::scale(m, o.localScale() * drawScale);
+}
+
+CanvasLayout& instance() {
+    static CanvasLayout layout;
+    return layout;
+}
+
+}  // namespace
+
+CanvasLayout& CanvasLayout::last() { return instance(); }
+
+CanvasLayout& CanvasLayout::refresh() {
+    instance().run();
+    return instance();
+}
+
+void CanvasLayout::run() {
+    nodes.clear();
+    drawOrder.clear();
+    roots.clear();
+    glm::vec2 pixels = Canvas::screenPixels();
+    pixelsPerUnit = Canvas::scaleFactor();
+    designSize = pixels / pixelsPerUnit;
+    for (SceneObject* top : SceneObject::roots())
+        for (Canvas* c : top->getComponentsInChildren<Canvas>())
+            if (c->enabled() && c->isRoot()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    glm::vec4 screen(-designSize / 2.0f, designSize / 2.0f);
+    for (Canvas* root : roots) {
+        measure(root->object());
+        place(root->object(), screen, glm::mat4(1), kNoClip, 1, true, root->sortingOrder, true);
+    }
+    drawOrder.resize(nodes.size());
+    for (uint32_t i = 0; i < drawOrder.size(); ++i) drawOrder[i] = i;
+    std::stable_sort(drawOrder.begin(), drawOrder.end(),
+                     [&](uint32_t a, uint32_t b) { return nodes[a].order < nodes[b].order; });
+}
+
+glm::vec2 CanvasLayout::groupedSize(SceneObject& child) const {
+    auto* rt = child.getComponent<RectTransform>();
+    if (!rt) return glm::vec2(0);
+    glm::vec2 size = rt->size;
+    if (auto* fit = enabledComponent<ContentSizeFitter>(child)) {
+        if (fit->horizontalFit == FitMode::Preferred) size.x = rt->preferred_.x;
+        if (fit->verticalFit == FitMode::Preferred) size.y = rt->preferred_.y;
+    }
+    return size;
+}
+
+void CanvasLayout::measure(SceneObject& object) {
+    for (SceneObject* child : object.children())
+        if (child->activeSelf()) measure(*child);
+    auto* rt = object.getComponent<RectTransform>();
+    auto* fit = enabledComponent<ContentSizeFitter>(object);
+    if (!rt || !fit) return;
+    float width = fit->horizontalFit == FitMode::Preferred ? 0 : rt->computed_.x;
+    if (auto* group = enabledComponent<LayoutGroup>(object)) {
+        std::vector<glm::vec2> sizes;
+        for (SceneObject* child : object.children())
+            if (child->activeSelf() && child->getComponent<RectTransform>())
+                sizes.push_back(group->childSize(groupedSize(*child)));
+        rt->preferred_ = group->preferredSize(sizes, width);
+    } else if (auto* graphic = enabledComponent<Graphic>(object)) {
+        rt->preferred_ = graphic->preferredSize(width, frame());
+    }
+}
+
+void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::mat4& parent, glm::vec4 clip,
+                         float alpha, bool raycastable, int order, bool root) {
+    auto* rt = object.getComponent<RectTransform>();
+    glm::mat4 m(1);
+    if (root) {
+        if (rt) {
+            rt->computed_ = designSize;
+            rt->pivot = glm::vec2(0.5f);
+        }
+    } else {
+        if (rt && !rt->placedByGroup_) {
+            glm::vec2 parentSize(parentRect.z - parentRect.x, parentRect.w - parentRect.y);
+            glm::vec2 a0 = glm::vec2(parentRect) + rt->anchorMin * parentSize;
+            glm::vec2 a1 = glm::vec2(parentRect) + rt->anchorMax * parentSize;
+            glm::vec2 size = a1 - a0 + rt->size;
+            if (auto* fit = enabledComponent<ContentSizeFitter>(object)) {
+                if (fit->horizontalFit == FitMode::Preferred) size.x = rt->preferred_.x;
+                if (fit->verticalFit == FitMode::Preferred) size.y = rt->preferred_.y;
+            }
+            rt->computed_ = glm::max(size, glm::vec2(0));
+            glm::vec2 reference = glm::mix(a0, a1, rt->pivot);
+            if (reference != rt->anchorOffset_) {
+                glm::vec3 p = object.localPosition();
+                object.setLocalPosition({glm::vec2(p) + reference - rt->anchorOffset_, p.z});
+                rt->anchorOffset_ = reference;
+            }
+        }
+        if (rt) rt->placedByGroup_ = false;
+        m = parent * localMatrix(object, rt ? rt->drawScale : 1);
+    }
+    if (rt) rt->toCanvas_ = m;
+
+    for (const CanvasGroup* g : object.getComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        alpha *= glm::clamp(g->alpha, 0.0f, 1.0f);
+        raycastable = raycastable && g->blocksPointer;
+    }
+    if (!root)
+        if (auto* nested = enabledComponent<Canvas>(object); nested && nested->overrideSorting)
+            order = nested->sortingOrder;
+    auto* mask = enabledComponent<Mask>(object);
+    if (rt) {
+        if (auto* graphic = enabledComponent<Graphic>(object)) {
+            nodes.push_back(
+                {&object, rt, graphic, clip, alpha, raycastable, !mask || mask->showGraphic, order});
+        } else if (enabledComponent<Selectable>(object)) {
+            nodes.push_back({&object, rt, nullptr, clip, alpha, raycastable, false, order});
+        }
+    }
+    if (auto* slider = enabledComponent<Slider>(object)) slider->apply();
+
+    glm::vec4 own = rt ? rt->rect() : glm::vec4(0);
+    glm::vec4 childClip = mask && rt ? intersect(clip, bounds(m, own)) : clip;
+    if (auto* group = enabledComponent<LayoutGroup>(object); group && rt) {
+        std::vector<SceneObject*> placed;
+        std::vector<glm::vec2> sizes;
+        for (SceneObject* child : object.children())
+            if (child->activeSelf() && child->getComponent<RectTransform>()) {
+                placed.push_back(child);
+                sizes.push_back(group->childSize(groupedSize(*child)));
+            }
+        std::vector<glm::vec2> centres = group->place(sizes, own);
+        for (size_t i = 0; i < placed.size(); ++i) {
+            auto* crt = placed[i]->getComponent<RectTransform>();
+            crt->computed_ = sizes[i];
+            glm::vec2 at = centres[i] + (crt->pivot - 0.5f) * sizes[i];
+            glm::vec3 p = placed[i]->localPosition();
+            if (glm::vec2(p) != at) placed[i]->setLocalPosition({at, p.z});
+            crt->anchorOffset_ = at;
+            crt->placedByGroup_ = true;
+        }
+    }
+    for (SceneObject* child : object.children())
+        if (child->activeSelf()) place(*child, own, m, childClip, alpha, raycastable, order, false);
+}
+
+SceneObject* CanvasLayout::raycast(glm::vec2 design) const {
+    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+        const CanvasNode& n = nodes[*it];
+        if (!n.graphic || !n.raycastable || !n.graphic->raycastTarget) continue;
+        if (!inside(design, n.clip)) continue;
+        glm::vec2 local;
+        if (!n.rect->canvasToLocal(design, local) || !inside(local, n.rect->rect())) continue;
+        return n.object;
+    }
+    return nullptr;
+}
+
+void CanvasLayout::build(UiBatch& batch) const {
+    GraphicFrame f = frame();
+    for (uint32_t i : drawOrder) {
+        const CanvasNode& n = nodes[i];
+        if (!n.graphic || !n.drawn) continue;
+        glm::vec4 color = n.graphic->color;
+        color.w *= n.alpha;
+        if (color.w <= 0) continue;
+        batch.setTransform(n.rect->toCanvas());
+        batch.setClip(n.clip);
+        n.graphic->draw(batch, n.rect->rect(), color, f);
+    }
+    batch.setTransform(glm::mat4(1));
+    batch.noClip();
+}

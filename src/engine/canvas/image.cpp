@@ -1,0 +1,58 @@
+#include "engine/canvas/image.h"
+
+#include "engine/canvas/sprites.h"
+#include "engine/data/type.h"
+
+void describe(Enum<ImageType>& e) {
+    e.sequence({"Simple", "Sliced", "Filled"}).alias("Plain", ImageType::Simple);
+}
+
+void describe(Enum<FillMethod>& e) {
+    e.sequence({"Horizontal", "Vertical", "Radial360"}).alias("Radial", FillMethod::Radial360);
+}
+
+void Image::describe(Type<Image>& type) {
+    type.base<Graphic>();
+    type.field("sprite", &Image::sprite);
+    type.field("type", &Image::type);
+    type.field("border", &Image::border);
+    type.field("borderScale", &Image::borderScale);
+    type.field("fillMethod", &Image::fillMethod);
+    type.field("fillAmount", &Image::fillAmount);
+    type.field("fillOrigin", &Image::fillOrigin);
+    type.field("preserveAspect", &Image::preserveAspect);
+    type.method("SetSprite", &Image::setSprite);
+}
+
+RIPPLE_TYPE(Image);
+
+glm::vec2 Image::preferredSize(float, const GraphicFrame&) {
+    const Sprite* s = Sprites::find(sprite);
+    return s ? s->pixelSize : glm::vec2(0);
+}
+
+void Image::draw(UiBatch& batch, glm::vec4 rect, glm::vec4 tint, const GraphicFrame&) {
+    // Plain colour samples white from the sprite pages, so it joins their batch.
+    const Sprite* found = Sprites::find(sprite.empty() ? "builtin/white" : sprite);
+    if (!found) return;  // a missing picture shows nothing rather than a square
+    Sprite s = *found;
+    if (s.border == glm::vec4(0)) s.border = border;
+    if (preserveAspect && type != ImageType::Sliced && s.pixelSize.x > 0 && s.pixelSize.y > 0) {
+        glm::vec2 size(rect.z - rect.x, rect.w - rect.y),
+            centre((rect.x + rect.z) / 2, (rect.y + rect.w) / 2);
+        float k = std::min(size.x / s.pixelSize.x, size.y / s.pixelSize.y);
+        glm::vec2 half = s.pixelSize * k * 0.5f;
+        rect = {centre - half, centre + half};
+    }
+    switch (type) {
+        case ImageType::Simple:
+            batch.image(rect, s, tint);
+            break;
+        case ImageType::Sliced:
+            batch.sliced(rect, s, tint, borderScale);
+            break;
+        case ImageType::Filled:
+            batch.filled(rect, s, tint, fillMethod, fillAmount, fillOrigin);
+            break;
+    }
+}

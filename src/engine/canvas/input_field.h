@@ -1,0 +1,44 @@
+// A box the player types into: a press focuses it (and shows a caret), text
+// arrives through `type` and `erase`, and `onEndEdit` hears the text when
+// focus leaves. `textComponent` shows the text; `placeholder` shows while it
+// is empty.
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/selectable.h"
+#include "engine/core/event.h"
+
+class Text;
+
+class InputField : public Selectable, public PointerClickHandler {
+public:
+    static void describe(Type<InputField>& type);
+
+    std::string text;
+    int characterLimit = 0;  ///< Characters (not bytes); 0 for no limit.
+    Ref<Text> textComponent;
+    Ref<SceneObject> placeholder;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    void setText(std::string value);
+    bool focused() const { return focused_; }
+    void focus();
+    void unfocus();
+    /// Adds typed UTF-8 at the end (while focused), within the limit.
+    void type(std::string_view utf8);
+    /// Removes the last character (while focused).
+    void erase();
+    /// The one that has focus, or null.
+    static InputField* current();
+
+    void onPointerClick(const PointerEvent& e) override;
+
+private:
+    void show();
+    void onDisabled() override;
+    void onStart() override;
+
+    bool focused_ = false;
+};

@@ -1,0 +1,89 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/data/type.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_scene.h"
+
+void describe(Enum<CameraClear>& e) { e.sequence({"Sky", "Color", "Depth", "Nothing"}); }
+
+void Camera::describe(Type<Camera>& type) {
+    type.field("fieldOfView", &Camera::fieldOfView);
+    type.field("nearClip", &Camera::nearClip);
+    type.field("farClip", &Camera::farClip);
+    type.field("orthographic", &Camera::orthographic);
+    type.field("orthographicSize", &Camera::orthographicSize);
+    type.field("depth", &Camera::depth);
+    type.field("clear", &Camera::clear);
+    type.field("background", &Camera::background);
+    type.field("cullingMask", &Camera::cullingMask);
+    type.field("viewport", &Camera::viewport);
+    type.field("fog", &Camera::fog);
+}
+RIPPLE_TYPE(Camera);
+
+float Camera::aspect() const {
+    glm::vec2 screen = RenderScene::screenSize();
+    float w = screen.x * viewport.z, h = screen.y * viewport.w;
+    return h > 0 && w > 0 ? w / h : 1;
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    const SceneObject& o = object();
+    glm::vec3 eye = o.position();
+    return glm::lookAtLH(eye, eye + o.forward(), o.up());
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    float near = std::max(nearClip, 1e-4f), far = std::max(farClip, near * 1.001f);
+    if (orthographic) {
+        float h = orthographicSize, w = h * aspect();
+        return glm::orthoLH_NO(-w, w, -h, h, nearClip, far);
+    }
+    return glm::perspectiveLH_NO(glm::radians(glm::clamp(fieldOfView, 1e-3f, 179.0f)), aspect(), near, far);
+}
+
+View Camera::view() const {
+    View v;
+    v.view = viewMatrix();
+    v.projection = projectionMatrix();
+    v.position = object().position();
+    v.viewport = viewport;
+    v.clearColor = clear == CameraClear::Sky || clear == CameraClear::Color;
+    v.clearDepth = clear != CameraClear::Nothing;
+    v.background = background;
+    v.sky = clear == CameraClear::Sky;
+    v.fog = fog;
+    return v;
+}
+
+glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
+    glm::vec4 viewPoint = viewMatrix() * glm::vec4(world, 1);
+    glm::vec4 clip = projectionMatrix() * viewPoint;
+    glm::vec2 ndc = clip.w != 0 ? glm::vec2(clip) / clip.w : glm::vec2(0);
+    glm::vec2 screen = RenderScene::screenSize();
+    glm::vec2 origin = glm::vec2(viewport.x, viewport.y) * screen,
+              size = glm::vec2(viewport.z, viewport.w) * screen;
+    return {origin + (ndc * 0.5f + 0.5f) * size, viewPoint.z};
+}
+
+glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
+    glm::vec2 size = RenderScene::screenSize() * glm::vec2(viewport.z, viewport.w);
+    glm::vec2 origin = RenderScene::screenSize() * glm::vec2(viewport.x, viewport.y);
+    glm::vec2 ndc = (glm::vec2(screen) - origin) / glm::max(size, glm::vec2(1)) * 2.0f - 1.0f;
+    glm::mat4 inverse = glm::inverse(projectionMatrix());
+    // A point on the ray through the pixel, then scaled to the asked depth.
+    glm::vec4 p = inverse * glm::vec4(ndc, 0, 1);
+    glm::vec3 viewPoint = glm::vec3(p) / p.w;
+    if (orthographic)
+        viewPoint.z = screen.z;
+    else if (viewPoint.z != 0)
+        viewPoint *= screen.z / viewPoint.z;
+    return glm::vec3(glm::inverse(viewMatrix()) * glm::vec4(viewPoint, 1));
+}
+
+Camera* Camera::main() { return RenderScene::mainCamera(); }
+
+void Camera::onEnabled() { RenderScene::add(*this); }
+void Camera::onDisabled() { RenderScene::remove(*this); }

@@ -1,0 +1,61 @@
+// A camera: where the scene is seen from, what it clears to and which layers
+// it shows. Left-handed: it looks along its object's +z. Its aspect comes from
+// `RenderScene::screenSize()`, so culling and screen points are the same
+// whether or not anything is drawn.
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+
+struct View;
+class UiBatch;
+template <class T>
+class Type;
+template <class E>
+class Enum;
+
+enum class CameraClear : uint8_t { Sky, Color, Depth, Nothing };
+void describe(Enum<CameraClear>& e);
+
+class Camera : public Component {
+public:
+    static void describe(Type<Camera>& type);
+
+    float fieldOfView = 60;  ///< Vertical, degrees.
+    float nearClip = 0.3f;   ///< Units.
+    float farClip = 1000;    ///< Units.
+    bool orthographic = false;
+    float orthographicSize = 5;  ///< Half the view's height, in units.
+    /// Cameras draw in rising depth; later ones draw over earlier ones.
+    float depth = 0;
+    CameraClear clear = CameraClear::Sky;
+    glm::vec4 background{0.19f, 0.30f, 0.47f, 1};
+    int cullingMask = -1;  ///< Bit per layer; all by default.
+    /// Part of the screen: x, y (from bottom-left), width, height, as fractions.
+    glm::vec4 viewport{0, 0, 1, 1};
+    bool fog = true;
+    /// Interface drawn last in this camera's pass, after its models (the canvas
+    /// sets it; borrowed, may be null).
+    const UiBatch* overlay = nullptr;
+
+    float aspect() const;
+    glm::mat4 viewMatrix() const;
+    glm::mat4 projectionMatrix() const;
+    View view() const;
+    bool seesLayer(int layer) const { return (uint32_t(cullingMask) >> (layer & 31)) & 1u; }
+
+    /// x, y in screen pixels from the bottom-left; z the depth in units along the view.
+    glm::vec3 worldToScreenPoint(const glm::vec3& world) const;
+    /// The reverse: a screen pixel at depth z (units) to a world point.
+    glm::vec3 screenToWorldPoint(const glm::vec3& screen) const;
+
+    /// The enabled camera tagged "MainCamera", else the first enabled one; may be null.
+    static Camera* main();
+
+private:
+    void onEnabled() override;
+    void onDisabled() override;
+};

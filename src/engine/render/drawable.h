@@ -1,0 +1,47 @@
+// Base of the components that draw (mesh and skinned mesh renderers). Holds
+// the materials and the visibility that the simulation sees: became visible
+// and invisible are computed each step in the visibility phase, by culling
+// against every camera, whether or not anything is drawn.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/scene/component.h"
+
+class Material;
+class DrawList;
+struct Pass;
+struct WorldBend;
+
+class Drawable : public Component {
+public:
+    /// Materials by submesh; shared with other renderers until `material()` is called.
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+
+    /// This renderer's own copy of its first material, made on first call (the
+    /// shared one is then left alone). Null when it has none.
+    Material* material();
+    void setSharedMaterial(std::shared_ptr<Material> material);
+
+    /// Seen by some camera at the last visibility phase.
+    bool isVisible() const { return visible_; }
+    /// World-space box, allowing for the bend of the first material.
+    virtual Bounds worldBounds() const = 0;
+    /// The world bend its first material asks for (flat when none).
+    WorldBend bend() const;
+
+protected:
+    friend class RenderScene;
+    /// Adds this renderer's items to `pass`.
+    virtual void draw(DrawList& list, Pass& pass) const = 0;
+
+private:
+    void onEnabled() override;
+    void onDisabled() override;
+    void onDestroyed() override;
+
+    bool visible_ = false;
+    bool ownMaterial_ = false;
+};

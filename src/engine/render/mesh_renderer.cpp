@@ -1,0 +1,24 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/data/type.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+void MeshRenderer::describe(Type<MeshRenderer>& type) {}
+RIPPLE_TYPE(MeshRenderer);
+
+Bounds MeshRenderer::worldBounds() const {
+    if (!mesh) return {object().position(), glm::vec3(0)};
+    return mesh->bounds().transformed(object().localToWorld());
+}
+
+void MeshRenderer::draw(DrawList& list, Pass& pass) const {
+    if (!mesh || mesh->data().empty() || sharedMaterials.empty()) return;
+    const glm::mat4& model = object().localToWorld();
+    for (uint32_t i = 0; i < mesh->subMeshCount(); ++i) {
+        // Submeshes past the last material use the last one.
+        const auto& m = sharedMaterials[std::min<size_t>(i, sharedMaterials.size() - 1)];
+        if (m) pass.items.push_back({.mesh = mesh.get(), .subMesh = i, .material = m.get(), .model = model});
+    }
+}

@@ -1,0 +1,15 @@
+#include "engine/render/model_renderer.h"
+
+#include "engine/data/type.h"
+#include "engine/render/model_asset.h"
+
+void ModelRenderer::describe(Type<ModelRenderer>& type) {
+    type.field("model", &ModelRenderer::model).required();
+}
+RIPPLE_TYPE(ModelRenderer);
+
+void ModelRenderer::onCreated() {
+    if (model.path.empty()) return;
+    asset_ = ModelAsset::load(model.path);  // a missing file throws: a fault naming it
+    instance_ = &asset_->instantiate(&object());
+}

@@ -1,0 +1,56 @@
+// The drawing side of a world: its cameras and renderers, their visibility
+// (worked out each step in the visibility phase, drawn or not) and the draw
+// list of a frame. One per world, made when the first camera or renderer is
+// enabled, and gone with the world.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/render/draw_list.h"
+
+class Camera;
+class Drawable;
+class Light;
+
+class RenderScene {
+public:
+    /// The current world's; made (and hooked into the visibility phase) on first use.
+    static RenderScene& current();
+
+    /// The screen that cameras see, in pixels: the window, or `--size` when
+    /// nothing is drawn. Default 720 × 1280.
+    static glm::vec2 screenSize();
+    static void setScreenSize(glm::vec2 pixels);
+
+    static void add(Drawable& drawable);
+    static void remove(Drawable& drawable);
+    static void add(Camera& camera);
+    static void remove(Camera& camera);
+    static Camera* mainCamera();
+
+    /// Light, sky and fog of every camera.
+    Environment environment;
+    /// The sun, when a `Light` is enabled: it overrides the environment's light.
+    Ref<Light> sun;
+
+    /// Sends became visible / invisible where a renderer's visibility changed.
+    void updateVisibility();
+    /// Adds one pass per enabled camera, in rising depth, with what each can
+    /// see, and sets the list's environment (the sun's light, `seconds` of time).
+    void build(DrawList& list, float seconds) const;
+
+    const std::vector<Ref<Drawable>>& drawables() const { return drawables_; }
+    /// Enabled cameras in draw order.
+    std::vector<Camera*> cameras() const;
+
+private:
+    static RenderScene* existing();
+    bool sees(const Camera& camera, const Drawable& drawable) const;
+
+    std::vector<Ref<Drawable>> drawables_;
+    std::vector<Ref<Camera>> cameras_;
+};

@@ -1,0 +1,50 @@
+#include "foundation/boot/init_manager.h"
+
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/save_store.h"
+#include "foundation/item_manager.h"
+
+namespace {
+constexpr float kMatchWidthBelow = 0.65f;
+constexpr float kMatchHeightAbove = 0.8f;
+constexpr int kTestDiamonds = 10000;
+constexpr int kTestCoins = 100000000;
+}  // namespace
+
+void InitManager::describe(Type<InitManager>& type) {
+    type.field("ClearData", &InitManager::ClearData);
+    type.field("beTestBtn", &InitManager::beTestBtn);
+    type.field("addCoinDiamond", &InitManager::addCoinDiamond);
+    type.field("beTestControlManager", &InitManager::beTestControlManager);
+}
+RIPPLE_TYPE(InitManager);
+
+std::optional<float> InitManager::canvasMatchFor(int width, int height) {
+    if (height <= 0) return std::nullopt;
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
+    if (aspect < kMatchWidthBelow) return 0.0f;
+    if (aspect > kMatchHeightAbove) return 1.0f;
+    return std::nullopt;
+}
+
+void InitManager::onCreated() {
+    instance = this;
+    if (ClearData) SaveStore::current().deleteAll();
+    // The loading view is the child "Loading" of the interface root.
+    pending("UIManager::instance");
+    if (!object().parent()) object().keepAcrossLoads();
+}
+
+void InitManager::onStart() {
+    if (addCoinDiamond) {
+        if (ItemManager* items = ItemManager::instance.get()) {
+            items->AddItem(ItemID::Diamond, kTestDiamonds);
+            items->AddItem(ItemID::Coin, kTestCoins);
+        }
+    }
+    // The match goes to the interface canvas's scaler (canvasMatchFor).
+    pending("CanvasScaler::matchWidthOrHeight");
+    if (beTestControlManager) pending("ControlManager::SetCopControl");
+}

@@ -1,0 +1,132 @@
+// Lays the road of a run. It holds the piece the player is on and the piece
+// laid after it; whenever the player comes within `nextRoadDistance` of the
+// next piece's end, it asks the active map sequence for another piece, takes
+// its object from the scene content loader, fills in its ids and speed and
+// joins it to the end of the current piece. It also answers where a point
+// lies on the road (track queries) and moves the run from piece to piece.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "run/track/map_random.h"
+#include "run/track/track_info.h"
+
+class Ground;
+class MapRandomManager;
+class TrackRunner;
+template <class T>
+class Type;
+
+/// The laying mode.
+enum class GroundType : int { Normal = 0, IsLoading = 1, Rainbow = 2, Boss = 3, Tutorial = 4 };
+
+class GroundManager : public Component {
+public:
+    static void describe(Type<GroundManager>& type);
+
+    // Special entry kinds: a special map entry carries its kind in `mapID` and a count in `speed`.
+    static constexpr int Special_Type_Tutorial = 0;
+    static constexpr int Special_Type_Boss = 1;
+    static constexpr int Special_Type_SkipStory = 2;
+    static constexpr int Special_Type_SkipStart = 3;
+    static constexpr int Special_Type_Back = 4;
+    static constexpr int Special_Type_Endless = 5;
+    static constexpr int Special_Type_SkipFish = 6;
+    static constexpr int Special_Type_ActivityScene = 7;
+    static constexpr int Special_Type_StartPosition = 10;
+
+    /// The manager at "Managers/GroundManager"; may be null.
+    static GroundManager* Instance();
+
+    Ref<SceneObject> FirstPlace;  ///< the piece placed in the scene, under "Grounds"
+    Ref<SceneObject> nextMap;
+    Ref<Ground> nextMapGround;  ///< the piece laid last
+    Ref<Ground> curGround;      ///< the piece the player is on
+    int SceneID = 0;            ///< scene last told to the camera
+    Ref<MapRandom> mapRandom;   ///< the active map sequence
+    int backMapRandomID = -1;
+    int levelID = 0;
+    GroundType groundType = GroundType::Normal;
+    Ref<SceneObject> player;  ///< "Player"
+    Ref<MapRandom> mapRandomLevelMode;
+    std::vector<float> roadWidth;  ///< lane spacing per scene, index scene - 1
+    bool isBackMap = false;
+    Ref<SceneObject> backTrans;  ///< "回退点"
+    Ref<MapRandomManager> mapRandomManager;
+    int mapRandomID = 0;  ///< negative: the level's own sequence
+    int activityType = 0;
+    float maxSpeed = 40;
+    float nextRoadDistance = 160;  ///< append when the player is closer than this to the next piece's end
+    int startSceneId = 0;
+    float normalBossSpeed = 10;
+    bool isStartPos = false;
+    bool isTutorial = false;
+    std::vector<MapConfig> bossMapConfig;
+    int bossMapIndex = 0;
+    bool openBossAppear = false;
+    bool isSkipRoad = false;
+    bool changeSpeedInEndlessLevel = true;
+    int changeTimer = 0;
+    bool isGoldenSharkShow = true;
+    float sceneRunTime = 0;
+    bool isTempGround = false;
+    std::string tmpRoadFullName = "6004_12_1";
+    int currentSceneId = 0, currentMapId = 0;
+    std::optional<MapConfig> mapConfig;  ///< the entry laid last
+    TrackInfo trackInfo;                 ///< the one answer of every track query
+    Ref<TrackRunner> characterCtrl;      ///< runner of the last track query
+    bool IsSpline = false;
+
+    void InitLevelModel(int levelID);
+    void SetLevelSceneUnlock(const std::vector<int>& unlockedScenes);
+    /// Starts laying: `FirstPlace` becomes current and the next piece is joined.
+    void Initialize(bool isTutorial);
+    void AddNextRoad();
+    bool AddSpecialRoad();
+    void AddForksRoad();
+    void InitMapData(SceneObject* map, int sceneId, int obstacleID, int buildId, float speed,
+                     const std::string& key);
+    void InsertTmpRoad() { isTempGround = true; }
+    void ChangeSceneAfterThisGround(int sceneId);
+    void ChangeMapRandom(int roadID);
+    /// Joins the next piece again to the current piece's active end.
+    void ResetNextMapByChangeTrack();
+    void RemoveNextGround();
+    void RemoveGround(Ground* ground);
+    void RemoveAllRoad();
+    void CheckCameraState();
+    int GetMapTotalCount();
+    int GetCurMapSecenId() const;
+    static bool CheckSpecialSkip(int type);
+
+    // Track queries.
+    /// The segment under `position`; always the manager's `trackInfo`, which
+    /// keeps the previous answer when nothing matched.
+    TrackInfo& GetMoveDirection(glm::vec3 position, bool changeCurGround, TrackRunner* runner);
+    bool GetMoveDirectionByGround(glm::vec3 position, Ground* ground, bool changeCurGround);
+    /// Whether there is road (layer "Ground") below the point.
+    static bool InGround(const Ground* ground, glm::vec3 pos);
+    void ChangeCurGround(Ground* ground, bool changeCurGround);
+    void ChangeCurGroundFromSpline();
+    const TrackInfo& GetLastTrackInfo() const { return trackInfo; }
+
+private:
+    void onCreated() override;
+    void onUpdate() override;
+    void onDestroyed() override;
+    /// Road object of an entry, filled; null when the loader has none.
+    SceneObject* chooseAndFill(const MapConfig& entry, const std::string& key = {});
+    bool skipEntries(int count);
+    bool handleChosen(const std::optional<MapConfig>& entry, const std::string& key = {});
+    void join(Ground& next, Ground& previous, bool activeEnds);
+    void layOnPath(Ground& piece, int roadId);
+    void afterPieceSwitch(Ground& piece);
+    Ref<SceneObject> chosen_;  ///< piece chosen in the running append
+    static inline Ref<GroundManager> instance_;
+};

@@ -1,0 +1,24 @@
+// The few values of the run state that road assembly reads, and the few
+// calls it makes into the run, each behind one narrow function.
+#pragma once
+
+class Ground;
+
+namespace track_run {
+
+/// Whether the run scene plays a level (false in the endless run).
+bool isLevelMode();
+/// The low quality setting.
+bool isQualityLow();
+/// Whether the run state is Running.
+bool isRunning();
+/// Whether a boss is on the road, so entering a piece keeps the run speed.
+bool keepsSpeedOnNewPiece();
+/// The player enters the effects of scene `sceneId` (1-based).
+void enterSceneEffects(int sceneId);
+/// The player switches between lane running (false) and spline running (true).
+void changeRunnerState(bool spline);
+/// The camera frames scene `sceneId`, after `delay` seconds.
+void setCameraScene(int sceneId, float delay);
+
+}  // namespace track_run

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/fault.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/storage/temp_folder.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+
+/// A sine of `seconds` at 440 Hz, at half scale.
+std::shared_ptr<AudioClip> tone(double seconds, int rate = kRate) {
+    std::vector<int16_t> samples(size_t(std::lround(seconds * rate)));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t(std::lround(16000 * std::sin(2 * M_PI * 440 * double(i) / rate)));
+    return std::make_shared<AudioClip>(std::move(samples), 1, rate);
+}
+
+struct AudioScene : testing::Test {
+    void SetUp() override {
+        Faults::reset();
+        AudioClip::add("sounds/test/tone.wav", tone(0.5));
+        AudioClip::add("sounds/test/short.wav", tone(0.1));
+    }
+    void TearDown() override {
+        EXPECT_EQ(Faults::count(), 0);
+        Audio::resumeAll();
+        AudioClip::clearCache();
+    }
+    AudioSource& source(std::string clip, float pitch = 1) {
+        auto& s = SceneObject::create("Speaker").addComponent<AudioSource>();
+        s.clip.path = std::move(clip);
+        s.pitch = pitch;
+        return s;
+    }
+    /// Steps until the source stops; -1 after `limit` steps.
+    int stepsPlaying(AudioSource& s, int limit = 1000) {
+        for (int n = 0; n < limit; ++n) {
+            if (!s.isPlaying()) return n;
+            world.step();
+        }
+        return -1;
+    }
+    World world;
+};
+
+TEST_F(AudioScene, LengthFollowsTheStepClockAndPitch) {
+    // 0.5 s is 25 steps at pitch 1; the step that starts the sound is its first.
+    struct Case {
+        float pitch;
+        int steps;
+    } cases[] = {{1, 25}, {2, 13}, {0.5f, 50}, {4, 7}};
+    for (const Case& c : cases) {
+        AudioSource& s = source("sounds/test/tone.wav", c.pitch);
+        EXPECT_DOUBLE_EQ(s.length(), 0.5);
+        s.play();
+        EXPECT_EQ(stepsPlaying(s), c.steps) << "pitch " << c.pitch;
+    }
+}
+
+TEST_F(AudioScene, OneShotsOverlapAndDoNotCountAsPlaying) {
+    AudioSource& s = source("sounds/test/short.wav");
+    s.playOneShot({"sounds/test/tone.wav"});
+    s.playOneShot({"sounds/test/tone.wav"}, 0.5f);
+    EXPECT_FALSE(s.isPlaying());
+    s.play();
+    EXPECT_EQ(stepsPlaying(s), 5);
+    s.playOneShot({"sounds/missing.wav"});  // logged once, plays nothing
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioScene, LoopPauseAndPauseAll) {
+    AudioSource& looped = source("sounds/test/short.wav");
+    looped.loop = true;
+    looped.play();
+    world.run(40);
+    EXPECT_TRUE(looped.isPlaying());
+    EXPECT_NEAR(looped.time(), std::fmod(40 * Time::kStep, 0.1), 1e-9);
+
+    AudioSource& held = source("sounds/test/tone.wav");
+    held.play();
+    world.run(10);
+    held.pause();
+    EXPECT_FALSE(held.isPlaying());
+    world.run(100);
+    held.unPause();
+    EXPECT_EQ(stepsPlaying(held), 15);
+
+    held.play();
+    Audio::pauseAll();
+    world.run(100);
+    EXPECT_TRUE(held.isPlaying());
+    EXPECT_DOUBLE_EQ(held.time(), 0);
+    Audio::resumeAll();
+    EXPECT_EQ(stepsPlaying(held), 25);
+
+    looped.object().setActive(false);  // disabling stops it
+    looped.object().setActive(true);
+    EXPECT_FALSE(looped.isPlaying());
+}
+
+TEST_F(AudioScene, PlayOnEnableAndEmptyClips) {
+    auto& o = SceneObject::create("Jingle");
+    o.setActive(false);
+    auto& s = o.addComponent<AudioSource>();
+    s.clip.path = "sounds/test/short.wav";
+    s.playOnEnable = true;
+    EXPECT_FALSE(s.isPlaying());
+    o.setActive(true);
+    EXPECT_TRUE(s.isPlaying());
+
+    AudioSource& none = source("");
+    none.play();
+    EXPECT_FALSE(none.isPlaying());
+    EXPECT_EQ(none.length(), 0);
+}
+
+TEST(AudioClip, ReadsWaveFilesAndRefusesOthers) {
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += char((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    const std::string fmt =
+        "fmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(22050, 4) + le(22050 * 4, 4) + le(4, 2) + le(16, 2);
+    const std::string data = "data" + le(8, 4) + le(1, 2) + le(2, 2) + le(3, 2) + le(4, 2);
+    const std::string list = "LIST" + le(3, 4) + "abc" + std::string(1, '\0');  // odd chunks are padded
+    auto clip = AudioClip::parseWav("RIFF" + le(4 + 8 + 16 + 8 + 4 + 8 + 8, 4) + "WAVE" + fmt + list + data);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frames(), 2u);
+    EXPECT_DOUBLE_EQ(clip->length(), 2.0 / 22050);
+    EXPECT_EQ(clip->samples()[3], 4);
+
+    for (std::string bad :
+         {std::string("RIFF"), "RIFF" + le(4, 4) + "WAVE", "RIFF" + le(4, 4) + "WAVE" + data})
+        EXPECT_THROW(AudioClip::parseWav(bad), std::runtime_error);
+}
+
+/// Non-silent stretches of a 16-bit wave file, in seconds, with gaps of 50 ms or more between them.
+std::vector<double> soundingStretches(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    auto clip = AudioClip::parseWav(bytes.str());
+    const auto& s = clip->samples();
+    const int channels = clip->channels();
+    const size_t gap = size_t(clip->rate() / 20);
+    std::vector<double> stretches;
+    size_t begin = 0, last = 0;
+    bool inside = false;
+    for (size_t f = 0; f < clip->frames(); ++f) {
+        if (std::abs(s[f * channels]) < 300) continue;
+        if (inside && f - last > gap) {
+            stretches.push_back(double(last - begin) / clip->rate());
+            inside = false;
+        }
+        if (!inside) begin = f, inside = true;
+        last = f;
+    }
+    if (inside) stretches.push_back(double(last - begin) / clip->rate());
+    return stretches;
+}
+
+TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutput) {
+    // The wave driver mixes in real time into a file; the configuration is read
+    // when the library first starts, which is here.
+    TempFolder folder;
+    const std::string wave = folder / "out.wav", conf = folder / "alsoft.conf";
+    std::ofstream(conf)
+        << "[general]\ndrivers=wave\nfrequency=44100\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave
+        << "\n";
+    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    ASSERT_TRUE(Audio::open());
+    {
+        World world;
+        AudioClip::add("sounds/test/tone.wav", tone(0.4));
+        auto& s = SceneObject::create("Speaker").addComponent<AudioSource>();
+        s.clip.path = "sounds/test/tone.wav";
+        auto playOut = [&] {
+            s.play();
+            while (s.isPlaying()) {
+                world.step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        };
+        playOut();
+        s.pitch = 2;
+        playOut();
+    }
+    Audio::close();
+    AudioClip::clearCache();
+    unsetenv("ALSOFT_CONF");
+    unsetenv("ALSOFT_DRIVERS");
+
+    auto stretches = soundingStretches(wave);
+    ASSERT_EQ(stretches.size(), 2u);
+    EXPECT_NEAR(stretches[0], 0.4, 0.01);
+    EXPECT_NEAR(stretches[1], 0.2, 0.01);
+}
+
+}  // namespace

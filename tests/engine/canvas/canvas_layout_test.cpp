@@ -1,0 +1,152 @@
+// Layout: the scaler's match by screen shape, anchors and pivots, rows,
+// grids and fitted sizes, draw order, groups, and zero scales.
+#include <cmath>
+
+#include "canvas_fixture.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_layout.h"
+#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/content_size_fitter.h"
+#include "engine/canvas/grid_layout.h"
+#include "engine/canvas/row_layout.h"
+
+namespace {
+
+TEST(CanvasScalerTest, MatchesWidthOnTallScreensHeightOnSquatOnesAndBlendsBetween) {
+    struct Case {
+        glm::vec2 pixels;
+        float match, scale;
+    };
+    const Case cases[] = {
+        {{540, 960}, 0, 0.75f},      // 9:16 keeps all 720 units across
+        {{720, 1600}, 0, 1},         // 9:20: taller, still matched by width
+        {{1024, 1280}, 1, 1},        // 0.8: matched by height
+        {{768, 1024}, 2 / 3.0f, 0},  // 0.75: two thirds of the way to height
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(CanvasScaler::matchForAspect(c.pixels.x / c.pixels.y), c.match, 1e-5f) << c.pixels.x;
+        if (c.scale > 0) {
+            EXPECT_NEAR(CanvasScaler::defaultScaleFactor(c.pixels), c.scale, 1e-5f) << c.pixels.x;
+        }
+    }
+    // Between the two matches the scale lies between the width's and the height's.
+    float blended = CanvasScaler::defaultScaleFactor({768, 1024});
+    EXPECT_LT(blended, 768 / 720.0f);
+    EXPECT_GT(blended, 1024 / 1280.0f);
+    EXPECT_EQ(CanvasScaler::defaultScaleFactor({0, 0}), 1);
+}
+
+TEST_F(CanvasTest, AnchorsFollowTheScreenAndKeepTheirOffsetOnResize) {
+    SceneObject& corner = box(*root, "Corner", {20, -20}, {100, 50});
+    auto& rt = *corner.getComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 1};  // top left
+    rt.pivot = {0, 1};
+    SceneObject& bar = box(*root, "Bar", {0, 0}, {-40, 80});
+    auto& stretched = *bar.getComponent<RectTransform>();
+    stretched.anchorMin = {0, 0};
+    stretched.anchorMax = {1, 0};
+    stretched.pivot = {0.5f, 0};
+
+    Canvas::layoutAll();
+    EXPECT_EQ(rt.canvasCentre(), glm::vec2(-360 + 20 + 50, 640 - 20 - 25));
+    EXPECT_EQ(stretched.rectSize(), glm::vec2(680, 80));
+    EXPECT_EQ(stretched.canvasCentre(), glm::vec2(0, -640 + 40));
+
+    Canvas::setScreenPixels({720, 1600});  // taller: the corner moves up with the screen's top
+    Canvas::layoutAll();
+    Canvas::layoutAll();  // again: the offset is applied once, not per layout
+    EXPECT_EQ(rt.canvasCentre(), glm::vec2(-290, 800 - 45));
+    EXPECT_EQ(stretched.canvasCentre(), glm::vec2(0, -760));
+}
+
+TEST_F(CanvasTest, RowsGridsAndFittedSizesPlaceChildren) {
+    SceneObject& row = box(*root, "Row", {0, 0}, {0, 0});
+    auto& group = row.addComponent<RowLayout>();
+    group.spacing = 10;
+    group.padding = {5, 5, 8, 8};
+    group.childAlignment = TextAnchor::MiddleCenter;
+    auto& fit = row.addComponent<ContentSizeFitter>();
+    fit.horizontalFit = fit.verticalFit = FitMode::Preferred;
+    SceneObject& a = box(row, "A", {}, {100, 40});
+    SceneObject& b = box(row, "B", {}, {50, 60});
+    SceneObject& hidden = box(row, "Hidden", {}, {999, 999});
+    hidden.setActive(false);
+    Canvas::layoutAll();
+    auto* rt = row.getComponent<RectTransform>();
+    EXPECT_EQ(rt->rectSize(), glm::vec2(100 + 10 + 50 + 10, 60 + 16));
+    EXPECT_EQ(a.getComponent<RectTransform>()->canvasCentre(), glm::vec2(-85 + 5 + 50, 0));
+    EXPECT_EQ(b.getComponent<RectTransform>()->canvasCentre(), glm::vec2(-85 + 5 + 110 + 25, 0));
+
+    group.vertical = true;
+    group.childAlignment = TextAnchor::UpperLeft;
+    Canvas::layoutAll();
+    Canvas::layoutAll();  // the fitter sees the new content
+    EXPECT_EQ(rt->rectSize(), glm::vec2(110, 40 + 10 + 60 + 16));
+    EXPECT_EQ(b.getComponent<RectTransform>()->canvasCentre(), glm::vec2(-55 + 5 + 25, 63 - 8 - 50 - 30));
+
+    SceneObject& grid = box(*root, "Grid", {0, 0}, {330, 400});
+    auto& cells = grid.addComponent<GridLayout>();
+    cells.cellSize = {100, 100};
+    cells.spacing = 10;
+    std::vector<SceneObject*> items;
+    for (int i = 0; i < 5; ++i) items.push_back(&box(grid, "Cell", {}, {1, 1}));
+    Canvas::layoutAll();
+    // Three columns fit 330 units; the fourth cell starts the second row.
+    EXPECT_EQ(items[2]->getComponent<RectTransform>()->canvasCentre(), glm::vec2(-165 + 220 + 50, 200 - 50));
+    EXPECT_EQ(items[3]->getComponent<RectTransform>()->canvasCentre(), glm::vec2(-165 + 50, 200 - 160));
+    EXPECT_EQ(items[3]->getComponent<RectTransform>()->rectSize(), glm::vec2(100));
+}
+
+TEST_F(CanvasTest, HierarchyOrderDrawsAndHitsNotDepthButSortingOverridesIt) {
+    // The later sibling lies farther away (larger z) and still draws over and takes the pointer.
+    SceneObject& near = box(*root, "Near", {0, 0}, {200, 200}, -500);
+    SceneObject& far = box(*root, "Far", {0, 0}, {200, 200}, 500);
+    EXPECT_EQ(Canvas::raycast({0, 0}), &far);
+    auto& layout = CanvasLayout::refresh();
+    ASSERT_EQ(layout.drawOrder.size(), 2u);
+    EXPECT_EQ(layout.nodes[layout.drawOrder.back()].object, &far);
+
+    // An overlay canvas on the first one moves its subtree above everything else.
+    auto& overlay = near.addComponent<Canvas>();
+    overlay.overrideSorting = true;
+    overlay.sortingOrder = 10;
+    EXPECT_EQ(Canvas::raycast({0, 0}), &near);
+    EXPECT_EQ(Canvas::raycast({300, 0}), nullptr);
+}
+
+TEST_F(CanvasTest, GroupsFadeAndLetThePointerThrough) {
+    SceneObject& under = box(*root, "Under", {0, 0}, {200, 200});
+    SceneObject& panel = box(*root, "Panel", {0, 0}, {200, 200});
+    SceneObject& child = box(panel, "Child", {0, 0}, {50, 50});
+    auto& group = panel.addComponent<CanvasGroup>();
+    group.alpha = 0.5f;
+    auto& layout = CanvasLayout::refresh();
+    for (const CanvasNode& n : layout.nodes)
+        EXPECT_EQ(n.alpha, n.object == &under ? 1 : 0.5f) << n.object->name();
+    EXPECT_EQ(Canvas::raycast({0, 0}), &child);
+    group.blocksPointer = false;
+    EXPECT_EQ(Canvas::raycast({0, 0}), &under);
+    EXPECT_TRUE(CanvasGroup::allowsInteraction(child));
+    group.interactable = false;
+    EXPECT_FALSE(CanvasGroup::allowsInteraction(child));
+}
+
+TEST_F(CanvasTest, AZeroScaleBreaksNothing) {
+    SceneObject& flat = box(*root, "Flat", {0, 0}, {200, 200});
+    SceneObject& inner = box(flat, "Inner", {10, 0}, {50, 50});
+    flat.setLocalScale({0, 1, 1});
+    EXPECT_EQ(Canvas::raycast({0, 0}), nullptr);
+    UiBatch batch;
+    CanvasLayout::refresh().build(batch);
+    for (const UiVertex& v : batch.vertices())
+        EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
+    glm::vec2 local;
+    EXPECT_FALSE(inner.getComponent<RectTransform>()->canvasToLocal({0, 0}, local));
+    flat.setLocalScale({0, 0, 0});
+    world.step();
+    EXPECT_EQ(Canvas::raycast({0, 0}), nullptr);
+    flat.setLocalScale({1, 1, 1});
+    EXPECT_EQ(Canvas::raycast({10, 0}), &inner);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The scene side of drawing, without a screen: visibility hooks, cameras,
+// per-renderer materials and the draw list a frame would get.
+#include "engine/render/render_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/fault.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/ui_batch.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+class Watcher : public Component {
+public:
+    std::vector<std::string> seen;
+
+private:
+    void onBecameVisible() override { seen.push_back("visible"); }
+    void onBecameInvisible() override { seen.push_back("invisible"); }
+};
+
+std::shared_ptr<Mesh> cubeMesh() {
+    MeshData d;
+    d.positions = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}};
+    d.indices = {0, 3, 2, 2, 1, 0};
+    auto mesh = std::make_shared<Mesh>(d);
+    // A unit box for culling, as if it were a cube.
+    return mesh;
+}
+
+class RenderSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Faults::reset();
+        RenderScene::setScreenSize({540, 960});
+        SceneObject& eye = SceneObject::create("Camera");
+        eye.setTag("MainCamera");
+        camera = &eye.addComponent<Camera>();
+        material = std::make_shared<Material>("Lit");
+    }
+    void TearDown() override { EXPECT_EQ(Faults::count(), 0); }
+
+    MeshRenderer& prop(glm::vec3 at, Watcher** watcher = nullptr) {
+        SceneObject& o = SceneObject::create("Prop");
+        o.setPosition(at);
+        if (watcher) *watcher = &o.addComponent<Watcher>();
+        auto& r = o.addComponent<MeshRenderer>();
+        r.mesh = cubeMesh();
+        r.setSharedMaterial(material);
+        return r;
+    }
+
+    World world;
+    Camera* camera = nullptr;
+    std::shared_ptr<Material> material;
+};
+
+TEST_F(RenderSceneTest, VisibilityChangesReachTheObjectInTheVisibilityPhase) {
+    Watcher* w = nullptr;
+    MeshRenderer& r = prop({0, 0, 10}, &w);
+    EXPECT_FALSE(r.isVisible()) << "nothing is known before a step";
+    world.step();
+    EXPECT_TRUE(r.isVisible());
+    r.object().setPosition({0, 0, -10});  // behind the camera
+    world.step();
+    world.step();
+    EXPECT_FALSE(r.isVisible());
+    r.object().setPosition({0, 0, 900});
+    world.step();
+    r.object().setPosition({0, 0, 1100});  // past the far plane
+    world.step();
+    EXPECT_EQ(w->seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+}
+
+TEST_F(RenderSceneTest, DisabledRenderersAndHiddenLayersAreNotSeen) {
+    Watcher* w = nullptr;
+    MeshRenderer& r = prop({0, 0, 10}, &w);
+    world.step();
+    r.setEnabled(false);
+    EXPECT_EQ(w->seen.back(), "invisible") << "at once";
+    r.setEnabled(true);
+    world.step();
+    EXPECT_EQ(w->seen.back(), "visible");
+    r.object().setLayer(5);
+    camera->cullingMask = ~(1 << 5);
+    world.step();
+    EXPECT_EQ(w->seen.back(), "invisible");
+    camera->setEnabled(false);
+    camera->cullingMask = -1;
+    world.step();
+    EXPECT_FALSE(r.isVisible()) << "no camera, nothing seen";
+}
+
+TEST_F(RenderSceneTest, BendBringsFarSideThingsIntoView) {
+    MeshRenderer& r = prop({75, 0, 100});  // right of the view when flat
+    world.step();
+    EXPECT_FALSE(r.isVisible());
+    material->setVector("_Offset", {-60, 0, 0, 0});
+    material->setFloat("_Distance", 100);
+    world.step();
+    EXPECT_TRUE(r.isVisible());
+}
+
+TEST_F(RenderSceneTest, FrameListHasAPassPerCameraInDepthOrderWithWhatEachSees) {
+    prop({0, 0, 10});
+    prop({0, 0, -10});  // behind
+    SceneObject& overlay = SceneObject::create("Overlay");
+    Camera& second = overlay.addComponent<Camera>();
+    second.depth = 5;
+    second.clear = CameraClear::Depth;
+    camera->depth = 1;
+    UiBatch hud;
+    second.overlay = &hud;
+    DrawList list;
+    RenderScene::current().build(list, 1.5f);
+    ASSERT_EQ(list.passes.size(), 2u);
+    EXPECT_EQ(list.passes[1].ui, &hud);
+    EXPECT_EQ(list.passes[0].ui, nullptr);
+    EXPECT_TRUE(list.passes[0].view.sky);
+    EXPECT_FALSE(list.passes[1].view.clearColor);
+    EXPECT_EQ(list.passes[0].items.size(), 1u);
+    EXPECT_FLOAT_EQ(list.environment.time, 1.5f);
+    EXPECT_EQ(Camera::main(), camera);
+}
+
+TEST_F(RenderSceneTest, OwnMaterialLeavesTheSharedOneAlone) {
+    MeshRenderer& a = prop({0, 0, 10});
+    MeshRenderer& b = prop({1, 0, 10});
+    a.material()->setColor("_Color", {1, 0, 0, 1});
+    EXPECT_EQ(b.sharedMaterials[0], material);
+    EXPECT_NE(a.sharedMaterials[0], material);
+    EXPECT_EQ(material->getVector("_Color", glm::vec4(1)), glm::vec4(1));
+    EXPECT_EQ(a.material(), a.material()) << "one copy, made once";
+}
+
+TEST_F(RenderSceneTest, ScreenPointsRoundTrip) {
+    camera->object().setPosition({1, 2, -3});
+    camera->object().setEulerAngles({10, 20, 0});
+    glm::vec3 world(4, 1, 12);
+    glm::vec3 screen = camera->worldToScreenPoint(world);
+    EXPECT_GT(screen.z, 0);
+    glm::vec3 back = camera->screenToWorldPoint(screen);
+    EXPECT_NEAR(glm::distance(back, world), 0, 1e-3);
+    glm::vec3 centre =
+        camera->worldToScreenPoint(camera->object().position() + camera->object().forward() * 5.0f);
+    EXPECT_NEAR(centre.x, 270, 1e-2);
+    EXPECT_NEAR(centre.y, 480, 1e-2);
+    EXPECT_NEAR(centre.z, 5, 1e-4);
+}
+
+TEST_F(RenderSceneTest, SkinMatricesFollowBonesAndHoldTheRestPoseWithout) {
+    SceneObject& body = SceneObject::create("Body");
+    SceneObject& bone = SceneObject::create("Bone", &body);
+    bone.setLocalPosition({0, 1, 0});
+    auto& skinned = body.addComponent<SkinnedMeshRenderer>();
+    skinned.bones = {Ref<SceneObject>(bone), Ref<SceneObject>()};
+    skinned.bindPoses = {glm::inverse(bone.localToWorld()), glm::mat4(1)};
+    auto rest = skinned.skinMatrices();
+    EXPECT_EQ(rest[0], glm::mat4(1));
+    EXPECT_EQ(rest[1], glm::mat4(1));
+    bone.setLocalPosition({0, 3, 0});
+    EXPECT_NEAR(skinned.skinMatrices()[0][3].y, 2, 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Items and game values for scripts: `give ITEM COUNT`, `item.ID`, `value.NAME`.
+#include <optional>
+#include <string>
+
+#include "driver.h"
+#include "engine/core/text.h"
+#include "engine/data/type.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/item_manager.h"
+
+namespace {
+
+ItemManager& inventory() {
+    ItemManager* items = ItemManager::instance.get();
+    if (!items) throw DriveError("there is no inventory in this scene");
+    return *items;
+}
+
+/// An item by id ("2") or by its name in the table ("金币").
+int itemId(const std::string& what) {
+    if (auto id = text::parseInt(what)) return *id;
+    for (const auto& [id, item] : inventory().getItems())
+        if (item.name == what) return id;
+    throw DriveError("no item " + what + " in the items table");
+}
+
+/// A game value by name ("Coin_Collection") or slot number.
+G_DataType slot(const std::string& what) {
+    if (auto number = text::parseInt(what)) {
+        if (*number < 0 || *number >= GameDataManager::kSlots) throw DriveError("game values are 0 to 150");
+        return static_cast<G_DataType>(*number);
+    }
+    if (const EnumInfo::Entry* entry = enumInfoOf<G_DataType>().find(what))
+        return static_cast<G_DataType>(entry->value);
+    throw DriveError("no game value " + what);
+}
+
+void registerFoundation() {
+    Driver::addCommand("give", "give ITEM COUNT", [](Driver&, const ScriptLine& line) {
+        const std::string& what = Driver::word(line, 1);
+        auto count = text::parseInt(Driver::word(line, 2));
+        if (!count) throw DriveError("give takes a whole count, not " + Driver::word(line, 2));
+        int id = itemId(what);
+        if (!inventory().find(id)) throw DriveError("no item " + what + " in the items table");
+        inventory().AddItem(id, *count);
+    });
+    Driver::addProbe("item.", [](Driver&, const std::string& id) -> std::optional<std::string> {
+        const Item* item = inventory().find(itemId(id));
+        if (!item) return std::nullopt;
+        return std::to_string(item->Count());
+    });
+    Driver::addProbe("value.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        return GameDataManager::getValstr(slot(name), true);
+    });
+}
+
+DriveRegistration registration(registerFoundation);
+
+}  // namespace

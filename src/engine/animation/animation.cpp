@@ -75,7 +75,8 @@ std::vector<AnimationState*> Animation::states() {
 
 AnimationState* Animation::require(std::string_view name) {
     AnimationState* s = state(name.empty() ? std::string_view(clip) : name);
-    if (!s) Log::warning("{}: no clip {} to play", object().path(), name.empty() ? clip : std::string(name));
+    if (!s)
+        Console::warning("{}: no clip {} to play", object().path(), name.empty() ? clip : std::string(name));
     return s;
 }
 
@@ -185,7 +186,9 @@ void Animation::update(float seconds) {
                                                 : std::max(s.fadeTarget_, s.weight - step);
             if (s.weight == s.fadeTarget_) s.fadeRate_ = 0;
         }
-        bool pastEnd = s.speed >= 0 ? s.time >= s.length() : s.time <= 0;
+        // Steps summed in floats fall a hair short of the end they should reach.
+        constexpr double kSlack = 1e-5;
+        bool pastEnd = s.speed >= 0 ? s.time >= s.length() - kSlack : s.time <= kSlack;
         if ((wrap == WrapMode::Once && pastEnd) || (s.fadeTarget_ == 0 && s.weight <= 0)) ended.push_back(&s);
     }
     // Clips that ended show their last pose, then stop and rewind.

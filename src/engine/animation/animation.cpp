@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/type.h"
+#include "engine/render/model_renderer.h"
 
 void describe(Enum<WrapMode>& e) {
     e.value("Default", WrapMode::Default)
@@ -31,6 +32,9 @@ Animation::Animation() = default;
 Animation::~Animation() = default;
 
 void Animation::onCreated() {
+    // A model placed by a renderer on this object brings its own clips.
+    if (model.path.empty())
+        if (auto* r = getComponent<ModelRenderer>()) model = r->model;
     if (!model.path.empty() || !clipSet.empty()) setClips(ClipSet::load(model.path, clipSet));
 }
 

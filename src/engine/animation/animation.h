@@ -67,7 +67,8 @@ public:
     Animation();
     ~Animation() override;
 
-    /// The model file whose clips are played; may be empty when `clipSet` holds them all.
+    /// The model file whose clips are played. Empty: the model of a
+    /// ModelRenderer on this object, else `clipSet` must hold them all.
     AssetPath model;
     /// The clip set's side file ("box": animation/box.clips.json); empty for none.
     std::string clipSet;

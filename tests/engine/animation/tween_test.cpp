@@ -4,6 +4,7 @@
 
 #include "animation_fixture.h"
 #include "engine/animation/tween_player.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
@@ -254,6 +255,13 @@ TEST_F(TweenTest, FadesAndValues) {
     EXPECT_TRUE(math::approx(tint.rgba, glm::vec4(1, 1, 1, 0)));
     EXPECT_FLOAT_EQ(tint.glow, 3);
     EXPECT_FLOAT_EQ(seen, 20);
+}
+
+TEST_F(TweenTest, FadesReachCanvasGroupsThroughTheirDescribedAlpha) {
+    auto& group = box->addComponent<CanvasGroup>();
+    tween::fade(box, 0.25f, 0.1f);
+    world.run(5);
+    EXPECT_FLOAT_EQ(group.alpha, 0.25f);
 }
 
 TEST_F(TweenTest, ATemplateTweenPlaysOnEnableAndStopsOnDisable) {

@@ -56,6 +56,8 @@ void Animator::setController(std::shared_ptr<const AnimatorController> c) {
         if (auto* r = getComponent<ModelRenderer>()) model = r->model;
     if (c && !ownClips_ && (!controller_ || controller_->clips != c->clips || !clips_))
         clips_ = ClipSet::load(model.path, c->clips);
+    // Copies of this object load the same controller.
+    if (c && !c->asset.empty()) controller.path = c->asset;
     controller_ = std::move(c);
     values_ = std::move(values);
     mixer_.reset();

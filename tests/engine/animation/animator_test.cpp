@@ -2,6 +2,7 @@
 
 #include "animation_fixture.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/data/templates.h"
 #include "engine/render/model_data.h"
 
 namespace {
@@ -232,6 +233,19 @@ TEST_F(OtterTest, RunsJumpsLandsAndRolls) {
     world.run(40);
     EXPECT_EQ(state(), "Run_Ani_Normal");
     EXPECT_EQ(probe->count("OnRoll"), 1);
+}
+
+TEST_F(OtterTest, ACopyPlaysTheSameControllerOnItsOwnBones) {
+    SceneObject& copy = clone(*model);
+    auto* copied = copy.getComponent<Animator>();
+    ASSERT_TRUE(copied);
+    pulse("IsRoll", "Roll_Ani_Id", 1);
+    world.run(3);
+    EXPECT_EQ(state(), "Roll1");
+    EXPECT_EQ(copied->currentState().name, "Run_Ani_Normal");
+    SceneObject* copiedHips = PoseMixer::resolve(copy, "Hips");
+    EXPECT_NE(copiedHips, hips);
+    EXPECT_NE(copiedHips->localRotation(), hips->localRotation());
 }
 
 TEST_F(OtterTest, BoneMatricesFollowThePoseFromBoneSpaceToModelSpace) {

@@ -54,8 +54,12 @@ TEST_F(TweenTest, EasesStartAtZeroAndEndAtOne) {
 TEST_F(TweenTest, MovesFromWhereTheTargetIsWhenItStartsAndEndsOnTime) {
     box->setLocalPosition({1, 4, 0});
     bool done = false;
+    int starts = 0;
     Tween t = tween::moveLocalY(box, 0, 0.2f).ease(Ease::Linear).onComplete([&] { done = true; });
+    t.onStart([&] { ++starts; });
+    EXPECT_EQ(starts, 0);  // it starts in the step's tween pass
     world.run(5);
+    EXPECT_EQ(starts, 1);
     EXPECT_NEAR(y(), 2, 1e-5);
     EXPECT_FLOAT_EQ(box->localPosition().x, 1);
     world.run(4);

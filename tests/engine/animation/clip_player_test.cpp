@@ -1,5 +1,12 @@
 #include "engine/animation/animation.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/core.h>
+
 #include "animation_fixture.h"
 #include "engine/math/math.h"
 
@@ -182,6 +189,36 @@ TEST_F(ClipPlayerTest, AdvancesOnlyWhileActiveAndAtGameSpeed) {
     anim->unscaledTime = true;
     world.run(10);
     EXPECT_NEAR(anim->state("Loop")->time, 0.3, 1e-6);
+}
+
+TEST_F(ClipPlayerTest, TheSideFileAddsLoopsEventsAndPropertyTracks) {
+    std::string file =
+        (std::filesystem::temp_directory_path() / fmt::format("ripple_clips_{}.json", ::getpid())).string();
+    {
+        std::ofstream out(file);
+        out << R"({"rig": "runner", "clips": [{"name": "Wave", "length": 0.5, "loop": true,
+          "events": [{"time": 0.25, "name": "OnShout", "argument": "hi"}],
+          "tracks": [{"path": "Box/Cloak", "property": "active", "interpolation": "step",
+                      "keys": [[0, 1], [0.3, 0]]}]}]})";
+    }
+    auto set = ClipSet::loadFiles("", file);
+    std::filesystem::remove(file);
+    auto wave = set->find("Wave");
+    ASSERT_TRUE(wave);
+    EXPECT_TRUE(wave->loop);
+    EXPECT_FLOAT_EQ(wave->length, 0.5f);
+    SceneObject& cloak = SceneObject::create("Cloak", box);
+    auto& probe = root->addComponent<EventProbe>();
+    anim->setClips(set);
+    anim->play("Wave");
+    anim->update(0.2f);
+    EXPECT_TRUE(cloak.activeSelf());
+    anim->update(0.2f);
+    EXPECT_FALSE(cloak.activeSelf());
+    EXPECT_EQ(probe.count("Shout:hi"), 1);
+    anim->update(0.2f);  // 0.6 s: the second loop shows it again
+    EXPECT_TRUE(cloak.activeSelf());
+    EXPECT_THROW(ClipSet::loadFiles("", file), std::runtime_error);
 }
 
 TEST_F(ClipPlayerTest, ClipsLoadFromTheModelAndItsSideFile) {

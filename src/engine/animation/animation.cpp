@@ -175,15 +175,20 @@ void Animation::fire(const ClipEvent& e) {
 void Animation::update(float seconds) {
     std::vector<const ClipEvent*> events;
     std::vector<AnimationState*> ended;
+    std::vector<std::shared_ptr<const AnimationClip>> held;
     for (auto& p : states_) {
         AnimationState& s = *p;
         if (!s.enabled) continue;
         double before = s.time;
         s.time += double(seconds) * s.speed;
         WrapMode wrap = s.effectiveWrap();
-        if (s.weight > 0)
+        if (s.weight > 0) {
+            size_t count = events.size();
             forEachPassedEvent(s.clip(), before, s.time, wrap,
                                [&](const ClipEvent& e) { events.push_back(&e); });
+            // An event may swap the clips: keep the ones whose events are pending.
+            if (events.size() > count) held.push_back(s.clip_);
+        }
         if (s.fadeRate_ > 0) {
             float step = s.fadeRate_ * seconds;
             s.weight = s.fadeTarget_ > s.weight ? std::min(s.fadeTarget_, s.weight + step)

@@ -89,7 +89,9 @@ bool Animation::play(std::string_view name) {
     if (!s) return false;
     for (auto& o : states_)
         if (o.get() != s) o->enabled = false, o->time = 0, o->weight = 0, o->fadeRate_ = 0;
-    if (!s->enabled) s->time = s->speed < 0 ? s->length() : 0;
+    // A stopped clip is at its start (time 0), or wherever code set it; one
+    // that plays backwards from its start begins at its end.
+    if (!s->enabled && s->speed < 0 && s->time <= 0) s->time = s->length();
     s->enabled = true;
     s->weight = 1;
     s->fadeTarget_ = 1;
@@ -108,7 +110,7 @@ bool Animation::crossFade(std::string_view name, float seconds) {
         o->fadeRate_ = rate;
     }
     if (!s->enabled) {
-        s->time = s->speed < 0 ? s->length() : 0;
+        if (s->speed < 0 && s->time <= 0) s->time = s->length();
         s->weight = 0;
     }
     s->enabled = true;

@@ -89,7 +89,8 @@ public:
     std::vector<AnimationState*> states();
 
     /// Plays `name` (or `clip`) alone at full weight and stops the others. A
-    /// clip that plays already keeps its time. False when there is no such clip.
+    /// clip keeps its time (0 once stopped, or what code set), except that one
+    /// playing backwards from 0 starts at its end. False when there is no such clip.
     bool play(std::string_view name = {});
     /// Fades `name` in over `seconds` and the others out, which stop at weight 0.
     bool crossFade(std::string_view name, float seconds = 0.3f);

@@ -114,6 +114,14 @@ TEST_F(ClipPlayerTest, QueuedClipStartsWhenTheOthersEnd) {
     EXPECT_NEAR(x(), -5, 1e-4);
 }
 
+TEST_F(ClipPlayerTest, PlayStartsWhereCodeSetTheTime) {
+    AnimationState& s = *anim->state("Loop");
+    s.setNormalizedTime(0.37f);  // a loop started at a random point
+    anim->play("Loop");
+    anim->update(0.03f);
+    EXPECT_NEAR(x(), 4, 1e-4);
+}
+
 TEST_F(ClipPlayerTest, SampleAndStopPoseWithoutPlaying) {
     AnimationState& s = *anim->state("Slide");
     anim->play("Slide");

@@ -4,6 +4,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/data/templates.h"
 #include "engine/render/model_data.h"
+#include "engine/render/model_renderer.h"
 
 namespace {
 
@@ -246,6 +247,20 @@ TEST_F(OtterTest, ACopyPlaysTheSameControllerOnItsOwnBones) {
     SceneObject* copiedHips = PoseMixer::resolve(copy, "Hips");
     EXPECT_NE(copiedHips, hips);
     EXPECT_NE(copiedHips->localRotation(), hips->localRotation());
+}
+
+TEST_F(OtterTest, AnAnimatorBesideAModelRendererPlaysThatModel) {
+    SceneObject& holder = SceneObject::create("Runner");
+    holder.setActive(false);  // hooks wait until both components hold their fields
+    holder.addComponent<ModelRenderer>().model.path = "models/otter.glb";
+    holder.addComponent<Animator>().controller.path = "animation/player_normal.controller.json";
+    holder.setActive(true);
+    SceneObject* bone = PoseMixer::resolve(holder, "Hips");
+    ASSERT_TRUE(bone);
+    glm::vec3 rest = bone->localPosition();
+    world.run(6);
+    EXPECT_GT(glm::length(bone->localPosition() - rest), 0.01f);
+    EXPECT_EQ(holder.getComponent<Animator>()->currentState().name, "Run_Ani_Normal");
 }
 
 TEST_F(OtterTest, BoneMatricesFollowThePoseFromBoneSpaceToModelSpace) {

@@ -8,6 +8,8 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/running.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
 #include "run_fixture.h"
 
 TEST_F(RunTest, SwipesChangeLaneAndTheEdgeLaneRefusesToGoFurther) {
@@ -151,4 +153,28 @@ TEST_F(RunTest, ChangeTrackClampsToTheBounds) {
 TEST(BounceTest, TakeOffSpeedLandsOnTheTarget) {
     EXPECT_FLOAT_EQ(Running::GetBounceSpeedY({0, 0, 0}, {0, 0, 20}, 10, 10), 10);
     EXPECT_FLOAT_EQ(Running::GetBounceSpeedY({0, 0, 0}, {0, 0, 20}, 5, 10), 0);
+}
+
+TEST_F(RunTest, TenSecondsOffTheGroundEndTheEndlessRunWithAFall) {
+    player->setPosition({0, 0.05f, 5000});  // past the road's end, over nothing
+    play(9.9f);
+    EXPECT_EQ(Master::gameState, GameState::Running);
+    EXPECT_TRUE(character->isFall);
+    play(0.2f);
+    EXPECT_EQ(control->deathType, DeathType::Fall);
+    EXPECT_EQ(Master::gameState, GameState::Pause);
+}
+
+TEST_F(RunTest, EnteringAPieceInTheLevelEndKeepsTheSpeed) {
+    Ground& next = straightPiece("Next", 200);
+    next.trackNode = next.trackNodes[0].nodes;
+    next.object().setPosition({0, 0, 2000});
+    manager->curGround->nextGround = next;
+    manager->roadWidth = {3};
+    next.sceneID = 1;
+    control->SetMoveSpeed(4);
+    Master::SetState(GameState::LevelComplete);
+    manager->GetMoveDirection({0, 0, 2010}, true, control);
+    EXPECT_EQ(manager->curGround.get(), &next);
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 4);
 }

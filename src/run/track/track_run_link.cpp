@@ -2,6 +2,7 @@
 
 #include "engine/core/pending.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/camera_follow.h"
 #include "run/core/game_control.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
@@ -39,6 +40,8 @@ void changeRunnerState(bool spline) {
     GameEventDispatcher::dispatcherEvent(GroundManager::Instance(), change);
 }
 
-void setCameraScene(int, float) { pending("CameraFollow::SetCameraState"); }
+void setCameraScene(int sceneId, float delay) {
+    if (CameraFollow* rig = CameraFollow::Instance.get()) rig->SetCameraState(sceneId, delay);
+}
 
 }  // namespace track_run

@@ -76,6 +76,7 @@ void CameraFollow::describe(Type<CameraFollow>& type) {
     type.field("isAutoRotate", &CameraFollow::isAutoRotate);
     type.field("followJump", &CameraFollow::followJump);
     type.field("closeTarget", &CameraFollow::closeTarget);
+    type.field("MaxFOV", &CameraFollow::MaxFOV);
     type.field("waterEffect", &CameraFollow::waterEffect);
     type.field("AccParticle", &CameraFollow::AccParticle);
     type.field("skyBox", &CameraFollow::skyBox);

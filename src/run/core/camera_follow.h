@@ -33,6 +33,7 @@ public:
     float lerpDamping = 1;
     bool followJump = true;
     bool closeTarget = false;
+    int MaxFOV = 70;  ///< upper bound of the dolly-zoom field of view, degrees
     Ref<SceneObject> waterEffect, AccParticle, skyBox;
     glm::vec3 shakeOffset{0};  ///< written each frame by the shake
     bool Enable = true;

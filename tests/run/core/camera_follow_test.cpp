@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/camera_adjust_data.h"
 #include "run/core/camera_follow.h"
 #include "run/core/camera_param.h"
 #include "run/core/master.h"
@@ -82,4 +83,35 @@ TEST_F(CameraTest, ADestroyedRigStopsListening) {
     EXPECT_EQ(GameEventDispatcher::listenerCount(ChangeCameraAttriEvent::Name), before - 1);
     ChangeCameraAttriEvent change(0, 1, 1, 0);
     GameEventDispatcher::dispatcherEvent(nullptr, change);
+}
+
+TEST_F(CameraTest, ALevelsCameraRecordIsAppliedAndBecomesTheFramingToRestore) {
+    put("data/CameraAdjust.xml", R"(<ArrayOfCameraAdjustData>
+  <CameraAdjustData><id>2</id><distance>14</distance><height>6</height><shiftAngle>20</shiftAngle>
+    <targetPos><float>0</float><float>1.5</float><float>0</float></targetPos>
+    <targetRot><float>0</float><float>0</float></targetRot>
+    <fieldOfView>55</fieldOfView><farClipPlane>400</farClipPlane></CameraAdjustData>
+  <CameraAdjustData><id>2</id><distance>99</distance></CameraAdjustData>
+</ArrayOfCameraAdjustData>)");
+    SceneObject& holder = SceneObject::create("Holder", &rig->object());
+    rig->cam->object().setParent(&holder);
+    rig->animTrans = holder;
+
+    const std::vector<CameraAdjustData> records = CameraAdjustData::load();
+    ASSERT_EQ(records.size(), 2u);
+    const CameraAdjustData* record = CameraAdjustData::find(records, 2);
+    ASSERT_NE(record, nullptr);
+    record->Deserialize(*rig);
+    rig->Init();
+    EXPECT_FLOAT_EQ(rig->distance, 14);   // the first record with the id
+    EXPECT_FLOAT_EQ(rig->shiftAngle, 0);  // initialising clears the angle
+    EXPECT_FLOAT_EQ(rig->target->localPosition().y, 1.5f);
+    EXPECT_FLOAT_EQ(rig->cam->fieldOfView, 55);
+    EXPECT_FLOAT_EQ(rig->initParam.farClipPlane, 400);
+    EXPECT_EQ(CameraAdjustData::find(records, 3), nullptr);
+
+    CameraAdjustData captured;
+    captured.Serialize(*rig);
+    EXPECT_FLOAT_EQ(captured.distance, 14);
+    EXPECT_EQ(captured.targetRot.size(), 4u);
 }

@@ -3,10 +3,12 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
+#include "foundation/game_event_dispatcher.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/core/run_events.h"
 #include "run/core/running.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -177,4 +179,38 @@ TEST_F(RunTest, EnteringAPieceInTheLevelEndKeepsTheSpeed) {
     manager->GetMoveDirection({0, 0, 2010}, true, control);
     EXPECT_EQ(manager->curGround.get(), &next);
     EXPECT_FLOAT_EQ(control->currentSpeed(), 4);
+}
+
+TEST_F(RunTest, ABounceFliesToItsTargetAndLandsInTheNearestLane) {
+    const glm::vec3 from = player->position();
+    character->isCanShift = false;  // as the obstacle may ask: no slide back to the lane in flight
+    CharacterBounceEvent bounce(from + glm::vec3(2, 0, 20), from, 10, 10, control, nullptr);
+    GameEventDispatcher::dispatcherEvent(nullptr, bounce);
+    EXPECT_TRUE(character->isBounce);
+    float peak = 0;
+    for (int i = 0; i < 200 && character->isBounce; ++i) {
+        world.step();
+        peak = std::max(peak, height() - from.y);
+    }
+    EXPECT_FALSE(character->isBounce);
+    EXPECT_NEAR(peak, 5, 0.4f);  // 10 up under gravity 10
+    EXPECT_NEAR(player->position().z, from.z + 20, 1);
+    EXPECT_EQ(character->trackId, 1);  // 2 right of the line, lane spacing 3
+    EXPECT_TRUE(character->isCanShift);
+}
+
+TEST_F(RunTest, ARunnerOnItsOwnGroundFindsThePieceBelowIt) {
+    lane->isSelfGround = true;
+    play(0.5f);
+    lane->GetMoveDirection();
+    EXPECT_TRUE(lane->isFindGround);
+    EXPECT_EQ(lane->selfGround.get(), manager->curGround.get());
+    EXPECT_EQ(lane->groundTrackInfo.id, int(player->position().z / 40));
+    EXPECT_GT(player->position().z, 10);  // it ran meanwhile
+
+    player->setPosition({40, 0.05f, 100});  // off the road: stands still
+    const glm::vec3 at = player->position();
+    play(0.2f);
+    EXPECT_FALSE(lane->isFindGround);
+    EXPECT_NEAR(glm::distance(player->position(), at), 0, 1);
 }

@@ -97,7 +97,8 @@ TEST_F(RunTest, ARunStartsFromAStandstillAndTheRunClocksCountTheSpeed) {
     EXPECT_GT(DynamicData::RunDistance(), 40);
     EXPECT_NEAR(DynamicData::RunScore(), DynamicData::RunDistance(), 0.01f);
     // What enemies pace themselves by: the last frame's distance along the road.
-    EXPECT_NEAR(lane->GetDeltaDistance(), control->speed * CharacterState::speedMultiplier * Time::kStep, 0.02f);
+    EXPECT_NEAR(lane->GetDeltaDistance(), control->speed * CharacterState::speedMultiplier * Time::kStep,
+                0.02f);
 }
 
 TEST_F(RunTest, TheSpeedRampStepsEveryTenSecondsUpToTheCap) {

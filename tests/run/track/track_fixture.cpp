@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "road/format/xml_reader.h"
+#include "run/core/master.h"
 #include "run/track/ground.h"
 
 namespace fs = std::filesystem;
@@ -26,10 +27,13 @@ TrackTest::TrackTest()
     XmlDataFile::setAssetRoot(dir.string());
     save = SaveStore::open({});
     Faults::reset();
+    // The road is laid and shown while the run is on.
+    Master::SetState(GameState::Running);
 }
 
 TrackTest::~TrackTest() {
     EXPECT_EQ(Faults::count(), 0) << "unexpected faults";
+    Master::SetState(GameState::None);
     save.reset();
     const char* env = std::getenv("RIPPLE_CONTENT");
     content::setRoot(env && *env ? env : "content");

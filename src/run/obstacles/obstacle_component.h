@@ -56,9 +56,9 @@ public:
     TriggerResult triggerResult = TriggerResult::角色受伤;
     ObstacleAudioType audioType = ObstacleAudioType::无;
     ObstacleAnimType animType = ObstacleAnimType::无;
-    bool random = false;   ///< the group may skip it
-    float randomRate = 0;  ///< share of the draws that show it, 0 to 1
-    bool isRender = true;  ///< its meshes are drawn
+    bool random = false;                                         ///< the group may skip it
+    float randomRate = 0;                                        ///< share of the draws that show it, 0 to 1
+    bool isRender = true;                                        ///< its meshes are drawn
     bool up = false, down = false, left = false, right = false;  ///< dodges runner AI may take
     ResurrectionType resurrentType = ResurrectionType::原地复活;
     Ref<SceneObject> resurrectionPoint;  ///< may be empty
@@ -66,10 +66,10 @@ public:
     AIType aiType = AIType::忽略;
     // Animation settings; shared with the placement record once applied.
     bool isActiveTargetEffect = true;
-    float minRandomTime = 0, maxRandomTime = 0;  ///< seconds
+    float minRandomTime = 0, maxRandomTime = 0;                  ///< seconds
     std::shared_ptr<ObstacleAnimClip> animClip, activeAnimClip;  ///< never null
     std::shared_ptr<std::vector<std::string>> idleAnimNames;     ///< never null
-    float activeAnimDis = 0;  ///< world units
+    float activeAnimDis = 0;                                     ///< world units
     int totemsAniID = 1;
     bool isFowardPlay = true;
     // Records of the multi-function and multi-animation chains, road bend and debuff; never null.
@@ -87,16 +87,15 @@ public:
     bool enableAudio = true;
 
     // Run state.
-    bool Enabled = true;        ///< moves, takes taps, runs its chains
-    bool isOnTargetPos = false;  ///< the moving child reached its end point
-    bool isHitFly = false;       ///< knocked flying by a skill, bullet or clearing trigger
-    bool isPause = false;        ///< frozen by a camera effect; its group keeps it
-    bool isRecycle = false;      ///< its group returns it at once
+    bool Enabled = true;          ///< moves, takes taps, runs its chains
+    bool isOnTargetPos = false;   ///< the moving child reached its end point
+    bool isHitFly = false;        ///< knocked flying by a skill, bullet or clearing trigger
+    bool isPause = false;         ///< frozen by a camera effect; its group keeps it
+    bool isRecycle = false;       ///< its group returns it at once
     bool skillProtected = false;  ///< clearing skills and the resurrection leave it
     bool isSkillShoot = false;    ///< already the target of a skill shot
     int changeSceneId = 0;        ///< scene of result 17
     glm::vec3 flyDir{0};          ///< hit-fly velocity, units a second
-    Ref<CharacterControl> characterCtrl;  ///< the runner that touched it last
     bool isCanbeTap = false;
     bool isTriggered = false;  ///< the contact result fired; later contacts are ignored
     float triggerEndTime = 0;  ///< seconds since a flight began
@@ -146,17 +145,17 @@ protected:
 private:
     /// Sound and particle played by any contact that got through.
     void contactTail();
-    void sendHurt(int kind, int deathType);
+    void sendHurt(CharacterControl& runner, int kind, int deathType);
     void hitFlyStep(float dt);
     void tapStep(float dt);
     void knockAwayStep(float dt);
     void activationStep();
     void releasePickups();
-    void applyCamera();
     static void RecycleObstalce(ObstacleComponent& obstacle);
     Routine recycleAfter(float time);
 
     ClearDropObsCom clearFare_;
+    bool hitByPlayer_ = false;  ///< the runner that touched it last is the player
     bool lastIsRender_ = true;
 };
 

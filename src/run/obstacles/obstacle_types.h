@@ -6,7 +6,15 @@ template <class E>
 class Enum;
 
 /// How an obstacle moves.
-enum class ObstacleType : int { 静态障碍 = 0, 两点移动 = 1, 原地漂浮 = 2, 曲线移动 = 3, 积木动画 = 4, 折线移动 = 5, 多功能 = 6 };
+enum class ObstacleType : int {
+    静态障碍 = 0,
+    两点移动 = 1,
+    原地漂浮 = 2,
+    曲线移动 = 3,
+    积木动画 = 4,
+    折线移动 = 5,
+    多功能 = 6
+};
 void describe(Enum<ObstacleType>& e);
 
 /// Which runners a contact reaches: always, or unless jumping or rolling over it.

@@ -25,6 +25,9 @@ class Enum;
 /// Run right after a pickup went back to the pool, so the list that spawned it forgets it.
 using ClearTelephoneFare = std::function<void(PickupSpawn&)>;
 
+/// Pickup contents name their game value by these names.
+void describe(Enum<PickUpType>& e);
+
 /// The spawn motion a group gives its pickups.
 enum class SpawnGroupEffectType : int { 原地生成 = 0, 匀速下落 = 1, 抛物线 = 2 };
 void describe(Enum<SpawnGroupEffectType>& e);
@@ -40,8 +43,8 @@ struct PickupData {
 /// the player, then homing onto the player. Owned by one pickup.
 struct CoinFlyEffect {
     static void describe(Type<CoinFlyEffect>& type);
-    float shiftOffset = 5;      ///< widest sideways drift, units
-    float distanceOffset = -5;  ///< forward drift over the arc (negative: ahead), units
+    float shiftOffset = 5;                            ///< widest sideways drift, units
+    float distanceOffset = -5;                        ///< forward drift over the arc (negative: ahead), units
     float minHeightOffset = 5, maxHeightOffset = 10;  ///< arc height range, units
     float time = 0.5f;                                ///< seconds of the arc
 
@@ -97,7 +100,7 @@ public:
     bool isNpcDrop = false;  ///< dropped by a road runner, which cannot take it back
     float speed = kRestSpeed;
     float velocity = 0;
-    float time = 0;  ///< seconds of the spawn motion
+    float time = 0;            ///< seconds of the spawn motion
     bool startMagnet = false;  ///< latched until collection
     bool canBeMagnet = true;
     float height = 0, startSpeed = 0, gravity = 0;
@@ -107,8 +110,8 @@ public:
     /// Called by every spawner after taking the pickup from the pool.
     void Init(bool enabled, ClearTelephoneFare clearFare);
     /// Starts a spawn motion; the pickup stands at its final place. Type 0 starts none.
-    void SetParabolaAttribute(SpawnGroupEffectType type, float startSpeed, float height, float time, float shift,
-                              float forward);
+    void SetParabolaAttribute(SpawnGroupEffectType type, float startSpeed, float height, float time,
+                              float shift, float forward);
     void SetFallAttribute(float startSpeed, float gravity, float height);
     void SetAbsorbDis(float dis);
     void SetClearFare(ClearTelephoneFare clearFare) { clearFare_ = std::move(clearFare); }

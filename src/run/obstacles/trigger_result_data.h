@@ -19,7 +19,7 @@ class Type;
 struct TriggerResultData {
     static void describe(Type<TriggerResultData>& type);
 
-    TemplateRef newPrefab;            ///< what "spawn object" puts in the obstacle's place; may be empty
+    TemplateRef newPrefab;             ///< what "spawn object" puts in the obstacle's place; may be empty
     ObstacleAnimClip triggerAnimClip;  ///< played when knocked away
     // Knock-away flight (results 2 and 3), units a second and a second squared;
     // the bounce (result 5) takes `flySpeed` as its horizontal speed and `gravity`.
@@ -28,9 +28,9 @@ struct TriggerResultData {
     float gravity = 15;
     Ref<SceneObject> bounceTarget, bounceStart;  ///< landing and take-off points of the bounce
     Ref<SceneObject> openMechanism1, openMechanism2, openMechanism3, openMechanism4;  ///< may be empty
-    int mechanismCount = 0;  ///< bit k-1 shows mechanism k; 0 shows the plain take-off
-    bool isCanShift = false;  ///< lane changes during the bounce
-    float accTime = 0.7f;     ///< seconds handed to the speed-up or slow-down
+    int mechanismCount = 0;                       ///< bit k-1 shows mechanism k; 0 shows the plain take-off
+    bool isCanShift = false;                      ///< lane changes during the bounce
+    float accTime = 0.7f;                         ///< seconds handed to the speed-up or slow-down
     std::vector<Ref<SceneObject>> pickupTrigger;  ///< pickup groups released by result 7; may be empty
 };
 

@@ -9,12 +9,12 @@
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "run/core/character_control.h"
 #include "run/obstacles/obstacle_run_link.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/track/obstacle_field_info.h"
 #include "run/track/spawn_manager.h"
-#include "run/track/track_run_link.h"
 
 namespace {
 /// `CheckPlayerHurt`: bits of the hurting results 0, 8 and 9.
@@ -209,6 +209,7 @@ void ObstacleComponent::Init() {
 void ObstacleComponent::GetObstacle(CharacterControl& runner) {
     const bool player = obstacle_run::isPlayer(runner);
     hitByPlayer_ = player;
+    characterCtrl = runner;
     if (!obstacle_run::meetsObstacles(runner) || isTriggered) return;
     switch (triggerResult) {
         case TriggerResult::角色受伤: {
@@ -353,7 +354,7 @@ int ObstacleComponent::GetMoveDir() const {
 void ObstacleComponent::onUpdate() {
     if (isPause) return;
     const bool works =
-        track_run::isRunning() || (hasTag("Obstacle_Interective") && obstacle_run::levelComplete());
+        obstacle_run::running() || (hasTag("Obstacle_Interective") && obstacle_run::levelComplete());
     if (!works) return;
     const float dt = Time::delta();
     if (isHitFly) {

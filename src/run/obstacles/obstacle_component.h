@@ -87,15 +87,16 @@ public:
     bool enableAudio = true;
 
     // Run state.
-    bool Enabled = true;          ///< moves, takes taps, runs its chains
-    bool isOnTargetPos = false;   ///< the moving child reached its end point
-    bool isHitFly = false;        ///< knocked flying by a skill, bullet or clearing trigger
-    bool isPause = false;         ///< frozen by a camera effect; its group keeps it
-    bool isRecycle = false;       ///< its group returns it at once
-    bool skillProtected = false;  ///< clearing skills and the resurrection leave it
-    bool isSkillShoot = false;    ///< already the target of a skill shot
-    int changeSceneId = 0;        ///< scene of result 17
-    glm::vec3 flyDir{0};          ///< hit-fly velocity, units a second
+    bool Enabled = true;                  ///< moves, takes taps, runs its chains
+    bool isOnTargetPos = false;           ///< the moving child reached its end point
+    bool isHitFly = false;                ///< knocked flying by a skill, bullet or clearing trigger
+    bool isPause = false;                 ///< frozen by a camera effect; its group keeps it
+    bool isRecycle = false;               ///< its group returns it at once
+    bool skillProtected = false;          ///< clearing skills and the resurrection leave it
+    bool isSkillShoot = false;            ///< already the target of a skill shot
+    int changeSceneId = 0;                ///< scene of result 17
+    glm::vec3 flyDir{0};                  ///< hit-fly velocity, units a second
+    Ref<CharacterControl> characterCtrl;  ///< the runner that touched it last
     bool isCanbeTap = false;
     bool isTriggered = false;  ///< the contact result fired; later contacts are ignored
     float triggerEndTime = 0;  ///< seconds since a flight began

@@ -23,6 +23,8 @@ void raiseBounce(ObstacleComponent& obstacle, CharacterControl& runner, glm::vec
                  float speedX, float gravity);
 /// The obstacle's parent holds an obstacle container.
 bool inContainer(const ObstacleComponent& obstacle);
+/// The run state is Running.
+bool running();
 /// Obstacles tagged "Obstacle_Interective" also work once the level is complete.
 bool levelComplete();
 

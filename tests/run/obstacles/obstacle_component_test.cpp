@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "../track/track_fixture.h"
 #include "engine/scene/scene_object.h"
+#include "obstacle_fixture.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/track/obstacle_field_info.h"
@@ -11,12 +11,9 @@
 
 namespace {
 
-class ObstacleComponentTest : public TrackTest {
+class ObstacleComponentTest : public ObstacleTest {
 protected:
-    ObstacleComponentTest() {
-        SceneObject& managers = SceneObject::create("Managers");
-        pool = &SceneObject::create("SpawnManager", &managers).addComponent<SpawnManager>();
-    }
+    ObstacleComponentTest() {}
 
     ObstacleComponent& obstacle(TriggerResult result, glm::vec3 at = glm::vec3(0, 0, 20)) {
         SceneObject& obj = SceneObject::create("Rock");
@@ -26,8 +23,6 @@ protected:
         o.triggerResult = result;
         return o;
     }
-
-    SpawnManager* pool = nullptr;
 };
 
 }  // namespace
@@ -53,7 +48,7 @@ TEST_F(ObstacleComponentTest, RunnerAIDodgesOnlyWhereTheObstacleAllows) {
 }
 
 TEST_F(ObstacleComponentTest, AHitFlyLastsTwoSecondsThenTheObstacleIsOff) {
-    makePlayer();
+    player();
     ObstacleComponent& o = obstacle(TriggerResult::角色受伤);
     o.Init();
     o.OnHitFly({0, 0, 1}, {0, 1, 0});
@@ -149,7 +144,7 @@ TEST_F(ObstacleComponentTest, TheMechanismBitsPickWhatABouncePadShows) {
 }
 
 TEST_F(ObstacleComponentTest, TheResurrectionClearsHurtingObstaclesAheadAndAllBehind) {
-    makePlayer({0, 0, 0});
+    player({0, 0, 0});
     ObstacleComponent& killer = obstacle(TriggerResult::复活销毁加角色受伤, {0, 0, 5});
     ObstacleComponent& near = obstacle(TriggerResult::角色受伤, {0, 0, 90});
     ObstacleComponent& far = obstacle(TriggerResult::不销毁加角色受伤, {0, 0, 130});
@@ -173,7 +168,7 @@ TEST_F(ObstacleComponentTest, TheResurrectionClearsHurtingObstaclesAheadAndAllBe
 }
 
 TEST_F(ObstacleComponentTest, InitReadiesAPooledObstacleForItsNextShow) {
-    makePlayer();
+    player();
     ObstacleComponent& o = obstacle(TriggerResult::碰撞击飞);
     SceneObject& child = SceneObject::create("Model", &o.object());
     o.obstacleTrans = child;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../track/track_fixture.h"
 #include "engine/scene/scene_object.h"
+#include "obstacle_fixture.h"
 #include "run/obstacles/absorb_coins.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
@@ -9,17 +9,15 @@
 
 namespace {
 
-class PickupSpawnGroupTest : public TrackTest {
+class PickupSpawnGroupTest : public ObstacleTest {
 protected:
     PickupSpawnGroupTest() {
         putTemplate("Pickups/Coin", "<PickupSpawn spawnID=\"1\"/>");
         putTemplate("Pickups/Apple", "<PickupSpawn spawnID=\"2\"/>");
         putTemplate("Pickups/Melon", "<PickupSpawn spawnID=\"3\"/>");
-        SceneObject& managers = SceneObject::create("Managers");
-        pool = &SceneObject::create("SpawnManager", &managers).addComponent<SpawnManager>();
         pool->pickups = {TemplateRef("Pickups/Coin"), TemplateRef("Pickups/Apple"),
                          TemplateRef("Pickups/Melon")};
-        makePlayer();
+        player();
     }
 
     /// A line of `count` points along +z from (0, 0, 50), one every 2 units.
@@ -37,8 +35,6 @@ protected:
         for (const Ref<SceneObject>& slot : group.pickupArr) n += slot ? 1 : 0;
         return n;
     }
-
-    SpawnManager* pool = nullptr;
 };
 
 }  // namespace

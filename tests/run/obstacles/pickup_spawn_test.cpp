@@ -1,22 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "../track/track_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "obstacle_fixture.h"
+#include "run/core/character.h"
+#include "run/core/character_control.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/track/spawn_manager.h"
 
 namespace {
 
-class PickupSpawnTest : public TrackTest {
+class PickupSpawnTest : public ObstacleTest {
 protected:
-    PickupSpawnTest() {
-        SceneObject& managers = SceneObject::create("Managers");
-        pool = &SceneObject::create("SpawnManager", &managers).addComponent<SpawnManager>();
-        DynamicData::Clear();
-    }
+    PickupSpawnTest() { DynamicData::Clear(); }
 
     /// A pickup of `kind` on the road at `at`, taken and set up as a spawner does.
     PickupSpawn& pickup(int kind, std::vector<PickupData> contents = {}, glm::vec3 at = glm::vec3(0)) {
@@ -29,8 +27,6 @@ protected:
         p.Init(true, nullptr);
         return p;
     }
-
-    SpawnManager* pool = nullptr;
 };
 
 int coins() { return GameDataManager::getVali(G_DataType::Coin_Collection); }
@@ -39,7 +35,7 @@ int score() { return GameDataManager::getVali(G_DataType::Score_Game); }
 }  // namespace
 
 TEST_F(PickupSpawnTest, ACoinCreditsItsContentsAndGoesBackToThePool) {
-    makePlayer();
+    player();
     PickupSpawn& coin = pickup(PickupSpawn::kCoin, {{PickUpType::金币, 3}, {PickUpType::积分, 10}});
     coin.isDoubleCoin = true;
     int cleared = 0;
@@ -62,7 +58,7 @@ TEST_F(PickupSpawnTest, ACoinCreditsItsContentsAndGoesBackToThePool) {
 }
 
 TEST_F(PickupSpawnTest, FruitAndTheOtherShownKindsSkipTheirFirstEntry) {
-    makePlayer();
+    player();
     struct Case {
         int kind;
         int paid;  ///< coins credited from [5, 7]
@@ -76,7 +72,7 @@ TEST_F(PickupSpawnTest, FruitAndTheOtherShownKindsSkipTheirFirstEntry) {
 }
 
 TEST_F(PickupSpawnTest, SpawnMotionsEndExactlyAtThePlacedPoint) {
-    makePlayer();
+    player();
     struct Case {
         SpawnGroupEffectType effect;
         float startSpeed, height, time, shift, forward;
@@ -104,8 +100,9 @@ TEST_F(PickupSpawnTest, SpawnMotionsEndExactlyAtThePlacedPoint) {
     EXPECT_EQ(still.object().position(), glm::vec3(0, 0, 40));
 }
 
-TEST_F(PickupSpawnTest, SkillAndAbsorbedPickupsArePulledInWithoutAMagnet) {
-    makePlayer();
+TEST_F(PickupSpawnTest, PickupsArePulledByTheMagnetASkillOrTheirGroupsAbsorbZone) {
+    CharacterControl& me = player();
+    auto PlayerControlOf = [&] { return &me; };
     PickupSpawn& far = pickup(PickupSpawn::kCoin, {}, {0, 0, 40});
     far.isSkill = true;
     EXPECT_FALSE(far.canMagnet()) << "40 ahead";
@@ -122,12 +119,17 @@ TEST_F(PickupSpawnTest, SkillAndAbsorbedPickupsArePulledInWithoutAMagnet) {
     absorbed.object().setPosition({30, 0, 8});
     EXPECT_FALSE(absorbed.canMagnet()) << "only within 25 of the player";
 
-    PickupSpawn& plain = pickup(PickupSpawn::kCoin, {}, {0, 0, 5});
+    PickupSpawn& plain = pickup(PickupSpawn::kCoin, {}, {0, 0, 20});
     EXPECT_FALSE(plain.canMagnet()) << "no magnet";
+    Character& c = *PlayerControlOf()->character;
+    c.isMagnet = true;
+    EXPECT_TRUE(plain.canMagnet()) << "within the magnet's 25";
+    c.isMagnet = false;
+    EXPECT_TRUE(plain.canMagnet()) << "a started pull latches until collection";
 }
 
 TEST_F(PickupSpawnTest, APulledPickupFliesToThePlayerAndIsCollectedThere) {
-    makePlayer();
+    player().speed = 25;  // the pull keeps pace with the runner
     PickupSpawn& p = pickup(PickupSpawn::kCoin, {{PickUpType::金币, 1}}, {0, 0, 10});
     p.isSkill = true;
     const int before = coins();
@@ -138,7 +140,7 @@ TEST_F(PickupSpawnTest, APulledPickupFliesToThePlayerAndIsCollectedThere) {
 }
 
 TEST_F(PickupSpawnTest, APooledPickupForgetsItWasASkillOrAbsorbedPickup) {
-    makePlayer();
+    player();
     PickupSpawn& p = pickup(PickupSpawn::kCoin, {}, {0, 0, 60});
     p.isSkill = true;
     p.SetAbsorbDis(100);
@@ -152,7 +154,7 @@ TEST_F(PickupSpawnTest, APooledPickupForgetsItWasASkillOrAbsorbedPickup) {
 }
 
 TEST_F(PickupSpawnTest, TheCoinArcRisesAndHomesOntoThePlayer) {
-    makePlayer();
+    player();
     PickupSpawn& p = pickup(PickupSpawn::kCoin, {{PickUpType::金币, 2}}, {0, 1, 0});
     p.coinFlyEffect.ShowCoinEffect({0, 1, 0});
     EXPECT_TRUE(p.coinFlyEffect.ShowEffect());

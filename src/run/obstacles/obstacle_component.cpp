@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/character_control.h"
@@ -182,7 +184,11 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
 void ObstacleComponent::Init() {
     if (SceneObject* player = obstacle_run::player()) playerTrans = player;
     if (isRender != lastIsRender_) {
-        pending("MeshRenderer::enabled");
+        for (MeshRenderer* mesh : object().getComponentsInChildren<MeshRenderer>(Inactive::Include))
+            mesh->setEnabled(isRender);
+        for (SkinnedMeshRenderer* mesh :
+             object().getComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
+            mesh->setEnabled(isRender);
         lastIsRender_ = isRender;
     }
     SceneObject& moving = ObstacleTrans();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "road/format/records/obstacle_placement_data.h"
@@ -184,4 +185,19 @@ TEST_F(ObstacleComponentTest, InitReadiesAPooledObstacleForItsNextShow) {
     EXPECT_FLOAT_EQ(o.triggerEndTime, 0);
     EXPECT_FALSE(o.Enabled) << "movers wait for their activation";
     EXPECT_EQ(ObstacleComponent::playerTrans.get(), SceneObject::find("Player"));
+}
+
+TEST_F(ObstacleComponentTest, AHiddenPlacementSwitchesTheMeshesOffAndTheNextShowsThem) {
+    ObstacleComponent& o = obstacle(TriggerResult::角色受伤);
+    SceneObject& model = SceneObject::create("Model", &o.object());
+    MeshRenderer& mesh = model.addComponent<MeshRenderer>();
+    model.setActive(false);
+    ObstacleComponentFieldInfo hidden;
+    hidden.isRender = false;
+    o.Deserialize(hidden, true);
+    o.Init();
+    EXPECT_FALSE(mesh.enabled()) << "inactive children too";
+    o.Deserialize(ObstacleComponentFieldInfo{}, true);
+    o.Init();
+    EXPECT_TRUE(mesh.enabled());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
@@ -25,7 +26,8 @@ void remove(SceneObject* obstacle) {
 }
 
 void shakeFor(const CharacterControl& runner) {
-    if (runner.IsPlayer()) pending("CameraFollow::ShakeCamera");
+    if (!runner.IsPlayer()) return;
+    if (CameraFollow* rig = CameraFollow::Instance.get()) rig->ShakeCamera();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -120,6 +121,7 @@ void Running::UpdateFlyHeight() {
 }
 
 void Running::MoveForward() {
+    selfGround.reset();
     SceneObject& self = object();
     CharacterController& mover = *characterController;
     const float dt = Time::delta();
@@ -129,7 +131,11 @@ void Running::MoveForward() {
         moveDir = math::normalize(bounceTarget - self.position()) * bounceSpeed;
         mover.move(moveDir * dt);
     } else {
-        groundTrackInfo = character->GetMoveDirection(self.position());
+        if (isSelfGround) {
+            if (!GetMoveDirection()) return;  // no ground: no motion, no turning
+        } else {
+            groundTrackInfo = character->GetMoveDirection(self.position());
+        }
         if (glm::dot(groundTrackInfo.direct, groundTrackInfo.direct) > 0)
             groundMoveDirection = math::normalize(groundTrackInfo.direct);
         moveDir = groundMoveDirection * playerCtrl->speed * speedMultiplier;
@@ -314,4 +320,120 @@ float Running::GetDeltaDistance() const {
     }
     for (int k = 0; k < cur.id; ++k) d += GetGroundDistance(*ground, k);
     return d + GetGroundDistance(*ground, cur.id) * cur.percent;
+}
+
+// ---------------------------------------------------------------- own ground
+
+namespace {
+/// The own-ground probe starts this high above the runner and reaches this far.
+constexpr float kOwnGroundUp = 2;
+constexpr float kOwnGroundLength = 16;
+/// The road piece may sit this many levels above the collider hit.
+constexpr int kGroundSearchDepth = 8;
+}  // namespace
+
+bool Running::GetMoveDirection() {
+    isFindGround = true;
+    const glm::vec3 from = object().position() + glm::vec3(0, kOwnGroundUp, 0);
+    const auto hit =
+        Physics::raycast(from, {0, -1, 0}, kOwnGroundLength, layers::bit(groundLayer), Triggers::Ignore);
+    if (!hit) {
+        isFindGround = false;
+        Console::info("{}踏空了！", name());
+        return false;
+    }
+    if (isDrawNPCFindRoad) Console::info("NPC检测的对象{}", hit->object().name());
+    Ground* ground = nullptr;
+    SceneObject* o = &hit->object();
+    for (int level = 0; o && level < kGroundSearchDepth && !ground; ++level, o = o->parent())
+        ground = o->getComponent<Ground>();
+    if (!ground) {
+        isFindGround = false;
+        Console::error("{}出错，未找到地面！", name());
+        return false;
+    }
+    selfGround = ground;
+    if (runState == RunState::Normal)
+        GetGroundPointNormal(*ground);
+    else
+        GetGroundPointReverse(*ground);
+    return isFindGround;
+}
+
+namespace {
+
+glm::vec3 nodeAt(const Ground& ground, int k) {
+    const SceneObject* node = ground.trackNode[k].get();
+    return node ? node->position() : glm::vec3(0);
+}
+
+void fillSegment(TrackInfo& info, glm::vec3 position, glm::vec3 start, glm::vec3 end, int id) {
+    info.id = id;
+    info.start = start;
+    info.end = end;
+    const glm::vec3 along = end - start;
+    const float squared = glm::dot(along, along);
+    info.percent = squared > 0 ? math::clamp01(glm::dot(position - start, along) / squared) : 0;
+    info.direct = math::normalize(along);
+}
+
+}  // namespace
+
+// The window of two nodes advances along the node order while each next node
+// is nearer than one of the two; once it stops it stays.
+void Running::GetGroundPointNormal(const Ground& ground) {
+    const int count = int(ground.trackNode.size());
+    if (count < 2) {
+        isFindGround = false;
+        return;
+    }
+    const glm::vec3 p = object().position();
+    groundPoint1Ind = groundPoint2Ind = -1;
+    for (int k = 0; k < count; ++k) {
+        const float d = glm::distance(nodeAt(ground, k), p);
+        if (k < 2 || (k == groundPoint2Ind + 1 && (d < groundPoint2Dis || d < groundPoint1Dis))) {
+            groundPoint1Ind = groundPoint2Ind;
+            groundPoint1Dis = groundPoint2Dis;
+            groundPoint2Ind = k;
+            groundPoint2Dis = d;
+        }
+    }
+    const glm::vec3 end = nodeAt(ground, groundPoint2Ind);
+    fillSegment(groundTrackInfo, p, nodeAt(ground, groundPoint1Ind), end, groundPoint1Ind);
+    if (groundPoint2Ind < count - 1) {
+        groundTrackInfo.nextDirect = math::normalize(nodeAt(ground, groundPoint2Ind + 1) - end);
+    } else if (const Ground* next = ground.nextGround.get(); next && next->trackNode.size() >= 2) {
+        groundTrackInfo.nextDirect = math::normalize(nodeAt(*next, 1) - nodeAt(*next, 0));
+    } else {
+        isFindGround = false;
+    }
+}
+
+void Running::GetGroundPointReverse(const Ground& ground) {
+    const int count = int(ground.trackNode.size());
+    if (count < 2) {
+        isFindGround = false;
+        return;
+    }
+    const glm::vec3 p = object().position();
+    groundPoint1Ind = groundPoint2Ind = -1;
+    for (int k = count - 1; k >= 0; --k) {
+        const float d = glm::distance(nodeAt(ground, k), p);
+        if (k >= count - 2 || (k == groundPoint2Ind - 1 && (d < groundPoint2Dis || d < groundPoint1Dis))) {
+            groundPoint1Ind = groundPoint2Ind;
+            groundPoint1Dis = groundPoint2Dis;
+            groundPoint2Ind = k;
+            groundPoint2Dis = d;
+        }
+    }
+    const glm::vec3 end = nodeAt(ground, groundPoint2Ind);
+    fillSegment(groundTrackInfo, p, nodeAt(ground, groundPoint1Ind), end, groundPoint1Ind);
+    if (groundPoint2Ind >= 1) {
+        groundTrackInfo.nextDirect = math::normalize(nodeAt(ground, groundPoint2Ind - 1) - end);
+    } else if (const Ground* previous = ground.preGround.get(); previous && previous->trackNode.size() >= 2) {
+        const int last = int(previous->trackNode.size()) - 1;
+        groundTrackInfo.nextDirect = math::normalize(nodeAt(*previous, last - 1) - nodeAt(*previous, last));
+    } else {
+        isFindGround = false;
+    }
 }

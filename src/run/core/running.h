@@ -43,6 +43,16 @@ public:
     float changeTrackTime = 0.1f;  ///< look-ahead of the lane-change wall probe, seconds
     glm::vec3 bounceTarget{0};
     int jumpCount = 0;  ///< frames since take-off
+    /// Find the road piece by a probe down instead of asking the ground manager (road runners).
+    bool isSelfGround = false;
+    bool isFindGround = true;
+    Ref<Ground> selfGround;
+    bool isDrawNPCFindRoad = false;                  ///< log the own-ground probe
+    int groundPoint1Ind = -1, groundPoint2Ind = -1;  ///< nodes around the runner
+    float groundPoint1Dis = 0, groundPoint2Dis = 0;
+    /// Walking with (Normal) or against (Reverse) the node order.
+    enum class RunState : int { Normal = 0, Reverse = 1 };
+    RunState runState = RunState::Normal;
     bool isGrounded = true;
     float leaveGroundT = 0;
     glm::vec3 shiftPoint{0}, middlePoint{0};
@@ -82,6 +92,9 @@ public:
     bool CanTurnLeft() const;
     bool CanTurnRight() const;
     void TurnAroundOver();
+    void SetRunState(RunState state) { runState = state; }
+    /// The own-ground search: fills `groundTrackInfo` from the piece under the runner.
+    bool GetMoveDirection();
     /// The take-off speed that lands on `target` under `gravity`; 0 for `speed` of 5 or less.
     static float GetBounceSpeedY(glm::vec3 start, glm::vec3 target, float speed, float gravity);
     void EndBounce();
@@ -94,4 +107,6 @@ private:
     void CheckTrack();
     bool wallAt(glm::vec3 from, glm::vec3 direction, float length) const;
     void turnBack(bool left);
+    void GetGroundPointNormal(const Ground& ground);
+    void GetGroundPointReverse(const Ground& ground);
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/running.h"
@@ -59,7 +60,7 @@ void Running::Jump() {
         if (playerCtrl->IsPlayer()) {
             SceneObject* target = object().findChild("cameraTarget");
             c.jump_y = target ? target->position().y : object().position().y;
-            pending("CameraFollow::SetSlopeCamera");
+            if (CameraFollow* rig = CameraFollow::Instance.get()) rig->SetSlopeCamera();
             c.cur_y = object().position().y;
         }
     }

@@ -110,3 +110,25 @@ TEST_F(AssetManagerTest, PickupParticlesComeAtMostOnceATenthOfASecond) {
     world.run(5);  // 0.16 s after the first
     EXPECT_TRUE(assets->getPickupParticle());
 }
+
+TEST_F(AssetManagerTest, AThemeSwitchSwapsThePools) {
+    assets->sceneMapNum = {2, 2};
+    Ref<SceneObject> old = &SceneObject::create("Road_1_1");
+    assets->addObject(*old);
+    putSegment("Road_2_1");
+    putSegment("Road_2_2");
+
+    assets->LoadNewGround(1);  // the current theme: nothing to do
+    EXPECT_FALSE(assets->isLoading);
+    assets->LoadNewGround(2);
+    EXPECT_TRUE(assets->isLoading);
+    assets->LoadNewGround(3);  // ignored while one runs
+    EXPECT_EQ(assets->nextThemeId, 2);
+    for (int i = 0; i < 200 && assets->isLoading; ++i) world.step();
+    EXPECT_FALSE(assets->isLoading);
+    EXPECT_EQ(assets->SceneId, 2);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(assets->pooledCount("Road_2_1"), 1);
+    EXPECT_EQ(assets->pooledCount("Road_2_2"), 1);
+    EXPECT_NEAR(assets->loadedAssetPercent, 0.9f, 1e-5);
+}

@@ -40,6 +40,7 @@ constexpr std::string_view kTags[] = {CharacterGetObstacleEvent::Name, Character
 ObstacleTest::ObstacleTest() {
     SceneObject& managers = SceneObject::create("Managers");
     pool = &SceneObject::create("SpawnManager", &managers).addComponent<SpawnManager>();
+    previousState_ = static_cast<int>(Master::gameState);
     Master::SetState(GameState::Running);
     recording = &events;
     for (std::string_view tag : kTags) GameEventDispatcher::addListener(tag, OnGameEvent(&record));
@@ -48,7 +49,7 @@ ObstacleTest::ObstacleTest() {
 ObstacleTest::~ObstacleTest() {
     for (std::string_view tag : kTags) GameEventDispatcher::removeListener(tag, OnGameEvent(&record));
     recording = nullptr;
-    Master::SetState(GameState::None);
+    Master::SetState(static_cast<GameState>(previousState_));
 }
 
 CharacterControl& ObstacleTest::runner(CharacterControl& control, glm::vec3 at) {

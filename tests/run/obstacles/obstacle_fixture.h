@@ -40,5 +40,6 @@ protected:
     std::vector<RaisedEvent> events;
 
 private:
+    int previousState_ = 0;  ///< the run state before the test, restored after it
     CharacterControl& runner(CharacterControl& control, glm::vec3 at);
 };

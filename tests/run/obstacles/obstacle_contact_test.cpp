@@ -216,3 +216,21 @@ TEST_F(ObstacleContactTest, PlayerOnlyResultsLeaveOtherRunnersAlone) {
     EXPECT_EQ(me.character->maxTrackIndex, 1);
     EXPECT_EQ(other.character->minTrackIndex, 0);
 }
+
+TEST_F(ObstacleContactTest, ASpawningObstacleLeavesItsReplacementWhereItStood) {
+    putTemplate("Effects/Splash");
+    CharacterControl& me = player();
+    ObstacleComponent& empty = obstacle(TriggerResult::生成物体);
+    empty.GetObstacle(me);
+    EXPECT_TRUE(empty.object().activeSelf()) << "nothing to put in its place";
+
+    ObstacleComponent& crate = obstacle(TriggerResult::生成物体);
+    crate.object().setPosition({2, 0, 44});
+    crate.triggerData.newPrefab = TemplateRef("Effects/Splash");
+    crate.GetObstacle(me);
+    EXPECT_FALSE(crate.object().activeSelf());
+    SceneObject* splash = SceneObject::find("Splash(Clone)");
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->position(), glm::vec3(2, 0, 44));
+    EXPECT_TRUE(events.empty());
+}

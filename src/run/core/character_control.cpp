@@ -140,7 +140,8 @@ void CharacterControl::RestRun() {
 // The platform's input has already made strokes into swipes: one per touch,
 // the moment it is long enough, and arrow keys too.
 void CharacterControl::HandleControls() {
-    if (Input::pointerPressed()) pending("BulletManager::EnemySelected");
+    // A tap aims the shot in enemy levels.
+    if (Input::pointerPressed()) pending("LevelModelManager::IsEnemyLevel");
     for (SwipeDirection d : Input::swipes()) HandleSwipe(swipeOf(d));
 }
 

@@ -6,6 +6,7 @@
 #include "run/core/game_control.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/core/quality_manager.h"
 #include "run/core/run_events.h"
 #include "run/track/ground_manager.h"
 
@@ -16,10 +17,7 @@ bool isLevelMode() {
     return control && control->isLevelMode;
 }
 
-bool isQualityLow() {
-    pending("QualityManager::isLow");
-    return false;
-}
+bool isQualityLow() { return QualityManager::isLow; }
 
 bool isRunning() { return Master::IsGameRun(); }
 

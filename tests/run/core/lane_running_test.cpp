@@ -96,6 +96,9 @@ TEST_F(RunTest, ARunStartsFromAStandstillAndTheRunClocksCountTheSpeed) {
     // Distance is the speed in whole hundredths a frame, not the displacement.
     EXPECT_GT(DynamicData::RunDistance(), 40);
     EXPECT_NEAR(DynamicData::RunScore(), DynamicData::RunDistance(), 0.01f);
+    // What enemies pace themselves by: the last frame's distance along the road.
+    EXPECT_NEAR(lane->GetDeltaDistance(), control->speed * CharacterState::speedMultiplier * Time::kStep,
+                0.02f);
 }
 
 TEST_F(RunTest, TheSpeedRampStepsEveryTenSecondsUpToTheCap) {

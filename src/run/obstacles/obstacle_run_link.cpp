@@ -115,6 +115,10 @@ bool playerTurnedAround() {
     Character* c = playerCharacter();
     return c && c->isTurnAround;
 }
+bool playerMusic() {
+    Character* c = playerCharacter();
+    return c && c->isMusic;
+}
 std::optional<float> playerMagnet() {
     Character* c = playerCharacter();
     if (!c || !c->isMagnet) return std::nullopt;

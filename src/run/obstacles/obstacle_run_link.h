@@ -60,6 +60,8 @@ void taskProgress(int task);
 SceneObject* player();
 bool playerDoubleCoin();
 bool playerTurnedAround();
+/// The player's music skill runs.
+bool playerMusic();
 /// The player's magnet distance while its magnet is on; none otherwise.
 std::optional<float> playerMagnet();
 /// The player's forward speed; none when the run core does not say.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -352,6 +351,7 @@ void PickupSpawn::AddPickupData() {
 }
 
 bool PickupSpawn::IsChangeMusic() const {
-    pending("Character::isMusic");
-    return false;
+    SceneObject* player = obstacle_run::player();
+    return player && obstacle_run::playerMusic() &&
+           math::distance(object().position(), player->position()) < activeDis;
 }

@@ -5,6 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "foundation/dynamic_data.h"
+#include "run/core/player_flags.h"
 #include "run/track/spawn_manager.h"
 
 void Gold::describe(Type<Gold>& type) {
@@ -46,7 +47,9 @@ void Gold::onUpdate() {
         if (glm::dot(d, d) < kCollectDistanceSq) collect();
         return;
     }
-    if (canBeMagnet) pending("PlayerFlags::isMagnet");
+    PlayerFlags* flags = PlayerFlags::instance.get();
+    // The pull flies to the boat run's magnet target.
+    if (canBeMagnet && flags && flags->isMagnet) pending("ObstacleManager::magnetTarget");
 }
 
 void Gold::onTriggerEnter(Collider&) {

@@ -3,6 +3,7 @@
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run/track/spawn_manager.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
@@ -68,9 +69,10 @@ void ObstacleGroup::decide(int index) {
     obstacle->setLocalRotation(record.localRotation == glm::quat(0, 0, 0, 0) ? glm::quat(1, 0, 0, 0)
                                                                              : record.localRotation);
     if (record.localScale != glm::vec3(0)) obstacle->setLocalScale(record.localScale);
-    // The obstacle's own set-up from the record (its movement, contact
-    // result, animations) comes with the obstacle component.
-    pending("ObstacleComponent::Deserialize");
+    if (ObstacleComponent* component = obstacle->getComponent<ObstacleComponent>()) {
+        component->Deserialize(record, true);
+        component->Init();
+    }
     obstacleObjs[index] = obstacle;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
+#include "run/core/master.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/spawn_manager.h"
 #include "track_fixture.h"
@@ -16,7 +17,9 @@ protected:
         pool = &SceneObject::create("SpawnManager", &managers).addComponent<SpawnManager>();
         pool->prefabNames = {"Rock"};
         player = &makePlayer();
+        Master::SetState(GameState::Running);  // groups show obstacles only while the run is on
     }
+    ~ObstacleGroupTest() override { Master::SetState(GameState::None); }
     /// A group of one rock `ahead` units up the road from the origin.
     ObstacleGroup& group(const std::string& name, float ahead) {
         SceneObject& holder = SceneObject::create(name);

@@ -75,7 +75,7 @@ std::vector<AnimationState*> Animation::states() {
 
 AnimationState* Animation::require(std::string_view name) {
     AnimationState* s = state(name.empty() ? std::string_view(clip) : name);
-    if (!s) Log::warning("{}: no clip {} to play", object().path(), name.empty() ? clip : std::string(name));
+    if (!s) Console::warning("{}: no clip {} to play", object().path(), name.empty() ? clip : std::string(name));
     return s;
 }
 

@@ -116,7 +116,7 @@ bool Animator::hasParameter(std::string_view name) const { return parameter(name
 void Animator::play(std::string_view state) {
     int s = controller_ ? controller_->findState(state) : -1;
     if (s < 0) {
-        Log::warning("{}: no animator state {}", object().path(), state);
+        Console::warning("{}: no animator state {}", object().path(), state);
         return;
     }
     bool keep = current_.state == s && next_.state < 0;
@@ -127,7 +127,7 @@ void Animator::play(std::string_view state) {
 void Animator::play(std::string_view state, float normalizedTime) {
     int s = controller_ ? controller_->findState(state) : -1;
     if (s < 0) {
-        Log::warning("{}: no animator state {}", object().path(), state);
+        Console::warning("{}: no animator state {}", object().path(), state);
         return;
     }
     next_ = {};
@@ -138,7 +138,7 @@ void Animator::play(std::string_view state, float normalizedTime) {
 void Animator::crossFade(std::string_view state, float seconds) {
     int s = controller_ ? controller_->findState(state) : -1;
     if (s < 0) {
-        Log::warning("{}: no animator state {}", object().path(), state);
+        Console::warning("{}: no animator state {}", object().path(), state);
         return;
     }
     beginTransition(s, seconds);

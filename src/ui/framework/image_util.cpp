@@ -115,7 +115,8 @@ std::string ImageUtil::GetSprite(std::string_view imageName) {
 void ImageUtil::SetSprite(Image& image, std::string_view spriteName) {
     std::string sprite = GetSprite(spriteName);
     if (sprite.empty()) {
-        Log::w(fmt::format("在Images文件夹下面没有找到:{}的图片资源,尝试更新图片资源或者检查是否资源丢失", spriteName));
+        Log::w(fmt::format("在Images文件夹下面没有找到:{}的图片资源,尝试更新图片资源或者检查是否资源丢失",
+                           spriteName));
         return;
     }
     image.setSprite(std::move(sprite));

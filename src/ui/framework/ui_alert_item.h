@@ -32,8 +32,8 @@ public:
     glm::vec3 fromPos{0};
     OnAlertTipFinish mEvt;
     Ref<RectTransform> mRectTrans;
-    float time = 0;       ///< Seconds; the rise takes half.
-    Ref<Text> tipLabel;   ///< When empty in the template, the label on the tip itself.
+    float time = 0;      ///< Seconds; the rise takes half.
+    Ref<Text> tipLabel;  ///< When empty in the template, the label on the tip itself.
     std::string tipStr;
     glm::vec3 toPos{0};
 

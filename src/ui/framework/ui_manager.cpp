@@ -265,12 +265,14 @@ void UIManager::ShowAlertTip(const std::string& tip, float delayTime, float time
     }
     showing.emplace_back(item);
     if (delayTime <= 0) delayTime = kTipStagger * static_cast<float>(showing.size());
-    item->showTip(tip, delayTime, time, fromPos, toPos, endPos, [self = Ref<UIManager>(this)](UIAlertItem& done, bool isHalf) {
-        UIManager* manager = self.get();
-        if (!manager) return;
-        if (isHalf)
-            std::erase_if(manager->showing, [&done](const Ref<UIAlertItem>& t) { return t == &done; });
-        else
-            manager->cache.emplace_back(done);
-    });
+    item->showTip(tip, delayTime, time, fromPos, toPos, endPos,
+                  [self = Ref<UIManager>(this)](UIAlertItem& done, bool isHalf) {
+                      UIManager* manager = self.get();
+                      if (!manager) return;
+                      if (isHalf)
+                          std::erase_if(manager->showing,
+                                        [&done](const Ref<UIAlertItem>& t) { return t == &done; });
+                      else
+                          manager->cache.emplace_back(done);
+                  });
 }

@@ -14,12 +14,12 @@
 #include <any>
 #include <functional>
 #include <map>
-#include <optional>
-#include <typeinfo>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,8 +43,8 @@ public:
     /// The template folder of panels.
     static constexpr std::string_view UIPrefabPath = "UI/";
 
-    TemplateRef AlertTip;            ///< One floating tip; empty: no tips.
-    Ref<SceneObject> AlertTipPanel;  ///< Parent of every tip, kept across loads.
+    TemplateRef AlertTip;                 ///< One floating tip; empty: no tips.
+    Ref<SceneObject> AlertTipPanel;       ///< Parent of every tip, kept across loads.
     std::vector<Ref<UIAlertItem>> cache;  ///< Finished tips, first in first out.
     glm::vec3 defaultEndPos{0, 400, 0};   ///< Local under AlertTipPanel.
     glm::vec3 defaultFromPos{0, 100, 0};

@@ -45,10 +45,13 @@ protected:
     }
     std::vector<std::string> stackNames() {
         std::vector<std::string> names;
-        for (const Ref<SceneObject>& p : manager->showUIList) names.push_back(UIManager::GetPanelPrefabName(p.get()));
+        for (const Ref<SceneObject>& p : manager->showUIList)
+            names.push_back(UIManager::GetPanelPrefabName(p.get()));
         return names;
     }
-    PanelProbe& probe(const std::string& name) { return *manager->GetPanel(name)->getComponent<PanelProbe>(); }
+    PanelProbe& probe(const std::string& name) {
+        return *manager->GetPanel(name)->getComponent<PanelProbe>();
+    }
     std::vector<std::string> events;
 };
 

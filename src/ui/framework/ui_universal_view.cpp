@@ -3,9 +3,9 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "ui/framework/pooled_panels.h"
+#include "ui/framework/tween_pop.h"
 #include "ui/framework/widget_images.h"
 
 void UIUniversalView::describe(Type<UIUniversalView>& type) {
@@ -21,6 +21,7 @@ void UIUniversalView::describe(Type<UIUniversalView>& type) {
     type.field("m_listTwo", &UIUniversalView::m_listTwo);
     type.field("m_objectFingerOK", &UIUniversalView::m_objectFingerOK);
     type.field("m_objectFingerCancel", &UIUniversalView::m_objectFingerCancel);
+    type.field("m_tweenPop", &UIUniversalView::m_tweenPop);
     type.method("OnClickOK", &UIUniversalView::OnClickOK);
     type.method("OnClose", &UIUniversalView::OnClose);
 }
@@ -56,7 +57,7 @@ void UIUniversalView::init(const std::string& tile, const std::string& info, con
                            const std::string& ok, const std::string& cancel, CallBack_Void_B calback,
                            bool fingerOK, bool fingerCancel) {
     m_callback = std::move(calback);
-    pending("TweenPop::init");
+    TweenPop::init(m_tweenPop.get());
     SceneObject& okButton = m_buttonOK->object();
     SceneObject& cancelButton = m_buttonCancel->object();
     if (m_vec3OK == glm::vec3(0)) m_vec3OK = okButton.localPosition();

@@ -17,6 +17,7 @@ class Type;
 class Text;
 class Image;
 class Button;
+class TweenPop;
 
 class UIUniversalView : public Component {
 public:
@@ -39,6 +40,7 @@ public:
     Ref<SceneObject> m_objectFingerOK;
     Ref<SceneObject> m_objectFingerCancel;
     CallBack_Void_B m_callback;
+    Ref<TweenPop> m_tweenPop;  ///< The card's pop-in; may be empty.
 
     /// `depth` -1 opens at 0, else `depth` above the top panel. An empty
     /// `cancel` shows one button; an empty `spriteName` shows the info alone.

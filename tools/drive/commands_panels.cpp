@@ -12,8 +12,13 @@ namespace {
 /// Panels open this far above the current top panel.
 constexpr int kOpenAbove = 10;
 
-/// The interface of the loaded scene, or a fresh one when the scene has none.
-UIManager& manager() {
+/// Steps allowed for the first scene to load before a panel opens.
+constexpr int kSceneLoadSteps = 500;
+
+/// The interface of the loaded scene (after the first scene has loaded), or
+/// a fresh one when the scene has none.
+UIManager& manager(Driver& d) {
+    for (int i = 0; i < kSceneLoadSteps && d.probe("scene") == "-1"; ++i) d.step();
     if (!UIManager::instance) content::instantiate("UI/Root");
     return *UIManager::instance;
 }
@@ -27,17 +32,17 @@ std::string rest(const ScriptLine& line) {
 void registerPanels() {
     Driver::addCommand("open", "open PANEL", [](Driver& d, const ScriptLine& line) {
         const std::string& name = Driver::word(line, 1);
-        UIManager& m = manager();
+        UIManager& m = manager(d);
         m.ShowPanel(name, m.GetTopPanelZ() + kOpenAbove);
         if (!m.GetPanel(name)) throw DriveError("no panel template named " + name);
         d.step();
     });
     Driver::addCommand("tip", "tip TEXT", [](Driver& d, const ScriptLine& line) {
-        manager().showAlertTip(rest(line));
+        manager(d).showAlertTip(rest(line));
         d.step();
     });
     Driver::addCommand("toast", "toast TEXT", [](Driver& d, const ScriptLine& line) {
-        manager();
+        manager(d);
         if (!GameTipManager::Instance) throw DriveError("the interface has no toasts");
         GameTipManager::Instance->ShowTip(rest(line));
         d.step();

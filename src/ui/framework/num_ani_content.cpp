@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "ui/framework/ui_number.h"
 
 void NumAniContent::describe(Type<NumAniContent>& type) {
+    type.field("uiNum", &NumAniContent::uiNum);
     type.field("uiNumText", &NumAniContent::uiNumText);
     type.field("intervalTime", &NumAniContent::intervalTime);
     type.field("TargetTime", &NumAniContent::TargetTime);
@@ -15,8 +16,7 @@ void NumAniContent::describe(Type<NumAniContent>& type) {
 RIPPLE_TYPE(NumAniContent);
 
 void NumAniContent::show(bool setAnchor) {
-    // The sprite-digit number widget is not built yet; the text label carries the value.
-    (void)setAnchor;
+    if (UINumber* number = uiNum.get()) number->init(std::to_string(startNum), setAnchor);
     if (Text* text = uiNumText.get()) text->setText(std::to_string(startNum));
 }
 

@@ -8,12 +8,14 @@
 template <class T>
 class Type;
 class Text;
+class UINumber;
 
 class NumAniContent : public Component {
 public:
     static void describe(Type<NumAniContent>& type);
 
-    Ref<Text> uiNumText;     ///< May be empty.
+    Ref<UINumber> uiNum;  ///< May be empty, like the label.
+    Ref<Text> uiNumText;
     float intervalTime = 0;  ///< Real seconds before the first step.
     float TargetTime = 4;    ///< Steps the roll is divided into.
     int targetNum = 0;

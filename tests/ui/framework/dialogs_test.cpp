@@ -12,6 +12,7 @@
 #include "ui/framework/notice_ui.h"
 #include "ui/framework/num_ani_content.h"
 #include "ui/framework/simple_tips_panel.h"
+#include "ui/framework/ui_universal_view.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -93,6 +94,29 @@ TEST_F(DialogTest, QuestionOpensAboveTheTopAndAnswersAfterClosing) {
     queue.push({.kind = InputEventKind::Back});
     steps(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"ok NoticeUI", "no NoticeUI"}));
+}
+
+TEST_F(DialogTest, AnswersMayReopenOrCloseTheirOwnPanel) {
+    // A question asked again from its own answer stays open with the new text.
+    SimpleTipsPanel::Show(
+        "一？", "是", "否", [](bool) { SimpleTipsPanel::Show("二？", "好", "不", nullptr, -1); }, -1);
+    SimpleTipsPanel::instance->OnClickOK();
+    EXPECT_EQ(top(), "TipsPanel_new");
+    EXPECT_EQ(SimpleTipsPanel::instance->m_labelInfo->text, "二？");
+    SimpleTipsPanel::instance->OnClickClose();
+    EXPECT_EQ(top(), "");
+
+    // The confirmation is closed by its callback, which may open a notice in its place.
+    UIUniversalView::Show(
+        "购买", "确定？", "", "确定", "取消",
+        [](bool ok) {
+            UIUniversalView::Hide();
+            if (ok) NoticeUI::Show("购买成功", nullptr, -1, 0);
+        },
+        false, false, -1);
+    UIUniversalView::instance->OnClickOK();
+    EXPECT_EQ(top(), "NoticeUI");
+    EXPECT_EQ(manager->showUIList.size(), 1u);
 }
 
 TEST_F(DialogTest, ToastsReuseFinishedLabels) {

@@ -35,14 +35,3 @@ void GameTipManager::ShowTip(const std::string& tip) {
     copy.setActive(true);
     label->Init(tip);
 }
-
-void GameTipLabel::describe(Type<GameTipLabel>& type) {
-    type.field("tipText", &GameTipLabel::tipText);
-    type.method("Init", &GameTipLabel::Init);
-}
-RIPPLE_TYPE(GameTipLabel);
-
-void GameTipLabel::Init(const std::string& str) {
-    if (!tipText) tipText = getComponentInChildren<Text>(Inactive::Include);
-    if (Text* text = tipText.get()) text->setText(str);
-}

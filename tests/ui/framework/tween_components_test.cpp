@@ -3,7 +3,7 @@
 #include "ui/framework/curve_tween.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/framework/tween_position.h"
-#include "ui/framework/tween_shake.h"
+#include "ui/framework/tween_shake_position.h"
 #include "ui_fixture.h"
 
 namespace {

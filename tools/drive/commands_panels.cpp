@@ -1,6 +1,7 @@
 // Panels for scripts: `open PANEL` shows a panel above the current top one,
-// `tip TEXT` and `toast TEXT` float a line, and `top` names the panel on top
-// of the show stack (empty when none).
+// `tip TEXT` and `toast TEXT` float a line, `send OBJECT METHOD [ARG]` calls a
+// method by name on an object's components (a widget's `init`), and `top`
+// names the panel on top of the show stack (empty when none).
 #include "driver.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
@@ -45,6 +46,15 @@ void registerPanels() {
         manager(d);
         if (!GameTipManager::Instance) throw DriveError("the interface has no toasts");
         GameTipManager::Instance->ShowTip(rest(line));
+        d.step();
+    });
+    Driver::addCommand("send", "send OBJECT METHOD [ARG]", [](Driver& d, const ScriptLine& line) {
+        SceneObject* object = SceneObject::find(Driver::word(line, 1));
+        if (!object) throw DriveError("no active object named " + Driver::word(line, 1));
+        if (line.words.size() > 3)
+            object->sendMessage(Driver::word(line, 2), std::string(Driver::word(line, 3)));
+        else
+            object->sendMessage(Driver::word(line, 2));
         d.step();
     });
     Driver::addProbe("top", [](Driver&, const std::string&) -> std::optional<std::string> {

@@ -5,15 +5,17 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM)
-  add_link_options(-fuse-ld=mold)
-endif()
-
 set(RIPPLE_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 
 option(RIPPLE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(RIPPLE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# mold links fast, but its 1.10 aborts instead of naming an undefined symbol in
+# sanitizer builds; those link with the system linker.
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM AND NOT RIPPLE_SANITIZE)
+  add_link_options(-fuse-ld=mold)
 endif()

@@ -8,6 +8,17 @@
 #include "road/geometry/track_material.h"
 #include "road/geometry/track_mesh_generator.h"
 
+namespace {
+/// Vertices along a part of `length` spaced `spacing` apart; a spacing that
+/// is not positive gives one step, and no row gets more than kMaxRowVertices.
+int verticesAlong(float length, float spacing) {
+    constexpr double kMaxRowVertices = 4096;
+    double n = spacing > 0 ? std::ceil(static_cast<double>(length) / spacing) : (length > 0 ? 1 : 0);
+    if (!(n >= 0)) return 0;  // a damaged point
+    return static_cast<int>(std::min(n, kMaxRowVertices));
+}
+}  // namespace
+
 void TrackMeshGeneratorDefault::addRiverAllUV(const TrackPoint& p, const TrackMaterial& m, Color32 trackColor,
                                               float uvY, VerticesAttribute& row) {
     const float W = m.RIVER_MESH_WIDTH;
@@ -29,7 +40,7 @@ void TrackMeshGeneratorDefault::addRiverAllUV(const TrackPoint& p, const TrackMa
     };
     float run = 0;
     for (int k = 2; k >= 0; --k) {
-        int count = static_cast<int>(std::ceil(len[k] / W));
+        int count = verticesAlong(len[k], W);
         row.counts[2 - k] = count;
         glm::vec3 current = to[k];
         if (k == 2) add(current, 0);

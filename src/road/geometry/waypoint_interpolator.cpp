@@ -30,13 +30,27 @@ namespace {
 
 bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-/// Steps per authored pair and the output size (their sum plus one).
+/// More points than any road needs (8,000 km at the default spacing): the
+/// positions are damaged, and the list would exhaust memory.
+constexpr double kMaxPoints = 1e6;
+
+/// Steps of one pair or arc: ceil(length / resolution); -1 when too many.
+int stepsFor(double length, int resolution) {
+    double n = std::ceil(length / resolution);
+    return n < kMaxPoints ? static_cast<int>(n) : -1;
+}
+
+/// Steps per authored pair and the output size (their sum plus one); the
+/// size is 0 when the list would be too long.
 std::vector<int> pairSteps(const std::vector<TrackWaypoint>& w, int resolution, size_t& total) {
     std::vector<int> steps(w.size() - 1);
     total = 1;
     for (size_t k = 0; k + 1 < w.size(); ++k) {
-        float d = glm::length(w[k + 1].position - w[k].position);
-        steps[k] = static_cast<int>(std::ceil(d / static_cast<float>(resolution)));
+        steps[k] = stepsFor(glm::length(w[k + 1].position - w[k].position), resolution);
+        if (steps[k] < 0 || total + steps[k] > kMaxPoints) {
+            total = 0;
+            return {};
+        }
         total += steps[k];
     }
     return steps;
@@ -56,6 +70,7 @@ std::vector<TrackWaypoint> generateEdgeCurves(std::vector<TrackWaypoint>& w, int
                                               EdgeCurve curve) {
     size_t total = 0;
     std::vector<int> steps = pairSteps(w, resolution, total);
+    if (total == 0) return {};
     std::vector<TrackWaypoint> out(total);
     size_t j = 0;
     float a = 0;
@@ -189,6 +204,7 @@ std::vector<TrackWaypoint> WaypointInterpolatorLineal::generate(std::vector<Trac
     if (!usable(w, resolution)) return {};
     size_t total = 0;
     std::vector<int> steps = pairSteps(w, resolution, total);
+    if (total == 0) return {};
     std::vector<TrackWaypoint> out(total);
     size_t j = 0;
     float a = 0;
@@ -257,9 +273,10 @@ std::vector<TrackWaypoint> WaypointInterpolatorCircle::generate(std::vector<Trac
     glm::vec3 c = Triangle::excenter(p1, p2, p3);
     float r = glm::length(p1 - c);
     if (!finite(c) || !std::isfinite(r)) return {};
-    float res = static_cast<float>(resolution);
-    int v[2] = {static_cast<int>(std::ceil(r * roadmath::angle(p1 - c, p2 - c) * roadmath::kDegToRad / res)),
-                static_cast<int>(std::ceil(r * roadmath::angle(p2 - c, p3 - c) * roadmath::kDegToRad / res))};
+    int v[2] = {
+        stepsFor(static_cast<double>(r) * roadmath::angle(p1 - c, p2 - c) * roadmath::kDegToRad, resolution),
+        stepsFor(static_cast<double>(r) * roadmath::angle(p2 - c, p3 - c) * roadmath::kDegToRad, resolution)};
+    if (v[0] < 0 || v[1] < 0 || v[0] + v[1] + 1 > kMaxPoints) return {};
     std::vector<TrackWaypoint> out(static_cast<size_t>(v[0]) + v[1] + 1);
     size_t j = 0;
     float a = 0;

@@ -38,8 +38,9 @@ public:
     WaypointInterpolatorType type;
 
     /// A new list, never the input; empty for unusable input (fewer than two
-    /// waypoints, a non-finite position, a resolution below 1). Writes
-    /// `interpolatedStartAt` and the distances into the authored list.
+    /// waypoints, a non-finite position, a resolution below 1, or a road that
+    /// would need more than a million points). Writes `interpolatedStartAt`
+    /// and the distances into the authored list.
     virtual std::vector<TrackWaypoint> generate(std::vector<TrackWaypoint>& waypoints, int resolution) const {
         return {};
     }

@@ -119,6 +119,14 @@ TEST(TrackMeshGeneratorDefault, RiverRowRunsRightToLeftThenIsReversed) {
     EXPECT_NEAR(odd.vertices[4].x, -2, 1e-5f);
 }
 
+TEST(TrackMeshGeneratorDefault, RiverSpacingWithoutLengthStillGivesRows) {
+    TrackMaterial m;
+    m.RIVER_MESH_WIDTH = 0;
+    VerticesAttribute row;
+    TrackMeshGeneratorDefault::addRiverAllUV(straightPoints(1)[0], m, Color32{}, 0, row);
+    EXPECT_EQ(row.vertices.size(), 4u);  // the edge, then one step per part
+}
+
 TEST(TrackMeshGeneratorDefault, NarrowRiverRowsArePaddedToTheWidestRow) {
     TrackMaterial m;
     m.type = TrackMaterialType::River;

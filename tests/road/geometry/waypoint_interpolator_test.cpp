@@ -93,6 +93,8 @@ TEST(WaypointInterpolator, UnusableInputGivesTheEmptyList) {
         EXPECT_TRUE(interpolator->generate(far, 8).empty());
         auto broken = line({0, nan, 20});
         EXPECT_TRUE(interpolator->generate(broken, 8).empty());
+        auto damaged = line({0, 1e30f});  // finite, but far too long a road
+        EXPECT_TRUE(interpolator->generate(damaged, 8).empty());
         auto ok = line({0, 20});
         EXPECT_TRUE(interpolator->generate(ok, 0).empty());
         EXPECT_TRUE(interpolator->generate(ok, -3).empty());

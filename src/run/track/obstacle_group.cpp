@@ -3,6 +3,13 @@
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/scene/scene_object.h"
+#include "road/format/records/obstacle_group_data.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "run/track/obstacle_container.h"
+#include "run/track/obstacle_group_transition.h"
 #include "run/track/spawn_manager.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
@@ -16,6 +23,71 @@ void ObstacleGroup::describe(Type<ObstacleGroup>& type) {
     type.method("PutbackObstacles", &ObstacleGroup::PutbackObstacles);
 }
 RIPPLE_TYPE(ObstacleGroup);
+
+void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPlaying) {
+    if (!data) return;
+    canUseDriver = data->canUseDriver;
+    obstacleInfoList.clear();
+    if (data->obstacleInfoList)
+        for (const auto& stored : *data->obstacleInfoList) {
+            ObstacleComponentFieldInfo& info = obstacleInfoList.emplace_back();
+            if (stored) ObstacleGroupTransition::TransObstacleComponentFiledInfo(info, *stored);
+        }
+    obstacleContainerList.clear();
+    obstacleContainers.clear();
+    if (data->obstacleContainerList) {
+        int position = 0;
+        for (const auto& stored : *data->obstacleContainerList) {
+            ++position;
+            ObstacleContainerFieldInfo& info = obstacleContainerList.emplace_back();
+            Ref<ObstacleContainer>& slot = obstacleContainers.emplace_back();
+            if (!stored) continue;  // both lists keep the empty place
+            ObstacleGroupTransition::TransObstacleContainerFieldInfo(info, *stored);
+            SceneObject& holder = SceneObject::create("障碍组容器" + std::to_string(position), &object());
+            holder.setLayer(layers::index("Obstacle"));
+            holder.addComponent<BoxCollider>().isTrigger = true;
+            ObstacleContainer& container = holder.addComponent<ObstacleContainer>();
+            container.containerId = stored->containerId;
+            pending("MoveObstacleAttribute");
+            pending("SplineObstacleAttribute");
+            container.Deserialize(info);
+            slot = container;
+        }
+    }
+    // The other kinds of content are made by their own components.
+    if (data->propSpawnInfos && !data->propSpawnInfos->empty())
+        pending("ObstacleGroupTransition::TransPropSpawnInfo");
+    if (data->buffPropInfos && !data->buffPropInfos->empty())
+        pending("ObstacleGroupTransition::TransBuffPropInfo");
+    if (data->pickupGroups && !data->pickupGroups->empty())
+        pending("ObstacleGroupTransition::TransPickupGroup");
+    if (data->cameraParameterRecord && !data->cameraParameterRecord->empty())
+        pending("ObstacleGroupTransition::TransCameraParamRecord");
+    if (data->enemyContainer && !data->enemyContainer->empty())
+        pending("ObstacleGroupTransition::TransEnemyContainer");
+    if (data->enemys && !data->enemys->empty()) pending("ObstacleGroupTransition::TransEnemyControl");
+    if (data->roadModes && !data->roadModes->empty()) pending("ObstacleGroupTransition::TransSwitchRoadMode");
+    if (data->bossList && !data->bossList->empty()) pending("BossObstacle::SetData");
+    if (data->plebs && !data->plebs->empty()) pending("PlebObstacle::SetData");
+    if (data->storyControl && !data->storyControl->empty())
+        pending("ObstacleGroupTransition::TransStoryControl");
+    if (data->tutorialShow && !data->tutorialShow->empty())
+        pending("ObstacleGroupTransition::TransTutorialShow");
+    (void)isPlaying;  // read by the pickup groups and camera triggers
+}
+
+SceneObject* ObstacleGroup::GetObstacleContainerTrans(int id, bool isPlaying) {
+    for (const Ref<ObstacleContainer>& entry : obstacleContainers) {
+        ObstacleContainer* container = entry.get();
+        if (!container || container->containerId != id) continue;
+        if (container->type == ObstacleContainerType::曲线移动 && isPlaying) {
+            container->AddChildInSplineMode();
+            return container->Child.get();
+        }
+        return &container->object();
+    }
+    return nullptr;
+}
 
 void ObstacleGroup::onEnabled() {
     pending("ObstacleGroup::dropLists");
@@ -40,7 +112,12 @@ void ObstacleGroup::onUpdate() {
     if (!track_run::isRunning() || !player || !startShow) return;
     if (showAllContainer) {
         showAllContainer = false;
-        pending("ObstacleContainer::Init");
+        for (size_t i = 0; i < obstacleContainers.size() && i < obstacleContainerList.size(); ++i) {
+            if (ObstacleContainer* container = obstacleContainers[i].get()) {
+                container->Deserialize(obstacleContainerList[i]);
+                container->Init();
+            }
+        }
     }
     const glm::vec3 P = player->position();
     for (int i = 0; i < int(obstacleInfoList.size()); ++i) {
@@ -63,7 +140,8 @@ void ObstacleGroup::decide(int index) {
     SceneObject* obstacle = pool ? pool->GetSpawnObject(record.obstacleID) : nullptr;
     if (!obstacle) return;
     obstacle->setActive(true);
-    obstacle->setParent(&object());
+    SceneObject* parent = GetObstacleContainerTrans(record.containerId, true);
+    obstacle->setParent(parent ? parent : &object());
     obstacle->setLocalPosition(record.localPosition);
     obstacle->setLocalRotation(record.localRotation == glm::quat(0, 0, 0, 0) ? glm::quat(1, 0, 0, 0)
                                                                              : record.localRotation);

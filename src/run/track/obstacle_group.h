@@ -10,6 +10,8 @@
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
 
+class ObstacleContainer;
+struct ObstacleGroupData;
 template <class T>
 class Type;
 
@@ -22,15 +24,25 @@ public:
     /// An obstacle without its own recycle distance goes back this far behind the player.
     static inline float HideDistance = 30;
 
+    bool canUseDriver = true;  ///< carried between record and component; the run does not read it
     std::vector<ObstacleComponentFieldInfo> obstacleInfoList;
     /// One per container of the group, in the containers' order.
     std::vector<ObstacleContainerFieldInfo> obstacleContainerList;
+    /// Index-parallel to `obstacleContainerList`; empty where the record was empty.
+    std::vector<Ref<ObstacleContainer>> obstacleContainers;
     /// Per obstacle record: the pooled object shown for it now; empty otherwise.
     std::vector<Ref<SceneObject>> obstacleObjs;
     Ref<SceneObject> playerTrans;  ///< taken when enabled; empty without a player
     bool startShow = false;        ///< the per-frame pass runs
     bool showAllContainer = false;
     std::vector<Ref<SceneObject>> addPickupSpawnList;  ///< pickups handed to the group, destroyed at put-away
+
+    /// Fills the group from its stored record: the obstacle records, and one
+    /// child "障碍组容器"<n> per container. Nothing for a null record.
+    void CreateObstacleGroup(const ObstacleGroupData* data, bool isPlaying);
+    /// The first container numbered `id` (for a spline container while
+    /// playing, its moving child, made on need); null when there is none.
+    SceneObject* GetObstacleContainerTrans(int id, bool isPlaying);
 
     /// Prepares a visit of the road piece.
     void ShowObstacles();

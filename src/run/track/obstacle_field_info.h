@@ -4,8 +4,23 @@
 // reads from the record joins it with the obstacle component.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/ref.h"
+
+class SceneObject;
+struct ObstacleAnimClip;
+struct ObstacleMoreData;
+struct ObstacleComponentCurvedVO;
+struct ObstacleComponentDebuffVO;
+struct ObstacleMultiAnimData;
+struct ObstacleMultiAnimTriggerData;
+struct CameraParameterRecorderData;
 
 struct ObstacleComponentFieldInfo {
     bool isSpawned = false;  ///< decided for the present visit
@@ -17,4 +32,39 @@ struct ObstacleComponentFieldInfo {
     glm::vec3 localScale{0};
     bool random = false;   ///< shown by chance
     float randomRate = 0;  ///< share of the draws that show it
+
+    // What the obstacle takes from its placement when it is shown.
+    float accTime = 0.7f;                       ///< seconds of a speed-up or slow-down
+    glm::vec3 bounceTarget{0}, bounceStart{0};  ///< local positions
+    glm::vec3 openMechanism1{0}, openMechanism2{0}, openMechanism3{0}, openMechanism4{0};
+    int mechanismCount = 0;  ///< bit k-1 shows mechanism k
+    bool isCanShift = false;
+    float upSpeed = 15, flySpeed = 15, gravity = 15;
+    /// Pickup groups released by the obstacle; only records made from an edited scene have them.
+    std::shared_ptr<std::vector<Ref<SceneObject>>> pickupTrigger;
+    bool up = false, down = false, left = false, right = false;
+    int aiType = 0;
+    bool isRender = true;
+    int totemsAniID = 1;
+    float activeAnimDis = 1;  ///< the obstacle reads 1 as 35
+    bool isFowardPlay = true;
+    int resurrentType = 0;
+    glm::vec3 resurrectPos{0};
+    int animType = 0;
+    std::shared_ptr<ObstacleAnimClip> animClip,
+        activeAnimClip;  ///< shared with the obstacle; never null once read
+    std::shared_ptr<std::vector<std::string>> idleAnimNames;  ///< shared with the obstacle; may be null
+    bool isActiveTargetEffect = true;
+    float minRandomTime = 0, maxRandomTime = 0;
+    int particleType = 0;
+    float activeParticleDis = 0;
+    std::vector<std::shared_ptr<ObstacleMoreData>> moreDataList;
+    std::shared_ptr<ObstacleComponentCurvedVO> obstacleCurved;  ///< may be null
+    std::shared_ptr<ObstacleComponentDebuffVO> obstacleDebuff;  ///< may be null
+    std::shared_ptr<ObstacleMultiAnimData> multiAnimDef;        ///< may be null
+    std::vector<std::shared_ptr<ObstacleMultiAnimData>> multiAnimList;
+    std::shared_ptr<ObstacleMultiAnimTriggerData> multiAnimTriggerData;  ///< may be null
+    int cameraParamType = 0;
+    std::shared_ptr<CameraParameterRecorderData> cameraParameterRecorderData;  ///< may be null
+    bool skillProtected = false;
 };

@@ -10,7 +10,11 @@
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
 
+class ObstacleComponent;
 class ObstacleContainer;
+class PickupSpawn;
+class PickupSpawnGroup;
+struct PickupSpawnGroupData;
 struct ObstacleGroupData;
 template <class T>
 class Type;
@@ -32,6 +36,14 @@ public:
     std::vector<Ref<ObstacleContainer>> obstacleContainers;
     /// Per obstacle record: the pooled object shown for it now; empty otherwise.
     std::vector<Ref<SceneObject>> obstacleObjs;
+    /// Per obstacle record: the obstacle component of the object last shown.
+    std::vector<Ref<ObstacleComponent>> obstacleComps;
+    /// Coin lines and pickup sets, made as child objects from the record.
+    std::vector<Ref<PickupSpawnGroup>> pickupGroups;
+    /// Obstacles and pickups other actors dropped onto this stretch during the run.
+    std::vector<Ref<ObstacleComponent>> dropObsList;
+    std::vector<Ref<PickupSpawn>> dropItemList;
+    bool isClear = false;          ///< the drop lists are being cleared; removal callbacks leave them alone
     Ref<SceneObject> playerTrans;  ///< taken when enabled; empty without a player
     bool startShow = false;        ///< the per-frame pass runs
     bool showAllContainer = false;
@@ -51,11 +63,22 @@ public:
     void PutbackObstaclesCoroutine();
     void RemoveObstacles();
     void addPickupSpawnToList(SceneObject& spawn, bool isSetParent);
+    /// A dropped pickup: kept until it returns itself or the group is put away.
+    void AddDropItem(PickupSpawn& spawn);
+    /// A dropped obstacle: kept until it is disabled or the group is put away.
+    void AddDropObstacles(ObstacleComponent& obj);
+    void ClearTelephoneFare(PickupSpawn& pickupSpawn);
+    void ClearDropObs(ObstacleComponent& obj);
+    /// Fills a pickup group from its stored record (fields one to one, enums as integers).
+    static void TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data, bool isPlaying);
 
 private:
     void onEnabled() override;
     void onUpdate() override;
     void decide(int index);
+    /// Returns the obstacle of record `index` once it has fallen behind.
+    void recycleBehind(int index, glm::vec3 player, glm::vec3 forward);
+    void showPickupGroups(glm::vec3 player);
     /// Whether the object shown for record `index` is still this group's.
     bool stillHolds(int index) const;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/pending.h"
 #include "engine/math/rotation.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik_log.h"
 #include "road/format/records/build_group_data.h"
@@ -15,6 +16,7 @@
 #include "road/geometry/track_material_factory.h"
 #include "road/geometry/track_point_generator.h"
 #include "road/geometry/track_waypoint.h"
+#include "run/core/camera_follow.h"
 #include "run/track/ground.h"
 #include "run/track/obstacle_group.h"
 
@@ -82,7 +84,8 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
         ++chunkNumber;
         SceneObject& model = CreateModelObject(parent, chunkNumber, modelPosition, modelRotation);
         // Seams are not matched: every chunk is built on its own.
-        model.addComponent<TrackChunkBehavior>().init(chunk, *points, nullptr, &model);
+        TrackChunkBehavior& behavior = model.addComponent<TrackChunkBehavior>();
+        behavior.init(chunk, *points, nullptr, &model);
         const auto& interpolated = chunk->interpolatedWaypoints;
         for (size_t i = previous ? 1 : 0; i < interpolated.size(); ++i) {
             TrackWaypoint w = interpolated[i];
@@ -91,7 +94,8 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
             list.push_back(w);
         }
         if (chunk->trackType == TrackMaterialType::River)
-            pending("CameraFollow::Instance");  // the waves need the run camera
+            if (CameraFollow* rig = CameraFollow::Instance.get(); rig && rig->cam)
+                behavior.addGroundWave(*rig->cam);
         previous = chunk;
     }
     return list;

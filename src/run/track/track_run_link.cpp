@@ -1,14 +1,19 @@
 #include "run/track/track_run_link.h"
 
 #include "engine/core/pending.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/camera_follow.h"
+#include "run/core/game_control.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/core/run_events.h"
+#include "run/track/ground_manager.h"
 
-// Until the run's scene control exists, the road sees an endless run at
-// normal quality that is always running, with no boss and nobody listening.
 namespace track_run {
 
 bool isLevelMode() {
-    pending("GameControl::isLevelMode");
-    return false;
+    GameControl* control = GameControl::instance.get();
+    return control && control->isLevelMode;
 }
 
 bool isQualityLow() {
@@ -16,18 +21,27 @@ bool isQualityLow() {
     return false;
 }
 
-bool isRunning() {
-    pending("Master::gameState");
-    return true;
-}
+bool isRunning() { return Master::IsGameRun(); }
 
 bool keepsSpeedOnNewPiece() {
+    // The level end slows and stops the player itself.
+    if (Master::gameState == GameState::LevelComplete) return true;
     pending("BossDataManager::IsBossAppear");
     return false;
 }
 
-void enterSceneEffects(int) { pending("PlayerControl::OnEnterNewGround"); }
-void changeRunnerState(bool) { pending("CharacterStateChangeEvent"); }
-void setCameraScene(int, float) { pending("CameraFollow::SetCameraState"); }
+void enterSceneEffects(int sceneId) {
+    if (PlayerControl* player = PlayerControl::Instance()) player->OnEnterNewGround(sceneId);
+}
+
+void changeRunnerState(bool spline) {
+    CharacterStateChangeEvent change(spline ? CharacterStateType::SplineRun : CharacterStateType::Running,
+                                     PlayerControl::Instance());
+    GameEventDispatcher::dispatcherEvent(GroundManager::Instance(), change);
+}
+
+void setCameraScene(int sceneId, float delay) {
+    if (CameraFollow* rig = CameraFollow::Instance.get()) rig->SetCameraState(sceneId, delay);
+}
 
 }  // namespace track_run

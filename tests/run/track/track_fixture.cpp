@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "road/format/xml_reader.h"
+#include "run/core/master.h"
 #include "run/track/ground.h"
 
 namespace fs = std::filesystem;
@@ -26,10 +27,12 @@ TrackTest::TrackTest()
     XmlDataFile::setAssetRoot(dir.string());
     save = SaveStore::open({});
     Faults::reset();
+    Master::gameState = GameState::Running;  // the road works while the run runs
 }
 
 TrackTest::~TrackTest() {
     EXPECT_EQ(Faults::count(), 0) << "unexpected faults";
+    Master::gameState = GameState::None;
     save.reset();
     const char* env = std::getenv("RIPPLE_CONTENT");
     content::setRoot(env && *env ? env : "content");

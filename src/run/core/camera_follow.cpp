@@ -1,0 +1,273 @@
+#include "run/core/camera_follow.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/math/math.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/character.h"
+#include "run/core/character_state.h"
+#include "run/core/game_control.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+
+namespace {
+
+/// Rates (per second) of the multipliers, the rig's turn, the roll and the surf lift.
+constexpr float kMultiplierRate = 3;
+constexpr float kTurnRate = 10;
+constexpr float kRollRate = 3;
+constexpr float kSurfRise = 0.7f;
+// The flight framing: progress per second, its end, and the factors it drives.
+constexpr float kFlyRate = 0.1f;
+constexpr float kFlyEnd = 0.5f;
+constexpr float kFlyDistanceBase = 0.7f, kFlyDistanceSwing = 0.4f, kFlyHeight = 0.7f;
+
+}  // namespace
+
+void CameraParam::describe(Type<CameraParam>& type) {
+    type.field("distance", &CameraParam::distance);
+    type.field("height", &CameraParam::height);
+    type.field("shiftAngle", &CameraParam::shiftAngle);
+    type.field("distanceDamping", &CameraParam::distanceDamping);
+    type.field("shiftDamping", &CameraParam::shiftDamping);
+    type.field("heightDamping", &CameraParam::heightDamping);
+    type.field("isFollowTarget", &CameraParam::isFollowTarget);
+    type.field("lerpDamping", &CameraParam::lerpDamping);
+    type.field("isAutoRotate", &CameraParam::isAutoRotate);
+    type.field("fileOfView", &CameraParam::fileOfView);
+    type.field("farClipPlane", &CameraParam::farClipPlane);
+    type.field("targetPos", &CameraParam::targetPos);
+    type.field("targetRot", &CameraParam::targetRot);
+    type.field("targetPosDamping", &CameraParam::targetPosDamping);
+    type.field("targetRotDamping", &CameraParam::targetRotDamping);
+    type.field("fieldOfViewDamping", &CameraParam::fieldOfViewDamping);
+    type.field("farDamping", &CameraParam::farDamping);
+}
+RIPPLE_TYPE(CameraParam);
+
+void CameraParam::takeSpeeds(const CameraParam& other) {
+    targetPosDamping = other.targetPosDamping;
+    targetRotDamping = other.targetRotDamping;
+    shiftDamping = other.shiftDamping;
+    distanceDamping = other.distanceDamping;
+    heightDamping = other.heightDamping;
+    fieldOfViewDamping = other.fieldOfViewDamping;
+    farDamping = other.farDamping;
+}
+
+void CameraFollow::describe(Type<CameraFollow>& type) {
+    type.field("target", &CameraFollow::target);
+    type.field("animTrans", &CameraFollow::animTrans);
+    type.field("distance", &CameraFollow::distance);
+    type.field("height", &CameraFollow::height);
+    type.field("heightDamping", &CameraFollow::heightDamping);
+    type.field("shiftDamping", &CameraFollow::shiftDamping);
+    type.field("distanceDamping", &CameraFollow::distanceDamping);
+    type.field("isFollowTarget", &CameraFollow::isFollowTarget);
+    type.field("isAutoRotate", &CameraFollow::isAutoRotate);
+    type.field("followJump", &CameraFollow::followJump);
+    type.field("closeTarget", &CameraFollow::closeTarget);
+    type.field("MaxFOV", &CameraFollow::MaxFOV);
+    type.field("waterEffect", &CameraFollow::waterEffect);
+    type.field("AccParticle", &CameraFollow::AccParticle);
+    type.field("skyBox", &CameraFollow::skyBox);
+    type.method("ShakeCamera", &CameraFollow::ShakeCamera);
+    type.method("ShowSpeedEffect", &CameraFollow::ShowSpeedEffect);
+    type.method("HideSpeedEffect", &CameraFollow::HideSpeedEffect);
+}
+RIPPLE_TYPE(CameraFollow);
+
+void CameraFollow::onCreated() {
+    Instance = this;
+    cam = Camera::main();
+    if (SceneObject* water = waterEffect.get()) water->setActive(false);
+    Init();
+}
+
+void CameraFollow::onDestroyed() {
+    // A later run scene must not call a rig that is gone.
+    GameEventDispatcher::removeListener(ChangeCameraAttriEvent::Name,
+                                        OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
+}
+
+void CameraFollow::Init() {
+    if (!target) target = SceneObject::find("Player/cameraTarget");
+    shiftAngle = lookHeight = 0;
+    currentDistance = distance;
+    currentHeight = height;
+    currentRotationAngle = 0;
+    disMulti = heightMulti = targetDisMulti = targetHeightMulti = 1;
+    targetLookHeight = 0;
+    if (Camera* camera = cam.get()) {
+        fieldOfView = camera->fieldOfView;
+        farClipPlane = camera->farClip;
+    }
+    if (SceneObject* t = target.get()) {
+        targetPos = t->localPosition();
+        targetRot = t->localRotation();
+        glm::vec3 at = t->position() - glm::vec3(0, 0, 1) * currentDistance;
+        at.y = t->position().y + currentHeight;
+        object().setPosition(at);
+        pos = t->position();
+    }
+    initParam = CameraParam{};
+    initParam.distance = distance;
+    initParam.height = height;
+    initParam.shiftAngle = shiftAngle;
+    initParam.distanceDamping = distanceDamping;
+    initParam.shiftDamping = shiftDamping;
+    initParam.heightDamping = heightDamping;
+    initParam.isFollowTarget = isFollowTarget;
+    initParam.lerpDamping = lerpDamping;
+    initParam.isAutoRotate = isAutoRotate;
+    initParam.fileOfView = fieldOfView;
+    initParam.farClipPlane = farClipPlane;
+    initParam.targetPos = targetPos;
+    initParam.targetRot = math::eulerAngles(targetRot);
+    GameEventDispatcher::addListener(ChangeCameraAttriEvent::Name,
+                                     OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
+}
+
+void CameraFollow::onLateUpdate() {
+    SceneObject* t = target.get();
+    if (!Enable || Master::gameState == GameState::Die || !t) return;
+    if (!player) player = PlayerControl::Instance();
+    PlayerControl* runner = player.get();
+    if (!runner || !runner->characterState) return;
+    Character* c = runner->character.get();
+    if (c && c->isSkillEquip) return;
+    const float dt = Time::delta();
+    heightMulti = math::lerp(heightMulti, targetHeightMulti, kMultiplierRate * dt);
+    disMulti = math::lerp(disMulti, targetDisMulti, kMultiplierRate * dt);
+    lookHeight = math::lerp(lookHeight, targetLookHeight, heightDamping * dt);
+    if (!closeTarget) {
+        t->setLocalPosition(math::lerp(t->localPosition(), targetPos, targetPosDamping * dt));
+        t->setLocalRotation(
+            glm::normalize(glm::lerp(t->localRotation(), targetRot, math::clamp01(targetRotDamping * dt))));
+    }
+    currentRotationAngle = math::lerpAngle(currentRotationAngle, shiftAngle, shiftDamping * dt);
+    currentHeight = math::lerp(currentHeight, height * heightMulti, heightDamping * dt);
+    currentDistance = math::lerp(currentDistance, distance * disMulti, distanceDamping * dt);
+    if (Camera* camera = cam.get()) {
+        camera->fieldOfView = math::lerp(camera->fieldOfView, fieldOfView, fieldOfViewDamping * dt);
+        camera->farClip = math::lerp(camera->farClip, farClipPlane, farDamping * dt);
+    }
+    const glm::vec3 at = t->position();
+    pos = {at.x, math::lerp(pos.y, at.y, heightDamping * dt), at.z};
+    if (!followJump && c && !c->isBounce && c->isJump && !runner->IsSplineRun() &&
+        runner->object().position().y >= c->cur_y)
+        pos.y = c->jump_y;
+    SceneObject& rig = object();
+    const glm::vec3 up = t->up();
+    const glm::vec3 direction = math::rotate(math::angleAxis(currentRotationAngle, up), t->forward());
+    const glm::vec3 candidate = pos - direction * currentDistance + up * currentHeight;
+    if (isFollowTarget) rig.setPosition(candidate + shakeOffset);
+    if (isAutoRotate) {
+        const glm::vec3 look = pos - rig.position() + up * lookHeight;
+        rig.setRotation(glm::normalize(
+            glm::lerp(rig.rotation(), math::lookRotation(look, up), math::clamp01(kTurnRate * dt))));
+    }
+    UpdateMultiper();
+    if (SceneObject* roll = animTrans.get()) {
+        const glm::vec3 e = roll->localEulerAngles();
+        const glm::quat wanted = math::euler(e.x, e.y, t->localEulerAngles().z);
+        roll->setLocalRotation(
+            glm::normalize(glm::lerp(roll->localRotation(), wanted, math::clamp01(kRollRate * dt))));
+    }
+    if (Camera* camera = cam.get()) {
+        const glm::vec3 lift = c && c->isSurf ? glm::vec3(0, 1, 0) * c->surfHeight * kSurfRise : glm::vec3(0);
+        SceneObject& carrier = camera->object();
+        if (&carrier != &rig) carrier.setLocalPosition(math::lerp(carrier.localPosition(), lift, dt));
+    }
+}
+
+void CameraFollow::UpdateMultiper() {
+    if (Master::gameMode == GameMode::Fly) {
+        uptime = std::min(uptime + kFlyRate * Time::delta(), kFlyEnd);
+        disMulti = kFlyDistanceBase + kFlyDistanceSwing * std::sin(std::numbers::pi_v<float> * uptime);
+        heightMulti = kFlyHeight;
+    } else if (Master::gameMode == GameMode::Acc) {
+        disMulti = heightMulti = 1;
+    }
+}
+
+void CameraFollow::OnCameraAttriChange(const EventSender&, GameEvent& evt) {
+    auto& change = static_cast<ChangeCameraAttriEvent&>(evt);
+    shiftAngle = change.shiftAngle;
+    targetDisMulti = change.distanceMulti;
+    targetHeightMulti = change.heightMulti;
+    targetLookHeight = change.lookHeight;
+    Enable = true;
+}
+
+void CameraFollow::replaceCameraParam(const CameraParam& param, bool isReplace, float) {
+    targetparam = param;
+    initParam.takeSpeeds(param);
+    if (!isReplace) return;
+    if (!isFollowTarget && param.isFollowTarget)
+        if (SceneObject* t = target.get()) {
+            const glm::vec3 d = t->position() - object().position();
+            currentDistance = std::max(d.x, d.z) - distance;
+            currentHeight = d.y + height;
+        }
+    distance = param.distance;
+    height = param.height;
+    shiftAngle = param.shiftAngle;
+    isFollowTarget = param.isFollowTarget;
+    lerpDamping = param.lerpDamping;
+    isAutoRotate = param.isAutoRotate;
+    fieldOfView = param.fileOfView;
+    farClipPlane = param.farClipPlane;
+    targetPos = param.targetPos;
+    targetRot = math::euler(param.targetRot);
+    targetPosDamping = param.targetPosDamping;
+    targetRotDamping = param.targetRotDamping;
+    shiftDamping = param.shiftDamping;
+    distanceDamping = param.distanceDamping;
+    heightDamping = param.heightDamping;
+    fieldOfViewDamping = param.fieldOfViewDamping;
+    farDamping = param.farDamping;
+}
+
+void CameraFollow::RestoreCameraParam(const CameraParam* param, bool restoreDemping) {
+    CameraParam set = initParam;
+    if (restoreDemping && param) set.takeSpeeds(*param);
+    replaceCameraParam(set, true, 0);
+}
+
+void CameraFollow::ShakeCamera() { pending("CameraShakeEffects::ShakeCamera"); }
+
+void CameraFollow::ShowSpeedEffect() {
+    if (SceneObject* effect = AccParticle.get()) effect->setActive(true);
+}
+
+void CameraFollow::HideSpeedEffect() {
+    if (SceneObject* effect = AccParticle.get()) effect->setActive(false);
+}
+
+void CameraFollow::SetCameraState(int, float delay) { Console::warning("SetCameraState:{}", delay); }
+
+void ChangeCameraAttri::describe(Type<ChangeCameraAttri>& type) {
+    type.field("disMulti", &ChangeCameraAttri::disMulti);
+    type.field("heightMulti", &ChangeCameraAttri::heightMulti);
+    type.field("lookHeight", &ChangeCameraAttri::lookHeight);
+    type.field("shiftAngle", &ChangeCameraAttri::shiftAngle);
+}
+RIPPLE_TYPE(ChangeCameraAttri);
+
+void ChangeCameraAttri::onTriggerEnter(Collider& other) {
+    if (!other.hasTag("Player")) return;
+    GameControl* control = GameControl::instance.get();
+    if (control && control->isLevelMode) pending("LevelModelManager::isComplete");
+    ChangeCameraAttriEvent change(shiftAngle, heightMulti, disMulti, lookHeight);
+    GameEventDispatcher::dispatcherEvent(this, change);
+}

@@ -1,0 +1,81 @@
+// The run camera rig. In every late update it places itself behind and above
+// a point that follows the player, turns to look at it, blends the camera's
+// field of view and far clip, adds the shake offset and rides up while the
+// player surfs. Road triggers, skills and bosses change its multipliers by
+// event; parameter sets replace its framing and restore the initial one.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "run/core/camera_param.h"
+
+struct EventSender;
+class Camera;
+class PlayerControl;
+template <class T>
+class Type;
+
+class CameraFollow : public Component {
+public:
+    static void describe(Type<CameraFollow>& type);
+    /// The newest rig.
+    static inline Ref<CameraFollow> Instance;
+
+    Ref<SceneObject> target;  ///< "Player/cameraTarget" when unset
+    Ref<Camera> cam;          ///< the main camera
+    Ref<SceneObject> animTrans;
+    float distance = 10, height = 5, shiftAngle = 0, lookHeight = 0;
+    float heightDamping = 2, shiftDamping = 3, distanceDamping = 10;  ///< per second
+    bool isFollowTarget = true, isAutoRotate = true;
+    float lerpDamping = 1;
+    bool followJump = true;
+    bool closeTarget = false;
+    int MaxFOV = 70;  ///< upper bound of the dolly-zoom field of view, degrees
+    Ref<SceneObject> waterEffect, AccParticle, skyBox;
+    glm::vec3 shakeOffset{0};  ///< written each frame by the shake
+    bool Enable = true;
+    glm::vec3 targetPos{0};
+    glm::quat targetRot{1, 0, 0, 0};
+    float targetPosDamping = 0, targetRotDamping = 0;
+    float fieldOfView = 60, farClipPlane = 1000;
+    float fieldOfViewDamping = 0, farDamping = 0;
+    float currentDistance = 10, currentHeight = 5, currentRotationAngle = 0;
+    float disMulti = 1, heightMulti = 1;
+    float targetDisMulti = 1, targetHeightMulti = 1, targetLookHeight = 0;
+    float uptime = 0;  ///< progress of the flight framing, 0 to 0.5
+    glm::vec3 pos{0};  ///< the followed point
+    CameraParam initParam;
+    CameraParam targetparam;
+    Ref<PlayerControl> player;
+
+    void Init();
+    void replaceCameraParam(const CameraParam& param, bool isReplace, float keepTime);
+    void RestoreCameraParam(const CameraParam* param, bool restoreDemping);
+    void OnCameraAttriChange(const EventSender& sender, GameEvent& evt);
+    void ShakeCamera();
+    void ShowSpeedEffect();
+    void HideSpeedEffect();
+    /// Logs and changes nothing; the road calls it when the scene changes.
+    void SetCameraState(int sceneID, float delay);
+    void SetSlopeCamera() {}
+    void Disable() { Enable = false; }
+    void UpdateMultiper();
+
+private:
+    void onCreated() override;
+    void onDestroyed() override;
+    void onLateUpdate() override;
+};
+
+/// A road trigger that changes the camera's framing when the player passes.
+class ChangeCameraAttri : public Component {
+public:
+    static void describe(Type<ChangeCameraAttri>& type);
+    float disMulti = 0, heightMulti = 0, lookHeight = 0, shiftAngle = 30;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};

@@ -1,0 +1,276 @@
+#include "run/core/character_control.h"
+
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/input.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/character.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/core/player_flags.h"
+#include "run/core/run_events.h"
+#include "run/core/running.h"
+#include "run/obstacles/obstacle_component.h"
+
+namespace {
+
+SwipeDir swipeOf(SwipeDirection d) {
+    switch (d) {
+        case SwipeDirection::Up:
+            return SwipeDir::Up;
+        case SwipeDirection::Down:
+            return SwipeDir::Down;
+        case SwipeDirection::Left:
+            return SwipeDir::Left;
+        case SwipeDirection::Right:
+            return SwipeDir::Right;
+    }
+    return SwipeDir::None;
+}
+
+}  // namespace
+
+void CharacterControl::describe(Type<CharacterControl>& type) {
+    type.field("character", &CharacterControl::character);
+    type.field("running", &CharacterControl::running);
+    type.field("verticalSpeed", &CharacterControl::verticalSpeed);
+    type.field("gravity", &CharacterControl::gravity);
+    type.field("roadWidth", &CharacterControl::roadWidth);
+    type.field("changeCurGround", &CharacterControl::changeCurGround);
+    type.field("fallDis", &CharacterControl::fallDis);
+    type.field("speedUpParticle", &CharacterControl::speedUpParticle);
+    type.field("fishAccParticle", &CharacterControl::fishAccParticle);
+    type.field("isDirKey", &CharacterControl::isDirKey);
+    type.field("buffDuration", &CharacterControl::buffDuration);
+}
+RIPPLE_TYPE(CharacterControl);
+
+void CharacterControl::onCreated() {
+    isPlayer_ = name() == "Player";
+    characterData.init(*this);
+}
+
+void CharacterControl::onStart() { Init(); }
+
+void CharacterControl::Init() {
+    isInit = true;
+    flags = PlayerFlags::instance;
+    if (!character) character = getComponent<Character>();
+    if (!running) running = getComponent<Running>();
+    if (!charCtrl) charCtrl = getComponent<CharacterController>();
+    if (Running* lane = running.get()) lane->Init();
+    if (CharacterState* spline = splineRun.get()) spline->Init();
+    if (CharacterState* path = pathRun.get()) path->Init();
+    characterState = running.get();
+    pending("GameControl::tutorialManager");
+}
+
+int CharacterControl::lane() const { return character ? character->trackId : 0; }
+
+void CharacterControl::setLane(int lane) {
+    if (character) character->trackId = lane;
+}
+
+float CharacterControl::globalRunSpeed() const { return character ? character->GlobleRunSpeed : 0; }
+
+bool CharacterControl::IsRuning() const { return characterState && characterState == running.get(); }
+bool CharacterControl::IsSplineRun() const { return characterState && characterState == splineRun.get(); }
+bool CharacterControl::IsPathRun() const { return characterState && characterState == pathRun.get(); }
+
+void CharacterControl::SetCharacterState(CharacterState* state) { characterState = state; }
+
+void CharacterControl::SetCharacterState(CharacterStateType type) {
+    switch (type) {
+        case CharacterStateType::Running:
+            characterState = running.get();
+            break;
+        case CharacterStateType::SplineRun:
+            characterState = splineRun.get();
+            break;
+        case CharacterStateType::PathRun:
+            characterState = pathRun.get();
+            break;
+    }
+}
+
+void CharacterControl::ResetRunning() {
+    if (Running* lane = running.get()) lane->Reset();
+    characterState = running.get();
+}
+
+glm::vec3 CharacterControl::GetMoveDirect() {
+    if (changeCharacterState) {
+        changeCharacterState = false;
+        return characterStateMoveDirect;
+    }
+    const glm::vec3 direct = characterState ? characterState->GetMoveDirect() : glm::vec3(0);
+    if (glm::dot(direct, direct) > 0) characterStateMoveDirect = direct;
+    return characterStateMoveDirect;
+}
+
+float CharacterControl::GetCurrentSpeed() const { return speed * CharacterState::speedMultiplier; }
+
+void CharacterControl::setCurrentSpeed(float value) {
+    if (isStopRun) Console::info("Player:currentSpeed{}-->{}", currentSpeed_, value);
+    currentSpeed_ = value;
+}
+
+void CharacterControl::SetMoveSpeed(float value) {
+    if (isStopRun)
+        tempSpeed = value;
+    else
+        setCurrentSpeed(value);
+}
+
+void CharacterControl::StopRun() {
+    isStopRun = true;
+    tempSpeed = currentSpeed_;
+    setCurrentSpeed(0);
+}
+
+void CharacterControl::RestRun() {
+    isStopRun = false;
+    setCurrentSpeed(tempSpeed);
+}
+
+// The platform's input has already made strokes into swipes: one per touch,
+// the moment it is long enough, and arrow keys too.
+void CharacterControl::HandleControls() {
+    if (Input::pointerPressed()) pending("BulletManager::EnemySelected");
+    for (SwipeDirection d : Input::swipes()) HandleSwipe(swipeOf(d));
+}
+
+void CharacterControl::HandleDebugControls() { pending("SkillManager::UseSkill"); }
+
+void CharacterControl::HandleSwipe(SwipeDir dir) {
+    pending("TutorialManager::isTutorial");
+    if (characterState && isDirKey) characterState->HandleSwipe(dir);
+}
+
+void CharacterControl::HandleControl(SwipeDir swipeDir) {
+    if (characterState) characterState->HandleSwipe(swipeDir);
+}
+
+void CharacterControl::onLateUpdate() {
+    if (!Master::IsMoving()) return;
+    const float dt = Time::delta();
+    sameColliderCD = std::max(0.0f, sameColliderCD - dt);
+    if (hitedDuration > 0) {
+        curHitedDuration += dt;
+        if (curHitedDuration >= hitedDuration) hitedOver();
+    }
+    if (isBuffProp) {
+        if (curBuffTime >= buffDuration)
+            isBuffProp = false;
+        else
+            curBuffTime += dt;
+    }
+    UpdateLate();
+    if (Master::IsGameRun()) colliderWatchdog();
+}
+
+void CharacterControl::colliderWatchdog() {
+    if (!charCtrl) charCtrl = getComponent<CharacterController>();
+    CharacterController* collider = charCtrl.get();
+    if (!collider) return;
+    if (collider->enabled()) {
+        fixErrorStep = 0;
+    } else {
+        fixErrorStep += Time::delta();
+        if (fixErrorStep >= kColliderWatchdog) {
+            fixErrorStep = 0;
+            hitedOver();
+            collider->setEnabled(true);
+        }
+    }
+    if (isPlayer_ && !isStopRun) liftLowSpeed();
+}
+
+void CharacterControl::liftLowSpeed() {
+    if (currentSpeed_ < kLowestPlayerSpeed) setCurrentSpeed(kRecoverySpeed);
+}
+
+void CharacterControl::onTriggerEnter(Collider& other) {
+    if (other.hasTag("Obstacle") || other.hasTag("Obstacle_Interective")) {
+        obstacleContact(other);
+    } else if (other.hasTag("Prop")) {
+        pending("PropSpawn::GetProp");
+    } else if (other.hasTag("Bomb")) {
+        // Bombs and death volumes hurt the player only, whoever touches them.
+        if (!isPlayer_) return;
+        CharacterGetHurtEvent hurt(1);
+        GameEventDispatcher::dispatcherEvent(this, hurt);
+    } else if (other.hasTag("DeathCollider")) {
+        if (!isPlayer_) return;
+        CharacterGetDeathEvent death(DeathType::Fall);
+        GameEventDispatcher::dispatcherEvent(this, death);
+        if (PlayerControl* player = PlayerControl::Instance()) player->OnDead(DeathType::Fall);
+    } else if (other.hasTag("EndDoor")) {
+        pending("LevelModelManager::isLevelFinish");
+    } else if (other.hasTag("Mechanism")) {
+        pending("Mechanism::model");
+    }
+}
+
+void CharacterControl::obstacleContact(Collider& other) {
+    SceneObject* hit = &other.object();
+    if (hit == lastObstacle.get() && sameColliderCD > 0) return;
+    ObstacleComponent* obstacle = hit->getComponentInParent<ObstacleComponent>();
+    if (!obstacle || obstacle->CheckHitFly()) return;
+    const Character* c = character.get();
+    bool reaches = obstacle->triggerType == TriggerType::普通 ||
+                   (obstacle->triggerType == TriggerType::上跳 && !(c && c->isJump)) ||
+                   (obstacle->triggerType == TriggerType::下滑 && !(c && c->isRoll));
+    // Road runners always take the poison meant for them.
+    if (IsPleb() && obstacle->triggerResult == TriggerResult::中毒) reaches = true;
+    if (!reaches) {
+        if (isPlayer_) pending("OnCollideCamera::StartCollide");
+        return;
+    }
+    lastObstacle = hit;
+    sameColliderCD = kSameColliderCD;
+    obstacle->GetObstacle(*this);
+    pending("LevelModelManager::AddTargetProgress");
+    if (obstacle->triggerResult == TriggerResult::生成物体) obstacle->OnDestroy();
+}
+
+void CharacterControl::onTriggerExit(Collider& other) {
+    if (!other.hasTag("Obstacle")) return;
+    if (ObstacleComponent* obstacle = other.object().getComponentInParent<ObstacleComponent>())
+        obstacle->ExitObstacle(*this);
+}
+
+void CharacterControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {
+    characterData.onGotBuffProp(std::move(prop));
+    pending("CharacterManager::useBuffProp");
+}
+
+void CharacterControl::onHited(float keepDuration, int propType) {
+    tempCurSpeed = currentSpeed_;
+    hitedDuration = keepDuration;
+    curHitedDuration = 0;
+    pending("AnimatorEvent::Prop_Hited");
+    if (CharacterController* collider = charCtrl.get()) collider->setEnabled(false);
+}
+
+void CharacterControl::hitedOver() {
+    hitedDuration = curHitedDuration = 0;
+    setCurrentSpeed(tempCurSpeed);
+    if (isPlayer_ && !isStopRun) liftLowSpeed();
+    pending("AnimatorEvent::Prop_Buff_Over");
+    if (CharacterController* collider = charCtrl.get()) collider->setEnabled(true);
+}
+
+void CharacterControl::onUFOBuffOver() {
+    setCurrentSpeed(tempCurSpeed);
+    if (isPlayer_) liftLowSpeed();
+}
+
+void CharacterControl::SetBuffProp() {
+    curBuffTime = 0;
+    isBuffProp = true;
+}

@@ -1,0 +1,163 @@
+// The component every runner on the road carries (the player, rivals, road
+// runners). It owns the runner's movement states and points at the one in
+// force, turns the player's swipes into moves, dispatches trigger contacts by
+// tag, holds the forward speeds and the stop/resume switch, and counts
+// buff-prop hits. Its record `Character` sits on the same object.
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+#include "run/core/player_date.h"
+#include "run/core/run_types.h"
+#include "run/track/track_runner.h"
+
+class Character;
+class CharacterController;
+class CharacterState;
+class Collider;
+class PlayerFlags;
+class Running;
+struct BuffPropInfo;
+template <class T>
+class Type;
+
+class CharacterControl : public TrackRunner {
+public:
+    static void describe(Type<CharacterControl>& type);
+
+    /// Seconds during which a second contact with the same obstacle is ignored.
+    static constexpr float kSameColliderCD = 2;
+    /// Seconds a switched-off collider stays off before the watchdog ends it.
+    static constexpr float kColliderWatchdog = 5;
+    /// The player's target speed never stays below this while running...
+    static constexpr float kLowestPlayerSpeed = 10;
+    /// ...it is lifted to this.
+    static constexpr float kRecoverySpeed = 30;
+
+    /// Swipe thresholds.
+    struct SwipeInfo {
+        float distanceMin = 0.1f;  ///< least length, world units at depth 2 before the camera
+        float doubleTapDuration = 0.3f;
+    };
+
+    Ref<CharacterState> characterState;  ///< the state in force; lane running after `Init`
+    Ref<Character> character;
+    Ref<Running> running;
+    Ref<CharacterState> splineRun, pathRun;  ///< may be empty
+    float speed = 0;                         ///< actual forward speed, units a second
+    float verticalSpeed = 12;                ///< jump take-off speed, units a second
+    float gravity = 30;                      ///< units a second squared
+    float roadWidth = 3;                     ///< lane spacing
+    bool changeCurGround = false;            ///< track queries move the road on (the player's)
+    SwipeInfo swipe;
+    Ref<PlayerFlags> flags;
+    PlayerDate characterData;  ///< owned from creation
+    int curRank = 0;
+    bool isBalanceShift = false;  ///< tilt steering
+    bool isPendra = false;        ///< paddling
+    DeathType deathType = DeathType::Normal;
+    int petId = -1, driverId = -1;
+    bool isHavePet = false, isDrivering = false;
+    int rewardId = 0;
+    float fallDis = 5;  ///< length of the fall probes
+    Ref<SceneObject> speedUpParticle, fishAccParticle;
+    bool isBuffProp = false;
+    bool isInit = false;
+    bool isStopRun = false;
+    float tempSpeed = 0;     ///< target speed to restore at `RestRun`
+    float tempCurSpeed = 0;  ///< target speed saved by a prop hit
+    float hitedDuration = 0, curHitedDuration = 0;
+    float curBuffTime = 0, buffDuration = 1;
+    Ref<CharacterController> charCtrl;
+    float fixErrorStep = 0;
+    Ref<SceneObject> lastObstacle;
+    float sameColliderCD = 0;
+    bool changeCharacterState = false;
+    glm::vec3 characterStateMoveDirect{0};
+    bool isDirKey = true;  ///< swipes reach the state
+
+    // TrackRunner.
+    float laneSpacing() const override { return roadWidth; }
+    void setLaneSpacing(float spacing) override { roadWidth = spacing; }
+    int lane() const override;
+    void setLane(int lane) override;
+    float globalRunSpeed() const override;
+    void setMoveSpeed(float speed) override { SetMoveSpeed(speed); }
+
+    bool IsPlayer() const { return isPlayer_; }
+    bool IsRuning() const;
+    bool IsSplineRun() const;
+    bool IsPathRun() const;
+    void SetCharacterState(CharacterState* state);
+    void SetCharacterState(CharacterStateType type);
+    void ResetRunning();
+    /// Direction for the cameras; the first frame after a state switch keeps the old one.
+    glm::vec3 GetMoveDirect();
+    /// `speed` × the shared speed multiplier.
+    float GetCurrentSpeed() const;
+
+    float currentSpeed() const { return currentSpeed_; }
+    /// A write while stopped is logged and still applied.
+    void setCurrentSpeed(float speed);
+    /// Sets the target speed; while stopped only keeps it for `RestRun`.
+    void SetMoveSpeed(float speed);
+    void StopRun();
+    void RestRun();
+
+    /// Reads this step's input: swipes go to `HandleSwipe`.
+    void HandleControls();
+    /// Developer keys (only reach the game with --developer).
+    void HandleDebugControls();
+    /// The tutorial filter, then the state's `HandleSwipe`.
+    void HandleSwipe(SwipeDir dir);
+    /// Classifies a stroke by its screen delta (window pixels, y down):
+    /// vertical wins ties, Up before Down, Left before Right; `tooShort` gives Middle.
+    static SwipeDir AnalyzeSwipe(glm::vec2 delta, bool tooShort = false);
+
+    // Buff props of the rival race.
+    void onHited(float keepDuration, int propType);
+    void hitedOver();
+    void onUFOBuffOver();
+    void SetBuffProp();
+
+    // Hooks the states call; the player and the rivals override them.
+    virtual void Init();
+    virtual void onGotBuffProp(std::shared_ptr<BuffPropInfo> prop);
+    virtual void UpdateLate() {}
+    virtual void changeTargetTrackId(int trackId) {}
+    virtual void MoveToTargetTrack(int targetTrackId, float turnSpeed) {}
+    virtual void OnFlyOver() {}
+    virtual void OnJump() {}
+    virtual void OnRoll() {}
+    virtual void OnTurnLeft(bool isTurnBack) {}
+    virtual void OnTurnRight(bool isTurnBack) {}
+    virtual void OnStartAcc() {}
+    virtual void OnStunt(int param) {}
+    virtual void OnDoubleStunt() {}
+    virtual void OnBounceJump() {}
+    virtual void OnGround() {}
+    virtual void OnHurt() {}
+    virtual void OnFall() {}
+    virtual void OnDead(DeathType deathType) {}
+    virtual void OnResurrect() { lastObstacle.reset(); }
+    virtual void OnDestroyObstacle(bool isHurt, bool isEffect, int trackId) {}
+    virtual void HandleControl(SwipeDir swipeDir);
+    virtual bool IsPleb() const { return false; }
+
+protected:
+    void onCreated() override;
+    void onStart() override;
+    void onLateUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+private:
+    void obstacleContact(Collider& other);
+    void colliderWatchdog();
+    void liftLowSpeed();
+    float currentSpeed_ = 0;
+    bool isPlayer_ = false;
+};

@@ -1,0 +1,190 @@
+#include "run/core/character_event_receiver.h"
+
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/camera_follow.h"
+#include "run/core/character.h"
+#include "run/core/character_state.h"
+#include "run/core/healthy.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/core/run_events.h"
+
+namespace {
+
+/// The object of an obstacle that raised a contact; null for an enemy.
+SceneObject* obstacleOf(const EventSender& sender) {
+    const auto* component = dynamic_cast<const Component*>(sender.object);
+    if (!component) return nullptr;
+    SceneObject& object = component->object();
+    return object.hasTag("Obstacle") || object.hasTag("Obstacle_Interective") ? &object : nullptr;
+}
+
+void remove(SceneObject* obstacle) {
+    if (obstacle) obstacle->setActive(false);
+}
+
+void shakeFor(const CharacterControl& runner) {
+    if (!runner.IsPlayer()) return;
+    if (CameraFollow* rig = CameraFollow::Instance.get()) rig->ShakeCamera();
+}
+
+}  // namespace
+
+void CharacterEventReceiver::describe(Type<CharacterEventReceiver>&) {}
+RIPPLE_TYPE(CharacterEventReceiver);
+
+#define RUN_LISTENERS(apply)                                                                 \
+    apply(CharacterStateChangeEvent::Name, &CharacterEventReceiver::OnCharacterStateChange); \
+    apply(CharacterAccEvent::Name, &CharacterEventReceiver::OnCharacterAcc);                 \
+    apply(CharacterBounceEvent::Name, &CharacterEventReceiver::OnCharacterBounce);           \
+    apply(CharacterGetObstacleEvent::Name, &CharacterEventReceiver::OnCharacterGetObstacle); \
+    apply(CharacterDieEvent::Name, &CharacterEventReceiver::OnCharacterDie);                 \
+    apply(CharacterResurrectionEvent::Name, &CharacterEventReceiver::OnResurrection);        \
+    apply(CharacterGetHurtEvent::Name, &CharacterEventReceiver::OnCharacterHurt);            \
+    apply(CharacterGetDeathEvent::Name, &CharacterEventReceiver::OnCharacterDeath);          \
+    apply(CharacterChangeTrackEvent::Name, &CharacterEventReceiver::OnCharacterChangeTrackHandle)
+
+void CharacterEventReceiver::onCreated() {
+    auto add = [this](std::string_view tag, auto method) {
+        GameEventDispatcher::addListener(tag, OnGameEvent(this, method));
+    };
+    RUN_LISTENERS(add);
+}
+
+void CharacterEventReceiver::onDestroyed() {
+    auto remove = [this](std::string_view tag, auto method) {
+        GameEventDispatcher::removeListener(tag, OnGameEvent(this, method));
+    };
+    RUN_LISTENERS(remove);
+}
+
+void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender, GameEvent& evt) {
+    if (!Master::IsGameRun()) return;
+    auto& contact = static_cast<CharacterGetObstacleEvent&>(evt);
+    CharacterControl* runner = contact.playerControl;
+    Character* c = runner ? runner->character.get() : nullptr;
+    if (!c) return;
+    SceneObject* obstacle = obstacleOf(sender);
+    const int lane = contact.trackId;
+    if (c->isInvicinble || c->isDriverTiger || c->isShipFire || c->isShipEat) {
+        if (obstacle) runner->OnDestroyObstacle(false, false, lane);
+        remove(obstacle);
+        return;
+    }
+    if (c->isShield) {
+        pending("SkillControl::DestroyShield");
+        if (obstacle) runner->OnDestroyObstacle(false, true, lane);
+        remove(obstacle);
+        return;
+    }
+    if (!runner->characterData.canHitBuyOtherCharacter()) {
+        if (obstacle) runner->OnDestroyObstacle(true, true, lane);
+        remove(obstacle);
+        return;
+    }
+    Healthy* life = c->healthy.get();
+    if (!life) return;
+    if (contact.type == CharacterGetObstacleEvent::kDeath) {
+        shakeFor(*runner);
+        life->setHealthyValue(0);
+        if (runner->IsPlayer()) pending("KqUIInterface::OnPlayerHurt");
+        runner->OnDead(DeathType::Normal);
+    } else if (c->isRide) {
+        // A hit while riding costs the mount, not life.
+        shakeFor(*runner);
+        if (life->HealthyValue() < 1)
+            runner->OnDead(DeathType::Normal);
+        else
+            runner->OnHurt();
+        pending("ShipsControl::HideShip");
+        life->SetInvincible(kMountGodTime, true);
+    } else if (life->HasHit(kHitGodTime)) {
+        shakeFor(*runner);
+        life->LostBlood();
+        if (life->HealthyValue() < 1)
+            runner->OnDead(contact.deathType);
+        else
+            runner->OnHurt();
+    }
+    if (runner->IsPlayer() && life->HealthyValue() < 1 && obstacle)
+        pending("ObstacleComponent::resurrentType");
+    if (contact.type == CharacterGetObstacleEvent::kHurtAndRemove) remove(obstacle);
+    runner->OnDestroyObstacle(false, true, lane);
+}
+
+void CharacterEventReceiver::OnCharacterHurt(const EventSender&, GameEvent&) {
+    PlayerControl* player = PlayerControl::Instance();
+    Character* c = player ? player->character.get() : nullptr;
+    if (!c || c->isInvicinble) return;
+    if (c->isShield) {
+        pending("SkillControl::DestroyShield");
+        return;
+    }
+    Healthy* life = c->healthy.get();
+    if (!life || !life->HasHit(kHitGodTime)) return;
+    life->LostBlood();
+    if (life->HealthyValue() < 1)
+        player->OnDead(DeathType::Normal);
+    else
+        player->OnHurt();
+}
+
+void CharacterEventReceiver::OnCharacterDeath(const EventSender&, GameEvent& evt) {
+    PlayerControl* player = PlayerControl::Instance();
+    Character* c = player ? player->character.get() : nullptr;
+    if (Healthy* life = c ? c->healthy.get() : nullptr)
+        life->SetDead(static_cast<CharacterGetDeathEvent&>(evt).deathType);
+}
+
+void CharacterEventReceiver::OnCharacterDie(const EventSender&, GameEvent&) {
+    Master::SetState(GameState::Die);
+    if (PlayerControl* player = PlayerControl::Instance()) player->IfDie = true;
+    pending("MusicManager::PauseBGM");
+}
+
+void CharacterEventReceiver::OnResurrection(const EventSender&, GameEvent&) {
+    if (PlayerControl* player = PlayerControl::Instance()) player->OnResurrect();
+}
+
+void CharacterEventReceiver::OnCharacterStateChange(const EventSender&, GameEvent& evt) {
+    auto& change = static_cast<CharacterStateChangeEvent&>(evt);
+    CharacterControl* runner = change.playerControl;
+    if (!runner) return;
+    switch (change.characterStateType) {
+        case CharacterStateType::PathRun:
+            pending("PathRun::Reset");
+            break;
+        case CharacterStateType::SplineRun:
+            pending("SplineRun::Reset");
+            break;
+        case CharacterStateType::Running:
+            if (!runner->IsRuning()) {
+                runner->ResetRunning();
+                Master::gameMode = GameMode::NormalRun;
+            }
+            break;
+    }
+    runner->changeCharacterState = true;
+}
+
+void CharacterEventReceiver::OnCharacterAcc(const EventSender&, GameEvent& evt) {
+    auto& acc = static_cast<CharacterAccEvent&>(evt);
+    if (Master::gameState == GameState::LevelComplete || !acc.isAcc || !acc.characterCtrl) return;
+    if (CharacterState* state = acc.characterCtrl->characterState.get())
+        state->StartAcc(acc.accTime, acc.recorder, acc.speedUp);
+}
+
+void CharacterEventReceiver::OnCharacterBounce(const EventSender&, GameEvent& evt) {
+    auto& bounce = static_cast<CharacterBounceEvent&>(evt);
+    if (!bounce.playerControl) return;
+    if (CharacterState* state = bounce.playerControl->characterState.get())
+        state->BounceToPosition(bounce.startPos, bounce.target, bounce.speedX, bounce.gravity,
+                                bounce.recorder);
+}
+
+void CharacterEventReceiver::OnCharacterChangeTrackHandle(const EventSender&, GameEvent& evt) {
+    auto& change = static_cast<CharacterChangeTrackEvent&>(evt);
+    if (change.characterCtrl) change.characterCtrl->MoveToTargetTrack(change.targetTrackId, kEventTurnSpeed);
+}

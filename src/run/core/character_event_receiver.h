@@ -1,0 +1,38 @@
+// Turns the run's character events into consequences: for each contact with
+// an obstacle or enemy it decides whether the obstacle goes, a shield breaks,
+// life is lost or the runner dies; it also switches movement states, starts
+// accelerations and bounces, and forwards death, resurrection, hurt and
+// lane changes. One per run scene.
+#pragma once
+
+#include "engine/scene/component.h"
+
+struct EventSender;
+class GameEvent;
+template <class T>
+class Type;
+
+class CharacterEventReceiver : public Component {
+public:
+    static void describe(Type<CharacterEventReceiver>& type);
+
+    /// Seconds of invincibility after a hit, and after losing a mount.
+    static constexpr float kHitGodTime = 2;
+    static constexpr float kMountGodTime = 1.5f;
+    /// Lane-change speed of the change-lane event.
+    static constexpr float kEventTurnSpeed = 15;
+
+    void OnCharacterStateChange(const EventSender& sender, GameEvent& evt);
+    void OnCharacterAcc(const EventSender& sender, GameEvent& evt);
+    void OnCharacterBounce(const EventSender& sender, GameEvent& evt);
+    void OnCharacterGetObstacle(const EventSender& sender, GameEvent& evt);
+    void OnCharacterDie(const EventSender& sender, GameEvent& evt);
+    void OnResurrection(const EventSender& sender, GameEvent& evt);
+    void OnCharacterHurt(const EventSender& sender, GameEvent& evt);
+    void OnCharacterDeath(const EventSender& sender, GameEvent& evt);
+    void OnCharacterChangeTrackHandle(const EventSender& sender, GameEvent& evt);
+
+private:
+    void onCreated() override;
+    void onDestroyed() override;
+};

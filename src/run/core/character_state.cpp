@@ -1,0 +1,37 @@
+#include "run/core/character_state.h"
+
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/math/math.h"
+#include "engine/physics/character_controller.h"
+#include "run/core/character.h"
+
+void CharacterState::describe(Type<CharacterState>& type) {
+    type.field("shiftSpeed", &CharacterState::shiftSpeed);
+    type.field("canControl", &CharacterState::canControl);
+}
+RIPPLE_TYPE(CharacterState);
+
+void CharacterState::onCreated() {
+    character = getComponent<Character>();
+    characterController = getComponent<CharacterController>();
+    tmpShiftSpeed = shiftSpeed;
+}
+
+void CharacterState::Init() {
+    tmpShiftSpeed = shiftSpeed;
+    if (!character) character = getComponent<Character>();
+    if (!characterController) characterController = getComponent<CharacterController>();
+}
+
+void CharacterState::UpdateLate() {
+    Character* c = character.get();
+    if (!c || !c->isRoll) return;
+    c->rollTime -= Time::delta();
+    if (c->rollTime < 0) c->isRoll = false;
+}
+
+void CharacterState::UpdateSpeedMultiper(float target) {
+    if (character && character->isFly) target = character->flySpeedMultiplier;
+    speedMultiplier = math::lerp(speedMultiplier, target, Time::delta());
+}

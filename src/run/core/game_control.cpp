@@ -1,0 +1,127 @@
+#include "run/core/game_control.h"
+
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "run/core/character.h"
+#include "run/core/character_state.h"
+#include "run/core/healthy.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/core/player_flags.h"
+#include "run/track/asset_manager.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
+#include "run/track/spawn_manager.h"
+
+namespace {
+/// Seconds between Running and hiding the loading panel.
+constexpr double kLoadingPanelDelay = 0.1;
+}  // namespace
+
+void GameControl::describe(Type<GameControl>& type) {
+    type.field("playerFlags", &GameControl::playerFlags);
+    type.field("isLevelMode", &GameControl::isLevelMode);
+    type.field("playerId", &GameControl::playerId);
+    type.field("levelId", &GameControl::levelId);
+}
+RIPPLE_TYPE(GameControl);
+
+bool GameControl::isRunFromGame() {
+    pending("UIManager::instance");
+    return true;
+}
+
+void GameControl::onCreated() {
+    instance = this;
+    if (isRunFromGame()) GameDataManager::setVal(G_DataType::Role_Id, playerId + kRoleItemBase);
+}
+
+void GameControl::onDestroyed() {
+    if (instance == this) instance.reset();
+}
+
+void GameControl::onStart() {
+    pending("KqUIInterface::SetUIInterface");
+    // A run left during a flight must not start the next in its framing.
+    Master::gameMode = GameMode::NormalRun;
+    groundManger = GroundManager::Instance();
+    spawnManager = SpawnManager::Instance();
+    assetManager = AssetManager::instance();
+    pending("DataController::initGameData");
+    if (isLevelMode) {
+        pending("LevelModelManager::Initialize");
+        if (GroundManager* ground = groundManger.get()) ground->InitLevelModel(levelId);
+    }
+    playerControl = PlayerControl::Instance();
+    if (PlayerControl* player = playerControl.get()) player->characterData.onStartGame();
+    Master::SetState(GameState::Start);
+    CharacterState::speedMultiplier = 0;
+    if (AssetManager* assets = assetManager.get()) assets->LoadAsset([this] { OnRoadLoaded(); });
+}
+
+void GameControl::OnRoadLoaded() {
+    if (SpawnManager* spawn = spawnManager.get()) spawn->Init([this] { OnSpawnLoaded(); });
+}
+
+void GameControl::OnSpawnLoaded() {
+    if (GroundManager* ground = groundManger.get()) ground->Initialize(false);
+    PlayerControl* player = playerControl.get();
+    if (!player) return;
+    // The boat assembly builds the player's model, enables the player and
+    // sets its life, then calls back; until it exists the player runs bare.
+    pending("ShipsControl::Init");
+    player->setEnabled(true);
+    if (Character* c = player->character.get())
+        if (Healthy* life = c->healthy.get()) life->Init(-1);
+    OnPlayerCreated();
+}
+
+void GameControl::OnPlayerCreated() { StartCG(); }
+
+void GameControl::StartCG() {
+    pending("StartCGCtrl::StartCG");
+    StartGame();
+    pending("MusicManager::PlayBGM1");
+}
+
+void GameControl::StartGame() { start(DoStartGame(), "DoStartGame"); }
+
+Routine GameControl::DoStartGame() {
+    Master::SetState(GameState::Running);
+    if (PlayerFlags* flags = playerFlags.get()) flags->Init();
+    pending("BossManager::Init");
+    pending("SkillManager::Initialize");
+    pending("ItemDropMgr::LevelInit");
+    co_await seconds(kLoadingPanelDelay);
+}
+
+void GameControl::ShowGameUI() { pending("UIManager::HidePanel"); }
+
+void GameControl::onTaskProgress(int, int) { pending("TaskManager::onTaskProgress"); }
+
+void GameControl::ResetGame() {
+    GroundManager* ground = groundManger.get();
+    if (ground) ground->Reset();
+    PlayerControl* player = playerControl.get();
+    if (player && ground && ground->curGround)
+        if (SceneObject* end = ground->curGround->EndPoint()) {
+            player->object().setPosition(end->position());
+            player->object().setRotation(end->rotation());
+        }
+    Character* c = player ? player->character.get() : nullptr;
+    if (c) c->trackId = 0;
+    if (Healthy* life = c ? c->healthy.get() : nullptr) {
+        life->object().setActive(true);
+        life->Resurrection();
+    }
+    Master::SetState(GameState::Running);
+    pending("LevelModelManager::Initialize");
+    pending("AnimatorEvent::Run");
+    if (SpawnManager* spawn = spawnManager.get()) spawn->ClearMusicItem();
+    pending("CameraFollow::cam");
+    if (player)
+        if (CharacterState* state = player->characterState.get()) state->canControl = true;
+    if (c) c->isCanControl = true;
+}

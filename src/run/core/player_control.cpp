@@ -1,0 +1,290 @@
+// The player's control loop: input, movement, run time, distance, score and
+// speed, the off-road fall, and what the states' notifications mean for the player.
+#include "run/core/player_control.h"
+
+#include <cmath>
+
+#include <SDL2/SDL_keycode.h>
+
+#include "engine/core/pending.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/physics/character_controller.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
+#include "run/core/character.h"
+#include "run/core/game_control.h"
+#include "run/core/master.h"
+#include "run/core/running.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
+
+namespace {
+
+/// A frame counts for distance only when the player moved more than this (squared units).
+constexpr float kLeastMove = 0.001f;
+constexpr float kSpeedStepSeconds = 10;
+
+// Animator requests of the notifications.
+enum AnimatorKind {
+    Turn_Left = 0,
+    Turn_Right = 1,
+    Jump = 2,
+    HighJump = 3,
+    Roll = 4,
+    Hurt = 5,
+    Fall_To_Ground = 10,
+    Fall = 22,
+    Stunt = 27
+};
+
+// Task progress kinds and parameters of the run's moves.
+constexpr int kTaskMoves = 16;
+constexpr int kMoveJump = 1, kMoveRoll = 2, kMoveLeft = 3, kMoveRight = 4;
+
+}  // namespace
+
+void PlayerControl::describe(Type<PlayerControl>& type) {
+    type.base<CharacterControl>();
+    type.field("newStartSpeed", &PlayerControl::newStartSpeed);
+    type.field("newAddSpeedPer10s", &PlayerControl::newAddSpeedPer10s);
+    type.field("newMaxSpeed", &PlayerControl::newMaxSpeed);
+    type.field("tutorialSpeed", &PlayerControl::tutorialSpeed);
+    type.field("respondTime", &PlayerControl::respondTime);
+    type.field("clearObstacleDistance", &PlayerControl::clearObstacleDistance);
+}
+RIPPLE_TYPE(PlayerControl);
+
+PlayerControl* PlayerControl::Instance() {
+    if (!instance_)
+        if (SceneObject* player = SceneObject::find("Player"))
+            instance_ = player->getComponent<PlayerControl>();
+    return instance_.get();
+}
+
+void PlayerControl::onCreated() {
+    CharacterControl::onCreated();
+    // The boat assembly enables the player once its model is built.
+    setEnabled(false);
+    instance_ = this;
+    tmpGravy = gravity;
+    DynamicData::setIsPlayerDie(false);
+}
+
+void PlayerControl::onDestroyed() {
+    if (instance_ == this) instance_.reset();
+}
+
+void PlayerControl::onDisabled() { pending("CharacterControl::StopSpeedParticle"); }
+
+void PlayerControl::Init() {
+    CharacterControl::Init();
+    tmpGravy = gravity;
+    prePosition = object().position();
+    rescueCount = 0;
+    lastRescueTime = 0;
+}
+
+void PlayerControl::onUpdate() {
+    if (!Master::IsMoving()) {
+        IfDeath(IfDie);
+        return;
+    }
+    isinit = true;
+    CharacterState* state = characterState.get();
+    Character* c = character.get();
+    if (EnableInput && !isRoadSpline && state && state->canControl && c &&
+        (c->isCanControl || c->savePartnerActive))
+        HandleControls();
+    if (Input::keyPressed(SDLK_p) || Input::keyPressed(SDLK_o) || Input::keyPressed(SDLK_i) ||
+        Input::keyPressed(SDLK_u))
+        pending("SkillControl::SpeedUp");
+    if (state && !isRoadSpline) {
+        state->Move();
+        UpdatePlayerTrackInfo();
+    }
+    UpdateRunTime();
+    UpdateRunSpeed();
+    characterData.updateInfo(Time::delta());
+    if (!isRoadSpline) fixOutRoad();
+}
+
+void PlayerControl::UpdateLate() {
+    if (!Master::IsMoving()) return;
+    if (CharacterState* state = characterState.get()) state->UpdateLate();
+}
+
+void PlayerControl::UpdatePlayerTrackInfo() {
+    GroundManager* manager = GroundManager::Instance();
+    Ground* ground = manager ? manager->curGround.get() : nullptr;
+    Running* lane = running.get();
+    if (!ground || !lane || ground->trackNode.size() < 2) return;
+    const int last = int(ground->trackNode.size()) - 1;
+    const int index = std::clamp(lane->groundTrackInfo.id, 0, last - 1);
+    playerTrackInfo.trackPoint.curIndex = index;
+    playerTrackInfo.trackPoint.deltaDistance =
+        Running::GetGroundDistance(*ground, index) * lane->groundTrackInfo.percent;
+    playerTrackInfo.curGround = ground;
+    playerTrackInfo.curGroundNodes = ground->trackNode;
+    const SceneObject* from = ground->trackNode[index].get();
+    const SceneObject* to = ground->trackNode[index + 1].get();
+    if (!from || !to) return;
+    playerTrackInfo.start = from->position();
+    playerTrackInfo.moveDir = glm::normalize(to->position() - from->position());
+    playerTrackInfo.wayPointDis = glm::distance(from->position(), to->position());
+    hasTrackInfo = true;
+}
+
+void PlayerControl::UpdateRunTime() {
+    const float dt = Time::delta();
+    if (!pauseRunTime) {
+        DynamicData::setRunTime(DynamicData::RunTime() + dt);
+        if (GroundManager* manager = GroundManager::Instance()) manager->sceneRunTime += dt;
+    }
+    const glm::vec3 position = object().position();
+    const glm::vec3 moved = position - prePosition;
+    runDis = 0;
+    // Distance comes from the speed, in whole hundredths; the displacement only says whether the frame
+    // counts.
+    if (glm::dot(moved, moved) > kLeastMove) runDis = std::trunc(dt * speed * 100) / 100;
+    DynamicData::setRunDistance(DynamicData::RunDistance() + runDis);
+    int rate = GameDataManager::getVali(G_DataType::Score_Add_Rate);
+    if (rate == 0) rate = 1;
+    DynamicData::setRunScore(DynamicData::RunScore() + runDis * float(rate));
+    prePosition = position;
+}
+
+float PlayerControl::runSpeedAt(float runTime) const {
+    return std::min(newMaxSpeed, newStartSpeed + newAddSpeedPer10s * std::trunc(runTime / kSpeedStepSeconds));
+}
+
+void PlayerControl::UpdateRunSpeed() {
+    const float runSpeed = runSpeedAt(DynamicData::RunTime());
+    if (Character* c = character.get()) c->GlobleRunSpeed = runSpeed;
+    // The level end slows and stops the player itself; the ramp must not undo it.
+    if (Master::gameState == GameState::LevelComplete) return;
+    SetMoveSpeed(runSpeed);
+}
+
+void PlayerControl::fixOutRoad() {
+    Character* c = character.get();
+    CharacterController* collider = charCtrl.get();
+    if (!c || c->isVehicling() || IsSplineRun() || !collider) return;
+    if (collider->isGrounded() || c->isFly || c->isRide) {
+        outRoadTime = 0;
+        return;
+    }
+    outRoadTime += Time::delta();
+    if (outRoadTime < kOutRoadDeathTime) return;
+    outRoadTime = 0;
+    OnDead(DeathType::Fall);
+    GameControl* control = GameControl::instance.get();
+    if (control && control->isLevelMode) {
+        pending("LevelModelManager::OnLevelFail");
+        return;
+    }
+    Master::SetState(GameState::Pause);
+    pending("GameRunUI::Hide");
+    pending("GameOverUI::Show");
+}
+
+void PlayerControl::changeTargetTrackId(int trackId) {
+    if (Character* c = character.get()) c->trackId = trackId;
+}
+
+void PlayerControl::MoveToTargetTrack(int targetTrackId, float turnSpeed) {
+    Character* c = character.get();
+    if (!c || c->trackId == targetTrackId) return;
+    c->trackId = targetTrackId;
+    start(doMoveToTargetTrack(turnSpeed), "doMoveToTargetTrack");
+}
+
+// Restores the state's own lane-change speed, not whatever a change before this one left.
+Routine PlayerControl::doMoveToTargetTrack(float turnSpeed) {
+    if (CharacterState* state = characterState.get()) state->SetTMPShiftSpeed(turnSpeed);
+    co_await seconds(kTurnSpeedHold);
+    if (CharacterState* state = characterState.get()) state->SetShiftSpeedBack();
+}
+
+void PlayerControl::ResetPosition(glm::vec3 pos) {
+    object().setPosition(pos);
+    prePosition = pos;
+}
+
+void PlayerControl::OnEnterNewGround(int) {
+    pending("RunEffects::ShowEffect");
+    pending("CameraEnvironmentEffects::ShowEffect");
+}
+
+void PlayerControl::animatorEvent(int, int) { pending("AnimatorEvent"); }
+
+void PlayerControl::taskProgress(int type, int param) {
+    if (GameControl* control = GameControl::instance.get()) control->onTaskProgress(type, param);
+}
+
+void PlayerControl::OnJump() {
+    if (isPendra || character->isFall) return;
+    pending("MusicManager::PlayJump");
+    animatorEvent(Jump, 0);
+    taskProgress(kTaskMoves, kMoveJump);
+}
+
+void PlayerControl::OnRoll() {
+    if (isPendra || character->isFall) return;
+    pending("MusicManager::PlaySlide");
+    animatorEvent(Roll, 0);
+    taskProgress(kTaskMoves, kMoveRoll);
+}
+
+void PlayerControl::OnTurnLeft(bool isTurnBack) {
+    if (isPendra || character->isFly || character->isFall) return;
+    pending("MusicManager::PlayShift");
+    animatorEvent(Turn_Left, isTurnBack);
+    taskProgress(kTaskMoves, kMoveLeft);
+    if (character->isRide) pending("ShipsControl::driverId");
+}
+
+void PlayerControl::OnTurnRight(bool isTurnBack) {
+    if (isPendra || character->isFly || character->isFall) return;
+    pending("MusicManager::PlayShift");
+    animatorEvent(Turn_Right, isTurnBack);
+    taskProgress(kTaskMoves, kMoveRight);
+    if (character->isRide) pending("ShipsControl::driverId");
+}
+
+void PlayerControl::OnDoubleStunt() {
+    animatorEvent(Stunt, -1);
+    character->isStunt = true;
+}
+
+void PlayerControl::OnStunt(int param) {
+    animatorEvent(Stunt, param);
+    // A stunt during a stunt keeps the gravity saved by the first.
+    if (!character->isStunt) tmpGravy = gravity;
+    gravity = character->stunGravy;
+    character->isStunt = true;
+    if (CharacterState* state = characterState.get()) state->OnSkiStun();
+}
+
+void PlayerControl::OnBounceJump() { animatorEvent(HighJump, 0); }
+
+void PlayerControl::OnGround() {
+    animatorEvent(Fall_To_Ground, 0);
+    character->isStunt = false;
+    gravity = tmpGravy;
+}
+
+void PlayerControl::OnHurt() {
+    if (isPendra) return;
+    pending("MusicManager::PlayHurt");
+    animatorEvent(Hurt, 0);
+}
+
+void PlayerControl::OnFall() { animatorEvent(Fall, character->isFall ? 1 : 0); }
+
+void PlayerControl::OnDestroyObstacle(bool isHurt, bool isEffect, int) {
+    if (!isHurt) characterData.onGotComboObj(ComboType::Track);
+    if (isEffect) pending("PlayerControl::DestyorObsEffectPrefab");
+}

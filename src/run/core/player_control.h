@@ -1,0 +1,123 @@
+// The player's runner: the character controller specialised for the player.
+// Each frame it hands input to the controller, lets the movement state move
+// the character, keeps the player's track position, advances the run's time,
+// distance, score and speed, and ends the run with a fall death after 10 s
+// off the ground. It turns the states' notifications into sounds, animator
+// events, combos and task progress, and owns the player's death path:
+// the death show, the 1.5 s wait, the decision and the resurrection.
+#pragma once
+
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "run/core/character_control.h"
+#include "run/track/track_info.h"
+
+struct EventSender;
+class GameEvent;
+template <class T>
+class Type;
+
+class PlayerControl : public CharacterControl {
+public:
+    static void describe(Type<PlayerControl>& type);
+
+    /// Seconds off the ground before a fall death.
+    static constexpr float kOutRoadDeathTime = 10;
+    /// Seconds between the death and the decision.
+    static constexpr float kDeathWait = 1.5f;
+    /// Resurrections of the endless run before the game-over panel.
+    static constexpr int kMaxEndlessResurrections = 19;
+    /// Seconds a lane change at a given speed keeps that speed.
+    static constexpr float kTurnSpeedHold = 0.2f;
+    /// Obstacles nearer than this vanish at a resurrection.
+    static constexpr float kClearNearDistance = 50;
+
+    /// The player; found on the object named "Player" when unset.
+    static PlayerControl* Instance();
+
+    float newStartSpeed = 25;        ///< run speed at run time 0, units a second
+    float newAddSpeedPer10s = 0.1f;  ///< added per full 10 s of run time
+    float newMaxSpeed = 50;
+    float tutorialSpeed = 20;  ///< rate of the slow-down while a tutorial waits
+    float respondTime = 0.5f;  ///< look-ahead read by moving obstacles, seconds
+    int equipId = 0;
+    float clearObstacleDistance = 100;
+    /// Set by an obstacle cleared at the next resurrection; called once then.
+    std::function<void(float)> resurrectClearObstcleEvent;
+    EnemyTrackInfo playerTrackInfo;
+    bool hasTrackInfo = false;
+    bool isRoadSpline = false;
+    bool isPetGoOn = false;
+    int rescueCount = 0;
+    float lastRescueTime = 0;
+    bool EnableInput = true;
+    glm::vec3 prePosition{0};
+    bool isinit = false;
+    float outRoadTime = 0;
+    bool IfDie = false;
+    float DieTime = 0;
+    bool isAutoResurrect = false;
+    bool isGameOver = false;
+    bool isDeadTrigger = false;
+    glm::vec3 resurrectPosition{0};
+    float runDis = 0;
+    bool pauseRunTime = false;
+    float tmpGravy = 0;
+    bool isPushCam = false, isKickoff = false;
+    glm::vec3 boatPos{0};
+
+    void Init() override;
+    void UpdateLate() override;
+    void changeTargetTrackId(int trackId) override;
+    void MoveToTargetTrack(int targetTrackId, float turnSpeed) override;
+    void ResetPosition(glm::vec3 pos);
+    void OnEnterNewGround(int sceneId);
+    void UpdatePlayerTrackInfo();
+    void UpdateRunTime();
+    void UpdateRunSpeed();
+    void fixOutRoad();
+    /// The run speed at `runTime` seconds.
+    float runSpeedAt(float runTime) const;
+
+    void OnJump() override;
+    void OnRoll() override;
+    void OnTurnLeft(bool isTurnBack) override;
+    void OnTurnRight(bool isTurnBack) override;
+    void OnDoubleStunt() override;
+    void OnStunt(int param) override;
+    void OnBounceJump() override;
+    void OnGround() override;
+    void OnHurt() override;
+    void OnFall() override;
+    void OnDestroyObstacle(bool isHurt, bool isEffect, int trackId) override;
+
+    // Death and resurrection.
+    void OnDead(DeathType deathType) override;
+    /// Stores the normal death kind and passes `code` (66 included) to the show.
+    void OnDead(int code);
+    void playerDead(int code);
+    void IfDeath(bool enabled);
+    void GameOver();
+    void Resurrection(bool isAddResurrectCount, bool isPlayer);
+    void OnResurrect() override;
+    void resurrectResetPosition();
+    void SetResurrectDistance(const SceneObject* point);
+    bool isCanGoOn();
+    bool IsPetGoOn() const;
+    void ClearNearObstacles();
+    bool isDeadInAir() const { return false; }
+
+protected:
+    void onCreated() override;
+    void onDestroyed() override;
+    void onDisabled() override;
+    void onUpdate() override;
+
+private:
+    void animatorEvent(int type, int param);
+    void taskProgress(int type, int param);
+    Routine doMoveToTargetTrack(float turnSpeed);
+    static inline Ref<PlayerControl> instance_;
+};

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/dynamic_data.h"
+#include "run/core/character.h"
+#include "run/core/character_state.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/core/running.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
+#include "run_fixture.h"
+
+TEST_F(RunTest, SwipesChangeLaneAndTheEdgeLaneRefusesToGoFurther) {
+    const float z0 = player->position().z;
+    swipe(SwipeDirection::Right);
+    play(0.5f);
+    EXPECT_EQ(character->trackId, 1);
+    EXPECT_NEAR(x(), 3, 0.01f);
+
+    swipe(SwipeDirection::Right);  // already at the right edge
+    play(0.5f);
+    EXPECT_EQ(character->trackId, 1);
+    EXPECT_NEAR(x(), 3, 0.01f);
+
+    swipe(SwipeDirection::Left);
+    play(0.05f);
+    swipe(SwipeDirection::Left);
+    play(0.6f);
+    EXPECT_EQ(character->trackId, -1);
+    EXPECT_NEAR(x(), -3, 0.01f);
+    EXPECT_GT(player->position().z, z0 + 20);  // ran on meanwhile
+}
+
+TEST_F(RunTest, ALaneChangeTakesAboutASixthOfASecondAndNeverOvershoots) {
+    swipe(SwipeDirection::Right);
+    float most = 0;
+    int steps = 0;
+    for (; steps < 50 && x() < 2.999f; ++steps) {
+        world.step();
+        most = std::max(most, x());
+    }
+    EXPECT_NEAR(steps * Time::kStep, 0.16, 0.03);
+    play(0.5f);
+    EXPECT_LE(std::max(most, x()), 3.0001f);
+}
+
+TEST_F(RunTest, AJumpRisesAboutTwoAndAHalfAndLandsWithinASecond) {
+    play(0.2f);
+    const float ground = height();
+    swipe(SwipeDirection::Up);
+    world.step();
+    EXPECT_TRUE(character->isJump);
+    float peak = ground;
+    int airborne = 0;
+    swipe(SwipeDirection::Up);  // refused while in the air
+    for (int i = 0; i < 100 && (character->isJump || airborne == 0); ++i) {
+        world.step();
+        peak = std::max(peak, height());
+        if (height() > ground + 0.05f) ++airborne;
+    }
+    EXPECT_FALSE(character->isJump);
+    EXPECT_NEAR(peak - ground, 2.4f, 0.25f);
+    EXPECT_NEAR(airborne * Time::kStep, 0.8, 0.1);
+    EXPECT_NEAR(height(), ground, 0.05f);
+    EXPECT_TRUE(lane->isGrounded);
+}
+
+TEST_F(RunTest, ARollLastsASecondAndAJumpEndsIt) {
+    swipe(SwipeDirection::Down);
+    play(0.5f);
+    EXPECT_TRUE(character->isRoll);
+    play(0.52f);
+    EXPECT_FALSE(character->isRoll);
+
+    swipe(SwipeDirection::Down);
+    play(0.1f);
+    swipe(SwipeDirection::Up);
+    world.step();
+    EXPECT_FALSE(character->isRoll);
+    EXPECT_TRUE(character->isJump);
+}
+
+TEST_F(RunTest, ARunStartsFromAStandstillAndTheRunClocksCountTheSpeed) {
+    CharacterState::speedMultiplier = 0;
+    const float z0 = player->position().z;
+    world.step();
+    EXPECT_NEAR(player->position().z, z0, 0.05f);
+    play(3);
+    EXPECT_GT(CharacterState::speedMultiplier, 0.9f);
+    EXPECT_GT(player->position().z, z0 + 30);
+    EXPECT_NEAR(DynamicData::RunTime(), 3.02f, 0.05f);
+    // Distance is the speed in whole hundredths a frame, not the displacement.
+    EXPECT_GT(DynamicData::RunDistance(), 40);
+    EXPECT_NEAR(DynamicData::RunScore(), DynamicData::RunDistance(), 0.01f);
+}
+
+TEST_F(RunTest, TheSpeedRampStepsEveryTenSecondsUpToTheCap) {
+    EXPECT_FLOAT_EQ(control->runSpeedAt(9.99f), 25);
+    EXPECT_FLOAT_EQ(control->runSpeedAt(10), 25.1f);
+    EXPECT_FLOAT_EQ(control->runSpeedAt(2500), 50);
+    EXPECT_FLOAT_EQ(control->runSpeedAt(9000), 50);
+}
+
+TEST_F(RunTest, TheLevelEndKeepsItsOwnSpeed) {
+    control->SetMoveSpeed(4);
+    Master::SetState(GameState::LevelComplete);
+    world.step();
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 4);
+    EXPECT_FLOAT_EQ(character->GlobleRunSpeed, 25);
+}
+
+TEST_F(RunTest, StopAndRestResumeAtTheSpeedSetMeanwhile) {
+    control->StopRun();
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 0);
+    control->SetMoveSpeed(40);
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 0);
+    control->RestRun();
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 40);
+}
+
+TEST_F(RunTest, AQuickSecondLaneChangeRestoresTheStatesOwnShiftSpeed) {
+    control->MoveToTargetTrack(1, 15);
+    play(0.1f);
+    control->MoveToTargetTrack(-1, 15);
+    play(0.5f);
+    EXPECT_FLOAT_EQ(lane->shiftSpeed, 20);
+    control->MoveToTargetTrack(-1, 15);  // the lane it is in: nothing starts
+    EXPECT_FLOAT_EQ(lane->shiftSpeed, 20);
+}
+
+TEST_F(RunTest, AStuntDuringAStuntKeepsTheNormalGravity) {
+    character->stunGravy = 10;
+    control->OnStunt(1);
+    control->OnStunt(2);
+    EXPECT_FLOAT_EQ(control->gravity, 10);
+    control->OnGround();
+    EXPECT_FLOAT_EQ(control->gravity, 30);
+}
+
+TEST_F(RunTest, ChangeTrackClampsToTheBounds) {
+    character->trackId = 1;
+    character->ChangeTrack(0);
+    EXPECT_EQ(character->trackId, 0);
+    character->minTrackIndex = 0;
+    character->ChangeTrack(-3);
+    EXPECT_EQ(character->trackId, 0);
+    character->ChangeTrack(3);
+    EXPECT_EQ(character->trackId, 1);
+}
+
+TEST(BounceTest, TakeOffSpeedLandsOnTheTarget) {
+    EXPECT_FLOAT_EQ(Running::GetBounceSpeedY({0, 0, 0}, {0, 0, 20}, 10, 10), 10);
+    EXPECT_FLOAT_EQ(Running::GetBounceSpeedY({0, 0, 0}, {0, 0, 20}, 5, 10), 0);
+}
+
+TEST_F(RunTest, TenSecondsOffTheGroundEndTheEndlessRunWithAFall) {
+    player->setPosition({0, 0.05f, 5000});  // past the road's end, over nothing
+    play(9.9f);
+    EXPECT_EQ(Master::gameState, GameState::Running);
+    EXPECT_TRUE(character->isFall);
+    play(0.2f);
+    EXPECT_EQ(control->deathType, DeathType::Fall);
+    EXPECT_EQ(Master::gameState, GameState::Pause);
+}
+
+TEST_F(RunTest, EnteringAPieceInTheLevelEndKeepsTheSpeed) {
+    Ground& next = straightPiece("Next", 200);
+    next.trackNode = next.trackNodes[0].nodes;
+    next.object().setPosition({0, 0, 2000});
+    manager->curGround->nextGround = next;
+    manager->roadWidth = {3};
+    next.sceneID = 1;
+    control->SetMoveSpeed(4);
+    Master::SetState(GameState::LevelComplete);
+    manager->GetMoveDirection({0, 0, 2010}, true, control);
+    EXPECT_EQ(manager->curGround.get(), &next);
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 4);
+}

@@ -212,7 +212,9 @@ void ObstacleGroup::decide(int index) {
     obstacle->setLocalRotation(record.localRotation == glm::quat(0, 0, 0, 0) ? glm::quat(1, 0, 0, 0)
                                                                              : record.localRotation);
     if (record.localScale != glm::vec3(0)) obstacle->setLocalScale(record.localScale);
-    if (ObstacleComponent* component = obstacle->getComponent<ObstacleComponent>()) {
+    ObstacleComponent* component = obstacle->getComponent<ObstacleComponent>();
+    if (index < int(obstacleComps.size())) obstacleComps[index] = component;
+    if (component) {
         component->Deserialize(record, true);
         component->Init();
     }

@@ -10,6 +10,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "run/core/player_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/map_random_manager.h"
@@ -488,7 +489,12 @@ void GroundManager::EnterRainbowRoad(bool isEnter) {
 
 void GroundManager::MoveToRoadStart() {
     Ground* next = nextMapGround.get();
-    if (next && next->StartPoint()) pending("PlayerControl::ResetPosition");
+    PlayerControl* player = PlayerControl::Instance();
+    if (!next || !next->StartPoint() || !player) return;
+    // Keeps the player's height: only the ground position moves.
+    glm::vec3 at = next->StartPoint()->position();
+    at.y = player->object().position().y;
+    player->ResetPosition(at);
 }
 
 bool GroundManager::IsBuildStatic() const { return !track_run::isLevelMode() || isBuildStatic; }

@@ -14,6 +14,7 @@
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/map_random_manager.h"
+#include "run/track/road_model_generator.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
 
@@ -208,6 +209,8 @@ void GroundManager::InitMapData(SceneObject* map, int sceneId, int obstacleID, i
                                 const std::string& key) {
     if (!map) return;
     if (!map->activeSelf()) map->setActive(true);
+    if (auto* generator = map->getComponent<RoadModelGenerator>(); generator && !generator->isCreated)
+        generator->CreateRoadModel();
     if (!track_run::isLevelMode() || GameDataManager::getVali(G_DataType::Game_Level) == -1) {
         maxSpeed = std::max(maxSpeed, speed);
         if (changeSpeedInEndlessLevel) speed = maxSpeed;

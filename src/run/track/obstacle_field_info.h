@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 
 class SceneObject;
+struct TriggerTargetInfo;
 struct ObstacleAnimClip;
 struct ObstacleMoreData;
 struct ObstacleComponentCurvedVO;
@@ -21,6 +22,13 @@ struct ObstacleComponentDebuffVO;
 struct ObstacleMultiAnimData;
 struct ObstacleMultiAnimTriggerData;
 struct CameraParameterRecorderData;
+
+/// Where a broken-line obstacle holds what it throws or catches. All zero when made.
+struct CatchObstacleInfo {
+    glm::vec3 localPosition{0};
+    glm::vec3 localRotation{0};  ///< Euler angles, degrees
+    glm::vec3 localScale{0};
+};
 
 struct ObstacleComponentFieldInfo {
     bool isSpawned = false;  ///< decided for the present visit
@@ -32,6 +40,31 @@ struct ObstacleComponentFieldInfo {
     glm::vec3 localScale{0};
     bool random = false;   ///< shown by chance
     float randomRate = 0;  ///< share of the draws that show it
+
+    // The obstacle's movement: two points, a spline or a broken line.
+    float moveSpeed = 0;
+    bool relativeSpeed = true;  ///< not stored: a read record always has it
+    float activeDistance = 0;   ///< world units
+    float colliderRadius = 1;   ///< carried only
+    glm::vec3 colliderCenter{0};
+    glm::vec3 colliderSize{3, 3, 1};
+    int activeType = 0;                                    ///< 0 by distance, 1 by trigger, 2 by keyframe
+    std::shared_ptr<TriggerTargetInfo> triggerTargetInfo;  ///< trigger start only; may be null
+    int spaceType = 0;                                     ///< 0 world space, 1 local space
+    glm::vec3 moveStart{0}, moveEnd{0}, PointB{0};
+    float rotationSmooth = 0;
+    bool isLoop = false;
+    bool AutoClose = true;
+    std::shared_ptr<std::vector<glm::vec3>> splineNodePos;  ///< shared with the stored record; may be null
+    std::shared_ptr<std::vector<glm::quat>> splineNodeRot;
+    int openType = 0;
+    std::shared_ptr<std::vector<glm::vec3>> brokenLinePos;  ///< may be null
+    std::shared_ptr<CatchObstacleInfo> catchObsInfo;        ///< never null once read
+    int spawnType = 0;
+    int spawnID = 0;
+    int catchAnimID = 0;
+    float startSpeed = 0;
+    bool openDistanceMode = false;  ///< straight distance (else ahead along the heading)
 
     // What the obstacle takes from its placement when it is shown.
     float accTime = 0.7f;                       ///< seconds of a speed-up or slow-down

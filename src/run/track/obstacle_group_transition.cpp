@@ -1,8 +1,10 @@
 #include "run/track/obstacle_group_transition.h"
 
+#include "engine/core/pending.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/obstacles/obstacle_anim_clip.h"
+#include "run/obstacles/trigger_result_data.h"
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
 
@@ -78,6 +80,77 @@ void readObstacleSettings(ObstacleComponentFieldInfo& info, const ObstacleCompon
     info.skillProtected = data.skillProtected;
 }
 
+/// The movement of the obstacle.
+void readObstacleMovement(ObstacleComponentFieldInfo& info, const ObstacleComponentFieldInfoData& data) {
+    info.moveSpeed = data.moveSpeed;
+    info.activeDistance = data.activeDistance;
+    info.colliderRadius = data.colliderRadius;
+    info.colliderCenter = data.colliderCenter;
+    info.colliderSize = data.colliderSize;
+    info.activeType = data.activeType;
+    if (const TriggerTargetData* t = data.triggerTargetInfo.get()) {
+        info.triggerTargetInfo = std::make_shared<TriggerTargetInfo>();
+        info.triggerTargetInfo->localPosition = t->localPosition;
+        info.triggerTargetInfo->localRotation = t->localRotation;
+        info.triggerTargetInfo->localScale = t->localScale;
+        info.triggerTargetInfo->center = t->center;
+        info.triggerTargetInfo->size = t->size;
+    }
+    info.spaceType = data.spaceType;
+    info.moveStart = data.moveStart;
+    info.moveEnd = data.moveEnd;
+    info.PointB = data.PointB;
+    info.rotationSmooth = data.rotationSmooth;
+    info.isLoop = data.isLoop;
+    info.AutoClose = data.AutoClose;
+    info.splineNodePos = data.splineNodePos;
+    info.splineNodeRot = data.splineNodeRot;
+    info.openType = data.openType;
+    info.brokenLinePos = data.brokenLinePos;
+    // The line's events and the keyframe data are the broken-line and
+    // keyframe movements' own records.
+    if (data.brokenLineAnimEvent && !data.brokenLineAnimEvent->empty()) pending("BrokenLineAnimEvent");
+    if (data.keyframeAttribute) pending("KeyframeAnimAttribute");
+    info.catchObsInfo = std::make_shared<CatchObstacleInfo>();
+    if (const CatchObstacleInfoData* c = data.catchObsInfo.get()) {
+        info.catchObsInfo->localPosition = c->localPosition;
+        info.catchObsInfo->localRotation = c->localRotation;
+        info.catchObsInfo->localScale = c->localScale;
+    }
+    info.spawnType = data.spawnType;
+    info.spawnID = data.spawnID;
+    info.catchAnimID = data.catchAnimID;
+    info.startSpeed = data.startSpeed;
+    info.openDistanceMode = data.openDistanceMode;
+}
+
+std::shared_ptr<ObstacleAnimClipData> writeClip(const std::shared_ptr<ObstacleAnimClip>& clip) {
+    if (!clip) return nullptr;
+    auto stored = std::make_shared<ObstacleAnimClipData>();
+    stored->name = clip->name;
+    stored->speed = clip->speed;
+    stored->wrapMode = clip->wrapMode;
+    return stored;
+}
+
+template <class V>
+DataList<std::shared_ptr<V>> writeValues(const std::vector<std::shared_ptr<V>>& values) {
+    auto stored = makeDataList<std::shared_ptr<V>>();
+    for (const std::shared_ptr<V>& value : values) {
+        auto entry = std::make_shared<V>();
+        if (value) entry->SetData(*value);
+        stored->push_back(entry);
+    }
+    return stored;
+}
+
+template <class V>
+void writeValue(std::shared_ptr<V>& stored, const std::shared_ptr<V>& value) {
+    if (!value) return;
+    if (!stored) stored = std::make_shared<V>();
+    stored->SetData(*value);
+}
+
 }  // namespace
 
 void ObstacleGroupTransition::TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
@@ -139,4 +212,97 @@ void ObstacleGroupTransition::TransObstacleComponentFiledInfo(ObstacleComponentF
     info.random = data.random;
     info.randomRate = data.randomRate;
     readObstacleSettings(info, data);
+    readObstacleMovement(info, data);
+}
+
+void ObstacleGroupTransition::TransObstacleComponentFiledInfoData(ObstacleComponentFieldInfoData& data,
+                                                                  const ObstacleComponentFieldInfo& info) {
+    data.isSpawned = info.isSpawned;
+    data.isHide = info.isHide;
+    data.containerId = info.containerId;
+    data.obstacleID = info.obstacleID;
+    data.moveSpeed = info.moveSpeed;
+    data.activeDistance = info.activeDistance;
+    data.localPosition = info.localPosition;
+    data.localRotation = info.localRotation;
+    data.localScale = info.localScale;
+    data.colliderRadius = info.colliderRadius;
+    data.colliderCenter = info.colliderCenter;
+    data.colliderSize = info.colliderSize;
+    data.activeType = info.activeType;
+    data.triggerTargetInfo = nullptr;
+    if (const TriggerTargetInfo* t = info.triggerTargetInfo.get()) {
+        data.triggerTargetInfo = std::make_shared<TriggerTargetData>();
+        data.triggerTargetInfo->localPosition = t->localPosition;
+        data.triggerTargetInfo->localRotation = t->localRotation;
+        data.triggerTargetInfo->localScale = t->localScale;
+        data.triggerTargetInfo->center = t->center;
+        data.triggerTargetInfo->size = t->size;
+    }
+    data.spaceType = info.spaceType;
+    data.moveStart = info.moveStart;
+    data.moveEnd = info.moveEnd;
+    data.PointB = info.PointB;
+    data.rotationSmooth = info.rotationSmooth;
+    data.isLoop = info.isLoop;
+    data.AutoClose = info.AutoClose;
+    data.splineNodePos = info.splineNodePos;
+    data.splineNodeRot = info.splineNodeRot;
+    data.openType = info.openType;
+    data.brokenLinePos = info.brokenLinePos;
+    data.catchObsInfo = nullptr;
+    if (const CatchObstacleInfo* c = info.catchObsInfo.get()) {
+        data.catchObsInfo = std::make_shared<CatchObstacleInfoData>();
+        data.catchObsInfo->localPosition = c->localPosition;
+        data.catchObsInfo->localRotation = c->localRotation;
+        data.catchObsInfo->localScale = c->localScale;
+    }
+    data.spawnType = info.spawnType;
+    data.spawnID = info.spawnID;
+    data.catchAnimID = info.catchAnimID;
+    data.startSpeed = info.startSpeed;
+    data.bounceTarget = info.bounceTarget;
+    data.bounceStart = info.bounceStart;
+    data.openMechanism1 = info.openMechanism1;
+    data.openMechanism2 = info.openMechanism2;
+    data.openMechanism3 = info.openMechanism3;
+    data.openMechanism4 = info.openMechanism4;
+    data.mechanismCount = info.mechanismCount;
+    data.isCanShift = info.isCanShift;
+    data.upSpeed = info.upSpeed;
+    data.flySpeed = info.flySpeed;
+    data.gravity = info.gravity;
+    data.accTime = info.accTime;
+    data.up = info.up;
+    data.down = info.down;
+    data.left = info.left;
+    data.right = info.right;
+    data.aiType = info.aiType;
+    data.random = info.random;
+    data.randomRate = info.randomRate;
+    data.totemsAniID = info.totemsAniID;
+    data.activeAnimDis = info.activeAnimDis;
+    data.isFowardPlay = info.isFowardPlay;
+    data.isActiveTargetEffect = info.isActiveTargetEffect;
+    data.resurrectionType = info.resurrentType;
+    data.resurrectPos = info.resurrectPos;
+    data.moreDataList = writeValues(info.moreDataList);
+    writeValue(data.obstacleCurved, info.obstacleCurved);
+    writeValue(data.obstacleDebuff, info.obstacleDebuff);
+    data.animType = info.animType;
+    data.animClip = writeClip(info.animClip);
+    data.activeAnimClip = writeClip(info.activeAnimClip);
+    data.idleAnimNames = info.idleAnimNames;
+    writeValue(data.multiAnimDef, info.multiAnimDef);
+    data.multiAnimList = writeValues(info.multiAnimList);
+    writeValue(data.multiAnimTriggerData, info.multiAnimTriggerData);
+    data.minRandomTime = info.minRandomTime;
+    data.maxRandomTime = info.maxRandomTime;
+    data.particleType = info.particleType;
+    data.activeParticleDis = info.activeParticleDis;
+    data.isRender = info.isRender;
+    data.openDistanceMode = info.openDistanceMode;
+    data.cameraParamType = info.cameraParamType;
+    data.cameraParameterRecorderData = info.cameraParameterRecorderData;
+    data.skillProtected = info.skillProtected;
 }

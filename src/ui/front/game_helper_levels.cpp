@@ -18,8 +18,6 @@ std::vector<IPayData*> listWhere(IManager& manager, Keep keep) {
     return found;
 }
 
-int countOf(int itemId) { return ItemManager::instance ? ItemManager::instance->GetItem(itemId).Count() : 0; }
-
 }  // namespace
 
 int GameHelper::getLevel(IPayData& data) { return std::max(data.getMinLevel(), data.Iitem().Level()); }
@@ -70,13 +68,13 @@ bool GameHelper::isUpgradeDontPay(IPayData& data) {
                      std::to_string(data.Iitem().itemId) + " level:  " + std::to_string(level));
     const PayConfigItem* price = PayConfigTable::find(payId);
     if (!price) return false;
-    if (price->buyInFragmentId != -1 && countOf(price->buyInFragmentId) >= price->priceInFragment)
-        return true;
+    // Ids below 1 name no fragment (a row without one reads 0).
+    if (isFragmentEnough(*price)) return true;
     if (price->priceInMoney > 0) return false;
     if (price->priceInCoin >= 1 && isEnoughCoin(*price)) return true;
     if (price->priceInDiamond >= 1 && isEnoughDiamond(*price)) return true;
     if (price->priceInCoin != 0 || price->priceInDiamond != 0) return false;
-    return price->buyInFragmentId == -1;
+    return price->buyInFragmentId < 1;
 }
 
 std::vector<IPayData*> GameHelper::getListAvailabeleUpgradeDontPay(IManager& manager) {

@@ -5,6 +5,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
 #include "engine/data/templates.h"
 #include "engine/storage/files.h"
 #include "foundation/file_util.h"
@@ -239,4 +241,27 @@ TEST_F(ServicesTest, TheStubAnswersScreensWithoutARun) {
     EXPECT_EQ(run.acquiredToyCardDistance(), 42);
     EXPECT_THROW(run.getCurNum(), NotImplementedError);
     EXPECT_THROW(run.isShoot(13), NotImplementedError);
+}
+
+TEST_F(ServicesTest, TheContentCheckReadsTheShippedTablesAndFlagsBadRows) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    for (const char* name : {"payCfg", "shopCfg", "ModelAttr"}) {
+        std::optional<std::string> shipped =
+            files::read(std::string(source ? source : ".") + "/content/tables/" + name + ".xml");
+        ASSERT_TRUE(shipped) << name;
+        packTable(name, *shipped);
+    }
+    std::string text = content::checkAll(contentDir.path()).text();
+    for (const char* name : {"payCfg", "shopCfg", "ModelAttr"})
+        EXPECT_EQ(text.find(name), std::string::npos) << text;
+
+    packTable("payCfg",
+              "<ArrayOfPayConfigItem><PayConfigItem><id>5</id></PayConfigItem>"
+              "<PayConfigItem><id>5</id></PayConfigItem></ArrayOfPayConfigItem>");
+    packTable("ModelAttr",
+              "<ArrayOfModelConfig><ModelConfig><ItemID>31</ItemID><modelName>../x</modelName>"
+              "</ModelConfig></ArrayOfModelConfig>");
+    text = content::checkAll(contentDir.path()).text();
+    EXPECT_NE(text.find("pay point 5 is priced twice"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"../x\" is not a plain name"), std::string::npos) << text;
 }

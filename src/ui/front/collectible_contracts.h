@@ -60,14 +60,18 @@ public:
     virtual int getPropertyDataByLevel(int level, int index) = 0;
 };
 
+/// Models are shared: a manager may replace its list while a screen or a
+/// pending payment still holds one.
+using PayDataPtr = std::shared_ptr<IPayData>;
+
 /// The manager of one collectible kind. A kind with one selection answers
 /// `ICurrentIDs` with `NotImplementedError`, a kind with several slots
 /// answers `ICurrentID` so; callers use only what their kind implements.
 class IManager {
 public:
     virtual ~IManager() = default;
-    /// Every model of the kind in the kind's own order; the manager owns them.
-    virtual std::vector<IPayData*> IData() = 0;
+    /// Every model of the kind in the kind's own order.
+    virtual std::vector<PayDataPtr> IData() = 0;
     /// The selected model's item id; −1 for none.
     virtual int ICurrentID() { throw NotImplementedError("ICurrentID"); }
     virtual void setICurrentID(int) { throw NotImplementedError("ICurrentID"); }
@@ -112,4 +116,4 @@ public:
                         CallBack_Void_B onResult) = 0;
 };
 
-using Callback_IPayData_V = std::function<IPayData*()>;
+using Callback_IPayData_V = std::function<PayDataPtr()>;

@@ -47,7 +47,7 @@ class Ref;
 /// The payment waiting for a result, for tests and the payment layer.
 struct PendingPayment {
     std::optional<PayConfigItem> payItem;
-    IPayData* payData = nullptr;
+    PayDataPtr payData;
     int toLevel = 0;
     DealReason reason = DealReason::Unlock;
     int count = 0;
@@ -68,35 +68,35 @@ public:
 
     // ------------------------------------------------------------ model lists (new lists, in `IData` order)
 
-    static std::vector<IPayData*> getListAvailableUnlock(IManager& manager);
-    static std::vector<IPayData*> getListAvailableIsGet(IManager& manager);
+    static std::vector<PayDataPtr> getListAvailableUnlock(IManager& manager);
+    static std::vector<PayDataPtr> getListAvailableIsGet(IManager& manager);
     /// Owned and not at maximum level.
-    static std::vector<IPayData*> getListAvailableUpgrade(IManager& manager);
+    static std::vector<PayDataPtr> getListAvailableUpgrade(IManager& manager);
     /// Owned, not at maximum level and ready for rebirth.
-    static std::vector<IPayData*> getListAvailableReborn(IManager& manager);
+    static std::vector<PayDataPtr> getListAvailableReborn(IManager& manager);
     static bool isUnlockDontPay(IPayData& data);
-    static std::vector<IPayData*> getListAvailabeleUnlockDontPay(IManager& manager);
+    static std::vector<PayDataPtr> getListAvailabeleUnlockDontPay(IManager& manager);
     /// Whether the next upgrade can be paid without money, at the price of its pay point.
     static bool isUpgradeDontPay(IPayData& data);
-    static std::vector<IPayData*> getListAvailabeleUpgradeDontPay(IManager& manager);
+    static std::vector<PayDataPtr> getListAvailabeleUpgradeDontPay(IManager& manager);
     /// The remembered model when it has `id`, whatever its manager; else the
     /// first of `manager` with that id, which is remembered. Null when none.
-    static IPayData* getDataByItemID(IManager& manager, int id);
+    static PayDataPtr getDataByItemID(IManager& manager, int id);
     static bool isEmptyCurrent(IManager& manager);
-    static IPayData* getDataCurrent(IManager& manager);
+    static PayDataPtr getDataCurrent(IManager& manager);
     /// One entry per current id; null for an id without model.
-    static std::vector<IPayData*> getDataCurrents(IManager& manager);
+    static std::vector<PayDataPtr> getDataCurrents(IManager& manager);
     static bool isEmptyCurrents(IManager& manager);
     static DealReason getDataCurrentPayState(IManager& manager);
     static DealReason getDataCurrentsPayState(IManager& manager);
-    static std::vector<IPayData*> getListDataUnlockPayByFragment(IManager& manager, int fragmentID);
-    static std::vector<IPayData*> getListDataRebornPayByFragment(IManager& manager, int fragmentID);
+    static std::vector<PayDataPtr> getListDataUnlockPayByFragment(IManager& manager, int fragmentID);
+    static std::vector<PayDataPtr> getListDataRebornPayByFragment(IManager& manager, int fragmentID);
     static void initManager(IManager& manager);
 
     // ------------------------------------------------------------ payment
 
     /// The payment core. `payItem` null: nothing is paid or reported.
-    static void dealPay(const PayConfigItem* payItem, IPayData* payData, int toLevel, DealReason reason,
+    static void dealPay(const PayConfigItem* payItem, PayDataPtr payData, int toLevel, DealReason reason,
                         PayPosCustom payPos, CallBack_Void_B callback, bool force, int count);
     /// A purchase of a known price; throws std::invalid_argument
     /// "callback 不能为空----" without a callback.
@@ -105,9 +105,9 @@ public:
     static void dealPay(const PayConfigItem& payItem, int itemID, int payLog1, int payLog2, PayReason reason,
                         PayPosCustom payPos, CallBack_Void_B callback);
     /// Unlock, upgrade or quick upgrade of a model at its pay point's price.
-    static void dealPay(IPayData* payData, DealReason reason, PayPosCustom pos, CallBack_Void_B callback);
+    static void dealPay(PayDataPtr payData, DealReason reason, PayPosCustom pos, CallBack_Void_B callback);
     /// Pays pay point `payID` for the model; an id without a price pays and reports nothing.
-    static void dealPay(IPayData* payData, DealReason reason, PayPosCustom pos, int payID, int toLevel,
+    static void dealPay(PayDataPtr payData, DealReason reason, PayPosCustom pos, int payID, int toLevel,
                         CallBack_Void_B callback);
     /// Does nothing; the callback is not called.
     static void dealPay(int itemID, int payID, PayPosCustom payPos, CallBack_Void_B callback, int payCount,
@@ -115,7 +115,7 @@ public:
     /// Completes the pending payment with an outside payment result.
     static void OnPayResult(bool result, int params1, int params2);
     static void ShowNotOpen();
-    static void sendPayLog(IPayData* payData, DealReason reason, PayPosCustom pos, int toLevel) {}
+    static void sendPayLog(const PayDataPtr& payData, DealReason reason, PayPosCustom pos, int toLevel) {}
 
     static bool isFragmentEnough(const PayConfigItem& payConfig);
     static bool isOnlyFragment(const PayConfigItem& payConfig);
@@ -203,6 +203,6 @@ public:
 
 private:
     static inline PendingPay s_pending;
-    static inline IPayData* s_dataIManagerItem = nullptr;
+    static inline std::weak_ptr<IPayData> s_dataIManagerItem;
     static inline glm::vec2 _rect{0, 0};
 };

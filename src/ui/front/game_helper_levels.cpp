@@ -11,10 +11,10 @@
 namespace {
 
 template <class Keep>
-std::vector<IPayData*> listWhere(IManager& manager, Keep keep) {
-    std::vector<IPayData*> found;
-    for (IPayData* data : manager.IData())
-        if (data && keep(*data)) found.push_back(data);
+std::vector<PayDataPtr> listWhere(IManager& manager, Keep keep) {
+    std::vector<PayDataPtr> found;
+    for (PayDataPtr& data : manager.IData())
+        if (data && keep(*data)) found.push_back(std::move(data));
     return found;
 }
 
@@ -38,25 +38,25 @@ bool GameHelper::isMaxLevel(IPayData& data) {
     return getLevel(data) >= data.getMaxLevel() * (data.getRebornMaxCount() + 1);
 }
 
-std::vector<IPayData*> GameHelper::getListAvailableUnlock(IManager& manager) {
+std::vector<PayDataPtr> GameHelper::getListAvailableUnlock(IManager& manager) {
     return listWhere(manager, [](IPayData& d) { return !d.isGet(); });
 }
 
-std::vector<IPayData*> GameHelper::getListAvailableIsGet(IManager& manager) {
+std::vector<PayDataPtr> GameHelper::getListAvailableIsGet(IManager& manager) {
     return listWhere(manager, [](IPayData& d) { return d.isGet(); });
 }
 
-std::vector<IPayData*> GameHelper::getListAvailableUpgrade(IManager& manager) {
+std::vector<PayDataPtr> GameHelper::getListAvailableUpgrade(IManager& manager) {
     return listWhere(manager, [](IPayData& d) { return d.isGet() && !isMaxLevel(d); });
 }
 
-std::vector<IPayData*> GameHelper::getListAvailableReborn(IManager& manager) {
+std::vector<PayDataPtr> GameHelper::getListAvailableReborn(IManager& manager) {
     return listWhere(manager, [](IPayData& d) { return d.isGet() && !isMaxLevel(d) && isReborn(d); });
 }
 
 bool GameHelper::isUnlockDontPay(IPayData& data) { return !data.isGet(); }
 
-std::vector<IPayData*> GameHelper::getListAvailabeleUnlockDontPay(IManager& manager) {
+std::vector<PayDataPtr> GameHelper::getListAvailabeleUnlockDontPay(IManager& manager) {
     return listWhere(manager, [](IPayData& d) { return isUnlockDontPay(d); });
 }
 
@@ -77,13 +77,14 @@ bool GameHelper::isUpgradeDontPay(IPayData& data) {
     return price->buyInFragmentId < 1;
 }
 
-std::vector<IPayData*> GameHelper::getListAvailabeleUpgradeDontPay(IManager& manager) {
+std::vector<PayDataPtr> GameHelper::getListAvailabeleUpgradeDontPay(IManager& manager) {
     return listWhere(manager, [](IPayData& d) { return isUpgradeDontPay(d); });
 }
 
-IPayData* GameHelper::getDataByItemID(IManager& manager, int id) {
-    if (s_dataIManagerItem && s_dataIManagerItem->Iitem().itemId == id) return s_dataIManagerItem;
-    for (IPayData* data : manager.IData()) {
+PayDataPtr GameHelper::getDataByItemID(IManager& manager, int id) {
+    if (PayDataPtr remembered = s_dataIManagerItem.lock(); remembered && remembered->Iitem().itemId == id)
+        return remembered;
+    for (PayDataPtr& data : manager.IData()) {
         if (data && data->Iitem().itemId == id) {
             s_dataIManagerItem = data;
             return data;
@@ -94,13 +95,13 @@ IPayData* GameHelper::getDataByItemID(IManager& manager, int id) {
 
 bool GameHelper::isEmptyCurrent(IManager& manager) { return manager.ICurrentID() == -1; }
 
-IPayData* GameHelper::getDataCurrent(IManager& manager) {
+PayDataPtr GameHelper::getDataCurrent(IManager& manager) {
     if (isEmptyCurrent(manager)) return nullptr;
     return getDataByItemID(manager, manager.ICurrentID());
 }
 
-std::vector<IPayData*> GameHelper::getDataCurrents(IManager& manager) {
-    std::vector<IPayData*> found;
+std::vector<PayDataPtr> GameHelper::getDataCurrents(IManager& manager) {
+    std::vector<PayDataPtr> found;
     for (int id : manager.ICurrentIDs()) found.push_back(getDataByItemID(manager, id));
     return found;
 }
@@ -112,19 +113,19 @@ bool GameHelper::isEmptyCurrents(IManager& manager) {
 
 DealReason GameHelper::getDataCurrentPayState(IManager& manager) {
     if (isEmptyCurrent(manager)) return DealReason::Unlock;
-    IPayData* current = getDataCurrent(manager);
+    PayDataPtr current = getDataCurrent(manager);
     return current && isMaxLevel(*current) ? DealReason::Other : DealReason::Upgrade;
 }
 
 DealReason GameHelper::getDataCurrentsPayState(IManager& manager) {
     if (isEmptyCurrents(manager)) return DealReason::Unlock;
-    for (IPayData* data : getDataCurrents(manager))
+    for (const PayDataPtr& data : getDataCurrents(manager))
         if (data && !isMaxLevel(*data)) return DealReason::Upgrade;
     return DealReason::Other;
 }
 
-std::vector<IPayData*> GameHelper::getListDataUnlockPayByFragment(IManager&, int) { return {}; }
-std::vector<IPayData*> GameHelper::getListDataRebornPayByFragment(IManager&, int) { return {}; }
+std::vector<PayDataPtr> GameHelper::getListDataUnlockPayByFragment(IManager&, int) { return {}; }
+std::vector<PayDataPtr> GameHelper::getListDataRebornPayByFragment(IManager&, int) { return {}; }
 
 void GameHelper::initManager(IManager& manager) {
     SorvikLog::Log("initManager: " + manager.toString() +

@@ -42,13 +42,13 @@ bool GameHelper::isEnoughDiamond(const PayConfigItem& p) { return countOf(kDiamo
 
 void GameHelper::resetPayment() {
     s_pending = {};
-    s_dataIManagerItem = nullptr;
+    s_dataIManagerItem.reset();
 }
 
-void GameHelper::dealPay(const PayConfigItem* payItem, IPayData* payData, int toLevel, DealReason reason,
+void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int toLevel, DealReason reason,
                          PayPosCustom payPos, CallBack_Void_B callback, bool force, int count) {
     s_pending = {payItem ? std::optional<PayConfigItem>(*payItem) : std::nullopt,
-                 payData,
+                 std::move(payData),
                  toLevel,
                  reason,
                  count,
@@ -114,7 +114,7 @@ void GameHelper::dealPay(const PayConfigItem& payItem, int itemID, int payLog1, 
     dealPay(&payItem, nullptr, itemID, DealReason::Other, payPos, std::move(callback), false, payLog1);
 }
 
-void GameHelper::dealPay(IPayData* payData, DealReason reason, PayPosCustom pos, CallBack_Void_B callback) {
+void GameHelper::dealPay(PayDataPtr payData, DealReason reason, PayPosCustom pos, CallBack_Void_B callback) {
     if (!payData) return;
     if (reason == DealReason::Intelligent)
         reason = payData->isGet() ? DealReason::Upgrade : DealReason::Unlock;
@@ -137,12 +137,13 @@ void GameHelper::dealPay(IPayData* payData, DealReason reason, PayPosCustom pos,
             SorvikLog::Error("GameHelper:sendPayLog-----支付失败-----LogSender发送失败");
             break;
     }
-    dealPay(payData, reason, pos, payId, toLevel, std::move(callback));
+    dealPay(std::move(payData), reason, pos, payId, toLevel, std::move(callback));
 }
 
-void GameHelper::dealPay(IPayData* payData, DealReason reason, PayPosCustom pos, int payID, int toLevel,
+void GameHelper::dealPay(PayDataPtr payData, DealReason reason, PayPosCustom pos, int payID, int toLevel,
                          CallBack_Void_B callback) {
-    dealPay(PayConfigTable::find(payID), payData, toLevel, reason, pos, std::move(callback), false, 1);
+    dealPay(PayConfigTable::find(payID), std::move(payData), toLevel, reason, pos, std::move(callback), false,
+            1);
 }
 
 void GameHelper::dealPay(int, int, PayPosCustom, CallBack_Void_B, int, int) {}

@@ -46,7 +46,7 @@ TEST_F(HelperTest, LevelArithmeticOverStagesAndRebirths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.itemLevel << " max " << c.maxLevel);
         items->UpgradeItemTo(31, c.itemLevel);
-        FakeModel pet(31, c.maxLevel, c.rebornMax);
+        FakeModel pet(31, c.maxLevel, c.rebornMax);  // arithmetic takes a reference
         EXPECT_EQ(GameHelper::getLevel(pet), c.level);
         EXPECT_EQ(GameHelper::getRebornCount(pet), c.rebornCount);
         EXPECT_EQ(GameHelper::getRebornLevel(pet), c.rebornLevel);
@@ -77,43 +77,41 @@ TEST_F(HelperTest, ADealTakesOnePriceWholeOrNothing) {
         SCOPED_TRACE(c.what);
         own(2, c.coins), own(1, c.diamonds), own(1041, c.fragments);
         results.clear();
-        FakeModel pet(31);
-        GameHelper::dealPay(&c.price, &pet, 4, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false,
-                            1);
+        auto pet = std::make_shared<FakeModel>(31);
+        GameHelper::dealPay(&c.price, pet, 4, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
         EXPECT_EQ(count(2), c.coinsAfter);
         EXPECT_EQ(count(1), c.diamondsAfter);
         EXPECT_EQ(count(1041), c.fragmentsAfter);
         if (c.paid) {
-            EXPECT_EQ(pet.deals, (std::vector<FakeModel::Deal>{{DealReason::Upgrade, 4}}));
+            EXPECT_EQ(pet->deals, (std::vector<FakeModel::Deal>{{DealReason::Upgrade, 4}}));
             EXPECT_EQ(results, std::vector<bool>{true});
         } else {
-            EXPECT_TRUE(pet.deals.empty());
+            EXPECT_TRUE(pet->deals.empty());
             EXPECT_TRUE(results.empty()) << "a shortage reports nothing";
         }
     }
 }
 
 TEST_F(HelperTest, AMoneyPriceCompletesOnceOnItsResultAndTakesNothingElse) {
-    own(2, 500);
-    FakeModel pet(31);
+    auto pet = std::make_shared<FakeModel>(31);
     PayConfigItem both = price(100, 0, -1, 0, 6);
     own(2, 50);  // short of coins: the deal waits for money
-    GameHelper::dealPay(&both, &pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    GameHelper::dealPay(&both, pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
     EXPECT_TRUE(results.empty());
     own(2, 500);  // coins arrive meanwhile; the money still pays
     GameHelper::OnPayResult(true, 0, 0);
     EXPECT_EQ(count(2), 500) << "money paid: no coins on top";
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(pet.deals.size(), 1u);
+    EXPECT_EQ(pet->deals.size(), 1u);
     GameHelper::OnPayResult(true, 0, 0);  // a repeated result grants nothing
-    EXPECT_EQ(pet.deals.size(), 1u);
+    EXPECT_EQ(pet->deals.size(), 1u);
     EXPECT_EQ(results.size(), 1u);
 
     PayConfigItem money = price(0, 0, -1, 0, 12);
-    GameHelper::dealPay(&money, &pet, 3, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    GameHelper::dealPay(&money, pet, 3, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
     GameHelper::OnPayResult(false, 0, 0);
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
-    EXPECT_EQ(pet.deals.size(), 1u);
+    EXPECT_EQ(pet->deals.size(), 1u);
 }
 
 TEST_F(HelperTest, ACallbackMayStartTheNextPayment) {
@@ -140,50 +138,53 @@ TEST_F(HelperTest, PayPointsArePricedFromTheTable) {
               <PayConfigItem><id>3103</id><priceInDiamond>20</priceInDiamond></PayConfigItem>
               <PayConfigItem><id>3199</id><priceInCoin>900</priceInCoin></PayConfigItem>)");
     own(2, 600), own(1, 30);
-    FakeModel pet(31);
+    auto pet = std::make_shared<FakeModel>(31);
     // Not owned: Intelligent unlocks at the minimum level.
-    GameHelper::dealPay(&pet, DealReason::Intelligent, PayPosCustom::宠物界面, heard());
+    GameHelper::dealPay(pet, DealReason::Intelligent, PayPosCustom::宠物界面, heard());
     EXPECT_EQ(count(2), 100);
-    EXPECT_EQ(pet.deals, (std::vector<FakeModel::Deal>{{DealReason::Unlock, 1}}));
+    EXPECT_EQ(pet->deals, (std::vector<FakeModel::Deal>{{DealReason::Unlock, 1}}));
     // Owned at level 3: upgrade to 4 at pay point 3103.
     items->UpgradeItemTo(31, 3);
-    GameHelper::dealPay(&pet, DealReason::Intelligent, PayPosCustom::宠物界面, heard());
+    GameHelper::dealPay(pet, DealReason::Intelligent, PayPosCustom::宠物界面, heard());
     EXPECT_EQ(count(1), 10);
-    EXPECT_EQ(pet.deals.back(), (FakeModel::Deal{DealReason::Upgrade, 4}));
+    EXPECT_EQ(pet->deals.back(), (FakeModel::Deal{DealReason::Upgrade, 4}));
     // Quick upgrade costs more coins than owned: nothing.
-    GameHelper::dealPay(&pet, DealReason::QuickUpgrade, PayPosCustom::宠物界面, heard());
+    GameHelper::dealPay(pet, DealReason::QuickUpgrade, PayPosCustom::宠物界面, heard());
     EXPECT_EQ(count(2), 100);
     // A pay point without a price pays and reports nothing.
-    GameHelper::dealPay(&pet, DealReason::Upgrade, PayPosCustom::宠物界面, 7777, 5, heard());
+    GameHelper::dealPay(pet, DealReason::Upgrade, PayPosCustom::宠物界面, 7777, 5, heard());
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
-    EXPECT_EQ(pet.deals.size(), 2u);
+    EXPECT_EQ(pet->deals.size(), 2u);
 
-    EXPECT_FALSE(GameHelper::isUpgradeDontPay(pet)) << "no price for the upgrade from 4";
+    EXPECT_FALSE(GameHelper::isUpgradeDontPay(*pet)) << "no price for the upgrade from 4";
     items->UpgradeItemTo(31, 2);
-    EXPECT_FALSE(GameHelper::isUpgradeDontPay(pet)) << "3102 has no row either";
+    EXPECT_FALSE(GameHelper::isUpgradeDontPay(*pet)) << "3102 has no row either";
     items->UpgradeItemTo(31, 3);
-    EXPECT_FALSE(GameHelper::isUpgradeDontPay(pet)) << "3103 costs 20 diamonds, 10 owned";
+    EXPECT_FALSE(GameHelper::isUpgradeDontPay(*pet)) << "3103 costs 20 diamonds, 10 owned";
     own(1, 20);
-    EXPECT_TRUE(GameHelper::isUpgradeDontPay(pet));
+    EXPECT_TRUE(GameHelper::isUpgradeDontPay(*pet));
 }
 
 TEST_F(HelperTest, ModelListsAndCurrentSelection) {
     struct Pets : IManager {
-        std::vector<FakeModel> models{FakeModel(31), FakeModel(32)};
+        std::vector<PayDataPtr> models{std::make_shared<FakeModel>(31), std::make_shared<FakeModel>(32)};
         int current = -1;
-        std::vector<IPayData*> IData() override { return {&models[0], &models[1]}; }
+        std::vector<PayDataPtr> IData() override { return models; }
         int ICurrentID() override { return current; }
     } pets;
     own(32, 1);
     items->UpgradeItemTo(32, 30);
-    EXPECT_EQ(GameHelper::getListAvailableUnlock(pets), std::vector<IPayData*>{&pets.models[0]});
-    EXPECT_EQ(GameHelper::getListAvailableIsGet(pets), std::vector<IPayData*>{&pets.models[1]});
+    EXPECT_EQ(GameHelper::getListAvailableUnlock(pets), std::vector<PayDataPtr>{pets.models[0]});
+    EXPECT_EQ(GameHelper::getListAvailableIsGet(pets), std::vector<PayDataPtr>{pets.models[1]});
     EXPECT_TRUE(GameHelper::getListAvailableUpgrade(pets).empty()) << "pet 32 is at its maximum";
     EXPECT_EQ(GameHelper::getDataCurrentPayState(pets), DealReason::Unlock);
     pets.current = 32;
-    EXPECT_EQ(GameHelper::getDataCurrent(pets), &pets.models[1]);
+    EXPECT_EQ(GameHelper::getDataCurrent(pets), pets.models[1]);
     EXPECT_EQ(GameHelper::getDataCurrentPayState(pets), DealReason::Other);
     EXPECT_EQ(GameHelper::getDataByItemID(pets, 99), nullptr);
+    // The manager replaces its models (a table update): the old one is not handed out.
+    pets.models = {std::make_shared<FakeModel>(31), std::make_shared<FakeModel>(32)};
+    EXPECT_EQ(GameHelper::getDataByItemID(pets, 32), pets.models[1]);
     EXPECT_THROW(GameHelper::isEmptyCurrents(pets), NotImplementedError);
 }
 

@@ -157,6 +157,10 @@ public:
     static bool isGame();
     static bool isChannelMobile() { return true; }
     static int GetIntParam(const std::string& key, int deaultVal) { return deaultVal; }
+    /// Writes the downloaded copy of table `path` as `count` copies of `c`, plain
+    /// (a developer aid for table templates). Defined in game_helper_write_file.h.
+    template <class T>
+    static void writeFile(const T& c, const std::string& path, int count);
     /// The interface root's size, read once from the panel manager's rectangle.
     static glm::vec2 s_rect();
 

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
+#include "ui/front/game_helper_write_file.h"
 
 namespace {
 
@@ -217,4 +218,13 @@ TEST_F(HelperTest, TextsAndSkillIds) {
     EXPECT_EQ(GameHelper::getItemCountByTag("pet"), 2);
     EXPECT_EQ(nameOf(ItemIDCustom::Pet1), "Pet1");
     EXPECT_EQ(nameOf(ItemIDCustom::Time), "Time");
+}
+
+TEST_F(HelperTest, ATableTemplateIsWrittenAsCopiesOfOneRow) {
+    PayConfigItem row = price(10, 0);
+    row.id = 42;
+    GameHelper::writeFile(row, "payCfg", 3);
+    PayConfigTable::reload();
+    ASSERT_EQ(PayConfigTable::rows().size(), 3u);
+    EXPECT_EQ(PayConfigTable::find(42)->priceInCoin, 10);
 }

@@ -32,7 +32,7 @@ protected:
                   {"/junk/2", "<html>"}}) {
         writeTemplate("Models/Fish/1", R"(<Object name="Fish_1"><Probe/></Object>)");
         writeTemplate("Models/Fish/Fish_2", R"(<Object name="Fish_2"/>)");
-        writeTemplate("Models/Holder", R"(<Object name="Holder"/>)");
+        writeTemplate("Models/Holder", R"(<Object name="Holder"><Probe/></Object>)");
         writeTemplate("Loaders/Fish", R"(<Object name="FishLoader" url="">
             <GameModelHelper m_itemIDStart="Fish" modelPath="Models/Fish/{0}" prefabPathName="Models/Holder"
                              assetBundleFileName="$url"/>
@@ -170,4 +170,22 @@ TEST_F(ModelTest, ManualLoadersFillTheCacheAndKeepNoModels) {
     EXPECT_FALSE(manual.HasModel(1200));
     EXPECT_FALSE(manual.HasModel(1201));
     EXPECT_TRUE(files::exists(GameModelHelper::cachePath(server.url("/good/2"), 1)));
+}
+
+TEST_F(ModelTest, APetIsBuiltByItsIndexAndToldIt) {
+    writeTemplate("Models/Pets/1", R"(<Object name="Otter"><Probe/></Object>)");
+    writeTemplate("Models/Pets/2", R"(<Object name="Frog"><Probe/></Object>)");
+    writeTemplate("Loaders/Pets", R"(<Object name="PetLoader">
+        <GameModelHelper m_itemIDStart="Pet1" modelPath="Models/Pets/{0}" prefabPathName="Models/Holder"/>
+      </Object>)");
+    content::clearCache();
+    SceneObject& made = content::instantiate("Loaders/Pets");
+    GameModelHelper& pets = *made.getComponent<GameModelHelper>();
+    steps(3);
+    EXPECT_TRUE(pets.isAllLoaded());
+    Probe::init = -1;
+    ModelInfoItem built = pets.loadModle(1);  // pet 32
+    ASSERT_TRUE(built.modelObj);
+    EXPECT_EQ(built.modelObj->child(0)->name(), "Pet");
+    EXPECT_EQ(Probe::init, 1);
 }

@@ -14,6 +14,8 @@ namespace {
 class AnimationSystem {
 public:
     static AnimationSystem& of(World& world);
+    /// Null when the world has none (yet, or any more).
+    static AnimationSystem* find(World& world);
     ~AnimationSystem();
 
     void add(AnimatedComponent& c) { players_.emplace_back(c); }
@@ -39,9 +41,14 @@ std::vector<Entry>& registry() {
     return entries;
 }
 
-AnimationSystem& AnimationSystem::of(World& world) {
+AnimationSystem* AnimationSystem::find(World& world) {
     for (const Entry& e : registry())
-        if (e.world == &world) return *e.system;
+        if (e.world == &world) return e.system;
+    return nullptr;
+}
+
+AnimationSystem& AnimationSystem::of(World& world) {
+    if (AnimationSystem* found = find(world)) return *found;
     // The world's system list owns it, so both go together.
     std::shared_ptr<AnimationSystem> system(new AnimationSystem(world));
     registry().push_back({&world, system.get()});
@@ -70,5 +77,6 @@ void AnimationSystem::run() {
 void AnimatedComponent::onEnabled() { AnimationSystem::of(World::current()).add(*this); }
 
 void AnimatedComponent::onDisabled() {
-    if (World* w = World::currentOrNull()) AnimationSystem::of(*w).remove(*this);
+    if (World* w = World::currentOrNull())
+        if (AnimationSystem* s = AnimationSystem::find(*w)) s->remove(*this);
 }

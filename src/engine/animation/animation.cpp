@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/type.h"
+#include "engine/render/model_renderer.h"
 
 void describe(Enum<WrapMode>& e) {
     e.value("Default", WrapMode::Default)
@@ -31,6 +32,9 @@ Animation::Animation() = default;
 Animation::~Animation() = default;
 
 void Animation::onCreated() {
+    // A model placed by a renderer on this object brings its own clips.
+    if (model.path.empty())
+        if (auto* r = getComponent<ModelRenderer>()) model = r->model;
     if (!model.path.empty() || !clipSet.empty()) setClips(ClipSet::load(model.path, clipSet));
 }
 
@@ -75,7 +79,8 @@ std::vector<AnimationState*> Animation::states() {
 
 AnimationState* Animation::require(std::string_view name) {
     AnimationState* s = state(name.empty() ? std::string_view(clip) : name);
-    if (!s) Console::warning("{}: no clip {} to play", object().path(), name.empty() ? clip : std::string(name));
+    if (!s)
+        Console::warning("{}: no clip {} to play", object().path(), name.empty() ? clip : std::string(name));
     return s;
 }
 
@@ -84,7 +89,9 @@ bool Animation::play(std::string_view name) {
     if (!s) return false;
     for (auto& o : states_)
         if (o.get() != s) o->enabled = false, o->time = 0, o->weight = 0, o->fadeRate_ = 0;
-    if (!s->enabled) s->time = s->speed < 0 ? s->length() : 0;
+    // A stopped clip is at its start (time 0), or wherever code set it; one
+    // that plays backwards from its start begins at its end.
+    if (!s->enabled && s->speed < 0 && s->time <= 0) s->time = s->length();
     s->enabled = true;
     s->weight = 1;
     s->fadeTarget_ = 1;
@@ -103,7 +110,7 @@ bool Animation::crossFade(std::string_view name, float seconds) {
         o->fadeRate_ = rate;
     }
     if (!s->enabled) {
-        s->time = s->speed < 0 ? s->length() : 0;
+        if (s->speed < 0 && s->time <= 0) s->time = s->length();
         s->weight = 0;
     }
     s->enabled = true;
@@ -170,22 +177,29 @@ void Animation::fire(const ClipEvent& e) {
 void Animation::update(float seconds) {
     std::vector<const ClipEvent*> events;
     std::vector<AnimationState*> ended;
+    std::vector<std::shared_ptr<const AnimationClip>> held;
     for (auto& p : states_) {
         AnimationState& s = *p;
         if (!s.enabled) continue;
         double before = s.time;
         s.time += double(seconds) * s.speed;
         WrapMode wrap = s.effectiveWrap();
-        if (s.weight > 0)
+        if (s.weight > 0) {
+            size_t count = events.size();
             forEachPassedEvent(s.clip(), before, s.time, wrap,
                                [&](const ClipEvent& e) { events.push_back(&e); });
+            // An event may swap the clips: keep the ones whose events are pending.
+            if (events.size() > count) held.push_back(s.clip_);
+        }
         if (s.fadeRate_ > 0) {
             float step = s.fadeRate_ * seconds;
             s.weight = s.fadeTarget_ > s.weight ? std::min(s.fadeTarget_, s.weight + step)
                                                 : std::max(s.fadeTarget_, s.weight - step);
             if (s.weight == s.fadeTarget_) s.fadeRate_ = 0;
         }
-        bool pastEnd = s.speed >= 0 ? s.time >= s.length() : s.time <= 0;
+        // Steps summed in floats fall a hair short of the end they should reach.
+        constexpr double kSlack = 1e-5;
+        bool pastEnd = s.speed >= 0 ? s.time >= s.length() - kSlack : s.time <= kSlack;
         if ((wrap == WrapMode::Once && pastEnd) || (s.fadeTarget_ == 0 && s.weight <= 0)) ended.push_back(&s);
     }
     // Clips that ended show their last pose, then stop and rewind.

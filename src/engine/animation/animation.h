@@ -67,7 +67,8 @@ public:
     Animation();
     ~Animation() override;
 
-    /// The model file whose clips are played; may be empty when `clipSet` holds them all.
+    /// The model file whose clips are played. Empty: the model of a
+    /// ModelRenderer on this object, else `clipSet` must hold them all.
     AssetPath model;
     /// The clip set's side file ("box": animation/box.clips.json); empty for none.
     std::string clipSet;
@@ -88,7 +89,8 @@ public:
     std::vector<AnimationState*> states();
 
     /// Plays `name` (or `clip`) alone at full weight and stops the others. A
-    /// clip that plays already keeps its time. False when there is no such clip.
+    /// clip keeps its time (0 once stopped, or what code set), except that one
+    /// playing backwards from 0 starts at its end. False when there is no such clip.
     bool play(std::string_view name = {});
     /// Fades `name` in over `seconds` and the others out, which stop at weight 0.
     bool crossFade(std::string_view name, float seconds = 0.3f);

@@ -7,6 +7,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/data/type.h"
+#include "engine/render/model_renderer.h"
 
 namespace {
 /// Float noise in accumulated step times must not delay an exit by a step.
@@ -50,8 +51,13 @@ void Animator::setController(std::shared_ptr<const AnimatorController> c) {
             values.push_back(v);
         }
     }
+    // A model placed by a renderer on this object brings its own clips.
+    if (model.path.empty())
+        if (auto* r = getComponent<ModelRenderer>()) model = r->model;
     if (c && !ownClips_ && (!controller_ || controller_->clips != c->clips || !clips_))
         clips_ = ClipSet::load(model.path, c->clips);
+    // Copies of this object load the same controller.
+    if (c && !c->asset.empty()) controller.path = c->asset;
     controller_ = std::move(c);
     values_ = std::move(values);
     mixer_.reset();

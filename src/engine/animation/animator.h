@@ -51,8 +51,9 @@ public:
 
     /// Loaded when created; empty for none until `setController`.
     AssetPath controller;
-    /// The model file whose clips the states play; empty when the controller's
-    /// clip set side file holds all it needs (property tracks, events).
+    /// The model file whose clips the states play. Empty: the model of a
+    /// ModelRenderer on this object, else only the clip set's side file
+    /// (property tracks, events).
     AssetPath model;
     /// Multiplies every state's speed.
     float speed = 1;

@@ -83,7 +83,7 @@ using tween_detail::Core;
 
 namespace {
 
-constexpr double kEndSlack = 1e-9;  ///< Seconds; accumulated steps land on an end exactly.
+constexpr double kEndSlack = 1e-5;  ///< Seconds: steps summed in floats fall a hair short of an end.
 
 void guarded(const Core& c, const char* where, const std::function<void()>& call) {
     if (!call) return;

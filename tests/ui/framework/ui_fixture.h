@@ -43,6 +43,12 @@ protected:
         content::clearCache();
         ImageUtil::Clear();
     }
+    /// Points the content folder at the game's own content.
+    static void useGameContent() {
+        const char* source = std::getenv("RIPPLE_SOURCE");
+        content::setRoot(std::string(source ? source : ".") + "/content");
+        content::clearCache();
+    }
     void steps(int n) {
         for (int i = 0; i < n; ++i) world.step();
     }

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "ui/framework/image_util.h"
@@ -123,7 +123,7 @@ void ButtonPayConfig::RefreshPay(const std::string& payKind, const std::string& 
         return;
     }
     object().setActive(true);
-    if (Image* icon = m_spritePay.get()) {
+    if (UiImage* icon = m_spritePay.get()) {
         icon->setEnabled(!payKind.empty());
         if (!payKind.empty()) ImageUtil::SetSprite(*icon, payKind);
     }

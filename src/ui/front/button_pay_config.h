@@ -15,7 +15,7 @@
 #include "foundation/pay_config_item.h"
 #include "ui/front/game_helper_enums.h"
 
-class Image;
+class UiImage;
 class ItemListener;
 class Text;
 template <class T>
@@ -28,12 +28,12 @@ public:
     // Parts of the template; each may be empty.
     Ref<Text> m_labelButton;  ///< the caption
     Ref<ItemListener> payItem;
-    Ref<Image> m_spritePay;  ///< currency icon
-    Ref<Text> m_labelPay;    ///< amount
+    Ref<UiImage> m_spritePay;  ///< currency icon
+    Ref<Text> m_labelPay;      ///< amount
     Ref<SceneObject> m_objectNumber;
     Ref<Text> m_labelNumber;
     Ref<SceneObject> m_objectFragment;
-    Ref<Image> m_spriteFragment;
+    Ref<UiImage> m_spriteFragment;
     Ref<Text> m_labelFragment;
 
     CallBack_Bool_V m_callback;  ///< true when the action can be taken

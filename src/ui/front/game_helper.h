@@ -35,7 +35,7 @@
 
 class Button;
 class Component;
-class Image;
+class UiImage;
 class SceneObject;
 class TemplateRef;
 class Text;
@@ -139,10 +139,10 @@ public:
     // ------------------------------------------------------------ small helpers
 
     /// An empty name disables the image; else it shows that sprite.
-    static void SetSpriteCustom(Image* im, const std::string& st);
+    static void SetSpriteCustom(UiImage* im, const std::string& st);
     static void SetSpriteCustom(Button* button, const std::string& st);
     /// Fits the image into `size`, keeping its preferred aspect ratio.
-    static void setScaleBySize(Image& us, glm::vec2 size);
+    static void setScaleBySize(UiImage& us, glm::vec2 size);
     /// Adds one more handler to the object's swipe listener.
     static void addTouchListener(SceneObject& obj, CallBack_Void callbackLeft, CallBack_Void callbackRight);
     static void addTouchListener(Component& mb, CallBack_Void callbackLeft, CallBack_Void callbackRight);

@@ -5,14 +5,14 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/core/pending.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/text.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "ui/framework/image_util.h"
+#include "ui/framework/touch_listener.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
 
@@ -71,7 +71,7 @@ CalendarTime GameHelper::getTimeByKey(const std::string& key, const CalendarTime
 
 // ---------------------------------------------------------------- small helpers
 
-void GameHelper::SetSpriteCustom(Image* im, const std::string& st) {
+void GameHelper::SetSpriteCustom(UiImage* im, const std::string& st) {
     if (!im) return;
     if (st.empty()) {
         im->setEnabled(false);
@@ -82,10 +82,10 @@ void GameHelper::SetSpriteCustom(Image* im, const std::string& st) {
 }
 
 void GameHelper::SetSpriteCustom(Button* button, const std::string& st) {
-    if (button) SetSpriteCustom(button->getComponent<Image>(), st);
+    if (button) SetSpriteCustom(button->getComponent<UiImage>(), st);
 }
 
-void GameHelper::setScaleBySize(Image& us, glm::vec2 size) {
+void GameHelper::setScaleBySize(UiImage& us, glm::vec2 size) {
     glm::vec2 preferred = us.preferredSize(0, GraphicFrame{});
     if (preferred.x <= 0 || preferred.y <= 0 || size.x <= 0 || size.y <= 0) return;
     glm::vec2 fitted;
@@ -96,8 +96,13 @@ void GameHelper::setScaleBySize(Image& us, glm::vec2 size) {
     us.rectTransform().size = fitted;
 }
 
-void GameHelper::addTouchListener(SceneObject&, CallBack_Void, CallBack_Void) {
-    pending("TouchListener::mOnSliderListener");
+void GameHelper::addTouchListener(SceneObject& obj, CallBack_Void callbackLeft, CallBack_Void callbackRight) {
+    TouchListener* listener = obj.getComponent<TouchListener>();
+    if (!listener) listener = &obj.addComponent<TouchListener>();
+    listener->mOnSliderListener.push_back(
+        [left = std::move(callbackLeft), right = std::move(callbackRight)](bool toRight) {
+            if (const CallBack_Void& call = toRight ? right : left) call();
+        });
 }
 
 void GameHelper::addTouchListener(Component& mb, CallBack_Void left, CallBack_Void right) {

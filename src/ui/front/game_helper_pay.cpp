@@ -2,10 +2,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/pending.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_universal_view.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/pay_config_table.h"
 #include "ui/front/word_config_ui.h"
@@ -86,7 +86,7 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
 }
 
 void GameHelper::OnPayResult(bool result, int, int) {
-    pending("UIUniversalView::Hide");
+    UIUniversalView::Hide();
     if (!result) {
         CallBack_Void_B callback = std::move(s_pending.callback);
         s_pending.callback = nullptr;

@@ -2,8 +2,8 @@
 // award texts and the screens' stub of the run.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
@@ -114,7 +114,7 @@ TEST_F(ServicesTest, PriceButtonsShowTheCurrencyFreeCaptionsAndFragments) {
     auto text = [&](const char* name) { return &SceneObject::create(name, &button).addComponent<Text>(); };
     pay.m_labelButton = text("Caption");
     pay.m_labelPay = text("Amount");
-    pay.m_spritePay = &SceneObject::create("Icon", &button).addComponent<Image>();
+    pay.m_spritePay = &SceneObject::create("Icon", &button).addComponent<UiImage>();
     SceneObject& row = SceneObject::create("Fragments", &button);
     pay.m_objectFragment = row;
     pay.m_labelFragment = &SceneObject::create("Label", &row).addComponent<Text>();

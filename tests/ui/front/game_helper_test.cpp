@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
+#include "ui/framework/touch_listener.h"
 #include "ui/front/game_helper_write_file.h"
 
 namespace {
@@ -227,4 +228,18 @@ TEST_F(HelperTest, ATableTemplateIsWrittenAsCopiesOfOneRow) {
     PayConfigTable::reload();
     ASSERT_EQ(PayConfigTable::rows().size(), 3u);
     EXPECT_EQ(PayConfigTable::find(42)->priceInCoin, 10);
+}
+
+TEST_F(HelperTest, SwipeHandlersAddUpOnOneListener) {
+    SceneObject& page = SceneObject::create("Page");
+    std::vector<std::string> heard;
+    GameHelper::addTouchListener(
+        page, [&] { heard.push_back("left"); }, [&] { heard.push_back("right"); });
+    GameHelper::addTouchListener(page, nullptr, [&] { heard.push_back("right2"); });
+    TouchListener* listener = page.getComponent<TouchListener>();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_EQ(listener->mOnSliderListener.size(), 2u);
+    for (auto& call : listener->mOnSliderListener) call(true);
+    for (auto& call : listener->mOnSliderListener) call(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"right", "right2", "left"}));
 }

@@ -52,8 +52,11 @@ TEST_F(ServicesTest, PooledPanelsParkInTheirStateAndHideOtherwise) {
     EXPECT_EQ(x->localScale(), glm::vec3(0));
     EXPECT_EQ(x->localPosition().x, 99999);
     EXPECT_TRUE(m.showUIList.empty());
+    x->addComponent<ItemListener>();
+    EXPECT_FALSE(GameHelper::isOnEnable(*x->getComponent<ItemListener>())) << "parked: not visible";
 
     GameHelper::ShowPanelPoor(m, "PanelX", 300);
+    EXPECT_TRUE(GameHelper::isOnEnable(*x->getComponent<ItemListener>()));
     EXPECT_EQ(x->localPosition(), glm::vec3(0, 0, -300));
     EXPECT_EQ(x->localScale(), glm::vec3(1));
     EXPECT_EQ(m.GetTopPanel(), x);

@@ -4,7 +4,10 @@
 
 #include <stdexcept>
 
+#include "engine/canvas/text.h"
 #include "engine/core/time.h"
+#include "engine/data/templates.h"
+#include "engine/storage/files.h"
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
 #include "ui/framework/touch_listener.h"
@@ -242,4 +245,23 @@ TEST_F(HelperTest, SwipeHandlersAddUpOnOneListener) {
     for (auto& call : listener->mOnSliderListener) call(true);
     for (auto& call : listener->mOnSliderListener) call(false);
     EXPECT_EQ(heard, (std::vector<std::string>{"right", "right2", "left"}));
+}
+
+TEST_F(HelperTest, AFragmentShortageSaysSoInAFloatingTip) {
+    ASSERT_TRUE(files::writeAtomic(contentDir / "templates/UI/Tip.xml",
+                                   R"(<Object name="Tip"><RectTransform/><Text/><UIAlertItem/></Object>)"));
+    content::clearCache();
+    UIManager& m = panels();
+    m.AlertTip = TemplateRef("UI/Tip");
+    m.AlertTipPanel = &SceneObject::create("Tips", m.UIRoot.get());
+    own(1041, 3);
+    PayConfigItem fragments = price(0, 0, 1041, 5);
+    GameHelper::dealPay(&fragments, nullptr, 1, DealReason::Unlock, PayPosCustom::选人界面, heard(), false,
+                        1);
+    steps(2);
+    Text* tip = m.AlertTipPanel->getComponentInChildren<Text>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text, "碎片不足,请到游戏中获取!");
+    EXPECT_EQ(count(1041), 3);
+    EXPECT_TRUE(results.empty());
 }

@@ -253,13 +253,15 @@ Routine GameModelHelper::initModelCacheOrWWW() {
         std::string url = getAssetBundleFileName(id);
         int version = getVersionByItemID(id);
         if (url.empty() || HasModel(id) || !files::exists(cachePath(url, version))) continue;
-        co_await Wait::routine(start(fetch(url, version, true)));
+        RoutineHandle fetching;
+        std::shared_ptr<ModelDownload> loaded = startFetch(url, version, true, fetching);
+        co_await Wait::routine(fetching);
         TemplateRef asset =
-            m_assetFromWWW->error.empty() ? packageAsset(getModelFrontName(id)) : TemplateRef();
-        if (m_assetFromWWW->error.empty()) {
+            loaded->error.empty() ? packageAsset(*loaded, getModelFrontName(id)) : TemplateRef();
+        if (loaded->error.empty()) {
             m_dicModel[id] = asset;
         } else {
-            SorvikLog::Error("LoadFromCache ------->" + url + " Error. " + m_assetFromWWW->error);
+            SorvikLog::Error("LoadFromCache ------->" + url + " Error. " + loaded->error);
         }
     }
 }
@@ -291,11 +293,13 @@ float GameModelHelper::ProgressWWW() const {
 
 Routine GameModelHelper::Download(int itemID) {
     std::string url = getAssetBundleFileName(itemID);
-    co_await Wait::routine(start(fetch(url, getVersionByItemID(itemID), false)));
+    RoutineHandle fetching;
+    std::shared_ptr<ModelDownload> loaded = startFetch(url, getVersionByItemID(itemID), false, fetching);
+    co_await Wait::routine(fetching);
     TemplateRef asset =
-        m_assetFromWWW->error.empty() ? packageAsset(getModelFrontName(itemID)) : TemplateRef();
-    if (!m_assetFromWWW->error.empty()) {
-        SorvikLog::Log("loadFormCache -----> " + url + " Error. " + m_assetFromWWW->text());
+        loaded->error.empty() ? packageAsset(*loaded, getModelFrontName(itemID)) : TemplateRef();
+    if (!loaded->error.empty()) {
+        SorvikLog::Log("loadFormCache -----> " + url + " Error. " + loaded->text());
         co_return;
     }
     m_dicModel[itemID] = asset;
@@ -313,62 +317,73 @@ Routine GameModelHelper::DownloadAllAsset1(bool isClear) {
     if (isClear) m_dicModel.clear();
 }
 
+std::shared_ptr<ModelDownload> GameModelHelper::startFetch(std::string url, int version, bool cacheOnly,
+                                                           RoutineHandle& handle) {
+    handle = start(fetch(std::move(url), version, cacheOnly));
+    std::shared_ptr<ModelDownload> download = m_assetFromWWW;
+    if (!download || !handle.running()) {
+        // Nothing ran (an inactive loader) or it ended at once: the record says how.
+        if (!download) download = std::make_shared<ModelDownload>();
+        if (!download->done) download->error = "not started";
+        download->done = true;
+    }
+    return download;
+}
+
 Routine GameModelHelper::fetch(std::string url, int version, bool cacheOnly) {
     m_assetFromWWW = std::make_shared<ModelDownload>();
     std::shared_ptr<ModelDownload> download = m_assetFromWWW;
     download->url = url;
     download->version = version;
-    packageBytes_.clear();
     std::string cached = cachePath(url, version);
     if (std::optional<std::string> bytes = files::read(cached)) {
-        packageBytes_ = std::move(*bytes);
+        download->package = std::move(*bytes);
     } else if (cacheOnly || url.empty()) {
         download->error = url.empty() ? "no package address" : "not cached";
     } else {
         if (!http_) http_ = std::make_unique<HttpClient>();
+        if (request_) http_->cancel(request_);  // one download at a time
         HttpRequest request;
         request.url = url;
-        bool answered = false;
-        HttpResponse answer;
-        request_ = http_->send(request, [&](const HttpResponse& r) {
-            answer = r;
-            answered = true;
-        });
-        co_await until([&] {
+        // The answer lands in shared state: this routine may be stopped while
+        // the request is in flight.
+        auto answer = std::make_shared<std::optional<HttpResponse>>();
+        request_ = http_->send(request, [answer](const HttpResponse& r) { *answer = r; });
+        Wait arrival = until([this, answer, download] {
             http_->poll();
-            return answered || download->done;
+            return answer->has_value() || download->done;
         });
+        co_await arrival;
         request_ = 0;
         if (download->done) co_return;  // cancelled
-        if (!answer.ok()) {
-            download->error = answer.error;
+        if (!(*answer)->ok()) {
+            download->error = (*answer)->error;
         } else {
-            packageBytes_ = answer.body;
+            download->package = (*answer)->body;
         }
     }
-    if (download->error.empty() && !soundPackage(packageBytes_)) download->error = "damaged package";
+    if (download->error.empty() && !soundPackage(download->package)) download->error = "damaged package";
     // Only a sound package is kept, so a damaged one is fetched anew next time.
-    if (download->error.empty() && !files::exists(cached)) files::writeAtomic(cached, packageBytes_);
+    if (download->error.empty() && !files::exists(cached)) files::writeAtomic(cached, download->package);
     download->done = true;
 }
 
-TemplateRef GameModelHelper::packageAsset(const std::string& name) {
-    std::vector<std::string_view> lines = text::split(packageBytes_, '\n');
+TemplateRef GameModelHelper::packageAsset(ModelDownload& download, const std::string& name) {
+    std::vector<std::string_view> lines = text::split(download.package, '\n');
     for (size_t i = 1; i < lines.size(); ++i) {
         std::string_view line = text::trim(lines[i]);
         if (line.empty()) continue;
         size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            m_assetFromWWW->error = "damaged package";
+            download.error = "damaged package";
             return {};
         }
         if (line.substr(0, equals) != name) continue;
         TemplateRef asset = packagedTemplate(std::string(line.substr(equals + 1)));
-        if (!asset)
-            m_assetFromWWW->error = "package names a missing model: " + std::string(line.substr(equals + 1));
+        if (!asset) download.error = "package names a missing model: " + std::string(line.substr(equals + 1));
         return asset;
     }
-    m_assetFromWWW->error = "package has no asset " + name;
+    download.error = "package has no asset " + name;
     return {};
 }
 

@@ -58,7 +58,8 @@ struct ModelDownload {
     std::string url;
     int version = 1;
     bool done = false;
-    std::string error;  ///< empty on success
+    std::string error;    ///< empty on success
+    std::string package;  ///< the package's text once fetched
     std::string text() const {
         return url + " v" + std::to_string(version) + (error.empty() ? "" : ": " + error);
     }
@@ -143,8 +144,11 @@ private:
     /// Fetches the package (from the cache when there, else over HTTP, cached
     /// on success) into `m_assetFromWWW`; `cacheOnly` never downloads.
     Routine fetch(std::string url, int version, bool cacheOnly);
+    /// Starts `fetch` and gives its download record, which the routine fills.
+    std::shared_ptr<ModelDownload> startFetch(std::string url, int version, bool cacheOnly,
+                                              RoutineHandle& handle);
     /// The template named `name` in the fetched package, or an error.
-    TemplateRef packageAsset(const std::string& name);
+    static TemplateRef packageAsset(ModelDownload& download, const std::string& name);
     void loadLocalModels();
     std::string rangeName() const { return std::string(nameOf(m_itemIDStart)); }
     int first() const { return static_cast<int>(m_itemIDStart); }
@@ -155,7 +159,6 @@ private:
     TemplateRef m_prefab;
     TemplateRef m_giftprefab;
     std::shared_ptr<ModelDownload> m_assetFromWWW;
-    std::string packageBytes_;
     std::vector<std::pair<int, CallBack_Void_I>> m_callback;
     int nextListener_ = 1;
     int m_loadCount = 0;

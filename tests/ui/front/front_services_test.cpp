@@ -260,11 +260,15 @@ TEST_F(ServicesTest, TheContentCheckReadsTheShippedTablesAndFlagsBadRows) {
 
     packTable("payCfg",
               "<ArrayOfPayConfigItem><PayConfigItem><id>5</id></PayConfigItem>"
-              "<PayConfigItem><id>5</id></PayConfigItem></ArrayOfPayConfigItem>");
+              "<PayConfigItem><id>5</id></PayConfigItem><PayConfigItem><id>6</id><buyInFragmentId>51</"
+              "buyInFragmentId>"
+              "</PayConfigItem></ArrayOfPayConfigItem>");
     packTable("ModelAttr",
               "<ArrayOfModelConfig><ModelConfig><ItemID>31</ItemID><modelName>../x</modelName>"
               "</ModelConfig></ArrayOfModelConfig>");
     text = content::checkAll(contentDir.path()).text();
     EXPECT_NE(text.find("pay point 5 is priced twice"), std::string::npos) << text;
+    EXPECT_NE(text.find("pay point 6 names fragment item 51 without a fragment count"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("\"../x\" is not a plain name"), std::string::npos) << text;
 }

@@ -33,10 +33,16 @@ void checkFrontTables(const std::string& root, ContentErrors& errors) {
     std::vector<PayConfigItem> prices;
     if (readTable(root, PayConfigTable::kTable, prices, errors)) {
         std::set<int> seen;
-        for (const PayConfigItem& p : prices)
+        for (const PayConfigItem& p : prices) {
             if (!seen.insert(p.id).second)
                 errors.add("tables/payCfg.xml", 0,
                            fmt::format("pay point {} is priced twice; the first counts", p.id));
+            // Fragments are tried first: a fragment item with no count would make the deal free.
+            if (p.buyInFragmentId >= 1 && p.priceInFragment < 1)
+                errors.add("tables/payCfg.xml", 0,
+                           fmt::format("pay point {} names fragment item {} without a fragment count", p.id,
+                                       p.buyInFragmentId));
+        }
     }
     std::vector<StoreItemModel> shop;
     readTable(root, StoreManager::m_stringFileName, shop, errors);

@@ -1,20 +1,14 @@
 #include "ui/framework/pooled_panels.h"
 
-#include "engine/core/pending.h"
-#include "engine/scene/scene_object.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper.h"
 
 void pooled_panels::show(const std::string& name, int depth) {
-    pending("GameHelper::ShowPanelPoor");
-    UIManager* manager = UIManager::instance.get();
-    if (!manager) return;
-    manager->ShowPanel(name, depth);
-    if (SceneObject* panel = manager->GetPanel(name)) panel->setLocalScale(glm::vec3(1));
+    if (UIManager* manager = UIManager::instance.get()) GameHelper::ShowPanelPoor(*manager, name, depth);
 }
 
 void pooled_panels::hide(const std::string& name, bool destroy) {
-    pending("GameHelper::HidePanelPoor");
-    if (UIManager* manager = UIManager::instance.get()) manager->HidePanel(name, destroy);
+    if (UIManager* manager = UIManager::instance.get()) GameHelper::HidePanelPoor(*manager, name, destroy);
 }
 
 int pooled_panels::topDepth() {

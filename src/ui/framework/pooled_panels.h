@@ -1,6 +1,5 @@
-// Opening and closing pooled panels for the dialogs of this folder. The
-// helper facade's pooled-panel calls (pool states, parking) are not built
-// yet; until they are, these go straight to the panel manager.
+// Opening and closing pooled panels for the dialogs of this folder, through
+// the helper facade's pooled-panel calls.
 #pragma once
 
 #include <string>

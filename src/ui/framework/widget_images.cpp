@@ -1,17 +1,13 @@
 #include "ui/framework/widget_images.h"
 
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/image_util.h"
+#include "ui/front/game_helper.h"
 
 void widget_images::setSpriteCustom(UiImage* image, const std::string& name) {
-    // The helper facade owns this call; until it lands the steps are done here.
-    pending("GameHelper::SetSpriteCustom");
-    if (!image) return;
-    image->object().setActive(!name.empty());
-    if (!name.empty()) ImageUtil::SetSprite(*image, name);
+    GameHelper::SetSpriteCustom(image, name);
 }
 
 UiImage* widget_images::imageAt(std::vector<Ref<UiImage>>& list, size_t index) {

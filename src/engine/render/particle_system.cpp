@@ -171,6 +171,14 @@ void ParticleSystem::emitOne() {
         p.velocity = glm::vec3(m * glm::vec4(p.velocity, 0));
     }
     particles_.push_back(p);
+    // Grown at once, so a particle emitted after the update is not culled for a frame.
+    glm::vec3 at = simulationSpace == ParticleSpace::World
+                       ? p.position
+                       : glm::vec3(object().localToWorld() * glm::vec4(p.position, 1));
+    Bounds own{at, glm::vec3(p.size)};
+    bounds_ = particles_.size() == 1 ? own
+                                     : Bounds::fromMinMax(glm::min(bounds_.min(), own.min()),
+                                                          glm::max(bounds_.max(), own.max()));
 }
 
 Bounds ParticleSystem::worldBounds() const { return bounds_; }

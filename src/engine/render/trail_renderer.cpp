@@ -45,7 +45,7 @@ Bounds TrailRenderer::worldBounds() const {
 }
 
 void TrailRenderer::draw(DrawList& list, Pass& pass) const {
-    if (points_.size() < 2 || sharedMaterials.empty() || !sharedMaterials[0] || time <= 0) return;
+    if (points_.empty() || sharedMaterials.empty() || !sharedMaterials[0] || time <= 0) return;
     double now = Time::now();
     std::vector<TrailPoint> strip;
     strip.reserve(points_.size());
@@ -55,5 +55,9 @@ void TrailRenderer::draw(DrawList& list, Pass& pass) const {
                          .width = glm::mix(startWidth, endWidth, t),
                          .color = glm::mix(startColor, endColor, t)});
     }
+    // The strip reaches the object even when it has moved less than a vertex's distance.
+    glm::vec3 head = object().position();
+    if (emitting && head != points_.back().position)
+        strip.push_back({.position = head, .width = startWidth, .color = startColor});
     list.addTrail(pass, *sharedMaterials[0], strip);
 }

@@ -1,5 +1,9 @@
 #include "engine/render/particle_system.h"
 
+#include <cmath>
+#include <limits>
+#include <memory>
+
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/random.h"
@@ -101,7 +105,7 @@ void ParticleSystem::simulate(float seconds) {
         } else {
             emitBetween(before, cycle);
             if (looping) {
-                // A step is far shorter than any cycle worth looping: at most one wrap.
+                // What is left of the step begins the next cycle.
                 elapsed_ = startDelay + std::fmod(time() - cycle, cycle);
                 emitBetween(0, time());
             } else {

@@ -46,7 +46,8 @@ glm::vec4 fallbackOf(std::string_view name) {
     if (name == "_DeepColor") return {0.05f, 0.36f, 0.78f, 1};
     if (name == "_BankColor") return {0.22f, 0.86f, 0.92f, 1};
     if (name == "_FoamColor") return {0.93f, 0.98f, 1.0f, 1};
-    if (name == "_Offset" || name == "_WaveOffset" || name == "_Wake" || name == "_SoftDot")
+    if (name == "_Offset" || name == "_WaveOffset" || name == "_Wake" || name == "_SoftDot" ||
+        name == "_MainTexOffset")
         return glm::vec4(0);
     if (name == "_Rotation") return glm::vec4(0);
     if (name == "_Color" || name == "_TintColor" || name == "_Tint") return glm::vec4(1);

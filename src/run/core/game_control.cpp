@@ -4,6 +4,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
@@ -118,7 +120,8 @@ void GameControl::ResetGame() {
     }
     Master::SetState(GameState::Running);
     pending("LevelModelManager::Initialize");
-    pending("AnimatorEvent::Run");
+    AnimatorEvent run(AnimatorEventType::Run);
+    GameEventDispatcher::dispatcherEvent(player, run);
     if (SpawnManager* spawn = spawnManager.get()) spawn->ClearMusicItem();
     pending("CameraFollow::cam");
     if (player)

@@ -21,6 +21,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/skills/runner_controllers.h"
+#include "run/skills/ships_control.h"
 
 namespace {
 
@@ -196,6 +197,10 @@ bool PlayerModelController::petTookPlace() const {
     return p && p->IsPetGoOn();
 }
 
+ShipsControl* PlayerModelController::assembly() const {
+    return getComponentInParent<ShipsControl>(Inactive::Include);
+}
+
 void PlayerModelController::renewPlayerRenderers() {
     PlayerControl* p = PlayerControl::Instance();
     Character* c = p ? p->character.get() : nullptr;
@@ -236,7 +241,7 @@ void PlayerModelController::SetNormalController(bool playRun) {
     skateboardState = SkateboardState::NONE;
     if (!has(normalControl)) {
         SetAniController();
-        pending("ShipsControl::HideCoat");
+        if (ShipsControl* ships = assembly()) ships->HideCoat();
         show(skateBoard, false);
         if (SceneObject* model = modelTrans.get()) model->setLocalPosition(glm::vec3(0));
         if (playRun && aniControl) aniControl->playRun(GetRunType());
@@ -250,7 +255,7 @@ void PlayerModelController::SetSkateBoardController() {
     if (petTookPlace()) return;
     if (has(skateBoardControl) || has(skiControl) || has(submarineControl)) return;
     SetAniController();
-    pending("ShipsControl::HideCoat");
+    if (ShipsControl* ships = assembly()) ships->HideCoat();
     if (SceneObject* model = modelTrans.get()) model->setLocalPosition(glm::vec3(0));
     if (aniControl) aniControl->playRun(GetRunType());
     renewPlayerRenderers();
@@ -261,7 +266,14 @@ void PlayerModelController::SetRiverController() {
     riverMode_ = true;
     if (has(rideControl)) return;
     give(rideControl);
-    pending("ShipsControl::CreateCoat");
+    if (ShipsControl* ships = assembly()) {
+        ships->CreateCoat(true);
+        if (SceneObject* coat = ships->coat.get()) {
+            coat->setActive(true);
+            if (aniControl)
+                aniControl->rideAnimator = coat->getComponentInChildren<Animator>(Inactive::Include);
+        }
+    }
     show(skateBoard, false);
     if (SceneObject* model = modelTrans.get()) model->setLocalPosition({0, upHeight, 0});
     if (aniControl) aniControl->playRun(GetRunType());

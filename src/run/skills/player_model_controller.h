@@ -22,6 +22,7 @@ class AnimatorControl;
 class AnimatorController;
 class CharacterControl;
 class SceneObject;
+class ShipsControl;
 struct EventSender;
 class GameEvent;
 template <class T>
@@ -115,6 +116,8 @@ private:
     bool has(const std::shared_ptr<const AnimatorController>& controller) const;
     void give(const std::shared_ptr<const AnimatorController>& controller);
     void giveCloak(const std::shared_ptr<const AnimatorController>& controller);
+    /// The runner assembly this model belongs to; null for a model on its own.
+    ShipsControl* assembly() const;
     void renewPlayerRenderers();
     /// Applies the river set-up again in full, even over the ride controller.
     void reapplyRiver();

@@ -12,6 +12,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
+#include "run/skills/ships_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -73,7 +74,10 @@ void GameControl::OnSpawnLoaded() {
     if (!player) return;
     // The boat assembly builds the player's model, enables the player and
     // sets its life, then calls back; until it exists the player runs bare.
-    pending("ShipsControl::Init");
+    if (ShipsControl* ships = player->object().getComponentInChildren<ShipsControl>(Inactive::Include)) {
+        ships->Init([this] { OnPlayerCreated(); }, -1);
+        return;
+    }
     player->setEnabled(true);
     if (Character* c = player->character.get())
         if (Healthy* life = c->healthy.get()) life->Init(-1);

@@ -89,15 +89,21 @@ void ShipsControl::createPlayer() {
     // Through the menus the role comes from the model loader; opened
     // directly, the scene builds the player template and the role model.
     pending("ModelLoader::LoadModel");
-    const std::string role = fmt::format("Players/Model/Player_{}", playerId + 1);
-    if (content::templateExists("Players/Prefab/PlayerPrefab") && content::templateExists(role)) {
-        SceneObject& boat = content::instantiate("Players/Prefab/PlayerPrefab");
-        SceneObject& model = content::instantiate(role, &boat);
-        model.setLocalPosition(glm::vec3(0));
-        model.setLocalRotation(glm::quat(1, 0, 0, 0));
-        Boat = &boat;
-    } else {
-        Console::error("人物模型加载失败！！！");
+    // A missing role falls back to the first role once.
+    for (int attempt = 0; attempt < 2 && !Boat; ++attempt) {
+        const std::string role = fmt::format("Players/Model/Player_{}", playerId + 1);
+        if (content::templateExists("Players/Prefab/PlayerPrefab") && content::templateExists(role)) {
+            SceneObject& boat = content::instantiate("Players/Prefab/PlayerPrefab");
+            SceneObject& model = content::instantiate(role, &boat);
+            model.setLocalPosition(glm::vec3(0));
+            model.setLocalRotation(glm::quat(1, 0, 0, 0));
+            Boat = &boat;
+        } else {
+            Console::error("人物模型加载失败！！！");
+            pending("PanelManager::ShowFloatingTip");
+            if (playerId == 0) break;
+            playerId = skinId = 0;
+        }
     }
     SceneObject* boat = Boat.get();
     if (boat && PlayerContainer) {

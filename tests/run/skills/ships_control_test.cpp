@@ -103,3 +103,29 @@ TEST_F(ShipsTest, TheRiverWearsOneCoatAndGetsItBackAfterABoardRide) {
     EXPECT_EQ(coats(), 0);
     EXPECT_TRUE(ships->ShootFishStop());
 }
+
+TEST_F(ShipsTest, TheBuildSeatsTheRoleModelAndCallsBackOnce) {
+    destroy(*ships->Boat);
+    ships->Boat = nullptr;
+    putTemplate("Players/Prefab/PlayerPrefab", "<PlayerModelController/>");
+    putTemplate("Players/Model/Player_1", "<Animator/><Object name=\"level1\"/><Object name=\"xx_coat\"/>");
+    int calls = 0;
+    bool modelWhenCalled = false;
+    ships->Init(
+        [&] {
+            ++calls;
+            modelWhenCalled = ships->modelController() != nullptr;
+        },
+        -1);
+    ASSERT_TRUE(ships->Boat);
+    EXPECT_EQ(ships->Boat->parent(), container);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(modelWhenCalled);
+    PlayerModelController* built = ships->modelController();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->skins.size(), 1u);
+    EXPECT_FALSE(built->hasCloak);
+    EXPECT_TRUE(control->enabled());
+    ships->initShips();  // a rebuild calls nobody back
+    EXPECT_EQ(calls, 1);
+}

@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
@@ -363,6 +364,72 @@ bool PlayerModelController::IsPlayDoubleStunt() const {
     return body && body->currentClipName().find("特技2") != std::string::npos;
 }
 
+// ------------------------------------------------------------ appearance
+
+bool PlayerModelController::PutOnGun(int weaponId, int layer) {
+    SceneObject* bone = FindChildByName(&object(), "xx_gun");
+    if (!bone) return false;
+    if (SceneObject* worn = bone->child(0)) {
+        if (worn->name() == fmt::format("Gun_{}", weaponId + 1)) return false;
+        worn->setParent(nullptr);
+        worn->setActive(false);
+        destroy(*worn);
+    }
+    if (weaponId < 0) return false;
+    pending("ModelLoader::LoadModel");
+    return false;
+}
+
+void PlayerModelController::HideGun() {
+    SceneObject* bone = FindChildByName(&object(), "xx_gun");
+    SceneObject* gun = bone ? bone->child(0) : nullptr;
+    if (!gun) return;
+    destroy(*gun);
+    renewPlayerRenderers();
+}
+
+void PlayerModelController::PutOnBag(int bagId, int layer) {
+    SceneObject* bone = FindChildByName(&object(), "xx_bag");
+    if (!bone) return;
+    if (SceneObject* worn = bone->child(0)) {
+        if (worn->name() == fmt::format("Bag_{}", bagId + 1)) return;
+        worn->setParent(nullptr);
+        worn->setActive(false);
+        destroy(*worn);
+        if (aniControl) aniControl->bagAnimator = nullptr;
+    }
+    if (bagId < 0) return;
+    pending("ModelLoader::LoadModel");
+}
+
+void PlayerModelController::HideCloak() { show(cloak, false); }
+
+void PlayerModelController::activeChildRender(SceneObject* tr, bool isShow) {
+    if (!tr) return;
+    for (Drawable* d : tr->getComponentsInChildren<Drawable>(Inactive::Include)) d->setEnabled(isShow);
+}
+
+void PlayerModelController::PlaySpeedUp() {
+    skill2Equip = FindChildByName(&object(), "Skill2Equip");
+    show(skill2Equip, true);
+    if (aniControl) aniControl->playAcc();
+}
+
+void PlayerModelController::EndSpeedUp() { show(skill2Equip, false); }
+
+void PlayerModelController::PlayJumpWithPartner(bool start) {
+    if (SceneObject* partner = FindChildByName(modelTrans.get(), "Partner")) partner->setActive(start);
+    if (start && aniControl) aniControl->playJump(3);
+}
+
+void PlayerModelController::playIdleAni(int aniId) {
+    if (aniControl) aniControl->playIdle(aniId);
+}
+
+void PlayerModelController::PlayRoleFailAnim() {
+    if (aniControl) aniControl->playMissionFailed(Random::range(1, 3));
+}
+
 void PlayerModelController::startFlyByPet() {
     if (aniControl) aniControl->playSkillAni(4);
 }
@@ -386,7 +453,7 @@ void PlayerModelController::onStart() {
                                      OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
     GameEventDispatcher::addListener(CharacterAccEvent::Name,
                                      OnGameEvent(this, &PlayerModelController::onAccEvent));
-    pending("PlayerModelController::OnSwimingChangeHandle");
+    pending("SwimingChangeEvent");
 }
 
 void PlayerModelController::onDestroyed() {
@@ -428,7 +495,7 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
     CharacterControl* runner = charactorCtrl.get();
     if (!runner || sender.object != runner) return;
     if (this == player.get() && event->eventType != T::Fall_To_Ground) {
-        pending("PlayerModelController::PutOnEquipInGame");
+        pending("EquipModeInfo::equip_UI");
         if (event->eventType != T::Skill) pending("SkillControl::StopEquipSkill");
     }
     pending("SavePartnerCtrl::isSaving");

@@ -96,6 +96,20 @@ public:
     /// The pistol prop leaves the river set-up for good.
     void leaveRiverMode() { riverMode_ = false; }
 
+    // ---- appearance
+    /// "xx_gun" holds the gun; false when there is none, it is worn already or `weaponId` < 0.
+    bool PutOnGun(int weaponId, int layer);
+    void HideGun();
+    void PutOnBag(int bagId, int layer);
+    void HideCloak();
+    /// Every renderer below `tr`, inactive objects included.
+    static void activeChildRender(SceneObject* tr, bool isShow);
+    void PlaySpeedUp();
+    void EndSpeedUp();
+    void PlayJumpWithPartner(bool start);
+    void playIdleAni(int aniId);
+    void PlayRoleFailAnim();
+
     void startFlyByPet();
     void PlaySubmarineShow(bool start);
     void playGunShoot(int id);

@@ -154,3 +154,16 @@ TEST_F(ModelTest, OnlyTheOwnRunnersEventsAnimateTheBody) {
     send(control, AnimatorEventType::Use_Skill, 2);
     EXPECT_EQ(a->getInteger("Skill_Ani_Id"), 2);
 }
+
+TEST_F(ModelTest, AWornGunStaysAndAnotherIsTakenOff) {
+    SceneObject& bone = SceneObject::create("xx_gun", model);
+    SceneObject::create("Gun_3", &bone);
+    EXPECT_FALSE(body->PutOnGun(2, 0));  // worn already
+    EXPECT_EQ(bone.childCount(), 1);
+    EXPECT_FALSE(body->PutOnGun(-1, 0));
+    EXPECT_EQ(bone.childCount(), 0);
+    SceneObject& partner = SceneObject::create("Partner", model);
+    partner.setActive(false);
+    body->PlayJumpWithPartner(true);
+    EXPECT_TRUE(partner.activeSelf());
+}

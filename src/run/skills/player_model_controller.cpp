@@ -453,7 +453,12 @@ void PlayerModelController::onStart() {
                                      OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
     GameEventDispatcher::addListener(CharacterAccEvent::Name,
                                      OnGameEvent(this, &PlayerModelController::onAccEvent));
+    GameEventDispatcher::addListener(PendraChangeEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
+    GameEventDispatcher::addListener(CharacterScoffEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
     pending("SwimingChangeEvent");
+    pending("BalanceChangeEvent");
 }
 
 void PlayerModelController::onDestroyed() {
@@ -461,6 +466,30 @@ void PlayerModelController::onDestroyed() {
                                         OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
     GameEventDispatcher::removeListener(CharacterAccEvent::Name,
                                         OnGameEvent(this, &PlayerModelController::onAccEvent));
+    GameEventDispatcher::removeListener(PendraChangeEvent::Name,
+                                        OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
+    GameEventDispatcher::removeListener(
+        CharacterScoffEvent::Name, OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
+}
+
+void PlayerModelController::OnPendraChangeHandle(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<PendraChangeEvent&>(e);
+    if (event.characterCtrl != charactorCtrl.get()) return;
+    if (event.isPendra) {
+        tempChangeRunTime = changeRunAniTime;
+        tempChangeRunProp = changeRunAniProb;
+        changeRunAniTime = 1;  // a variation every second while paddling
+        changeRunAniProb = 100;
+    } else {
+        changeRunAniTime = tempChangeRunTime;
+        changeRunAniProb = tempChangeRunProp;
+    }
+    if (aniControl) aniControl->playPendra(event.isPendra);
+}
+
+void PlayerModelController::OnCharacterScoffEventHandle(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<CharacterScoffEvent&>(e);
+    if (event.characterCtrl == charactorCtrl.get() && aniControl) aniControl->playScoff();
 }
 
 void PlayerModelController::onUpdate() {

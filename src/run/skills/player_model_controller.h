@@ -126,6 +126,8 @@ private:
     void AutoFit();
     void onAnimatorEvent(const EventSender& sender, GameEvent& event);
     void onAccEvent(const EventSender& sender, GameEvent& event);
+    void OnPendraChangeHandle(const EventSender& sender, GameEvent& event);
+    void OnCharacterScoffEventHandle(const EventSender& sender, GameEvent& event);
     bool petTookPlace() const;
     bool has(const std::shared_ptr<const AnimatorController>& controller) const;
     void give(const std::shared_ptr<const AnimatorController>& controller);

@@ -12,6 +12,7 @@
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/player_control.h"
+#include "run/core/run_events.h"
 #include "run/skills/runner_controllers.h"
 
 namespace {
@@ -166,4 +167,18 @@ TEST_F(ModelTest, AWornGunStaysAndAnotherIsTakenOff) {
     partner.setActive(false);
     body->PlayJumpWithPartner(true);
     EXPECT_TRUE(partner.activeSelf());
+}
+
+TEST_F(ModelTest, PaddlingVariesTheRunEverySecondAndRestoresThePace) {
+    play(0.05f);
+    PendraChangeEvent on(true, control);
+    GameEventDispatcher::dispatcherEvent(control, on);
+    EXPECT_FLOAT_EQ(body->changeRunAniTime, 1);
+    EXPECT_EQ(body->changeRunAniProb, 100);
+    EXPECT_TRUE(body->aniControl->isInLooping);
+    PendraChangeEvent off(false, control);
+    GameEventDispatcher::dispatcherEvent(control, off);
+    EXPECT_FLOAT_EQ(body->changeRunAniTime, 5);
+    EXPECT_EQ(body->changeRunAniProb, 60);
+    EXPECT_FALSE(body->aniControl->isInLooping);
 }

@@ -20,7 +20,8 @@ namespace {
 std::string controller(const std::string& name) {
     return R"({"name": ")" + name + R"(", "clips": "", "defaultState": "Run",
  "parameters": [{"name": "IsRunning", "type": "trigger"}, {"name": "Turn_Track_Id", "type": "int"},
-  {"name": "Skill_Ani_Id", "type": "int"}, {"name": "IsRide", "type": "trigger"}],
+  {"name": "Skill_Ani_Id", "type": "int"}, {"name": "IsRide", "type": "trigger"},
+  {"name": "Run_Ani_Id", "type": "int"}],
  "states": [{"name": "Run", "clip": "", "speed": 1}], "transitions": []})";
 }
 
@@ -181,4 +182,24 @@ TEST_F(ModelTest, PaddlingVariesTheRunEverySecondAndRestoresThePace) {
     EXPECT_FLOAT_EQ(body->changeRunAniTime, 5);
     EXPECT_EQ(body->changeRunAniProb, 60);
     EXPECT_FALSE(body->aniControl->isInLooping);
+}
+
+TEST_F(ModelTest, ACertainVariationPlaysOnceEveryPeriodForOneFrame) {
+    body->Ride(false);
+    body->changeRunAniTime = 0.11f;  // six frames of 0.02 s
+    body->changeRunAniProb = 100;
+    Animator* a = body->bodyAnimator();
+    int shown = 0, last = 0;
+    for (int frame = 0; frame < 50; ++frame) {  // one second
+        world.step();
+        const int id = a->getInteger("Run_Ani_Id");
+        if (id != 0) {
+            ++shown;
+            EXPECT_EQ(last, 0) << "held past one frame";
+            EXPECT_GE(id, 1);
+            EXPECT_LE(id, 3);
+        }
+        last = id;
+    }
+    EXPECT_EQ(shown, 8);
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
@@ -254,7 +255,8 @@ void CharacterControl::onHited(float keepDuration, int propType) {
     tempCurSpeed = currentSpeed_;
     hitedDuration = keepDuration;
     curHitedDuration = 0;
-    pending("AnimatorEvent::Prop_Hited");
+    AnimatorEvent hit(AnimatorEventType::Prop_Hited, propType);
+    GameEventDispatcher::dispatcherEvent(this, hit);
     if (CharacterController* collider = charCtrl.get()) collider->setEnabled(false);
 }
 
@@ -262,7 +264,8 @@ void CharacterControl::hitedOver() {
     hitedDuration = curHitedDuration = 0;
     setCurrentSpeed(tempCurSpeed);
     if (isPlayer_ && !isStopRun) liftLowSpeed();
-    pending("AnimatorEvent::Prop_Buff_Over");
+    AnimatorEvent over(AnimatorEventType::Prop_Buff_Over);
+    GameEventDispatcher::dispatcherEvent(this, over);
     if (CharacterController* collider = charCtrl.get()) collider->setEnabled(true);
 }
 

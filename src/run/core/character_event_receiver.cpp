@@ -10,6 +10,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/skills/ships_control.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender, G
             runner->OnDead(DeathType::Normal);
         else
             runner->OnHurt();
-        pending("ShipsControl::HideShip");
+        if (ShipsControl* ships = runner->object().getComponentInChildren<ShipsControl>(Inactive::Include))
+            ships->HideShip();
         life->SetInvincible(kMountGodTime, true);
     } else if (life->HasHit(kHitGodTime)) {
         shakeFor(*runner);

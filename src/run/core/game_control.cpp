@@ -4,12 +4,15 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
+#include "run/skills/ships_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -71,7 +74,10 @@ void GameControl::OnSpawnLoaded() {
     if (!player) return;
     // The boat assembly builds the player's model, enables the player and
     // sets its life, then calls back; until it exists the player runs bare.
-    pending("ShipsControl::Init");
+    if (ShipsControl* ships = player->object().getComponentInChildren<ShipsControl>(Inactive::Include)) {
+        ships->Init([this] { OnPlayerCreated(); }, -1);
+        return;
+    }
     player->setEnabled(true);
     if (Character* c = player->character.get())
         if (Healthy* life = c->healthy.get()) life->Init(-1);
@@ -118,7 +124,8 @@ void GameControl::ResetGame() {
     }
     Master::SetState(GameState::Running);
     pending("LevelModelManager::Initialize");
-    pending("AnimatorEvent::Run");
+    AnimatorEvent run(AnimatorEventType::Run);
+    GameEventDispatcher::dispatcherEvent(player, run);
     if (SpawnManager* spawn = spawnManager.get()) spawn->ClearMusicItem();
     pending("CameraFollow::cam");
     if (player)

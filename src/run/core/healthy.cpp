@@ -11,6 +11,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/skills/ships_control.h"
 
 void Healthy::describe(Type<Healthy>& type) {
     type.field("HealthyValue", &Healthy::_HealthyValue);
@@ -90,7 +91,7 @@ void Healthy::ResetFlash() {
 void Healthy::UpdateRenders(bool show) {
     for (const Ref<Drawable>& r : renders)
         if (Drawable* d = r.get()) d->setEnabled(show);
-    pending("ShipsControl::UpdateRenders");
+    if (ShipsControl* ships = getComponent<ShipsControl>()) ships->UpdateRenders(show);
 }
 
 bool Healthy::showMod() {

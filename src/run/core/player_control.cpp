@@ -14,6 +14,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
 #include "run/core/master.h"
@@ -218,7 +220,10 @@ void PlayerControl::OnEnterNewGround(int) {
     pending("CameraEnvironmentEffects::ShowEffect");
 }
 
-void PlayerControl::animatorEvent(int, int) { pending("AnimatorEvent"); }
+void PlayerControl::animatorEvent(int type, int param) {
+    AnimatorEvent event(static_cast<AnimatorEventType>(type), param);
+    GameEventDispatcher::dispatcherEvent(this, event);
+}
 
 void PlayerControl::taskProgress(int type, int param) {
     if (GameControl* control = GameControl::instance.get()) control->onTaskProgress(type, param);

@@ -19,6 +19,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/skills/player_model_controller.h"
 #include "run/track/ground_manager.h"
 
 namespace {
@@ -138,7 +139,7 @@ void PlayerControl::Resurrection(bool isAddResurrectCount, bool isPlayer) {
     Master::SetState(GameState::Running);
     pending("MusicManager::PlayResurrect");
     taskProgress(kTaskResurrect, 0);
-    pending("PlayerModelController::Resurrection");
+    if (PlayerModelController* body = PlayerModelController::player.get()) body->Resurrection();
 }
 
 void PlayerControl::OnResurrect() {
@@ -154,7 +155,7 @@ void PlayerControl::OnResurrect() {
         object().setPosition(object().position() + glm::vec3(0, kLift, 0));
     else
         ClearNearObstacles();
-    pending("PlayerModelController::UpdateSkin");
+    if (PlayerModelController* body = PlayerModelController::player.get()) body->UpdateSkin(-1);
     animatorEvent(kAnimatorResurrection, Healthy::instance ? Healthy::instance->HealthyValue() : 0);
 }
 

@@ -1,0 +1,609 @@
+#include "run/skills/player_model_controller.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/animator_control.h"
+#include "run/core/character.h"
+#include "run/core/game_control.h"
+#include "run/core/healthy.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/core/run_events.h"
+#include "run/skills/runner_controllers.h"
+#include "run/skills/ships_control.h"
+
+namespace {
+
+/// The role's controller name for `mode` ("Normal", "Ski", ...).
+std::string roleController(std::string_view mode) {
+    const int role = GameControl::instance ? GameControl::instance->playerId + 1 : 1;
+    return fmt::format("Players/AnimatorController/Player{}{}", role, mode);
+}
+
+bool levelMode() { return GameControl::instance && GameControl::instance->isLevelMode; }
+
+}  // namespace
+
+void PlayerModelController::describe(Type<PlayerModelController>& type) {
+    type.field("charactorCtrl", &PlayerModelController::charactorCtrl);
+    type.field("changeRunAniTime", &PlayerModelController::changeRunAniTime);
+    type.field("changeRunAniProb", &PlayerModelController::changeRunAniProb);
+    type.field("skateBoardTrans", &PlayerModelController::skateBoardTrans);
+    type.field("skinId", &PlayerModelController::skinId);
+    type.field("upHeight", &PlayerModelController::upHeight);
+    type.field("hasCloak", &PlayerModelController::hasCloak);
+}
+RIPPLE_TYPE(PlayerModelController);
+
+// ------------------------------------------------------------ set-up
+
+void PlayerModelController::init(CharacterControl* runner, bool) {
+    pending("KqUIInterface::CurRoleIndex");
+    Console::debug("GameControl.instance.playerId:{}",
+                   GameControl::instance ? GameControl::instance->playerId + 1 : 1);
+    normalControl = loadRunnerController(roleController("Normal"));
+    skateBoardControl = loadRunnerController(roleController("Skateboard"));
+    skiControl = loadRunnerController(roleController("Ski"));
+    submarineControl = loadRunnerController(roleController("Submarine"));
+    // The boat controller is shared by every role like the others.
+    if (!rideControl) rideControl = loadRunnerController(roleController("Ride"));
+    charactorCtrl = runner ? runner : static_cast<CharacterControl*>(PlayerControl::Instance());
+    if (charactorCtrl.get() == PlayerControl::Instance()) player = this;
+    pending("CharacterControl::characterModelCtrl");
+    getAnimatorCtrl();
+    if (!levelMode()) SetRiverController();
+    pending("LevelModelManager::IsFishLevel");
+    SceneObject* fly = FindChildByName(&object(), "FlyBone");
+    flyerBoneTrans = fly ? fly : &object();
+    if (PlayerControl* p = PlayerControl::Instance()) {
+        pending("LevelModelManager::IsEnemyLevel");
+        p->isDirKey = levelMode();
+    }
+}
+
+void PlayerModelController::Init(int) {
+    if (!charactorCtrl) charactorCtrl = PlayerControl::Instance();
+    if (charactorCtrl && charactorCtrl.get() == PlayerControl::Instance()) player = this;
+    pending("CharacterControl::characterModelCtrl");
+    getAnimatorCtrl();
+}
+
+void PlayerModelController::getAnimatorCtrl() {
+    if (!aniControl) {
+        modelTrans = object().child(0);
+        if (SceneObject* model = modelTrans.get()) aniControl = &model->addComponent<AnimatorControl>();
+        if (!aniControl) Console::error("AnimatorControl aniControl is null");
+        pending("EquipModeInfo");
+    }
+    AutoFit();
+}
+
+void PlayerModelController::AutoFit() {
+    if (skins.empty()) skins = GetSkin(object().child(0));
+    PlayerModelController* own = player.get();
+    const SkateboardState mode = own ? own->skateboardState : SkateboardState::NONE;
+    skateBoard = FindChildByName(&object(), "Skateboard");
+    if (SceneObject* board = skateBoard.get()) {
+        board->setActive(mode != SkateboardState::NONE);
+        if (SceneObject* wheels = FindChildByName(board, "Wheels"))
+            wheels->setActive(mode == SkateboardState::Skateboard);
+    }
+    cloak = FindChildByName(&object(), "Cloak");
+    if (SceneObject* c = cloak.get()) {
+        const bool worn = own && own->hasCloak;
+        c->setActive(worn);
+        if (worn && aniControl)
+            aniControl->cloakAnimator = c->getComponentInChildren<Animator>(Inactive::Include);
+    }
+    submarine = FindChildByName(&object(), "Submarine");
+    if (SceneObject* s = submarine.get()) {
+        if (aniControl)
+            aniControl->submarineAnimator = s->getComponentInChildren<Animator>(Inactive::Include);
+        s->setActive(false);
+    }
+    if (AnimatorControl* driver = aniControl.get()) {
+        std::shared_ptr<const AnimatorController> body = normalControl, cloakController = normalCloakControl;
+        switch (mode) {
+            case SkateboardState::Skateboard:
+                body = skateBoardControl;
+                cloakController = skateBoardCloakControl;
+                break;
+            case SkateboardState::Ski:
+                body = skiControl;
+                cloakController = skiCloakControl;
+                break;
+            case SkateboardState::Submarine:
+                body = submarineControl;
+                cloakController = skiCloakControl;
+                break;
+            case SkateboardState::NONE:
+                break;
+        }
+        driver->Init(body);
+        if (cloak && cloak->activeSelf()) giveCloak(cloakController);
+    }
+}
+
+SceneObject* PlayerModelController::FindChildByName(SceneObject* tr, std::string_view childName) {
+    if (!tr) return nullptr;
+    if (tr->name() == childName) return tr;
+    for (SceneObject* c : tr->children())
+        if (SceneObject* found = FindChildByName(c, childName)) return found;
+    return nullptr;
+}
+
+std::vector<Ref<SceneObject>> PlayerModelController::GetSkin(SceneObject* parent) {
+    std::vector<Ref<SceneObject>> found;
+    if (!parent) return found;
+    for (int n = 1;; ++n) {
+        SceneObject* skin = nullptr;
+        for (SceneObject* c : parent->children())
+            if (c->name() == fmt::format("level{}", n)) {
+                skin = c;
+                break;
+            }
+        if (!skin) return found;
+        found.emplace_back(skin);
+    }
+}
+
+void PlayerModelController::UpdateSkin(int id) {
+    if (id != -1) skinId = id;
+    for (size_t i = 0; i < skins.size(); ++i)
+        if (SceneObject* skin = skins[i].get()) skin->setActive(static_cast<int>(i) == skinId);
+    SceneObject* fly = FindChildByName(&object(), "FlyBone");
+    flyerBoneTrans = fly ? fly : &object();
+}
+
+// ------------------------------------------------------------ modes
+
+Animator* PlayerModelController::bodyAnimator() const {
+    AnimatorControl* driver = aniControl.get();
+    return driver ? driver->animator.get() : nullptr;
+}
+
+bool PlayerModelController::has(const std::shared_ptr<const AnimatorController>& controller) const {
+    Animator* body = bodyAnimator();
+    return body && controller && body->runtimeController() == controller;
+}
+
+void PlayerModelController::give(const std::shared_ptr<const AnimatorController>& controller) {
+    if (Animator* body = bodyAnimator(); body && controller) body->setController(controller);
+}
+
+void PlayerModelController::giveCloak(const std::shared_ptr<const AnimatorController>& controller) {
+    AnimatorControl* driver = aniControl.get();
+    if (Animator* c = driver ? driver->cloakAnimator.get() : nullptr; c && controller)
+        c->setController(controller);
+}
+
+void PlayerModelController::show(const Ref<SceneObject>& part, bool on) {
+    if (SceneObject* p = part.get()) p->setActive(on);
+}
+
+bool PlayerModelController::petTookPlace() const {
+    PlayerControl* p = PlayerControl::Instance();
+    return p && p->IsPetGoOn();
+}
+
+ShipsControl* PlayerModelController::assembly() const {
+    return getComponentInParent<ShipsControl>(Inactive::Include);
+}
+
+void PlayerModelController::renewPlayerRenderers() {
+    PlayerControl* p = PlayerControl::Instance();
+    Character* c = p ? p->character.get() : nullptr;
+    if (Healthy* life = c ? c->healthy.get() : nullptr) life->RefreshRenderers();
+}
+
+void PlayerModelController::SetAniController() {
+    show(submarine, false);
+    const bool cloakShown = cloak && cloak->activeSelf();
+    switch (skateboardState) {
+        case SkateboardState::Skateboard:
+            if (has(skateBoardControl)) return;
+            give(skateBoardControl);
+            if (cloakShown) giveCloak(skateBoardCloakControl);
+            show(skateBoard, true);
+            return;
+        case SkateboardState::Ski:
+            if (has(skiControl)) return;
+            give(skiControl);
+            if (cloakShown) giveCloak(skiCloakControl);
+            show(skateBoard, true);
+            return;
+        case SkateboardState::Submarine:
+            if (has(submarineControl)) return;
+            give(submarineControl);
+            show(submarine, true);
+            return;
+        case SkateboardState::NONE:
+            if (has(normalControl)) return;
+            give(normalControl);
+            if (cloakShown) giveCloak(normalCloakControl);
+            return;
+    }
+}
+
+void PlayerModelController::SetNormalController(bool playRun) {
+    if (petTookPlace()) return;
+    skateboardState = SkateboardState::NONE;
+    if (!has(normalControl)) {
+        SetAniController();
+        if (ShipsControl* ships = assembly()) ships->HideCoat();
+        show(skateBoard, false);
+        if (SceneObject* model = modelTrans.get()) model->setLocalPosition(glm::vec3(0));
+        if (playRun && aniControl) aniControl->playRun(GetRunType());
+        renewPlayerRenderers();
+    } else if (playRun && aniControl) {
+        aniControl->playRun(GetRunType());
+    }
+}
+
+void PlayerModelController::SetSkateBoardController() {
+    if (petTookPlace()) return;
+    if (has(skateBoardControl) || has(skiControl) || has(submarineControl)) return;
+    SetAniController();
+    if (ShipsControl* ships = assembly()) ships->HideCoat();
+    if (SceneObject* model = modelTrans.get()) model->setLocalPosition(glm::vec3(0));
+    if (aniControl) aniControl->playRun(GetRunType());
+    renewPlayerRenderers();
+}
+
+void PlayerModelController::SetRiverController() {
+    if (petTookPlace()) return;
+    riverMode_ = true;
+    if (has(rideControl)) return;
+    give(rideControl);
+    if (ShipsControl* ships = assembly()) {
+        ships->CreateCoat(true);
+        if (SceneObject* coat = ships->coat.get()) {
+            coat->setActive(true);
+            if (aniControl)
+                aniControl->rideAnimator = coat->getComponentInChildren<Animator>(Inactive::Include);
+        }
+    }
+    show(skateBoard, false);
+    if (SceneObject* model = modelTrans.get()) model->setLocalPosition({0, upHeight, 0});
+    if (aniControl) aniControl->playRun(GetRunType());
+    renewPlayerRenderers();
+}
+
+// Outside the river the returns below go back to running on foot; inside it
+// they go back to the boat, in full even when the body still has the ride
+// controller, so the coat (and with it fish shooting) comes back.
+void PlayerModelController::Ride(bool isRiver) {
+    if (isRiver) {
+        SetRiverController();
+        return;
+    }
+    riverMode_ = false;
+    if (skateBoard && skateboardState != SkateboardState::NONE)
+        SetSkateBoardController();
+    else
+        SetNormalController(true);
+}
+
+void PlayerModelController::Resurrection() {
+    if (riverMode_ && skateboardState == SkateboardState::NONE) {
+        reapplyRiver();
+        return;
+    }
+    if (skateboardState == SkateboardState::NONE)
+        SetNormalController(true);
+    else if (!has(skateBoardControl) && !has(skiControl) && !has(submarineControl))
+        SetSkateBoardController();
+}
+
+void PlayerModelController::EndSkateBoard() {
+    show(skateBoard, false);
+    show(submarine, false);
+    if (hasCloak) show(cloak, true);
+    if (riverMode_) {
+        skateboardState = SkateboardState::NONE;
+        reapplyRiver();
+        return;
+    }
+    SetNormalController(true);
+}
+
+void PlayerModelController::reapplyRiver() {
+    if (petTookPlace()) return;
+    if (Animator* body = bodyAnimator(); body && has(rideControl)) body->setController(nullptr);
+    SetRiverController();
+}
+
+void PlayerModelController::startDriver(int riderId) {
+    isDriver = true;
+    show(skateBoardTrans, false);
+    AnimatorControl* driver = aniControl.get();
+    Console::debug("startDriver{}{}", rideControl ? rideControl->name : "", driver ? driver->name() : "");
+    if (rideControl && driver) give(rideControl);
+    if (driver) driver->playRide(riderId);
+}
+
+void PlayerModelController::endDriver() {
+    isDriver = false;
+    show(skateBoardTrans, true);
+    if (riverMode_) {
+        reapplyRiver();
+        return;
+    }
+    if (normalControl && aniControl) {
+        give(normalControl);
+        if (Master::gameState != GameState::LevelComplete) {
+            AnimatorEvent run(AnimatorEventType::Run, 0);
+            GameEventDispatcher::dispatcherEvent(PlayerControl::Instance(), run);
+        }
+    }
+}
+
+void PlayerModelController::hideSkateBoard() { show(skateBoardTrans, false); }
+void PlayerModelController::showSkateBoard() { show(skateBoardTrans, true); }
+bool PlayerModelController::IsSkateBoardController() const { return has(skateBoardControl); }
+
+int PlayerModelController::GetRunType() const {
+    pending("LevelModelManager::IsEnemyLevel");
+    return 0;
+}
+
+bool PlayerModelController::IsPlayDoubleStunt() const {
+    Animator* body = bodyAnimator();
+    return body && body->currentClipName().find("特技2") != std::string::npos;
+}
+
+// ------------------------------------------------------------ appearance
+
+bool PlayerModelController::PutOnGun(int weaponId, int layer) {
+    SceneObject* bone = FindChildByName(&object(), "xx_gun");
+    if (!bone) return false;
+    if (SceneObject* worn = bone->child(0)) {
+        if (worn->name() == fmt::format("Gun_{}", weaponId + 1)) return false;
+        worn->setParent(nullptr);
+        worn->setActive(false);
+        destroy(*worn);
+    }
+    if (weaponId < 0) return false;
+    pending("ModelLoader::LoadModel");
+    return false;
+}
+
+void PlayerModelController::HideGun() {
+    SceneObject* bone = FindChildByName(&object(), "xx_gun");
+    SceneObject* gun = bone ? bone->child(0) : nullptr;
+    if (!gun) return;
+    destroy(*gun);
+    renewPlayerRenderers();
+}
+
+void PlayerModelController::PutOnBag(int bagId, int layer) {
+    SceneObject* bone = FindChildByName(&object(), "xx_bag");
+    if (!bone) return;
+    if (SceneObject* worn = bone->child(0)) {
+        if (worn->name() == fmt::format("Bag_{}", bagId + 1)) return;
+        worn->setParent(nullptr);
+        worn->setActive(false);
+        destroy(*worn);
+        if (aniControl) aniControl->bagAnimator = nullptr;
+    }
+    if (bagId < 0) return;
+    pending("ModelLoader::LoadModel");
+}
+
+void PlayerModelController::HideCloak() { show(cloak, false); }
+
+void PlayerModelController::activeChildRender(SceneObject* tr, bool isShow) {
+    if (!tr) return;
+    for (Drawable* d : tr->getComponentsInChildren<Drawable>(Inactive::Include)) d->setEnabled(isShow);
+}
+
+void PlayerModelController::PlaySpeedUp() {
+    skill2Equip = FindChildByName(&object(), "Skill2Equip");
+    show(skill2Equip, true);
+    if (aniControl) aniControl->playAcc();
+}
+
+void PlayerModelController::EndSpeedUp() { show(skill2Equip, false); }
+
+void PlayerModelController::PlayJumpWithPartner(bool start) {
+    if (SceneObject* partner = FindChildByName(modelTrans.get(), "Partner")) partner->setActive(start);
+    if (start && aniControl) aniControl->playJump(3);
+}
+
+void PlayerModelController::playIdleAni(int aniId) {
+    if (aniControl) aniControl->playIdle(aniId);
+}
+
+void PlayerModelController::PlayRoleFailAnim() {
+    if (aniControl) aniControl->playMissionFailed(Random::range(1, 3));
+}
+
+void PlayerModelController::startFlyByPet() {
+    if (aniControl) aniControl->playSkillAni(4);
+}
+void PlayerModelController::PlaySubmarineShow(bool start) {
+    if (aniControl) aniControl->PlaySubmarineShow(start);
+}
+void PlayerModelController::playGunShoot(int id) {
+    if (aniControl) aniControl->playGunShoot(id);
+}
+void PlayerModelController::PlayRun() {
+    AnimatorControl* driver = aniControl.get();
+    if (!driver) return;
+    for (Animator* a : {driver->animator.get(), driver->rideAnimator.get()})
+        if (a) a->play("Run_Ani_Normal");
+}
+
+// ------------------------------------------------------------ frames and events
+
+void PlayerModelController::onStart() {
+    GameEventDispatcher::addListener(AnimatorEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
+    GameEventDispatcher::addListener(CharacterAccEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::onAccEvent));
+    GameEventDispatcher::addListener(PendraChangeEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
+    GameEventDispatcher::addListener(CharacterScoffEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
+    pending("SwimingChangeEvent");
+    pending("BalanceChangeEvent");
+}
+
+void PlayerModelController::onDestroyed() {
+    GameEventDispatcher::removeListener(AnimatorEvent::Name,
+                                        OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
+    GameEventDispatcher::removeListener(CharacterAccEvent::Name,
+                                        OnGameEvent(this, &PlayerModelController::onAccEvent));
+    GameEventDispatcher::removeListener(PendraChangeEvent::Name,
+                                        OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
+    GameEventDispatcher::removeListener(
+        CharacterScoffEvent::Name, OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
+}
+
+void PlayerModelController::OnPendraChangeHandle(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<PendraChangeEvent&>(e);
+    if (event.characterCtrl != charactorCtrl.get()) return;
+    if (event.isPendra) {
+        tempChangeRunTime = changeRunAniTime;
+        tempChangeRunProp = changeRunAniProb;
+        changeRunAniTime = 1;  // a variation every second while paddling
+        changeRunAniProb = 100;
+    } else {
+        changeRunAniTime = tempChangeRunTime;
+        changeRunAniProb = tempChangeRunProp;
+    }
+    if (aniControl) aniControl->playPendra(event.isPendra);
+}
+
+void PlayerModelController::OnCharacterScoffEventHandle(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<CharacterScoffEvent&>(e);
+    if (event.characterCtrl == charactorCtrl.get() && aniControl) aniControl->playScoff();
+}
+
+void PlayerModelController::onUpdate() {
+    AnimatorControl* driver = aniControl.get();
+    if (CharacterControl* runner = charactorCtrl.get(); runner && driver)
+        driver->onSpeedChange(static_cast<int>(std::floor(runner->currentSpeed())));
+    tempT += Time::delta();
+    if (tempT < changeRunAniTime) return;
+    tempT = 0;
+    if (Random::range(0, 100) > changeRunAniProb) return;
+    const int variation = Random::range(isDriver ? 2 : 1, 4);
+    if (driver) driver->changeRunAni(variation);
+}
+
+void PlayerModelController::onAccEvent(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<CharacterAccEvent&>(e);
+    if (event.characterCtrl != charactorCtrl.get()) return;
+    if (event.isAcc && aniControl) aniControl->playAcc();
+}
+
+void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent& e) {
+    AnimatorControl* driver = aniControl.get();
+    if (!driver) return;
+    auto* event = dynamic_cast<AnimatorEvent*>(&e);
+    if (!event) return;
+    using T = AnimatorEventType;
+    if (sender.empty()) {
+        if (event->eventType == T::Role_Idle) driver->playIdle(event->param);
+        if (event->eventType == T::Need_Pet) driver->playNeedPet();
+        return;
+    }
+    CharacterControl* runner = charactorCtrl.get();
+    if (!runner || sender.object != runner) return;
+    if (this == player.get() && event->eventType != T::Fall_To_Ground) {
+        pending("EquipModeInfo::equip_UI");
+        if (event->eventType != T::Skill) pending("SkillControl::StopEquipSkill");
+    }
+    pending("SavePartnerCtrl::isSaving");
+    const int param = event->param;
+    const bool flying = runner->character && runner->character->isFly;
+    switch (event->eventType) {
+        case T::Turn_Left:
+            if (!(param == 1 && flying)) driver->playTurnLeft(param);
+            break;
+        case T::Turn_Right:
+            if (!(param == 1 && flying)) driver->playTurnRight(param);
+            break;
+        case T::Jump:
+            driver->playJump(-1);
+            pending("PetModelController::playJump");
+            break;
+        case T::HighJump:
+            driver->playHighJump();
+            break;
+        case T::Roll:
+            driver->playRoll();
+            pending("PetModelController::playRoll");
+            break;
+        case T::Hurt:
+            driver->playHurt();
+            break;
+        case T::Dead:
+            driver->playDead(param);
+            break;
+        case T::Resurrection:
+            driver->playResurrection(param);
+            break;
+        case T::Rise_To_Air:
+            driver->playRiseToAir();
+            break;
+        case T::Fall_To_Ground:
+            driver->playFallToGround();
+            break;
+        case T::Use_Skill:
+            if (param != 4 && param != 9) driver->playSkillAni(param);
+            break;
+        case T::Mission_Success:
+            driver->playMissionSuccess(param);
+            pending("PetModelController::playMissionSuccess");
+            break;
+        case T::Mission_Failed:
+            driver->playMissionFailed(param);
+            break;
+        case T::Throw_Obj:
+            driver->playThrowObj();
+            break;
+        case T::Prop_Hited:
+            driver->playHitedByProp(param);
+            break;
+        case T::Prop_Buff_Over:
+            driver->playBuffOver();
+            break;
+        case T::OpenTresure:
+            driver->playOpenTresure();
+            break;
+        case T::Run:
+            driver->playRun(GetRunType());
+            break;
+        case T::Fall:
+            driver->playFall(param == 1);
+            break;
+        case T::Skill:
+            driver->playSkill();
+            break;
+        case T::Shoot:
+            driver->playGunShoot(param);
+            break;
+        case T::Role_Win_Idle:
+            driver->playWinIdle(param);
+            break;
+        case T::Stunt:
+            driver->playSkiStunt(param);
+            break;
+        default:
+            break;
+    }
+}

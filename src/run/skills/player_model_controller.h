@@ -1,0 +1,143 @@
+// The body of a runner: the component on a role model's holder that finds the
+// model's bones and parts, shows the chosen skin, and drives the model's
+// animator per movement mode (on foot, skateboard, ski, submarine, river boat,
+// mount). It turns the run's animator events into `AnimatorControl` calls
+// and varies the run animation at random.
+//
+// Holder layout: the first child is the model; below it, found by name
+// anywhere, "xx_gun", "xx_bag", "xx_coat", "FlyBone", "SwimBone",
+// "Skateboard" (with "Wheels"), "Cloak", "Submarine", "Skill2Equip",
+// "Partner"; the skins "level1", "level2", ... are direct children of the model.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class Animator;
+class AnimatorControl;
+class AnimatorController;
+class CharacterControl;
+class SceneObject;
+class ShipsControl;
+struct EventSender;
+class GameEvent;
+template <class T>
+class Type;
+
+enum class SkateboardState : int { NONE = 0, Skateboard = 1, Ski = 2, Submarine = 3 };
+
+class PlayerModelController : public Component {
+public:
+    static void describe(Type<PlayerModelController>& type);
+    /// The player's model controller: the last one bound to the player's run component.
+    static inline Ref<PlayerModelController> player;
+
+    Ref<CharacterControl> charactorCtrl;
+    Ref<SceneObject> modelTrans;  ///< the holder's first child
+    Ref<AnimatorControl> aniControl;
+    float changeRunAniTime = 5;        ///< seconds between run variations
+    int changeRunAniProb = 60;         ///< percent, inclusive of a draw of exactly this value
+    Ref<SceneObject> skateBoardTrans;  ///< the board shown and hidden around a mount ride (scene)
+    Ref<SceneObject> flyerBoneTrans;   ///< "FlyBone", else the holder
+    Ref<SceneObject> swimBoneTrans;
+    Ref<SceneObject> skateBoard, cloak, submarine, skill2Equip;
+
+    // Controllers per mode; null when missing.
+    std::shared_ptr<const AnimatorController> normalControl, rideControl, skateBoardControl, skiControl,
+        submarineControl;
+    std::shared_ptr<const AnimatorController> normalCloakControl, skateBoardCloakControl, skiCloakControl;
+
+    int skinId = 0;
+    std::vector<Ref<SceneObject>> skins;
+    float upHeight = 0;  ///< model lift in river mode, units
+    SkateboardState skateboardState = SkateboardState::NONE;
+    bool hasCloak = false;
+    bool isDriver = false;  ///< sits on a mount
+    float tempChangeRunTime = 5;
+    int tempChangeRunProp = 60;
+    float tempT = 0;  ///< seconds since the last variation draw
+
+    // ---- set-up
+    /// Loads the controllers, binds the runner (the player when null) and fits the parts.
+    void init(CharacterControl* runner, bool isNpc);
+    /// Called by the model loader; binds the player when no runner is bound.
+    void Init(int roleId);
+    /// Depth first in child order, `tr` itself first; null when absent.
+    static SceneObject* FindChildByName(SceneObject* tr, std::string_view childName);
+    /// −1 keeps the skin; shows only skin `skinId`.
+    void UpdateSkin(int skinId);
+    /// The direct children "level1", "level2", ... up to the first missing number.
+    static std::vector<Ref<SceneObject>> GetSkin(SceneObject* parent);
+
+    // ---- modes
+    void SetAniController();
+    void SetNormalController(bool playRun);
+    void SetSkateBoardController();
+    /// Boat on a river: the coat and the ride controller, model lifted by `upHeight`.
+    void SetRiverController();
+    void Ride(bool isRiver);
+    void Resurrection();
+    void EndSkateBoard();
+    void startDriver(int riderId);
+    void endDriver();
+    void hideSkateBoard();
+    void showSkateBoard();
+    bool IsSkateBoardController() const;
+    /// 1 in an enemy level, else 0.
+    int GetRunType() const;
+    /// The body plays the second ski stunt.
+    bool IsPlayDoubleStunt() const;
+    /// Set by every `SetRiverController`; the returns to running keep the boat while it holds.
+    bool inRiverMode() const { return riverMode_; }
+    /// The pistol prop leaves the river set-up for good.
+    void leaveRiverMode() { riverMode_ = false; }
+
+    // ---- appearance
+    /// "xx_gun" holds the gun; false when there is none, it is worn already or `weaponId` < 0.
+    bool PutOnGun(int weaponId, int layer);
+    void HideGun();
+    void PutOnBag(int bagId, int layer);
+    void HideCloak();
+    /// Every renderer below `tr`, inactive objects included.
+    static void activeChildRender(SceneObject* tr, bool isShow);
+    void PlaySpeedUp();
+    void EndSpeedUp();
+    void PlayJumpWithPartner(bool start);
+    void playIdleAni(int aniId);
+    void PlayRoleFailAnim();
+
+    void startFlyByPet();
+    void PlaySubmarineShow(bool start);
+    void playGunShoot(int id);
+    void PlayRun();
+
+    /// The body's animator; null before the driver is prepared.
+    Animator* bodyAnimator() const;
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroyed() override;
+    void getAnimatorCtrl();
+    void AutoFit();
+    void onAnimatorEvent(const EventSender& sender, GameEvent& event);
+    void onAccEvent(const EventSender& sender, GameEvent& event);
+    void OnPendraChangeHandle(const EventSender& sender, GameEvent& event);
+    void OnCharacterScoffEventHandle(const EventSender& sender, GameEvent& event);
+    bool petTookPlace() const;
+    bool has(const std::shared_ptr<const AnimatorController>& controller) const;
+    void give(const std::shared_ptr<const AnimatorController>& controller);
+    void giveCloak(const std::shared_ptr<const AnimatorController>& controller);
+    /// The runner assembly this model belongs to; null for a model on its own.
+    ShipsControl* assembly() const;
+    void renewPlayerRenderers();
+    /// Applies the river set-up again in full, even over the ride controller.
+    void reapplyRiver();
+    void show(const Ref<SceneObject>& part, bool on);
+
+    bool riverMode_ = false;
+};

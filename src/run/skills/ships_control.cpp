@@ -1,0 +1,227 @@
+#include "run/skills/ships_control.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/data/templates.h"
+#include "engine/data/type.h"
+#include "engine/math/math.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "run/core/animator_control.h"
+#include "run/core/character.h"
+#include "run/core/game_control.h"
+#include "run/core/healthy.h"
+#include "run/core/player_control.h"
+#include "run/skills/player_model_controller.h"
+
+void ShipsPlayerSiteVO::describe(Type<ShipsPlayerSiteVO>& type) {
+    type.field("voInfo", &ShipsPlayerSiteVO::voInfo);
+    type.field("isPos", &ShipsPlayerSiteVO::isPos);
+    type.field("pos", &ShipsPlayerSiteVO::pos);
+    type.field("isRot", &ShipsPlayerSiteVO::isRot);
+    type.field("rot", &ShipsPlayerSiteVO::rot);
+    type.field("isScale", &ShipsPlayerSiteVO::isScale);
+    type.field("scale", &ShipsPlayerSiteVO::scale);
+}
+RIPPLE_TYPE(ShipsPlayerSiteVO);
+
+void ShipsPlayerSiteVO::SetSite(SceneObject& playerTrans) const {
+    if (isPos) playerTrans.setLocalPosition(pos);
+    if (isRot) playerTrans.setLocalRotation(glm::quat(glm::radians(rot)));
+    if (isScale) playerTrans.setLocalScale(scale);
+}
+
+void ShipsControl::describe(Type<ShipsControl>& type) {
+    type.field("healthy", &ShipsControl::healthy);
+    type.field("PlayerContainer", &ShipsControl::PlayerContainer);
+    type.field("PetContainer", &ShipsControl::PetContainer);
+    type.field("DriverContainer", &ShipsControl::DriverContainer);
+    type.field("shadowObj", &ShipsControl::shadowObj);
+    type.field("defSite", &ShipsControl::defSite);
+    type.field("hasDefSite", &ShipsControl::hasDefSite);
+    type.field("shipsSite", &ShipsControl::shipsSite);
+}
+RIPPLE_TYPE(ShipsControl);
+
+PlayerModelController* ShipsControl::modelController() const {
+    SceneObject* boat = Boat.get();
+    return boat ? boat->getComponent<PlayerModelController>() : nullptr;
+}
+
+void ShipsControl::Init(OnPlayerInitCallback callback, int value) {
+    onPlayerInitCallback = std::move(callback);
+    pending("SphereCollider::collider");
+    initShips();
+    if (!healthy) healthy = getComponent<Healthy>();
+    if (Healthy* life = healthy.get()) life->Init(value);
+}
+
+void ShipsControl::initShips() {
+    if (!characterContrl) characterContrl = PlayerControl::Instance();
+    CharacterControl* runner = characterContrl.get();
+    playerId = GameDataManager::getCurrentRoleIndex();
+    skinId = 0;
+    bagId = GameDataManager::getVali(G_DataType::背包);
+    petId = GameDataManager::getVali(G_DataType::Pet_ID);
+    // Only a stored rider item id (930 and up) mounts at the start.
+    driverId = GameDataManager::getVali(G_DataType::Rider_ID) - 930;
+    if (runner) {
+        runner->petId = petId;
+        runner->driverId = driverId;
+    }
+    if (PlayerControl* p = PlayerControl::Instance())
+        p->equipId = GameDataManager::getVali(G_DataType::Weapon_Id);
+    createPlayer();
+    createPet();
+    if (driverId >= 0) ShowShip();
+    if (runner) runner->setEnabled(true);
+}
+
+void ShipsControl::createPlayer() {
+    CharacterControl* runner = characterContrl.get();
+    if (!runner || runner != PlayerControl::Instance()) return;
+    destroy(Boat);
+    Boat = nullptr;
+    // Through the menus the role comes from the model loader; opened
+    // directly, the scene builds the player template and the role model.
+    pending("ModelLoader::LoadModel");
+    // A missing role falls back to the first role once.
+    for (int attempt = 0; attempt < 2 && !Boat; ++attempt) {
+        const std::string role = fmt::format("Players/Model/Player_{}", playerId + 1);
+        if (content::templateExists("Players/Prefab/PlayerPrefab") && content::templateExists(role)) {
+            SceneObject& boat = content::instantiate("Players/Prefab/PlayerPrefab");
+            SceneObject& model = content::instantiate(role, &boat);
+            model.setLocalPosition(glm::vec3(0));
+            model.setLocalRotation(glm::quat(1, 0, 0, 0));
+            Boat = &boat;
+        } else {
+            Console::error("人物模型加载失败！！！");
+            pending("PanelManager::ShowFloatingTip");
+            if (playerId == 0) break;
+            playerId = skinId = 0;
+        }
+    }
+    SceneObject* boat = Boat.get();
+    if (boat && PlayerContainer) {
+        boat->setParent(PlayerContainer.get());
+        boat->setLocalPosition(glm::vec3(0));
+        boat->setLocalRotation(glm::quat(1, 0, 0, 0));
+        boat->setLocalScale(glm::vec3(1));
+    }
+    if (PlayerModelController* body = modelController()) {
+        body->hasCloak = playerId == 7 || playerId == 8;
+        body->init(runner, false);
+        body->UpdateSkin(skinId);
+    }
+    pending("LevelModelManager::IsEnemyLevel");
+    if (Healthy* life = healthy.get()) life->RefreshRenderers();
+    if (onPlayerInitCallback) {
+        OnPlayerInitCallback call = std::move(onPlayerInitCallback);
+        onPlayerInitCallback = nullptr;
+        call();
+    }
+}
+
+void ShipsControl::createPet() {
+    isHavePet = false;
+    if (CharacterControl* runner = characterContrl.get()) runner->isHavePet = false;
+    destroy(Pet);
+    Pet = nullptr;
+    if (petId < 0 || !(GameControl::instance && GameControl::instance->isLevelMode)) return;
+    pending("ModelLoader::LoadModel");
+}
+
+void ShipsControl::startRide() {
+    isHaveDriver = false;
+    if (driverId < 0) return;
+    destroy(Driver);
+    Driver = nullptr;
+    pending("ModelLoader::LoadModel");
+    pending("DriverModelController::startDriver");
+}
+
+void ShipsControl::ShowShip() {
+    startRide();
+    if (isHaveDriver) SetShipSite(driverId);
+}
+
+void ShipsControl::endRide() {
+    if (!isHaveDriver) return;
+    isHaveDriver = false;
+    if (CharacterControl* runner = characterContrl.get())
+        if (Character* c = runner->character.get()) c->isRide = false;
+    if (SceneObject* container = PlayerContainer.get()) {
+        container->setParent(tempPlayerParent.get());
+        container->setLocalPosition(glm::vec3(0));
+        container->setLocalRotation(glm::quat(1, 0, 0, 0));
+        container->setLocalScale(glm::vec3(kContainerRestScale));
+    }
+    if (SceneObject* d = DriverContainer.get()) d->setLocalScale(glm::vec3(1));
+    if (PlayerModelController* body = modelController()) body->endDriver();
+    destroy(Driver);
+    Driver = nullptr;
+}
+
+void ShipsControl::HideShip() {
+    endRide();
+    SetShipSite(-1);
+}
+
+void ShipsControl::SetShipSite(int i) {
+    SceneObject* container = PlayerContainer.get();
+    if (!container) return;
+    if (i >= 0 && i < static_cast<int>(shipsSite.size()))
+        shipsSite[i].SetSite(*container);
+    else if (hasDefSite)
+        defSite.SetSite(*container);
+}
+
+void ShipsControl::CreateCoat(bool forceCreate) {
+    if (coat) return;
+    const bool levelMode = GameControl::instance && GameControl::instance->isLevelMode;
+    pending("LevelModelManager::IsFishLevel");
+    if (!forceCreate && levelMode) return;
+    SceneObject* bone = PlayerModelController::FindChildByName(&object(), "xx_coat");
+    if (!bone || !content::templateExists("Coat/Coat_1")) {
+        Console::warning("coat: no \"xx_coat\" bone or \"Coat/Coat_1\" template");
+        return;
+    }
+    SceneObject& made = content::instantiate("Coat/Coat_1", bone);
+    made.setName("Coat_1");
+    made.setLocalPosition(glm::vec3(0));
+    made.setLocalRotation(glm::quat(1, 0, 0, 0));
+    made.setLocalScale(glm::vec3(1));
+    made.setActive(true);
+    coat = &made;
+    if (PlayerModelController* body = modelController())
+        if (Animator* a = made.getComponentInChildren<Animator>(Inactive::Include); a && body->rideControl)
+            a->setController(body->rideControl);
+}
+
+void ShipsControl::HideCoat() {
+    destroy(coat);
+    coat = nullptr;
+}
+
+void ShipsControl::UpdateRenders(bool bln) {
+    if (!isHaveDriver) return;
+    for (const Ref<Drawable>& r : shipRenderList)
+        if (Drawable* d = r.get()) d->setEnabled(bln);
+}
+
+void ShipsControl::showShadow() {
+    if (SceneObject* s = shadowObj.get()) s->setActive(true);
+}
+void ShipsControl::hideShadow() {
+    if (SceneObject* s = shadowObj.get()) s->setActive(false);
+}
+
+bool ShipsControl::ShootFishStop() const {
+    if (!coat) return true;
+    pending("EndlessLevel::isOver");
+    return false;
+}

@@ -1,0 +1,81 @@
+// A runner's visible body: the role model in its container, the pet beside
+// it, the mount it may sit on, the boat coat of river sections and the drop
+// shadow. Built at the start of every run for the player; a rival only binds
+// its own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class CharacterControl;
+class Drawable;
+class Healthy;
+class PlayerModelController;
+class SceneObject;
+template <class T>
+class Type;
+
+/// A seat placement of the player on a mount.
+struct ShipsPlayerSiteVO {
+    static void describe(Type<ShipsPlayerSiteVO>& type);
+    std::string voInfo = "坐骑";
+    bool isPos = false;
+    glm::vec3 pos{0};
+    bool isRot = false;
+    glm::vec3 rot{0};  ///< Euler angles, degrees
+    bool isScale = false;
+    glm::vec3 scale{1};
+    void SetSite(SceneObject& playerTrans) const;
+};
+
+class ShipsControl : public Component {
+public:
+    static void describe(Type<ShipsControl>& type);
+    using OnPlayerInitCallback = std::function<void()>;
+    /// The rest scale of the player container off a mount.
+    static constexpr float kContainerRestScale = 1.1f;
+
+    Ref<Healthy> healthy;                                             ///< found on this object when unset
+    Ref<SceneObject> Boat;                                            ///< the role model holder
+    Ref<SceneObject> PlayerContainer, PetContainer, DriverContainer;  ///< scene
+    Ref<SceneObject> Pet, coat, Driver, shadowObj;
+    bool isHavePet = false, isHaveDriver = false;
+    Ref<CharacterControl> characterContrl;
+    std::map<int, int> playerHealty;  ///< life per role index across relays
+    int playerId = -1, petId = -1, driverId = -1, skinId = -1, bagId = -1;
+    Ref<SceneObject> tempPlayerParent;
+    ShipsPlayerSiteVO defSite;
+    bool hasDefSite = false;  ///< `defSite` is set
+    std::vector<ShipsPlayerSiteVO> shipsSite;
+    std::vector<Ref<Drawable>> shipRenderList;
+
+    /// Builds the player's body; `value` is the starting life (−1: the role's level).
+    /// `callback` runs once, when the role model is in place.
+    void Init(OnPlayerInitCallback callback, int value);
+    void initShips();
+    void setCharacterContrl(CharacterControl* runner) { characterContrl = runner; }
+    void createPet();
+    void startRide();
+    void ShowShip();
+    void endRide();
+    void HideShip();
+    void SetShipSite(int i);
+    /// Without `forceCreate` only outside level mode.
+    void CreateCoat(bool forceCreate);
+    void HideCoat();
+    void UpdateRenders(bool bln);
+    void showShadow();
+    void hideShadow();
+    bool ShootFishStop() const;
+    PlayerModelController* modelController() const;
+
+private:
+    void createPlayer();
+    OnPlayerInitCallback onPlayerInitCallback;
+};

@@ -143,3 +143,23 @@ TEST_F(PaymentTest, AChargeGrantsItsRewardsBeforeItAnswers) {
 }
 
 }  // namespace
+
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
+
+namespace {
+
+TEST_F(PaymentTest, TheContentCheckFindsBadPricesAndMissingChargeRows) {
+    packTable("PaymentChargeConfig", kCharges);
+    packTable("PaymentConfig", kPayments);
+    packTable("RewardTimeAttr",
+              "<ArrayOfRewardTimeItem><RewardTimeItem><version>1</version><stringReward>2_5#x</stringReward>"
+              "</RewardTimeItem></ArrayOfRewardTimeItem>");
+    const std::string text = content::checkAll(contentDir.path()).text();
+    EXPECT_NE(text.find("item 50: price '1_x_3'"), std::string::npos) << text;
+    EXPECT_NE(text.find("names charge 99"), std::string::npos) << text;
+    EXPECT_NE(text.find("reward 'x'"), std::string::npos) << text;
+    EXPECT_EQ(text.find("item 1:"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -115,3 +115,33 @@ TEST_F(RewardTimeTest, BadRewardsAndBadTablesAreLoggedAndTheRestWorks) {
 }
 
 }  // namespace
+
+#include "engine/scene/scene_object.h"
+#include "ui/shop/reward_time_item_button.h"
+
+namespace {
+
+TEST_F(RewardTimeTest, AButtonShowsItsGroupAndHidesItselfWithoutOne) {
+    SceneObject& ready = SceneObject::create("Ready");
+    SceneObject& holder = SceneObject::create("Button");
+    holder.setActive(false);
+    auto& button = holder.addComponent<RewardTimeItemButton>();
+    button.m_version = 2;
+    button.m_listNotShow = {Ref<SceneObject>(ready)};
+    holder.setActive(true);
+    EXPECT_FALSE(ready.activeSelf()) << "waiting";
+    at(120);
+    world.step();
+    EXPECT_TRUE(ready.activeSelf()) << "ready";
+    holder.sendMessage("OnClickGetReward");
+    EXPECT_EQ(count(3), 1);
+    EXPECT_FALSE(ready.activeSelf()) << "the next wait has begun";
+
+    SceneObject& orphanHolder = SceneObject::create("Orphan");
+    orphanHolder.setActive(false);
+    orphanHolder.addComponent<RewardTimeItemButton>().m_version = 9;
+    orphanHolder.setActive(true);
+    EXPECT_FALSE(orphanHolder.activeSelf());
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/data/table.h"
+#include "engine/storage/files.h"
 #include "ui/shop/shop_fixture.h"
 
 namespace {
@@ -160,6 +162,37 @@ TEST_F(PaymentTest, TheContentCheckFindsBadPricesAndMissingChargeRows) {
     EXPECT_NE(text.find("names charge 99"), std::string::npos) << text;
     EXPECT_NE(text.find("reward 'x'"), std::string::npos) << text;
     EXPECT_EQ(text.find("item 1:"), std::string::npos) << text;
+}
+
+}  // namespace
+
+#include <cstdlib>
+
+namespace {
+
+TEST(ShippedPrices, ReadCleanlyAndKeepTheCurrencyMoneyEntries) {
+    const char* shipped = std::getenv("RIPPLE_CONTENT");
+    if (!shipped) GTEST_SKIP() << "RIPPLE_CONTENT is not set";
+    const std::string text = content::checkAll(shipped).text();
+    for (const char* table : {"PaymentConfig", "PaymentChargeConfig", "RewardTimeAttr"})
+        EXPECT_EQ(text.find(table), std::string::npos) << text;
+
+    std::vector<PaymentChargeConfig> charges;
+    std::vector<PaymentConfig> payments;
+    ASSERT_TRUE(table::read(*files::read(std::string(shipped) + "/tables/PaymentChargeConfig.xml"), charges,
+                            "PaymentChargeConfig", nullptr));
+    ASSERT_TRUE(table::read(*files::read(std::string(shipped) + "/tables/PaymentConfig.xml"), payments,
+                            "PaymentConfig", nullptr));
+    for (int currency : {1, 2}) {
+        bool hasMoneyEntry = false;
+        for (PaymentConfig& row : payments) {
+            if (row.ItemID != currency) continue;
+            row.Init(charges);
+            for (const PaymentData& entry : row.buyPayData)
+                hasMoneyEntry |= entry.isMoney() && entry.RMBPrice > 0;
+        }
+        EXPECT_TRUE(hasMoneyEntry) << currency;
+    }
 }
 
 }  // namespace

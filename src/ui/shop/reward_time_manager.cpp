@@ -49,12 +49,10 @@ void saveTimeByKey(const std::string& key, int64_t moment) {
 }  // namespace
 
 RewardTimeManager& RewardTimeManager::instance() {
-    static RewardTimeManager* manager = [] {
-        auto* m = new RewardTimeManager();
-        m->init();
-        return m;
-    }();
-    return *manager;
+    static RewardTimeManager manager;
+    static const bool loaded = (manager.init(), true);
+    (void)loaded;
+    return manager;
 }
 
 void RewardTimeManager::init() {

@@ -53,6 +53,20 @@ constexpr std::string_view kAdSiteNames[] = {"",
 
 SaveStore& store() { return SaveStore::current(); }
 
+std::string nameOf(ADResult result) {
+    switch (result) {
+        case ADResult::Fail:
+            return "Fail";
+        case ADResult::Success:
+            return "Success";
+        case ADResult::Click:
+            return "Click";
+        case ADResult::Close:
+            return "Close";
+    }
+    return std::to_string(static_cast<int>(result));
+}
+
 std::string watchKey(VideoSite site) {
     return std::string(ADManager::kWatchTimesKey) + std::string(nameOf(site));
 }
@@ -197,7 +211,7 @@ void ADManager::ShowWatchVideo(VideoSite site, std::function<void(bool)> resultA
     IAPRequest::OpenAD(
         AdType::video, id, std::string(nameOf(site)),
         [resultAC = std::move(resultAC)](ADResult result) {
-            Log::d(fmt::format("广告播放完毕 -> {}", static_cast<int>(result)));
+            Log::d(fmt::format("广告播放完毕 -> {}", nameOf(result)));
             // Cleared first: the continuation may ask for another video.
             BeVideoShowing = false;
             if (resultAC) resultAC(result == ADResult::Success);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/host.h"
+#include "engine/platform/host_desktop.h"
 #include "engine/storage/save_store.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
@@ -240,6 +241,33 @@ TEST_F(HostBridgeTest, GarbledMessagesGrantAndSwitchNothingButStillPauseTheSound
     EXPECT_EQ(resumes, 1);
     message(R"({"cmd":"/c/useCdkey","data":{"code":"0"}})");
     EXPECT_TRUE(log.contains("CDKey Error"));
+    EXPECT_EQ(count(2), 500);
+}
+
+TEST_F(HostBridgeTest, TheDesktopHostsSwitchesAndAnswersArriveByName) {
+    DesktopHost desktop;
+    desktop.setReceiver([](const HostMessage& m) {
+        SceneObject* target = SceneObject::find(m.object);
+        if (target) target->sendMessage(m.method, m.argument);
+        return target != nullptr;
+    });
+    IAPRequest::setHost(&desktop);
+    desktop.poll();
+    EXPECT_TRUE(ControlManager::Instance()->BeFreeMall());
+    EXPECT_TRUE(ControlManager::Instance()->BeRewardADInMainMenu());
+
+    auto watch = [&] {
+        ads->SetShowWatchVideo(VideoSite::FreeCoinVideo, false, nullptr);
+        for (int step = 0; step < 200 && ADManager::BeVideoShowing; ++step) desktop.poll();
+    };
+    desktop.setAdvertOutcome(AdvertOutcome::Fail);
+    watch();
+    EXPECT_FALSE(ADManager::BeVideoShowing);
+    EXPECT_TRUE(soundOn);
+    EXPECT_EQ(count(2), 0);
+    desktop.setAdvertOutcome(AdvertOutcome::Success);
+    watch();
+    EXPECT_TRUE(soundOn);
     EXPECT_EQ(count(2), 500);
 }
 

@@ -2,17 +2,19 @@
 # per file (so Ninja runs them in parallel) and only when the source or what it reads has changed
 # (the compilers write depfiles naming the rigs and clip sets they read).
 #
-# ripple_content_rule(GLOB PATTERN... TOOL TARGET OUTPUT_EXT EXT [STRIP_EXT EXT] [UNLESS SIBLING_EXT])
+# ripple_content_rule(GLOB PATTERN... TOOL TARGET OUTPUT_EXT EXT [STRIP_EXT EXT] [UNLESS SIBLING_EXT]
+#                     [AFTER OUTPUT...])
 #   Compiles each matching source with `TOOL SOURCE -o OUTPUT --content DIR --depfile FILE`.
 #   The output keeps the source's path below content/, with STRIP_EXT (default: the source's last
 #   extension) replaced by OUTPUT_EXT. With UNLESS, a source is skipped when a file of the same name
-#   with SIBLING_EXT lies beside it (a hand-made model replaces its recipe).
+#   with SIBLING_EXT lies beside it (a hand-made model replaces its recipe). AFTER names built
+#   content the sources read (pictures of models), so it is built first.
 set(RIPPLE_CONTENT_SOURCE ${CMAKE_SOURCE_DIR}/content)
 set(RIPPLE_CONTENT_OUTPUT ${CMAKE_BINARY_DIR}/content)
 set_property(GLOBAL PROPERTY RIPPLE_CONTENT_OUTPUTS "")
 
 function(ripple_content_rule)
-  cmake_parse_arguments(R "" "TOOL;OUTPUT_EXT;STRIP_EXT;UNLESS" "GLOB" ${ARGN})
+  cmake_parse_arguments(R "" "TOOL;OUTPUT_EXT;STRIP_EXT;UNLESS" "GLOB;AFTER" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${R_GLOB})
   set(outputs "")
   foreach(src ${sources})
@@ -33,7 +35,7 @@ function(ripple_content_rule)
     add_custom_command(
       OUTPUT ${out}
       COMMAND $<TARGET_FILE:${R_TOOL}> ${src} -o ${out} --content ${RIPPLE_CONTENT_SOURCE} --depfile ${dep}
-      DEPENDS ${src} ${R_TOOL}
+      DEPENDS ${src} ${R_TOOL} ${R_AFTER}
       DEPFILE ${dep}
       COMMENT "Content ${rel}"
       VERBATIM)
@@ -48,6 +50,20 @@ if(TARGET assetc_model)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/models/*.glb TOOL assetc_model OUTPUT_EXT .glb)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/animation/*.clips TOOL assetc_model OUTPUT_EXT .clips.json)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/animation/*.ctrl TOOL assetc_model OUTPUT_EXT .controller.json)
+endif()
+
+# Sprite atlases: SVG drawings, emoji and pictures of the models built above.
+if(TARGET assetc_sprite)
+  get_property(ripple_built_models GLOBAL PROPERTY RIPPLE_CONTENT_OUTPUTS)
+  list(FILTER ripple_built_models INCLUDE REGEX "\\.glb$")
+  ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/sprites/*.atlas TOOL assetc_sprite OUTPUT_EXT .atlas.json
+                      AFTER ${ripple_built_models})
+endif()
+
+# Music scores and effect recipes.
+if(TARGET assetc_audio)
+  ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/sounds/*.score ${RIPPLE_CONTENT_SOURCE}/sounds/*.sfx
+                      TOOL assetc_audio OUTPUT_EXT .wav)
 endif()
 
 # Scenes, templates and tables are read as they are written.

@@ -33,6 +33,8 @@ ripple_build() {
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ripple-ccache}"
     # Paths inside the tree hash as relative ones, so every clone shares the cache.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$RIPPLE_ROOT}" CCACHE_NOHASHDIR=1
+    # Precompiled headers are cacheable only when ccache may ignore their time stamps.
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
     if [[ ! -f "$RIPPLE_ROOT/build/$preset/build.ninja" ]]; then
         cmake --preset "$preset" -S "$RIPPLE_ROOT" >/dev/null
     fi

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/input_queue.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -108,6 +110,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
         Console::debug("drawing with {}", renderer_->describe());
     }
     drawList_ = std::make_unique<DrawList>();
+    // Sound only for a player at a screen; without a device the game runs silent all the same.
+    if (!options_.headless) Audio::open();
 
     wireSystems();
     // The interface, and over it the host's advert card while one shows.
@@ -124,6 +128,7 @@ GameApp::~GameApp() {
     IAPRequest::setHost(nullptr);
     // The world goes before the window, so components free GPU objects while a context exists.
     world_.reset();
+    Audio::close();
     renderer_.reset();
     window_.reset();
 }
@@ -143,6 +148,8 @@ void GameApp::wireSystems() {
 void GameApp::pumpWindow() {
     if (!window_) return;
     WindowChanges changes = window_->pump(*input_);
+    // Cameras see the window's pixels, drawn or not, so visibility is the same either way.
+    RenderScene::setScreenSize(window_->pixelSize());
     if (window_->minimised()) changes = window_->idleWhileMinimised(*input_);
     if (changes.closeRequested) quitRequested_ = true;
     if (changes.focusLost) {
@@ -179,6 +186,7 @@ void GameApp::draw() {
     auto begin = std::chrono::steady_clock::now();
     drawList_->clear();
     drawList_->environment.time = static_cast<float>(Time::now());
+    RenderScene::current().build(*drawList_, static_cast<float>(Time::now()));
     for (auto& drawer : drawers_) drawer(*drawList_);
     if (drawList_->passes.empty()) {
         // Nothing in the world draws yet: show the sky rather than old pixels.

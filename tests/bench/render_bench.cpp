@@ -20,6 +20,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
+#include "engine/scene/world.h"
 #include "run_scene.h"
 
 namespace {
@@ -93,6 +94,7 @@ void sampleShots(const char* dir) {
     gold.setFloat("_Cull", 0);
 
     for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(720, 1600), glm::ivec2(768, 1024)}) {
+        World world;
         RunScene scene(size);
         DrawList list;
         scene.build(list, 3.2f);
@@ -142,6 +144,7 @@ void sampleShots(const char* dir) {
 
 void BM_RunScene(benchmark::State& state) {
     Screen& s = screen();
+    World world;
     RunScene scene(kPhone);
     DrawList list;
     float t = 0;

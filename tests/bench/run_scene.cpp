@@ -5,7 +5,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/world_bend.h"
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_scene.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
@@ -138,7 +143,7 @@ glm::mat4 at(glm::vec3 p, float yawDegrees = 0, glm::vec3 scale = glm::vec3(1)) 
 }  // namespace
 
 const Mesh& RunScene::keep(MeshData data) {
-    auto mesh = std::make_unique<Mesh>(std::move(data));
+    auto mesh = std::make_shared<Mesh>(std::move(data));
     mesh->recalculateNormals();
     meshes_.push_back(std::move(mesh));
     return *meshes_.back();
@@ -150,7 +155,7 @@ const Mesh& RunScene::quadMesh() {
 }
 
 const Material& RunScene::material(const char* shader, glm::vec4 color) {
-    auto m = std::make_unique<Material>(shader);
+    auto m = std::make_shared<Material>(shader);
     m->setColor("_Color", color);
     m->setVector("_Offset", {-6, -7, 0, 0});  // the road bends left and down far ahead
     m->setFloat("_Distance", 100);
@@ -159,10 +164,33 @@ const Material& RunScene::material(const char* shader, glm::vec4 color) {
 }
 
 void RunScene::add(const Mesh& mesh, const Material& m, const glm::mat4& model) {
-    items_.push_back({&mesh, &m, model});
+    glm::vec3 scale, translation, skew;
+    glm::vec4 perspective;
+    glm::quat rotation;
+    glm::decompose(model, scale, rotation, translation, skew, perspective);
+    SceneObject& o = SceneObject::create("Prop");
+    o.setLocalPosition(translation);
+    o.setLocalRotation(rotation);
+    o.setLocalScale(scale);
+    auto& r = o.addComponent<MeshRenderer>();
+    for (const auto& kept : meshes_)
+        if (kept.get() == &mesh) r.mesh = kept;
+    for (const auto& kept : materials_)
+        if (kept.get() == &m) r.setSharedMaterial(kept);
+    ++items_;
+    triangles_ += mesh.data().triangleCount();
 }
 
 RunScene::RunScene(glm::ivec2 pixels) : pixels_(pixels) {
+    SceneObject& eye = SceneObject::create("Camera");
+    eye.setTag("MainCamera");
+    eye.setPosition({0, 5.2f, -7.5f});
+    eye.setRotation(
+        glm::quatLookAtLH(glm::normalize(glm::vec3(0, 1.6f, 14) - eye.position()), glm::vec3(0, 1, 0)));
+    Camera& camera = eye.addComponent<Camera>();
+    camera.fieldOfView = 62;
+    camera.farClip = 300;
+
     const Material& lit = material("Lit", glm::vec4(1));
     Material& leaves = const_cast<Material&>(material("Lit", glm::vec4(1)));
     leaves.setFloat("_Cull", 0);
@@ -247,33 +275,19 @@ RunScene::RunScene(glm::ivec2 pixels) : pixels_(pixels) {
     add(quadMesh(), shadow, at({0, 0.03f, 0.2f}, 0, {0.9f, 1, 1.8f}));
 }
 
-size_t RunScene::triangleCount() const {
-    size_t n = 0;
-    for (const auto& i : items_) n += i.mesh->data().triangleCount();
-    return n;
-}
+size_t RunScene::triangleCount() const { return triangles_; }
 
 void RunScene::build(DrawList& list, float seconds) const {
     list.clear();
-    list.environment.time = seconds;
-    list.environment.fogStart = 70;
-    list.environment.fogEnd = 240;
     water_->setVector("_WaveOffset",
                       {std::fmod(seconds * 0.1f, 1.0f), std::fmod(seconds * 0.05f, 1.0f), 0, 0});
     water_->setVector("_Wake", {0, 0.4f, 0.12f, 1});
-    View v;
-    v.position = {0, 5.2f, -7.5f};
-    v.view = glm::lookAtLH(v.position, glm::vec3(0, 1.6f, 14), glm::vec3(0, 1, 0));
-    v.projection = glm::perspectiveLH_NO(glm::radians(62.0f), float(pixels_.x) / pixels_.y, 0.3f, 300.0f);
-    v.sky = true;
-    v.fog = true;
-    Pass& pass = list.addPass(v);
-    // Culled as the scene culls: by bounds, with the bend allowed for.
-    WorldBend bend{glm::vec2(water_->getVector("_Offset")), water_->getFloat("_Distance", 100)};
-    Frustum frustum(v.view, v.projection, bend);
-    for (const auto& i : items_)
-        if (frustum.visible(i.mesh->bounds().transformed(i.model)))
-            list.add(pass, *i.mesh, *i.material, i.model);
+    RenderScene& scene = RenderScene::current();
+    scene.environment.fogStart = 70;
+    scene.environment.fogEnd = 240;
+    RenderScene::setScreenSize(glm::vec2(pixels_));
+    scene.build(list, seconds);
+    Pass& pass = list.passes.at(0);
 
     // The runner bobs and its head sways: two bones.
     float bob = 0.06f * std::sin(seconds * 7), sway = 8 * std::sin(seconds * 3.5f);

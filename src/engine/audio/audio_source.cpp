@@ -47,9 +47,10 @@ std::vector<AudioSource*>& playingIn(World& world) {
     return *sources;
 }
 
-void untrack(World& world, AudioSource* source) {
+void untrack(AudioSource* source) {
+    World* world = World::currentOrNull();
     for (Playing& p : worlds())
-        if (p.world == &world) std::erase(*p.sources, source);
+        if (p.world == world) std::erase(*p.sources, source);
 }
 
 }  // namespace
@@ -105,8 +106,9 @@ void AudioSource::play() {
         alSourcei(voice_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
         place(voice_);
         sentVolume_ = sentPitch_ = -1;
-        sync();
+        held_ = false;
         alSourcePlay(voice_);
+        sync();
     }
 }
 
@@ -114,7 +116,7 @@ void AudioSource::stop() {
     state_ = State::Stopped;
     position_ = 0;
     if (voice_ && device_ == Audio::deviceNumber()) alSourceStop(voice_);
-    for (unsigned s : oneShots_)
+    for (auto [s, scale] : oneShots_)
         if (device_ == Audio::deviceNumber()) alSourceStop(s);
     oneShotsLeft_ = 0;
 }
@@ -122,6 +124,7 @@ void AudioSource::stop() {
 void AudioSource::pause() {
     if (state_ != State::Playing) return;
     state_ = State::Paused;
+    held_ = false;
     if (voice_ && device_ == Audio::deviceNumber()) alSourcePause(voice_);
 }
 
@@ -141,24 +144,26 @@ void AudioSource::playOneShot(const AssetPath& sound, float volumeScale) {
     if (!Audio::hasDevice()) return;
     if (device_ != Audio::deviceNumber()) release();
     device_ = Audio::deviceNumber();
-    unsigned voice = 0;
-    for (unsigned s : oneShots_) {
+    std::pair<unsigned, float>* shot = nullptr;
+    for (auto& s : oneShots_) {
         ALint state = AL_STOPPED;
-        alGetSourcei(s, AL_SOURCE_STATE, &state);
+        alGetSourcei(s.first, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING && state != AL_PAUSED) {
-            voice = s;
+            shot = &s;
             break;
         }
     }
-    if (!voice) {
-        alGenSources(1, &voice);
-        oneShots_.push_back(voice);
+    if (!shot) {
+        unsigned made = 0;
+        alGenSources(1, &made);
+        shot = &oneShots_.emplace_back(made, 1.0f);
     }
+    shot->second = volumeScale;
+    const unsigned voice = shot->first;
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, ALint(c->buffer()));
     alSourcei(voice, AL_LOOPING, AL_FALSE);
     place(voice);
-    // The scale stays with this one-shot: its gain is set once, the source's pitch follows in `sync`.
     alSourcef(voice, AL_GAIN, std::max(0.0f, volume * volumeScale));
     alSourcef(voice, AL_PITCH, std::clamp(pitch, kDevicePitchMin, kDevicePitchMax));
     alSourcePlay(voice);
@@ -182,12 +187,12 @@ void AudioSource::advance(double seconds) {
         sync();
         if (spatial) {
             if (voice_) place(voice_);
-            for (unsigned s : oneShots_) place(s);
+            for (auto [s, scale] : oneShots_) place(s);
         }
     }
     if (state_ != State::Playing && oneShotsLeft_ <= 0 && tracked_) {
         tracked_ = false;
-        untrack(World::current(), this);
+        untrack(this);
     }
 }
 
@@ -201,12 +206,19 @@ void AudioSource::track() {
 void AudioSource::sync() {
     const float gain = std::max(0.0f, volume);
     const float devicePitch = std::clamp(pitch, kDevicePitchMin, kDevicePitchMax);
-    if (voice_ && gain != sentVolume_) alSourcef(voice_, AL_GAIN, gain);
+    if (gain != sentVolume_) {
+        if (voice_) alSourcef(voice_, AL_GAIN, gain);
+        for (auto [s, scale] : oneShots_) alSourcef(s, AL_GAIN, std::max(0.0f, gain * scale));
+    }
     if (devicePitch != sentPitch_) {
         if (voice_) alSourcef(voice_, AL_PITCH, devicePitch);
-        for (unsigned s : oneShots_) alSourcef(s, AL_PITCH, devicePitch);
-        if (voice_ && pitch <= 0 && state_ == State::Playing) alSourcePause(voice_);
+        for (auto [s, scale] : oneShots_) alSourcef(s, AL_PITCH, devicePitch);
     }
+    // The device takes no pitch of 0: hold the clip there, as the step clock does.
+    const bool hold = voice_ && state_ == State::Playing && pitch <= 0;
+    if (hold != held_ && voice_ && state_ == State::Playing)
+        hold ? alSourcePause(voice_) : alSourcePlay(voice_);
+    held_ = hold;
     sentVolume_ = gain;
     sentPitch_ = devicePitch;
 }
@@ -235,7 +247,7 @@ void AudioSource::onDisabled() {
     release();
     if (tracked_) {
         tracked_ = false;
-        untrack(World::current(), this);
+        untrack(this);
     }
 }
 
@@ -245,7 +257,7 @@ void AudioSource::onDestroyed() { onDisabled(); }
 void AudioSource::release() {
     if (Audio::hasDevice() && device_ == Audio::deviceNumber()) {
         if (voice_) alDeleteSources(1, &voice_);
-        if (!oneShots_.empty()) alDeleteSources(ALsizei(oneShots_.size()), oneShots_.data());
+        for (auto [s, scale] : oneShots_) alDeleteSources(1, &s);
     }
     voice_ = 0;
     oneShots_.clear();

@@ -65,13 +65,15 @@ private:
     std::shared_ptr<const AudioClip> loaded_;
     std::string loadedPath_;
     State state_ = State::Stopped;
-    double position_ = 0;             ///< seconds into the clip at pitch 1
-    double oneShotsLeft_ = 0;         ///< seconds until the last one-shot ends
-    unsigned voice_ = 0;              ///< OpenAL source of the clip
-    std::vector<unsigned> oneShots_;  ///< OpenAL sources of one-shots, reused once done
+    double position_ = 0;      ///< seconds into the clip at pitch 1
+    double oneShotsLeft_ = 0;  ///< seconds until the last one-shot ends
+    unsigned voice_ = 0;       ///< OpenAL source of the clip
+    /// OpenAL sources of one-shots, reused once done, and each one's volume scale.
+    std::vector<std::pair<unsigned, float>> oneShots_;
     int device_ = 0;
     float sentVolume_ = -1, sentPitch_ = -1;
     bool tracked_ = false;
+    bool held_ = false;  ///< the device's clip paused by a pitch of 0
 };
 
 /// Carries its object's pose to `Audio::setListener` after every step.

@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/canvas/canvas_layout.h"
@@ -20,14 +22,14 @@
 namespace {
 
 constexpr float kDepthRange = 5000;       // the canvas camera sees z from -5000 to 5000
-constexpr float kCardDepth = -4990;       // the host's card stands in front of everything
+constexpr float kCardDepth = -4995;       // the host's card stands in front of everything
 constexpr glm::vec2 kCardSize{560, 340};  // design units
 
 struct CanvasState {
     glm::ivec2 screen{720, 1280};
     std::vector<Canvas::ModelSource> modelSources;
     UiBatch batch;
-    int live = 0;  // enabled canvases
+    std::vector<Ref<Canvas>> live;  // enabled canvases, in the order they were enabled
     int systemId = 0;
     World* systemWorld = nullptr;
     int lastDraws = 0;
@@ -172,6 +174,10 @@ bool Canvas::isRoot() const {
     return true;
 }
 
+void Canvas::onCreated() {
+    if (!object().getComponent<RectTransform>()) object().addComponent<RectTransform>();
+}
+
 void Canvas::onEnabled() {
     CanvasState& s = state();
     World* world = World::currentOrNull();
@@ -179,12 +185,13 @@ void Canvas::onEnabled() {
         s.systemId = world->addSystem(StepPhase::Input, "canvas", [] { Canvas::dispatchInput(); });
         s.systemWorld = world;
     }
-    ++s.live;
+    s.live.push_back(this);
 }
 
 void Canvas::onDisabled() {
     CanvasState& s = state();
-    if (--s.live > 0 || s.systemId == 0) return;
+    std::erase_if(s.live, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+    if (!s.live.empty() || s.systemId == 0) return;
     // The last canvas went: take the system away, so a new world starts clean.
     if (World* world = World::currentOrNull(); world && world == s.systemWorld)
         world->removeSystem(s.systemId);
@@ -196,12 +203,19 @@ void Canvas::onDisabled() {
 void Canvas::setScreenPixels(glm::ivec2 pixels) { state().screen = glm::max(pixels, glm::ivec2(1)); }
 glm::ivec2 Canvas::screenPixels() { return state().screen; }
 
+std::vector<Canvas*> Canvas::roots() {
+    std::vector<Canvas*> found;
+    for (const Ref<Canvas>& ref : state().live)
+        if (Canvas* c = ref.get(); c && c->activeAndEnabled() && c->isRoot()) found.push_back(c);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return found;
+}
+
 float Canvas::scaleFactor() {
     glm::vec2 pixels = state().screen;
-    for (SceneObject* top : SceneObject::roots())
-        if (auto* canvas = top->getComponentInChildren<Canvas>(); canvas && canvas->isRoot())
-            if (auto* scaler = canvas->object().getComponent<CanvasScaler>())
-                return scaler->scaleFactor(pixels);
+    for (Canvas* canvas : roots())
+        if (auto* scaler = canvas->object().getComponent<CanvasScaler>()) return scaler->scaleFactor(pixels);
     return CanvasScaler::defaultScaleFactor(pixels);
 }
 

@@ -11,9 +11,14 @@
 // spanning z ±5000 (nearer is smaller z; a panel at depth p sits at z = -p),
 // then the graphics with depth test and no depth write, so a model can stand
 // between two panels.
+//
+// Layout runs at the start of every step (in the input phase, before any
+// update reads a rectangle), before drawing, and when asked. The pointer
+// events of a step reach their handlers in that same phase, in order.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -37,6 +42,8 @@ public:
 
     /// True when no canvas is above this one.
     bool isRoot() const;
+    /// Enabled root canvases of the current world, by sorting order, then as enabled.
+    static std::vector<Canvas*> roots();
 
     // ---- the screen: every root canvas covers it
     /// The window's drawable size in pixels; the app sets it each step. Default 720 × 1280.
@@ -71,6 +78,7 @@ public:
     static void dispatchInput();
 
 private:
+    void onCreated() override;
     void onEnabled() override;
     void onDisabled() override;
 };

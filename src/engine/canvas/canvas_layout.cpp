@@ -18,11 +18,14 @@
 namespace {
 
 constexpr glm::vec4 kNoClip{-1e9f, -1e9f, 1e9f, 1e9f};
+constexpr float kDrawnDepth = 4980;  // inside the canvas camera's ±5000, behind the host's card
 
+/// The first enabled T of `object`, without building a list (layout asks this a lot).
 template <class T>
 T* enabledComponent(const SceneObject& object) {
-    for (T* c : object.getComponents<T>())
-        if (c->enabled()) return c;
+    for (Component* c : object.components())
+        if (c->enabled() && !c->destroying())
+            if (T* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
 
@@ -75,11 +78,7 @@ void CanvasLayout::run() {
     glm::vec2 pixels = Canvas::screenPixels();
     pixelsPerUnit = Canvas::scaleFactor();
     designSize = pixels / pixelsPerUnit;
-    for (SceneObject* top : SceneObject::roots())
-        for (Canvas* c : top->getComponentsInChildren<Canvas>())
-            if (c->enabled() && c->isRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    roots = Canvas::roots();
     glm::vec4 screen(-designSize / 2.0f, designSize / 2.0f);
     for (Canvas* root : roots) {
         measure(root->object());
@@ -141,6 +140,10 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
             }
             rt->computed_ = glm::max(size, glm::vec2(0));
             glm::vec2 reference = glm::mix(a0, a1, rt->pivot);
+            ObjectId parentId = object.parent() ? object.parent()->id() : ObjectId{};
+            if (rt->laidOutUnder_ != ObjectId{} && rt->laidOutUnder_ != parentId)
+                rt->anchorOffset_ = reference;  // reparented: the transform already says where it is
+            rt->laidOutUnder_ = parentId;
             if (reference != rt->anchorOffset_) {
                 glm::vec3 p = object.localPosition();
                 object.setLocalPosition({glm::vec2(p) + reference - rt->anchorOffset_, p.z});
@@ -152,8 +155,9 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
     }
     if (rt) rt->toCanvas_ = m;
 
-    for (const CanvasGroup* g : object.getComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    for (Component* c : object.components()) {
+        auto* g = dynamic_cast<CanvasGroup*>(c);
+        if (!g || !g->enabled() || g->destroying()) continue;
         alpha *= glm::clamp(g->alpha, 0.0f, 1.0f);
         raycastable = raycastable && g->blocksPointer;
     }
@@ -171,7 +175,7 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
     }
     if (auto* slider = enabledComponent<Slider>(object)) slider->apply();
 
-    glm::vec4 own = rt ? rt->rect() : glm::vec4(0);
+    glm::vec4 own = rt ? rt->rect() : root ? parentRect : glm::vec4(0);
     glm::vec4 childClip = mask && rt ? intersect(clip, bounds(m, own)) : clip;
     if (auto* group = enabledComponent<LayoutGroup>(object); group && rt) {
         std::vector<SceneObject*> placed;
@@ -216,8 +220,13 @@ void CanvasLayout::build(UiBatch& batch) const {
         glm::vec4 color = n.graphic->color;
         color.w *= n.alpha;
         if (color.w <= 0) continue;
-        batch.setTransform(n.rect->toCanvas());
+        // A panel stacked deeper than the camera sees still draws, at its edge: depth only
+        // decides what is in front of models, never which graphic covers which.
+        glm::mat4 m = n.rect->toCanvas();
+        m[3][2] = glm::clamp(m[3][2], -kDrawnDepth, kDrawnDepth);
+        batch.setTransform(m);
         batch.setClip(n.clip);
+        f.toCanvas = m;
         n.graphic->draw(batch, n.rect->rect(), color, f);
     }
     batch.setTransform(glm::mat4(1));

@@ -45,7 +45,7 @@ public:
     SceneObject* raycast(glm::vec2 design) const;
     /// Adds every drawn graphic to `batch`.
     void build(UiBatch& batch) const;
-    GraphicFrame frame() const { return {pixelsPerUnit}; }
+    GraphicFrame frame() const { return {pixelsPerUnit, designSize * pixelsPerUnit}; }
 
 private:
     void run();

@@ -15,7 +15,9 @@ class RectTransform;
 
 /// What a graphic needs to know about the frame it is drawn in.
 struct GraphicFrame {
-    float pixelsPerUnit = 1;  ///< Screen pixels per design unit.
+    float pixelsPerUnit = 1;    ///< Screen pixels per design unit.
+    glm::vec2 screenPixels{0};  ///< The screen's size.
+    glm::mat4 toCanvas{1};      ///< The graphic's local units to canvas units.
 };
 
 class Graphic : public Component {

@@ -7,6 +7,8 @@
 // The object's local x and y are its pivot's offset from the anchors'
 // reference point; the canvas keeps that offset when the parent's rectangle
 // moves, so `at="0 120"` in a template means 120 units above the anchors.
+// Moved under another parent (keeping its place on screen), it keeps the place
+// it was given and measures its offset from the new anchors from then on.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -51,6 +53,7 @@ private:
     glm::vec2 anchorOffset_{0};  ///< Anchor reference point folded into the local position.
     glm::mat4 toCanvas_{1};
     glm::vec2 preferred_{0};  ///< Content size found by measuring, design units.
+    ObjectId laidOutUnder_;   ///< The parent of the last layout; empty before the first.
     bool stretchAll_ = false;
     bool placedByGroup_ = false;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/canvas/sprite_atlas.h"
 #include "engine/core/log.h"
 #include "engine/data/template_compiler.h"
 #include "engine/data/templates.h"
@@ -41,6 +42,7 @@ struct Page {
 struct Library {
     std::map<std::string, Sprite, std::less<>> sprites;
     std::vector<Page> pages;
+    bool atlasesRead = false;  ///< the content build's atlases joined
 };
 
 Library& library() {
@@ -125,12 +127,18 @@ const Sprite* builtin(std::string_view name) {
 
 const Sprite* Sprites::find(std::string_view name) {
     Library& lib = library();
+    if (!lib.atlasesRead) {
+        lib.atlasesRead = true;
+        SpriteAtlas::loadAll();
+    }
     if (auto it = lib.sprites.find(name); it != lib.sprites.end()) return &it->second;
     if (name.empty()) return nullptr;
     if (name.starts_with("builtin/")) {
         if (const Sprite* s = builtin(name)) return s;
     } else {
-        std::string path = "sprites/" + std::string(name) + ".png";
+        // A whole asset path ("sprites/ui/coin.png") or a name under sprites/ ("ui/coin").
+        std::string path =
+            name.ends_with(".png") ? std::string(name) : "sprites/" + std::string(name) + ".png";
         if (content::safePath(path)) {
             try {
                 auto picture = Texture::load(content::root() + "/" + path);

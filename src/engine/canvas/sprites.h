@@ -1,5 +1,6 @@
 // Pictures for the interface, by name. A name is a PNG under the content's
 // sprites/ folder without its extension ("ui/coin" is sprites/ui/coin.png),
+// or a whole asset path ("sprites/ui/coin.png"),
 // or one of the built-in shapes ("builtin/white", "builtin/round" a rounded
 // square sliced 24 pixels in, "builtin/circle"). Pictures up to 1024 pixels
 // a side are packed into shared atlas pages as they are first asked for, so

@@ -68,9 +68,14 @@ const TextLayout* Text::layout(float wrapPixels, const GraphicFrame& frame) {
     float x = anchorShare(alignment).x;
     style.align = x < 0.25f ? TextAlign::Left : x > 0.75f ? TextAlign::Right : TextAlign::Center;
     Cache& c = *cache_;
-    bool same = c.valid && c.text == text && c.generation == f->generation() && c.style.size == style.size &&
-                c.style.outline == style.outline && c.style.lineSpacing == style.lineSpacing &&
-                c.style.wrapWidth == style.wrapWidth && c.style.align == style.align;
+    bool sameText = c.valid && c.text == text && c.generation == f->generation() &&
+                    c.style.size == style.size && c.style.outline == style.outline &&
+                    c.style.lineSpacing == style.lineSpacing && c.style.align == style.align;
+    // A label sized to its text is measured unwrapped and then drawn in a box it fits:
+    // the unwrapped layout serves both, rather than two layouts every frame.
+    bool fits =
+        sameText && c.style.wrapWidth == 0 && style.wrapWidth > 0 && c.layout.size.x <= style.wrapWidth;
+    bool same = sameText && (c.style.wrapWidth == style.wrapWidth || fits);
     if (!same) {
         c.layout = f->layout(text, style);
         c.text = text;
@@ -96,10 +101,17 @@ void Text::draw(UiBatch& batch, glm::vec4 rect, glm::vec4 tint, const GraphicFra
     if (!l || l->glyphs.empty()) return;
     glm::vec2 share = anchorShare(alignment);
     // A wrapped block is as wide as the box and aligns its lines itself.
-    float blockWidth = wrapPixels > 0 ? wrapPixels / ppu : l->size.x / ppu;
+    float blockWidth = cache_->style.wrapWidth > 0 ? cache_->style.wrapWidth / ppu : l->size.x / ppu;
     float blockHeight = l->size.y / ppu;
     glm::vec2 topLeft(rect.x + (box.x - blockWidth) * share.x,
                       rect.w - (box.y - blockHeight) * (1 - share.y));
+    // Unrotated and unscaled, the block starts on a whole pixel, so glyphs stay sharp.
+    const glm::mat4& m = frame.toCanvas;
+    if (std::abs(m[0][0] - 1) < 1e-4f && std::abs(m[1][1] - 1) < 1e-4f && std::abs(m[1][0]) < 1e-4f &&
+        std::abs(m[0][1]) < 1e-4f) {
+        glm::vec2 pixel = (glm::vec2(m * glm::vec4(topLeft, 0, 1))) * ppu + frame.screenPixels * 0.5f;
+        topLeft += (glm::round(pixel) - pixel) / ppu;
+    }
     glm::vec4 outlineTint = outline > 0 ? outlineColor * glm::vec4(1, 1, 1, tint.w) : glm::vec4(0);
     batch.text(*l, topLeft, tint, outlineTint, 1 / ppu);
 }

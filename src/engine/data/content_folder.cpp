@@ -77,7 +77,17 @@ bool content::templateExists(std::string_view path) {
 
 bool content::assetExists(std::string_view path) {
     std::error_code error;
-    return safePath(path) && fs::is_regular_file(fs::path(root()) / path, error);
+    if (!safePath(path)) return false;
+    if (fs::is_regular_file(fs::path(root()) / path, error)) return true;
+    // In the source folder a compiled asset is there when its source is.
+    static const std::pair<std::string_view, std::string_view> kCompiled[] = {
+        {".wav", ".score"}, {".wav", ".sfx"}, {".glb", ".xml"}, {".atlas.json", ".atlas"}};
+    for (auto [built, source] : kCompiled)
+        if (path.ends_with(built)) {
+            std::string stem(path.substr(0, path.size() - built.size()));
+            if (fs::is_regular_file(fs::path(root()) / (stem + std::string(source)), error)) return true;
+        }
+    return false;
 }
 
 std::string content::nearestTemplate(std::string_view path) {

@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <fmt/core.h>
 
@@ -11,6 +13,18 @@ namespace {
 
 constexpr float kPortraitAspect = 9.0f / 16.0f;  // width over height
 constexpr float kShareOfScreen = 0.9f;           // leave room for panels and title bar
+
+#if defined(__SANITIZE_ADDRESS__)
+// GL drivers and X libraries keep allocations in their own globals and are
+// unloaded when the last window closes, which leaves those allocations looking
+// leaked. Sanitizer builds pin every library loaded by then, so that its
+// memory stays reachable to the end.
+int pinDriver(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && info->dlpi_name[0])
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+#endif
 
 [[noreturn]] void unavailable(const char* what) {
     throw GraphicsUnavailable(
@@ -31,6 +45,12 @@ glm::ivec2 fittingSize() {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's desktop-bus connection (for screen savers and input methods under X)
+// is never freed by the bus library itself.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 Window::Window(const WindowOptions& options)
     : translator_(std::make_unique<InputTranslator>(options.developer)), headless_(options.headless) {
@@ -82,6 +102,9 @@ Window::Window(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         unavailable("no context");
     }
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(pinDriver, nullptr);
+#endif
     SDL_GL_SetSwapInterval(options.vsync && !headless_ ? 1 : 0);
     glm::ivec2 pixels = pixelSize();
     translator_->setWindow(pixels.y, float(pixels.x) / float(std::max(1, pointSize().x)));

@@ -34,6 +34,7 @@ public:
 
 protected:
     friend class RenderScene;
+    friend class CanvasModels;  ///< Draws the renderers that stand inside panels.
     /// Adds this renderer's items to `pass`.
     virtual void draw(DrawList& list, Pass& pass) const = 0;
 

@@ -102,6 +102,10 @@ struct Renderer::Impl {
     ShaderLibrary shaders;
     RenderStats stats;
     bool instancing = true;
+    glm::ivec2 renderSize{0};
+    // The smaller picture drawn when `renderSize` is below the target's.
+    GLuint scaledFbo = 0, scaledBuffers[2] = {0, 0};
+    glm::ivec2 scaledSize{0};
 
     GLuint frameBuffer = 0;     // uniform block
     GLuint instanceBuffer = 0;  // model matrices of the pass, in draw order
@@ -273,6 +277,10 @@ Renderer::Impl::~Impl() {
     glDeleteVertexArrays(1, &uiVao);
     glDeleteBuffers(2, uiBuffers);
     glDeleteVertexArrays(1, &emptyVao);
+    if (scaledFbo) {
+        glDeleteFramebuffers(1, &scaledFbo);
+        glDeleteRenderbuffers(2, scaledBuffers);
+    }
 }
 
 GpuMesh& Renderer::Impl::upload(const Mesh& mesh) {
@@ -682,13 +690,51 @@ Renderer::Renderer() {
 Renderer::~Renderer() = default;
 
 void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
-    impl_->stats = {};
-    impl_->program = nullptr;
-    impl_->material = nullptr;
-    for (const auto& pass : list.passes) impl_->drawPass(list, pass, targetPixels);
-    impl_->drawTint(list.environment.screenTint, targetPixels);
+    Impl& d = *impl_;
+    d.stats = {};
+    d.program = nullptr;
+    d.material = nullptr;
+    glm::ivec2 drawn = targetPixels;
+    GLint target = 0;
+    bool scaled = d.renderSize.x > 0 && d.renderSize.y > 0 &&
+                  (d.renderSize.x < targetPixels.x || d.renderSize.y < targetPixels.y);
+    if (scaled) {
+        // Keep the target's shape within the asked size.
+        float k = std::min(float(d.renderSize.x) / targetPixels.x, float(d.renderSize.y) / targetPixels.y);
+        drawn = glm::max(glm::ivec2(glm::vec2(targetPixels) * k), glm::ivec2(1));
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        if (d.scaledSize != drawn) {
+            if (!d.scaledFbo) {
+                glGenFramebuffers(1, &d.scaledFbo);
+                glGenRenderbuffers(2, d.scaledBuffers);
+            }
+            glBindRenderbuffer(GL_RENDERBUFFER, d.scaledBuffers[0]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, drawn.x, drawn.y);
+            glBindRenderbuffer(GL_RENDERBUFFER, d.scaledBuffers[1]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, drawn.x, drawn.y);
+            glBindFramebuffer(GL_FRAMEBUFFER, d.scaledFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      d.scaledBuffers[0]);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      d.scaledBuffers[1]);
+            d.scaledSize = drawn;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, d.scaledFbo);
+    }
+    for (const auto& pass : list.passes) d.drawPass(list, pass, drawn);
+    d.drawTint(list.environment.screenTint, drawn);
     glDepthMask(GL_TRUE);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.scaledFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, drawn.x, drawn.y, 0, 0, targetPixels.x, targetPixels.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    }
 }
+
+void Renderer::setRenderSize(glm::ivec2 pixels) { impl_->renderSize = glm::max(pixels, glm::ivec2(0)); }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 

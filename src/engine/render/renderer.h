@@ -50,6 +50,9 @@ public:
     /// Makes sure the material's shader is ready; unknown shaders are reported here once.
     void warm(const Material& material);
 
+    /// Draws at most this many pixels and stretches the picture over the target,
+    /// for large screens on slow GPUs; zero (the default) draws at the target's size.
+    void setRenderSize(glm::ivec2 pixels);
     /// Merge repeated meshes into instanced draws (on by default).
     void setInstancing(bool on);
     /// Waits until the GPU has finished (for timing).

@@ -55,7 +55,6 @@ public:
     double preTime = -1;  ///< unscaled seconds of the last pickup particle handed out
     TemplateRef levelEndPoint, rankLablePreafab, rewardItemPrefab, equipRoadPrefab, bossTreasurePrefab;
     /// The map sequence whose maps `LoadAsset` builds; the ground manager's when empty.
-    Ref<MapRandom> mapSource;
 
     /// Builds the run's road maps over several frames, then calls `callBack`.
     void LoadAsset(OnAssetLoaded callBack);

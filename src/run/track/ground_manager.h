@@ -6,6 +6,7 @@
 // lies on the road (track queries) and moves the run from piece to piece.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,9 +83,10 @@ public:
     TrackInfo trackInfo;                 ///< the one answer of every track query
     Ref<TrackRunner> characterCtrl;      ///< runner of the last track query
     bool IsSpline = false;
+    bool isBuildStatic = false;
 
     void InitLevelModel(int levelID);
-    void SetLevelSceneUnlock(const std::vector<int>& unlockedScenes);
+    void SetLevelSceneUnlock();
     /// Starts laying: `FirstPlace` becomes current and the next piece is joined.
     void Initialize(bool isTutorial);
     void AddNextRoad();
@@ -97,6 +99,20 @@ public:
     void ChangeMapRandom(int roadID);
     /// Joins the next piece again to the current piece's active end.
     void ResetNextMapByChangeTrack();
+    /// Rebuilds the road at the back point (a run restarted).
+    void Reset();
+    /// Replays the sequence up to its back entry; false when it has none.
+    bool CheckBackMap();
+    /// Moves the road to scene `sceneId` behind a screen fade (vehicle roads).
+    void MoveToNextScene(int sceneId);
+    /// Returns at once to the sequence position saved by the last scene move.
+    void MoveToLastSceneMap();
+    /// Replaces the piece after the current one by a rainbow (or normal) piece.
+    void EnterRainbowRoad(bool isEnter);
+    /// Puts the player at the next piece's start point, keeping its height.
+    void MoveToRoadStart();
+    bool IsBuildStatic() const;
+    std::map<int, MapRandom*> GetMapRandomDict() const;
     void RemoveNextGround();
     void RemoveGround(Ground* ground);
     void RemoveAllRoad();
@@ -127,6 +143,9 @@ private:
     void join(Ground& next, Ground& previous, bool activeEnds);
     void layOnPath(Ground& piece, int roadId);
     void afterPieceSwitch(Ground& piece);
+    /// Lays the next piece of a moved sequence and makes it current at once.
+    void jumpToNextPiece();
+    Routine DoMoveToNextScene(int sceneId);
     Ref<SceneObject> chosen_;  ///< piece chosen in the running append
     static inline Ref<GroundManager> instance_;
 };

@@ -12,7 +12,8 @@ bool isLevelMode();
 bool isQualityLow();
 /// Whether the run state is Running.
 bool isRunning();
-/// Whether a boss is on the road, so entering a piece keeps the run speed.
+/// Whether entering a road piece keeps the run speed: a boss on the road, a
+/// UFO holding the player, a tutorial waiting for a gesture, a level complete.
 bool keepsSpeedOnNewPiece();
 /// The player enters the effects of scene `sceneId` (1-based).
 void enterSceneEffects(int sceneId);

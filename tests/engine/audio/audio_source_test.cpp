@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -12,6 +13,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/data/template_compiler.h"
+#include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/temp_folder.h"
@@ -148,6 +151,21 @@ TEST(AudioClip, ReadsWaveFilesAndRefusesOthers) {
         EXPECT_THROW(AudioClip::parseWav(bad), std::runtime_error);
 }
 
+TEST(AudioClip, TheSourceFolderHasASoundWhenItHasItsRecipe) {
+    // The content check reads the source folder, where a clip is still a score or a recipe.
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "sounds");
+    std::ofstream(folder / "sounds/coin.sfx") << "tone sine 440\n";
+    std::ofstream(folder / "sounds/menu.score") << "song a\n";
+    const std::string previous = content::root();
+    content::setRoot(folder.path());
+    EXPECT_TRUE(content::assetExists("sounds/coin.wav"));
+    EXPECT_TRUE(content::assetExists("sounds/menu.wav"));
+    EXPECT_FALSE(content::assetExists("sounds/jump.wav"));
+    EXPECT_FALSE(content::assetExists("sounds/coin.ogg"));
+    content::setRoot(previous);
+}
+
 /// Non-silent stretches of a 16-bit wave file, in seconds, with gaps of 50 ms or more between them.
 std::vector<double> soundingStretches(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -173,7 +191,7 @@ std::vector<double> soundingStretches(const std::string& file) {
     return stretches;
 }
 
-TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutput) {
+TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutputAndOneShotsFollowVolume) {
     // The wave driver mixes in real time into a file; the configuration is read
     // when the library first starts, which is here.
     TempFolder folder;
@@ -200,6 +218,13 @@ TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutput) {
         playOut();
         s.pitch = 2;
         playOut();
+        // A one-shot goes quiet with its source's volume.
+        s.pitch = 1;
+        s.playOneShot({"sounds/test/tone.wav"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        s.volume = 0;
+        world.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
     }
     Audio::close();
     AudioClip::clearCache();
@@ -207,9 +232,11 @@ TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutput) {
     unsetenv("ALSOFT_DRIVERS");
 
     auto stretches = soundingStretches(wave);
-    ASSERT_EQ(stretches.size(), 2u);
+    ASSERT_EQ(stretches.size(), 3u);
     EXPECT_NEAR(stretches[0], 0.4, 0.01);
     EXPECT_NEAR(stretches[1], 0.2, 0.01);
+    EXPECT_GT(stretches[2], 0.08);  // muted after about 0.1 s (a busy machine sleeps longer),
+    EXPECT_LT(stretches[2], 0.3);   // well before its 0.4 s end
 }
 
 }  // namespace

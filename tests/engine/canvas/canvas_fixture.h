@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/fault.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_queue.h"
@@ -32,7 +32,7 @@ protected:
         SceneObject& o = SceneObject::create(std::move(name), &parent);
         o.addComponent<RectTransform>().size = size;
         o.setLocalPosition({at, z});
-        o.addComponent<Image>();
+        o.addComponent<UiImage>();
         return o;
     }
 

@@ -4,10 +4,12 @@
 #include "canvas_fixture.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/input_field.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/row_layout.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
 #include "engine/canvas/toggle.h"
 #include "engine/data/type.h"
 
@@ -162,4 +164,33 @@ TEST_F(CanvasTest, SlidersFollowTheFingerAndTogglesFlip) {
     tap({0, 300});
     EXPECT_TRUE(toggle.isOn);
     EXPECT_TRUE(mark.activeSelf());
+}
+
+TEST_F(CanvasTest, ATextBoxTakesFocusByPressKeepsItsLimitAndLetsGoOnAPressElsewhere) {
+    SceneObject& boxObject = box(*root, "Name", {0, 0}, {300, 80});
+    auto& field = boxObject.addComponent<InputField>();
+    field.characterLimit = 4;
+    SceneObject& label = SceneObject::create("Label", &boxObject);
+    label.addComponent<RectTransform>().stretch();
+    field.textComponent = &label.addComponent<Text>();
+    std::string ended;
+    struct Listener {
+        std::string* out;
+        void got(const std::string& text) { *out = text; }
+    } listener{&ended};
+    field.onEndEdit.add(&listener, &Listener::got);
+
+    field.type("ignored");  // not focused yet
+    EXPECT_EQ(field.text, "");
+    tap({0, 0});
+    ASSERT_TRUE(field.focused());
+    field.type("浪花ab快跑");
+    EXPECT_EQ(field.text, "浪花ab");  // four characters, not four bytes
+    field.erase();
+    EXPECT_EQ(field.text, "浪花a");
+    EXPECT_EQ(field.textComponent->text, "浪花a|");
+    tap({0, 400});
+    EXPECT_FALSE(field.focused());
+    EXPECT_EQ(ended, "浪花a");
+    EXPECT_EQ(field.textComponent->text, "浪花a");
 }

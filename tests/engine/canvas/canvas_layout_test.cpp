@@ -9,6 +9,7 @@
 #include "engine/canvas/content_size_fitter.h"
 #include "engine/canvas/grid_layout.h"
 #include "engine/canvas/row_layout.h"
+#include "engine/data/templates.h"
 
 namespace {
 
@@ -150,3 +151,33 @@ TEST_F(CanvasTest, AZeroScaleBreaksNothing) {
 }
 
 }  // namespace
+
+TEST_F(CanvasTest, AMoveToAnotherParentKeepsThePlaceOnScreen) {
+    // As the teaching overlay lifts a button above its shadow.
+    SceneObject& panel = box(*root, "Panel", {0, 0}, {400, 400});
+    SceneObject& button = box(panel, "Button", {20, 30}, {100, 50});
+    auto& rt = *button.getComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {1, 1};
+    SceneObject& overlay = box(*root, "Overlay", {0, -100}, {720, 600});
+    Canvas::layoutAll();
+    glm::vec2 before = rt.canvasCentre();
+    EXPECT_EQ(before, glm::vec2(220, 230));
+    button.setParent(&overlay);
+    Canvas::layoutAll();
+    Canvas::layoutAll();
+    EXPECT_EQ(rt.canvasCentre(), before);
+    button.setParent(&panel);
+    Canvas::layoutAll();
+    EXPECT_EQ(rt.canvasCentre(), before);
+}
+
+TEST_F(CanvasTest, ACopyOfAPlacedWidgetLandsOnTheOriginal) {
+    // As a number widget copies its first digit image.
+    SceneObject& digit = box(*root, "Digit", {30, -40}, {50, 80});
+    auto& rt = *digit.getComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 1};
+    Canvas::layoutAll();
+    SceneObject& copy = clone(digit, root);
+    Canvas::layoutAll();
+    EXPECT_EQ(copy.getComponent<RectTransform>()->canvasCentre(), rt.canvasCentre());
+}

@@ -1,6 +1,7 @@
 // The sample screen drawn offscreen: what must be where (hierarchy order,
 // the list's mask, a model between the list panel and the dialog), and the
-// number of draws a full screen of interface takes. With RIPPLE_SHOTS set to
+// number of draws a full screen of interface takes. The model is a real
+// renderer inside the canvas, drawn by the canvas's own pass. With RIPPLE_SHOTS set to
 // a folder it also saves the screen at three phone and tablet sizes.
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
 #include "engine/platform/host_desktop.h"
@@ -17,7 +19,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/model_data.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -31,18 +34,8 @@ protected:
     static void SetUpTestSuite() {
         window = new Window({.size = kLargest, .headless = true, .resizable = false});
         renderer = new Renderer();
-        // Models in panels: whatever stands on an object named "ModelSlot" draws there.
-        Canvas::addModelSource([](const Canvas& root, const glm::mat4& toCanvas, DrawList& list, Pass& pass) {
-            if (!drawModels) return;
-            SceneObject* slot = root.object().findChild("ModelSlot");
-            if (!slot) return;
-            glm::mat4 at = toCanvas * slot->localToWorld();
-            for (auto& [mesh, matrix] : models) list.add(pass, *mesh, *modelMaterial, at * matrix);
-        });
     }
     static void TearDownTestSuite() {
-        models.clear();
-        modelMaterial.reset();
         delete renderer;
         delete window;
     }
@@ -50,46 +43,38 @@ protected:
     void SetUp() override {
         Faults::reset();
         screen = &content::instantiate("Sample/Screen");
-        useBox(glm::vec4(0, 1, 0, 1));
+        // The otter from the content build stands in the screen's model slot.
+        const char* root = std::getenv("RIPPLE_CONTENT");
+        if (std::filesystem::exists(std::string(root ? root : "content") + "/models/otter.glb")) {
+            World::HookBatch batch;
+            screen->findChild("ModelSlot")->addComponent<ModelRenderer>().model = {"models/otter.glb"};
+        }
     }
     void TearDown() override { EXPECT_EQ(Faults::count(), 0); }
 
-    /// A green box 160 units across, unlit, so its colour is exact.
-    static void useBox(glm::vec4 color) {
+    /// Puts a green box 160 units across, unlit so its colour is exact, in the otter's place.
+    void useBox() {
         MeshData d;
         for (int face = 0; face < 6; ++face) {
             glm::vec3 n(0);
             n[face / 2] = face % 2 ? -1.0f : 1.0f;
-            glm::vec3 u(0), w(0);
+            glm::vec3 u(0);
             u[(face / 2 + 1) % 3] = 1;
-            w = glm::cross(n, u);
+            glm::vec3 w = glm::cross(n, u);
             uint32_t base = uint32_t(d.positions.size());
             for (glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, 1), glm::vec2(1, -1)})
                 d.positions.push_back((n + u * c.x + w * c.y) * 80.0f);
             d.indices.insert(d.indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
         }
-        models.clear();
-        models.push_back({std::make_shared<Mesh>(std::move(d)), glm::mat4(1)});
-        modelMaterial = std::make_shared<Material>("Unlit");
-        modelMaterial->setColor("_Color", color);
-        modelMaterial->setFloat("_Cull", 0);
-    }
-
-    /// The otter from the content build, facing the viewer, when it is there.
-    static bool useOtter() {
-        const char* root = std::getenv("RIPPLE_CONTENT");
-        std::string path = std::string(root ? root : "content") + "/models/otter.glb";
-        if (!std::filesystem::exists(path)) return false;
-        ModelData model = loadModel(path);
-        models.clear();
-        glm::mat4 turn =
-            glm::scale(glm::rotate(glm::mat4(1), glm::radians(200.0f), glm::vec3(0, 1, 0)), glm::vec3(170));
-        for (size_t n = 0; n < model.nodes.size(); ++n)
-            if (model.nodes[n].mesh >= 0)
-                models.push_back({std::make_shared<Mesh>(model.meshes[size_t(model.nodes[n].mesh)]),
-                                  glm::translate(turn, glm::vec3(0, -0.45f, 0)) * model.worldOf(int(n))});
-        modelMaterial = std::make_shared<Material>("Lit");
-        return !models.empty();
+        if (SceneObject* otter = screen->findChild("ModelSlot")) otter->setActive(false);
+        SceneObject& box = SceneObject::create("Box", screen);
+        box.setLocalPosition({0, 400, -50});
+        auto& renderer = box.addComponent<MeshRenderer>();
+        renderer.mesh = std::make_shared<Mesh>(std::move(d));
+        auto material = std::make_shared<Material>("Unlit");
+        material->setColor("_Color", {0, 1, 0, 1});
+        material->setFloat("_Cull", 0);
+        renderer.setSharedMaterial(material);
     }
 
     Image draw(glm::ivec2 size, const HostCard* card = nullptr) {
@@ -116,9 +101,6 @@ protected:
 
     static Window* window;
     static Renderer* renderer;
-    static inline std::vector<std::pair<std::shared_ptr<Mesh>, glm::mat4>> models;
-    static inline std::shared_ptr<Material> modelMaterial;
-    static inline bool drawModels = true;
 
     World world;
     SceneObject* screen = nullptr;
@@ -135,6 +117,7 @@ Renderer* CanvasRenderTest::renderer = nullptr;
     } while (0)
 
 TEST_F(CanvasRenderTest, PanelsDrawInOrderTheListClipsAndTheModelStandsBetweenThem) {
+    useBox();
     Image image = draw({540, 960});
     const char* sea = "#3E86C8";
     const char* cream = "#FFF6E5";
@@ -152,16 +135,25 @@ TEST_F(CanvasRenderTest, PanelsDrawInOrderTheListClipsAndTheModelStandsBetweenTh
     EXPECT_TRUE(outlined);
 }
 
+TEST_F(CanvasRenderTest, APanelStackedBeyondTheCameraStillDrawsOnTop) {
+    SceneObject& tip = SceneObject::create("Tip", screen);
+    tip.addComponent<RectTransform>().size = {200, 200};
+    tip.setLocalPosition({0, 0, -6000});  // depth 6000, past the camera's 5000
+    tip.addComponent<UiImage>().color = {1, 0, 1, 1};
+    Image image = draw({540, 960});
+    EXPECT_PIXEL(image, glm::vec2(0, 0), "#FF00FF");
+}
+
 TEST_F(CanvasRenderTest, AFullScreenDrawsInAtMostTenDraws) {
-    drawModels = false;
+    screen->findChild("ModelSlot")->setActive(false);
     draw({540, 960});
-    drawModels = true;
     EXPECT_GE(renderer->stats().draws, 1u);
     EXPECT_LE(renderer->stats().draws, 10u);
     EXPECT_EQ(int(renderer->stats().draws), Canvas::lastBatchDraws());
 }
 
 TEST_F(CanvasRenderTest, TheHostCardCoversEverything) {
+    useBox();
     HostCard card{"广告", "这里会播放一段视频", 2.4f};
     Image image = draw({540, 960}, &card);
     glm::u8vec4 corner = at(image, {-300, -600});
@@ -172,11 +164,12 @@ TEST_F(CanvasRenderTest, TheHostCardCoversEverything) {
 TEST_F(CanvasRenderTest, ScreenshotsAtPhoneAndTabletSizes) {
     const char* folder = std::getenv("RIPPLE_SHOTS");
     if (!folder) GTEST_SKIP() << "set RIPPLE_SHOTS to a folder to save the pictures";
-    if (!useOtter()) useBox({1, 0.5f, 0.2f, 1});
     for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(720, 1600), glm::ivec2(768, 1024)}) {
         Image image = draw(size);
         Renderer::savePng(image, fmt::format("{}/canvas_{}x{}.png", folder, size.x, size.y));
     }
+    HostCard card{"广告", "这里会播放一段视频广告（video_01）", 2.4f};
+    Renderer::savePng(draw({540, 960}, &card), fmt::format("{}/canvas_card.png", folder));
 }
 
 }  // namespace

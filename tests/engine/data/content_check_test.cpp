@@ -20,6 +20,7 @@ RIPPLE_CONTENT_RULE(probeRule, [](const std::string& root, ContentErrors& errors
 
 TEST(ContentCheck, ReportsEveryProblemUnderAFolderAndRunsAddedRules) {
     World world;
+    const int runsBefore = lateRuleRuns;  // other tests may run every rule too
     ContentErrors errors = content::checkAll(fixtureFolder());
     std::string text = errors.text();
     for (const char* expected : {
@@ -41,7 +42,7 @@ TEST(ContentCheck, ReportsEveryProblemUnderAFolderAndRunsAddedRules) {
     EXPECT_EQ(text.find("Front.xml"), std::string::npos) << text;
     for (const ContentProblem& p : errors.problems())
         EXPECT_FALSE(p.file.starts_with("templates/Kit/")) << "the kit itself is sound: " << p.text();
-    EXPECT_EQ(lateRuleRuns, 1);
+    EXPECT_EQ(lateRuleRuns, runsBefore + 1);
 }
 
 TEST(ContentCheck, TheGamesOwnContentIsSound) {

@@ -10,6 +10,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/ui_batch.h"
 #include "engine/scene/world.h"
 
@@ -136,6 +137,25 @@ TEST_F(RenderSceneTest, OwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_NE(a.sharedMaterials[0], material);
     EXPECT_EQ(material->getVector("_Color", glm::vec4(1)), glm::vec4(1));
     EXPECT_EQ(a.material(), a.material()) << "one copy, made once";
+}
+
+TEST_F(RenderSceneTest, WorldTextFollowsItsTextAndIsCulledLikeAMesh) {
+    SceneObject& sign = SceneObject::create("Sign");
+    sign.setPosition({0, 0, 10});
+    auto& label = sign.addComponent<TextRenderer>();
+    label.text = "加油";
+    label.size = 2;
+    Bounds one = label.worldBounds();
+    EXPECT_NEAR(one.extents.y * 2, 2, 1.0f) << "about one line of two units";
+    EXPECT_NEAR(one.center.z, 10, 1e-4);
+    label.text = "加油加油";
+    EXPECT_GT(label.worldBounds().extents.x, one.extents.x * 1.5f);
+    world.step();
+    EXPECT_TRUE(label.isVisible());
+    DrawList list;
+    RenderScene::current().build(list, 0);
+    ASSERT_EQ(list.passes[0].items.size(), 1u);
+    EXPECT_EQ(list.passes[0].items[0].material->shader(), "Text");
 }
 
 TEST_F(RenderSceneTest, ScreenPointsRoundTrip) {

@@ -380,6 +380,23 @@ TEST_F(RenderTest, WarmingUpLeavesNoTraceAndCountsNothing) {
     EXPECT_COLOR(image, 0, 299, kBlack) << "no warm-up pixel left in the corner";
 }
 
+TEST_F(RenderTest, SmallerRenderSizeStretchesOverTheTarget) {
+    UiBatch ui;
+    ui.image({-100, -150, 0, 150}, {}, kRed);  // left half
+    ui.image({0, -150, 100, 150}, {}, kBlue);  // right half
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    renderer->setRenderSize({50, 1000});  // a quarter of the width; the shape is kept
+    Image image = draw(list);
+    renderer->setRenderSize({0, 0});
+    EXPECT_COLOR(image, 20, 150, kRed);
+    EXPECT_COLOR(image, 180, 150, kBlue);
+    glm::u8vec4 edge = image.at(100, 150);  // stretched pixels blend across the seam
+    EXPECT_TRUE(edge.x > 20 && edge.z > 20) << show(edge);
+    Image sharp = draw(list);
+    EXPECT_TRUE(close(sharp.at(99, 150), kRed) && close(sharp.at(100, 150), kBlue));
+}
+
 TEST_F(RenderTest, ScreenshotIsAReadablePng) {
     UiBatch ui;
     ui.image({-100, 0, 100, 150}, {}, kRed);  // top half

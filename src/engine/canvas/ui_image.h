@@ -1,6 +1,7 @@
 // A picture filling its rectangle: stretched (plain), nine-sliced (corners
 // keep their size, edges and middle stretch) or filled (a share of it shown,
 // across, up or round like a clock hand). No sprite draws plain colour.
+// Content calls it <Image>.
 #pragma once
 
 #include <string>
@@ -15,9 +16,9 @@ enum class ImageType : uint8_t { Simple, Sliced, Filled };
 void describe(Enum<ImageType>& e);
 void describe(Enum<FillMethod>& e);
 
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
-    static void describe(Type<Image>& type);
+    static void describe(Type<UiImage>& type);
 
     /// A `Sprites` name; empty draws plain colour.
     std::string sprite;

@@ -1,4 +1,4 @@
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 
 #include "engine/canvas/sprites.h"
 #include "engine/data/type.h"
@@ -11,27 +11,28 @@ void describe(Enum<FillMethod>& e) {
     e.sequence({"Horizontal", "Vertical", "Radial360"}).alias("Radial", FillMethod::Radial360);
 }
 
-void Image::describe(Type<Image>& type) {
+void UiImage::describe(Type<UiImage>& type) {
+    type.name("Image");
     type.base<Graphic>();
-    type.field("sprite", &Image::sprite);
-    type.field("type", &Image::type);
-    type.field("border", &Image::border);
-    type.field("borderScale", &Image::borderScale);
-    type.field("fillMethod", &Image::fillMethod);
-    type.field("fillAmount", &Image::fillAmount);
-    type.field("fillOrigin", &Image::fillOrigin);
-    type.field("preserveAspect", &Image::preserveAspect);
-    type.method("SetSprite", &Image::setSprite);
+    type.field("sprite", &UiImage::sprite);
+    type.field("type", &UiImage::type);
+    type.field("border", &UiImage::border);
+    type.field("borderScale", &UiImage::borderScale);
+    type.field("fillMethod", &UiImage::fillMethod);
+    type.field("fillAmount", &UiImage::fillAmount);
+    type.field("fillOrigin", &UiImage::fillOrigin);
+    type.field("preserveAspect", &UiImage::preserveAspect);
+    type.method("SetSprite", &UiImage::setSprite);
 }
 
-RIPPLE_TYPE(Image);
+RIPPLE_TYPE(UiImage);
 
-glm::vec2 Image::preferredSize(float, const GraphicFrame&) {
+glm::vec2 UiImage::preferredSize(float, const GraphicFrame&) {
     const Sprite* s = Sprites::find(sprite);
     return s ? s->pixelSize : glm::vec2(0);
 }
 
-void Image::draw(UiBatch& batch, glm::vec4 rect, glm::vec4 tint, const GraphicFrame&) {
+void UiImage::draw(UiBatch& batch, glm::vec4 rect, glm::vec4 tint, const GraphicFrame&) {
     // Plain colour samples white from the sprite pages, so it joins their batch.
     const Sprite* found = Sprites::find(sprite.empty() ? "builtin/white" : sprite);
     if (!found) return;  // a missing picture shows nothing rather than a square

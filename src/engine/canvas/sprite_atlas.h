@@ -1,0 +1,21 @@
+// Atlases the content build packs (sprites/NAME.atlas.json beside its pages
+// NAME_0.png, ...): every sprite they name joins `Sprites` with its rectangle
+// and nine-slice borders.
+//
+//   {"pages": ["kit_0.png"],
+//    "sprites": {"kit/dialog": {"page": 0, "rect": [x, y, w, h], "border": [l, b, r, t]}}}
+//
+// Rects are pixels from the page's top-left; borders are pixels.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class SpriteAtlas {
+public:
+    /// Adds the sprites of the index at content path `path` ("sprites/kit.atlas.json").
+    /// Returns how many; a missing or broken index or page is logged and adds none.
+    static int load(std::string_view path);
+    /// Loads every sprites/*.atlas.json of the content folder, in name order.
+    static int loadAll();
+};

@@ -1,0 +1,19 @@
+// Conversions between the stored records of an obstacle group and the
+// in-memory records the run keeps. Fields are copied one to one by name,
+// enumerations as their integer values, arrays handed over as they are.
+#pragma once
+
+struct ObstacleComponentFieldInfo;
+struct ObstacleComponentFieldInfoData;
+struct ObstacleContainerFieldInfo;
+struct ObstacleContainerFieldInfoData;
+
+struct ObstacleGroupTransition {
+    static void TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
+                                                    const ObstacleContainerFieldInfo& info);
+    static void TransObstacleContainerFieldInfo(ObstacleContainerFieldInfo& info,
+                                                const ObstacleContainerFieldInfoData& data);
+    /// The placement and run-time part of an obstacle record.
+    static void TransObstacleComponentFiledInfo(ObstacleComponentFieldInfo& info,
+                                                const ObstacleComponentFieldInfoData& data);
+};

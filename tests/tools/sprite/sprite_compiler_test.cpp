@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "atlas_packer.h"
+#include "atlas_source.h"
+#include "model_picture.h"
+#include "picture.h"
+
+using namespace assetc;
+
+namespace {
+
+Picture solid(int w, int h, uint8_t red) {
+    Picture p{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 255)};
+    for (size_t i = 0; i < p.rgba.size(); i += 4) p.rgba[i] = red;
+    return p;
+}
+
+TEST(AtlasSource, ReadsEntriesAndNamesBadLines) {
+    const AtlasSource a = parseAtlas(
+        "page 512\nsvg kit/dialog kit/dialog.svg scale=2 slice=10 20 30 40\n"
+        "emoji icon/gem 💎 size=64\nmodel role/otter models/otter.glb size=96x128 yaw=170\n",
+        "kit.atlas");
+    EXPECT_EQ(a.pageSize, 512);
+    ASSERT_EQ(a.entries.size(), 3u);
+    EXPECT_EQ(a.entries[0].border, glm::ivec4(10, 20, 30, 40));
+    EXPECT_EQ(a.entries[0].scale, 2);
+    EXPECT_EQ(a.entries[1].size, glm::ivec2(64));
+    EXPECT_EQ(a.entries[2].size, glm::ivec2(96, 128));
+    EXPECT_EQ(a.entries[2].line, 4);
+
+    struct Case {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"svg a a.svg\nsvg a b.svg\n", "kit.atlas:2: a second sprite named a"},
+        {"png a a.png\n", "kit.atlas:1: expected page, svg, emoji or model"},
+        {"\nsvg a a.svg slice=1 2\n", "kit.atlas:2: slice takes one border or four"},
+        {"svg a a.svg size=big\n", "kit.atlas:1: size must be a whole number"},
+        {"svg a ../../secret.svg\n", "kit.atlas:1: a source stays inside sprites/"},
+        {"emoji a 💎 yaw=3\n", "kit.atlas:1: unknown setting \"yaw=3\""},
+    };
+    for (const Case& c : bad) {
+        try {
+            parseAtlas(c.text, "kit.atlas");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const SpriteError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(AtlasPacker, PicturesNeverOverlapAndSpillToNewPages) {
+    std::vector<NamedPicture> pictures;
+    for (int i = 0; i < 12; ++i)
+        pictures.push_back({"p" + std::to_string(i), solid(40 + i * 7, 30 + i * 5, uint8_t(i)), {}});
+    const PackedAtlas atlas = pack(pictures, 160);
+    EXPECT_GT(atlas.pages.size(), 1u);
+    for (size_t i = 0; i < atlas.sprites.size(); ++i) {
+        const PackedSprite& a = atlas.sprites[i];
+        EXPECT_EQ(a.name, pictures[i].name);
+        EXPECT_EQ(glm::ivec2(a.rect.z, a.rect.w),
+                  glm::ivec2(pictures[i].picture.width, pictures[i].picture.height));
+        // Its pixels, and its edge repeated into the padding.
+        const Picture& page = atlas.pages[size_t(a.page)];
+        EXPECT_EQ(page.at(a.rect.x, a.rect.y)[0], uint8_t(i));
+        EXPECT_EQ(page.at(a.rect.x - 1, a.rect.y - 1)[0], uint8_t(i));
+        for (size_t j = 0; j < i; ++j) {
+            const PackedSprite& b = atlas.sprites[j];
+            const bool apart = a.page != b.page || a.rect.x >= b.rect.x + b.rect.z ||
+                               b.rect.x >= a.rect.x + a.rect.z || a.rect.y >= b.rect.y + b.rect.w ||
+                               b.rect.y >= a.rect.y + a.rect.w;
+            EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+        }
+    }
+    EXPECT_THROW(pack({{"huge", solid(200, 10, 0), {}}}, 160), std::runtime_error);
+}
+
+TEST(SpritePictures, SvgEmojiAndModel) {
+    const auto work =
+        std::filesystem::temp_directory_path() / ("assetc-sprite-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(work);
+    const std::string svg = (work / "box.svg").string();
+    std::ofstream(svg)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="20" height="20" fill="#FF0000"/></svg>)";
+    const Picture box = renderSvg(svg, 0, 0, 2, work.string());
+    EXPECT_EQ(box.width, 80);
+    EXPECT_EQ(box.height, 40);
+    EXPECT_EQ(box.at(10, 10)[0], 255);  // red on the left
+    EXPECT_EQ(box.at(70, 10)[3], 0);    // clear on the right
+    EXPECT_THROW(renderSvg((work / "none.svg").string(), 0, 0, 1, work.string()), std::runtime_error);
+
+    const Picture gem = renderEmoji("💎", 64, 64);
+    EXPECT_EQ(gem.width, 64);
+    EXPECT_GT(gem.at(32, 32)[3], 200);  // solid in the middle
+    EXPECT_EQ(gem.at(0, 0)[3], 0);
+    EXPECT_THROW(renderEmoji("a", 64, 64), std::runtime_error);  // the font draws no letters in colour
+
+    // A built model, when the content build has run.
+    const char* built = std::getenv("RIPPLE_CONTENT");
+    const std::string coin = built ? std::string(built) + "/models/coin.glb" : "";
+    if (!coin.empty() && std::filesystem::exists(coin)) {
+        const Picture p = renderModel(coin, 64, 64, 180, 0);
+        EXPECT_GT(p.at(32, 32)[3], 200);
+        EXPECT_EQ(p.at(1, 1)[3], 0);
+    }
+    std::filesystem::remove_all(work);
+}
+
+}  // namespace

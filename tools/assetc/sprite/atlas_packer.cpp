@@ -1,0 +1,109 @@
+#include "atlas_packer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+
+namespace assetc {
+
+namespace {
+
+constexpr int kPadding = 2;  // pixels of repeated edge around each picture
+
+int powerOfTwoAtLeast(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+/// The page cut to the smallest power-of-two width and height that hold what was packed on it.
+Picture cropped(const Picture& page, const std::vector<stbrp_rect>& rects) {
+    int w = 1, h = 1;
+    for (const stbrp_rect& r : rects)
+        if (r.was_packed) w = std::max(w, r.x + r.w), h = std::max(h, r.y + r.h);
+    w = std::min(page.width, powerOfTwoAtLeast(w));
+    h = std::min(page.height, powerOfTwoAtLeast(h));
+    Picture out{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+    for (int y = 0; y < h; ++y) std::copy_n(page.at(0, y), size_t(w) * 4, out.at(0, y));
+    return out;
+}
+
+}  // namespace
+
+PackedAtlas pack(const std::vector<NamedPicture>& pictures, int pageSize) {
+    PackedAtlas atlas;
+    atlas.sprites.resize(pictures.size());
+    std::vector<size_t> left(pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Picture& p = pictures[i].picture;
+        if (p.width + 2 * kPadding > pageSize || p.height + 2 * kPadding > pageSize)
+            throw std::runtime_error(pictures[i].name + " is " + std::to_string(p.width) + "x" +
+                                     std::to_string(p.height) + " pixels, more than a page of " +
+                                     std::to_string(pageSize));
+        left[i] = i;
+    }
+    while (!left.empty()) {
+        std::vector<stbrp_node> nodes(static_cast<size_t>(pageSize));
+        stbrp_context context;
+        stbrp_init_target(&context, pageSize, pageSize, nodes.data(), int(nodes.size()));
+        std::vector<stbrp_rect> rects(left.size());
+        for (size_t k = 0; k < left.size(); ++k) {
+            const Picture& p = pictures[left[k]].picture;
+            rects[k] = {int(k), p.width + 2 * kPadding, p.height + 2 * kPadding, 0, 0, 0};
+        }
+        stbrp_pack_rects(&context, rects.data(), int(rects.size()));
+        Picture page{pageSize, pageSize, std::vector<uint8_t>(size_t(pageSize) * pageSize * 4, 0)};
+        std::vector<size_t> next;
+        for (const stbrp_rect& r : rects) {
+            const size_t i = left[size_t(r.id)];
+            if (!r.was_packed) {
+                next.push_back(i);
+                continue;
+            }
+            const Picture& p = pictures[i].picture;
+            const int x0 = r.x + kPadding, y0 = r.y + kPadding;
+            for (int y = -kPadding; y < p.height + kPadding; ++y)
+                for (int x = -kPadding; x < p.width + kPadding; ++x) {
+                    const uint8_t* s = p.at(std::clamp(x, 0, p.width - 1), std::clamp(y, 0, p.height - 1));
+                    std::copy_n(s, 4, page.at(x0 + x, y0 + y));
+                }
+            atlas.sprites[i] = {
+                pictures[i].name, int(atlas.pages.size()), {x0, y0, p.width, p.height}, pictures[i].border};
+        }
+        if (next.size() == left.size()) throw std::runtime_error("the pictures do not fit a page");
+        atlas.pages.push_back(cropped(page, rects));
+        left = std::move(next);
+    }
+    return atlas;
+}
+
+void writeAtlas(const PackedAtlas& atlas, const std::string& json) {
+    namespace fs = std::filesystem;
+    std::string stem = fs::path(json).filename().string();
+    stem = stem.substr(0, stem.find('.'));
+    nlohmann::ordered_json index;
+    index["pages"] = nlohmann::json::array();
+    for (size_t i = 0; i < atlas.pages.size(); ++i) {
+        const std::string name = stem + "_" + std::to_string(i) + ".png";
+        savePng(atlas.pages[i], (fs::path(json).parent_path() / name).string());
+        index["pages"].push_back(name);
+    }
+    nlohmann::ordered_json sprites = nlohmann::ordered_json::object();
+    for (const PackedSprite& s : atlas.sprites) {
+        sprites[s.name] = {{"page", s.page},
+                           {"rect", {s.rect.x, s.rect.y, s.rect.z, s.rect.w}},
+                           {"border", {s.border.x, s.border.y, s.border.z, s.border.w}}};
+    }
+    index["sprites"] = sprites;
+    const std::string temp = json + ".part";
+    std::ofstream(temp) << index.dump(1) << "\n";
+    fs::rename(temp, json);
+}
+
+}  // namespace assetc

@@ -1,6 +1,6 @@
 #include "ui/framework/image_sprite_animation.h"
 
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "ui/framework/image_util.h"
@@ -13,7 +13,7 @@ void ImageSpriteAnimation::describe(Type<ImageSpriteAnimation>& type) {
 RIPPLE_TYPE(ImageSpriteAnimation);
 
 void ImageSpriteAnimation::onCreated() {
-    m_image = getComponent<Image>();
+    m_image = getComponent<UiImage>();
     m_spriteList = ImageUtil::GetSpriteWithPrefix(imagePrefix);
     m_play = !m_spriteList.empty();
 }
@@ -28,5 +28,5 @@ void ImageSpriteAnimation::onUpdate() {
         m_curIndex = 0;
         m_play = m_loop;
     }
-    if (Image* image = m_image.get()) image->setSprite(m_spriteList[m_curIndex]);
+    if (UiImage* image = m_image.get()) image->setSprite(m_spriteList[m_curIndex]);
 }

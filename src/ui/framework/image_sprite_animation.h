@@ -9,7 +9,7 @@
 
 template <class T>
 class Type;
-class Image;
+class UiImage;
 
 class ImageSpriteAnimation : public Component {
 public:
@@ -19,7 +19,7 @@ public:
     int m_curIndex = 0;
     float m_delta = 0;  ///< Seconds gathered towards the next picture.
     int m_fps = 5;
-    Ref<Image> m_image;
+    Ref<UiImage> m_image;
     bool m_loop = true;
     bool m_play = false;
     std::vector<std::string> m_spriteList;

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
@@ -112,7 +112,7 @@ std::string ImageUtil::GetSprite(std::string_view imageName) {
     return found;
 }
 
-void ImageUtil::SetSprite(Image& image, std::string_view spriteName) {
+void ImageUtil::SetSprite(UiImage& image, std::string_view spriteName) {
     std::string sprite = GetSprite(spriteName);
     if (sprite.empty()) {
         Log::w(fmt::format("在Images文件夹下面没有找到:{}的图片资源,尝试更新图片资源或者检查是否资源丢失",

@@ -11,9 +11,9 @@
 
 #include "engine/core/routine.h"
 
-class Image;
+class UiImage;
 
-/// One cache entry: `sprite` is the picture's full name for `Image::sprite`.
+/// One cache entry: `sprite` is the picture's full name for `UiImage::sprite`.
 struct __ImageCache {
     std::string sprite;
     std::string spriteName;
@@ -35,7 +35,7 @@ public:
     static std::string GetSprite(std::string_view imageName);
     static bool HasImage(std::string_view imageName) { return !GetSprite(imageName).empty(); }
     /// Puts the sprite on `image`; a missing one leaves the picture and warns.
-    static void SetSprite(Image& image, std::string_view spriteName);
+    static void SetSprite(UiImage& image, std::string_view spriteName);
     /// Every cached sprite whose short name starts with `prefix`, in cache order.
     static std::vector<std::string> GetSpriteWithPrefix(std::string_view prefix);
     /// The sprite list of the first atlas named `folderName`; null when none.

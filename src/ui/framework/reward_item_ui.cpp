@@ -1,7 +1,7 @@
 #include "ui/framework/reward_item_ui.h"
 
-#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/item.h"

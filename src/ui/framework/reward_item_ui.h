@@ -8,7 +8,7 @@
 
 template <class T>
 class Type;
-class Image;
+class UiImage;
 class Text;
 class Item;
 
@@ -17,9 +17,9 @@ public:
     static void describe(Type<RewardItemUI>& type);
 
     Ref<Text> m_labNum;  ///< May be empty, like the parts below.
-    Ref<Image> m_icon;
+    Ref<UiImage> m_icon;
     Ref<SceneObject> m_other;
-    Ref<Image> m_image;
+    Ref<UiImage> m_image;
 
     /// `stf` formats the count as {0} ("x{0}"); an empty `sprite` hides the second picture.
     void init(const Item& item, const std::string& stf, bool isShowOther, const std::string& sprite);

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "foundation/log.h"
@@ -49,7 +49,7 @@ void DefaultRoleModel::describe(Type<DefaultRoleModel>& type) {
 RIPPLE_TYPE(DefaultRoleModel);
 
 void DefaultRoleModel::onCreated() {
-    if (Image* logo = spLogo.get()) rlLogo = logo->object();
+    if (UiImage* logo = spLogo.get()) rlLogo = logo->object();
 }
 
 std::string DefaultRoleModel::pictureOf(int id, int skinIndex) {
@@ -59,7 +59,7 @@ std::string DefaultRoleModel::pictureOf(int id, int skinIndex) {
 
 void DefaultRoleModel::BindRole(int id, int skinIndex) {
     roleId = id;
-    if (Image* logo = spLogo.get()) logo->setSprite(pictureOf(id, skinIndex));
+    if (UiImage* logo = spLogo.get()) logo->setSprite(pictureOf(id, skinIndex));
 }
 
 void DefaultRiderModel::describe(Type<DefaultRiderModel>& type) {
@@ -70,7 +70,7 @@ void DefaultRiderModel::describe(Type<DefaultRiderModel>& type) {
 RIPPLE_TYPE(DefaultRiderModel);
 
 void DefaultRiderModel::onCreated() {
-    if (Image* logo = spLogo.get()) rlLogo = logo->object();
+    if (UiImage* logo = spLogo.get()) rlLogo = logo->object();
 }
 
 std::string DefaultRiderModel::pictureOf(int id) {
@@ -80,5 +80,5 @@ std::string DefaultRiderModel::pictureOf(int id) {
 
 void DefaultRiderModel::BindPet(int id) {
     riderId = id;
-    if (Image* logo = spLogo.get()) logo->setSprite(pictureOf(id));
+    if (UiImage* logo = spLogo.get()) logo->setSprite(pictureOf(id));
 }

@@ -9,7 +9,7 @@
 
 template <class T>
 class Type;
-class Image;
+class UiImage;
 
 /// Its object survives scene loads (a root only).
 class DontDestroyObject : public Component {
@@ -46,7 +46,7 @@ class DefaultRoleModel : public Component {
 public:
     static void describe(Type<DefaultRoleModel>& type);
     Ref<SceneObject> rlLogo;
-    Ref<Image> spLogo;
+    Ref<UiImage> spLogo;
     int roleId = 0;
 
     void BindRole(int roleId, int skinIndex);
@@ -61,7 +61,7 @@ class DefaultRiderModel : public Component {
 public:
     static void describe(Type<DefaultRiderModel>& type);
     Ref<SceneObject> rlLogo;
-    Ref<Image> spLogo;
+    Ref<UiImage> spLogo;
     int riderId = 0;
 
     void BindPet(int riderId);

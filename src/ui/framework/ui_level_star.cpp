@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "ui/framework/widget_images.h"
 

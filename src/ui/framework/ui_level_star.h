@@ -8,13 +8,13 @@
 
 template <class T>
 class Type;
-class Image;
+class UiImage;
 
 class UILevelStar : public Component {
 public:
     static void describe(Type<UILevelStar>& type);
 
-    std::vector<Ref<Image>> m_listBlood;
+    std::vector<Ref<UiImage>> m_listBlood;
     std::string m_stringBlood;  ///< Cache name of a filled star.
     std::string m_stringEmpty;  ///< Cache name of an empty star.
     int m_bloodNumber = 0;

@@ -11,16 +11,16 @@
 
 template <class T>
 class Type;
-class Image;
+class UiImage;
 
 class UINumber : public Component {
 public:
     static void describe(Type<UINumber>& type);
 
-    std::vector<Ref<Image>> m_listSprite;  ///< At least one in the template; grows by copies.
-    glm::vec2 m_anchor{0.5f};              ///< Shares of the total width and height.
-    std::string m_stringName = "{0}";      ///< Sprite name of a character, the character as {0}.
-    float _width = 0;                      ///< Design units, of the last `init`.
+    std::vector<Ref<UiImage>> m_listSprite;  ///< At least one in the template; grows by copies.
+    glm::vec2 m_anchor{0.5f};                ///< Shares of the total width and height.
+    std::string m_stringName = "{0}";        ///< Sprite name of a character, the character as {0}.
+    float _width = 0;                        ///< Design units, of the last `init`.
     float _height = 0;
 
     void init(const std::string& number, bool setAnichor);

@@ -1,6 +1,6 @@
 #include "ui/framework/ui_position_point.h"
 
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "ui/framework/widget_images.h"
 
@@ -15,7 +15,7 @@ RIPPLE_TYPE(UIPositionPoint);
 void UIPositionPoint::init(int index, int count) {
     if (m_listNode.empty() || !m_listNode.front()) return;
     for (int i = 0; i < count; ++i) {
-        Image* dot = widget_images::imageAt(m_listNode, static_cast<size_t>(i));
+        UiImage* dot = widget_images::imageAt(m_listNode, static_cast<size_t>(i));
         dot->object().setActive(true);
         float x = m_nodeInterval * (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f);
         dot->object().setLocalPosition({x, 0, 0});

@@ -9,14 +9,14 @@
 
 template <class T>
 class Type;
-class Image;
+class UiImage;
 
 class UIPositionPoint : public Component {
 public:
     static void describe(Type<UIPositionPoint>& type);
 
-    std::vector<Ref<Image>> m_listNode;  ///< At least one in the template; grows by copies.
-    float m_nodeInterval = 50;           ///< Design units.
+    std::vector<Ref<UiImage>> m_listNode;  ///< At least one in the template; grows by copies.
+    float m_nodeInterval = 50;             ///< Design units.
     std::string m_spriteNodesEmpty;
     std::string m_spriteNodesFill;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "ui/framework/widget_images.h"
 
@@ -19,10 +19,10 @@ void UIProgress::describe(Type<UIProgress>& type) {
 }
 RIPPLE_TYPE(UIProgress);
 
-void UIProgress::layOut(std::vector<Ref<Image>>& list, int count, glm::vec3 start, bool inFront) {
+void UIProgress::layOut(std::vector<Ref<UiImage>>& list, int count, glm::vec3 start, bool inFront) {
     glm::vec3 offset = static_cast<float>(m_IImageCount - 1) * m_vec3Interval / 2.0f;
     for (int i = 0; i < count; ++i) {
-        Image* image = widget_images::imageAt(list, static_cast<size_t>(i));
+        UiImage* image = widget_images::imageAt(list, static_cast<size_t>(i));
         if (!image) return;
         SceneObject& o = image->object();
         o.setActive(true);

@@ -12,7 +12,7 @@
 
 template <class T>
 class Type;
-class Image;
+class UiImage;
 
 class UIProgress : public Component {
 public:
@@ -20,8 +20,8 @@ public:
 
     int maxValue = 100;  ///< Must differ from `minValue`.
     int minValue = 0;
-    std::vector<Ref<Image>> m_listImageForeground;  ///< At least one each in the template.
-    std::vector<Ref<Image>> m_listImageBackground;
+    std::vector<Ref<UiImage>> m_listImageForeground;  ///< At least one each in the template.
+    std::vector<Ref<UiImage>> m_listImageBackground;
     int m_IImageCount = 1;
     glm::vec3 m_vec3Interval{0};
     glm::vec3 m_vec3StartForeground{0};
@@ -36,5 +36,5 @@ public:
     void test() { init(m_testInt); }
 
 private:
-    void layOut(std::vector<Ref<Image>>& list, int count, glm::vec3 start, bool inFront);
+    void layOut(std::vector<Ref<UiImage>>& list, int count, glm::vec3 start, bool inFront);
 };

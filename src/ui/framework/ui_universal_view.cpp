@@ -1,8 +1,8 @@
 #include "ui/framework/ui_universal_view.h"
 
 #include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"

@@ -15,7 +15,7 @@
 template <class T>
 class Type;
 class Text;
-class Image;
+class UiImage;
 class Button;
 class TweenPop;
 
@@ -26,7 +26,7 @@ public:
     static inline Ref<UIUniversalView> instance;
 
     Ref<Text> m_labelTitle;
-    Ref<Image> m_spriteItem;
+    Ref<UiImage> m_spriteItem;
     Ref<Text> m_labelInfoItem;  ///< Info beside the item picture.
     Ref<Text> m_labelInfo;      ///< Info alone.
     Ref<Text> m_labelOK;

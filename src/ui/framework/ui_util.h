@@ -6,14 +6,14 @@
 
 #include <glm/glm.hpp>
 
-class Image;
+class UiImage;
 class Button;
 
 namespace UIUtil {
 inline std::string getPushBuyBtnText() { return {}; }
 inline std::string getUnlockBtnText() { return {}; }
 inline std::string getBuyBtnText() { return {}; }
-inline void SetButtonSprite(Button*, Image*, const std::string&) {}
+inline void SetButtonSprite(Button*, UiImage*, const std::string&) {}
 }  // namespace UIUtil
 
 namespace SetPropertyUtilityExt {

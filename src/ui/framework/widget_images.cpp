@@ -1,12 +1,12 @@
 #include "ui/framework/widget_images.h"
 
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/image_util.h"
 
-void widget_images::setSpriteCustom(Image* image, const std::string& name) {
+void widget_images::setSpriteCustom(UiImage* image, const std::string& name) {
     // The helper facade owns this call; until it lands the steps are done here.
     pending("GameHelper::SetSpriteCustom");
     if (!image) return;
@@ -14,18 +14,18 @@ void widget_images::setSpriteCustom(Image* image, const std::string& name) {
     if (!name.empty()) ImageUtil::SetSprite(*image, name);
 }
 
-Image* widget_images::imageAt(std::vector<Ref<Image>>& list, size_t index) {
+UiImage* widget_images::imageAt(std::vector<Ref<UiImage>>& list, size_t index) {
     if (list.empty() || !list.front()) return nullptr;
     while (list.size() <= index) {
         SceneObject& first = list.front()->object();
         SceneObject& copy = clone(first, first.parent());
         copy.setLocalScale(glm::vec3(1));
-        list.emplace_back(copy.getComponent<Image>());
+        list.emplace_back(copy.getComponent<UiImage>());
     }
     return list[index].get();
 }
 
-void widget_images::hideFrom(std::vector<Ref<Image>>& list, size_t count) {
+void widget_images::hideFrom(std::vector<Ref<UiImage>>& list, size_t count) {
     for (size_t i = count; i < list.size(); ++i)
-        if (Image* image = list[i].get()) image->object().setActive(false);
+        if (UiImage* image = list[i].get()) image->object().setActive(false);
 }

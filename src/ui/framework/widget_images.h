@@ -7,15 +7,15 @@
 
 #include "engine/core/ref.h"
 
-class Image;
+class UiImage;
 
 namespace widget_images {
 /// Puts the cached sprite `name` on `image` and shows it; an empty name hides
 /// it, a name the cache lacks still shows it with its old picture.
-void setSpriteCustom(Image* image, const std::string& name);
+void setSpriteCustom(UiImage* image, const std::string& name);
 /// Image `index` of `list`, adding copies of the first (same parent, scale 1)
 /// until there is one; null when the list has no first image.
-Image* imageAt(std::vector<Ref<Image>>& list, size_t index);
+UiImage* imageAt(std::vector<Ref<UiImage>>& list, size_t index);
 /// Deactivates the images from `count` on.
-void hideFrom(std::vector<Ref<Image>>& list, size_t count);
+void hideFrom(std::vector<Ref<UiImage>>& list, size_t count);
 }  // namespace widget_images

@@ -1,6 +1,6 @@
 // Placeholder model pictures, set-if-changed and the log switch.
 #include "ui/framework/small_components.h"
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "foundation/sorvik_log.h"
 #include "ui/framework/ui_util.h"
 #include "ui_fixture.h"
@@ -42,7 +42,7 @@ TEST_F(UiTest, LogSwitchFollowsItsFlagsOnEachEnable) {
 
 TEST_F(UiTest, RoleModelShowsItsPicture) {
     SceneObject& o = SceneObject::create("Role", root);
-    Image& picture = o.addComponent<Image>();
+    UiImage& picture = o.addComponent<UiImage>();
     o.setActive(false);
     auto& role = o.addComponent<DefaultRoleModel>();
     role.spLogo = picture;

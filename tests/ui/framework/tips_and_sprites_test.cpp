@@ -1,7 +1,7 @@
 // Floating tips (staggering, reuse, game time) and the sprite cache.
 #include <algorithm>
 
-#include "engine/canvas/image.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
 #include "ui/framework/image_sprite_animation.h"
 #include "ui/framework/ui_alert_item.h"
@@ -76,7 +76,7 @@ TEST_F(UiTest, SpriteCacheIndexesAtlasesByShortNameLaterAtlasWinning) {
     EXPECT_EQ(ImageUtil::GetSpritesAt("C"), nullptr);
 
     SceneObject& o = SceneObject::create("Pic", root);
-    Image& image = o.addComponent<Image>();
+    UiImage& image = o.addComponent<UiImage>();
     image.sprite = "builtin/white";
     ImageUtil::SetSprite(image, "missing");
     EXPECT_EQ(image.sprite, "builtin/white");
@@ -97,7 +97,7 @@ TEST_F(UiTest, StartUpLoadingFillsTheCacheOneAtlasPerFrame) {
 
 TEST_F(UiTest, SpriteAnimationAdvancesOnePictureAFrameAtMost) {
     SceneObject& o = SceneObject::create("Finger", root);
-    Image& image = o.addComponent<Image>();
+    UiImage& image = o.addComponent<UiImage>();
     auto& anim = o.addComponent<ImageSpriteAnimation>();
     ASSERT_TRUE(anim.m_play);
     anim.m_fps = 100;  // 0.01 s a picture, shorter than a step
@@ -109,7 +109,7 @@ TEST_F(UiTest, SpriteAnimationAdvancesOnePictureAFrameAtMost) {
 
     SceneObject& none = SceneObject::create("None", root);
     none.setActive(false);  // created hooks wait, so the prefix can be set first
-    none.addComponent<Image>();
+    none.addComponent<UiImage>();
     auto& idle = none.addComponent<ImageSpriteAnimation>();
     idle.imagePrefix = "nothing";
     none.setActive(true);

@@ -1,8 +1,8 @@
 // The value widgets: confirmation layout, countdown, sprite number, segmented
 // bar, health bar, stars and page dots.
 #include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_number.h"
@@ -18,14 +18,14 @@ namespace {
 class WidgetTest : public UiTest {
 protected:
     /// An image under `parent` with a rectangle of `size`.
-    Image& image(SceneObject& parent, glm::vec2 size = {40, 60}) {
+    UiImage& image(SceneObject& parent, glm::vec2 size = {40, 60}) {
         SceneObject& o = SceneObject::create("Pic", &parent);
         o.addComponent<RectTransform>().size = size;
-        return o.addComponent<Image>();
+        return o.addComponent<UiImage>();
     }
-    int active(const std::vector<Ref<Image>>& list) {
+    int active(const std::vector<Ref<UiImage>>& list) {
         int n = 0;
-        for (const Ref<Image>& i : list) n += i->object().activeSelf();
+        for (const Ref<UiImage>& i : list) n += i->object().activeSelf();
         return n;
     }
     void seconds(double s) { steps(static_cast<int>(s / Time::kStep + 0.5)); }

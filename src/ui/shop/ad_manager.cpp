@@ -9,6 +9,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "ui/framework/game_tip_manager.h"
 #include "ui/rewards/time_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_types.h"
@@ -75,7 +76,7 @@ std::string tryRoleKey(int roleId) { return std::string(ADManager::kTryRoleKey) 
 
 void toast(std::string_view text) {
     Log::d(text);
-    pending("GameTipManager::ShowTip");
+    if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(std::string(text));
 }
 
 }  // namespace

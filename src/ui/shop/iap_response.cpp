@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/log.h"
+#include "ui/framework/game_tip_manager.h"
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
 
@@ -76,7 +77,7 @@ void cdKeyResult(const json& message) {
     const json& data = member(message, "data");
     if (textOf(member(data, "code"), "code") != "1") {
         Log::d("CDKey Error");
-        pending("GameTipManager::ShowTip");  // "兑换码错误，请重新输入"
+        if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip("兑换码错误，请重新输入");
         return;
     }
     const json& rewards = member(data, "data");

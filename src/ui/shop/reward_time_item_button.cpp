@@ -2,15 +2,22 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
+#include "engine/data/templates.h"
 #include "engine/data/type.h"
+#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_timer.h"
 #include "ui/rewards/time_manager.h"
 #include "ui/shop/reward_time_manager.h"
 
 void RewardTimeItemButton::describe(Type<RewardTimeItemButton>& type) {
     type.field("m_version", &RewardTimeItemButton::m_version);
+    type.field("m_timer", &RewardTimeItemButton::m_timer);
     type.field("m_slider", &RewardTimeItemButton::m_slider);
+    type.field("m_listReward", &RewardTimeItemButton::m_listReward);
     type.field("m_rewardButton", &RewardTimeItemButton::m_rewardButton);
     type.field("m_listNotShow", &RewardTimeItemButton::m_listNotShow);
     type.field("m_FoffsetX", &RewardTimeItemButton::m_FoffsetX);
@@ -22,6 +29,11 @@ void RewardTimeItemButton::describe(Type<RewardTimeItemButton>& type) {
     type.method("OnClickPackageRole", &RewardTimeItemButton::OnClickPackageRole);
 }
 RIPPLE_TYPE(RewardTimeItemButton);
+
+void RewardTimeItemButton::onCreated() {
+    if (!m_listReward.empty() && m_listReward.front())
+        m_vec3Start = m_listReward.front()->object().localPosition();
+}
 
 void RewardTimeItemButton::onEnabled() {
     Ref<RewardTimeItemButton> self(this);
@@ -61,8 +73,16 @@ void RewardTimeItemButton::showNotShown(bool shown) {
 }
 
 void RewardTimeItemButton::RefreshTime() {
-    // The count-down text and the end-of-wait animations belong to the timer widget.
-    pending("UITimer::init");
+    if (UITimer* timer = m_timer.get()) {
+        timer->object().setActive(true);
+        Ref<UITimer> text(timer);
+        timer->init([] { pending("KqAnimation::Play"); },  // the end-of-wait animations
+                    [text](int secondsLeft) {
+                        if (secondsLeft < 1 && text && text->m_textTime) text->m_textTime->setText("");
+                    },
+                    RewardTimeManager::instance().getDateTimeByVersion(m_version), TypeTimer::Minuts_Seconds,
+                    true);
+    }
     onUpdate();
 }
 
@@ -86,12 +106,38 @@ void RewardTimeItemButton::RefreshRewardButton() {
         graphic->color = tint;
 }
 
-void RewardTimeItemButton::RefreshReward() { pending("RewardItemUI::init"); }
+void RewardTimeItemButton::RefreshReward() {
+    if (m_listReward.empty() || !m_listReward.front()) return;
+    const RewardTimeItem* entry = RewardTimeManager::instance().getRewardTimeItemByVersion(m_version);
+    const std::vector<Item> empty;
+    const std::vector<Item>& items = entry ? entry->rewardItems() : empty;
+    SceneObject& first = m_listReward.front()->object();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i >= m_listReward.size() || !m_listReward[i]) {
+            SceneObject& copy = clone(first, first.parent());
+            copy.setLocalScale(first.localScale());
+            copy.setLocalRotation(first.localRotation());
+            Ref<RewardItemUI> cell(copy.getComponent<RewardItemUI>());
+            if (i < m_listReward.size()) {
+                m_listReward[i] = cell;
+            } else {
+                m_listReward.push_back(cell);
+            }
+        }
+        RewardItemUI* cell = m_listReward[i].get();
+        if (!cell) continue;
+        cell->object().setActive(true);
+        cell->init(items[i].itemId, items[i].Count(), "X{0}", false);
+        cell->object().setLocalPosition(m_vec3Start + glm::vec3(m_FoffsetX * static_cast<float>(i), 0, 0));
+    }
+    for (size_t i = items.size(); i < m_listReward.size(); ++i)
+        if (m_listReward[i]) m_listReward[i]->object().setActive(false);
+}
 
 void RewardTimeItemButton::OnClickGetReward() {
     lastTip_.clear();
     RewardTimeManager::instance().collect(m_version, &lastTip_);
-    pending("UIManager::showAlertTip");
+    if (UIManager* ui = UIManager::instance.get()) ui->showAlertTip(lastTip_);
 }
 
 void RewardTimeItemButton::OnClickActivity() {

@@ -12,7 +12,11 @@
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 
+#include <glm/vec3.hpp>
+
+class RewardItemUI;
 class Slider;
+class UITimer;
 struct RewardTimeItem;
 
 class RewardTimeItemButton : public Component {
@@ -20,6 +24,9 @@ public:
     static void describe(Type<RewardTimeItemButton>& type);
 
     int m_version = 0;
+    Ref<UITimer> m_timer;  ///< the count-down text; may be empty
+    /// Reward cells; the first is copied for more items. May be empty.
+    std::vector<Ref<RewardItemUI>> m_listReward;
     Ref<Slider> m_slider;                         ///< may be empty
     Ref<SceneObject> m_rewardButton;              ///< tinted white while ready, grey otherwise; may be empty
     std::vector<Ref<SceneObject>> m_listNotShow;  ///< shown only while the entry is ready
@@ -41,6 +48,7 @@ public:
     const std::string& lastTip() const { return lastTip_; }
 
 private:
+    void onCreated() override;
     void onEnabled() override;
     void onDisabled() override;
     void onUpdate() override;
@@ -49,6 +57,7 @@ private:
     void RefreshReward();
     void showNotShown(bool shown);
 
+    glm::vec3 m_vec3Start{0};  ///< the first cell's place, taken when created
     int listener_ = 0;
     bool m_isNotShow = false;
     std::string lastTip_;

@@ -117,6 +117,7 @@ TEST_F(RewardTimeTest, BadRewardsAndBadTablesAreLoggedAndTheRestWorks) {
 }  // namespace
 
 #include "engine/scene/scene_object.h"
+#include "ui/framework/reward_item_ui.h"
 #include "ui/shop/reward_time_item_button.h"
 
 namespace {
@@ -136,6 +137,20 @@ TEST_F(RewardTimeTest, AButtonShowsItsGroupAndHidesItselfWithoutOne) {
     holder.sendMessage("OnClickGetReward");
     EXPECT_EQ(count(3), 1);
     EXPECT_FALSE(ready.activeSelf()) << "the next wait has begun";
+
+    // A cell for each item of the entry, copied from the first, spaced along x.
+    SceneObject& gift = SceneObject::create("Gift");
+    gift.setActive(false);
+    SceneObject& cell = SceneObject::create("Cell", &gift);
+    cell.setLocalPosition({10, 5, 0});
+    auto& giftButton = gift.addComponent<RewardTimeItemButton>();
+    giftButton.m_version = 1;
+    giftButton.m_FoffsetX = 100;
+    giftButton.m_listReward = {Ref<RewardItemUI>(cell.addComponent<RewardItemUI>())};
+    gift.setActive(true);
+    ASSERT_EQ(giftButton.m_listReward.size(), 2u) << "2_500#1_500";
+    EXPECT_EQ(giftButton.m_listReward[1]->object().localPosition(), glm::vec3(110, 5, 0));
+    EXPECT_EQ(giftButton.m_listReward[1]->object().parent(), &gift);
 
     SceneObject& orphanHolder = SceneObject::create("Orphan");
     orphanHolder.setActive(false);

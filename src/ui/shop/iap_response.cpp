@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/log.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/shop/ad_my_game_panel.h"
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
 
@@ -126,9 +126,13 @@ void IAPResponse::DoAdResult(const std::string& text) {
         } else if (text::contains(text, "/c/openNativeAdvResult")) {
             const json& data = member(message, "data");
             if (integer(member(data, "code"), "code") == 1) {
-                member(data, "nativeData");
-                textOf(member(data, "advId"), "advId");
-                pending("ADMyGamePanel::Show");
+                const json& native = member(data, "nativeData");
+                NativeData content;
+                content.title = textOf(member(native, "title"), "title");
+                content.desc = textOf(member(native, "desc"), "desc");
+                content.url = textOf(member(native, "url"), "url");
+                content.targetTitle = textOf(member(native, "targetTitle"), "targetTitle");
+                ADMyGamePanel::Show(content, textOf(member(data, "advId"), "advId"));
             }
         }
     } catch (const Malformed& fault) {
@@ -168,5 +172,5 @@ void IAPResponse::CreateUserID() { IAPRequest::GetUserID(); }
 
 void IAPResponse::ShowNativeAD() {
     Log::d("测试原生广告");
-    pending("ADMyGamePanel::Show");
+    ADMyGamePanel::Show(NativeData(), "");
 }

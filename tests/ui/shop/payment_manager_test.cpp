@@ -168,26 +168,32 @@ TEST_F(PaymentTest, TheContentCheckFindsBadPricesAndMissingChargeRows) {
 
 #include <cstdlib>
 
+#include "ui/shop/reward_time_manager.h"
+
 namespace {
 
 TEST(ShippedPrices, ReadCleanlyAndKeepTheCurrencyMoneyEntries) {
     const char* shipped = std::getenv("RIPPLE_CONTENT");
     if (!shipped) GTEST_SKIP() << "RIPPLE_CONTENT is not set";
-    const std::string text = content::checkAll(shipped).text();
-    for (const char* table : {"PaymentConfig", "PaymentChargeConfig", "RewardTimeAttr"})
-        EXPECT_EQ(text.find(table), std::string::npos) << text;
-
     std::vector<PaymentChargeConfig> charges;
     std::vector<PaymentConfig> payments;
     ASSERT_TRUE(table::read(*files::read(std::string(shipped) + "/tables/PaymentChargeConfig.xml"), charges,
                             "PaymentChargeConfig", nullptr));
     ASSERT_TRUE(table::read(*files::read(std::string(shipped) + "/tables/PaymentConfig.xml"), payments,
                             "PaymentConfig", nullptr));
+    LogCapture log;
+    for (PaymentConfig& row : payments) row.Init(charges);
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u) << "every shipped entry parses and names a charge row";
+    std::vector<RewardTimeItem> timed;
+    ASSERT_TRUE(table::read(*files::read(std::string(shipped) + "/tables/RewardTimeAttr.xml"), timed,
+                            "RewardTimeAttr", nullptr));
+    for (const RewardTimeItem& row : timed) EXPECT_FALSE(row.rewardItems().empty()) << row.version;
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+
     for (int currency : {1, 2}) {
         bool hasMoneyEntry = false;
         for (PaymentConfig& row : payments) {
             if (row.ItemID != currency) continue;
-            row.Init(charges);
             for (const PaymentData& entry : row.buyPayData)
                 hasMoneyEntry |= entry.isMoney() && entry.RMBPrice > 0;
         }

@@ -24,6 +24,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "foundation/log.h"
+#include "ui/shop/iap_request.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 
     host_ = std::make_unique<DesktopHost>();
     host_->setReceiver(deliverHostMessage);
+    IAPRequest::setHost(host_.get());
     http_ = std::make_unique<HttpClient>();
 
     {
@@ -123,6 +125,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 
 GameApp::~GameApp() {
     quit();
+    IAPRequest::setHost(nullptr);
     // The world goes before the window, so components free GPU objects while a context exists.
     world_.reset();
     Audio::close();

@@ -34,9 +34,10 @@ public:
         std::string advertReceiver = "KwaiManager";
         /// Scene object that receives "DoAdResult" messages (JSON).
         std::string messageReceiver = "IAPResponse";
-        /// The remote switches sent at launch.
-        std::string freeMall = "0";
-        std::string rewardAdvertInMainMenu = "0";
+        /// The remote switches sent at launch: the free mall and the hub's
+        /// reward advert are on.
+        std::string freeMall = "1";
+        std::string rewardAdvertInMainMenu = "1";
         std::string popupInterstitialRatios;
         std::string rewardInterstitialRatios;
         int cardSteps = 150;      ///< 3 s of 0.02 s steps

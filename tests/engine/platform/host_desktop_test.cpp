@@ -44,6 +44,8 @@ TEST_F(DesktopHostTest, SendsTheRemoteSwitchesAtLaunch) {
     for (const char* name :
          {"free_mall", "b_reward_ad", "ad_pop_interstitial_ratios", "ad_reward_interstitial_ratios"})
         EXPECT_TRUE(switches[name].is_string()) << name;
+    EXPECT_EQ(switches["free_mall"], "1");
+    EXPECT_EQ(switches["b_reward_ad"], "1");
     EXPECT_TRUE(steps(10).empty());  // once only
 }
 

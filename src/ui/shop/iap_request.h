@@ -1,0 +1,42 @@
+// Requests to the host application: adverts, leaving the game, analytics,
+// and the player's id. The host is attached by the application at launch;
+// without one (tools, tests) an advert request fails at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/shop/ad_types.h"
+
+class Host;
+
+class IAPRequest {
+public:
+    /// Not owned; null detaches.
+    static void setHost(Host* host) { host_ = host; }
+    static Host* host() { return host_; }
+
+    /// Shows an advert. Videos and interstitials answer through `resultCallback`;
+    /// banners never answer; splash and url adverts do nothing and never answer.
+    /// `userData` and `rewardsId` are not passed on.
+    static void OpenAD(AdType type, const std::string& advId, const std::string& userData,
+                       ADResultCallback resultCallback, const std::string& rewardsId);
+    /// The advert id of a rewarded video at `site`: "2" and site + 1 in at least two digits.
+    static std::string videoAdvertId(int site);
+    /// The advert id of an interstitial at `site`: "10" and the site.
+    static std::string interstitialAdvertId(int site);
+
+    static void ExiGame();
+    /// Analytics: logged on the desktop only.
+    static void SendActionLog(std::string_view action);
+    static void SendCoinConsume(bool isDiamond, int count, std::string_view reason);
+    /// Redeem-code request: nothing is sent.
+    static void SendZbCDKeyRequest(std::string_view cdkStr);
+    /// The player's id (16 lowercase hex digits) from "UserID", made and saved on first need.
+    static std::string GetUserID();
+
+    static constexpr std::string_view kUserIdKey = "UserID";
+
+private:
+    static inline Host* host_ = nullptr;
+};

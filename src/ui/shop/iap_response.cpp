@@ -1,0 +1,176 @@
+#include "ui/shop/iap_response.h"
+
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/text.h"
+#include "engine/data/type.h"
+#include "foundation/log.h"
+#include "ui/framework/game_tip_manager.h"
+#include "ui/shop/ad_my_game_panel.h"
+#include "ui/shop/control_manager.h"
+#include "ui/shop/iap_request.h"
+
+using nlohmann::json;
+
+void IAPResponse::describe(Type<IAPResponse>& type) {
+    type.field("testJson", &IAPResponse::testJson);
+    type.field("testJson1", &IAPResponse::testJson1);
+    type.method("DoAdResult", &IAPResponse::DoAdResult);
+    type.method("SetScreenHeteromorphism", &IAPResponse::SetScreenHeteromorphism);
+    type.method("SetControlManager", &IAPResponse::SetControlManager);
+    type.method("TestCallback", &IAPResponse::TestJson);
+    type.method("TestJson", &IAPResponse::TestJson);
+    type.method("TestJson1", &IAPResponse::TestJson1);
+    type.method("TestJsonString", &IAPResponse::TestJsonString);
+    type.method("TestPauseMusic", &IAPResponse::TestPauseMusic);
+    type.method("TestResumeMusic", &IAPResponse::TestResumeMusic);
+    type.method("CreateUserID", &IAPResponse::CreateUserID);
+    type.method("ShowNativeAD", &IAPResponse::ShowNativeAD);
+}
+RIPPLE_TYPE(IAPResponse);
+
+namespace {
+
+/// A message member of the wrong shape; the message is dropped.
+struct Malformed {
+    std::string what;
+};
+
+const json& member(const json& object, const char* name) {
+    if (!object.is_object() || !object.contains(name)) throw Malformed{fmt::format("no member '{}'", name)};
+    return object.at(name);
+}
+
+int integer(const json& value, const char* name) {
+    if (!value.is_number_integer()) throw Malformed{fmt::format("'{}' is not an integer", name)};
+    return value.get<int>();
+}
+
+std::string textOf(const json& value, const char* name) {
+    if (!value.is_string()) throw Malformed{fmt::format("'{}' is not a text", name)};
+    return value.get<std::string>();
+}
+
+void remoteSwitches(const json& message) {
+    const json& copInfo = member(member(message, "data"), "copInfo");
+    json inner = json::parse(textOf(copInfo, "copInfo"), nullptr, false);
+    if (inner.is_discarded() || !inner.is_object()) throw Malformed{"'copInfo' does not hold a JSON object"};
+    auto optional = [&](std::string_view key) {
+        const std::string name(key);
+        return inner.contains(name) ? textOf(inner.at(name), name.c_str()) : std::string();
+    };
+    const std::string freeMall = optional(COP_Key::free_mall);
+    const std::string rewardAd = optional(COP_Key::b_reward_ad);
+    const std::string popRatios = optional(COP_Key::ad_pop_interstitial_ratios);
+    const std::string rewardRatios = optional(COP_Key::ad_reward_interstitial_ratios);
+    Log::d("CopCpntrol = free_mall " + freeMall + " b_reward_ad " + rewardAd +
+           " ad_pop_interstitial_ratios " + popRatios + " ad_reward_interstitial_ratios " + rewardRatios);
+    if (ControlManager* controls = ControlManager::Instance())
+        controls->SetCopControl(freeMall, rewardAd, popRatios, rewardRatios);
+}
+
+void cdKeyResult(const json& message) {
+    const json& data = member(message, "data");
+    if (textOf(member(data, "code"), "code") != "1") {
+        Log::d("CDKey Error");
+        if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip("兑换码错误，请重新输入");
+        return;
+    }
+    const json& rewards = member(data, "data");
+    if (!rewards.is_array()) throw Malformed{"'data.data' is not an array"};
+    // Read whole before anything is granted.
+    std::vector<int> goodsid, count;
+    for (const json& reward : rewards) {
+        goodsid.push_back(integer(member(reward, "goodsid"), "goodsid"));
+        count.push_back(integer(member(reward, "count"), "count"));
+    }
+    auto joined = [](const std::vector<int>& v) {
+        std::vector<std::string> parts;
+        for (int x : v) parts.push_back(std::to_string(x));
+        return text::join(parts, ",");
+    };
+    Log::d(joined(goodsid) + "||" + joined(count));
+    if (ControlManager* controls = ControlManager::Instance()) controls->GetCDKeyReward(goodsid, count);
+}
+
+}  // namespace
+
+void IAPResponse::onCreated() {
+    if (!Shared) Shared = this;
+}
+
+void IAPResponse::onDestroyed() {
+    if (Shared.get() == this) Shared = nullptr;
+}
+
+void IAPResponse::DoAdResult(const std::string& text) {
+    Log::d("IAPResponse :" + text);
+    json message = json::parse(text, nullptr, false);
+    try {
+        if (message.is_discarded()) throw Malformed{"not JSON"};
+        if (text::contains(text, "/c/channelInfoResult")) {
+            remoteSwitches(message);
+        } else if (text::contains(text, "/c/openAdvResult")) {
+            const int code = integer(member(member(message, "data"), "code"), "code");
+            if (code != static_cast<int>(ADResult::Click) && adCallback) {
+                ADResultCallback callback = std::move(adCallback);
+                adCallback = nullptr;
+                callback(static_cast<ADResult>(code));
+            }
+        } else if (text::contains(text, "/c/useCdkey")) {
+            cdKeyResult(message);
+        } else if (text::contains(text, "/c/openNativeAdvResult")) {
+            const json& data = member(message, "data");
+            if (integer(member(data, "code"), "code") == 1) {
+                const json& native = member(data, "nativeData");
+                NativeData content;
+                content.title = textOf(member(native, "title"), "title");
+                content.desc = textOf(member(native, "desc"), "desc");
+                content.url = textOf(member(native, "url"), "url");
+                content.targetTitle = textOf(member(native, "targetTitle"), "targetTitle");
+                ADMyGamePanel::Show(content, textOf(member(data, "advId"), "advId"));
+            }
+        }
+    } catch (const Malformed& fault) {
+        Log::w("IAPResponse: message dropped, " + fault.what);
+    }
+
+    if (text::contains(text, "/c/pauseSound")) {
+        Log::d("IAPResponse:  PauseSound ");
+        GameSound::Pause();
+    }
+    if (text::contains(text, "/c/resumeSound")) {
+        Log::d("IAPResponse:  ResumeSound ");
+        GameSound::Resume();
+    }
+}
+
+void IAPResponse::SetScreenHeteromorphism(const std::string& text) { Log::d("heteromorphism ：" + text); }
+
+void IAPResponse::SetControlManager(const std::string& text) {
+    if (ControlManager* controls = ControlManager::Instance()) controls->beTestControl = text == "true";
+}
+
+void IAPResponse::TestJson(const std::string&) { DoAdResult(testJson); }
+
+void IAPResponse::TestJson1() { DoAdResult(testJson1); }
+
+void IAPResponse::TestJsonString() {
+    json request = {{"cmd", "1"}, {"data", {{"advId", "2"}, {"userData", "3"}}}};
+    Log::d("Request = " + request.dump());
+}
+
+void IAPResponse::TestPauseMusic() { GameSound::Pause(); }
+
+void IAPResponse::TestResumeMusic() { GameSound::Resume(); }
+
+void IAPResponse::CreateUserID() { IAPRequest::GetUserID(); }
+
+void IAPResponse::ShowNativeAD() {
+    Log::d("测试原生广告");
+    ADMyGamePanel::Show(NativeData(), "");
+}

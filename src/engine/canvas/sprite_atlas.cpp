@@ -94,8 +94,9 @@ std::vector<std::string> spriteNames(const std::string& root) {
         std::ifstream in(file);
         if (name.ends_with(".atlas.json")) {
             try {
-                for (const auto& [sprite, _] : nlohmann::json::parse(in).at("sprites").items())
-                    names.push_back(sprite);
+                // The document must outlive the loop: items() only views it.
+                const nlohmann::json index = nlohmann::json::parse(in);
+                for (const auto& [sprite, _] : index.at("sprites").items()) names.push_back(sprite);
             } catch (const std::exception&) {
             }
         } else if (name.ends_with(".atlas")) {

@@ -11,6 +11,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/skills/ships_control.h"
+#include "ui/front/music_manager.h"
 
 namespace {
 
@@ -143,7 +144,10 @@ void CharacterEventReceiver::OnCharacterDeath(const EventSender&, GameEvent& evt
 void CharacterEventReceiver::OnCharacterDie(const EventSender&, GameEvent&) {
     Master::SetState(GameState::Die);
     if (PlayerControl* player = PlayerControl::Instance()) player->IfDie = true;
-    pending("MusicManager::PauseBGM");
+    if (MusicManager* music = MusicManager::instance.get()) {
+        music->PauseBGM();
+        music->PlayDie();
+    }
 }
 
 void CharacterEventReceiver::OnResurrection(const EventSender&, GameEvent&) {

@@ -17,6 +17,7 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
+#include "ui/front/music_manager.h"
 
 namespace {
 /// Seconds between Running and hiding the loading panel.
@@ -89,7 +90,7 @@ void GameControl::OnPlayerCreated() { StartCG(); }
 void GameControl::StartCG() {
     pending("StartCGCtrl::StartCG");
     StartGame();
-    pending("MusicManager::PlayBGM1");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayBGM1();
 }
 
 void GameControl::StartGame() { start(DoStartGame(), "DoStartGame"); }

@@ -22,6 +22,7 @@
 #include "run/core/running.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "ui/front/music_manager.h"
 
 namespace {
 
@@ -231,21 +232,21 @@ void PlayerControl::taskProgress(int type, int param) {
 
 void PlayerControl::OnJump() {
     if (isPendra || character->isFall) return;
-    pending("MusicManager::PlayJump");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayJump();
     animatorEvent(Jump, 0);
     taskProgress(kTaskMoves, kMoveJump);
 }
 
 void PlayerControl::OnRoll() {
     if (isPendra || character->isFall) return;
-    pending("MusicManager::PlaySlide");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlaySlide();
     animatorEvent(Roll, 0);
     taskProgress(kTaskMoves, kMoveRoll);
 }
 
 void PlayerControl::OnTurnLeft(bool isTurnBack) {
     if (isPendra || character->isFly || character->isFall) return;
-    pending("MusicManager::PlayShift");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayShift();
     animatorEvent(Turn_Left, isTurnBack);
     taskProgress(kTaskMoves, kMoveLeft);
     if (character->isRide) pending("ShipsControl::driverId");
@@ -253,7 +254,7 @@ void PlayerControl::OnTurnLeft(bool isTurnBack) {
 
 void PlayerControl::OnTurnRight(bool isTurnBack) {
     if (isPendra || character->isFly || character->isFall) return;
-    pending("MusicManager::PlayShift");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayShift();
     animatorEvent(Turn_Right, isTurnBack);
     taskProgress(kTaskMoves, kMoveRight);
     if (character->isRide) pending("ShipsControl::driverId");
@@ -283,7 +284,7 @@ void PlayerControl::OnGround() {
 
 void PlayerControl::OnHurt() {
     if (isPendra) return;
-    pending("MusicManager::PlayHurt");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayHurt();
     animatorEvent(Hurt, 0);
 }
 

@@ -21,6 +21,7 @@
 #include "run/core/run_events.h"
 #include "run/skills/player_model_controller.h"
 #include "run/track/ground_manager.h"
+#include "ui/front/music_manager.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ bool hasPanelManager() {
 }  // namespace
 
 void PlayerControl::OnDead(DeathType type) {
-    pending("MusicManager::PlayerSound");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayerSound(MusicType::Die);
     deathType = type;
     playerDead(int(type));
 }
 
 void PlayerControl::OnDead(int code) {
-    pending("MusicManager::PlayerSound");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayerSound(MusicType::Die);
     deathType = DeathType::Normal;
     playerDead(code);
 }
@@ -137,7 +138,7 @@ void PlayerControl::Resurrection(bool isAddResurrectCount, bool isPlayer) {
     isGameOver = false;
     DieTime = 0;
     Master::SetState(GameState::Running);
-    pending("MusicManager::PlayResurrect");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayResurrect();
     taskProgress(kTaskResurrect, 0);
     if (PlayerModelController* body = PlayerModelController::player.get()) body->Resurrection();
 }

@@ -7,6 +7,7 @@
 #include "foundation/dynamic_data.h"
 #include "run/core/player_flags.h"
 #include "run/track/spawn_manager.h"
+#include "ui/front/music_manager.h"
 
 void Gold::describe(Type<Gold>& type) {
     type.field("Speed", &Gold::Speed);
@@ -62,7 +63,7 @@ void Gold::collect() {
     startMagnet = canBeMagnet = false;
     HasHit = true;
     pending("KqUIInterface::AddPlayerSingleRoundCurrency");
-    pending("MusicManager::PlayCoin");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayCoin();
     DynamicData::setRunScore(DynamicData::RunScore() + kScore);
     DestroySelf();
 }

@@ -13,6 +13,7 @@
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/track/ground_manager.h"
+#include "ui/front/music_manager.h"
 
 namespace obstacle_run {
 
@@ -139,7 +140,9 @@ bool roadRunnerTakes(glm::vec3, int) {
     return false;
 }
 void debuffProp(int) { pending("ObstacleDebuffInfo::HitProp"); }
-void playCoinSound() { pending("MusicManager::PlayCoin"); }
+void playCoinSound() {
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayCoin();
+}
 void showTreasureLabel() { pending("GameRunUI::ShowGetTreasure"); }
 void showSeaCardView() { pending("GameRunUI::ShowGetSeaCard"); }
 bool panelManagerExists() {

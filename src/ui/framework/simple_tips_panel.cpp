@@ -5,6 +5,7 @@
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "ui/framework/pooled_panels.h"
+#include "ui/front/music_manager.h"
 
 void SimpleTipsPanel::describe(Type<SimpleTipsPanel>& type) {
     type.field("m_labelInfo", &SimpleTipsPanel::m_labelInfo).required();
@@ -49,7 +50,7 @@ void SimpleTipsPanel::RefreshButton(const std::string& ok, const std::string& ca
 void SimpleTipsPanel::Hide() { pooled_panels::hide(c_name, false); }
 
 void SimpleTipsPanel::answer(bool ok) {
-    pending("MusicManager::PlayButtonClick");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
     std::function<void(bool)> call = m_callBack;
     Hide();
     if (call) call(ok);

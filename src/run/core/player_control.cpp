@@ -14,9 +14,11 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
 #include "run/core/master.h"
+#include "run/core/run_effects.h"
 #include "run/core/running.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -213,9 +215,11 @@ void PlayerControl::ResetPosition(glm::vec3 pos) {
     prePosition = pos;
 }
 
-void PlayerControl::OnEnterNewGround(int) {
-    pending("RunEffects::ShowEffect");
-    pending("CameraEnvironmentEffects::ShowEffect");
+void PlayerControl::OnEnterNewGround(int sceneId) {
+    if (RunEffects* effects = object().getComponent<RunEffects>()) effects->ShowEffect(sceneId);
+    if (CameraFollow* rig = CameraFollow::Instance.get())
+        if (auto* weather = rig->object().getComponent<CameraEnvironmentEffects>())
+            weather->ShowEffect(sceneId);
 }
 
 void PlayerControl::animatorEvent(int, int) { pending("AnimatorEvent"); }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "run/core/combine_build_material.h"
+#include "run/core/combine_road_mesh_material_utils.h"
 
 namespace {
 
@@ -62,4 +64,43 @@ TEST_F(MeshCombineTest, LikePiecesMergeIntoTheGroupsMeshAndMirroredOnesKeepTheir
     for (SceneObject* child : group.children()) EXPECT_EQ(child->getComponent<MeshRenderer>(), nullptr);
     ASSERT_FALSE(own.sharedMaterials.empty());
     EXPECT_EQ(own.sharedMaterials.front(), brick);
+}
+
+TEST_F(MeshCombineTest, ThePreparationPassGroupsSingleMaterialMeshesByNameAndMergesEachPair) {
+    SceneObject& road = SceneObject::create("Road");
+    SceneObject& street = SceneObject::create("Street", &road);
+    for (float z : {0.0f, 10.0f}) addPiece(street, {0, 0, z});
+    SceneObject& solid = addPiece(street, {0, 0, 20});
+    solid.addComponent<BoxCollider>();
+    SceneObject& lamp = SceneObject::create("Lamp", &road);
+    lamp.addComponent<MeshRenderer>().mesh = piece;
+    lamp.getComponent<MeshRenderer>()->setSharedMaterial(brick);
+    SceneObject& rock = SceneObject::create("Rock", &road);
+    auto& twoMaterials = rock.addComponent<MeshRenderer>();
+    twoMaterials.mesh = piece;
+    twoMaterials.sharedMaterials = {brick, brick};
+
+    auto& tool = road.addComponent<CombineRoadMeshMaterialUtils>();
+    tool.resetRoadChilds();
+    world.step();
+    world.step();
+
+    EXPECT_EQ(road.getComponent<CombineRoadMeshMaterialUtils>(), nullptr);
+    EXPECT_EQ(solid.parent(), &street);
+    EXPECT_EQ(rock.parent(), &road);
+    SceneObject* houses = nullptr;
+    for (SceneObject* child : road.children())
+        if (child->name().rfind("House_01_", 0) == 0) houses = child;
+    ASSERT_NE(houses, nullptr);
+    EXPECT_EQ(houses->childCount(), 0);  // the pieces went into the merged mesh
+    const MeshRenderer* merged = houses->getComponent<MeshRenderer>();
+    ASSERT_TRUE(merged && merged->mesh);
+    EXPECT_EQ(merged->mesh->data().positions.size(), 12u);
+    EXPECT_EQ(merged->mesh->data().positions[0], glm::vec3(0, 0, 10));  // last child first
+    ASSERT_FALSE(merged->sharedMaterials.empty());
+    EXPECT_EQ(merged->sharedMaterials.front(), brick);
+    EXPECT_EQ(houses->getComponent<CombineMeshes>(), nullptr);
+    // A group of one keeps its piece.
+    EXPECT_EQ(lamp.parent()->parent(), &road);
+    EXPECT_NE(lamp.getComponent<MeshRenderer>(), nullptr);
 }

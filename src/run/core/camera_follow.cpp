@@ -81,6 +81,7 @@ void CameraFollow::describe(Type<CameraFollow>& type) {
     type.field("waterEffect", &CameraFollow::waterEffect);
     type.field("AccParticle", &CameraFollow::AccParticle);
     type.field("skyBox", &CameraFollow::skyBox);
+    type.field("collidePoints", &CameraFollow::collidePoints);
     type.method("ShakeCamera", &CameraFollow::ShakeCamera);
     type.method("ShowSpeedEffect", &CameraFollow::ShowSpeedEffect);
     type.method("HideSpeedEffect", &CameraFollow::HideSpeedEffect);

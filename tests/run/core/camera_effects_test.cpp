@@ -7,8 +7,10 @@
 #include "run/core/camera_follow.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/camera_shake_effects.h"
+#include "run/core/on_collide_camera.h"
 #include "run/core/player_control.h"
 #include "run/core/prop_match_camera_event_receiver.h"
+#include "run/core/win_camera.h"
 #include "run_fixture.h"
 
 namespace {
@@ -130,4 +132,38 @@ TEST_F(CameraEffectsTest, TheFlashClearsToBlackForAMomentAndTheLevelEndStopsTheP
     ASSERT_GT(control->currentSpeed(), 0);
     flash.object().addComponent<CameraOnLevelFinish>().StopPlayer();
     EXPECT_EQ(control->currentSpeed(), 0);
+}
+
+TEST_F(CameraEffectsTest, AKnockedObstacleFliesToAScreenPointAndFallsThere) {
+    SceneObject& point = SceneObject::create("collidePoint", &rig->object());
+    point.setLocalPosition({1, 0, 2});
+    rig->collidePoints = {&point};
+    play(0.5f);
+    SceneObject& obstacle = SceneObject::create("Obstacle");
+    obstacle.setPosition(player->position() + glm::vec3(0, 0, 15));
+    auto& knock = SceneObject::create("knock", &obstacle).addComponent<OnCollideCamera>();
+    knock.StartCollide();
+    EXPECT_TRUE(knock.showEffect);
+    EXPECT_NEAR(obstacle.forward().z, -1, 1e-4f);  // turned against the running direction
+    EXPECT_GT(knock.totalTime, 0);
+    int frames = 0;
+    while (!knock.isFall && frames++ < 200) world.step();
+    ASSERT_TRUE(knock.isFall);
+    EXPECT_LT(frames, 60);
+    // Placed on the point before the rig's late update moved it on by one frame of running.
+    EXPECT_LT(glm::distance(knock.object().position(), point.position()), 0.6f);
+    world.step();
+    EXPECT_FALSE(knock.showEffect);  // no fall clip to wait for
+}
+
+TEST_F(CameraEffectsTest, TheWinCameraHidesTheRivalOnceAndResumesTheStory) {
+    auto& win = SceneObject::create("WinCamera").addComponent<WinCamera>();
+    int hidden = 0;
+    win.hideNpcEvt = [&] { ++hidden; };
+    win.HideNpc();
+    win.HideNpc();
+    EXPECT_EQ(hidden, 1);
+    control->StopRun();
+    win.StoryCallBack();
+    EXPECT_FALSE(control->isStopRun);
 }

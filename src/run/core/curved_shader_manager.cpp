@@ -14,17 +14,8 @@ namespace {
 constexpr float kFlatDistance = 100;
 }
 
-void ObstacleComponentCurvedVO::describe(Type<ObstacleComponentCurvedVO>& type) {
-    type.field("isOpen", &ObstacleComponentCurvedVO::isOpen);
-    type.field("target", &ObstacleComponentCurvedVO::target);
-    type.field("distance", &ObstacleComponentCurvedVO::distance);
-    type.field("duration", &ObstacleComponentCurvedVO::duration);
-}
-RIPPLE_TYPE(ObstacleComponentCurvedVO);
-
 void CurvedShaderManager::describe(Type<CurvedShaderManager>& type) {
     type.field("animCurve", &CurvedShaderManager::animCurve);
-    type.field("curvedTargetTest", &CurvedShaderManager::curvedTargetTest);
     type.method("InitCurved", &CurvedShaderManager::InitCurved);
     type.method("curvedTargetTestHandler", &CurvedShaderManager::curvedTargetTestHandler);
     type.method("EditorObjHandler0", &CurvedShaderManager::EditorObjHandler0);

@@ -14,21 +14,11 @@
 #include "engine/core/ref.h"
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
+#include "road/format/records/obstacle_placement_data.h"
 
 class Material;
 template <class T>
 class Type;
-
-/// One bend setting of a curve trigger.
-struct ObstacleComponentCurvedVO {
-    static void describe(Type<ObstacleComponentCurvedVO>& type);
-
-    bool isOpen = true;    ///< false flattens the world at once
-    glm::vec2 target{0};   ///< the bend
-    float distance = 100;  ///< units
-    float duration = 2;    ///< seconds of the blend
-    void SetData(const ObstacleComponentCurvedVO& other) { *this = other; }
-};
 
 class CurvedShaderManager : public Component {
 public:

@@ -2,16 +2,20 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "run/core/camera_effect_plane.h"
 #include "run/core/run_effects.h"
 #include "run/core/screen_autoset.h"
 #include "run/core/screen_effects.h"
+#include "run/core/sky_box.h"
 #include "run/core/time_scale_manager.h"
+#include "run/track/ground_manager.h"
 
 namespace {
 
@@ -127,4 +131,27 @@ TEST_F(ScreenEffectsTest, TheCameraPlanesCoverTheScreenAndStayHidden) {
     EXPECT_EQ(quad.positions, corners);
     EXPECT_EQ(quad.indices, (std::vector<uint32_t>{0, 2, 1, 1, 2, 3}));
     EXPECT_EQ(quad.uv0[3], glm::vec2(1, 1));
+}
+
+TEST_F(ScreenEffectsTest, TheSkyTurnsAStepAFrameAndTakesThePictureOfItsScene) {
+    auto sky = std::make_shared<Material>("Sky");
+    SceneObject& holder = SceneObject::create("Sky");
+    holder.setActive(false);
+    auto& turn = holder.addComponent<SkyBoxRotation>();
+    turn.material = sky;
+    turn.originalRotate = 10;
+    auto& set = holder.addComponent<SkyBoxSet>();
+    set.mat = sky;
+    for (int i = 0; i < 4; ++i) set.skyBoxs.push_back(std::make_shared<Texture>());
+    auto& ground = SceneObject::create("GroundManager").addComponent<GroundManager>();
+    set.groundsManager = &ground;
+    holder.setActive(true);
+
+    ground.SceneID = 3;
+    world.run(10);
+    EXPECT_NEAR(sky->getFloat("_Rotation"), 10 + 10 * 0.05f, 1e-4f);
+    EXPECT_EQ(sky->getTexture("_MainTex"), set.skyBoxs[2]);
+    ground.SceneID = 7;  // no picture for it: the last one stays
+    world.step();
+    EXPECT_EQ(sky->getTexture("_MainTex"), set.skyBoxs[2]);
 }

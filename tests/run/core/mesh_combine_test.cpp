@@ -104,3 +104,18 @@ TEST_F(MeshCombineTest, ThePreparationPassGroupsSingleMaterialMeshesByNameAndMer
     EXPECT_EQ(lamp.parent()->parent(), &road);
     EXPECT_NE(lamp.getComponent<MeshRenderer>(), nullptr);
 }
+
+TEST_F(MeshCombineTest, APieceLargerThanTheFirstIsLeftOutRatherThanOverrunningTheMesh) {
+    SceneObject& group = SceneObject::create("Houses");
+    auto& own = group.addComponent<MeshRenderer>();
+    addPiece(group, {0, 0, 0});
+    SceneObject& big = addPiece(group, {0, 0, 10});
+    MeshData grid;
+    grid.positions.assign(40, glm::vec3(1));
+    grid.indices.assign(60, 0);
+    big.getComponent<MeshRenderer>()->mesh = std::make_shared<Mesh>(std::move(grid));
+    group.addComponent<CombineBuildMaterial>().CombineWithLightMap();
+    ASSERT_TRUE(own.mesh);
+    EXPECT_EQ(own.mesh->data().positions.size(), 12u);
+    EXPECT_NE(big.getComponent<MeshRenderer>(), nullptr);  // kept its own mesh
+}

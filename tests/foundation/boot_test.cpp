@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_scaler.h"
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/boot/boot_scripts.h"
 #include "foundation/boot/init_manager.h"
+#include "foundation/boot/render_queue_setter.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
@@ -56,6 +61,50 @@ TEST_F(BootTest, DeveloperSwitchesWipeTheSaveAndGrantCurrencies) {
     EXPECT_EQ(items.GetItem(1).Count(), 10000);
     EXPECT_EQ(items.GetItem(2).Count(), 100000000);
     EXPECT_TRUE(boot.keptAcrossLoads());
+}
+
+TEST_F(BootTest, TheBootObjectSetsTheMatchOfTheFirstScalerFromTheScreensShape) {
+    struct Case {
+        glm::ivec2 screen;
+        float match;
+    };
+    for (Case c : {Case{{720, 1280}, 0}, Case{{1200, 1400}, 1}, Case{{1536, 2048}, 0.3f}}) {
+        Canvas::setScreenPixels(c.screen);
+        SceneObject& ui = SceneObject::create("UI");
+        ui.addComponent<Canvas>();
+        auto& scaler = ui.addComponent<CanvasScaler>();
+        scaler.matchWidthOrHeight = 0.3f;
+        SceneObject::create("Boot").addComponent<InitManager>();
+        world.step();
+        EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, c.match) << c.screen.x << "x" << c.screen.y;
+        destroyImmediate(ui);
+    }
+    Canvas::setScreenPixels({720, 1280});
+    SceneObject::create("Boot").addComponent<InitManager>();
+    world.step();  // no scaler anywhere: nothing to set
+}
+
+template <class Setter>
+void checkQueueSetter(World& world) {
+    auto shared = std::make_shared<Material>();
+    SceneObject& glow = SceneObject::create("Glow");
+    auto& renderer = glow.addComponent<MeshRenderer>();
+    renderer.sharedMaterials = {shared};
+    auto& setter = glow.addComponent<Setter>();
+    ASSERT_NE(renderer.sharedMaterials[0], shared) << "works on the renderer's own copy";
+    EXPECT_EQ(renderer.sharedMaterials[0]->queue(), 3100);
+    EXPECT_NE(shared->queue(), 3100);
+    setter.renderQueue = 3200;
+    world.step();
+    EXPECT_EQ(renderer.sharedMaterials[0]->queue(), 3200);
+    EXPECT_EQ(setter.PrerenderQueue, 3200);
+    SceneObject::create("Bare").addComponent<Setter>();
+    world.step();
+}
+
+TEST_F(BootTest, QueueSettersApplyWhenCreatedAndOnEveryChange) {
+    checkQueueSetter<RenderQueueSetter>(world);
+    checkQueueSetter<RenderQ>(world);
 }
 
 TEST_F(BootTest, OpenAllLevelSetsThePassedLevelsOnEveryEnabling) {

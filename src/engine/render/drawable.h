@@ -37,12 +37,12 @@ protected:
     friend class CanvasModels;  ///< Draws the renderers that stand inside panels.
     /// Adds this renderer's items to `pass`.
     virtual void draw(DrawList& list, Pass& pass) const = 0;
-
-private:
+    // Join and leave the render scene; a renderer that overrides them calls these.
     void onEnabled() override;
     void onDisabled() override;
     void onDestroyed() override;
 
+private:
     bool visible_ = false;
     bool ownMaterial_ = false;
 };

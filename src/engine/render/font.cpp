@@ -291,3 +291,9 @@ TextLayout Font::layout(std::string_view utf8, const TextStyle& style) {
     out.atlasGeneration = generation;
     return out;
 }
+
+bool Font::hasGlyph(char32_t c) const {
+    FT_UInt index = 0;
+    impl_->faceFor(c, index);
+    return index != 0;
+}

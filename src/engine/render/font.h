@@ -30,6 +30,8 @@ public:
 
     /// Lays out UTF-8 text; unknown characters draw the fallback's box or nothing.
     TextLayout layout(std::string_view utf8, const TextStyle& style);
+    /// Whether some face draws `c`.
+    bool hasGlyph(char32_t c) const;
     /// Rasterises every character of `utf8` at this size now (loading screens).
     void warm(std::string_view utf8, float size, float outline = 0);
 

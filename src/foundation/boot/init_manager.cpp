@@ -1,5 +1,7 @@
 #include "foundation/boot/init_manager.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_scaler.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -18,6 +20,7 @@ void InitManager::describe(Type<InitManager>& type) {
     type.field("beTestBtn", &InitManager::beTestBtn);
     type.field("addCoinDiamond", &InitManager::addCoinDiamond);
     type.field("beTestControlManager", &InitManager::beTestControlManager);
+    type.field("_canvasScaler", &InitManager::_canvasScaler);
 }
 RIPPLE_TYPE(InitManager);
 
@@ -44,7 +47,11 @@ void InitManager::onStart() {
             items->AddItem(ItemID::Coin, kTestCoins);
         }
     }
-    // The match goes to the interface canvas's scaler (canvasMatchFor).
-    pending("CanvasScaler::matchWidthOrHeight");
+    if (!_canvasScaler) _canvasScaler = findComponent<CanvasScaler>();
+    if (CanvasScaler* scaler = _canvasScaler.get()) {
+        glm::ivec2 screen = Canvas::screenPixels();
+        if (std::optional<float> match = canvasMatchFor(screen.x, screen.y))
+            scaler->matchWidthOrHeight = *match;
+    }
     if (beTestControlManager) pending("ControlManager::SetCopControl");
 }

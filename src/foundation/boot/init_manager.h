@@ -10,6 +10,8 @@
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 
+class CanvasScaler;
+
 class InitManager : public Component {
 public:
     static void describe(Type<InitManager>& type);
@@ -24,6 +26,8 @@ public:
     bool beTestBtn = false;             ///< keep the test buttons
     bool addCoinDiamond = false;        ///< grant 10,000 diamonds and 100,000,000 coins at every start
     bool beTestControlManager = false;  ///< force test values into the advert switches
+    /// The interface canvas's scaler; when empty, the first one in the loaded scenes.
+    Ref<CanvasScaler> _canvasScaler;
 
 private:
     void onCreated() override;

@@ -14,6 +14,7 @@
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/core/running.h"
+#include "run/obstacles/obstacle_component.h"
 
 namespace {
 
@@ -219,11 +220,29 @@ void CharacterControl::onTriggerEnter(Collider& other) {
 void CharacterControl::obstacleContact(Collider& other) {
     SceneObject* hit = &other.object();
     if (hit == lastObstacle.get() && sameColliderCD > 0) return;
-    pending("ObstacleComponent::GetObstacle");
+    ObstacleComponent* obstacle = hit->getComponentInParent<ObstacleComponent>();
+    if (!obstacle || obstacle->CheckHitFly()) return;
+    const Character* c = character.get();
+    bool reaches = obstacle->triggerType == TriggerType::普通 ||
+                   (obstacle->triggerType == TriggerType::上跳 && !(c && c->isJump)) ||
+                   (obstacle->triggerType == TriggerType::下滑 && !(c && c->isRoll));
+    // Road runners always take the poison meant for them.
+    if (IsPleb() && obstacle->triggerResult == TriggerResult::中毒) reaches = true;
+    if (!reaches) {
+        if (isPlayer_) pending("OnCollideCamera::StartCollide");
+        return;
+    }
+    lastObstacle = hit;
+    sameColliderCD = kSameColliderCD;
+    obstacle->GetObstacle(*this);
+    pending("LevelModelManager::AddTargetProgress");
+    if (obstacle->triggerResult == TriggerResult::生成物体) obstacle->OnDestroy();
 }
 
 void CharacterControl::onTriggerExit(Collider& other) {
-    if (other.hasTag("Obstacle")) pending("ObstacleComponent::ExitObstacle");
+    if (!other.hasTag("Obstacle")) return;
+    if (ObstacleComponent* obstacle = other.object().getComponentInParent<ObstacleComponent>())
+        obstacle->ExitObstacle(*this);
 }
 
 void CharacterControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {

@@ -13,6 +13,7 @@
 #include "road/geometry/segment.h"
 #include "run/track/ground_manager.h"
 #include "run/track/map_random.h"
+#include "run/track/road_model_config.h"
 #include "run/track/spawn_manager.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
@@ -191,8 +192,8 @@ SceneObject* AssetManager::GetRoadSystemObj(const std::string& segmentName) {
     std::shared_ptr<Segment> segment = LoadRoadSystemSegment(segmentName);
     if (!segment) return nullptr;
     SceneObject& root = SceneObject::create(segmentName);
-    SceneObject::create("model", &root);
-    pending("RoadModelConfig::CreateChunkFromSegmentGenerators");
+    SceneObject& model = SceneObject::create("model", &root);
+    RoadModelConfig::CreateChunkFromSegmentGenerators(segment.get(), root, model);
     return &root;
 }
 

@@ -10,9 +10,11 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "run/core/player_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/map_random_manager.h"
+#include "run/track/road_model_generator.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
 
@@ -207,6 +209,8 @@ void GroundManager::InitMapData(SceneObject* map, int sceneId, int obstacleID, i
                                 const std::string& key) {
     if (!map) return;
     if (!map->activeSelf()) map->setActive(true);
+    if (auto* generator = map->getComponent<RoadModelGenerator>(); generator && !generator->isCreated)
+        generator->CreateRoadModel();
     if (!track_run::isLevelMode() || GameDataManager::getVali(G_DataType::Game_Level) == -1) {
         maxSpeed = std::max(maxSpeed, speed);
         if (changeSpeedInEndlessLevel) speed = maxSpeed;
@@ -488,7 +492,12 @@ void GroundManager::EnterRainbowRoad(bool isEnter) {
 
 void GroundManager::MoveToRoadStart() {
     Ground* next = nextMapGround.get();
-    if (next && next->StartPoint()) pending("PlayerControl::ResetPosition");
+    PlayerControl* player = PlayerControl::Instance();
+    if (!next || !next->StartPoint() || !player) return;
+    // Keeps the player's height: only the ground position moves.
+    glm::vec3 at = next->StartPoint()->position();
+    at.y = player->object().position().y;
+    player->ResetPosition(at);
 }
 
 bool GroundManager::IsBuildStatic() const { return !track_run::isLevelMode() || isBuildStatic; }

@@ -3,6 +3,18 @@
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/scene/scene_object.h"
+#include "road/format/records/obstacle_group_data.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "road/format/records/pickup_data.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickup_spawn_group.h"
+#include "run/track/obstacle_container.h"
+#include "run/track/obstacle_group_transition.h"
 #include "run/track/spawn_manager.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
@@ -17,8 +29,82 @@ void ObstacleGroup::describe(Type<ObstacleGroup>& type) {
 }
 RIPPLE_TYPE(ObstacleGroup);
 
+void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPlaying) {
+    if (!data) return;
+    canUseDriver = data->canUseDriver;
+    obstacleInfoList.clear();
+    if (data->obstacleInfoList)
+        for (const auto& stored : *data->obstacleInfoList) {
+            ObstacleComponentFieldInfo& info = obstacleInfoList.emplace_back();
+            if (stored) ObstacleGroupTransition::TransObstacleComponentFiledInfo(info, *stored);
+        }
+    obstacleContainerList.clear();
+    obstacleContainers.clear();
+    if (data->obstacleContainerList) {
+        int position = 0;
+        for (const auto& stored : *data->obstacleContainerList) {
+            ++position;
+            ObstacleContainerFieldInfo& info = obstacleContainerList.emplace_back();
+            Ref<ObstacleContainer>& slot = obstacleContainers.emplace_back();
+            if (!stored) continue;  // both lists keep the empty place
+            ObstacleGroupTransition::TransObstacleContainerFieldInfo(info, *stored);
+            SceneObject& holder = SceneObject::create("障碍组容器" + std::to_string(position), &object());
+            holder.setLayer(layers::index("Obstacle"));
+            holder.addComponent<BoxCollider>().isTrigger = true;
+            ObstacleContainer& container = holder.addComponent<ObstacleContainer>();
+            container.containerId = stored->containerId;
+            pending("MoveObstacleAttribute");
+            pending("SplineObstacleAttribute");
+            container.Deserialize(info);
+            slot = container;
+        }
+    }
+    // The other kinds of content are made by their own components.
+    if (data->propSpawnInfos && !data->propSpawnInfos->empty())
+        pending("ObstacleGroupTransition::TransPropSpawnInfo");
+    if (data->buffPropInfos && !data->buffPropInfos->empty())
+        pending("ObstacleGroupTransition::TransBuffPropInfo");
+    pickupGroups.clear();
+    if (data->pickupGroups)
+        for (const auto& stored : *data->pickupGroups) {
+            if (!stored) continue;
+            SceneObject* parent = GetObstacleContainerTrans(stored->containerId, false);
+            SceneObject& holder = SceneObject::create("金币", parent ? parent : &object());
+            holder.setLayer(layers::index("Item"));
+            PickupSpawnGroup& group = holder.addComponent<PickupSpawnGroup>();
+            TransPickupGroup(group, *stored, isPlaying);
+            pickupGroups.push_back(group);
+        }
+    if (data->cameraParameterRecord && !data->cameraParameterRecord->empty())
+        pending("ObstacleGroupTransition::TransCameraParamRecord");
+    if (data->enemyContainer && !data->enemyContainer->empty())
+        pending("ObstacleGroupTransition::TransEnemyContainer");
+    if (data->enemys && !data->enemys->empty()) pending("ObstacleGroupTransition::TransEnemyControl");
+    if (data->roadModes && !data->roadModes->empty()) pending("ObstacleGroupTransition::TransSwitchRoadMode");
+    if (data->bossList && !data->bossList->empty()) pending("BossObstacle::SetData");
+    if (data->plebs && !data->plebs->empty()) pending("PlebObstacle::SetData");
+    if (data->storyControl && !data->storyControl->empty())
+        pending("ObstacleGroupTransition::TransStoryControl");
+    if (data->tutorialShow && !data->tutorialShow->empty())
+        pending("ObstacleGroupTransition::TransTutorialShow");
+}
+
+SceneObject* ObstacleGroup::GetObstacleContainerTrans(int id, bool isPlaying) {
+    for (const Ref<ObstacleContainer>& entry : obstacleContainers) {
+        ObstacleContainer* container = entry.get();
+        if (!container || container->containerId != id) continue;
+        if (container->type == ObstacleContainerType::曲线移动 && isPlaying) {
+            container->AddChildInSplineMode();
+            return container->Child.get();
+        }
+        return &container->object();
+    }
+    return nullptr;
+}
+
 void ObstacleGroup::onEnabled() {
-    pending("ObstacleGroup::dropLists");
+    dropObsList.clear();
+    dropItemList.clear();
     if (TrackRunner* player = TrackRunner::player()) playerTrans = &player->object();
 }
 
@@ -26,10 +112,21 @@ void ObstacleGroup::ShowObstacles() {
     showAllContainer = true;
     if (!obstacleInfoList.empty()) {
         obstacleObjs.assign(obstacleInfoList.size(), nullptr);
+        obstacleComps.assign(obstacleInfoList.size(), nullptr);
         startShow = true;
     }
     pending("PropSpawn::DeSerialize");
-    pending("PickupSpawnGroup::ShowPickup");
+    if (!pickupGroups.empty()) {
+        startShow = true;
+        for (const Ref<PickupSpawnGroup>& entry : pickupGroups) {
+            if (PickupSpawnGroup* group = entry.get()) {
+                group->isInvitation = false;
+                group->isTelephoneFare = false;
+            }
+        }
+        // The invitation and phone-credit prizes go to one candidate group.
+        pending("GroundManager::invitation");
+    }
     pending("BaseBuffProp::DeSerialize");
     pending("EnemyControl::Init");
     pending("BossObstacle::OnShowObstacles");
@@ -40,14 +137,60 @@ void ObstacleGroup::onUpdate() {
     if (!track_run::isRunning() || !player || !startShow) return;
     if (showAllContainer) {
         showAllContainer = false;
-        pending("ObstacleContainer::Init");
+        for (size_t i = 0; i < obstacleContainers.size() && i < obstacleContainerList.size(); ++i) {
+            if (ObstacleContainer* container = obstacleContainers[i].get()) {
+                container->Deserialize(obstacleContainerList[i]);
+                container->Init();
+            }
+        }
     }
     const glm::vec3 P = player->position();
+    const glm::vec3 forward = player->forward();
     for (int i = 0; i < int(obstacleInfoList.size()); ++i) {
         ObstacleComponentFieldInfo& record = obstacleInfoList[i];
-        if (record.isSpawned) continue;  // returning needs the obstacle's own component
+        if (record.isSpawned) {
+            recycleBehind(i, P, forward);
+            continue;
+        }
+        // The show point ignores the container's pose.
         const glm::vec3 d = object().transformPoint(record.localPosition) - P;
         if (glm::dot(d, d) < ShowDistance * ShowDistance) decide(i);
+    }
+    showPickupGroups(P);
+}
+
+void ObstacleGroup::recycleBehind(int index, glm::vec3 player, glm::vec3 forward) {
+    ObstacleComponentFieldInfo& record = obstacleInfoList[index];
+    ObstacleComponent* component = index < int(obstacleComps.size()) ? obstacleComps[index].get() : nullptr;
+    if (record.isHide || !component) return;
+    if (!component->isRecycle) {
+        if (component->isPause) return;
+        const glm::vec3 q = component->ObstacleTrans().position();
+        if (glm::dot(q - player, forward) >= 0) return;  // ahead or level
+        const ObstacleRecycle* own = component->object().getComponent<ObstacleRecycle>();
+        const float d = own ? own->distance : HideDistance;
+        const glm::vec3 behind = q - player;
+        if (glm::dot(behind, behind) <= d * d) return;
+    }
+    record.isHide = true;
+    if (stillHolds(index)) SpawnManager::PutbackSpawnObject(obstacleObjs[index].get());
+    obstacleObjs[index] = nullptr;
+}
+
+void ObstacleGroup::showPickupGroups(glm::vec3 player) {
+    for (const Ref<PickupSpawnGroup>& entry : pickupGroups) {
+        PickupSpawnGroup* group = entry.get();
+        if (!group || group->isSpawned || group->isTriggerCreate ||
+            group->spawnGroupTriggerType == SpawnGroupTriggerType::触发器激活)
+            continue;
+        const float radius = group->spawnGroupTriggerType == SpawnGroupTriggerType::自定义距离激活
+                                 ? group->distance
+                                 : ShowDistance;
+        const glm::vec3 d = group->StartPickupPosition() - player;
+        if (glm::dot(d, d) < radius * radius) {
+            group->ShowPickup();
+            group->isSpawned = true;
+        }
     }
 }
 
@@ -63,14 +206,18 @@ void ObstacleGroup::decide(int index) {
     SceneObject* obstacle = pool ? pool->GetSpawnObject(record.obstacleID) : nullptr;
     if (!obstacle) return;
     obstacle->setActive(true);
-    obstacle->setParent(&object());
+    SceneObject* parent = GetObstacleContainerTrans(record.containerId, true);
+    obstacle->setParent(parent ? parent : &object());
     obstacle->setLocalPosition(record.localPosition);
     obstacle->setLocalRotation(record.localRotation == glm::quat(0, 0, 0, 0) ? glm::quat(1, 0, 0, 0)
                                                                              : record.localRotation);
     if (record.localScale != glm::vec3(0)) obstacle->setLocalScale(record.localScale);
-    // The obstacle's own set-up from the record (its movement, contact
-    // result, animations) comes with the obstacle component.
-    pending("ObstacleComponent::Deserialize");
+    ObstacleComponent* component = obstacle->getComponent<ObstacleComponent>();
+    if (index < int(obstacleComps.size())) obstacleComps[index] = component;
+    if (component) {
+        component->Deserialize(record, true);
+        component->Init();
+    }
     obstacleObjs[index] = obstacle;
 }
 
@@ -81,7 +228,16 @@ void ObstacleGroup::PutbackObstacles() {
     PutbackObstaclesCoroutine();
 }
 
-void ObstacleGroup::RemoveObstacles() { pending("PickupSpawn::DestroySelf"); }
+void ObstacleGroup::RemoveObstacles() {
+    isClear = true;
+    for (const Ref<PickupSpawn>& entry : std::vector(dropItemList))
+        if (PickupSpawn* pickup = entry.get()) pickup->DestroySelf();
+    dropItemList.clear();
+    for (const Ref<ObstacleComponent>& entry : std::vector(dropObsList))
+        if (ObstacleComponent* obstacle = entry.get()) SpawnManager::PutbackSpawnObject(&obstacle->object());
+    dropObsList.clear();
+    isClear = false;
+}
 
 bool ObstacleGroup::stillHolds(int index) const {
     SceneObject* shown = obstacleObjs[index].get();
@@ -95,7 +251,17 @@ void ObstacleGroup::PutbackObstaclesCoroutine() {
         if (stillHolds(i)) SpawnManager::PutbackSpawnObject(obstacleObjs[i].get());
         obstacleObjs[i] = nullptr;
     }
-    if (!addPickupSpawnList.empty()) pending("PickupSpawn::DestroySelf");
+    pending("PropSpawn::Putback");
+    for (const Ref<PickupSpawnGroup>& entry : pickupGroups) {
+        PickupSpawnGroup* group = entry.get();
+        if (!group) continue;
+        if (group->isSpawned)
+            for (int id = 0; id < int(group->pickupArr.size()); ++id) group->HidePickup(id);
+        group->isSpawned = false;
+    }
+    for (const Ref<SceneObject>& entry : addPickupSpawnList)
+        if (SceneObject* spawn = entry.get())
+            if (PickupSpawn* pickup = spawn->getComponent<PickupSpawn>()) pickup->DestroySelf();
     addPickupSpawnList.clear();
     if (SceneObject* holder = object().parent()) holder->sendMessage("OnPutbackObstaclesObstacleOver");
 }
@@ -103,4 +269,68 @@ void ObstacleGroup::PutbackObstaclesCoroutine() {
 void ObstacleGroup::addPickupSpawnToList(SceneObject& spawn, bool isSetParent) {
     if (isSetParent) spawn.setParent(&object());
     addPickupSpawnList.push_back(spawn);
+}
+
+void ObstacleGroup::AddDropItem(PickupSpawn& spawn) {
+    dropItemList.push_back(spawn);
+    Ref<ObstacleGroup> self = this;
+    spawn.Init(true, [self](PickupSpawn& done) {
+        if (ObstacleGroup* group = self.get()) group->ClearTelephoneFare(done);
+    });
+}
+
+void ObstacleGroup::AddDropObstacles(ObstacleComponent& obj) {
+    dropObsList.push_back(obj);
+    Ref<ObstacleGroup> self = this;
+    obj.SetClearFare([self](ObstacleComponent& done) {
+        if (ObstacleGroup* group = self.get()) group->ClearDropObs(done);
+    });
+}
+
+void ObstacleGroup::ClearTelephoneFare(PickupSpawn& pickupSpawn) {
+    if (isClear) return;
+    std::erase_if(dropItemList, [&](const Ref<PickupSpawn>& r) { return r.get() == &pickupSpawn || !r; });
+}
+
+void ObstacleGroup::ClearDropObs(ObstacleComponent& obj) {
+    if (isClear) return;
+    std::erase_if(dropObsList, [&](const Ref<ObstacleComponent>& r) { return r.get() == &obj || !r; });
+}
+
+void ObstacleGroup::TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data,
+                                     bool isPlaying) {
+    SceneObject& o = group.object();
+    if (data.name) o.setName(*data.name);
+    group.containerId = data.containerId;
+    o.setLocalPosition(data.localPosition);
+    o.setLocalRotation(math::sanitize(data.localRotation));
+    o.setLocalScale(data.localScale);
+    group.spawnGroupType = static_cast<SpawnGroupType>(data.spawnGroupType);
+    group.position = data.position ? *data.position : std::vector<glm::vec3>{};
+    group.spawnType = static_cast<SpawnType>(data.spawnType);
+    group.spawnID = data.spawnID;
+    group.fruitRate = data.fruitRate;
+    group.isAllFruit = data.isAllFruit;
+    group.minFruitIndex = data.minFruitIndex;
+    group.maxFruitIndex = data.maxFruitIndex;
+    group.isTriggerCreate = data.isTriggerCreate;
+    group.splinePointsPos = data.splinePointsPos ? *data.splinePointsPos : std::vector<glm::vec3>{};
+    group.spawnGroupTriggerType = static_cast<SpawnGroupTriggerType>(data.spawnGroupTriggerType);
+    group.spawnGroupShowType = static_cast<SpawnGroupShowType>(data.spawnGroupShowType);
+    group.spawnGroupEffectType = static_cast<SpawnGroupEffectType>(data.spawnGroupEffectType);
+    group.distance = data.distance;
+    group.interval = data.interval;
+    group.startSpeed = data.startSpeed;
+    group.height = data.height;
+    group.time = data.time;
+    group.shift = data.shift;
+    group.forward = data.forward;
+    if (group.spawnGroupTriggerType == SpawnGroupTriggerType::触发器激活) {
+        BoxCollider& box = o.addComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.center = data.colliderCenter;
+        box.size = data.colliderSize;
+    }
+    // Editing only: the coin-line creator lays the line's coins for the editor.
+    if (!isPlaying && !group.splinePointsPos.empty()) pending("SpawnCreater::CreateSpawnCreater");
 }

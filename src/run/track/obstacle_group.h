@@ -10,6 +10,12 @@
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
 
+class ObstacleComponent;
+class ObstacleContainer;
+class PickupSpawn;
+class PickupSpawnGroup;
+struct PickupSpawnGroupData;
+struct ObstacleGroupData;
 template <class T>
 class Type;
 
@@ -22,15 +28,33 @@ public:
     /// An obstacle without its own recycle distance goes back this far behind the player.
     static inline float HideDistance = 30;
 
+    bool canUseDriver = true;  ///< carried between record and component; the run does not read it
     std::vector<ObstacleComponentFieldInfo> obstacleInfoList;
     /// One per container of the group, in the containers' order.
     std::vector<ObstacleContainerFieldInfo> obstacleContainerList;
+    /// Index-parallel to `obstacleContainerList`; empty where the record was empty.
+    std::vector<Ref<ObstacleContainer>> obstacleContainers;
     /// Per obstacle record: the pooled object shown for it now; empty otherwise.
     std::vector<Ref<SceneObject>> obstacleObjs;
+    /// Per obstacle record: the obstacle component of the object last shown.
+    std::vector<Ref<ObstacleComponent>> obstacleComps;
+    /// Coin lines and pickup sets, made as child objects from the record.
+    std::vector<Ref<PickupSpawnGroup>> pickupGroups;
+    /// Obstacles and pickups other actors dropped onto this stretch during the run.
+    std::vector<Ref<ObstacleComponent>> dropObsList;
+    std::vector<Ref<PickupSpawn>> dropItemList;
+    bool isClear = false;          ///< the drop lists are being cleared; removal callbacks leave them alone
     Ref<SceneObject> playerTrans;  ///< taken when enabled; empty without a player
     bool startShow = false;        ///< the per-frame pass runs
     bool showAllContainer = false;
     std::vector<Ref<SceneObject>> addPickupSpawnList;  ///< pickups handed to the group, destroyed at put-away
+
+    /// Fills the group from its stored record: the obstacle records, and one
+    /// child "障碍组容器"<n> per container. Nothing for a null record.
+    void CreateObstacleGroup(const ObstacleGroupData* data, bool isPlaying);
+    /// The first container numbered `id` (for a spline container while
+    /// playing, its moving child, made on need); null when there is none.
+    SceneObject* GetObstacleContainerTrans(int id, bool isPlaying);
 
     /// Prepares a visit of the road piece.
     void ShowObstacles();
@@ -39,11 +63,22 @@ public:
     void PutbackObstaclesCoroutine();
     void RemoveObstacles();
     void addPickupSpawnToList(SceneObject& spawn, bool isSetParent);
+    /// A dropped pickup: kept until it returns itself or the group is put away.
+    void AddDropItem(PickupSpawn& spawn);
+    /// A dropped obstacle: kept until it is disabled or the group is put away.
+    void AddDropObstacles(ObstacleComponent& obj);
+    void ClearTelephoneFare(PickupSpawn& pickupSpawn);
+    void ClearDropObs(ObstacleComponent& obj);
+    /// Fills a pickup group from its stored record (fields one to one, enums as integers).
+    static void TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data, bool isPlaying);
 
 private:
     void onEnabled() override;
     void onUpdate() override;
     void decide(int index);
+    /// Returns the obstacle of record `index` once it has fallen behind.
+    void recycleBehind(int index, glm::vec3 player, glm::vec3 forward);
+    void showPickupGroups(glm::vec3 player);
     /// Whether the object shown for record `index` is still this group's.
     bool stillHolds(int index) const;
 };

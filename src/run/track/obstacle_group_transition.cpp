@@ -1,9 +1,157 @@
 #include "run/track/obstacle_group_transition.h"
 
+#include "engine/core/pending.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "run/obstacles/obstacle_anim_clip.h"
+#include "run/obstacles/trigger_result_data.h"
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
+
+namespace {
+
+std::shared_ptr<ObstacleAnimClip> readClip(const std::shared_ptr<ObstacleAnimClipData>& stored) {
+    auto clip = std::make_shared<ObstacleAnimClip>();
+    if (stored) {
+        clip->name = stored->name.value_or("");
+        clip->speed = stored->speed;
+        clip->wrapMode = stored->wrapMode;
+    }
+    return clip;
+}
+
+template <class V>
+std::shared_ptr<V> readValue(const std::shared_ptr<V>& stored) {
+    auto value = std::make_shared<V>();
+    if (stored) value->SetData(*stored);
+    return value;
+}
+
+template <class V>
+std::vector<std::shared_ptr<V>> readValues(const DataList<std::shared_ptr<V>>& stored) {
+    std::vector<std::shared_ptr<V>> values;
+    if (!stored) return values;
+    for (const std::shared_ptr<V>& entry : *stored) values.push_back(readValue(entry));
+    return values;
+}
+
+/// What the obstacle itself takes from its placement.
+void readObstacleSettings(ObstacleComponentFieldInfo& info, const ObstacleComponentFieldInfoData& data) {
+    info.accTime = data.accTime;
+    info.bounceTarget = data.bounceTarget;
+    info.bounceStart = data.bounceStart;
+    info.openMechanism1 = data.openMechanism1;
+    info.openMechanism2 = data.openMechanism2;
+    info.openMechanism3 = data.openMechanism3;
+    info.openMechanism4 = data.openMechanism4;
+    info.mechanismCount = data.mechanismCount;
+    info.isCanShift = data.isCanShift;
+    info.upSpeed = data.upSpeed;
+    info.flySpeed = data.flySpeed;
+    info.gravity = data.gravity;
+    info.up = data.up;
+    info.down = data.down;
+    info.left = data.left;
+    info.right = data.right;
+    info.aiType = data.aiType;
+    info.isRender = data.isRender;
+    info.totemsAniID = data.totemsAniID;
+    info.activeAnimDis = data.activeAnimDis;
+    info.isFowardPlay = data.isFowardPlay;
+    info.resurrentType = data.resurrectionType;
+    info.resurrectPos = data.resurrectPos;
+    info.animType = data.animType;
+    info.animClip = readClip(data.animClip);
+    info.activeAnimClip = readClip(data.activeAnimClip);
+    info.idleAnimNames = data.idleAnimNames;
+    info.isActiveTargetEffect = data.isActiveTargetEffect;
+    info.minRandomTime = data.minRandomTime;
+    info.maxRandomTime = data.maxRandomTime;
+    info.particleType = data.particleType;
+    info.activeParticleDis = data.activeParticleDis;
+    info.moreDataList = readValues(data.moreDataList);
+    info.obstacleCurved = readValue(data.obstacleCurved);
+    info.obstacleDebuff = readValue(data.obstacleDebuff);
+    info.multiAnimDef = readValue(data.multiAnimDef);
+    info.multiAnimList = readValues(data.multiAnimList);
+    info.multiAnimTriggerData = readValue(data.multiAnimTriggerData);
+    info.cameraParamType = data.cameraParamType;
+    info.cameraParameterRecorderData = data.cameraParameterRecorderData;
+    info.skillProtected = data.skillProtected;
+}
+
+/// The movement of the obstacle.
+void readObstacleMovement(ObstacleComponentFieldInfo& info, const ObstacleComponentFieldInfoData& data) {
+    info.moveSpeed = data.moveSpeed;
+    info.activeDistance = data.activeDistance;
+    info.colliderRadius = data.colliderRadius;
+    info.colliderCenter = data.colliderCenter;
+    info.colliderSize = data.colliderSize;
+    info.activeType = data.activeType;
+    if (const TriggerTargetData* t = data.triggerTargetInfo.get()) {
+        info.triggerTargetInfo = std::make_shared<TriggerTargetInfo>();
+        info.triggerTargetInfo->localPosition = t->localPosition;
+        info.triggerTargetInfo->localRotation = t->localRotation;
+        info.triggerTargetInfo->localScale = t->localScale;
+        info.triggerTargetInfo->center = t->center;
+        info.triggerTargetInfo->size = t->size;
+    }
+    info.spaceType = data.spaceType;
+    info.moveStart = data.moveStart;
+    info.moveEnd = data.moveEnd;
+    info.PointB = data.PointB;
+    info.rotationSmooth = data.rotationSmooth;
+    info.isLoop = data.isLoop;
+    info.AutoClose = data.AutoClose;
+    info.splineNodePos = data.splineNodePos;
+    info.splineNodeRot = data.splineNodeRot;
+    info.openType = data.openType;
+    info.brokenLinePos = data.brokenLinePos;
+    // The line's events and the keyframe data are the broken-line and
+    // keyframe movements' own records.
+    if (data.brokenLineAnimEvent && !data.brokenLineAnimEvent->empty()) pending("BrokenLineAnimEvent");
+    if (data.keyframeAttribute) pending("KeyframeAnimAttribute");
+    info.catchObsInfo = std::make_shared<CatchObstacleInfo>();
+    if (const CatchObstacleInfoData* c = data.catchObsInfo.get()) {
+        info.catchObsInfo->localPosition = c->localPosition;
+        info.catchObsInfo->localRotation = c->localRotation;
+        info.catchObsInfo->localScale = c->localScale;
+    }
+    info.spawnType = data.spawnType;
+    info.spawnID = data.spawnID;
+    info.catchAnimID = data.catchAnimID;
+    info.startSpeed = data.startSpeed;
+    info.openDistanceMode = data.openDistanceMode;
+}
+
+std::shared_ptr<ObstacleAnimClipData> writeClip(const std::shared_ptr<ObstacleAnimClip>& clip) {
+    if (!clip) return nullptr;
+    auto stored = std::make_shared<ObstacleAnimClipData>();
+    stored->name = clip->name;
+    stored->speed = clip->speed;
+    stored->wrapMode = clip->wrapMode;
+    return stored;
+}
+
+template <class V>
+DataList<std::shared_ptr<V>> writeValues(const std::vector<std::shared_ptr<V>>& values) {
+    auto stored = makeDataList<std::shared_ptr<V>>();
+    for (const std::shared_ptr<V>& value : values) {
+        auto entry = std::make_shared<V>();
+        if (value) entry->SetData(*value);
+        stored->push_back(entry);
+    }
+    return stored;
+}
+
+template <class V>
+void writeValue(std::shared_ptr<V>& stored, const std::shared_ptr<V>& value) {
+    if (!value) return;
+    if (!stored) stored = std::make_shared<V>();
+    stored->SetData(*value);
+}
+
+}  // namespace
 
 void ObstacleGroupTransition::TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
                                                                   const ObstacleContainerFieldInfo& info) {
@@ -63,4 +211,98 @@ void ObstacleGroupTransition::TransObstacleComponentFiledInfo(ObstacleComponentF
     info.localScale = data.localScale;
     info.random = data.random;
     info.randomRate = data.randomRate;
+    readObstacleSettings(info, data);
+    readObstacleMovement(info, data);
+}
+
+void ObstacleGroupTransition::TransObstacleComponentFiledInfoData(ObstacleComponentFieldInfoData& data,
+                                                                  const ObstacleComponentFieldInfo& info) {
+    data.isSpawned = info.isSpawned;
+    data.isHide = info.isHide;
+    data.containerId = info.containerId;
+    data.obstacleID = info.obstacleID;
+    data.moveSpeed = info.moveSpeed;
+    data.activeDistance = info.activeDistance;
+    data.localPosition = info.localPosition;
+    data.localRotation = info.localRotation;
+    data.localScale = info.localScale;
+    data.colliderRadius = info.colliderRadius;
+    data.colliderCenter = info.colliderCenter;
+    data.colliderSize = info.colliderSize;
+    data.activeType = info.activeType;
+    data.triggerTargetInfo = nullptr;
+    if (const TriggerTargetInfo* t = info.triggerTargetInfo.get()) {
+        data.triggerTargetInfo = std::make_shared<TriggerTargetData>();
+        data.triggerTargetInfo->localPosition = t->localPosition;
+        data.triggerTargetInfo->localRotation = t->localRotation;
+        data.triggerTargetInfo->localScale = t->localScale;
+        data.triggerTargetInfo->center = t->center;
+        data.triggerTargetInfo->size = t->size;
+    }
+    data.spaceType = info.spaceType;
+    data.moveStart = info.moveStart;
+    data.moveEnd = info.moveEnd;
+    data.PointB = info.PointB;
+    data.rotationSmooth = info.rotationSmooth;
+    data.isLoop = info.isLoop;
+    data.AutoClose = info.AutoClose;
+    data.splineNodePos = info.splineNodePos;
+    data.splineNodeRot = info.splineNodeRot;
+    data.openType = info.openType;
+    data.brokenLinePos = info.brokenLinePos;
+    data.catchObsInfo = nullptr;
+    if (const CatchObstacleInfo* c = info.catchObsInfo.get()) {
+        data.catchObsInfo = std::make_shared<CatchObstacleInfoData>();
+        data.catchObsInfo->localPosition = c->localPosition;
+        data.catchObsInfo->localRotation = c->localRotation;
+        data.catchObsInfo->localScale = c->localScale;
+    }
+    data.spawnType = info.spawnType;
+    data.spawnID = info.spawnID;
+    data.catchAnimID = info.catchAnimID;
+    data.startSpeed = info.startSpeed;
+    data.bounceTarget = info.bounceTarget;
+    data.bounceStart = info.bounceStart;
+    data.openMechanism1 = info.openMechanism1;
+    data.openMechanism2 = info.openMechanism2;
+    data.openMechanism3 = info.openMechanism3;
+    data.openMechanism4 = info.openMechanism4;
+    data.mechanismCount = info.mechanismCount;
+    data.isCanShift = info.isCanShift;
+    data.upSpeed = info.upSpeed;
+    data.flySpeed = info.flySpeed;
+    data.gravity = info.gravity;
+    data.accTime = info.accTime;
+    data.up = info.up;
+    data.down = info.down;
+    data.left = info.left;
+    data.right = info.right;
+    data.aiType = info.aiType;
+    data.random = info.random;
+    data.randomRate = info.randomRate;
+    data.totemsAniID = info.totemsAniID;
+    data.activeAnimDis = info.activeAnimDis;
+    data.isFowardPlay = info.isFowardPlay;
+    data.isActiveTargetEffect = info.isActiveTargetEffect;
+    data.resurrectionType = info.resurrentType;
+    data.resurrectPos = info.resurrectPos;
+    data.moreDataList = writeValues(info.moreDataList);
+    writeValue(data.obstacleCurved, info.obstacleCurved);
+    writeValue(data.obstacleDebuff, info.obstacleDebuff);
+    data.animType = info.animType;
+    data.animClip = writeClip(info.animClip);
+    data.activeAnimClip = writeClip(info.activeAnimClip);
+    data.idleAnimNames = info.idleAnimNames;
+    writeValue(data.multiAnimDef, info.multiAnimDef);
+    data.multiAnimList = writeValues(info.multiAnimList);
+    writeValue(data.multiAnimTriggerData, info.multiAnimTriggerData);
+    data.minRandomTime = info.minRandomTime;
+    data.maxRandomTime = info.maxRandomTime;
+    data.particleType = info.particleType;
+    data.activeParticleDis = info.activeParticleDis;
+    data.isRender = info.isRender;
+    data.openDistanceMode = info.openDistanceMode;
+    data.cameraParamType = info.cameraParamType;
+    data.cameraParameterRecorderData = info.cameraParameterRecorderData;
+    data.skillProtected = info.skillProtected;
 }

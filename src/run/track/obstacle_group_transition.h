@@ -13,6 +13,8 @@ struct ObstacleGroupTransition {
                                                     const ObstacleContainerFieldInfo& info);
     static void TransObstacleContainerFieldInfo(ObstacleContainerFieldInfo& info,
                                                 const ObstacleContainerFieldInfoData& data);
+    static void TransObstacleComponentFiledInfoData(ObstacleComponentFieldInfoData& data,
+                                                    const ObstacleComponentFieldInfo& info);
     /// The placement and run-time part of an obstacle record.
     static void TransObstacleComponentFiledInfo(ObstacleComponentFieldInfo& info,
                                                 const ObstacleComponentFieldInfoData& data);

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/spawn_manager.h"
 #include "track_fixture.h"
@@ -85,4 +86,91 @@ TEST_F(ObstacleGroupTest, PutAwayLeavesAnObstacleThatNowStandsInAnotherGroup) {
     EXPECT_FALSE(a.obstacleObjs[0]);
     b.PutbackObstacles();
     EXPECT_EQ(rock->parent(), &pool->object());
+}
+
+namespace {
+
+/// A group with one rock beside the player. The pool holds two rocks with
+/// their obstacle component: id 1 without a recycle distance of its own, id 2 with 60.
+class ObstacleRecycleTest : public TrackTest {
+protected:
+    ObstacleRecycleTest() {
+        putTemplate("Obstacle/Rock", "<ObstacleComponent obstacleID=\"1\"/>");
+        putTemplate("Obstacle/Rock60",
+                    "<ObstacleComponent obstacleID=\"2\"/><ObstacleRecycle distance=\"60\"/>");
+        SceneObject& managers = SceneObject::create("Managers");
+        pool = &SceneObject::create("SpawnManager", &managers).addComponent<SpawnManager>();
+        pool->prefabNames = {"Rock", "Rock60"};
+        player = &makePlayer();
+        SceneObject& holder = SceneObject::create("Road");
+        g = &SceneObject::create("障碍方案1", &holder).addComponent<ObstacleGroup>();
+        g->obstacleInfoList.resize(1);
+        g->obstacleInfoList[0].localPosition = {0, 0, 10};
+    }
+    /// A new visit with the rock of template `id`, shown at once.
+    void visit(int id) {
+        g->PutbackObstacles();
+        g->obstacleInfoList[0].obstacleID = id;
+        player->object().setPosition({0, 0, 0});
+        g->ShowObstacles();
+        world.step();
+    }
+    SpawnManager* pool = nullptr;
+    ProbeRunner* player = nullptr;
+    ObstacleGroup* g = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ObstacleRecycleTest, ObstaclesGoBackOnceTheyFallFarEnoughBehind) {
+    struct Case {
+        int id;            // 1: the group's 30 units; 2: its own 60
+        glm::vec3 player;  // where the player stands, the rock at z = 10
+        bool returned;
+    };
+    const Case cases[] = {
+        {1, {0, 0, 40}, false},     // exactly 30 behind stays
+        {1, {0, 0, 40.01f}, true},  // just beyond goes back
+        {1, {170, 0, 10}, false},   // level with the player stays however far aside
+        {2, {0, 0, 69.9f}, false},  // its own distance holds it longer
+        {2, {0, 0, 70.1f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.player.x << " " << c.player.z);
+        visit(c.id);
+        Ref<SceneObject> rock = g->obstacleObjs[0];
+        ASSERT_TRUE(rock);
+        ASSERT_TRUE(g->obstacleComps[0]);
+        player->object().setPosition(c.player);
+        world.step();
+        EXPECT_EQ(!g->obstacleObjs[0], c.returned);
+        EXPECT_EQ(g->obstacleInfoList[0].isHide, c.returned);
+        EXPECT_EQ(rock->parent() == &pool->object(), c.returned);
+        // Returned or not, the rock is not shown again during this visit.
+        player->object().setPosition({0, 0, 0});
+        world.step();
+        EXPECT_EQ(!g->obstacleObjs[0], c.returned);
+    }
+}
+
+TEST_F(ObstacleRecycleTest, AMarkedObstacleGoesBackAtOnceAndPutAwayClearsTheDrops) {
+    visit(1);
+    ObstacleComponent* rock = g->obstacleComps[0].get();
+    ASSERT_TRUE(rock);
+    rock->isRecycle = true;  // ahead of the player, still it goes
+    world.step();
+    EXPECT_FALSE(g->obstacleObjs[0]);
+    EXPECT_EQ(rock->object().parent(), &pool->object());
+
+    // A dropped obstacle is kept until put-away, then goes back to the pool.
+    SceneObject* dropped = pool->GetSpawnObject(1);
+    ASSERT_TRUE(dropped);
+    dropped->setActive(true);
+    dropped->setParent(&g->object());
+    g->AddDropObstacles(*dropped->getComponent<ObstacleComponent>());
+    ASSERT_EQ(g->dropObsList.size(), 1u);
+    g->PutbackObstacles();
+    EXPECT_TRUE(g->dropObsList.empty());
+    EXPECT_EQ(dropped->parent(), &pool->object());
+    EXPECT_FALSE(g->obstacleInfoList[0].isSpawned);
 }

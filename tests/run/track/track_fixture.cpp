@@ -27,13 +27,12 @@ TrackTest::TrackTest()
     XmlDataFile::setAssetRoot(dir.string());
     save = SaveStore::open({});
     Faults::reset();
-    // The road is laid and shown while the run is on.
-    Master::SetState(GameState::Running);
+    Master::gameState = GameState::Running;  // the road works while the run runs
 }
 
 TrackTest::~TrackTest() {
     EXPECT_EQ(Faults::count(), 0) << "unexpected faults";
-    Master::SetState(GameState::None);
+    Master::gameState = GameState::None;
     save.reset();
     const char* env = std::getenv("RIPPLE_CONTENT");
     content::setRoot(env && *env ? env : "content");

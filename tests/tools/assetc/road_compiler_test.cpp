@@ -1,6 +1,7 @@
 // The road compiler, run as the build runs it: sources in, segment files out,
 // and faults named by file and line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +29,8 @@ struct ToolRun {
 };
 
 struct RoadCompilerTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / "road_compiler_test";
+    // One folder per process: several copies of the suite may run at once.
+    fs::path dir = fs::temp_directory_path() / ("road_compiler_test-" + std::to_string(getpid()));
 
     void SetUp() override {
         fs::remove_all(dir);

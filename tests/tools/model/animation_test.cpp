@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -126,7 +127,9 @@ static void checkRole(const std::string& role) {
 TEST(Glb, TheEnginesLoaderSeesTheModelAsWritten) {
     Recipe r = loadRecipe(contentRoot() + "/models/fox.xml", contentRoot());
     BuiltModel built = buildModel(r);
-    std::string path = (std::filesystem::temp_directory_path() / "assetc_fox_test.glb").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("assetc_fox_test-" + std::to_string(getpid()) + ".glb"))
+            .string();
     std::ofstream(path, std::ios::binary) << writeGlb(built, nullptr);
     ModelData loaded = loadModel(path);
     std::filesystem::remove(path);

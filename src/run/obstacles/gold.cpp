@@ -1,0 +1,85 @@
+#include "run/obstacles/gold.h"
+
+#include "engine/core/pending.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/physics/collider.h"
+#include "foundation/dynamic_data.h"
+#include "run/core/player_flags.h"
+#include "run/track/spawn_manager.h"
+
+void Gold::describe(Type<Gold>& type) {
+    type.field("Speed", &Gold::Speed);
+    type.method("Init", &Gold::Init);
+    type.method("DestroySelf", &Gold::DestroySelf);
+}
+RIPPLE_TYPE(Gold);
+
+void GoldRot::describe(Type<GoldRot>& type) {
+    type.field("Speed", &GoldRot::Speed);
+    type.field("rotateVal", &GoldRot::rotateVal);
+}
+RIPPLE_TYPE(GoldRot);
+
+void Gold::setColliderOn(bool on) {
+    if (Collider* collider = getComponent<Collider>()) collider->setEnabled(on);
+}
+
+void Gold::Init() {
+    TempPos = object().localPosition();
+    setColliderOn(true);
+}
+
+void Gold::onEnabled() {
+    startMagnet = HasHit = false;
+    canBeMagnet = true;
+    h = 0.7f;
+    playerTransform.reset();
+}
+
+void Gold::onUpdate() {
+    if (startMagnet) {
+        SceneObject* target = playerTransform.get();
+        if (!target) return;
+        // The pull keeps pace with the boat, whose speed is the boat run's.
+        pending("PendraBoatControl::speed_Move");
+        const glm::vec3 d = target->position() - object().position();
+        if (glm::dot(d, d) < kCollectDistanceSq) collect();
+        return;
+    }
+    PlayerFlags* flags = PlayerFlags::instance.get();
+    // The pull flies to the boat run's magnet target.
+    if (canBeMagnet && flags && flags->isMagnet) pending("ObstacleManager::magnetTarget");
+}
+
+void Gold::onTriggerEnter(Collider&) {
+    if (HasHit) return;
+    setColliderOn(false);
+    collect();
+}
+
+void Gold::collect() {
+    startMagnet = canBeMagnet = false;
+    HasHit = true;
+    pending("KqUIInterface::AddPlayerSingleRoundCurrency");
+    pending("MusicManager::PlayCoin");
+    DynamicData::setRunScore(DynamicData::RunScore() + kScore);
+    DestroySelf();
+}
+
+void Gold::DestroySelf() {
+    setEnabled(false);
+    SpawnManager::PutbackSpawnObject(&object());
+}
+
+Routine Gold::HideSelf(float t) {
+    co_await seconds(t);
+    DestroySelf();
+}
+
+void GoldRot::onEnabled() { object().setLocalRotation(glm::quat(1, 0, 0, 0)); }
+
+void GoldRot::onUpdate() {
+    const glm::vec3 degrees = rotateVal * (Time::delta() * float(Speed) * 2);
+    object().setLocalRotation(object().localRotation() * glm::quat(glm::radians(degrees)));
+}

@@ -1,0 +1,535 @@
+#include "run/obstacles/obstacle_component.h"
+
+#include <algorithm>
+
+#include "engine/core/pending.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/math/math.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "run/core/character_control.h"
+#include "run/obstacles/obstacle_run_link.h"
+#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickup_spawn_group.h"
+#include "run/track/obstacle_field_info.h"
+#include "run/track/spawn_manager.h"
+
+namespace {
+/// `CheckPlayerHurt`: bits of the hurting results 0, 8 and 9.
+constexpr unsigned kHurtingResults = 0x301;
+/// Combo kinds (`ComboType`) and death types (`DeathType`) the results send.
+constexpr int kComboMeshRoom = 0, kComboHit = 1;
+constexpr int kDeathNormal = 0, kDeathFall = 11, kDeathPushed = 21, kDeathKnocked = 31;
+/// Task of a collision knock-away by the player (踢小动物).
+constexpr int kKickTask = 3;
+/// `activeAnimDis` stored as 1 means this, units.
+constexpr float kDefaultActiveAnimDis = 35;
+constexpr int kSwipeMiddle = 4;
+}  // namespace
+
+void ObstacleComponent::describe(Type<ObstacleComponent>& type) {
+    type.field("obstacleID", &ObstacleComponent::obstacleID);
+    type.field("obstacleTrans", &ObstacleComponent::obstacleTrans);
+    type.field("type", &ObstacleComponent::type);
+    type.field("triggerType", &ObstacleComponent::triggerType);
+    type.field("triggerResult", &ObstacleComponent::triggerResult);
+    type.field("audioType", &ObstacleComponent::audioType);
+    type.field("animType", &ObstacleComponent::animType);
+    type.field("random", &ObstacleComponent::random);
+    type.field("randomRate", &ObstacleComponent::randomRate);
+    type.field("isRender", &ObstacleComponent::isRender);
+    type.field("up", &ObstacleComponent::up);
+    type.field("down", &ObstacleComponent::down);
+    type.field("left", &ObstacleComponent::left);
+    type.field("right", &ObstacleComponent::right);
+    type.field("resurrentType", &ObstacleComponent::resurrentType);
+    type.field("resurrectionPoint", &ObstacleComponent::resurrectionPoint);
+    type.field("triggerData", &ObstacleComponent::triggerData);
+    type.field("aiType", &ObstacleComponent::aiType);
+    type.field("particleType", &ObstacleComponent::particleType);
+    type.field("particle", &ObstacleComponent::particle);
+    type.field("cameraParamType", &ObstacleComponent::cameraParamType);
+    type.field("skillProtected", &ObstacleComponent::skillProtected);
+    type.field("changeSceneId", &ObstacleComponent::changeSceneId);
+    type.field("moreDataActiveTime", &ObstacleComponent::moreDataActiveTime);
+    type.method("RecycleObstacleAtTime", &ObstacleComponent::RecycleObstacleAtTime);
+    type.method("onGetTargetPos", &ObstacleComponent::onGetTargetPos);
+    type.method("OnDestroy", &ObstacleComponent::OnDestroy);
+}
+RIPPLE_TYPE(ObstacleComponent);
+
+void ObstacleRecycle::describe(Type<ObstacleRecycle>& type) {
+    type.field("distance", &ObstacleRecycle::distance);
+}
+RIPPLE_TYPE(ObstacleRecycle);
+
+ObstacleComponent::ObstacleComponent()
+    : animClip(std::make_shared<ObstacleAnimClip>()),
+      activeAnimClip(std::make_shared<ObstacleAnimClip>()),
+      idleAnimNames(std::make_shared<std::vector<std::string>>()),
+      obstacleCurved(std::make_shared<ObstacleComponentCurvedVO>()),
+      obstacleDebuff(std::make_shared<ObstacleComponentDebuffVO>()),
+      multiAnimDef(std::make_shared<ObstacleMultiAnimData>()),
+      multiAnimTriggerData(std::make_shared<ObstacleMultiAnimTriggerData>()) {}
+
+ObstacleComponent::~ObstacleComponent() = default;
+
+SceneObject& ObstacleComponent::ObstacleTrans() const {
+    SceneObject* moving = obstacleTrans.get();
+    return moving ? *moving : object();
+}
+
+// ---------------------------------------------------------------- placement
+
+void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool isRunning) {
+    SceneObject& self = object();
+    self.setLocalPosition(info.localPosition);
+    self.setLocalRotation(info.localRotation == glm::quat(0, 0, 0, 0) ? glm::quat(1, 0, 0, 0)
+                                                                      : info.localRotation);
+    if (info.localScale != glm::vec3(0)) self.setLocalScale(info.localScale);
+    switch (type) {
+        case ObstacleType::两点移动:
+            pending("MoveObstacleAttribute::Deserialize");
+            break;
+        case ObstacleType::曲线移动:
+            pending("SplineObstacleAttribute::Deserialize");
+            break;
+        case ObstacleType::折线移动:
+            // A broken-line mover keeps everything else as the template has it.
+            (void)isRunning;
+            pending("BrokenLineAttribute::Deserialize");
+            return;
+        default:
+            break;
+    }
+    switch (triggerResult) {
+        case TriggerResult::加速:
+        case TriggerResult::减速:
+            triggerData.accTime = info.accTime;
+            break;
+        case TriggerResult::弹跳: {
+            if (SceneObject* target = triggerData.bounceTarget.get())
+                target->setLocalPosition(info.bounceTarget);
+            if (SceneObject* start = triggerData.bounceStart.get()) start->setLocalPosition(info.bounceStart);
+            triggerData.mechanismCount = info.mechanismCount;
+            triggerData.isCanShift = info.isCanShift;
+            const Ref<SceneObject>* mechanisms[] = {&triggerData.openMechanism1, &triggerData.openMechanism2,
+                                                    &triggerData.openMechanism3, &triggerData.openMechanism4};
+            const glm::vec3 places[] = {info.openMechanism1, info.openMechanism2, info.openMechanism3,
+                                        info.openMechanism4};
+            for (int k = 0; k < 4; ++k) {
+                SceneObject* mechanism = mechanisms[k]->get();
+                if (!mechanism) continue;
+                mechanism->setLocalPosition(places[k]);
+                mechanism->setActive((info.mechanismCount & (1 << k)) != 0);
+            }
+            if (SceneObject* start = triggerData.bounceStart.get(); start && start->parent())
+                start->parent()->setActive(info.mechanismCount == 0);
+            triggerData.flySpeed = info.flySpeed;
+            triggerData.gravity = info.gravity;
+            break;
+        }
+        case TriggerResult::生成收集物组:
+            triggerData.pickupTrigger =
+                info.pickupTrigger ? *info.pickupTrigger : std::vector<Ref<SceneObject>>{};
+            break;
+        default:
+            break;
+    }
+    up = info.up;
+    down = info.down;
+    left = info.left;
+    right = info.right;
+    aiType = static_cast<AIType>(info.aiType);
+    random = info.random;
+    randomRate = info.randomRate;
+    isRender = info.isRender;
+    totemsAniID = info.totemsAniID;
+    activeAnimDis = info.activeAnimDis;
+    isFowardPlay = info.isFowardPlay;
+    resurrentType = static_cast<ResurrectionType>(info.resurrentType);
+    if (SceneObject* point = resurrectionPoint.get()) point->setLocalPosition(info.resurrectPos);
+    animType = static_cast<ObstacleAnimType>(info.animType);
+    // Shared with the record: the random idle writes its draw into the record's clip.
+    if (info.animClip) animClip = info.animClip;
+    if (info.activeAnimClip) activeAnimClip = info.activeAnimClip;
+    if (info.idleAnimNames) idleAnimNames = info.idleAnimNames;
+    isActiveTargetEffect = info.isActiveTargetEffect;
+    minRandomTime = info.minRandomTime;
+    maxRandomTime = info.maxRandomTime;
+    activeParticleDis = info.activeParticleDis;
+    for (size_t i = 0; i < moreDataList.size() && i < info.moreDataList.size(); ++i) {
+        if (moreDataList[i] && info.moreDataList[i]) moreDataList[i]->SetData(*info.moreDataList[i]);
+    }
+    if (info.obstacleCurved) obstacleCurved->SetData(*info.obstacleCurved);
+    if (info.obstacleDebuff) obstacleDebuff->SetData(*info.obstacleDebuff);
+    if (info.multiAnimDef) multiAnimDef->SetData(*info.multiAnimDef);
+    if (info.multiAnimTriggerData) multiAnimTriggerData->SetData(*info.multiAnimTriggerData);
+    for (size_t i = 0; i < multiAnimList.size(); ++i) {
+        if (!multiAnimList[i]) continue;
+        if (i < info.multiAnimList.size() && info.multiAnimList[i])
+            multiAnimList[i]->SetData(*info.multiAnimList[i]);
+        pending("ObstacleMultiAnimData::animTarget");
+    }
+    cameraParamType = static_cast<CameraParamType>(info.cameraParamType);
+    if (cameraParamType == CameraParamType::替换相机参数加自动恢复) pending("CameraParameterRecorder");
+    skillProtected = info.skillProtected;
+    if (activeAnimDis == 1) activeAnimDis = kDefaultActiveAnimDis;
+}
+
+void ObstacleComponent::Init() {
+    if (SceneObject* player = obstacle_run::player()) playerTrans = player;
+    if (isRender != lastIsRender_) {
+        for (MeshRenderer* mesh : object().getComponentsInChildren<MeshRenderer>(Inactive::Include))
+            mesh->setEnabled(isRender);
+        for (SkinnedMeshRenderer* mesh :
+             object().getComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
+            mesh->setEnabled(isRender);
+        lastIsRender_ = isRender;
+    }
+    SceneObject& moving = ObstacleTrans();
+    moving.setActive(true);
+    if (type != ObstacleType::静态障碍) {
+        moving.setLocalPosition(glm::vec3(0));
+        moving.setLocalRotation(glm::quat(1, 0, 0, 0));
+    }
+    isCanbeTap = isTriggered = isHitFly = false;
+    triggerEndTime = 0;
+    if (type == ObstacleType::两点移动) pending("MoveObstacleAttribute::Reset");
+    if (type == ObstacleType::曲线移动) pending("SplineObstacleAttribute::Reset");
+    Enabled =
+        type != ObstacleType::两点移动 && type != ObstacleType::曲线移动 && type != ObstacleType::折线移动;
+    if (animType != ObstacleAnimType::无 || type == ObstacleType::积木动画 || type == ObstacleType::多功能)
+        pending("ObstacleComponent::InitAnim");
+    if (SceneObject* effect = particle.get(); effect && effect->activeSelf()) effect->setActive(false);
+    if (audioType == ObstacleAudioType::无限循环) pending("AudioSource::Play");
+    isPause = isRecycle = isSkillShoot = false;
+}
+
+// ---------------------------------------------------------------- contacts
+
+void ObstacleComponent::GetObstacle(CharacterControl& runner) {
+    const bool player = obstacle_run::isPlayer(runner);
+    hitByPlayer_ = player;
+    characterCtrl = runner;
+    if (!obstacle_run::meetsObstacles(runner) || isTriggered) return;
+    switch (triggerResult) {
+        case TriggerResult::角色受伤: {
+            int death = kDeathNormal;
+            if (obstacle_run::inContainer(*this)) {
+                death = kDeathKnocked;
+            } else if (type != ObstacleType::静态障碍) {
+                death = kDeathPushed;
+            }
+            sendHurt(runner, 0, death);
+            break;
+        }
+        case TriggerResult::生成物体:
+            if (triggerData.newPrefab) {
+                triggerData.newPrefab.instantiate(ObstacleTrans().position(), glm::quat(1, 0, 0, 0));
+                object().setActive(false);
+            }
+            break;
+        case TriggerResult::点击击飞:
+            break;
+        case TriggerResult::碰撞击飞:
+            isTriggered = true;
+            triggerEndTime = 0;
+            triggerDataUpspeed = triggerData.upSpeed;
+            triggerDataFlyspeed = triggerData.flySpeed;
+            triggerDataGravity = triggerData.gravity;
+            if (!triggerData.triggerAnimClip.name.empty()) pending("Animation::Play");
+            if (player) obstacle_run::countCombo(runner, kComboHit);
+            break;
+        case TriggerResult::加速:
+        case TriggerResult::减速:
+            if (obstacle_run::refusesSpeedZone(runner)) return;
+            if (cameraParamType == CameraParamType::替换相机参数加自动恢复)
+                obstacle_run::applyCameraParameters(*this);
+            obstacle_run::raiseAcc(*this, runner, true, triggerData.accTime,
+                                   triggerResult == TriggerResult::加速);
+            break;
+        case TriggerResult::弹跳: {
+            if (player) isTriggered = true;
+            if (obstacle_run::ridesWithoutDriver(runner)) break;
+            obstacle_run::setCanShift(runner, triggerData.isCanShift);
+            if (player) obstacle_run::countCombo(runner, kComboMeshRoom);
+            if (cameraParamType == CameraParamType::替换相机参数加自动恢复)
+                obstacle_run::applyCameraParameters(*this);
+            SceneObject* target = triggerData.bounceTarget.get();
+            SceneObject* start = triggerData.bounceStart.get();
+            obstacle_run::raiseBounce(*this, runner, target ? target->position() : object().position(),
+                                      start ? start->position() : object().position(), triggerData.flySpeed,
+                                      triggerData.gravity);
+            break;
+        }
+        case TriggerResult::收集:
+        case TriggerResult::生成收集物组:
+            isTriggered = true;
+            break;
+        case TriggerResult::不销毁加角色受伤:
+            isTriggered = true;
+            sendHurt(runner, 1, kDeathNormal);
+            break;
+        case TriggerResult::复活销毁加角色受伤:
+            isTriggered = true;
+            sendHurt(runner, 2, kDeathNormal);
+            if (player) obstacle_run::clearAtResurrection(*this);
+            break;
+        case TriggerResult::中毒:
+            if (obstacle_run::hitDebuff(runner, *this)) SpawnManager::PutbackSpawnObject(&object());
+            break;
+        case TriggerResult::道路弯曲:
+            if (player) {
+                obstacle_run::bendRoad(*this);
+                SpawnManager::PutbackSpawnObject(&object());
+            }
+            break;
+        case TriggerResult::打击BOSS:
+            break;
+        case TriggerResult::播放屏幕特效:
+            obstacle_run::showWaterEffect();
+            break;
+        case TriggerResult::立即死亡:
+            // One life left makes the hit take it.
+            obstacle_run::setLife(runner, 1);
+            sendHurt(runner, 0, kDeathFall);
+            break;
+        case TriggerResult::滑雪板特技:
+            if (player) obstacle_run::startStunt(right ? 2 : left ? 1 : 0);
+            break;
+        case TriggerResult::切换场景:
+            if (player) obstacle_run::changeSceneAfterThisGround(changeSceneId);
+            break;
+    }
+    contactTail();
+}
+
+void ObstacleComponent::sendHurt(CharacterControl& runner, int kind, int deathType) {
+    obstacle_run::raiseHurt(*this, runner, kind, deathType);
+}
+
+void ObstacleComponent::contactTail() {
+    if (audioType == ObstacleAudioType::碰撞触发 && enableAudio) PlaySound();
+    if (particleType == ParticleType::碰撞触发) {
+        isTriggered = true;
+        if (SceneObject* effect = particle.get()) effect->setActive(true);
+    }
+}
+
+void ObstacleComponent::ExitObstacle(CharacterControl& runner) {
+    if (triggerResult != TriggerResult::加速 && triggerResult != TriggerResult::减速) return;
+    obstacle_run::raiseAcc(*this, runner, false, 0, triggerResult == TriggerResult::加速);
+}
+
+void ObstacleComponent::PlaySound() {
+    if (enableAudio) pending("AudioSource::Play");
+}
+
+void ObstacleComponent::OnHitFly(glm::vec3 forward, glm::vec3 upAxis) {
+    isHitFly = true;
+    flyDir = forward * kHitFlyForward + upAxis * kHitFlyUp;
+}
+
+bool ObstacleComponent::CheckPlayerHurt() const {
+    const int result = static_cast<int>(triggerResult);
+    return result >= 0 && result <= 9 && (kHurtingResults >> result & 1u) != 0;
+}
+
+void ObstacleComponent::ActiveTriggerResult() {
+    Enabled = true;
+    if (type == ObstacleType::折线移动) pending("BrokenLineAttribute::Reset");
+}
+
+int ObstacleComponent::GetMoveDir() const {
+    int allowed[4];
+    int count = 0;
+    const bool flags[] = {up, down, left, right};
+    for (int dir = 0; dir < 4; ++dir) {
+        if (flags[dir]) allowed[count++] = dir;
+    }
+    return count == 0 ? kSwipeMiddle : allowed[Random::range(0, count)];
+}
+
+// ---------------------------------------------------------------- per frame
+
+void ObstacleComponent::onUpdate() {
+    if (isPause) return;
+    const bool works =
+        obstacle_run::running() || (hasTag("Obstacle_Interective") && obstacle_run::levelComplete());
+    if (!works) return;
+    const float dt = Time::delta();
+    if (isHitFly) {
+        hitFlyStep(dt);
+        return;
+    }
+    if (Enabled) {
+        if (type == ObstacleType::多功能) pending("ObstacleComponent::MoreDataLogic");
+        switch (triggerResult) {
+            case TriggerResult::点击击飞:
+                tapStep(dt);
+                break;
+            case TriggerResult::碰撞击飞:
+                if (isTriggered) knockAwayStep(dt);
+                break;
+            case TriggerResult::收集:
+                if (isTriggered) {
+                    isTriggered = false;
+                    SpawnManager::PutbackSpawnObject(&object());
+                    return;
+                }
+                break;
+            case TriggerResult::生成收集物组:
+                if (isTriggered) releasePickups();
+                break;
+            default:
+                break;
+        }
+        if (animType == ObstacleAnimType::时间触发连环动画) pending("ObstacleComponent::MultiAnimLogic");
+    } else {
+        activationStep();
+    }
+    if (!object().activeInHierarchy()) return;
+    const bool flying =
+        isTriggered && (triggerResult == TriggerResult::点击击飞 || triggerResult == TriggerResult::碰撞击飞);
+    if (Enabled && !flying &&
+        (type == ObstacleType::两点移动 || type == ObstacleType::原地漂浮 || type == ObstacleType::曲线移动 ||
+         type == ObstacleType::折线移动))
+        pending("ObstacleComponent::MoveLogic");
+    if (animType != ObstacleAnimType::无 || audioType != ObstacleAudioType::无)
+        pending("ObstacleComponent::AnimLogic");
+}
+
+void ObstacleComponent::hitFlyStep(float dt) {
+    triggerEndTime += dt;
+    object().setPosition(object().position() + flyDir * dt);
+    if (triggerEndTime > kFlyTime) {
+        isTriggered = false;
+        object().setActive(false);
+    }
+}
+
+void ObstacleComponent::tapStep(float dt) {
+    if (!isTriggered) {
+        if (isCanbeTap) pending("Input::tapRay");
+        return;
+    }
+    triggerEndTime += dt;
+    SceneObject& moving = ObstacleTrans();
+    const glm::vec3 back = math::normalize(moving.inverseTransformDirection(-moving.forward()));
+    const glm::vec3 velocity = back * triggerData.flySpeed + glm::vec3(0, 1, 0) * triggerData.upSpeed +
+                               glm::vec3(0, -1, 0) * triggerEndTime * triggerData.gravity;
+    moving.translate(velocity * dt);
+    if (triggerEndTime > kFlyTime) {
+        isTriggered = false;
+        object().setActive(false);
+    }
+}
+
+void ObstacleComponent::knockAwayStep(float dt) {
+    triggerEndTime += dt;
+    triggerDataUpspeed -= dt * triggerDataGravity;
+    SceneObject& moving = ObstacleTrans();
+    if (SceneObject* player = playerTrans.get()) {
+        moving.setPosition(moving.position() +
+                           (player->forward() * triggerDataFlyspeed + player->up() * triggerDataUpspeed) *
+                               dt);
+    }
+    if (triggerEndTime > kFlyTime) {
+        isTriggered = false;
+        moving.setLocalPosition(glm::vec3(0));
+        moving.setLocalRotation(glm::quat(1, 0, 0, 0));
+        object().setActive(false);
+        if (hitByPlayer_) obstacle_run::taskProgress(kKickTask);
+    }
+}
+
+void ObstacleComponent::releasePickups() {
+    isTriggered = false;
+    object().setActive(false);
+    for (const Ref<SceneObject>& ref : triggerData.pickupTrigger) {
+        SceneObject* holder = ref.get();
+        PickupSpawnGroup* group = holder ? holder->getComponent<PickupSpawnGroup>() : nullptr;
+        if (group && group->isTriggerCreate) group->ShowPickup();
+    }
+}
+
+void ObstacleComponent::activationStep() {
+    switch (type) {
+        case ObstacleType::静态障碍:
+            if (animType == ObstacleAnimType::时间触发连环动画) pending("ObstacleComponent::EnableMultiAnim");
+            break;
+        case ObstacleType::两点移动:
+            pending("MoveObstacleAttribute::activeType");
+            break;
+        case ObstacleType::曲线移动:
+            pending("SplineObstacleAttribute::activeType");
+            break;
+        case ObstacleType::折线移动:
+            pending("BrokenLineAttribute::activeType");
+            break;
+        case ObstacleType::多功能:
+            pending("ObstacleComponent::MoreDataLogic");
+            break;
+        default:
+            break;
+    }
+}
+
+void ObstacleComponent::onBecameInvisible() { Enabled = false; }
+
+void ObstacleComponent::onDisabled() {
+    stopAllRoutines();
+    if (type == ObstacleType::折线移动) pending("BrokenLineAttribute::RecycleItems");
+    if (clearFare_) {
+        ClearDropObsCom call = clearFare_;
+        call(*this);
+    }
+}
+
+void ObstacleComponent::onCreated() {}
+
+// ---------------------------------------------------------------- clearing
+
+void ObstacleComponent::RecycleObstalce(ObstacleComponent& obstacle) {
+    SceneObject* parent = obstacle.object().parent();
+    if (!parent || !obstacle_run::inContainer(obstacle)) {
+        SpawnManager::PutbackSpawnObject(&obstacle.object());
+        return;
+    }
+    // A container goes as a whole: everything under it returns, the container stays.
+    for (PickupSpawn* pickup : parent->getComponentsInChildren<PickupSpawn>(Inactive::Include))
+        SpawnManager::PutbackSpawnObject(&pickup->object());
+    for (ObstacleComponent* other : parent->getComponentsInChildren<ObstacleComponent>(Inactive::Include))
+        SpawnManager::PutbackSpawnObject(&other->object());
+}
+
+void ObstacleComponent::RecurrentClearObstacleEvent(float distance) {
+    SceneObject* player = obstacle_run::player();
+    std::vector<Ref<ObstacleComponent>> clear;
+    for (SceneObject* obj : SceneObject::findAllWithTag("Obstacle")) {
+        for (ObstacleComponent* other : obj->getComponents<ObstacleComponent>()) {
+            if (other == this || other->skillProtected || !other->CheckPlayerHurt() || other->isHitFly)
+                continue;
+            if (player && glm::dot(player->forward(), obj->position() - player->position()) > distance)
+                continue;
+            clear.push_back(*other);
+        }
+    }
+    RecycleObstalce(*this);
+    for (const Ref<ObstacleComponent>& other : clear) {
+        if (ObstacleComponent* live = other.get(); live && live->object().activeInHierarchy())
+            RecycleObstalce(*live);
+    }
+}
+
+void ObstacleComponent::RecycleObstacleAtTime(float time) { start(recycleAfter(time)); }
+
+Routine ObstacleComponent::recycleAfter(float time) {
+    co_await seconds(time);
+    SpawnManager::PutbackSpawnObject(&object());
+}

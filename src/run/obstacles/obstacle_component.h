@@ -1,0 +1,168 @@
+// The behaviour of every obstacle laid on the road: static blocks, movers,
+// speed zones, bounce pads, collectables, poison, road-bend, stunt and
+// scene-change markers. An obstacle is a pooled object: its obstacle group
+// takes it from the pool when the player comes near, applies the placement
+// record (`Deserialize`) and `Init`s it, and puts it back behind the player.
+// When a runner's trigger meets it, the runner hands itself to `GetObstacle`,
+// which applies the contact result; hurting results go to the run core as
+// "CHARACTER_GET_OBSTACLE_EVT".
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "run/obstacles/obstacle_anim_clip.h"
+#include "run/obstacles/obstacle_types.h"
+#include "run/obstacles/trigger_result_data.h"
+
+class CharacterControl;
+struct ObstacleComponentFieldInfo;
+struct ObstacleComponentCurvedVO;
+struct ObstacleComponentDebuffVO;
+struct ObstacleMoreData;
+struct ObstacleMultiAnimData;
+struct ObstacleMultiAnimTriggerData;
+template <class T>
+class Type;
+
+class ObstacleComponent : public Component {
+public:
+    static void describe(Type<ObstacleComponent>& type);
+    /// Run when the obstacle is disabled; set by groups for obstacles dropped by bosses.
+    using ClearDropObsCom = std::function<void(ObstacleComponent&)>;
+
+    /// Seconds a knocked-away obstacle flies before it is switched off.
+    static constexpr float kFlyTime = 2;
+    /// Tap rays reach this far, world units.
+    static constexpr float kTapRayLength = 100;
+    /// Hit-fly velocity per unit of the hitter's forward and up axes.
+    static constexpr float kHitFlyForward = 200, kHitFlyUp = 60;
+
+    ObstacleComponent();
+    ~ObstacleComponent() override;
+
+    int obstacleID = 0;  ///< 1-based template id in the pool's obstacle list
+    /// The player's transform, shared by all obstacles; set by `Init`.
+    static inline Ref<SceneObject> playerTrans;
+    Ref<SceneObject> obstacleTrans;  ///< the child that moves, flies and plays; may be empty
+    ObstacleType type = ObstacleType::静态障碍;
+    TriggerType triggerType = TriggerType::普通;
+    TriggerResult triggerResult = TriggerResult::角色受伤;
+    ObstacleAudioType audioType = ObstacleAudioType::无;
+    ObstacleAnimType animType = ObstacleAnimType::无;
+    bool random = false;                                         ///< the group may skip it
+    float randomRate = 0;                                        ///< share of the draws that show it, 0 to 1
+    bool isRender = true;                                        ///< its meshes are drawn
+    bool up = false, down = false, left = false, right = false;  ///< dodges runner AI may take
+    ResurrectionType resurrentType = ResurrectionType::原地复活;
+    Ref<SceneObject> resurrectionPoint;  ///< may be empty
+    TriggerResultData triggerData;
+    AIType aiType = AIType::忽略;
+    // Animation settings; shared with the placement record once applied.
+    bool isActiveTargetEffect = true;
+    float minRandomTime = 0, maxRandomTime = 0;                  ///< seconds
+    std::shared_ptr<ObstacleAnimClip> animClip, activeAnimClip;  ///< never null
+    std::shared_ptr<std::vector<std::string>> idleAnimNames;     ///< never null
+    float activeAnimDis = 0;                                     ///< world units
+    int totemsAniID = 1;
+    bool isFowardPlay = true;
+    // Records of the multi-function and multi-animation chains, road bend and debuff; never null.
+    std::vector<std::shared_ptr<ObstacleMoreData>> moreDataList;
+    float moreDataActiveTime = 2;  ///< seconds of lead
+    std::shared_ptr<ObstacleComponentCurvedVO> obstacleCurved;
+    std::shared_ptr<ObstacleComponentDebuffVO> obstacleDebuff;
+    std::shared_ptr<ObstacleMultiAnimData> multiAnimDef;
+    std::vector<std::shared_ptr<ObstacleMultiAnimData>> multiAnimList;
+    std::shared_ptr<ObstacleMultiAnimTriggerData> multiAnimTriggerData;
+    ParticleType particleType = ParticleType::无;
+    Ref<SceneObject> particle;  ///< may be empty
+    float activeParticleDis = 0;
+    CameraParamType cameraParamType = CameraParamType::无;
+    bool enableAudio = true;
+
+    // Run state.
+    bool Enabled = true;                  ///< moves, takes taps, runs its chains
+    bool isOnTargetPos = false;           ///< the moving child reached its end point
+    bool isHitFly = false;                ///< knocked flying by a skill, bullet or clearing trigger
+    bool isPause = false;                 ///< frozen by a camera effect; its group keeps it
+    bool isRecycle = false;               ///< its group returns it at once
+    bool skillProtected = false;          ///< clearing skills and the resurrection leave it
+    bool isSkillShoot = false;            ///< already the target of a skill shot
+    int changeSceneId = 0;                ///< scene of result 17
+    glm::vec3 flyDir{0};                  ///< hit-fly velocity, units a second
+    Ref<CharacterControl> characterCtrl;  ///< the runner that touched it last
+    bool isCanbeTap = false;
+    bool isTriggered = false;  ///< the contact result fired; later contacts are ignored
+    float triggerEndTime = 0;  ///< seconds since a flight began
+    float triggerDataUpspeed = 15, triggerDataFlyspeed = 15, triggerDataGravity = 15;
+
+    /// The moving child, or the object itself.
+    SceneObject& ObstacleTrans() const;
+    void SetClearFare(ClearDropObsCom clearFareVal) { clearFare_ = std::move(clearFareVal); }
+
+    /// Applies a placement record; `isRunning` is for the broken-line mover only.
+    void Deserialize(const ObstacleComponentFieldInfo& obsInfo, bool isRunning);
+    /// Prepares a pooled obstacle for a new appearance (after `Deserialize`).
+    void Init();
+
+    // Contacts, called by the runner.
+    void GetObstacle(CharacterControl& playerControl);
+    void ExitObstacle(CharacterControl& playerControl);
+    void PlaySound();
+    bool CheckHitFly() const { return isHitFly; }
+    /// Takes the obstacle out of play.
+    void OnDestroy() { object().setActive(false); }
+
+    /// Knocked flying along the hitter's axes.
+    void OnHitFly(glm::vec3 forward, glm::vec3 up);
+    /// Results 0, 8 and 9: the obstacles clearing skills may remove.
+    bool CheckPlayerHurt() const;
+    /// Called by trigger volumes.
+    void ActiveTriggerResult();
+
+    /// A dodge for runner AI in `SwipeDir` codes (0 up, 1 down, 2 left, 3 right), 4 when none is allowed.
+    int GetMoveDir() const;
+    AIType GetAIType() const { return aiType; }
+
+    /// The resurrection's clearing: this obstacle, and every hurting one up to
+    /// `distance` ahead of the player and all behind it.
+    void RecurrentClearObstacleEvent(float distance);
+    /// Back to the pool after `time` seconds (bound to animation events).
+    void RecycleObstacleAtTime(float time);
+    void onGetTargetPos() { isOnTargetPos = true; }
+
+protected:
+    void onCreated() override;
+    void onUpdate() override;
+    void onDisabled() override;
+    void onBecameInvisible() override;
+
+private:
+    /// Sound and particle played by any contact that got through.
+    void contactTail();
+    void sendHurt(CharacterControl& runner, int kind, int deathType);
+    void hitFlyStep(float dt);
+    void tapStep(float dt);
+    void knockAwayStep(float dt);
+    void activationStep();
+    void releasePickups();
+    static void RecycleObstalce(ObstacleComponent& obstacle);
+    Routine recycleAfter(float time);
+
+    ClearDropObsCom clearFare_;
+    bool hitByPlayer_ = false;  ///< the runner that touched it last is the player
+    bool lastIsRender_ = true;
+};
+
+/// Beside an obstacle: how far behind the player it may fall before its group returns it.
+class ObstacleRecycle : public Component {
+public:
+    static void describe(Type<ObstacleRecycle>& type);
+    float distance = 0;  ///< world units
+};

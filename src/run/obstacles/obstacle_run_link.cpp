@@ -1,0 +1,151 @@
+#include "run/obstacles/obstacle_run_link.h"
+
+#include "engine/core/pending.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/character.h"
+#include "run/core/character_control.h"
+#include "run/core/game_control.h"
+#include "run/core/healthy.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/core/player_flags.h"
+#include "run/core/run_events.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/track/ground_manager.h"
+
+namespace obstacle_run {
+
+namespace {
+Character* characterOf(const CharacterControl& runner) { return runner.character.get(); }
+Character* playerCharacter() {
+    PlayerControl* player = PlayerControl::Instance();
+    return player ? player->character.get() : nullptr;
+}
+}  // namespace
+
+void raiseHurt(ObstacleComponent& obstacle, CharacterControl& runner, int kind, int deathType) {
+    CharacterGetObstacleEvent evt(&obstacle, &runner, kind, 0, static_cast<DeathType>(deathType));
+    GameEventDispatcher::dispatcherEvent(&obstacle, evt);
+}
+
+void raiseAcc(ObstacleComponent& obstacle, CharacterControl& runner, bool isAcc, float accTime,
+              bool speedUp) {
+    if (obstacle.cameraParamType == CameraParamType::替换相机参数加自动恢复)
+        pending("CameraParameterRecorder");
+    CharacterAccEvent evt(isAcc, &runner, accTime, nullptr, speedUp);
+    GameEventDispatcher::dispatcherEvent(&obstacle, evt);
+}
+
+void raiseBounce(ObstacleComponent& obstacle, CharacterControl& runner, glm::vec3 target, glm::vec3 start,
+                 float speedX, float gravity) {
+    CharacterBounceEvent evt(target, start, speedX, gravity, &runner, nullptr);
+    GameEventDispatcher::dispatcherEvent(&obstacle, evt);
+}
+
+bool inContainer(const ObstacleComponent&) {
+    pending("ObstacleContainer");
+    return false;
+}
+bool running() { return Master::IsGameRun(); }
+bool levelComplete() { return Master::gameState == GameState::LevelComplete; }
+
+bool isPlayer(const CharacterControl& runner) { return runner.IsPlayer(); }
+bool meetsObstacles(const CharacterControl& runner) {
+    const Character* c = characterOf(runner);
+    return c && c->invisible && !c->isTurnAround;
+}
+bool refusesSpeedZone(const CharacterControl& runner) {
+    const Character* c = characterOf(runner);
+    return c && (c->isRide || c->isDriverTiger || c->isSpeedUp);
+}
+bool ridesWithoutDriver(const CharacterControl& runner) {
+    const Character* c = characterOf(runner);
+    return c && c->isRide && runner.driverId < 1;
+}
+void setCanShift(CharacterControl& runner, bool canShift) {
+    if (Character* c = characterOf(runner)) c->isCanShift = canShift;
+}
+void countCombo(CharacterControl& runner, int combo) {
+    runner.characterData.onGotComboObj(static_cast<ComboType>(combo));
+}
+void setLife(CharacterControl& runner, int life) {
+    Character* c = characterOf(runner);
+    if (Healthy* healthy = c ? c->healthy.get() : nullptr) healthy->setHealthyValue(life);
+}
+SceneObject& runnerObject(CharacterControl& runner) { return runner.object(); }
+void clearAtResurrection(ObstacleComponent& obstacle) {
+    PlayerControl* player = PlayerControl::Instance();
+    if (!player) return;
+    Ref<ObstacleComponent> self = obstacle;
+    player->resurrectClearObstcleEvent = [self](float distance) {
+        if (ObstacleComponent* o = self.get()) o->RecurrentClearObstacleEvent(distance);
+    };
+}
+bool hitDebuff(CharacterControl&, ObstacleComponent&) {
+    pending("ObstacleDebuffInfo::HitDebuff");
+    return false;
+}
+void startStunt(int side) {
+    if (PlayerControl* player = PlayerControl::Instance()) player->OnStunt(side);
+}
+void changeSceneAfterThisGround(int sceneId) {
+    if (Character* c = playerCharacter()) {
+        c->minTrackIndex = -1;
+        c->maxTrackIndex = 1;
+    }
+    if (GroundManager* ground = GroundManager::Instance()) ground->ChangeSceneAfterThisGround(sceneId);
+}
+void bendRoad(ObstacleComponent&) { pending("CurvedShaderManager::SetCurved"); }
+void showWaterEffect() { pending("CameraFollow::ShowWaterEffect"); }
+void applyCameraParameters(ObstacleComponent&) { pending("CameraParameterRecorder::TriggerResult"); }
+void taskProgress(int task) {
+    if (GameControl* control = GameControl::instance.get()) control->onTaskProgress(task, 0);
+}
+
+SceneObject* player() {
+    PlayerControl* p = PlayerControl::Instance();
+    return p ? &p->object() : nullptr;
+}
+bool playerDoubleCoin() {
+    PlayerFlags* flags = PlayerFlags::instance.get();
+    return flags && flags->isDoubleCoin;
+}
+bool playerTurnedAround() {
+    Character* c = playerCharacter();
+    return c && c->isTurnAround;
+}
+bool playerMusic() {
+    Character* c = playerCharacter();
+    return c && c->isMusic;
+}
+std::optional<float> playerMagnet() {
+    Character* c = playerCharacter();
+    if (!c || !c->isMagnet) return std::nullopt;
+    return c->magnetDis;
+}
+std::optional<float> playerSpeed() {
+    PlayerControl* p = PlayerControl::Instance();
+    if (!p) return std::nullopt;
+    return p->speed;
+}
+SceneObject* pullTarget() {
+    pending("ShipsControl::petModelCtrl");
+    return player();
+}
+void rescue() { pending("PlayerControl::DoRescue"); }
+bool roadRunnerTakes(glm::vec3, int) {
+    pending("PlebManager::HitItem");
+    return false;
+}
+void debuffProp(int) { pending("ObstacleDebuffInfo::HitProp"); }
+void playCoinSound() { pending("MusicManager::PlayCoin"); }
+void showTreasureLabel() { pending("GameRunUI::ShowGetTreasure"); }
+void showSeaCardView() { pending("GameRunUI::ShowGetSeaCard"); }
+bool panelManagerExists() {
+    pending("UIManager::instance");
+    return true;
+}
+void pickupGoal(int) { pending("LevelModelManager::CompareTarget"); }
+
+}  // namespace obstacle_run

@@ -1,0 +1,114 @@
+#include "run/track/obstacle_container.h"
+
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/scene_object.h"
+#include "run/track/track_run_link.h"
+#include "run/track/track_runner.h"
+
+void ObstacleContainer::describe(Type<ObstacleContainer>& type) {
+    type.field("containerId", &ObstacleContainer::containerId);
+    type.method("Init", &ObstacleContainer::Init);
+}
+RIPPLE_TYPE(ObstacleContainer);
+
+BoxCollider* ObstacleContainer::box() const { return object().getComponent<BoxCollider>(); }
+
+void ObstacleContainer::onStart() {
+    if (type == ObstacleContainerType::曲线移动) {
+        AddChildInSplineMode();
+        pending("SplineObstacleAttribute::Init");
+    } else if (type == ObstacleContainerType::两点移动) {
+        pending("MoveObstacleAttribute::Init");
+    }
+    if (TrackRunner* player = TrackRunner::player()) playerTrans = &player->object();
+}
+
+bool ObstacleContainer::StartsByDistance(int activeType, float activeDistance, bool openDistanceMode,
+                                         glm::vec3 player, glm::vec3 playerForward, glm::vec3 container) {
+    if (activeType != 0) return false;  // a trigger or a keyframe starts it
+    if (openDistanceMode) return glm::length(player - container) < activeDistance;
+    return glm::dot(playerForward, container - player) < activeDistance;
+}
+
+void ObstacleContainer::onUpdate() {
+    if (!track_run::isRunning()) return;
+    if (!enabled && playerTrans &&
+        (type == ObstacleContainerType::两点移动 || type == ObstacleContainerType::曲线移动)) {
+        // The start settings (kind, distance, distance mode) live on the
+        // movement attribute of the container's type.
+        pending(type == ObstacleContainerType::两点移动 ? "MoveObstacleAttribute::activeType"
+                                                        : "SplineObstacleAttribute::activeType");
+    }
+    UpdateLate();
+}
+
+void ObstacleContainer::onTriggerEnter(Collider& other) {
+    if (!other.object().hasTag("Player")) return;
+    if (BoxCollider* b = box()) b->setEnabled(false);
+    enabled = true;
+}
+
+void ObstacleContainer::Init() {
+    enabled = false;
+    // The box is switched on only for a trigger start, which the attribute knows.
+    if (BoxCollider* b = box()) b->setEnabled(false);
+    pending(type == ObstacleContainerType::两点移动 ? "MoveObstacleAttribute::Reset"
+                                                    : "SplineObstacleAttribute::Reset");
+}
+
+void ObstacleContainer::UpdateLate() {
+    if (!track_run::isRunning() || !enabled) return;
+    if (type == ObstacleContainerType::曲线移动)
+        pending("SplineObstacleAttribute::Update");
+    else if (type == ObstacleContainerType::两点移动)
+        pending("MoveObstacleAttribute::Update");
+}
+
+void ObstacleContainer::AddChildInSplineMode() {
+    if (Child) return;
+    SceneObject& child = SceneObject::create("Spline_Child", &object());
+    child.setLocalPosition(glm::vec3(0));
+    child.setLocalRotation(glm::quat(1, 0, 0, 0));
+    child.setLocalScale(glm::vec3(1));
+    child.setActive(true);
+    Child = child;
+}
+
+void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
+    SceneObject& self = object();
+    self.setLocalPosition(obsInfo.localPosition);
+    self.setLocalRotation(math::sanitize(obsInfo.localRotation));
+    self.setLocalScale(obsInfo.localScale);
+    if (BoxCollider* b = box()) {
+        b->center = obsInfo.center;
+        b->size = obsInfo.size;
+    }
+    type = obsInfo.type;
+    if (type == ObstacleContainerType::两点移动)
+        pending("MoveObstacleAttribute::Deserialize");
+    else if (type == ObstacleContainerType::曲线移动)
+        pending("SplineObstacleAttribute::Deserialize");
+}
+
+ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
+    ObstacleContainerFieldInfo info;
+    info.containerId = containerId;
+    info.type = type;
+    const SceneObject& self = object();
+    info.localPosition = self.localPosition();
+    info.localRotation = self.localRotation();
+    info.localScale = self.localScale();
+    if (const BoxCollider* b = box()) {
+        info.center = b->center;
+        info.size = b->size;
+    }
+    // The movement part of the record comes from the attribute of the type.
+    if (type == ObstacleContainerType::两点移动)
+        pending("ObstacleContainerFieldInfo::SetMoveObstacleInfo");
+    else if (type == ObstacleContainerType::曲线移动)
+        pending("ObstacleContainerFieldInfo::SetSplineObstacleInfo");
+    return info;
+}

@@ -1,0 +1,277 @@
+#include "ui/front/game_helper_enums.h"
+
+#include "engine/data/type.h"
+
+void describe(Enum<DealReason>& e) {
+    using E = DealReason;
+    e.value("Unlock", E::Unlock);
+    e.value("Upgrade", E::Upgrade);
+    e.value("QuickUpgrade", E::QuickUpgrade);
+    e.value("Other", E::Other);
+    e.value("Intelligent", E::Intelligent);
+}
+
+void describe(Enum<PayReason>& e) {
+    using E = PayReason;
+    e.value("Buy", E::Buy);
+    e.value("Unlock_Level", E::Unlock_Level);
+    e.value("Upgrade_Weapon", E::Upgrade_Weapon);
+    e.value("Upgrade_Role", E::Upgrade_Role);
+}
+
+void describe(Enum<PayPosCustom>& e) {
+    using E = PayPosCustom;
+    e.value("UnDefine", E::UnDefine);
+    e.value("None", E::None);
+    e.value("AD", E::AD);
+    e.value("选人界面", E::选人界面);
+    e.value("武器界面", E::武器界面);
+    e.value("宠物界面", E::宠物界面);
+    e.value("坐骑界面", E::坐骑界面);
+    e.value("换肤界面", E::换肤界面);
+    e.value("选关界面", E::选关界面);
+    e.value("关前推送界面", E::关前推送界面);
+    e.value("结算推送界面", E::结算推送界面);
+    e.value("升级界面", E::升级界面);
+    e.value("游戏中升级界面", E::游戏中升级界面);
+    e.value("商店界面", E::商店界面);
+    e.value("十连抽界面", E::十连抽界面);
+    e.value("大转盘界面", E::大转盘界面);
+    e.value("VIP界面", E::VIP界面);
+    e.value("运行界面", E::运行界面);
+    e.value("死亡复活界面", E::死亡复活界面);
+    e.value("提升能力界面", E::提升能力界面);
+    e.value("账号升级界面", E::账号升级界面);
+    e.value("掉落礼包", E::掉落礼包);
+    e.value("大礼包界面", E::大礼包界面);
+    e.value("关卡结算界面", E::关卡结算界面);
+    e.value("翻牌界面", E::翻牌界面);
+    e.value("结束重新开始游戏界面", E::结束重新开始游戏界面);
+    e.value("装备界面", E::装备界面);
+    e.value("试衣间", E::试衣间);
+    e.value("在线奖励界面", E::在线奖励界面);
+    e.value("热气球界面", E::热气球界面);
+    e.value("船界面", E::船界面);
+    e.value("全明星赛入口", E::全明星赛入口);
+    e.value("导演的礼物界面", E::导演的礼物界面);
+    e.value("重走世界尽头入口", E::重走世界尽头入口);
+    e.value("学习技能界面", E::学习技能界面);
+    e.value("实物转盘界面", E::实物转盘界面);
+    e.value("重新录制", E::重新录制);
+    e.value("购买红包炸弹", E::购买红包炸弹);
+    e.value("装扮界面", E::装扮界面);
+    e.value("帽子界面", E::帽子界面);
+    e.value("背包界面", E::背包界面);
+    e.value("鱼界面", E::鱼界面);
+    e.value("伙伴队界面", E::伙伴队界面);
+    e.value("伙伴队升级界面", E::伙伴队升级界面);
+    e.value("船升级界面", E::船升级界面);
+    e.value("伙伴队主界面", E::伙伴队主界面);
+    e.value("提升战力界面", E::提升战力界面);
+    e.value("提示界面", E::提示界面);
+    e.value("活动界面", E::活动界面);
+    e.value("捕鱼争霸赛详情界面", E::捕鱼争霸赛详情界面);
+    e.value("道具购买界面", E::道具购买界面);
+    e.value("继续追击界面", E::继续追击界面);
+    e.value("主界面", E::主界面);
+    e.value("关卡详情界面", E::关卡详情界面);
+    e.value("体力界面", E::体力界面);
+    e.value("推送封面到选人", E::推送封面到选人);
+    e.value("推送选人到伙伴", E::推送选人到伙伴);
+    e.value("推送选人到背包", E::推送选人到背包);
+    e.value("推送选人到豆豆", E::推送选人到豆豆);
+    e.value("推送选人到武器", E::推送选人到武器);
+    e.value("推送游戏到主菜单", E::推送游戏到主菜单);
+    e.value("推送大地图到主菜单", E::推送大地图到主菜单);
+}
+
+void describe(Enum<PayPos>& e) {
+    using E = PayPos;
+    e.value("UnDefine", E::UnDefine);
+    e.value("None", E::None);
+    e.value("AD", E::AD);
+    e.value("选人界面", E::选人界面);
+    e.value("武器界面", E::武器界面);
+    e.value("宠物界面", E::宠物界面);
+    e.value("坐骑界面", E::坐骑界面);
+    e.value("换肤界面", E::换肤界面);
+    e.value("选关界面", E::选关界面);
+    e.value("关前推送界面", E::关前推送界面);
+    e.value("结算推送界面", E::结算推送界面);
+    e.value("升级界面", E::升级界面);
+    e.value("游戏中升级界面", E::游戏中升级界面);
+    e.value("商店界面", E::商店界面);
+    e.value("十连抽界面", E::十连抽界面);
+    e.value("大转盘界面", E::大转盘界面);
+    e.value("VIP界面", E::VIP界面);
+    e.value("运行界面", E::运行界面);
+    e.value("死亡复活界面", E::死亡复活界面);
+    e.value("提升能力界面", E::提升能力界面);
+    e.value("账号升级界面", E::账号升级界面);
+    e.value("掉落礼包", E::掉落礼包);
+    e.value("大礼包界面", E::大礼包界面);
+    e.value("关卡结算界面", E::关卡结算界面);
+    e.value("翻牌界面", E::翻牌界面);
+    e.value("结束重新开始游戏界面", E::结束重新开始游戏界面);
+    e.value("游戏自定义开始", E::游戏自定义开始);
+}
+
+void describe(Enum<ItemIDCustom>& e) {
+    using E = ItemIDCustom;
+    e.value("None", E::None);
+    e.value("Diamond", E::Diamond);
+    e.value("Coin", E::Coin);
+    e.value("FishQun1", E::FishQun1);
+    e.value("FishQun2", E::FishQun2);
+    e.value("FishQun3", E::FishQun3);
+    e.value("双倍金币道具货币", E::双倍金币道具货币);
+    e.value("磁铁时间道具货币", E::磁铁时间道具货币);
+    e.value("头盔时间道具货币", E::头盔时间道具货币);
+    e.value("技能时间道具货币", E::技能时间道具货币);
+    e.value("Pet_Skill", E::Pet_Skill);
+    e.value("Magnet", E::Magnet);
+    e.value("RideShard", E::RideShard);
+    e.value("Pet1", E::Pet1);
+    e.value("Pet2", E::Pet2);
+    e.value("Pet3", E::Pet3);
+    e.value("PetMax", E::PetMax);
+    e.value("Suipian1", E::Suipian1);
+    e.value("PetNet", E::PetNet);
+    e.value("Fish1", E::Fish1);
+    e.value("Role1", E::Role1);
+    e.value("Role101", E::Role101);
+    e.value("Role102", E::Role102);
+    e.value("Role103", E::Role103);
+    e.value("Role104", E::Role104);
+    e.value("Role105", E::Role105);
+    e.value("Role106", E::Role106);
+    e.value("Role107", E::Role107);
+    e.value("Role108", E::Role108);
+    e.value("Package", E::Package);
+    e.value("Skill", E::Skill);
+    e.value("技能时间", E::技能时间);
+    e.value("双倍金币", E::双倍金币);
+    e.value("磁铁时间", E::磁铁时间);
+    e.value("ToyCard1", E::ToyCard1);
+    e.value("ToyCard2", E::ToyCard2);
+    e.value("ToyCard3", E::ToyCard3);
+    e.value("ToyCard4", E::ToyCard4);
+    e.value("Physical", E::Physical);
+    e.value("实物转盘消耗", E::实物转盘消耗);
+    e.value("Hat", E::Hat);
+    e.value("Backpack", E::Backpack);
+    e.value("Collocation", E::Collocation);
+    e.value("Resurrect", E::Resurrect);
+    e.value("Lottery", E::Lottery);
+    e.value("Free_Game", E::Free_Game);
+    e.value("VIP", E::VIP);
+    e.value("Level_Star", E::Level_Star);
+    e.value("Car", E::Car);
+    e.value("Boomb", E::Boomb);
+    e.value("Grass", E::Grass);
+    e.value("Time", E::Time);
+    e.alias("红包炸弹", E::红包炸弹);
+    e.value("Oil", E::Oil);
+    e.value("Equip_Start", E::Equip_Start);
+    e.value("Skin_Start", E::Skin_Start);
+    e.value("Rider_Start", E::Rider_Start);
+    e.value("Snow_Board", E::Snow_Board);
+    e.value("DoubleAttack", E::DoubleAttack);
+    e.value("HpRecover", E::HpRecover);
+    e.value("YiJiBiSha", E::YiJiBiSha);
+    e.value("PAOZHU", E::PAOZHU);
+    e.value("ReelStart", E::ReelStart);
+    e.value("FragmentStart", E::FragmentStart);
+    e.value("WeaponStart", E::WeaponStart);
+    e.value("GameLevel", E::GameLevel);
+    e.value("Egg", E::Egg);
+    e.value("Fish", E::Fish);
+    e.value("Ship", E::Ship);
+    e.value("Companion", E::Companion);
+    e.value("兑换券瓦努阿图", E::兑换券瓦努阿图);
+    e.value("兑换券加拿大", E::兑换券加拿大);
+    e.value("兑换券澳大利亚", E::兑换券澳大利亚);
+    e.value("兑换券斯里兰卡", E::兑换券斯里兰卡);
+    e.value("兑换券古巴", E::兑换券古巴);
+    e.value("兑换券泰国", E::兑换券泰国);
+    e.value("兑换券日本", E::兑换券日本);
+    e.value("话费", E::话费);
+    e.value("红包", E::红包);
+    e.value("在线领取奖励", E::在线领取奖励);
+    e.value("导演的礼物", E::导演的礼物);
+    e.value("翻牌界面消耗", E::翻牌界面消耗);
+    e.value("重新录制", E::重新录制);
+    e.value("SeaCard", E::SeaCard);
+    e.value("普通宝箱", E::普通宝箱);
+    e.value("特殊宝箱", E::特殊宝箱);
+    e.value("TeamGiftPack", E::TeamGiftPack);
+    e.value("神秘三剑客", E::神秘三剑客);
+    e.value("探险家的福利", E::探险家的福利);
+    e.value("特权礼包", E::特权礼包);
+    e.value("TeamRedPacket", E::TeamRedPacket);
+}
+
+void describe(Enum<TypeSkill>& e) {
+    using E = TypeSkill;
+    e.value("None", E::None);
+    e.value("防护盾", E::防护盾);
+    e.value("鼻涕虫", E::鼻涕虫);
+    e.value("点石成金", E::点石成金);
+    e.value("小兔子", E::小兔子);
+    e.value("光波弹", E::光波弹);
+    e.value("拾取或咬怪", E::拾取或咬怪);
+}
+
+void describe(Enum<GameModel>& e) {
+    using E = GameModel;
+    e.value("None", E::None);
+    e.value("冒险模式", E::冒险模式);
+    e.value("多人模式", E::多人模式);
+    e.value("竞技场模式", E::竞技场模式);
+    e.value("捕鱼模式", E::捕鱼模式);
+    e.value("射击模式", E::射击模式);
+}
+
+void describe(Enum<TypeModelSpecial>& e) {
+    using E = TypeModelSpecial;
+    e.value("竞技场", E::竞技场);
+    e.value("Boss争霸", E::Boss争霸);
+}
+
+void describe(Enum<FishRewardType>& e) {
+    using E = FishRewardType;
+    e.value("鱼群", E::鱼群);
+    e.value("鲨鱼", E::鲨鱼);
+    e.value("鱼群2", E::鱼群2);
+}
+
+void describe(Enum<NOTE_FROM>& e) {
+    using E = NOTE_FROM;
+    e.value("GET_CD_KEY", E::GET_CD_KEY);
+    e.value("OPEN_RANK", E::OPEN_RANK);
+    e.value("GET_RANK_DATA", E::GET_RANK_DATA);
+    e.value("OPEN_GAME_CENTER", E::OPEN_GAME_CENTER);
+}
+
+void describe(Enum<NOTE_REASON>& e) {
+    using E = NOTE_REASON;
+    e.value("NO_NET", E::NO_NET);
+}
+
+void describe(Enum<TypeButtonPay>& e) {
+    using E = TypeButtonPay;
+    e.value("None", E::None);
+    e.value("Unlock", E::Unlock);
+    e.value("Upgrade", E::Upgrade);
+    e.value("Reborn", E::Reborn);
+    e.value("QuickUpgrade", E::QuickUpgrade);
+    e.value("QuickReborn", E::QuickReborn);
+}
+
+void describe(Enum<TypeLoad>& e) {
+    using E = TypeLoad;
+    e.value("Intelligent", E::Intelligent);
+    e.value("Manually", E::Manually);
+}
+
+std::string_view nameOf(ItemIDCustom id) { return enumInfoOf<ItemIDCustom>().nameOf(static_cast<int>(id)); }

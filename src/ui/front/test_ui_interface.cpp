@@ -1,0 +1,28 @@
+#include <string>
+
+#include "engine/core/pending.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/sorvik_log.h"
+#include "ui/front/collectible_contracts.h"
+#include "ui/front/ui_interface.h"
+
+int TestUIInterface::getDistance() { return static_cast<int>(DynamicData::RunDistance()); }
+
+int TestUIInterface::getPlayerScore() { return static_cast<int>(DynamicData::RunScore()); }
+
+void TestUIInterface::overCg() {
+    if (SceneObject* control = SceneObject::find("Control")) control->sendMessage("OverCG");
+}
+
+float TestUIInterface::getCurNum() { throw NotImplementedError("TestUIInterface::getCurNum"); }
+
+bool TestUIInterface::isShoot(int) { throw NotImplementedError("TestUIInterface::isShoot"); }
+
+void TestUIInterface::PlayChoiceAnima(int) { SorvikLog::Log(" call local PlayChoiceAnima"); }
+
+void TestUIInterface::PlayRoleChoiceAnima(int) { SorvikLog::Log(" call local PlayRoleChoiceAnima"); }
+
+void TestUIInterface::UseBufferProp() { SorvikLog::Error("Use default bufferprop"); }
+
+void TestUIInterface::SetGamePauseBtnEnable(bool) { pending("KqUIManager::GetPanel"); }

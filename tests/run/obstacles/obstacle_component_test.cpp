@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "obstacle_fixture.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/track/obstacle_field_info.h"
+#include "run/track/spawn_manager.h"
+
+namespace {
+
+class ObstacleComponentTest : public ObstacleTest {
+protected:
+    ObstacleComponentTest() {}
+
+    ObstacleComponent& obstacle(TriggerResult result, glm::vec3 at = glm::vec3(0, 0, 20)) {
+        SceneObject& obj = SceneObject::create("Rock");
+        obj.setTag("Obstacle");
+        obj.setPosition(at);
+        ObstacleComponent& o = obj.addComponent<ObstacleComponent>();
+        o.triggerResult = result;
+        return o;
+    }
+};
+
+}  // namespace
+
+TEST_F(ObstacleComponentTest, OnlyTheHurtingResultsHurt) {
+    const std::set<int> hurting = {0, 8, 9};
+    for (int result = 0; result <= 17; ++result) {
+        ObstacleComponent& o = obstacle(static_cast<TriggerResult>(result));
+        EXPECT_EQ(o.CheckPlayerHurt(), hurting.count(result) == 1) << "result " << result;
+    }
+}
+
+TEST_F(ObstacleComponentTest, RunnerAIDodgesOnlyWhereTheObstacleAllows) {
+    ObstacleComponent& o = obstacle(TriggerResult::角色受伤);
+    EXPECT_EQ(o.GetMoveDir(), 4) << "no way set: the middle";
+    o.left = true;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(o.GetMoveDir(), 2);
+    o.left = false;
+    o.up = o.right = true;
+    std::set<int> seen;
+    for (int i = 0; i < 100; ++i) seen.insert(o.GetMoveDir());
+    EXPECT_EQ(seen, (std::set<int>{0, 3}));
+}
+
+TEST_F(ObstacleComponentTest, AHitFlyLastsTwoSecondsThenTheObstacleIsOff) {
+    player();
+    ObstacleComponent& o = obstacle(TriggerResult::角色受伤);
+    o.Init();
+    o.OnHitFly({0, 0, 1}, {0, 1, 0});
+    EXPECT_TRUE(o.CheckHitFly());
+    EXPECT_EQ(o.flyDir, glm::vec3(0, 60, 200));
+    world.run(99);  // 1.98 s
+    EXPECT_TRUE(o.object().activeSelf());
+    EXPECT_NEAR(o.object().position().z, 20 + 200 * 1.98f, 0.5f);
+    world.run(2);
+    EXPECT_FALSE(o.object().activeSelf());
+}
+
+TEST_F(ObstacleComponentTest, ThePlacementSetsTheObstacleUpForItsResult) {
+    ObstacleComponentFieldInfo info;
+    info.localPosition = {1, 0, 7};
+    info.up = info.right = true;
+    info.aiType = 1;
+    info.skillProtected = true;
+    info.flySpeed = 9;
+    info.gravity = 40;
+    info.upSpeed = 3;
+    info.accTime = 1.5f;
+
+    ObstacleComponent& bounce = obstacle(TriggerResult::弹跳);
+    bounce.Deserialize(info, true);
+    EXPECT_EQ(bounce.object().localPosition(), glm::vec3(1, 0, 7));
+    EXPECT_TRUE(bounce.up && bounce.right && !bounce.left);
+    EXPECT_EQ(bounce.GetAIType(), AIType::普通);
+    EXPECT_TRUE(bounce.skillProtected);
+    EXPECT_FLOAT_EQ(bounce.triggerData.flySpeed, 9);
+    EXPECT_FLOAT_EQ(bounce.triggerData.gravity, 40);
+    EXPECT_FLOAT_EQ(bounce.triggerData.upSpeed, 15) << "always the template's";
+
+    // Knock-away speeds stay the template's; only speed zones take the duration.
+    ObstacleComponent& knock = obstacle(TriggerResult::碰撞击飞);
+    knock.Deserialize(info, true);
+    EXPECT_FLOAT_EQ(knock.triggerData.flySpeed, 15);
+    EXPECT_FLOAT_EQ(knock.triggerData.gravity, 15);
+    EXPECT_FLOAT_EQ(knock.triggerData.accTime, 0.7f);
+    ObstacleComponent& zone = obstacle(TriggerResult::减速);
+    zone.Deserialize(info, true);
+    EXPECT_FLOAT_EQ(zone.triggerData.accTime, 1.5f);
+
+    // A broken-line mover keeps the template's own settings.
+    ObstacleComponent& mover = obstacle(TriggerResult::角色受伤);
+    mover.type = ObstacleType::折线移动;
+    mover.Deserialize(info, true);
+    EXPECT_EQ(mover.object().localPosition(), glm::vec3(1, 0, 7));
+    EXPECT_FALSE(mover.up);
+    EXPECT_EQ(mover.GetAIType(), AIType::忽略);
+    EXPECT_FALSE(mover.skillProtected);
+}
+
+TEST_F(ObstacleComponentTest, AnActivationDistanceOfOneMeansThirtyFive) {
+    for (auto [stored, applied] : {std::pair{1.f, 35.f}, {1.5f, 1.5f}, {0.f, 0.f}, {35.f, 35.f}}) {
+        ObstacleComponentFieldInfo info;
+        info.activeAnimDis = stored;
+        ObstacleComponent& o = obstacle(TriggerResult::角色受伤);
+        o.Deserialize(info, true);
+        EXPECT_FLOAT_EQ(o.activeAnimDis, applied) << stored;
+    }
+}
+
+TEST_F(ObstacleComponentTest, TheMechanismBitsPickWhatABouncePadShows) {
+    ObstacleComponent& pad = obstacle(TriggerResult::弹跳);
+    SceneObject& platform = SceneObject::create("Platform", &pad.object());
+    pad.triggerData.bounceStart = SceneObject::create("Start", &platform);
+    pad.triggerData.bounceTarget = SceneObject::create("Target", &pad.object());
+    SceneObject* m[4];
+    Ref<SceneObject>* slots[] = {&pad.triggerData.openMechanism1, &pad.triggerData.openMechanism2,
+                                 &pad.triggerData.openMechanism3, &pad.triggerData.openMechanism4};
+    for (int k = 0; k < 4; ++k) {
+        m[k] = &SceneObject::create("Mechanism" + std::to_string(k + 1), &pad.object());
+        *slots[k] = m[k];
+    }
+    ObstacleComponentFieldInfo info;
+    info.mechanismCount = 5;
+    info.openMechanism3 = {0, 2, 6};
+    info.bounceTarget = {0, 0, 18};
+    pad.Deserialize(info, true);
+    EXPECT_TRUE(m[0]->activeSelf());
+    EXPECT_FALSE(m[1]->activeSelf());
+    EXPECT_TRUE(m[2]->activeSelf());
+    EXPECT_FALSE(m[3]->activeSelf());
+    EXPECT_EQ(m[2]->localPosition(), glm::vec3(0, 2, 6));
+    EXPECT_EQ(pad.triggerData.bounceTarget->localPosition(), glm::vec3(0, 0, 18));
+    EXPECT_FALSE(platform.activeSelf()) << "mechanisms replace the take-off platform";
+
+    info.mechanismCount = 0;
+    pad.Deserialize(info, true);
+    for (SceneObject* mechanism : m) EXPECT_FALSE(mechanism->activeSelf());
+    EXPECT_TRUE(platform.activeSelf());
+}
+
+TEST_F(ObstacleComponentTest, TheResurrectionClearsHurtingObstaclesAheadAndAllBehind) {
+    player({0, 0, 0});
+    ObstacleComponent& killer = obstacle(TriggerResult::复活销毁加角色受伤, {0, 0, 5});
+    ObstacleComponent& near = obstacle(TriggerResult::角色受伤, {0, 0, 90});
+    ObstacleComponent& far = obstacle(TriggerResult::不销毁加角色受伤, {0, 0, 130});
+    ObstacleComponent& behind = obstacle(TriggerResult::角色受伤, {0, 0, -400});
+    ObstacleComponent& guarded = obstacle(TriggerResult::角色受伤, {0, 0, 30});
+    guarded.skillProtected = true;
+    ObstacleComponent& pad = obstacle(TriggerResult::弹跳, {0, 0, 30});
+    ObstacleComponent& flying = obstacle(TriggerResult::角色受伤, {0, 0, 30});
+    flying.OnHitFly({0, 0, 1}, {0, 1, 0});
+
+    killer.RecurrentClearObstacleEvent(100);
+
+    EXPECT_FALSE(killer.object().activeSelf());
+    EXPECT_FALSE(near.object().activeSelf());
+    EXPECT_FALSE(behind.object().activeSelf());
+    EXPECT_TRUE(far.object().activeSelf());
+    EXPECT_TRUE(guarded.object().activeSelf());
+    EXPECT_TRUE(pad.object().activeSelf());
+    EXPECT_TRUE(flying.object().activeSelf());
+    EXPECT_EQ(pool->idleCount("Rock"), 3);
+}
+
+TEST_F(ObstacleComponentTest, InitReadiesAPooledObstacleForItsNextShow) {
+    player();
+    ObstacleComponent& o = obstacle(TriggerResult::碰撞击飞);
+    SceneObject& child = SceneObject::create("Model", &o.object());
+    o.obstacleTrans = child;
+    o.type = ObstacleType::两点移动;
+    child.setLocalPosition({3, 4, 5});
+    o.isTriggered = o.isHitFly = o.isPause = o.isRecycle = o.isSkillShoot = true;
+    o.triggerEndTime = 1.2f;
+    child.setActive(false);
+    o.Init();
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_EQ(child.localPosition(), glm::vec3(0));
+    EXPECT_FALSE(o.isTriggered || o.isHitFly || o.isPause || o.isRecycle || o.isSkillShoot);
+    EXPECT_FLOAT_EQ(o.triggerEndTime, 0);
+    EXPECT_FALSE(o.Enabled) << "movers wait for their activation";
+    EXPECT_EQ(ObstacleComponent::playerTrans.get(), SceneObject::find("Player"));
+}
+
+TEST_F(ObstacleComponentTest, AHiddenPlacementSwitchesTheMeshesOffAndTheNextShowsThem) {
+    ObstacleComponent& o = obstacle(TriggerResult::角色受伤);
+    SceneObject& model = SceneObject::create("Model", &o.object());
+    MeshRenderer& mesh = model.addComponent<MeshRenderer>();
+    model.setActive(false);
+    ObstacleComponentFieldInfo hidden;
+    hidden.isRender = false;
+    o.Deserialize(hidden, true);
+    o.Init();
+    EXPECT_FALSE(mesh.enabled()) << "inactive children too";
+    o.Deserialize(ObstacleComponentFieldInfo{}, true);
+    o.Init();
+    EXPECT_TRUE(mesh.enabled());
+}

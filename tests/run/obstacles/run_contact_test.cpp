@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "obstacle_fixture.h"
+#include "run/core/character_control.h"
+#include "run/core/run_events.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickup_spawn_group.h"
+#include "run/track/spawn_manager.h"
+
+namespace {
+
+SceneObject& trigger(const std::string& name, float z) {
+    SceneObject& o = SceneObject::create(name);
+    o.setPosition({0, 1, z});
+    auto& box = o.addComponent<BoxCollider>();
+    box.size = {3, 3, 1};
+    box.isTrigger = true;
+    return o;
+}
+
+}  // namespace
+
+// The player runs through a coin and into a rock: its trigger collects the
+// one and hands itself to the other.
+TEST_F(ObstacleTest, ThePlayersTriggerCollectsCoinsAndMeetsObstacles) {
+    CharacterControl& me = player();
+    auto& body = me.object().addComponent<CharacterController>();
+    body.center = {0, 1, 0};
+
+    SceneObject& coinObj = trigger("Coin", 3);
+    PickupSpawn& coin = coinObj.addComponent<PickupSpawn>();
+    coin.pickupDatas = {{PickUpType::金币, 1}};
+    coin.Init(true, nullptr);
+
+    SceneObject& rock = trigger("Rock", 6);
+    rock.setTag("Obstacle");
+    ObstacleComponent& obstacle = rock.addComponent<ObstacleComponent>();
+    obstacle.Init();
+
+    const int coins = GameDataManager::getVali(G_DataType::Coin_Collection);
+    world.step();
+    for (int i = 0; i < 3; ++i) {
+        body.move({0, 0, 3});
+        world.step();
+    }
+    EXPECT_TRUE(coin.HasHit);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Coin_Collection) - coins, 1);
+    EXPECT_FALSE(coinObj.activeSelf()) << "back in the pool";
+    int hurts = 0;
+    for (const RaisedEvent& e : events) hurts += e.tag == CharacterGetObstacleEvent::Name && e.runner == &me;
+    EXPECT_EQ(hurts, 1);
+}
+
+// A group shown by its own trigger comes when the player runs in, every time,
+// and for nobody else.
+TEST_F(ObstacleTest, ATriggerGroupIsShownWhenThePlayerRunsIntoIt) {
+    putTemplate("Pickups/Coin", "<PickupSpawn spawnID=\"1\"/>");
+    pool->pickups = {TemplateRef("Pickups/Coin")};
+    CharacterControl& me = player();
+    auto& body = me.object().addComponent<CharacterController>();
+    body.center = {0, 1, 0};
+    CharacterControl& other = rival({3, 0, 0});
+    auto& otherBody = other.object().addComponent<CharacterController>();
+    otherBody.center = {0, 1, 0};
+
+    SceneObject& gateObj = trigger("Gate", 6);
+    gateObj.setPosition({3, 1, 6});
+    PickupSpawnGroup& byRival = gateObj.addComponent<PickupSpawnGroup>();
+    byRival.spawnGroupTriggerType = SpawnGroupTriggerType::触发器激活;
+    byRival.position = {{0, 0, 10}};
+    SceneObject& groupObj = trigger("Coins", 6);
+    PickupSpawnGroup& group = groupObj.addComponent<PickupSpawnGroup>();
+    group.spawnGroupTriggerType = SpawnGroupTriggerType::触发器激活;
+    group.position = {{0, 0, 10}, {0, 0, 12}};
+
+    world.step();
+    for (int i = 0; i < 3; ++i) {
+        body.move({0, 0, 3});
+        otherBody.move({0, 0, 3});
+        world.step();
+    }
+    EXPECT_TRUE(group.isSpawned);
+    EXPECT_TRUE(group.pickupArr[0]);
+    EXPECT_FALSE(byRival.isSpawned) << "rivals show nothing";
+}

@@ -1,0 +1,267 @@
+// The helper facade: level arithmetic, payments that take a whole price or
+// nothing, pay points priced from the table, day counters and text parsing.
+#include "ui/front/game_helper.h"
+
+#include <stdexcept>
+
+#include "engine/canvas/text.h"
+#include "engine/core/time.h"
+#include "engine/data/templates.h"
+#include "engine/storage/files.h"
+#include "foundation/player_utils.h"
+#include "front_fixture.h"
+#include "ui/framework/touch_listener.h"
+#include "ui/front/game_helper_write_file.h"
+
+namespace {
+
+class HelperTest : public FrontTest {
+protected:
+    /// Records every result the caller hears.
+    CallBack_Void_B heard() {
+        return [this](bool ok) { results.push_back(ok); };
+    }
+    std::vector<bool> results;
+};
+
+PayConfigItem price(int coin, int diamond, int fragmentId = -1, int fragments = 0, float money = 0) {
+    PayConfigItem p;
+    p.priceInCoin = coin;
+    p.priceInDiamond = diamond;
+    p.buyInFragmentId = fragmentId;
+    p.priceInFragment = fragments;
+    p.priceInMoney = money;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(HelperTest, LevelArithmeticOverStagesAndRebirths) {
+    struct Case {
+        int itemLevel, maxLevel, rebornMax;
+        int level, rebornCount, rebornLevel;
+        bool ready, exhausted, atMax;
+    } cases[] = {
+        {1, 10, 2, 1, 0, 10, false, false, false},   {10, 10, 2, 10, 0, 10, true, false, false},
+        {11, 10, 2, 11, 1, 20, false, false, false}, {30, 10, 2, 30, 2, 30, true, true, true},
+        {0, 10, 2, 1, 0, 10, false, false, false},  // level 0 counts as the minimum
+        {7, 0, 2, 7, 0, 0, true, false, true},      // no stages: always ready and at maximum
+    };
+    own(31, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.itemLevel << " max " << c.maxLevel);
+        items->UpgradeItemTo(31, c.itemLevel);
+        FakeModel pet(31, c.maxLevel, c.rebornMax);  // arithmetic takes a reference
+        EXPECT_EQ(GameHelper::getLevel(pet), c.level);
+        EXPECT_EQ(GameHelper::getRebornCount(pet), c.rebornCount);
+        EXPECT_EQ(GameHelper::getRebornLevel(pet), c.rebornLevel);
+        EXPECT_EQ(GameHelper::isReborn(pet), c.ready);
+        EXPECT_EQ(GameHelper::isRebornMax(pet), c.exhausted);
+        EXPECT_EQ(GameHelper::isMaxLevel(pet), c.atMax);
+    }
+}
+
+TEST_F(HelperTest, ADealTakesOnePriceWholeOrNothing) {
+    struct Case {
+        const char* what;
+        PayConfigItem price;
+        int coins, diamonds, fragments;
+        bool paid;
+        int coinsAfter, diamondsAfter, fragmentsAfter;
+    } cases[] = {
+        {"coins before diamonds, short of coins", price(100, 10), 50, 20, 0, false, 50, 20, 0},
+        {"coins", price(100, 10), 150, 20, 0, true, 50, 20, 0},
+        {"diamonds alone", price(0, 10), 150, 20, 0, true, 150, 10, 0},
+        {"fragments first", price(200, 0, 1041, 5), 300, 0, 5, true, 300, 0, 0},
+        {"short of fragments, coins instead", price(200, 0, 1041, 5), 300, 0, 3, true, 100, 0, 3},
+        {"fragments only, short", price(0, 0, 1041, 5), 300, 0, 3, false, 300, 0, 3},
+        {"nothing to pay", price(0, 0), 0, 0, 0, true, 0, 0, 0},
+        {"money waits for its result", price(0, 0, -1, 0, 6), 300, 30, 0, false, 300, 30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        own(2, c.coins), own(1, c.diamonds), own(1041, c.fragments);
+        results.clear();
+        auto pet = std::make_shared<FakeModel>(31);
+        GameHelper::dealPay(&c.price, pet, 4, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+        EXPECT_EQ(count(2), c.coinsAfter);
+        EXPECT_EQ(count(1), c.diamondsAfter);
+        EXPECT_EQ(count(1041), c.fragmentsAfter);
+        if (c.paid) {
+            EXPECT_EQ(pet->deals, (std::vector<FakeModel::Deal>{{DealReason::Upgrade, 4}}));
+            EXPECT_EQ(results, std::vector<bool>{true});
+        } else {
+            EXPECT_TRUE(pet->deals.empty());
+            EXPECT_TRUE(results.empty()) << "a shortage reports nothing";
+        }
+    }
+}
+
+TEST_F(HelperTest, AMoneyPriceCompletesOnceOnItsResultAndTakesNothingElse) {
+    auto pet = std::make_shared<FakeModel>(31);
+    PayConfigItem both = price(100, 0, -1, 0, 6);
+    own(2, 50);  // short of coins: the deal waits for money
+    GameHelper::dealPay(&both, pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    EXPECT_TRUE(results.empty());
+    own(2, 500);  // coins arrive meanwhile; the money still pays
+    GameHelper::OnPayResult(true, 0, 0);
+    EXPECT_EQ(count(2), 500) << "money paid: no coins on top";
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(pet->deals.size(), 1u);
+    GameHelper::OnPayResult(true, 0, 0);  // a repeated result grants nothing
+    EXPECT_EQ(pet->deals.size(), 1u);
+    EXPECT_EQ(results.size(), 1u);
+
+    PayConfigItem money = price(0, 0, -1, 0, 12);
+    GameHelper::dealPay(&money, pet, 3, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    GameHelper::OnPayResult(false, 0, 0);
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_EQ(pet->deals.size(), 1u);
+}
+
+TEST_F(HelperTest, ACallbackMayStartTheNextPayment) {
+    own(2, 300);
+    PayConfigItem first = price(100, 0), second = price(0, 0, -1, 0, 6);
+    bool secondHeard = false;
+    GameHelper::dealPay(
+        2, first, PayPosCustom::商店界面,
+        [&](bool) {
+            GameHelper::dealPay(
+                3, second, PayPosCustom::商店界面, [&](bool ok) { secondHeard = ok; }, 1, 0);
+        },
+        1, 0);
+    EXPECT_FALSE(secondHeard);
+    GameHelper::OnPayResult(true, 0, 0);
+    EXPECT_TRUE(secondHeard) << "the second payment kept its callback";
+    EXPECT_EQ(count(2), 200);
+    EXPECT_THROW(GameHelper::dealPay(2, first, PayPosCustom::商店界面, nullptr, 1, 0), std::invalid_argument);
+    EXPECT_EQ(count(2), 200);
+}
+
+TEST_F(HelperTest, PayPointsArePricedFromTheTable) {
+    prices(R"(<PayConfigItem><id>3100</id><priceInCoin>500</priceInCoin></PayConfigItem>
+              <PayConfigItem><id>3103</id><priceInDiamond>20</priceInDiamond></PayConfigItem>
+              <PayConfigItem><id>3199</id><priceInCoin>900</priceInCoin></PayConfigItem>)");
+    own(2, 600), own(1, 30);
+    auto pet = std::make_shared<FakeModel>(31);
+    // Not owned: Intelligent unlocks at the minimum level.
+    GameHelper::dealPay(pet, DealReason::Intelligent, PayPosCustom::宠物界面, heard());
+    EXPECT_EQ(count(2), 100);
+    EXPECT_EQ(pet->deals, (std::vector<FakeModel::Deal>{{DealReason::Unlock, 1}}));
+    // Owned at level 3: upgrade to 4 at pay point 3103.
+    items->UpgradeItemTo(31, 3);
+    GameHelper::dealPay(pet, DealReason::Intelligent, PayPosCustom::宠物界面, heard());
+    EXPECT_EQ(count(1), 10);
+    EXPECT_EQ(pet->deals.back(), (FakeModel::Deal{DealReason::Upgrade, 4}));
+    // Quick upgrade costs more coins than owned: nothing.
+    GameHelper::dealPay(pet, DealReason::QuickUpgrade, PayPosCustom::宠物界面, heard());
+    EXPECT_EQ(count(2), 100);
+    // A pay point without a price pays and reports nothing.
+    GameHelper::dealPay(pet, DealReason::Upgrade, PayPosCustom::宠物界面, 7777, 5, heard());
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    EXPECT_EQ(pet->deals.size(), 2u);
+
+    EXPECT_FALSE(GameHelper::isUpgradeDontPay(*pet)) << "no price for the upgrade from 4";
+    items->UpgradeItemTo(31, 2);
+    EXPECT_FALSE(GameHelper::isUpgradeDontPay(*pet)) << "3102 has no row either";
+    items->UpgradeItemTo(31, 3);
+    EXPECT_FALSE(GameHelper::isUpgradeDontPay(*pet)) << "3103 costs 20 diamonds, 10 owned";
+    own(1, 20);
+    EXPECT_TRUE(GameHelper::isUpgradeDontPay(*pet));
+}
+
+TEST_F(HelperTest, ModelListsAndCurrentSelection) {
+    struct Pets : IManager {
+        std::vector<PayDataPtr> models{std::make_shared<FakeModel>(31), std::make_shared<FakeModel>(32)};
+        int current = -1;
+        std::vector<PayDataPtr> IData() override { return models; }
+        int ICurrentID() override { return current; }
+    } pets;
+    own(32, 1);
+    items->UpgradeItemTo(32, 30);
+    EXPECT_EQ(GameHelper::getListAvailableUnlock(pets), std::vector<PayDataPtr>{pets.models[0]});
+    EXPECT_EQ(GameHelper::getListAvailableIsGet(pets), std::vector<PayDataPtr>{pets.models[1]});
+    EXPECT_TRUE(GameHelper::getListAvailableUpgrade(pets).empty()) << "pet 32 is at its maximum";
+    EXPECT_EQ(GameHelper::getDataCurrentPayState(pets), DealReason::Unlock);
+    pets.current = 32;
+    EXPECT_EQ(GameHelper::getDataCurrent(pets), pets.models[1]);
+    EXPECT_EQ(GameHelper::getDataCurrentPayState(pets), DealReason::Other);
+    EXPECT_EQ(GameHelper::getDataByItemID(pets, 99), nullptr);
+    // The manager replaces its models (a table update): the old one is not handed out.
+    pets.models = {std::make_shared<FakeModel>(31), std::make_shared<FakeModel>(32)};
+    EXPECT_EQ(GameHelper::getDataByItemID(pets, 32), pets.models[1]);
+    EXPECT_THROW(GameHelper::isEmptyCurrents(pets), NotImplementedError);
+}
+
+TEST_F(HelperTest, DayCountersStartAgainOnANewDay) {
+    Time::setCalendar(CalendarTime{2026, 12, 7, 23, 59, 0});
+    EXPECT_EQ(GameHelper::dayPrefix(), "2026-12-7 ");
+    GameHelper::saveCountToday("lottery", 3);
+    EXPECT_EQ(GameHelper::getCountToday("lottery", 0), 3);
+    EXPECT_TRUE(PlayerUtils::HasKey("2026-12-7 lottery"));
+    Time::setCalendar(CalendarTime{2026, 12, 8, 0, 0, 0});
+    EXPECT_EQ(GameHelper::getCountToday("lottery", 0), 0);
+
+    CalendarTime first{2026, 12, 7, 9, 5, 30};
+    EXPECT_EQ(GameHelper::timeText(first), "2026-12-7 9:5:30");
+    CalendarTime stored = GameHelper::getTimeByKey("signIn", first);
+    CalendarTime later = GameHelper::getTimeByKey("signIn", CalendarTime{2027, 1, 1, 0, 0, 0});
+    EXPECT_EQ(GameHelper::timeText(stored), "2026-12-7 9:5:30");
+    EXPECT_EQ(GameHelper::timeText(later), "2026-12-7 9:5:30");
+}
+
+TEST_F(HelperTest, TextsAndSkillIds) {
+    EXPECT_EQ(GameHelper::getIntFromString("1,2,3#4,5,6", 5, 1, '#', ','), 6);
+    EXPECT_EQ(GameHelper::getIntFromString("1,2,3#4,5,6", -3, 0, '#', ','), 1);
+    EXPECT_EQ(GameHelper::getIntFromString("1,2,3#4,5,6", 0, 7, '#', ','), -1) << "no such part";
+    EXPECT_EQ(GameHelper::getIntFromString("", 0, 0, ','), -1);
+    EXPECT_EQ(GameHelper::getIntFromString("4,x", 1, 0, ','), -1);
+    EXPECT_EQ(GameHelper::getTypeSkill(150), TypeSkill::拾取或咬怪);
+    EXPECT_EQ(GameHelper::getTypeSkill(155), TypeSkill::防护盾);
+    EXPECT_EQ(GameHelper::getTypeSkill(156), TypeSkill::None);
+    EXPECT_EQ(GameHelper::getItemCountByTag("pet"), 2);
+    EXPECT_EQ(nameOf(ItemIDCustom::Pet1), "Pet1");
+    EXPECT_EQ(nameOf(ItemIDCustom::Time), "Time");
+}
+
+TEST_F(HelperTest, ATableTemplateIsWrittenAsCopiesOfOneRow) {
+    PayConfigItem row = price(10, 0);
+    row.id = 42;
+    GameHelper::writeFile(row, "payCfg", 3);
+    PayConfigTable::reload();
+    ASSERT_EQ(PayConfigTable::rows().size(), 3u);
+    EXPECT_EQ(PayConfigTable::find(42)->priceInCoin, 10);
+}
+
+TEST_F(HelperTest, SwipeHandlersAddUpOnOneListener) {
+    SceneObject& page = SceneObject::create("Page");
+    std::vector<std::string> heard;
+    GameHelper::addTouchListener(
+        page, [&] { heard.push_back("left"); }, [&] { heard.push_back("right"); });
+    GameHelper::addTouchListener(page, nullptr, [&] { heard.push_back("right2"); });
+    TouchListener* listener = page.getComponent<TouchListener>();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_EQ(listener->mOnSliderListener.size(), 2u);
+    for (auto& call : listener->mOnSliderListener) call(true);
+    for (auto& call : listener->mOnSliderListener) call(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"right", "right2", "left"}));
+}
+
+TEST_F(HelperTest, AFragmentShortageSaysSoInAFloatingTip) {
+    ASSERT_TRUE(files::writeAtomic(contentDir / "templates/UI/Tip.xml",
+                                   R"(<Object name="Tip"><RectTransform/><Text/><UIAlertItem/></Object>)"));
+    content::clearCache();
+    UIManager& m = panels();
+    m.AlertTip = TemplateRef("UI/Tip");
+    m.AlertTipPanel = &SceneObject::create("Tips", m.UIRoot.get());
+    own(1041, 3);
+    PayConfigItem fragments = price(0, 0, 1041, 5);
+    GameHelper::dealPay(&fragments, nullptr, 1, DealReason::Unlock, PayPosCustom::选人界面, heard(), false,
+                        1);
+    steps(2);
+    Text* tip = m.AlertTipPanel->getComponentInChildren<Text>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text, "碎片不足,请到游戏中获取!");
+    EXPECT_EQ(count(1041), 3);
+    EXPECT_TRUE(results.empty());
+}

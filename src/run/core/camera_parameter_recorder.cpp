@@ -7,6 +7,7 @@
 #include "run/core/camera_follow.h"
 #include "run/core/camera_param.h"
 #include "run/core/game_control.h"
+#include "run/obstacles/obstacle_component.h"
 
 void describe(Enum<CameraRecorderType>& e) { e.sequence({"仅适用当前障碍方案", "适用于所有障碍方案"}); }
 
@@ -58,8 +59,8 @@ CameraParam CameraParameterRecorder::toParam() const {
 }
 
 void CameraParameterRecorder::onTriggerEnter(Collider& other) {
-    // An obstacle's recorder is triggered by the obstacle itself, which carries no such component yet.
-    pending("ObstacleComponent");
+    // An obstacle's recorder is triggered by the obstacle itself.
+    if (object().getComponent<ObstacleComponent>()) return;
     if (!other.hasTag("Player") || other.object().name() != "Player") return;
     TriggerResult();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/animation/animation.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -13,6 +12,7 @@
 #include "run/core/camera_follow.h"
 #include "run/core/game_control.h"
 #include "run/core/player_control.h"
+#include "run/obstacles/obstacle_component.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void OnCollideCamera::onEnabled() {
     anim = object().getComponentInChildren<Animation>();
     showEffect = isFall = false;
     object().setLocalPosition(glm::vec3(0));
-    pending("ObstacleComponent");
+    SceneObject* parent = object().parent();
+    obstacle = parent ? parent->getComponent<ObstacleComponent>() : nullptr;
 }
 
 void OnCollideCamera::StartCollide() {
@@ -51,7 +52,7 @@ void OnCollideCamera::StartCollide() {
     showEffect = true;
     target = rig->collidePoints[std::size_t(Random::range(0, int(rig->collidePoints.size())))];
     if (Collider* own = object().getComponent<Collider>()) own->setEnabled(false);
-    pending("ObstacleComponent::isPause");
+    if (ObstacleComponent* o = obstacle.get()) o->isPause = true;
     totalTime = GetMoveTotalTime();
     initPos = object().position();
     curTime = 0;
@@ -89,7 +90,7 @@ void OnCollideCamera::onUpdate() {
         self.setPosition(aim->position());
         if (!clips || !clips->isPlaying(fallClip)) {
             showEffect = false;
-            pending("ObstacleComponent::isRecycle");
+            if (ObstacleComponent* o = obstacle.get()) o->isRecycle = true;
         }
         return;
     }

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 
 class Animation;
+class ObstacleComponent;
 template <class T>
 class Type;
 
@@ -27,6 +28,7 @@ public:
     Ref<SceneObject> target;  ///< the screen point aimed at
     float curTime = 0, totalTime = 0;
     glm::vec3 initPos{0};
+    Ref<ObstacleComponent> obstacle;  ///< the parent's
 
     /// Needs the run camera with a non-empty `collidePoints` list.
     void StartCollide();

@@ -11,6 +11,7 @@
 #include "run/core/player_control.h"
 #include "run/core/prop_match_camera_event_receiver.h"
 #include "run/core/win_camera.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run_fixture.h"
 
 namespace {
@@ -141,9 +142,11 @@ TEST_F(CameraEffectsTest, AKnockedObstacleFliesToAScreenPointAndFallsThere) {
     play(0.5f);
     SceneObject& obstacle = SceneObject::create("Obstacle");
     obstacle.setPosition(player->position() + glm::vec3(0, 0, 15));
+    auto& record = obstacle.addComponent<ObstacleComponent>();
     auto& knock = SceneObject::create("knock", &obstacle).addComponent<OnCollideCamera>();
     knock.StartCollide();
     EXPECT_TRUE(knock.showEffect);
+    EXPECT_TRUE(record.isPause);
     EXPECT_NEAR(obstacle.forward().z, -1, 1e-4f);  // turned against the running direction
     EXPECT_GT(knock.totalTime, 0);
     int frames = 0;
@@ -154,6 +157,7 @@ TEST_F(CameraEffectsTest, AKnockedObstacleFliesToAScreenPointAndFallsThere) {
     EXPECT_LT(glm::distance(knock.object().position(), point.position()), 0.6f);
     world.step();
     EXPECT_FALSE(knock.showEffect);  // no fall clip to wait for
+    EXPECT_TRUE(record.isRecycle);
 }
 
 TEST_F(CameraEffectsTest, TheWinCameraHidesTheRivalOnceAndResumesTheStory) {

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/camera_shake_effects.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/game_control.h"
@@ -80,6 +81,7 @@ void CameraFollow::describe(Type<CameraFollow>& type) {
     type.field("waterEffect", &CameraFollow::waterEffect);
     type.field("AccParticle", &CameraFollow::AccParticle);
     type.field("skyBox", &CameraFollow::skyBox);
+    type.field("collidePoints", &CameraFollow::collidePoints);
     type.method("ShakeCamera", &CameraFollow::ShakeCamera);
     type.method("ShowSpeedEffect", &CameraFollow::ShowSpeedEffect);
     type.method("HideSpeedEffect", &CameraFollow::HideSpeedEffect);
@@ -244,7 +246,10 @@ void CameraFollow::RestoreCameraParam(const CameraParam* param, bool restoreDemp
     replaceCameraParam(set, true, 0);
 }
 
-void CameraFollow::ShakeCamera() { pending("CameraShakeEffects::ShakeCamera"); }
+void CameraFollow::ShakeCamera() {
+    if (CameraShakeEffects* shake = object().getComponent<CameraShakeEffects>())
+        shake->ShakeCamera(0.2f, 0.8f, false);
+}
 
 void CameraFollow::ShowSpeedEffect() {
     if (SceneObject* effect = AccParticle.get()) effect->setActive(true);

@@ -5,6 +5,8 @@
 // event; parameter sets replace its framing and restore the initial one.
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,6 +37,8 @@ public:
     bool closeTarget = false;
     int MaxFOV = 70;  ///< upper bound of the dolly-zoom field of view, degrees
     Ref<SceneObject> waterEffect, AccParticle, skyBox;
+    /// Screen points that knocked obstacles fly to; may be empty only where nothing is knocked.
+    std::vector<Ref<SceneObject>> collidePoints;
     glm::vec3 shakeOffset{0};  ///< written each frame by the shake
     bool Enable = true;
     glm::vec3 targetPos{0};

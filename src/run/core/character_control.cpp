@@ -10,7 +10,9 @@
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
+#include "run/core/game_control.h"
 #include "run/core/master.h"
+#include "run/core/on_collide_camera.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
@@ -230,7 +232,13 @@ void CharacterControl::obstacleContact(Collider& other) {
     // Road runners always take the poison meant for them.
     if (IsPleb() && obstacle->triggerResult == TriggerResult::中毒) reaches = true;
     if (!reaches) {
-        if (isPlayer_) pending("OnCollideCamera::StartCollide");
+        if (!isPlayer_) return;
+        if (OnCollideCamera* knock = hit->getComponent<OnCollideCamera>()) {
+            obstacle->PlaySound();
+            knock->StartCollide();
+            if (GameControl* control = GameControl::instance.get(); control && control->isLevelMode)
+                pending("LevelModelManager::CompareTarget");
+        }
         return;
     }
     lastObstacle = hit;

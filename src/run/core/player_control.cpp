@@ -16,9 +16,11 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
+#include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
 #include "run/core/master.h"
+#include "run/core/run_effects.h"
 #include "run/core/running.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -216,9 +218,11 @@ void PlayerControl::ResetPosition(glm::vec3 pos) {
     prePosition = pos;
 }
 
-void PlayerControl::OnEnterNewGround(int) {
-    pending("RunEffects::ShowEffect");
-    pending("CameraEnvironmentEffects::ShowEffect");
+void PlayerControl::OnEnterNewGround(int sceneId) {
+    if (RunEffects* effects = object().getComponent<RunEffects>()) effects->ShowEffect(sceneId);
+    if (CameraFollow* rig = CameraFollow::Instance.get())
+        if (auto* weather = rig->object().getComponent<CameraEnvironmentEffects>())
+            weather->ShowEffect(sceneId);
 }
 
 void PlayerControl::animatorEvent(int type, int param) {

@@ -1,6 +1,7 @@
 // Lane running: forward motion along the track, the lateral slide toward the
 // lane, turning, lane changes and acceleration zones.
 #include "run/core/running.h"
+#include "run/core/camera_parameter_recorder.h"
 
 #include <cmath>
 
@@ -99,7 +100,7 @@ void Running::UpdateSpeed() {
         if (c.acceleratorTime > c.MaxAccTime) {
             c.acceleratorTime = 0;
             c.isAcc = false;
-            if (recorder) pending("CameraParameterRecorder::RestoreCameraParam");
+            if (recorder) recorder->RestoreCameraParam();
         }
         control.speed = math::lerp(control.speed, c.isAccUp ? c.MaxSpeed : c.MinSpeed, dt * c.AccSpeedDamp);
     } else if (c.isBounce) {
@@ -290,7 +291,7 @@ void Running::StopAcc() {
     if (!c.isAcc) return;
     c.isAcc = false;
     c.acceleratorTime = 0;
-    if (recorder) pending("CameraParameterRecorder::RestoreCameraParam");
+    if (recorder) recorder->RestoreCameraParam();
 }
 
 float Running::GetGroundDistance(const Ground& ground, int id) {

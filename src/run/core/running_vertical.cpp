@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/camera_follow.h"
+#include "run/core/camera_parameter_recorder.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/running.h"
@@ -127,7 +128,7 @@ void Running::EndBounce() {
     const float lateral = glm::length(glm::cross(o, h));
     c.trackId = std::clamp(int(lateral * float(side) / (playerCtrl->roadWidth * 0.5f)), c.minTrackIndex,
                            c.maxTrackIndex);
-    if (recorder) pending("CameraParameterRecorder::RestoreCameraParam");
+    if (recorder) recorder->RestoreCameraParam();
 }
 
 bool Running::canFall() const {

@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/host_desktop.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ void registerSetup() {
         }
         throw DriveError(panel + " did not show within " + Driver::word(line, 2 < line.words.size() ? 2 : 1) +
                          (line.words.size() > 2 ? " s" : " (10 s)") + "; on top: " + top);
+    });
+    Driver::addCommand("scene", "scene N", [](Driver& d, const ScriptLine& line) {
+        const SceneLoad load = Scenes::load(static_cast<int>(Driver::number(line, 1)));
+        while (!load.done()) d.step();
     });
     Driver::addCommand("date", "date 2027-01-05T10:00", [](Driver&, const ScriptLine& line) {
         auto seconds = parseCalendar(Driver::word(line, 1));

@@ -80,8 +80,12 @@ bool content::assetExists(std::string_view path) {
     if (!safePath(path)) return false;
     if (fs::is_regular_file(fs::path(root()) / path, error)) return true;
     // In the source folder a compiled asset is there when its source is.
-    static const std::pair<std::string_view, std::string_view> kCompiled[] = {
-        {".wav", ".score"}, {".wav", ".sfx"}, {".glb", ".xml"}, {".atlas.json", ".atlas"}};
+    static const std::pair<std::string_view, std::string_view> kCompiled[] = {{".wav", ".score"},
+                                                                              {".wav", ".sfx"},
+                                                                              {".glb", ".xml"},
+                                                                              {".atlas.json", ".atlas"},
+                                                                              {".controller.json", ".ctrl"},
+                                                                              {".clips.json", ".clips"}};
     for (auto [built, source] : kCompiled)
         if (path.ends_with(built)) {
             std::string stem(path.substr(0, path.size() - built.size()));

@@ -62,8 +62,26 @@ void TrackMaterial::describe(Type<TrackMaterial>& type) {
     type.field("BigCaveTextureRect", &TrackMaterial::BigCaveTextureRect);
     type.field("BigCaveTextureLen", &TrackMaterial::BigCaveTextureLen);
     type.field("BigCaveTextureWall", &TrackMaterial::BigCaveTextureWall);
+    type.field("bankColor", &TrackMaterial::bankColor);
+    type.field("deepColor", &TrackMaterial::deepColor);
+    type.field("shallowColor", &TrackMaterial::shallowColor);
+    type.field("foamColor", &TrackMaterial::foamColor);
 }
 RIPPLE_TYPE(TrackMaterial);
+
+void TrackMaterial::onCreated() {
+    if (!material) {
+        material = std::make_shared<Material>("Lit");
+        material->setColor("_Color", bankColor);
+    }
+    if (isOpenRoadMaterial && !otherMaterial) {
+        otherMaterial = std::make_shared<Material>("Water");
+        otherMaterial->setColor("_Color", glm::vec4(1));
+        otherMaterial->setColor("_DeepColor", deepColor);
+        otherMaterial->setColor("_BankColor", shallowColor);
+        otherMaterial->setColor("_FoamColor", foamColor);
+    }
+}
 
 void TrackMaterialWater::describe(Type<TrackMaterialWater>& type) {
     type.base<TrackMaterial>();

@@ -68,10 +68,20 @@ public:
     TextureRect BigCaveTextureRect{0, 160, 512, 64};
     float BigCaveTextureLen = 32;
     float BigCaveTextureWall = 0.25f;
+    /// Scenes write colours, not materials: when `material` is empty at creation it becomes a
+    /// "Lit" material of this "_Color"; when `otherMaterial` is empty and `isOpenRoadMaterial`
+    /// is set it becomes "Water" with the three water colours (RGBA, 0..1).
+    glm::vec4 bankColor{1};
+    glm::vec4 deepColor{0.05f, 0.36f, 0.78f, 1};
+    glm::vec4 shallowColor{0.2f, 0.85f, 0.88f, 1};
+    glm::vec4 foamColor{1};
 
     /// Called every frame by each chunk that uses the material.
     virtual void dynamicMaterial(float realTimeSeconds) {}
     virtual bool isWater() const { return false; }
+
+protected:
+    void onCreated() override;
 };
 
 /// A water surface whose waves scroll.

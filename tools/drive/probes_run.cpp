@@ -1,0 +1,64 @@
+// What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`.
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "driver.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/dynamic_data.h"
+#include "run/core/character.h"
+#include "run/core/healthy.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+
+namespace {
+
+const char* stateName(GameState state) {
+    switch (state) {
+        case GameState::None:
+            return "None";
+        case GameState::Start:
+            return "Start";
+        case GameState::Pause:
+            return "Pause";
+        case GameState::Running:
+            return "Running";
+        case GameState::Die:
+            return "Die";
+        case GameState::Resume:
+            return "Resume";
+        case GameState::LevelComplete:
+            return "LevelComplete";
+    }
+    return "None";
+}
+
+void registerRunProbes() {
+    Driver::addProbe("state", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return stateName(Master::gameState);
+    });
+    Driver::addProbe("distance", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return fmt::format("{:.1f}", DynamicData::RunDistance());
+    });
+    Driver::addProbe("score", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return fmt::format("{:.0f}", DynamicData::RunScore());
+    });
+    // The lane the runner is in or heading for: -1 left, 0 middle, 1 right.
+    Driver::addProbe("lane", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        if (!player || !player->character) return std::nullopt;
+        return std::to_string(player->character->trackId);
+    });
+    Driver::addProbe("life", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        if (!player) return std::nullopt;
+        Healthy* life = player->object().getComponentInChildren<Healthy>(Inactive::Include);
+        if (!life) return std::nullopt;
+        return std::to_string(life->HealthyValue());
+    });
+}
+
+DriveRegistration registration(registerRunProbes);
+
+}  // namespace

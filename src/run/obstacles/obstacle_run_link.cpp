@@ -3,8 +3,10 @@
 #include "engine/core/pending.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/camera_parameter_recorder.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
+#include "run/core/curved_shader_manager.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
@@ -97,9 +99,15 @@ void changeSceneAfterThisGround(int sceneId) {
     }
     if (GroundManager* ground = GroundManager::Instance()) ground->ChangeSceneAfterThisGround(sceneId);
 }
-void bendRoad(ObstacleComponent&) { pending("CurvedShaderManager::SetCurved"); }
+void bendRoad(ObstacleComponent& obstacle) {
+    CurvedShaderManager* bend = CurvedShaderManager::Instance();
+    if (bend && obstacle.obstacleCurved) bend->SetCurved(*obstacle.obstacleCurved);
+}
 void showWaterEffect() { pending("CameraFollow::ShowWaterEffect"); }
-void applyCameraParameters(ObstacleComponent&) { pending("CameraParameterRecorder::TriggerResult"); }
+void applyCameraParameters(ObstacleComponent& obstacle) {
+    if (CameraParameterRecorder* recorder = obstacle.object().getComponent<CameraParameterRecorder>())
+        recorder->TriggerResult();
+}
 void taskProgress(int task) {
     if (GameControl* control = GameControl::instance.get()) control->onTaskProgress(task, 0);
 }

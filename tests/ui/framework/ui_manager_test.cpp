@@ -52,6 +52,11 @@ protected:
     PanelProbe& probe(const std::string& name) {
         return *manager->GetPanel(name)->getComponent<PanelProbe>();
     }
+    /// The panels go while `events` still lives: their hide hooks report to it.
+    ~PanelTest() override {
+        for (SceneObject* root : std::vector<SceneObject*>(world.roots().begin(), world.roots().end()))
+            destroyImmediate(*root);
+    }
     std::vector<std::string> events;
 };
 

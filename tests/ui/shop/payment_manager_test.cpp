@@ -177,10 +177,11 @@ TEST(ShippedPrices, ReadCleanlyAndKeepTheCurrencyMoneyEntries) {
     if (!shipped) GTEST_SKIP() << "RIPPLE_CONTENT is not set";
     std::vector<PaymentChargeConfig> charges;
     std::vector<PaymentConfig> payments;
-    ASSERT_TRUE(table::read(*files::read(std::string(shipped) + "/tables/PaymentChargeConfig.xml"), charges,
-                            "PaymentChargeConfig", nullptr));
-    ASSERT_TRUE(table::read(*files::read(std::string(shipped) + "/tables/PaymentConfig.xml"), payments,
-                            "PaymentConfig", nullptr));
+    auto chargeText = files::read(std::string(shipped) + "/tables/PaymentChargeConfig.xml");
+    auto paymentText = files::read(std::string(shipped) + "/tables/PaymentConfig.xml");
+    ASSERT_TRUE(chargeText && paymentText) << "the price tables are not in " << shipped;
+    ASSERT_TRUE(table::read(*chargeText, charges, "PaymentChargeConfig", nullptr));
+    ASSERT_TRUE(table::read(*paymentText, payments, "PaymentConfig", nullptr));
     LogCapture log;
     for (PaymentConfig& row : payments) row.Init(charges);
     EXPECT_EQ(log.count(LogLevel::Warning), 0u) << "every shipped entry parses and names a charge row";

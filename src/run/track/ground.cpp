@@ -10,6 +10,7 @@
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
 #include "run/track/ground_util.h"
+#include "run/track/obstacles.h"
 #include "run/track/track_info.h"
 #include "run/track/track_runner.h"
 
@@ -138,9 +139,12 @@ void Ground::HideGround() {
         destroy(object());
     } else {
         isInScene = false;
-        // Pieces carrying an obstacle holder go back through it once holders exist;
-        // every piece now goes straight back to the content loader's pool.
-        if (AssetManager* assets = AssetManager::instance()) assets->addObject(object(), true);
+        // A piece with schemes goes back to the pool through its holder, once
+        // its obstacle group has returned what it borrowed.
+        if (Obstacles* holder = object().getComponent<Obstacles>())
+            holder->OnDisableObstacle();
+        else if (AssetManager* assets = AssetManager::instance())
+            assets->addObject(object(), true);
     }
     isOld = false;
 }

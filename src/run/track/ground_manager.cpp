@@ -14,6 +14,7 @@
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/map_random_manager.h"
+#include "run/track/obstacles.h"
 #include "run/track/road_model_generator.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
@@ -226,8 +227,8 @@ void GroundManager::InitMapData(SceneObject* map, int sceneId, int obstacleID, i
         piece->SceneMapId = sequence->SceneMapId;
     }
     piece->key = key;
-    // The piece's obstacle and decoration schemes are shown by its holder
-    // (`Obstacles::SetObstacleID`) once road content holders exist.
+    if (Obstacles* holder = map->getComponent<Obstacles>())
+        holder->SetObstacleID(obstacleID, buildId, piece->buildLoadType);
 }
 
 bool GroundManager::AddSpecialRoad() {

@@ -19,6 +19,7 @@
 #include "run/core/camera_follow.h"
 #include "run/track/ground.h"
 #include "run/track/obstacle_group.h"
+#include "run/track/obstacles.h"
 
 namespace {
 
@@ -168,24 +169,29 @@ Ground& RoadModelConfig::CreateTrackNodes(const std::vector<std::vector<TrackWay
 }
 
 void RoadModelConfig::CreateObstacles(Segment& segment, SceneObject& root) {
-    int schemes = 0;
+    std::vector<Ref<SceneObject>> schemes;
     if (const auto* groups = segment.getObstacles()) {
         for (const auto& record : *groups) {
-            SceneObject& scheme = child("障碍方案" + std::to_string(++schemes), root);
+            SceneObject& scheme = child("障碍方案" + std::to_string(schemes.size() + 1), root);
             scheme.addComponent<ObstacleGroup>().CreateObstacleGroup(record.get(), true);
             scheme.setActive(false);
+            schemes.push_back(scheme);
         }
     }
-    int decorations = 0;
+    std::vector<Ref<SceneObject>> decorations;
     if (const auto* builds = segment.getBuilds()) {
         for (size_t k = 0; k < builds->size(); ++k) {
-            SceneObject& scheme = child("装饰方案" + std::to_string(++decorations), root);
+            SceneObject& scheme = child("装饰方案" + std::to_string(decorations.size() + 1), root);
             pending("BuildGroup::CreateBuildGroup");
             scheme.setActive(false);
+            decorations.push_back(scheme);
         }
     }
-    // The holder that shows a scheme per visit owns these lists.
-    if (schemes + decorations > 0) pending("Obstacles::obstacle");
+    // The holder shows one scheme of each kind per visit.
+    if (schemes.empty() && decorations.empty()) return;
+    Obstacles& holder = root.addComponent<Obstacles>();
+    holder.obstacle = std::move(schemes);
+    holder.build = std::move(decorations);
 }
 
 glm::vec3 RoadModelConfig::GetWaypointPosition(const TrackWaypoint& waypoint) {

@@ -21,6 +21,10 @@ bool isQualityLow() { return QualityManager::isLow; }
 
 bool isRunning() { return Master::IsGameRun(); }
 
+bool isLevelComplete() { return Master::gameState == GameState::LevelComplete; }
+
+bool hasPlayer() { return PlayerControl::Instance() != nullptr; }
+
 bool keepsSpeedOnNewPiece() {
     // The level end slows and stops the player itself.
     if (Master::gameState == GameState::LevelComplete) return true;

@@ -12,6 +12,10 @@ bool isLevelMode();
 bool isQualityLow();
 /// Whether the run state is Running.
 bool isRunning();
+/// Whether the run state is LevelComplete.
+bool isLevelComplete();
+/// Whether the player's controller exists.
+bool hasPlayer();
 /// Whether entering a road piece keeps the run speed: a boss on the road, a
 /// UFO holding the player, a tutorial waiting for a gesture, a level complete.
 bool keepsSpeedOnNewPiece();

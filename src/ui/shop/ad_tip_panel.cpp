@@ -5,6 +5,7 @@
 #include "engine/data/type.h"
 #include "foundation/log.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/music_manager.h"
 
 void ADTipPanel::describe(Type<ADTipPanel>& type) {
     type.field("m_tipText", &ADTipPanel::m_tipText);
@@ -47,11 +48,11 @@ void ADTipPanel::answer(bool ok) {
 }
 
 void ADTipPanel::OnClickOK() {
-    pending("MusicManager::PlayButtonClick");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
     answer(true);
 }
 
 void ADTipPanel::OnClickCancel() {
-    pending("MusicManager::PlayBackButtonClick");
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayBackButtonClick();
     answer(false);
 }

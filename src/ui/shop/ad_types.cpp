@@ -1,24 +1,26 @@
 #include "ui/shop/ad_types.h"
 
-#include "engine/core/pending.h"
+#include "ui/front/music_manager.h"
+
+// Each call takes the hook a test or another front end set, else the music manager.
 
 bool GameSound::IsMusicOn() {
     if (isMusicOn) return isMusicOn();
-    pending("MusicManager::IsMusicOn");
-    return false;
+    MusicManager* music = MusicManager::instance.get();
+    return music && music->IsMusicOn();
 }
 
 void GameSound::Toogle() {
     if (toggle) return toggle();
-    pending("MusicManager::Toogle");
+    if (MusicManager* music = MusicManager::instance.get()) music->Toogle();
 }
 
 void GameSound::Pause() {
     if (pause) return pause();
-    pending("MusicManager::Pause");
+    if (MusicManager* music = MusicManager::instance.get()) music->Pause();
 }
 
 void GameSound::Resume() {
     if (resume) return resume();
-    pending("MusicManager::Resume");
+    if (MusicManager* music = MusicManager::instance.get()) music->Resume();
 }

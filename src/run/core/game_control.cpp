@@ -17,6 +17,7 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
 
 namespace {
@@ -104,7 +105,14 @@ Routine GameControl::DoStartGame() {
     co_await seconds(kLoadingPanelDelay);
 }
 
-void GameControl::ShowGameUI() { pending("UIManager::HidePanel"); }
+void GameControl::ShowGameUI() {
+    UIManager* panels = UIManager::instance.get();
+    if (!panels) return;
+    panels->HidePanel("SkipCGPanel", false);
+    pending("TutorialManager::isTutorial");
+    if (isLevelMode) pending("LevelModelManager::InitLevelModelUI");
+    pending("KqUIInterface::UsePrivilege");
+}
 
 void GameControl::onTaskProgress(int, int) { pending("TaskManager::onTaskProgress"); }
 

@@ -12,10 +12,15 @@
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
+#include "run/core/healthy.h"
+#include "run/core/player_control.h"
 #include "run/core/running.h"
+#include "run/skills/player_model_controller.h"
 
 namespace {
 
+/// The death code a failed double stunt hands to the death show.
+constexpr int kFailedDoubleStuntDeath = 66;
 /// A bounce slower than this gets no upward speed.
 constexpr float kLeastBounceSpeed = 5;
 /// Gravity share during a stunt.
@@ -154,7 +159,16 @@ void Running::UpdateLate() {
     if (c.isJump) ++jumpCount;
     const bool jumpDone = c.isJump && jumpCount >= kMinJumpFrames;
     if ((characterController && characterController->isGrounded()) || c.isFly) {
-        if (c.isJump && c.isStunt) pending("PlayerModelController::IsPlayDoubleStunt");
+        // Jumping while the model plays the second stunt fails it: a fatal fall.
+        if (c.isJump && c.isStunt) {
+            PlayerModelController* body = PlayerModelController::player.get();
+            if (body && body->IsPlayDoubleStunt()) {
+                if (Healthy* life = c.healthy.get()) life->setHealthyValue(0);
+                if (auto* player = dynamic_cast<PlayerControl*>(playerCtrl.get()))
+                    player->OnDead(kFailedDoubleStuntDeath);
+                return;
+            }
+        }
         const auto land = [&] {
             if (isGrounded || c.isFly || (c.isJump && !jumpDone)) return;
             leaveGroundT = 0;

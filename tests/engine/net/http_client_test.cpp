@@ -6,9 +6,28 @@
 #include <optional>
 #include <thread>
 
-#include "engine/net/loopback_server.h"
+#include "support/loopback_server.h"
 
 namespace {
+
+// What the test server answers:
+//   /hello        200, "hello"
+//   /missing      404, "no such page"
+//   /cut          promises 1000 bytes, sends 10, hangs up
+//   /slow         never answers
+//   /big          200 with 5000 bytes and their length
+//   /big-stream   200 with 5000 bytes, length unknown until the end
+std::string routes(const std::string& path, const std::atomic<bool>& stopping) {
+    if (path == "/hello") return LoopbackServer::reply("200 OK", "hello");
+    if (path == "/cut") return "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n0123456789";
+    if (path == "/slow") {
+        while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return {};
+    }
+    if (path == "/big") return LoopbackServer::reply("200 OK", std::string(5000, 'x'));
+    if (path == "/big-stream") return LoopbackServer::reply("200 OK", std::string(5000, 'x'), false);
+    return LoopbackServer::reply("404 Not Found", "no such page");
+}
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -35,7 +54,7 @@ protected:
         return request;
     }
 
-    LoopbackServer server;
+    LoopbackServer server{routes};
     HttpClient http;
 };
 

@@ -27,9 +27,9 @@ constexpr const char* kPackage = "ripple-model-package 1\n2=Models/Fish/Fish_2\n
 class ModelTest : public FrontTest {
 protected:
     ModelTest()
-        : server({{"/good/2", kPackage},
-                  {"/damaged/2", "ripple-model-package 1\nno equals here\n"},
-                  {"/junk/2", "<html>"}}) {
+        : server(packagePages({{"/good/2", kPackage},
+                               {"/damaged/2", "ripple-model-package 1\nno equals here\n"},
+                               {"/junk/2", "<html>"}})) {
         writeTemplate("Models/Fish/1", R"(<Object name="Fish_1"><Probe/></Object>)");
         writeTemplate("Models/Fish/Fish_2", R"(<Object name="Fish_2"/>)");
         writeTemplate("Models/Holder", R"(<Object name="Holder"><Probe/></Object>)");
@@ -66,7 +66,7 @@ protected:
         ASSERT_TRUE(fish.download() && fish.download()->done);
     }
 
-    PackageServer server;
+    LoopbackServer server;
     GameModelHelper* current = nullptr;
 };
 

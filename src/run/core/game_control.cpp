@@ -19,6 +19,7 @@
 #include "run/track/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/tasks/task_manager.h"
 
 namespace {
 /// Seconds between Running and hiding the loading panel.
@@ -114,7 +115,12 @@ void GameControl::ShowGameUI() {
     pending("KqUIInterface::UsePrivilege");
 }
 
-void GameControl::onTaskProgress(int, int) { pending("TaskManager::onTaskProgress"); }
+void GameControl::onTaskProgress(int type, int param) {
+    TaskManager* tasks = TaskManager::instance.get();
+    if (!tasks) return;
+    const GameModelTask mode = isLevelMode ? GameModelTask::冒险模式 : GameModelTask::无尽模式;
+    tasks->onTaskProgress(static_cast<TaskType>(type), param, static_cast<int>(mode));
+}
 
 void GameControl::ResetGame() {
     GroundManager* ground = groundManger.get();

@@ -21,6 +21,7 @@
 #include "run/core/run_events.h"
 #include "run/skills/player_model_controller.h"
 #include "run/track/ground_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/front/music_manager.h"
 
 namespace {
@@ -71,8 +72,8 @@ void PlayerControl::IfDeath(bool enabled) {
     if (!isGameOver) {
         isGameOver = true;
         // Automatic resurrections come from the role's bonuses, granted only from the front end.
-        pending("RoleManager::PlayerResurrectAdd");
-        isAutoResurrect = false;
+        isAutoResurrect =
+            RoleManager::instance().PlayerResurrectAdd(GameDataManager::getVali(G_DataType::Resurrect_Count));
     }
     DieTime += Time::delta();
     if (DieTime > kDeathWait && Master::gameState != GameState::Pause) GameOver();

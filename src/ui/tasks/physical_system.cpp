@@ -28,7 +28,8 @@ void PhysicalSystem::forgetInstance() { _instance.reset(); }
 
 int PhysicalSystem::count(int itemId) {
     ItemManager* items = ItemManager::instance.get();
-    return items ? items->GetItem(itemId).Count() : 0;
+    const Item* item = items ? items->find(itemId) : nullptr;
+    return item ? item->Count() : 0;  // an item the catalogue lacks is not held
 }
 
 void PhysicalSystem::add(int itemId, int value) {

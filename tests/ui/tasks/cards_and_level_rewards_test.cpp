@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/player_utils.h"
 #include "ui/collection/collection_fixture.h"
+#include "ui/framework/reward_item_ui.h"
 #include "ui/tasks/level_gift_manager.h"
+#include "ui/tasks/model_level_reward_button.h"
 #include "ui/tasks/model_level_reward_manage.h"
 #include "ui/tasks/task_cards_manager.h"
+#include "ui/tasks/task_cards_ui.h"
 
 namespace {
 
@@ -103,6 +109,81 @@ TEST_F(LevelRewardsTest, GiftsGroupByLevel) {
     packTable("levelGiftCfg", "<ArrayOfLevelGiftItem/>");
     LevelGiftManager::OnCfgUpgradeResult("levelGiftCfg");
     EXPECT_TRUE(LevelGiftManager::getRewardItems(3)) << "an empty load keeps the gifts";
+}
+
+}  // namespace
+
+namespace {
+
+/// A reward cell with its count label, under a row.
+RewardItemUI& cell(SceneObject& row) {
+    SceneObject& object = SceneObject::create("Cell", &row);
+    auto& reward = object.addComponent<RewardItemUI>();
+    reward.m_labNum = &SceneObject::create("Count", &object).addComponent<Text>();
+    return reward;
+}
+
+TEST_F(LevelRewardsTest, TheButtonPaysOnlyOnItsOwnLevelAndOnlyOnce) {
+    SceneObject& page = SceneObject::create("Page");
+    SceneObject& row = SceneObject::create("Row", &page);
+    RewardItemUI& first = cell(row);
+    first.object().setLocalPosition({-100, 20, 0});
+    SceneObject& buttonObject = SceneObject::create("Get", &page);
+    auto& look = buttonObject.addComponent<UiImage>();
+    auto& button = page.addComponent<ModelLevelRewardButton>();
+    button.m_listReward = {&first};
+    button.m_objectButton = &buttonObject;
+    button.m_textButton = &SceneObject::create("Caption", &buttonObject).addComponent<Text>();
+    button.m_FOffset = 150;
+    // Created before its fields were set: take the first cell's place as a template would.
+    button.init(rewards().getRewardByLevel(5), 4);
+    EXPECT_EQ(look.color, glm::vec4(0.5f, 0.5f, 0.5f, 1)) << "another level's page is grey";
+    button.OnClickGet();
+    EXPECT_EQ(count(2), 0);
+
+    button.init(rewards().getRewardByLevel(5), 5);
+    ASSERT_EQ(button.m_listReward.size(), 2u) << "a cell per item";
+    EXPECT_EQ(button.m_listReward[1]->m_labNum->text, "X20");
+    EXPECT_EQ(look.color, glm::vec4(1));
+    EXPECT_EQ(button.m_textButton->text, "领取");
+    button.OnClickGet();
+    EXPECT_EQ(count(2), 500);
+    EXPECT_EQ(button.m_textButton->text, "已领取") << "the inventory change refreshed it";
+    button.OnClickGet();
+    EXPECT_EQ(count(2), 500);
+
+    button.init(rewards().getRewardByLevel(10), 10);
+    EXPECT_FALSE(button.m_listReward[1]->object().activeSelf()) << "a surplus cell is hidden";
+}
+
+TEST_F(CardsTest, ThePanelStampsMetTasksAndPaysOnlyCoins) {
+    SceneObject& object = SceneObject::create("TaskCardsUI");
+    auto& panel = object.addComponent<TaskCardsUI>();
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& row = SceneObject::create("Task", &object);
+        SceneObject::create("Spritestamp", &row);
+        panel.m_objectTaskItems.emplace_back(&row);
+    }
+    SceneObject& get = SceneObject::create("Get", &object);
+    panel.m_buttonGetReward = &get;
+
+    cards().setCurTask(1);
+    cards().saveCopmleteTaskCardsProgressList({{3, 1}, {4, 0}, {20, 1}});
+    panel.refresh();
+    EXPECT_TRUE(panel.m_objectTaskItems[0]->findChild("Spritestamp")->activeSelf());
+    EXPECT_FALSE(panel.m_objectTaskItems[1]->findChild("Spritestamp")->activeSelf());
+    EXPECT_FALSE(get.activeSelf()) << "one task short";
+
+    cards().setCurTask(0);
+    // The unreadable count is left out, so the counts 2 and 5 are the first two tasks'.
+    cards().saveCopmleteTaskCardsProgressList({{3, 2}, {20, 5}, {2, 0}});
+    panel.refresh();
+    EXPECT_TRUE(get.activeSelf());
+    panel.onClickGotReward();
+    EXPECT_EQ(count(2), 800);
+    EXPECT_EQ(count(1), 0) << "only coins are paid";
+    EXPECT_EQ(cards().m_curTask(), 1);
+    EXPECT_EQ(cards().getCompleteTaskCardsProgressList()[0].itemNumber, 0);
 }
 
 }  // namespace

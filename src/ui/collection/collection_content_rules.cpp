@@ -17,6 +17,8 @@
 #include "foundation/item.h"
 #include "foundation/kq_tool.h"
 #include "foundation/pay_config_item.h"
+#include "ui/collection/rider.h"
+#include "ui/collection/rider_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/skill_config_manager.h"
@@ -144,7 +146,31 @@ void checkSkills(const std::string& root, ContentErrors& errors) {
         if (!ids.count(required)) errors.add(file, 0, fmt::format("skill {} is missing", required));
 }
 
+void checkRiders(const std::string& root, ContentErrors& errors) {
+    std::vector<Rider> riders;
+    if (!readTable(root, RiderManager::Rider_Attr_Config_Name, riders)) return;
+    const std::string file = "tables/riderAttrCfg.xml";
+    const std::set<int> items = itemIds(root);
+    const std::set<int> skills =
+        idsOf<SkillV2>(root, SkillConfigManager::CFG_NAME, [](const auto& r) { return r.skillID; });
+    std::set<int> ids;
+    for (const Rider& rider : riders) {
+        auto problem = [&](const std::string& what) {
+            errors.add(file, 0, fmt::format("rider {}: {}", rider.itemId, what));
+        };
+        if (!ids.insert(rider.itemId).second) problem("repeated");
+        if (!items.empty() && !items.count(rider.itemId)) problem("has no item");
+        if (!skills.count(rider.skillId))
+            problem(fmt::format("skill {} is not in skillConfig", rider.skillId));
+        if (rider.minLevel < 1 || rider.maxLevel < rider.minLevel) problem("has no levels");
+    }
+    for (int i = 0; i < static_cast<int>(riders.size()); ++i)
+        if (!ids.count(RiderManager::kFirstRider + i))
+            errors.add(file, 0, fmt::format("rider ids leave out {}", RiderManager::kFirstRider + i));
+}
+
 const bool collectionRules = [] {
+    content::addCheckRule("riders", checkRiders);
     content::addCheckRule("roles", checkRoles);
     content::addCheckRule("skills", checkSkills);
     return true;

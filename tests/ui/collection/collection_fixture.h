@@ -26,6 +26,7 @@ inline constexpr const char* kCollectionItems = R"(<ArrayOfItem>
   <Item><itemId>803</itemId><name>VIP</name></Item>
   <Item><itemId>901</itemId><name>皮肤</name><tag>skin</tag></Item>
   <Item><itemId>930</itemId><name>海豚</name><tag>rider</tag></Item>
+  <Item><itemId>931</itemId><name>海龟</name><tag>rider</tag></Item>
   <Item><itemId>3001</itemId><name>卡牌</name><tag>card</tag></Item>
 </ArrayOfItem>)";
 

@@ -23,7 +23,9 @@ constexpr const char* kTables[] = {"items",
                                    "EndlessTaskConfig",
                                    "taskCardAttrs",
                                    "ModelLevelRewardAttrs",
-                                   "levelGiftCfg"};
+                                   "levelGiftCfg",
+                                   "riderAttrCfg",
+                                   "rideUrlrCfg"};
 
 class ShippedTablesTest : public FoundationTest {
 protected:

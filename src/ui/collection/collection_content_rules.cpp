@@ -17,6 +17,8 @@
 #include "foundation/item.h"
 #include "foundation/kq_tool.h"
 #include "foundation/pay_config_item.h"
+#include "ui/collection/pets/pet_config.h"
+#include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/collection/role_attr.h"
@@ -169,7 +171,50 @@ void checkRiders(const std::string& root, ContentErrors& errors) {
             errors.add(file, 0, fmt::format("rider ids leave out {}", RiderManager::kFirstRider + i));
 }
 
+void checkPets(const std::string& root, ContentErrors& errors) {
+    std::vector<PetConfig> pets;
+    if (!readTable(root, PetManager::kConfigList, pets)) return;
+    const std::string file = "tables/petConfigList.xml";
+    const std::set<int> items = itemIds(root);
+    const std::set<int> payPoints = idsOf<PayConfigItem>(root, "payCfg", [](const auto& r) { return r.id; });
+    const std::set<int> skills =
+        idsOf<SkillV2>(root, SkillConfigManager::CFG_NAME, [](const auto& r) { return r.skillID; });
+    std::set<int> ids, pages;
+    for (const PetConfig& pet : pets) {
+        auto problem = [&](const std::string& what) {
+            errors.add(file, 0, fmt::format("pet {}: {}", pet.m_PetId, what));
+        };
+        if (!ids.insert(pet.m_PetId).second) problem("repeated");
+        if (!pages.insert(pet.index).second) problem(fmt::format("page {} repeated", pet.index));
+        if (!items.empty() && !items.count(pet.m_PetId)) problem("has no item");
+        if (pet.maxLevel < 1) problem("has no levels");
+        if (pet.m_SkillId != -1 && !skills.count(pet.m_SkillId))
+            problem(fmt::format("skill {} is not in skillConfig", pet.m_SkillId));
+        const auto stages = collectible::parseStages(pet.additionId, [&](std::string_view part) {
+            problem(fmt::format("bonus '{}' is no number", part));
+        });
+        if (static_cast<int>(stages.size()) != pet.maxEvolution + 1)
+            problem(fmt::format("has {} bonus stages for {} evolutions", stages.size(), pet.maxEvolution));
+        for (const auto& stage : stages)
+            if (static_cast<int>(stage.size()) < 2 * pet.maxLevel)
+                problem("has a stage with fewer than two bonuses a level");
+        std::vector<int> pays = collectible::parseInts(pet.upgradePayConfigId);
+        for (int pay : {pet.unlockPayConfigId, pet.quickPayItemId, pet.quickEvolutionPayConfig})
+            pays.push_back(pay);
+        if (!payPoints.empty())
+            for (int pay : pays)
+                if (!payPoints.count(pay)) problem(fmt::format("pay point {} is not in payCfg", pay));
+    }
+    if (pets.size() > PetManager::kMaxPets) errors.add(file, 0, "holds more than 18 pets");
+    for (int i = 0; i < static_cast<int>(pets.size()); ++i) {
+        if (!ids.count(PetManager::kFirstPet + i))
+            errors.add(file, 0, fmt::format("pet ids leave out {}", PetManager::kFirstPet + i));
+        if (!pages.count(i + 1)) errors.add(file, 0, fmt::format("page {} is missing", i + 1));
+    }
+}
+
 const bool collectionRules = [] {
+    content::addCheckRule("pets", checkPets);
     content::addCheckRule("riders", checkRiders);
     content::addCheckRule("roles", checkRoles);
     content::addCheckRule("skills", checkSkills);

@@ -12,6 +12,9 @@
 inline constexpr const char* kCollectionItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name></Item>
   <Item><itemId>2</itemId><name>金币</name></Item>
+  <Item><itemId>31</itemId><name>小螃蟹</name><tag>pet</tag></Item>
+  <Item><itemId>32</itemId><name>小河豚</name><tag>pet</tag></Item>
+  <Item><itemId>33</itemId><name>小章鱼</name><tag>pet</tag></Item>
   <Item><itemId>36</itemId><name>萤火虫</name><tag>pet</tag></Item>
   <Item><itemId>51</itemId><name>碎片</name><tag>fragment</tag></Item>
   <Item><itemId>100</itemId><name>溜溜</name><tag>role</tag></Item>

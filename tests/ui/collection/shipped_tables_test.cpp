@@ -25,7 +25,9 @@ constexpr const char* kTables[] = {"items",
                                    "ModelLevelRewardAttrs",
                                    "levelGiftCfg",
                                    "riderAttrCfg",
-                                   "rideUrlrCfg"};
+                                   "rideUrlrCfg",
+                                   "petConfigList",
+                                   "petUrlConfig"};
 
 class ShippedTablesTest : public FoundationTest {
 protected:

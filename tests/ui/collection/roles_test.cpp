@@ -7,6 +7,8 @@
 #include "foundation/game_event_dispatcher.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/collection/role_attr.h"
+#include "ui/front/game_helper.h"
+#include "ui/front/pay_config_table.h"
 
 namespace {
 
@@ -175,6 +177,43 @@ TEST_F(RolesTest, AnEmptyTableKeepsTheRowsAndAReloadReplacesThem) {
     EXPECT_EQ(roles().getRoleCount(), 2) << "the repeated 103 is left out";
     EXPECT_EQ(roles().getRoleAttrsByItemIDByIndex(1)->itemID, 103);
     EXPECT_TRUE(log.contains("roleAttrs: 103 repeated"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RolesTest, BuyingAndUpgradingThroughPayPointsLastsThroughARestart) {
+    packTable("payCfg", R"(<ArrayOfPayConfigItem>
+  <PayConfigItem><id>10100</id><priceInCoin>1500</priceInCoin><buyInFragmentId>-1</buyInFragmentId></PayConfigItem>
+  <PayConfigItem><id>10101</id><priceInCoin>400</priceInCoin><buyInFragmentId>-1</buyInFragmentId></PayConfigItem>
+</ArrayOfPayConfigItem>)");
+    packTable("roleAttrs", R"(<ArrayOfRoleAttr>
+  <RoleAttr><itemID>100</itemID><showIndex>1</showIndex></RoleAttr>
+  <RoleAttr><itemID>101</itemID><showIndex>2</showIndex><unlockPayConfigId>10100</unlockPayConfigId>
+    <upgradePayConfigIDs>10101</upgradePayConfigIDs></RoleAttr>
+</ArrayOfRoleAttr>)");
+    PayConfigTable::reload();
+    roles().LoadRoleAttrCfg();
+    GameHelper::resetPayment();
+
+    std::vector<bool> answers;
+    auto answer = [&](bool ok) { answers.push_back(ok); };
+    items().AddItem(2, 1000);
+    GameHelper::dealPay(roles().getRoleAttr(101), DealReason::Intelligent, PayPosCustom::选人界面, answer);
+    EXPECT_FALSE(roles().getRoleAttr(101)->isGet()) << "1000 coins do not buy a role of 1500";
+    EXPECT_EQ(count(2), 1000);
+    items().AddItem(2, 1000);
+    GameHelper::dealPay(roles().getRoleAttr(101), DealReason::Intelligent, PayPosCustom::选人界面, answer);
+    GameHelper::dealPay(roles().getRoleAttr(101), DealReason::Intelligent, PayPosCustom::选人界面, answer);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+
+    relaunch();
+    roles().Initialize();
+    EXPECT_TRUE(roles().getRoleAttr(101)->isGet());
+    EXPECT_EQ(level(101), 2);
+    EXPECT_EQ(count(2), 100);
+    GameHelper::resetPayment();
 }
 
 }  // namespace

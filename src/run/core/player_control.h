@@ -16,6 +16,7 @@
 
 struct EventSender;
 class GameEvent;
+class ShipsControl;
 template <class T>
 class Type;
 
@@ -106,6 +107,18 @@ public:
     void SetResurrectDistance(const SceneObject* point);
     bool isCanGoOn();
     bool IsPetGoOn() const;
+    /// The pet can stand in: it exists beside the player.
+    bool IsPetGoOnPossible() const;
+    /// The pet follows, not replacing the player, in a level that is not an enemy level.
+    bool IsPetFollowPlayer() const;
+    void PetGoOnEvent();
+    /// Relays to the current role; with `flag` false only asks whether that is possible now.
+    bool PlayerRelay(bool flag);
+    // The death shows of the knock-away and the push against the screen, and their undoing.
+    void characterMoveToCamera();
+    void characterMoveOutCamera();
+    void cheacterMoveOutScene();
+    void cheacterMoveInScene();
     void ClearNearObstacles();
     bool isDeadInAir() const { return false; }
 
@@ -119,5 +132,8 @@ private:
     void animatorEvent(int type, int param);
     void taskProgress(int type, int param);
     Routine doMoveToTargetTrack(float turnSpeed);
+    Routine RelayCoroutine();
+    ShipsControl* playerShips() const;
+    void restoreContainer();
     static inline Ref<PlayerControl> instance_;
 };

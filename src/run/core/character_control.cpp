@@ -207,7 +207,9 @@ void CharacterControl::onLateUpdate() {
             curBuffTime += dt;
     }
     UpdateLate();
-    if (Master::IsGameRun()) colliderWatchdog();
+    // A tutorial's slow-down must not be lifted.
+    const bool tutorial = tutorialManager && tutorialManager->isTutorial;
+    if (Master::IsGameRun() && !tutorial) colliderWatchdog();
 }
 
 void CharacterControl::colliderWatchdog() {

@@ -60,6 +60,7 @@ void PlayerControl::describe(Type<PlayerControl>& type) {
     type.field("newAddSpeedPer10s", &PlayerControl::newAddSpeedPer10s);
     type.field("newMaxSpeed", &PlayerControl::newMaxSpeed);
     type.field("tutorialSpeed", &PlayerControl::tutorialSpeed);
+    type.field("deathGonEffectPrefab", &PlayerControl::deathGonEffectPrefab);
     type.field("respondTime", &PlayerControl::respondTime);
     type.field("clearObstacleDistance", &PlayerControl::clearObstacleDistance);
 }

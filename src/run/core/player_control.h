@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/data/templates.h"
 #include "run/core/character_control.h"
 #include "run/track/track_info.h"
 
@@ -45,6 +46,7 @@ public:
     float respondTime = 0.5f;  ///< look-ahead read by moving obstacles, seconds
     int equipId = 0;
     float clearObstacleDistance = 100;
+    TemplateRef deathGonEffectPrefab;  ///< the resurrection effect; may be empty
     /// Set by an obstacle cleared at the next resurrection; called once then.
     std::function<void(float)> resurrectClearObstcleEvent;
     EnemyTrackInfo playerTrackInfo;
@@ -135,5 +137,7 @@ private:
     Routine RelayCoroutine();
     ShipsControl* playerShips() const;
     void restoreContainer();
+    /// The resurrection effect under the player for 2 s, turned by `localEuler` degrees.
+    void showResurrectEffect(glm::vec3 localEuler);
     static inline Ref<PlayerControl> instance_;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
@@ -58,6 +59,9 @@ bool hasHud() {
 constexpr glm::vec3 kPushedToScreen{-0.03f, 1.15f, 0.77f};
 constexpr glm::vec3 kKnockedAway{0, 6, -6};
 constexpr float kKnockedAwayTime = 1;
+/// Seconds the resurrection effect lasts; the relay's is turned to face the camera.
+constexpr float kResurrectEffectTime = 2;
+constexpr glm::vec3 kRelayEffectRotation{90, -180, 0};
 
 }  // namespace
 
@@ -174,7 +178,7 @@ bool PlayerControl::PlayerRelay(bool flag) {
 Routine PlayerControl::RelayCoroutine() {
     co_await nextFrame();
     animatorEvent(kAnimatorResurrection, 0);
-    pending("PlayerControl::deathGonEffectPrefab");
+    showResurrectEffect(kRelayEffectRotation);
 }
 
 void PlayerControl::characterMoveToCamera() {
@@ -222,7 +226,7 @@ void PlayerControl::Resurrection(bool isAddResurrectCount, bool isPlayer) {
         resurrectClearObstcleEvent = nullptr;
         clear(clearObstacleDistance);
     }
-    pending("PlayerControl::deathGonEffectPrefab");
+    showResurrectEffect(glm::vec3(0));
     if (isAddResurrectCount) GameDataManager::addVal(G_DataType::Resurrect_Count, 1);
     if (Healthy* life = character ? character->healthy.get() : nullptr) {
         life->object().setActive(true);
@@ -245,6 +249,15 @@ void PlayerControl::Resurrection(bool isAddResurrectCount, bool isPlayer) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayResurrect();
     taskProgress(kTaskResurrect, 0);
     if (PlayerModelController* body = PlayerModelController::player.get()) body->Resurrection();
+    pending("BulletManager::Resurrection");
+}
+
+void PlayerControl::showResurrectEffect(glm::vec3 localEuler) {
+    if (!deathGonEffectPrefab) return;
+    SceneObject& effect = deathGonEffectPrefab.instantiate(&object());
+    effect.setLocalPosition(glm::vec3(0));
+    effect.setLocalRotation(math::euler(localEuler));
+    destroy(effect, kResurrectEffectTime);
 }
 
 void PlayerControl::OnResurrect() {

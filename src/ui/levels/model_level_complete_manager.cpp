@@ -47,12 +47,6 @@ ModelLevelCompleteManager& ModelLevelCompleteManager::instance() {
     return manager;
 }
 
-ModelLevelCompleteManager::~ModelLevelCompleteManager() {
-    GameEventDispatcher::removeListener(
-        ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-        OnGameEvent(this, &ModelLevelCompleteManager::OnItemCountChangeEvent));
-}
-
 int ModelLevelCompleteManager::passedCount() {
     ItemManager* items = ItemManager::instance.get();
     return items ? items->GetItem(ModelLevelManager::kPassedLevelItem).Count() : 0;

@@ -1,5 +1,6 @@
 // Keeps the level states and the passed-level count (item 1150) in step with
-// the stars. A plain object, created on first use, living with the application.
+// the stars. A plain object, created on first use, living with the application;
+// its item-count listener stays registered as long.
 #pragma once
 
 #include <memory>
@@ -33,7 +34,6 @@ public:
 class ModelLevelCompleteManager {
 public:
     static ModelLevelCompleteManager& instance();
-    ~ModelLevelCompleteManager();
 
     void Init();
     /// Opens level 1 once a level has been passed.

@@ -171,7 +171,9 @@ void CharacterControl::RestRun() {
 // the moment it is long enough, and arrow keys too.
 void CharacterControl::HandleControls() {
     // A tap aims the shot in enemy levels.
-    if (Input::pointerPressed()) pending("LevelModelManager::IsEnemyLevel");
+    if (Input::pointerPressed())
+        if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
+            pending("BulletManager::EnemySelected");
     for (SwipeDirection d : Input::swipes()) HandleSwipe(swipeOf(d));
 }
 

@@ -1,7 +1,6 @@
 #include "ui/tasks/ui_model_level_buy_physical_panel.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/routine.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
@@ -13,6 +12,7 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/pay_config_table.h"
+#include "ui/levels/model_level_interface.h"
 #include "ui/tasks/physical_system.h"
 
 void UI_ModelLeveBuyPhysicalPanel::describe(Type<UI_ModelLeveBuyPhysicalPanel>& type) {
@@ -33,6 +33,7 @@ namespace {
 
 constexpr const char* kInfo = "RefreshInfo";
 constexpr int kVipItem = 803;
+constexpr PayPosCustom kVipPage = PayPosCustom::体力界面;
 
 bool notPermanent() { return !PhysicalSystem::instance().isPermanent(); }
 
@@ -147,7 +148,10 @@ void UI_ModelLeveBuyPhysicalPanel::buyPermanentPhysicalResult(bool result) {
     }
 }
 
-void UI_ModelLeveBuyPhysicalPanel::OnClickVIP() { pending("LevelModelInterface::ShowVIP"); }
+void UI_ModelLeveBuyPhysicalPanel::OnClickVIP() {
+    if (ModelLevelInterface* levels = ModelLevelUIController::ModelLevelImpl())
+        levels->ShowVIP(kVipPage, -1, -1);
+}
 
 void UI_ModelLeveBuyPhysicalPanel::OnClose() {
     if (UIManager* panels = UIManager::instance.get()) GameHelper::HidePanelPoor(*panels, c_name, false);

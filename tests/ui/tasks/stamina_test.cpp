@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/player_utils.h"
 #include "ui/collection/collection_fixture.h"
+#include "ui/levels/model_level_manager.h"
 
 namespace {
 
@@ -115,6 +117,21 @@ TEST_F(StaminaTest, SpendingFillingAndTheTimeText) {
     EXPECT_EQ(count(240), 40);
     for (auto [seconds, text] : {std::pair{300, "5:00"}, {7, "0:07"}, {65, "1:05"}})
         EXPECT_EQ(PhysicalSystem::timeText(seconds), text);
+}
+
+TEST_F(StaminaTest, TheLevelModeFrontsStamina) {
+    auto& levels = SceneObject::create("Levels").addComponent<ModelLevelManager>();
+    setUp(40, 65);
+    EXPECT_EQ(levels.getPhysicalNumber(), 40);
+    EXPECT_EQ(levels.getMaxPhysicalNumber(), 100);
+    EXPECT_EQ(levels.getRemainTimeForRecoverPhysicalString(), "1:05");
+    pass(70);
+    EXPECT_EQ(levels.getPhysicalNumber(), 41);
+    EXPECT_TRUE(levels.buyPhysical(10));
+    EXPECT_EQ(count(240), 51);
+    EXPECT_TRUE(levels.buyPermanent());
+    EXPECT_TRUE(levels.isPermanent());
+    EXPECT_FALSE(levels.buyPhysical(10));
 }
 
 }  // namespace

@@ -125,6 +125,11 @@ Routine GameControl::DoStartGame() {
     pending("BossManager::Init");
     pending("SkillManager::Initialize");
     pending("ItemDropMgr::LevelInit");
+    if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
+        tasks->onGameStart();
+        // An endless run (no level goal in the scene) counts as a game started.
+        if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
+    }
     co_await seconds(kLoadingPanelDelay);
 }
 

@@ -160,11 +160,15 @@ TEST_F(RolesTest, OwnershipQueries) {
 }
 
 TEST_F(RolesTest, AnEmptyTableKeepsTheRowsAndAReloadReplacesThem) {
-    packTable("roleAttrs", "<ArrayOfRoleAttr/>");
     LogCapture log;
-    roles().OnCfgUpdateResult("roleAttrs");
+    for (const char* broken :
+         {"<ArrayOfRoleAttr/>", "<ArrayOfRoleAttr><RoleAttr><itemID>10",
+          "<ArrayOfRoleAttr><RoleAttr><itemID>x</itemID></RoleAttr></ArrayOfRoleAttr>"}) {
+        packTable("roleAttrs", broken);
+        roles().OnCfgUpdateResult("roleAttrs");
+        EXPECT_EQ(roles().getRoleCount(), 3) << broken;
+    }
     EXPECT_TRUE(log.contains("加载人物配置文件出错"));
-    EXPECT_EQ(roles().getRoleCount(), 3);
 
     packTable("roleAttrs", R"(<ArrayOfRoleAttr>
   <RoleAttr><itemID>100</itemID><showIndex>2</showIndex></RoleAttr>

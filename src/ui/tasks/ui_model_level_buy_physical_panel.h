@@ -45,6 +45,8 @@ public:
     void OnClose();
     void buyPhysicalResult(bool result);
     void buyPermanentPhysicalResult(bool result);
+    void buyPhysicalMoneyResult(bool result, int, int) { buyPhysicalResult(result); }
+    void buyPermanentPhysicalMoneyResult(bool result, int, int) { buyPermanentPhysicalResult(result); }
 
     /// Takes the price of pay point 42 and adds ten points; `force` counts a
     /// money price as paid (the answer of a store).

@@ -185,6 +185,17 @@ TEST_F(TasksTest, ARefreshedSlotIsClearOnTheNextDayAndRefreshesOncePerDay) {
     for (auto& slot : tasks().curDailyTaskList) EXPECT_FALSE(slot->isComplete);
 }
 
+TEST_F(TasksTest, TheSameDayKeepsItsSlotsAndAnyOtherDayDrawsAnew) {
+    for (int i = 0; i < 20; ++i) tasks().onTaskProgress(TaskType::收集金币, 0, 1);
+    const std::set<int> monday = dailyIds();
+    relaunchAt({2027, 1, 4, 22, 30, 0});
+    EXPECT_EQ(dailyIds(), monday);
+    for (auto& slot : tasks().curDailyTaskList) EXPECT_TRUE(slot->isComplete) << "kept through a restart";
+
+    relaunchAt({2027, 1, 3, 12, 0, 0});  // the clock set back a day
+    for (auto& slot : tasks().curDailyTaskList) EXPECT_FALSE(slot->isComplete);
+}
+
 TEST_F(TasksTest, GarbledPicksDrawTheDayAnewAndShortTablesLeaveSlotsEmpty) {
     SaveStore::current().setString("dailyTaskRandom", MD5Code::Encode("0,99,x"));
     relaunch();

@@ -19,6 +19,10 @@ void PetManager::describe(Type<PetManager>&) {}
 RIPPLE_TYPE(PetManager);
 
 void PetManager::onCreated() {
+    if (instance && instance.get() != this) {
+        destroy(object());  // the first one, kept across loads, holds the pets
+        return;
+    }
     instance = this;
     if (!object().parent()) object().keepAcrossLoads();
 }

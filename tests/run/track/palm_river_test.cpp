@@ -1,0 +1,147 @@
+// The palm river as shipped: every obstacle a piece names comes from the
+// level's pool as the template of that id, and every scheme of every piece
+// leaves a way through with its rows far enough apart to react.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "engine/core/fault.h"
+#include "engine/data/templates.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "road/format/data_serializer.h"
+#include "road/format/records/obstacle_group_data.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "road/format/records/pickup_data.h"
+#include "road/geometry/segment.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/track/spawn_manager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPieces = 12;
+constexpr int kSchemes = 3;
+constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
+constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
+constexpr float kLanesPerRow = 3;
+
+using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
+
+fs::path contentRoot() {
+    const char* env = std::getenv("RIPPLE_CONTENT");
+    return env && *env ? fs::path(env) : fs::path("content");
+}
+
+std::shared_ptr<SegmentSequence> readPiece(int map) {
+    std::ifstream in(contentRoot() / ("Segments/Road_1_" + std::to_string(map) + ".bytes"), std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return DataSerializer::Deserialize<SegmentSequence>(bytes, SegmentFactory::Instance());
+}
+
+/// The pool's obstacle names as the level scene sets them, by obstacle id - 1.
+std::vector<std::string> levelObstacleNames() {
+    pugi::xml_document scene;
+    scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
+    std::string names = scene.select_node("//SpawnManager").node().attribute("prefabNames").value();
+    std::vector<std::string> out;
+    for (size_t start = 0, end; start <= names.size(); start = end + 1) {
+        end = std::min(names.find(';', start), names.size());
+        out.push_back(names.substr(start, end - start));
+    }
+    return out;
+}
+
+/// Obstacles of one scheme in rows: neighbours closer than a row's width.
+std::vector<std::vector<Placement>> rowsOf(const ObstacleGroupData& scheme) {
+    std::vector<Placement> all(scheme.obstacleInfoList->begin(), scheme.obstacleInfoList->end());
+    std::sort(all.begin(), all.end(),
+              [](const Placement& a, const Placement& b) { return a->localPosition.z < b->localPosition.z; });
+    std::vector<std::vector<Placement>> rows;
+    for (const Placement& p : all) {
+        if (rows.empty() || glm::distance(rows.back().back()->localPosition, p->localPosition) > kRowWidth)
+            rows.emplace_back();
+        rows.back().push_back(p);
+    }
+    return rows;
+}
+
+glm::vec3 centre(const std::vector<Placement>& row) {
+    glm::vec3 sum(0);
+    for (const Placement& p : row) sum += p->localPosition;
+    return sum / float(row.size());
+}
+
+class PalmRiverTest : public testing::Test {
+protected:
+    PalmRiverTest() {
+        content::setRoot(contentRoot().string());
+        content::clearCache();
+        Faults::reset();
+    }
+    ~PalmRiverTest() override { EXPECT_EQ(Faults::count(), 0); }
+    World world;
+};
+
+}  // namespace
+
+TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
+    const std::vector<std::string> names = levelObstacleNames();
+    ASSERT_GE(names.size(), 5u) << "the coin slot is obstacle id 5";
+    for (int map = 1; map <= kPieces; ++map) {
+        auto piece = readPiece(map);
+        ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
+        for (const auto& scheme : *piece->obstacles)
+            for (const Placement& p : *scheme->obstacleInfoList) {
+                ASSERT_TRUE(p->obstacleID >= 1 && p->obstacleID <= int(names.size()))
+                    << "Road_1_" << map << " names obstacle " << p->obstacleID;
+                const std::string path = "Obstacle/" + names[size_t(p->obstacleID - 1)];
+                ASSERT_TRUE(content::templateExists(path)) << path;
+                SceneObject& copy = TemplateRef(path).instantiate();
+                auto* obstacle = copy.getComponent<ObstacleComponent>();
+                ASSERT_TRUE(obstacle) << path;
+                EXPECT_EQ(obstacle->obstacleID, p->obstacleID) << path;
+                EXPECT_TRUE(copy.hasTag("Obstacle")) << path;
+                destroyImmediate(copy);
+            }
+    }
+}
+
+TEST_F(PalmRiverTest, EverySchemeLeavesAWayThroughRowsThirtyApart) {
+    for (int map = 1; map <= kPieces; ++map) {
+        auto piece = readPiece(map);
+        ASSERT_TRUE(piece && piece->obstacles);
+        ASSERT_EQ(piece->obstacles->size(), size_t(kSchemes)) << "Road_1_" << map;
+        size_t previousCount = 0;
+        for (size_t s = 0; s < piece->obstacles->size(); ++s) {
+            const ObstacleGroupData& scheme = *(*piece->obstacles)[s];
+            ASSERT_TRUE(scheme.obstacleInfoList) << "Road_1_" << map << " scheme " << s + 1;
+            auto rows = rowsOf(scheme);
+            for (size_t r = 0; r < rows.size(); ++r) {
+                const auto& row = rows[r];
+                const std::string where = "Road_1_" + std::to_string(map) + " scheme " +
+                                          std::to_string(s + 1) + " row " + std::to_string(r + 1);
+                ASSERT_LE(row.size(), size_t(kLanesPerRow)) << where;
+                bool passable =
+                    row.size() < size_t(kLanesPerRow) ||
+                    std::any_of(row.begin(), row.end(), [](const Placement& p) { return p->up || p->down; });
+                EXPECT_TRUE(passable) << where << ": three lanes shut";
+                if (r > 0) {
+                    EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(row)), kMinRowGap - 0.5f) << where;
+                }
+            }
+            EXPECT_GE(scheme.obstacleInfoList->size(), previousCount)
+                << "Road_1_" << map << ": easy to dense";
+            previousCount = scheme.obstacleInfoList->size();
+            EXPECT_TRUE(scheme.pickupGroups && !scheme.pickupGroups->empty()) << "coins trace the way";
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The palm river as shipped: every obstacle a piece names comes from the
 // level's pool as the template of that id, and every scheme of every piece
-// leaves a way through with its rows far enough apart to react.
+// leaves a way through with its rows far enough apart to react, and to land
+// from a jump before a roll.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,7 @@ constexpr int kSchemes = 3;
 constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
 constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
 constexpr float kLanesPerRow = 3;
+constexpr float kJumpClear = 40;  ///< a jump's length at the top speed: no forced roll within it
 
 using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
 
@@ -72,6 +74,15 @@ std::vector<std::vector<Placement>> rowsOf(const ObstacleGroupData& scheme) {
         rows.back().push_back(p);
     }
     return rows;
+}
+
+/// Whether a row shuts every lane and can be passed only by jumping (`byJump`) or only by rolling.
+bool onlyBy(const std::vector<Placement>& row, bool byJump) {
+    auto jumps = [](const Placement& p) { return p->up; };
+    auto rolls = [](const Placement& p) { return p->down; };
+    if (row.size() < size_t(kLanesPerRow)) return false;
+    return byJump ? std::any_of(row.begin(), row.end(), jumps) && std::none_of(row.begin(), row.end(), rolls)
+                  : std::any_of(row.begin(), row.end(), rolls) && std::none_of(row.begin(), row.end(), jumps);
 }
 
 glm::vec3 centre(const std::vector<Placement>& row) {
@@ -134,6 +145,10 @@ TEST_F(PalmRiverTest, EverySchemeLeavesAWayThroughRowsThirtyApart) {
                     row.size() < size_t(kLanesPerRow) ||
                     std::any_of(row.begin(), row.end(), [](const Placement& p) { return p->up || p->down; });
                 EXPECT_TRUE(passable) << where << ": three lanes shut";
+                if (r > 0 && onlyBy(rows[r - 1], true) && onlyBy(row, false)) {
+                    EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(row)), kJumpClear)
+                        << where << ": a forced roll right after a forced jump";
+                }
                 if (r > 0) {
                     EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(row)), kMinRowGap - 0.5f) << where;
                 }

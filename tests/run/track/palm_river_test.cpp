@@ -23,6 +23,7 @@
 #include "road/format/records/pickup_data.h"
 #include "road/geometry/segment.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/pickup_spawn.h"
 #include "run/track/spawn_manager.h"
 
 namespace fs = std::filesystem;
@@ -49,11 +50,11 @@ std::shared_ptr<SegmentSequence> readPiece(int map) {
     return DataSerializer::Deserialize<SegmentSequence>(bytes, SegmentFactory::Instance());
 }
 
-/// The pool's obstacle names as the level scene sets them, by obstacle id - 1.
-std::vector<std::string> levelObstacleNames() {
+/// A list field of the level scene's pool, split at ";" (empty entries kept).
+std::vector<std::string> levelPoolList(const char* field) {
     pugi::xml_document scene;
     scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
-    std::string names = scene.select_node("//SpawnManager").node().attribute("prefabNames").value();
+    std::string names = scene.select_node("//SpawnManager").node().attribute(field).value();
     std::vector<std::string> out;
     for (size_t start = 0, end; start <= names.size(); start = end + 1) {
         end = std::min(names.find(';', start), names.size());
@@ -105,7 +106,7 @@ protected:
 }  // namespace
 
 TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
-    const std::vector<std::string> names = levelObstacleNames();
+    const std::vector<std::string> names = levelPoolList("prefabNames");
     ASSERT_GE(names.size(), 5u) << "the coin slot is obstacle id 5";
     for (int map = 1; map <= kPieces; ++map) {
         auto piece = readPiece(map);
@@ -123,6 +124,22 @@ TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
                 EXPECT_TRUE(copy.hasTag("Obstacle")) << path;
                 destroyImmediate(copy);
             }
+    }
+}
+
+TEST_F(PalmRiverTest, EachCollectibleKindIsItsOwnTemplate) {
+    const std::vector<std::string> pickups = levelPoolList("pickups");
+    ASSERT_GE(pickups.size(), 2u) << "the coin and one more";
+    for (size_t k = 0; k < pickups.size(); ++k) {
+        if (pickups[k].empty()) continue;
+        SceneObject& copy = TemplateRef(pickups[k]).instantiate();
+        auto* pickup = copy.getComponent<PickupSpawn>();
+        ASSERT_TRUE(pickup) << pickups[k];
+        EXPECT_EQ(pickup->spawnID, int(k + 1)) << pickups[k] << " is collectible kind " << k + 1;
+        if (pickup->spawnID == PickupSpawn::kCoin) {
+            EXPECT_TRUE(copy.findChild("Normal") && copy.findChild("Double")) << "a coin shows double coins";
+        }
+        destroyImmediate(copy);
     }
 }
 

@@ -35,7 +35,8 @@ constexpr int kSchemes = 3;
 constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
 constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
 constexpr float kLanesPerRow = 3;
-constexpr float kJumpClear = 40;  ///< a jump's length at the top speed: no forced roll within it
+constexpr float kBlockRadius = 1.6f;  ///< no coin this close to a block's centre
+constexpr float kJumpClear = 40;      ///< a jump's length at the top speed: no forced roll within it
 
 using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
 
@@ -173,7 +174,15 @@ TEST_F(PalmRiverTest, EverySchemeLeavesAWayThroughRowsThirtyApart) {
             EXPECT_GE(scheme.obstacleInfoList->size(), previousCount)
                 << "Road_1_" << map << ": easy to dense";
             previousCount = scheme.obstacleInfoList->size();
-            EXPECT_TRUE(scheme.pickupGroups && !scheme.pickupGroups->empty()) << "coins trace the way";
+            ASSERT_TRUE(scheme.pickupGroups && !scheme.pickupGroups->empty()) << "coins trace the way";
+            for (const auto& coins : *scheme.pickupGroups)
+                for (glm::vec3 coin : *coins->position)
+                    for (const Placement& p : *scheme.obstacleInfoList) {
+                        if (p->up || p->down) continue;  // coins go over logs and under banners
+                        glm::vec2 apart(coin.x - p->localPosition.x, coin.z - p->localPosition.z);
+                        EXPECT_GT(glm::length(apart), kBlockRadius)
+                            << "Road_1_" << map << " scheme " << s + 1 << ": a coin inside a block";
+                    }
         }
     }
 }

@@ -1,7 +1,7 @@
 // The palm river as shipped: every obstacle a piece names comes from the
 // level's pool as the template of that id, and every scheme of every piece
-// leaves a way through with its rows far enough apart to react, and to land
-// from a jump before a roll.
+// leaves a way through, with its rows far enough apart to react, even at
+// the top speed.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -36,7 +36,11 @@ constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
 constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
 constexpr float kLanesPerRow = 3;
 constexpr float kBlockRadius = 1.6f;  ///< no coin this close to a block's centre
-constexpr float kJumpClear = 40;      ///< a jump's length at the top speed: no forced roll within it
+// The runner at the top of the speed rule: a jump (12 up, gravity 30) is in the air for 0.83 s, a
+// roll lasts 1 s, and neither starts before the last has ended. It must be in the air or rolling
+// this long before and after the middle of a row it passes that way.
+constexpr float kTopSpeed = 50;                                    ///< units a second
+constexpr float kJumpTime = 0.83f, kRollTime = 1, kMargin = 0.1f;  ///< seconds
 
 using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
 
@@ -78,19 +82,37 @@ std::vector<std::vector<Placement>> rowsOf(const ObstacleGroupData& scheme) {
     return rows;
 }
 
-/// Whether a row shuts every lane and can be passed only by jumping (`byJump`) or only by rolling.
-bool onlyBy(const std::vector<Placement>& row, bool byJump) {
-    auto jumps = [](const Placement& p) { return p->up; };
-    auto rolls = [](const Placement& p) { return p->down; };
-    if (row.size() < size_t(kLanesPerRow)) return false;
-    return byJump ? std::any_of(row.begin(), row.end(), jumps) && std::none_of(row.begin(), row.end(), rolls)
-                  : std::any_of(row.begin(), row.end(), rolls) && std::none_of(row.begin(), row.end(), jumps);
+/// Whether a row shuts every lane, so that it must be jumped (a lane holds a log) or rolled under
+/// (a lane holds a banner).
+bool shut(const std::vector<Placement>& row, bool Placement::element_type::*way) {
+    return row.size() == size_t(kLanesPerRow) &&
+           std::any_of(row.begin(), row.end(), [way](const Placement& p) { return (*p).*way; });
 }
 
 glm::vec3 centre(const std::vector<Placement>& row) {
     glm::vec3 sum(0);
     for (const Placement& p : row) sum += p->localPosition;
     return sum / float(row.size());
+}
+
+/// Walks the rows at the top speed: every shut row gets a jump or a roll, each started as early
+/// as the one before allows, which leaves the most time for the next.
+bool passableAtTopSpeed(const std::vector<std::vector<Placement>>& rows) {
+    float time = 0, busyUntil = -1e9f;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0) time += glm::distance(centre(rows[r - 1]), centre(rows[r])) / kTopSpeed;
+        float best = 1e9f;
+        for (auto [way, length] : {std::pair{&Placement::element_type::up, kJumpTime},
+                                   std::pair{&Placement::element_type::down, kRollTime}}) {
+            if (!shut(rows[r], way)) continue;
+            float start = std::max(busyUntil, time + kMargin - length);
+            if (start <= time - kMargin) best = std::min(best, start + length);
+        }
+        if (rows[r].size() < size_t(kLanesPerRow)) continue;  // a free lane is always in reach
+        if (best == 1e9f) return false;
+        busyUntil = best;
+    }
+    return true;
 }
 
 class PalmRiverTest : public testing::Test {
@@ -154,6 +176,7 @@ TEST_F(PalmRiverTest, EverySchemeLeavesAWayThroughRowsThirtyApart) {
             const ObstacleGroupData& scheme = *(*piece->obstacles)[s];
             ASSERT_TRUE(scheme.obstacleInfoList) << "Road_1_" << map << " scheme " << s + 1;
             auto rows = rowsOf(scheme);
+            EXPECT_TRUE(passableAtTopSpeed(rows)) << "Road_1_" << map << " scheme " << s + 1;
             for (size_t r = 0; r < rows.size(); ++r) {
                 const auto& row = rows[r];
                 const std::string where = "Road_1_" + std::to_string(map) + " scheme " +
@@ -163,10 +186,6 @@ TEST_F(PalmRiverTest, EverySchemeLeavesAWayThroughRowsThirtyApart) {
                     row.size() < size_t(kLanesPerRow) ||
                     std::any_of(row.begin(), row.end(), [](const Placement& p) { return p->up || p->down; });
                 EXPECT_TRUE(passable) << where << ": three lanes shut";
-                if (r > 0 && onlyBy(rows[r - 1], true) && onlyBy(row, false)) {
-                    EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(row)), kJumpClear)
-                        << where << ": a forced roll right after a forced jump";
-                }
                 if (r > 0) {
                     EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(row)), kMinRowGap - 0.5f) << where;
                 }

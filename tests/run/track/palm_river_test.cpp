@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@
 
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/format/data_serializer.h"
+#include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
@@ -147,6 +150,23 @@ TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
                 EXPECT_TRUE(copy.hasTag("Obstacle")) << path;
                 destroyImmediate(copy);
             }
+    }
+}
+
+TEST_F(PalmRiverTest, EveryPieceHasScenery) {
+    for (int map = 1; map <= kPieces; ++map) {
+        auto piece = readPiece(map);
+        ASSERT_TRUE(piece && piece->builds && !piece->builds->empty()) << "Road_1_" << map;
+        std::set<std::string> names;
+        for (const auto& scheme : *piece->builds)
+            for (const auto& build : *scheme->buildList) names.insert(build->buildName.value_or(""));
+        EXPECT_GE(names.size(), 4u) << "Road_1_" << map << ": palms, reeds, bushes and rocks at least";
+        for (const std::string& name : names) {
+            ASSERT_TRUE(content::templateExists("Build/" + name)) << "Road_1_" << map << " places " << name;
+            SceneObject& copy = TemplateRef("Build/" + name).instantiate();
+            EXPECT_TRUE(copy.getComponentInChildren<ModelRenderer>()) << name << " shows nothing";
+            destroyImmediate(copy);
+        }
     }
 }
 

@@ -20,6 +20,7 @@ class CharacterState;
 class Collider;
 class PlayerFlags;
 class Running;
+class SkillControl;
 struct BuffPropInfo;
 template <class T>
 class Type;
@@ -46,6 +47,7 @@ public:
     Ref<CharacterState> characterState;  ///< the state in force; lane running after `Init`
     Ref<Character> character;
     Ref<Running> running;
+    Ref<SkillControl> skillControl;          ///< the runner's skill runner; found at `Init` when unset
     Ref<CharacterState> splineRun, pathRun;  ///< may be empty
     float speed = 0;                         ///< actual forward speed, units a second
     float verticalSpeed = 12;                ///< jump take-off speed, units a second

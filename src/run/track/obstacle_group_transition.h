@@ -7,6 +7,8 @@ struct ObstacleComponentFieldInfo;
 struct ObstacleComponentFieldInfoData;
 struct ObstacleContainerFieldInfo;
 struct ObstacleContainerFieldInfoData;
+struct PropSpawnInfo;
+struct PropSpawnInfoData;
 
 struct ObstacleGroupTransition {
     static void TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
@@ -18,4 +20,7 @@ struct ObstacleGroupTransition {
     /// The placement and run-time part of an obstacle record.
     static void TransObstacleComponentFiledInfo(ObstacleComponentFieldInfo& info,
                                                 const ObstacleComponentFieldInfoData& data);
+    /// A road prop's placement; the ride record is shared, not copied.
+    static void TransPropSpawnInfoData(PropSpawnInfoData& data, const PropSpawnInfo& info);
+    static void TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data);
 };

@@ -20,6 +20,7 @@
 #include "run/track/ground_manager.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/spawn_manager.h"
+#include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
 
 namespace {
@@ -59,7 +60,8 @@ void BuildGroup::Init(int loadType) {
 
 bool BuildGroup::IsBuildLoadStatic() const {
     const GroundManager* ground = GroundManager::Instance();
-    return (ground && ground->IsBuildStatic()) || buildLoadType == int(GroundBuildLoad::StaticOnly);
+    const bool managerSays = ground ? ground->IsBuildStatic() : !track_run::isLevelMode();
+    return managerSays || buildLoadType == int(GroundBuildLoad::StaticOnly);
 }
 
 void BuildGroup::place(SceneObject& build, SceneObject& parent, const BuildInfo& info) {

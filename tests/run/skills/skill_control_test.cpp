@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "../obstacles/obstacle_fixture.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/character.h"
+#include "run/core/character_control.h"
+#include "run/core/game_control.h"
+#include "run/core/master.h"
+#include "run/core/player_flags.h"
+#include "run/core/run_events.h"
+#include "run/skills/skill_control.h"
+#include "run/track/prop_spawn.h"
+
+namespace {
+
+/// The player and a rival, each with a skill runner, and the run's shared flags.
+class SkillControlTest : public ObstacleTest {
+protected:
+    SkillControlTest() {
+        flags = &SceneObject::create("Flags").addComponent<PlayerFlags>();
+        me = &player();
+        mine = &me->object().addComponent<SkillControl>();
+        other = &rival();
+        theirs = &other->object().addComponent<SkillControl>();
+        DynamicData::Clear();
+        world.step();  // starts: the runners listen for props
+    }
+    ~SkillControlTest() override { GameControl::instance.reset(); }
+    void levelMode() {
+        SceneObject& run = SceneObject::create("Run");
+        run.setActive(false);  // its start would set up a whole run
+        GameControl::instance = &run.addComponent<GameControl>();
+        GameControl::instance->isLevelMode = true;
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) world.step();
+    }
+    Character& of(CharacterControl* runner) { return *runner->character.get(); }
+
+    PlayerFlags* flags = nullptr;
+    CharacterControl *me = nullptr, *other = nullptr;
+    SkillControl *mine = nullptr, *theirs = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SkillControlTest, APropWithoutDurationLastsTenSecondsAndOnlyItsTakerActs) {
+    CharacterGetPropEvent taken(me, int(PropSpawnType::Magnet), 0, 0);
+    GameEventDispatcher::dispatcherEvent(nullptr, taken);
+    EXPECT_EQ(taken.duration, SkillControl::kDefaultPropDuration);
+
+    CharacterGetPropEvent nobodys(nullptr, int(PropSpawnType::Shield), 0, 0);
+    GameEventDispatcher::dispatcherEvent(nullptr, nobodys);
+    EXPECT_EQ(nobodys.duration, 0);
+}
+
+TEST_F(SkillControlTest, AnEffectEndsOnTheFirstStepPastItsDuration) {
+    of(me).isMagnet = true;
+    mine->magnetDuration = 3 * float(Time::kStep) + 0.001f;
+    mine->skillLauncher = SkillLauncher::PLAYER;
+    SceneObject& effect = SceneObject::create("MagnetEffect");
+    mine->magnetEffectObj = effect;
+    steps(3);
+    EXPECT_EQ(mine->skillLauncher, SkillLauncher::PLAYER);
+    EXPECT_TRUE(mine->magnetEffectObj);
+    steps(1);
+    EXPECT_EQ(mine->skillLauncher, SkillLauncher::NONE);
+    EXPECT_FALSE(mine->magnetEffectObj);  // ending any effect takes the effect object away
+}
+
+TEST_F(SkillControlTest, ClocksHoldWhileBouncingAndOutsideTheRun) {
+    of(me).isShield = true;
+    of(me).isBounce = true;
+    steps(5);
+    EXPECT_EQ(mine->shieldTime, 0);
+    of(me).isBounce = false;
+    Master::SetState(GameState::Pause);
+    steps(5);
+    EXPECT_EQ(mine->shieldTime, 0);
+    Master::SetState(GameState::Running);
+    steps(5);
+    EXPECT_NEAR(mine->shieldTime, 5 * Time::kStep, 1e-5);
+}
+
+TEST_F(SkillControlTest, OnlyThePlayersRunnerCountsTheSharedDoubleCoin) {
+    flags->isDoubleCoin = true;
+    mine->doubleCoinDuration = 0.5f;
+    steps(10);  // the rival's runner, whose clock says 0, must not end it
+    EXPECT_TRUE(flags->isDoubleCoin);
+    EXPECT_EQ(theirs->curDoubleCoinTime, 0);
+    theirs->endAllSkill();
+    EXPECT_TRUE(flags->isDoubleCoin);
+    steps(20);
+    EXPECT_FALSE(flags->isDoubleCoin);
+}
+
+TEST_F(SkillControlTest, InALevelThePlayersPowerUpsAddToTheirTime) {
+    levelMode();
+    of(other).isMagnet = true;  // a rival's power-up is not the player's
+    steps(5);
+    EXPECT_EQ(DynamicData::UsePropTime(), 0);
+    of(me).isMagnet = true;
+    of(me).isShield = true;  // two at once count once
+    steps(5);
+    EXPECT_NEAR(DynamicData::UsePropTime(), 5 * Time::kStep, 1e-4);
+}
+
+TEST_F(SkillControlTest, OutsideALevelNoPowerUpTimeIsKept) {
+    of(me).isMagnet = true;
+    steps(5);
+    EXPECT_EQ(DynamicData::UsePropTime(), 0);
+}
+
+TEST_F(SkillControlTest, SurfingEarnsWholeCoinsAndKeepsTheFraction) {
+    GameDataManager::setVal(G_DataType::Coin_Collection, 0);
+    of(me).isSurf = true;
+    mine->surfCoinPerSec = 30;  // 0.6 a step
+    steps(1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Coin_Collection), 0);
+    steps(1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Coin_Collection), 1);
+    EXPECT_NEAR(mine->surfCoinPool, 0.2f, 1e-4f);
+    steps(5);  // 4.2 in all
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Coin_Collection), 4);
+}
+
+TEST_F(SkillControlTest, EndingEverythingLeavesTheShield) {
+    of(me).isShield = true;
+    SceneObject& bubble = SceneObject::create("Bubble");
+    mine->shieldParticle = bubble;
+    mine->endAllSkill();
+    EXPECT_TRUE(of(me).isShield);
+    EXPECT_TRUE(mine->shieldParticle);
+}

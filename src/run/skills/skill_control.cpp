@@ -194,14 +194,14 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
     const PlayerModelController* body = isPlayersRunner() ? PlayerModelController::player.get() : nullptr;
     switch (kind) {
         case PropSpawnType::Magnet:
-            pending("SkillControl::UseMagnet");
+            UseMagnet(taken->duration, SkillLauncher::PLAYER);
             reportTask(kTaskMagnet);
             break;
         case PropSpawnType::Flyer:
             pending("SkillControl::StartFly");
             break;
         case PropSpawnType::Shield:
-            pending("SkillControl::EquipShield");
+            EquipShield(taken->duration);
             reportTask(kTaskShield);
             break;
         case PropSpawnType::GrowUp:
@@ -227,7 +227,7 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             pending("SkillControl::StartSavePartner");
             break;
         case PropSpawnType::双倍金币:
-            pending("SkillControl::UseDoubleCoin");
+            UseDoubleCoin(taken->duration);
             reportTask(kTaskDoubleCoin);
             break;
         case PropSpawnType::教学: {
@@ -251,7 +251,7 @@ void SkillControl::endSkill(SkillType skillType) {
             pending("SkillControl::EndGrowUp");
             break;
         case SkillType::MAGNET:
-            pending("SkillControl::EndMagnet");
+            EndMagnet();
             break;
         case SkillType::SPEEDUP:
             pending("SkillControl::EndSpeedUp");
@@ -261,13 +261,13 @@ void SkillControl::endSkill(SkillType skillType) {
             pending("SkillControl::EndFly");
             break;
         case SkillType::SHIELD:
-            pending("SkillControl::EndShield");
+            EndShield();
             break;
         case SkillType::RIDE_TIGER:
             pending("SkillControl::stopDriverTiger");
             break;
         case SkillType::ChangeMusic:
-            pending("SkillControl::EndMusic");
+            EndMusic();
             break;
         case SkillType::SnowBall:
             pending("PlayerModelController::EndSnowBall");

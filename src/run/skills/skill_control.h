@@ -132,6 +132,34 @@ public:
     void endAllSkill();
     /// The pet skill's cool-down step.
     void checkPetSkill();
+    // Shield, magnet, double coin, music and obstacle clearing.
+    /// Local place of the shield bubble on the runner, world units.
+    static constexpr glm::vec3 kShieldOffset{0, 1.099f, -0.01f};
+    /// Seconds a burst bubble stays to be seen, and a coin effect lasts.
+    static constexpr float kShieldBurstSeconds = 1, kCoinEffectSeconds = 3;
+    /// Seconds between music steps.
+    static constexpr float kMusicStep = 0.3f;
+
+    /// Starts (or restarts) the shield: a fresh bubble on the runner.
+    void EquipShield(float duration);
+    /// The shield's clock ran out: the bubble goes at once.
+    void EndShield();
+    /// The shield took a hit: it bursts, and the bubble goes a second later.
+    void DestroyShield();
+    void UseMagnet(float duration, SkillLauncher launcher);
+    void EndMagnet();
+    /// Every coin counts twice for `duration` seconds (the shared flag).
+    void UseDoubleCoin(float duration);
+    void playObsToGoldEffect();
+    /// `count` music steps of `kMusicStep` seconds.
+    void UseMusic(int count);
+    void EndMusic();
+    /// Every hurting obstacle in the scene goes, a coin in its place when `isNeedGold`.
+    void ObstacleToGold(bool isNeedGold);
+    /// Sends the clearing wave from the runner.
+    void CleanObstacle();
+    void CreateSkillMusic();
+
     void UseShipSkill() {}
     void UseFishCookie() {}
 

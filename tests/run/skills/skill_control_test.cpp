@@ -12,6 +12,7 @@
 #include "run/core/master.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
 #include "run/track/prop_spawn.h"
 
@@ -135,4 +136,108 @@ TEST_F(SkillControlTest, EndingEverythingLeavesTheShield) {
     mine->endAllSkill();
     EXPECT_TRUE(of(me).isShield);
     EXPECT_TRUE(mine->shieldParticle);
+}
+
+// --- shield, magnet, double coin, music, clearing ----------------------------------------
+
+namespace {
+
+void take(CharacterControl* runner, PropSpawnType kind, float duration) {
+    CharacterGetPropEvent taken(runner, int(kind), 0, duration);
+    GameEventDispatcher::dispatcherEvent(nullptr, taken);
+}
+
+}  // namespace
+
+TEST_F(SkillControlTest, AShieldPropPutsABubbleOnTheRunnerAndANewOneReplacesIt) {
+    putTemplate("Fx/Bubble", R"(<Object name="Shell"/><Object name="PaoPao_posui" active="false"/>)");
+    mine->ShieldPrefab = TemplateRef("Fx/Bubble");
+    take(me, PropSpawnType::Shield, 5);
+    ASSERT_TRUE(of(me).isShield);
+    SceneObject* first = mine->shieldParticle.get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->parent(), &me->object());
+    EXPECT_EQ(first->localPosition(), SkillControl::kShieldOffset);
+    steps(10);
+    take(me, PropSpawnType::Shield, 2);
+    EXPECT_EQ(mine->shieldTime, 0);
+    EXPECT_EQ(mine->shieldDuration, 2);
+    EXPECT_NE(mine->shieldParticle.get(), first);
+    steps(1);
+    EXPECT_FALSE(Ref<SceneObject>(first));  // the old bubble is gone
+
+    steps(int(2 / Time::kStep) + 1);  // the clock runs out: the bubble goes at once
+    EXPECT_FALSE(of(me).isShield);
+    EXPECT_FALSE(mine->shieldParticle);
+}
+
+TEST_F(SkillControlTest, AHitBurstsTheShieldAndTheBubbleGoesASecondLater) {
+    putTemplate("Fx/Bubble", R"(<Object name="Shell"/><Object name="PaoPao_posui" active="false"/>)");
+    mine->ShieldPrefab = TemplateRef("Fx/Bubble");
+    mine->EquipShield(10);
+    Ref<SceneObject> bubble = mine->shieldParticle;
+    mine->DestroyShield();
+    EXPECT_FALSE(of(me).isShield);
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->findChild("Shell")->activeSelf());
+    EXPECT_TRUE(bubble->findChild("PaoPao_posui")->activeSelf());
+    steps(int(0.9 / Time::kStep));
+    EXPECT_TRUE(bubble);
+    steps(int(0.2 / Time::kStep));
+    EXPECT_FALSE(bubble);
+}
+
+TEST_F(SkillControlTest, MagnetAndDoubleCoinPropsRunForTheirDuration) {
+    take(me, PropSpawnType::Magnet, 1);
+    take(me, PropSpawnType::双倍金币, 1);
+    EXPECT_TRUE(of(me).isMagnet);
+    EXPECT_EQ(mine->skillLauncher, SkillLauncher::PLAYER);
+    EXPECT_TRUE(flags->isDoubleCoin);
+    steps(int(1 / Time::kStep) + 2);
+    EXPECT_FALSE(of(me).isMagnet);
+    EXPECT_FALSE(flags->isDoubleCoin);
+}
+
+TEST_F(SkillControlTest, ThePetsMagnetWithoutAPetLeavesItsEffectWhereItWasMade) {
+    putTemplate("Fx/Magnet");
+    mine->MagnetEffectPrefab = TemplateRef("Fx/Magnet");
+    mine->UseMagnet(4, SkillLauncher::PET);
+    ASSERT_TRUE(mine->magnetEffectObj);
+    EXPECT_FALSE(mine->magnetEffectObj->parent());
+    EXPECT_LT(
+        glm::distance(mine->magnetEffectObj->position(), glm::vec3(-0.06864758f, 0.1308696f, -0.2737223f)),
+        1e-5f);
+    Ref<SceneObject> effect = mine->magnetEffectObj;
+    mine->endSkill(SkillType::SnowBall);  // any end takes the pet magnet's effect and launcher
+    steps(1);
+    EXPECT_FALSE(effect);
+    EXPECT_EQ(mine->skillLauncher, SkillLauncher::NONE);
+    EXPECT_TRUE(of(me).isMagnet);
+}
+
+TEST_F(SkillControlTest, MusicStepsEveryThreeTenthsUntilSpent) {
+    mine->UseMusic(0);
+    steps(1);
+    EXPECT_FALSE(of(me).isMusic);
+    mine->UseMusic(2);
+    steps(int(0.3 / Time::kStep) + 1);
+    EXPECT_EQ(mine->musicCount, 1);
+    EXPECT_TRUE(of(me).isMusic);
+    steps(int(0.6 / Time::kStep) + 2);
+    EXPECT_FALSE(of(me).isMusic);
+}
+
+TEST_F(SkillControlTest, ObstaclesThatHurtAreClearedAndOthersStay) {
+    mine->skillLauncher = SkillLauncher::PLAYER;
+    mine->ObstacleToGold(false);  // nothing on the road: nothing happens at all
+    EXPECT_EQ(mine->skillLauncher, SkillLauncher::PLAYER);
+
+    SceneObject& rock = SceneObject::create("Rock");
+    rock.addComponent<ObstacleComponent>().triggerResult = TriggerResult::角色受伤;
+    SceneObject& pad = SceneObject::create("Pad");
+    pad.addComponent<ObstacleComponent>().triggerResult = TriggerResult::弹跳;
+    mine->ObstacleToGold(false);
+    EXPECT_FALSE(rock.activeSelf());
+    EXPECT_TRUE(pad.activeSelf());
+    EXPECT_EQ(mine->skillLauncher, SkillLauncher::NONE);
 }

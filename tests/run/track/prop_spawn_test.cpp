@@ -2,13 +2,20 @@
 
 #include "../obstacles/obstacle_fixture.h"
 #include "engine/core/random.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/character.h"
 #include "run/core/character_control.h"
+#include "run/core/character_event_receiver.h"
+#include "run/core/healthy.h"
 #include "run/core/run_events.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/skills/skill_control.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/prop_spawn.h"
 #include "run/track/spawn_manager.h"
@@ -171,4 +178,40 @@ TEST_F(PropTest, APlacementRecordRoundTrips) {
     EXPECT_EQ(back.showRate, 0.5f);
     EXPECT_EQ(back.colliderCenter, glm::vec3(0, 1, 0));
     EXPECT_EQ(back.duration, 7);
+}
+
+// The player runs through a shield prop into a rock: the prop is taken by
+// contact, the shield takes the hit and the player keeps every life.
+TEST_F(PropTest, AShieldTakenOnTheRoadSpendsItselfOnTheNextHit) {
+    SceneObject::create("Receiver").addComponent<CharacterEventReceiver>();
+    put("templates/Prop/Shield.xml", R"(<Object name="Shield" tag="Prop"><PropSpawn propType="Shield"/>
+        <SphereCollider isTrigger="true" center="0 1 0" radius="1"/></Object>)");
+    pool->props = {TemplateRef("Prop/Shield")};
+    CharacterControl& me = player();
+    auto& body = me.object().addComponent<CharacterController>();
+    body.center = {0, 1, 0};
+    SkillControl& skills = me.object().addComponent<SkillControl>();
+    me.setEnabled(true);  // as the runner's assembly does once the body is built
+    scheme->propSpawnInfos = {at(1, {0, 0, 3})};
+    scheme->ShowObstacles();
+    SceneObject& rock = SceneObject::create("Rock");
+    rock.setPosition({0, 1, 9});
+    rock.setTag("Obstacle");
+    BoxCollider& box = rock.addComponent<BoxCollider>();
+    box.size = {3, 3, 1};
+    box.isTrigger = true;
+    rock.addComponent<ObstacleComponent>().Init();
+
+    world.step();
+    body.move({0, 0, 4});
+    world.step();
+    ASSERT_TRUE(me.character->isShield);
+    EXPECT_EQ(skills.shieldDuration, 7);
+    for (int i = 0; i < 3; ++i) {
+        body.move({0, 0, 2});
+        world.step();
+    }
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_FALSE(me.character->isShield);
+    EXPECT_EQ(me.character->healthy->HealthyValue(), 3);
 }

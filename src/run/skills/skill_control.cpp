@@ -11,6 +11,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/character_state.h"
@@ -197,9 +198,12 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             UseMagnet(taken->duration, SkillLauncher::PLAYER);
             reportTask(kTaskMagnet);
             break;
-        case PropSpawnType::Flyer:
+        case PropSpawnType::Flyer: {
             pending("SkillControl::StartFly");
+            AnimatorEvent fly(AnimatorEventType::Use_Skill, kFlyerItemAnimation);
+            GameEventDispatcher::dispatcherEvent(characterCtrl.get(), fly);
             break;
+        }
         case PropSpawnType::Shield:
             EquipShield(taken->duration);
             reportTask(kTaskShield);

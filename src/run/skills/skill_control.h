@@ -69,6 +69,8 @@ public:
     static constexpr float kDefaultPropDuration = 10;
     /// Task types reported when the player takes a prop.
     static constexpr int kTaskDoubleCoin = 30, kTaskMagnet = 31, kTaskShield = 32;
+    /// Animation parameter of a flight on a flyer item.
+    static constexpr int kFlyerItemAnimation = 8;
     /// Settings key (plain, an integer) of a teaching already given, followed by its direction.
     static constexpr std::string_view kTeachIndexKey = "TeachIndex_";
 

@@ -133,7 +133,7 @@ void SkillControl::countDown(float dt) {
     // The flag is shared: a rival's runner (duration 0) would end the player's double coin at once.
     if (isPlayersRunner() && doubleCoin()) {
         curDoubleCoinTime += dt;
-        pending("GameRunUI::UpdateSkillTime");
+        showSkillTime(kDoubleCoinDisplay, curDoubleCoinTime, doubleCoinDuration);
         if (curDoubleCoinTime > doubleCoinDuration) endSkill(SkillType::DoubleCoin);
     }
     if (c.isFly) {
@@ -143,7 +143,7 @@ void SkillControl::countDown(float dt) {
     }
     if (c.isMagnet) {
         magnetTime += dt;
-        if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+        showSkillTime(kMagnetDisplay, magnetTime, magnetDuration);
         if (magnetTime > magnetDuration) endSkill(SkillType::MAGNET);
     }
     if (c.isMusic) {
@@ -158,7 +158,7 @@ void SkillControl::countDown(float dt) {
         }
     }
     if (c.isShield) {
-        if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+        showSkillTime(kShieldDisplay, shieldTime, shieldDuration);
         if ((shieldTime += dt) > shieldDuration) endSkill(SkillType::SHIELD);
     }
     if (c.isSpeedUp && (speedUpTime += dt) > SpeedUpDuration) endSkill(SkillType::SPEEDUP);
@@ -180,6 +180,13 @@ void SkillControl::checkPetSkill() {
     pending("TutorialManager::isTutorial");
     if (rideTime > 0) return;
     curPetSkillCD -= Time::delta();
+}
+
+void SkillControl::showSkillTime([[maybe_unused]] int display, [[maybe_unused]] float current,
+                                 [[maybe_unused]] float length) const {
+    // The displays show the player's effects, whichever runner asks.
+    if (!isPlayersRunner()) return;
+    pending("GameRunUI::UpdateSkillTime");
 }
 
 void SkillControl::reportTask(int taskType) {
@@ -278,7 +285,7 @@ void SkillControl::endSkill(SkillType skillType) {
             break;
         case SkillType::DoubleCoin:
             if (PlayerFlags* flags = PlayerFlags::instance.get()) flags->isDoubleCoin = false;
-            if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+            showSkillTime(kDoubleCoinDisplay, kHidden, 0);
             break;
         default:
             break;

@@ -65,6 +65,7 @@ public:
 
     /// HUD skill displays by item id; a current value of -1 hides one.
     static constexpr int kShieldDisplay = 150, kDoubleCoinDisplay = 152, kMagnetDisplay = 153;
+    static constexpr float kHidden = -1;
     /// A prop that names no duration lasts this long, seconds.
     static constexpr float kDefaultPropDuration = 10;
     /// Task types reported when the player takes a prop.
@@ -179,4 +180,6 @@ private:
     ShipsControl* ships() const;
     bool doubleCoin() const;
     void reportTask(int taskType);
+    /// Fills HUD display `display` to current / length; `kHidden` hides it.
+    void showSkillTime(int display, float current, float length) const;
 };

@@ -40,14 +40,14 @@ void SkillControl::EquipShield(float duration) {
         bubble.setActive(true);
         shieldParticle = bubble;
     }
-    if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+    showSkillTime(kShieldDisplay, 0, duration);
 }
 
 void SkillControl::EndShield() {
     if (Character* c = character()) c->isShield = false;
     if (SceneObject* bubble = shieldParticle.get()) destroyImmediate(*bubble);
     shieldParticle = nullptr;
-    if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+    showSkillTime(kShieldDisplay, kHidden, 0);
 }
 
 void SkillControl::DestroyShield() {
@@ -56,7 +56,7 @@ void SkillControl::DestroyShield() {
         for (SceneObject* part : bubble->children()) part->setActive(part->name() == kShieldBurst);
         destroy(*bubble, kShieldBurstSeconds);
     }
-    if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+    showSkillTime(kShieldDisplay, kHidden, 0);
 }
 
 void SkillControl::UseMagnet(float duration, SkillLauncher launcher) {
@@ -76,14 +76,14 @@ void SkillControl::UseMagnet(float duration, SkillLauncher launcher) {
     magnetDuration = duration;
     magnetTime = 0;
     if (Character* c = character()) c->isMagnet = true;
-    if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+    showSkillTime(kMagnetDisplay, 0, duration);
 }
 
 void SkillControl::EndMagnet() {
     if (Character* c = character()) c->isMagnet = false;
     if (SceneObject* effect = magnetEffectObj.get()) destroy(*effect);
     magnetEffectObj = nullptr;
-    if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+    showSkillTime(kMagnetDisplay, kHidden, 0);
 }
 
 void SkillControl::UseDoubleCoin(float duration) {
@@ -91,7 +91,7 @@ void SkillControl::UseDoubleCoin(float duration) {
     if (SkillControl* players = player()) players->playObsToGoldEffect();
     curDoubleCoinTime = 0;
     doubleCoinDuration = duration;
-    if (isPlayersRunner()) pending("GameRunUI::UpdateSkillTime");
+    showSkillTime(kDoubleCoinDisplay, 0, duration);
 }
 
 void SkillControl::playObsToGoldEffect() {

@@ -13,6 +13,7 @@
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -100,7 +101,7 @@ Routine GameControl::DoStartGame() {
     Master::SetState(GameState::Running);
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     pending("BossManager::Init");
-    pending("SkillManager::Initialize");
+    if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
     pending("ItemDropMgr::LevelInit");
     co_await seconds(kLoadingPanelDelay);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../obstacles/obstacle_fixture.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
@@ -10,10 +11,12 @@
 #include "run/core/character_control.h"
 #include "run/core/game_control.h"
 #include "run/core/master.h"
+#include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
+#include "run/skills/skill_manager.h"
 #include "run/track/prop_spawn.h"
 
 namespace {
@@ -240,4 +243,36 @@ TEST_F(SkillControlTest, ObstaclesThatHurtAreClearedAndOthersStay) {
     EXPECT_FALSE(rock.activeSelf());
     EXPECT_TRUE(pad.activeSelf());
     EXPECT_EQ(mine->skillLauncher, SkillLauncher::NONE);
+}
+
+// --- the skill manager and the legacy skill record ---------------------------------------
+
+TEST(SkillRecord, PerLevelValuesAddSecondsOrAShareOfTheBase) {
+    Skill skill;
+    EXPECT_EQ(skill.GetCDTime(1), 8);
+    EXPECT_EQ(skill.GetCDTime(2), 7);
+    EXPECT_EQ(skill.GetCDTime(4), 4);
+    EXPECT_EQ(Skill::atLevel(10, "2,3,5,6", 2), 13);
+    EXPECT_FLOAT_EQ(*Skill::atLevel(10, "20%,5", 1), 12);
+    EXPECT_EQ(Skill::atLevel(10, "%20", 1), std::nullopt);  // a share needs its number first
+    LogCapture log;
+    EXPECT_EQ(skill.GetCDTime(0), 0);
+    EXPECT_EQ(skill.GetCDTime(5), 0);
+    EXPECT_TRUE(log.contains("GetCDTime"));
+}
+
+TEST_F(SkillControlTest, TheManagerBindsThePlayerAndCountsTheLightDown) {
+    SkillManager& skills = SceneObject::create("SkillManager").addComponent<SkillManager>();
+    EXPECT_EQ(SkillManager::Instance(), &skills);
+    EXPECT_FALSE(skills.canUseSkill);  // until the run's opening allows them
+    skills.Initialize();
+    EXPECT_EQ(static_cast<CharacterControl*>(skills.player.get()), me);
+    skills.isLightEffect = true;
+    skills.lightDuration = 0.05f;
+    skills.UpdateLightEffect();
+    skills.UpdateLightEffect();
+    EXPECT_TRUE(skills.isLightEffect);
+    skills.UpdateLightEffect();
+    EXPECT_FALSE(skills.isLightEffect);
+    EXPECT_FALSE(skills.UseProp(1));  // no fishing award level here
 }

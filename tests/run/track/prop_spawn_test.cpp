@@ -215,3 +215,25 @@ TEST_F(PropTest, AShieldTakenOnTheRoadSpendsItselfOnTheNextHit) {
     EXPECT_FALSE(me.character->isShield);
     EXPECT_EQ(me.character->healthy->HealthyValue(), 3);
 }
+
+// A rescue prop is left alone while the runner surfs; other props are taken.
+TEST_F(PropTest, ARescuePropIsIgnoredWhileSurfing) {
+    put("templates/Prop/Rescue.xml", R"(<Object name="Rescue" tag="Prop"><PropSpawn propType="救援"/>
+        <SphereCollider isTrigger="true" center="0 1 0"/></Object>)");
+    pool->props = {TemplateRef("Prop/Magnet"), TemplateRef("Prop/Rescue")};
+    CharacterControl& me = player();
+    me.character->isSurf = true;
+    auto& body = me.object().addComponent<CharacterController>();
+    body.center = {0, 1, 0};
+    scheme->propSpawnInfos = {at(2, {0, 0, 3}), at(1, {0, 0, 9})};
+    scheme->ShowObstacles();
+    world.step();
+    body.move({0, 0, 4});
+    world.step();
+    EXPECT_TRUE(events_.empty());
+    EXPECT_TRUE(laid(0)->object().activeSelf());
+    body.move({0, 0, 6});
+    world.step();
+    ASSERT_EQ(events_.size(), 1u);
+    EXPECT_EQ(events_[0].propType, int(PropSpawnType::Magnet));
+}

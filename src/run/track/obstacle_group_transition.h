@@ -9,6 +9,10 @@ struct ObstacleContainerFieldInfo;
 struct ObstacleContainerFieldInfoData;
 struct PropSpawnInfo;
 struct PropSpawnInfoData;
+class StoryControl;
+struct StoryControlData;
+class TutorialShow;
+struct TutorialShowData;
 
 struct ObstacleGroupTransition {
     static void TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
@@ -23,4 +27,8 @@ struct ObstacleGroupTransition {
     /// A road prop's placement; the ride record is shared, not copied.
     static void TransPropSpawnInfoData(PropSpawnInfoData& data, const PropSpawnInfo& info);
     static void TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data);
+    /// Pose, trigger box and dialogue id of a story volume.
+    static void TransStoryControl(StoryControl& story, const StoryControlData& data);
+    /// Pose, trigger sphere and gesture of a tutorial volume.
+    static void TransTutorialShow(TutorialShow& tutorial, const TutorialShowData& data);
 };

@@ -17,6 +17,7 @@
 #include "run/core/start_cg_ctrl.h"
 #include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -123,7 +124,7 @@ Routine GameControl::DoStartGame() {
         pending("RandomMissionManager::Initialize");
     }
     pending("BossManager::Init");
-    pending("SkillManager::Initialize");
+    if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
     pending("ItemDropMgr::LevelInit");
     if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
         tasks->onGameStart();

@@ -25,6 +25,7 @@
 #include "run/core/player_control.h"
 #include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
@@ -349,8 +350,8 @@ void LevelModelManager::Completed() {
 }
 
 void LevelModelManager::EndSkill() {
-    pending("SkillControl::endAllSkill");
     PlayerControl* player = PlayerControl::Instance();
+    if (SkillControl* skills = player ? player->skillControl.get() : nullptr) skills->endAllSkill();
     Character* c = player ? player->character.get() : nullptr;
     if (Healthy* life = c ? c->healthy.get() : nullptr) life->ResetFlash();
 }

@@ -19,6 +19,9 @@
 #include "run/track/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/item_drop_mgr.h"
+#include "ui/hud/random_mission_manager.h"
 
 namespace {
 /// Seconds between Running and hiding the loading panel.
@@ -101,7 +104,9 @@ Routine GameControl::DoStartGame() {
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     pending("BossManager::Init");
     pending("SkillManager::Initialize");
-    pending("ItemDropMgr::LevelInit");
+    if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
+    ItemDropMgr::LevelInit();
+    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::PassiveSkill");
     co_await seconds(kLoadingPanelDelay);
 }
 

@@ -25,6 +25,7 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void PlayerControl::fixOutRoad() {
         return;
     }
     Master::SetState(GameState::Pause);
-    pending("GameRunUI::Hide");
+    GameRunUI::Hide();
     pending("GameOverUI::Show");
 }
 

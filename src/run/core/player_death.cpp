@@ -22,6 +22,7 @@
 #include "run/skills/player_model_controller.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void PlayerControl::GameOver() {
     if (levelMode) pending("GameRunUI::instance");
     Master::SetState(GameState::Pause);
     if (!levelMode && GameDataManager::getVali(G_DataType::Resurrect_Count) > kMaxEndlessResurrections) {
-        pending("GameRunUI::Hide");
+        GameRunUI::Hide();
         pending("GameOverUI::Show");
     } else if (hasPanelManager()) {
         pending(levelMode ? "LevelModelManager::OnPlayerDie" : "PushUI::Show");

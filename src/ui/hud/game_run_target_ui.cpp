@@ -94,6 +94,8 @@ void GameRunTargetUI::callback_showTops() {
         return;
     }
     Ref<SceneObject> icon(top->object());
+    // The bar was hidden until now: lay it out, so the icon's place is where it will be drawn.
+    Canvas::layoutAll();
     const glm::vec3 to = icon->position();
     icon->setPosition(tips->object().position());
     Ref<GameRunTargetUI> self(*this);

@@ -23,6 +23,7 @@
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper_enums.h"
+#include "ui/front/item_listener.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/add_score_label.h"
 #include "ui/hud/game_equipment_property.h"
@@ -100,6 +101,9 @@ void GameRunUI::describe(Type<GameRunUI>& type) {
     type.field("m_animatorPet", &GameRunUI::m_animatorPet);
     type.method("OnClose", &GameRunUI::OnClose);
     type.method("OnClickToSkill", &GameRunUI::OnClickToSkill);
+    type.method("ShowTargetPanel", &GameRunUI::ShowTargetPanel);
+    type.method("ShowGetTreasure", &GameRunUI::ShowGetTreasure);
+    type.method("ShowGetSeaCard", &GameRunUI::ShowGetSeaCard);
     type.method("Refresh", &GameRunUI::Refresh);
     type.method("callback_petRelay", &GameRunUI::callback_petRelay);
     type.method("callback_petRelay1", &GameRunUI::callback_petRelay1);
@@ -553,7 +557,10 @@ void GameRunUI::objectHide(SceneObject* obj) {
     if (obj) obj->setActive(false);
 }
 
-void GameRunUI::test() { pending("ItemListener::name"); }
+void GameRunUI::test() {
+    for (ItemListener* listener : object().getComponentsInChildren<ItemListener>(Inactive::Include))
+        SorvikLog::Error(listener->name());
+}
 
 // ------------------------------------------------------------ events
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
 #include "engine/data/type.h"
 #include "ui/rewards/treasure_box_manager.h"
 
@@ -65,6 +66,7 @@ Routine TreasureBoxRewardLabel::collect() {
     setActive(getBoxRewardNumTip, false);
     setActive(boxListTF, true);
     ShowBoxList(rewardBoxNum - 1);
+    Canvas::layoutAll();  // the row was hidden: its slots take their places now
     const int slot = rewardBoxNum - 1;
     SceneObject* target =
         slot >= 0 && slot < int(boxRewardList.size()) ? boxRewardList[slot].boxIcon.get() : nullptr;

@@ -80,7 +80,6 @@ void GameRunTargetUI::initObject() {
     if (m_isShowChange && m_objectBezier)
         GameHelper::SetSpriteCustom(m_objectBezier->getComponent<UiImage>(),
                                     m_levelMessage.gameTweenIconSprite);
-    RefreshTopFormat(0);
 }
 
 void GameRunTargetUI::callback_showTops() {

@@ -13,6 +13,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "ui/front/collectible_contracts.h"
 
 namespace {
 constexpr int kCardOdds = 110;      ///< Percent in the first run, falling 10 a run...
@@ -162,7 +163,7 @@ int ItemDropMgr::boxRow(const WeightRows& table) const {
 void ItemDropMgr::open(IOpenTresureBox* target, const WeightRows& table,
                        const std::vector<std::string>& items, bool countryVoucher) {
     openTresurBoxTarget = target;
-    DropItems = {Item(0), Item(0), Item(0)};
+    DropItems.assign(3, Item(0));
     waitServerCallback = false;
     if (!table.empty()) DropItems[0] = draw(table[boxRow(table)], items, countryVoucher);
     if (waitServerCallback) {

@@ -8,7 +8,6 @@
 // without an instance. One manager per run scene.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -17,15 +16,7 @@
 
 template <class T>
 class Type;
-
-/// Whoever opens a treasure box receives its content here.
-class IOpenTresureBox {
-public:
-    virtual ~IOpenTresureBox() = default;
-    /// Entry 0 holds the content; empty entries have item id 0.
-    virtual void GetItems(const std::array<Item, 3>& itemArr) = 0;
-    virtual void SendCardToServer() {}
-};
+class IOpenTresureBox;
 
 /// What a coin line or pickup group puts in one of its slots.
 struct DropDecision {
@@ -75,7 +66,7 @@ public:
     bool nextGenerateProp = false;  ///< A drop window is open.
     bool waitServerCallback = false;
     bool isClientCallback = false;
-    std::array<Item, 3> DropItems{Item(0), Item(0), Item(0)};
+    std::vector<Item> DropItems{Item(0), Item(0), Item(0)};  ///< Entry 0 holds the content; empty ids are 0.
 
     // ---- the road's questions
     static void LevelInit();

@@ -25,8 +25,9 @@ protected:
 
 /// Records the deliveries of box opens.
 struct Opener : IOpenTresureBox {
-    std::vector<std::array<Item, 3>> got;
-    void GetItems(const std::array<Item, 3>& itemArr) override { got.push_back(itemArr); }
+    std::vector<std::vector<Item>> got;
+    void GetItems(const std::vector<Item>& itemArr) override { got.push_back(itemArr); }
+    void SendCardToServer() override {}
 };
 
 TEST_F(ItemDropTest, RunsAreCountedAndTheFirstRunAlwaysAllowsOneCard) {

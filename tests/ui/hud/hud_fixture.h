@@ -70,6 +70,10 @@ protected:
         for (int i = 0; i < n; ++i) world.step();
     }
     void seconds(double s) { steps(static_cast<int>(s / Time::kStep + 0.5)); }
+    /// A packaged table, as tables/NAME.xml.
+    void packTable(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(files::writeAtomic(contentDir.path() + "/tables/" + name + ".xml", bytes));
+    }
 
     TempFolder dataDir;
     TempFolder contentDir;
@@ -84,6 +88,7 @@ private:
         const std::string path = contentDir.path() + "/tables/items.xml";
         files::writeAtomic(path, R"(<?xml version="1.0" encoding="utf-8"?>
 <ArrayOfItem>
+  <Item><itemId>1</itemId><name>钻石</name></Item>
   <Item><itemId>2</itemId><name>金币</name></Item>
   <Item><itemId>30</itemId><name>豆豆</name><tag>pet</tag></Item>
   <Item><itemId>150</itemId><name>护盾</name><tag>prop</tag></Item>

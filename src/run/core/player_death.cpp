@@ -93,7 +93,8 @@ void PlayerControl::GameOver() {
     pending("TutorialManager::isTutorial");
     GameControl* control = GameControl::instance.get();
     const bool levelMode = control && control->isLevelMode;
-    if (levelMode) pending("GameRunUI::instance");
+    // In a level the pet may take over first: the companion offer for it, or its relay on the display.
+    if (levelMode && GameRunUI::instance && !IsPetGoOn()) pending("UICompanionUpgrade::Show");
     Master::SetState(GameState::Pause);
     if (!levelMode && GameDataManager::getVali(G_DataType::Resurrect_Count) > kMaxEndlessResurrections) {
         GameRunUI::Hide();

@@ -92,6 +92,7 @@ private:
   <Item><itemId>2</itemId><name>金币</name></Item>
   <Item><itemId>30</itemId><name>豆豆</name><tag>pet</tag></Item>
   <Item><itemId>150</itemId><name>护盾</name><tag>prop</tag></Item>
+  <Item><itemId>850</itemId><name>水枪</name><tag>equipment</tag></Item>
   <Item><itemId>201</itemId><name>海星卡</name><tag>card</tag></Item>
   <Item><itemId>202</itemId><name>海马卡</name><tag>card</tag></Item>
   <Item><itemId>203</itemId><name>海龟卡</name><tag>card</tag></Item>

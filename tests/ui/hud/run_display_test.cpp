@@ -7,12 +7,14 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
+#include "foundation/game_event_dispatcher.h"
 #include "hud_fixture.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_number.h"
 #include "ui/front/game_helper_enums.h"
 #include "ui/hud/add_score_label.h"
 #include "ui/hud/bezier.h"
+#include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_coin_collect.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_tips_ui.h"
@@ -107,6 +109,31 @@ TEST_F(RunDisplayTest, ADeveloperKeyCountsOncePerPress) {
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Box), 1);
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Card), 1);
     EXPECT_TRUE(hud.getCardContext->activeSelf());
+}
+
+int dataChanges = 0;
+void countDataChange(const EventSender&, GameEvent&) { ++dataChanges; }
+
+TEST_F(RunDisplayTest, WeaponStatisticsStartAtTheirDefaultsAndEveryWeaponUpgradeIsReread) {
+    Game_EquipmentProperty fresh;
+    EXPECT_EQ(fresh.attack, 100);
+    EXPECT_EQ(fresh.attackDistance, 100);
+    EXPECT_EQ(fresh.attackSpeed, 150);
+    EXPECT_FLOAT_EQ(fresh.critAdd, 0.2f);
+    EXPECT_EQ(fresh.bulletType, 1);
+    EXPECT_EQ(fresh.bulletNumber, 0);
+    GameDataManager::setVal(G_DataType::Weapon_Id, -1);
+    fresh.init();
+    EXPECT_EQ(fresh.bulletType, 0) << "no weapon, no bullets";
+
+    show(GameModel::冒险模式);
+    dataChanges = 0;
+    GameEventDispatcher::addListener("GameDataChangeEvent", OnGameEvent(&countDataChange));
+    items->UpgradeItem(850, 1);
+    items->UpgradeItem(850, 1);
+    items->UpgradeItem(150, 1);
+    GameEventDispatcher::removeListener("GameDataChangeEvent", OnGameEvent(&countDataChange));
+    EXPECT_EQ(dataChanges, 2) << "each weapon upgrade, owned or not; a prop's none";
 }
 
 TEST_F(RunDisplayTest, PhoneCreditDropsStopOnceSeventyArePlaced) {

@@ -11,9 +11,12 @@
 #include "foundation/sorvik_log.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/game_helper_enums.h"
 #include "ui/hud/bezier.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/hud_state.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/levels/model_level_message.h"
 
 namespace {
 constexpr int kOutsideLevelMode = -1;
@@ -22,6 +25,16 @@ constexpr std::string_view kStartState = "Start";
 
 void setActive(const Ref<SceneObject>& object, bool active) {
     if (SceneObject* o = object.get()) o->setActive(active);
+}
+
+/// A short sprite name goes through the sprite cache; the level table may also name a sprite in full.
+void setIcon(UiImage* image, const std::string& name) {
+    if (image && name.find('/') != std::string::npos) {
+        image->setEnabled(true);
+        image->setSprite(name);
+        return;
+    }
+    GameHelper::SetSpriteCustom(image, name);
 }
 }  // namespace
 
@@ -67,19 +80,18 @@ void GameRunTargetUI::init() {
 }
 
 void GameRunTargetUI::initObject() {
-    pending("ModelLevelManager::getModelLevelMessage");
+    readLevel();
     m_tempPoint = 0;
     setActive(m_objectTop, false);
     if (UiImage* pop = m_imageBingGan.get()) pop->object().setActive(false);
     setActive(m_objectTips, true);
-    GameHelper::SetSpriteCustom(m_imageTargetTop.get(), m_levelMessage.iconSpriteName);
-    GameHelper::SetSpriteCustom(m_imageTargetTips.get(), m_levelMessage.iconSpriteName);
+    setIcon(m_imageTargetTop.get(), m_levelMessage.iconSpriteName);
+    setIcon(m_imageTargetTips.get(), m_levelMessage.iconSpriteName);
     if (Text* tips = m_textTargetTips.get()) tips->setText(m_levelMessage.targetDescription);
     if (Bezier* model = m_objectBezier.get()) model->object().setActive(false);
     m_isShowChange = !m_levelMessage.gameTweenIconSprite.empty();
     if (m_isShowChange && m_objectBezier)
-        GameHelper::SetSpriteCustom(m_objectBezier->getComponent<UiImage>(),
-                                    m_levelMessage.gameTweenIconSprite);
+        setIcon(m_objectBezier->getComponent<UiImage>(), m_levelMessage.gameTweenIconSprite);
 }
 
 void GameRunTargetUI::callback_showTops() {
@@ -112,9 +124,25 @@ void GameRunTargetUI::changeUIShow(float point) {
     RefreshTopFormat(point);
 }
 
+void GameRunTargetUI::readLevel() {
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    std::shared_ptr<ModelLevelMessage> row = levels ? levels->getModelLevelMessage() : nullptr;
+    if (!row) return;  // no level: the template's goal stands
+    m_levelMessage.iconSpriteName = row->iconSpriteName;
+    // The table marks the first star's threshold with "X"; a player should read the number.
+    m_levelMessage.targetDescription = row->getTargetDescription(0);
+    m_levelMessage.gameTweenIconSprite = row->gameTweenIconSprite;
+    m_levelMessage.Unit = row->Unit;
+    m_levelMessage.minNumber = row->minNumber;
+    for (int star = 1; star <= 3; ++star)
+        m_levelMessage.startConditions[star - 1] = row->getStartCondition(star);
+}
+
 std::string GameRunTargetUI::counterText(const TargetLevelMessage& level, float xx) {
     const int v = static_cast<int>(xx);
     const int r = level.minNumber - v;
+    // A unit without placeholders ("分") follows the value.
+    if (level.Unit.find('{') == std::string::npos) return std::to_string(v) + level.Unit;
     // Minutes and seconds of a signed duration keep its sign (-75 s is -1 and -15).
     return text::format(level.Unit, v, level.startConditions[0], level.startConditions[1],
                         level.startConditions[2], r, r / 60 % 60, r % 60, v / 60 % 60, v % 60);
@@ -172,10 +200,12 @@ Routine GameRunTargetUI::popBingGan() {
 
 void GameRunTargetUI::GameFinish(float time) {
     SorvikLog::Log("GameFinish");
-    (void)time;
-    pending("ModelLevelManager::gameOverAndGetReward");
+    GameRunUI* run = GameRunUI::instance.get();
+    const bool adventure = run && run->m_type == GameModel::冒险模式;
+    if (ModelLevelManager* levels = ModelLevelManager::instance())
+        levels->gameOverAndGetReward(static_cast<int>(time), adventure, true, true);
     GameRunUI::Hide();
-    pending("UIGameResult::Show");
+    pending("UIGameResult::Show");  // with the result of gameOverAndGetReward
 }
 
 void GameRunTargetUI::PlayGameEndAni() {
@@ -187,9 +217,8 @@ void GameRunTargetUI::PlayGameEndAni() {
 }
 
 void GameRunTargetUI::GameTimeOver(float) {
+    // Only a note: the level-goal manager that calls this goes on to end the level as a failure.
     SorvikLog::Log("GameTimeOver");
-    // A paused run with no panel would wait for ever: the level ends as every failed goal does, once.
-    pending("LevelModelManager::OnLevelReset");
 }
 
 void GameRunTargetUI::GameDead(float) { SorvikLog::Log("GameDead"); }

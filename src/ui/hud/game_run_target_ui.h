@@ -28,7 +28,8 @@ struct TargetLevelMessage {
     std::string targetDescription;    ///< Shown as stored.
     std::string gameTweenIconSprite;  ///< Flight icon; empty: no flights.
     /// The counter's format: {0} value, {1}..{3} star thresholds, {4} base less
-    /// value, {5}:{6} that as minutes and seconds, {7}:{8} the value so.
+    /// value, {5}:{6} that as minutes and seconds, {7}:{8} the value so. A unit without
+    /// placeholders ("分") is written after the value.
     std::string Unit = "{0}";
     int minNumber = 0;                     ///< The level's base number (a distance or time limit).
     std::array<int, 3> startConditions{};  ///< Thresholds of 1, 2 and 3 stars.
@@ -68,7 +69,7 @@ public:
     void playBezierIcon();
     void GameFinish(float time);
     void PlayGameEndAni();
-    /// The time limit ran out: the level ends as a failure.
+    /// The time limit ran out; the level-goal manager ends the level as a failure.
     void GameTimeOver(float point);
     void GameDead(float point);
     void RefreshLeftAsNPCDistance(int point);
@@ -78,6 +79,8 @@ public:
     static std::string counterText(const TargetLevelMessage& level, float xx);
 
 private:
+    /// The current level's record from the level table, when there is one.
+    void readLevel();
     Routine flyIcon();
     Routine popBingGan();
 };

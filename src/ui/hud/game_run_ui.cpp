@@ -35,6 +35,8 @@
 #include "ui/hud/skill_cake_label.h"
 #include "ui/hud/skill_ui_context.h"
 #include "ui/hud/treasure_box_reward_label.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/levels/model_level_message.h"
 #include "ui/shop/ad_manager.h"
 
 namespace {
@@ -57,6 +59,13 @@ constexpr std::string_view kGameDataChange = "GameDataChangeEvent";
 constexpr std::string_view kPlayerLevelUp = "PlayerLevelUpEvent";
 constexpr std::string_view kPickUpPet = "PickUpPetEvent";
 constexpr std::string_view kRunTopCoin = "RunTopCoin";
+
+/// The current level is a fishing level (none outside level mode).
+bool fishingLevel() {
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    std::shared_ptr<ModelLevelMessage> level = levels ? levels->getModelLevelMessage() : nullptr;
+    return level && level->isFish();
+}
 
 void setActive(const Ref<SceneObject>& object, bool active) {
     if (SceneObject* o = object.get()) o->setActive(active);
@@ -211,7 +220,7 @@ void GameRunUI::initUI() {
             setActive(m_propUI, false);
             setActive(m_enemyUI, false);
             setObjectUI(true);
-            pending("ModelLevelMessage::isFish");  // the skill bar hides in fishing levels
+            if (fishingLevel()) setActive(m_skillUI, false);
             setActive(m_bossUI, false);
             for (const Ref<SceneObject>& other : m_listObjectOther) setActive(other, true);
             setActive(m_animatorPet, false);

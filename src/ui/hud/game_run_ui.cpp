@@ -446,7 +446,8 @@ void GameRunUI::ShowFingerSliderEffect(bool show, glm::vec3 pos) {
         const glm::vec3 at = hud_state::screenToCanvas(pos);
         effect->setPosition({at.x, at.y, effect->position().z});
     }
-    Console::error("fingerSliderEffect  {} {} {}", pos.x, pos.y, pos.z);
+    // Every frame while the finger slides: a debug line, which carries no stack trace.
+    Console::debug("fingerSliderEffect  {} {} {}", pos.x, pos.y, pos.z);
     if (!show && effect && effect->activeSelf() && !sliderDisable) {
         sliderDisable = true;
         stop("hideSliderLater");

@@ -44,7 +44,6 @@ constexpr int kFromHealthMax = -1;
 constexpr int kOutsideLevelMode = -1;  ///< `Game_Level` of the endless and activity runs.
 constexpr int kSpecialSkill = 2;       ///< Skill button of the role's special skill.
 constexpr int kSpeedUpSkill = 1;
-constexpr int kSkillLevel = 10;
 constexpr float kSliderHideDelay = 0.5f;  ///< Real seconds.
 constexpr float kShadowHideDelay = 1;     ///< Real seconds.
 constexpr int kMaxPlacedCalls = 69;       ///< Phone credit placed in a run before drops stop.
@@ -362,14 +361,15 @@ void GameRunUI::UpdateSkillTime(int id, float cur, float max) {
 }
 
 void GameRunUI::OnClickToSkill(int index) {
+    // The skill's seconds come from the role's skill table; the run is asked to start it at level 10
+    // (1 a speed-up, 2 surfing) and answers whether it did.
     float duration = 0;
     if (index == kSpecialSkill)
         pending("SkillConfigManager::getSkill");
     else if (index == kSpeedUpSkill)
         pending("RoleAttr::GetRoleSkillInfoByID");
-    (void)kSkillLevel;
     pending("KqUIInterface::UseSkill");
-    constexpr bool used = false;  // the facade answers once it is built
+    constexpr bool used = false;  // until the facade answers
     if (used && index == kSpecialSkill && skillAngerLabel) {
         skillAngerLabel->Init();
         skillAngerLabel->ShowCollectCoin(true, duration);

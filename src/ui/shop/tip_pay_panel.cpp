@@ -109,7 +109,7 @@ void TipPayPanel::showItemForm(int item, int costCount, CallBack_Void_B call) {
         return;
     }
     if (PaymentManager::CheckItemIDIsRole(itemId)) {
-        pending("TipPayPanel::role bought with another item");
+        showRoleForItem();
         return;
     }
     if (ItemShow* has = hasItem.get()) has->Refresh(itemId, owned(itemId));
@@ -130,6 +130,22 @@ void TipPayPanel::showItemForm(int item, int costCount, CallBack_Void_B call) {
     } else {
         beEnoughPay = true;
         setText(buyTipText, text::format("{0}不足，是否消耗{1}{2}购买？", name, needCostItemCount, costName));
+        setActive(btnOK, true);
+    }
+}
+
+void TipPayPanel::showRoleForItem() {
+    // A role is bought whole: its buy entry's cost is the price of the missing role.
+    needCostItemCount = costPayItem->costCount;
+    const int costId = costPayItem->costId;
+    _videoSite = freeVideoFor(costId);
+    const std::string costName = nameOf(costId);
+    if (owned(costId) < needCostItemCount) {
+        setText(buyTipText, text::format("{0}不足，是否观看广告免费获取{1}？", costName, costName));
+        setActive(btnShop, true);
+    } else {
+        beEnoughPay = true;
+        setText(buyTipText, text::format("是否消耗{0}{1}购买？", needCostItemCount, costName));
         setActive(btnOK, true);
     }
 }

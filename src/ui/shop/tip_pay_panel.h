@@ -64,6 +64,8 @@ private:
     void onEnabled() override;
     void onDisabled() override;
     void showItemForm(int item, int costCount, CallBack_Void_B call);
+    /// A missing role that is bought with another item.
+    void showRoleForItem();
     void showSimpleForm(const std::string& text, bool video, VideoSite site, CallBack_Void_B call);
     /// Takes the cost item and adds the missing quantity; false when the cost is short.
     bool payWithItem();

@@ -24,6 +24,9 @@
 #include "run/track/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/item_drop_mgr.h"
+#include "ui/hud/random_mission_manager.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/tasks/task_manager.h"
 
@@ -121,16 +124,17 @@ Routine GameControl::DoStartGame() {
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
         if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);
-        pending("RandomMissionManager::Initialize");
+        if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
     }
     pending("BossManager::Init");
     if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
-    pending("ItemDropMgr::LevelInit");
+    ItemDropMgr::LevelInit();
     if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
         tasks->onGameStart();
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
     }
+    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::PassiveSkill");
     co_await seconds(kLoadingPanelDelay);
 }
 

@@ -27,6 +27,8 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
+#include "ui/hud/game_run_target_ui.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 
@@ -47,9 +49,12 @@ constexpr float kRivalLead = 80;
 /// The success and failure animations come in two variants, 1 and 2.
 int animationVariant() { return Random::range(1, 3); }
 
-bool hasHud() {
-    pending("GameRunUI::instance");
-    return false;
+bool hasHud() { return GameRunUI::instance != nullptr; }
+
+/// The run display's goal counter; null outside level mode's display.
+GameRunTargetUI* goalDisplay() {
+    GameRunUI* hud = GameRunUI::instance.get();
+    return hud ? hud->m_targetUI.get() : nullptr;
 }
 
 /// Kinds whose goal is the number of catches or kills, judged at once.
@@ -210,7 +215,7 @@ void LevelModelManager::checkLevelEnd() {
     showNum = GetCurNum();
     if (hasHud() && showNum != pre_value) {
         pre_value = showNum;
-        pending("GameRunTargetUI::changeUIShow");
+        if (GameRunTargetUI* goal = goalDisplay()) goal->changeUIShow(showNum);
     }
     pending("GroundManager::rewardItem");
     if (countsKills(type)) {
@@ -228,14 +233,14 @@ void LevelModelManager::checkLevelEnd() {
 
 void LevelModelManager::OnLevelFail() {
     Master::SetState(GameState::Pause);
-    if (hasHud()) pending("GameRunTargetUI::GameTimeOver");
+    if (GameRunTargetUI* goal = goalDisplay()) goal->GameTimeOver(showNum);
     // The time-out used to leave the run paused for good: it ends as every
     // other failed goal does.
     OnLevelReset();
 }
 
 void LevelModelManager::OnLevelComplete() {
-    if (hasHud() && type == LevelType::RunDistance) pending("GameRunTargetUI::changeUIShow");
+    if (GameRunTargetUI* goal = goalDisplay(); goal && type == LevelType::RunDistance) goal->changeUIShow(0);
     isComplete = true;
     start(ShowGameFinishDelay(), "ShowGameFinishDelay");
 }
@@ -315,9 +320,10 @@ Routine LevelModelManager::ShowGameFinishDelay() {
     co_await seconds(kFinishDelay);
     if (type == LevelType::BuffPropMatch) {
         GameDataManager::addVal(G_DataType::Coin_Collection, Random::range(kRaceCoinsMin, kRaceCoinsMax));
-        pending("GameRunTargetUI::GameFinish");
+        if (GameRunTargetUI* goal = goalDisplay()) goal->GameFinish(float(playerRank()));
     } else if (IsLevelComplete()) {
-        pending("GameRunTargetUI::GameFinish");
+        const float result = type == LevelType::RunDistance ? distanceLimit : GetCurNum();
+        if (GameRunTargetUI* goal = goalDisplay()) goal->GameFinish(result);
     } else {
         OnLevelFail();
     }

@@ -28,6 +28,7 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ void PlayerControl::fixOutRoad() {
         return;
     }
     Master::SetState(GameState::Pause);
-    pending("GameRunUI::Hide");
+    GameRunUI::Hide();
     pending("GameOverUI::Show");
 }
 

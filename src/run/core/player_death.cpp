@@ -30,6 +30,7 @@
 #include "run/track/ground_manager.h"
 #include "ui/collection/role_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ bool hasPanelManager() {
     return false;
 }
 
-bool hasHud() {
-    pending("GameRunUI::instance");
-    return false;
-}
+bool hasHud() { return GameRunUI::instance != nullptr; }
 
 /// Where the death shows put the player container, in its parent's space.
 constexpr glm::vec3 kPushedToScreen{-0.03f, 1.15f, 0.77f};
@@ -126,12 +124,14 @@ void PlayerControl::GameOver() {
         }
         isPetGoOn = true;
         // The HUD plays the relay and calls PetGoOnEvent at its end.
-        pending("GameRunUI::game_showPetRelay");
+        GameRunUI::instance->game_showPetRelay([] {
+            if (PlayerControl* player = PlayerControl::Instance()) player->PetGoOnEvent();
+        });
         return;
     }
     Master::SetState(GameState::Pause);
     if (!levelMode && GameDataManager::getVali(G_DataType::Resurrect_Count) > kMaxEndlessResurrections) {
-        pending("GameRunUI::Hide");
+        GameRunUI::Hide();
         pending("GameOverUI::Show");
     } else if (hasPanelManager()) {
         if (!levelMode)

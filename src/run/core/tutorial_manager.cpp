@@ -10,6 +10,8 @@
 #include "run/core/player_control.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/random_mission_manager.h"
 
 void describe(Enum<Gesture>& e) {
     e.sequence({"Left", "Right", "Up", "Down", "Click", "Dark", "ShowTip", "MeshRoom", "Slingshot_1",
@@ -100,8 +102,9 @@ void TutorialManager::EndTutorial() {
     hideOverlay();
     GameDataManager::setVal(G_DataType::Tutorial, 0);
     if (MusicManager* music = MusicManager::instance.get()) music->PlayEndTutorial();
-    pending("RandomMissionManager::Initialize");
-    if (normalGame()) pending("GameRunUI::instance");
+    if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
+    if (GameRunUI* hud = GameRunUI::instance.get(); hud && normalGame())
+        hud->object().sendMessage("UpdateTargetPet");
     GameControl* control = GameControl::instance.get();
     if (control && control->isLevelMode)
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->StartLevelAfterTutorial();

@@ -25,6 +25,7 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/result/game_over_ui.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void PlayerControl::fixOutRoad() {
     }
     Master::SetState(GameState::Pause);
     pending("GameRunUI::Hide");
-    pending("GameOverUI::Show");
+    GameOverUI::Show(false);
 }
 
 void PlayerControl::changeTargetTrackId(int trackId) {

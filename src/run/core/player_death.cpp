@@ -22,6 +22,7 @@
 #include "run/skills/player_model_controller.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/result/game_over_ui.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void PlayerControl::GameOver() {
     Master::SetState(GameState::Pause);
     if (!levelMode && GameDataManager::getVali(G_DataType::Resurrect_Count) > kMaxEndlessResurrections) {
         pending("GameRunUI::Hide");
-        pending("GameOverUI::Show");
+        GameOverUI::Show(false);
     } else if (hasPanelManager()) {
         pending(levelMode ? "LevelModelManager::OnPlayerDie" : "PushUI::Show");
     }

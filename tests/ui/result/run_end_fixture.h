@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/platform/host.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"

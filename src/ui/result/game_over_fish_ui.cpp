@@ -13,6 +13,8 @@ void GameOverFishUI::describe(Type<GameOverFishUI>& type) {
     type.field("m_textFish", &GameOverFishUI::m_textFish).required();
     type.field("m_textTime", &GameOverFishUI::m_textTime).required();
     type.field("m_tweenPop", &GameOverFishUI::m_tweenPop);
+    type.method("Show", &GameOverFishUI::Show);
+    type.method("Hide", &GameOverFishUI::Hide);
 }
 RIPPLE_TYPE(GameOverFishUI);
 

@@ -14,6 +14,8 @@ void GameOverRunUI::describe(Type<GameOverRunUI>& type) {
     type.field("m_textDistance", &GameOverRunUI::m_textDistance).required();
     type.field("m_textTime", &GameOverRunUI::m_textTime).required();
     type.field("m_tweenPop", &GameOverRunUI::m_tweenPop);
+    type.method("Show", &GameOverRunUI::Show);
+    type.method("Hide", &GameOverRunUI::Hide);
 }
 RIPPLE_TYPE(GameOverRunUI);
 

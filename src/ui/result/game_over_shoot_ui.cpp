@@ -11,6 +11,8 @@
 
 void GameOverShootUI::describe(Type<GameOverShootUI>& type) {
     type.field("m_tweenPop", &GameOverShootUI::m_tweenPop);
+    type.method("Show", &GameOverShootUI::Show);
+    type.method("Hide", &GameOverShootUI::Hide);
     type.field("m_RewardItem0", &GameOverShootUI::m_RewardItem0).required();
     type.field("m_RewardItem1", &GameOverShootUI::m_RewardItem1).required();
     type.field("m_RewardItem2", &GameOverShootUI::m_RewardItem2).required();

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
+#include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -67,8 +68,11 @@ void GameRelivePanel::Show() {
 void GameRelivePanel::BackFromResurrect() {
     pending("TipPayPanel::Hide");
     run_links::hideRunDisplay();
-    if (GameDataManager::getVali(G_DataType::Game_Level) >= 0)
-        run_links::challengeFailed(GameDataManager::getVali(G_DataType::Tmp_Data2));
+    if (GameDataManager::getVali(G_DataType::Game_Level) >= 0) {
+        const int point = GameDataManager::getVali(G_DataType::Tmp_Data2);
+        Console::error("point === {}", point);
+        run_links::challengeFailed(point);
+    }
     GameResultPanel::Show(false);
 }
 

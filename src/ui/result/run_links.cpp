@@ -64,10 +64,7 @@ void gotoMenuScene(int) { pending("KqUIInterface::GotoMenuScene"); }
 
 void gameOver(int) { pending("ModelLevelInterface::OnGameOver"); }
 
-void challengeFailed(int point) {
-    Console::error("point === {}", point);
-    pending("ModelLevelManager::challengeFailed");
-}
+void challengeFailed(int) { pending("ModelLevelManager::challengeFailed"); }
 
 int curRoleID() {
     pending("RoleManager::curRoleID");

@@ -14,6 +14,7 @@
 #include "ui/result/game_over_shoot_ui.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_pause_panel.h"
+#include "ui/result/game_retreat_panel.h"
 
 namespace {
 
@@ -106,6 +107,26 @@ TEST_F(RunPanelsTest, OptionsClearTheCodeAndTheMusicSwitchComesBack) {
     GameHelpAndAboutPanel::Show(1);
     EXPECT_TRUE(help.aboutText->activeSelf());
     EXPECT_TRUE(help.aboutitile->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunPanelsTest, AFailedActivityGoalEndsInTheGameOverPanelAndFreeRetreatsArePerLevel) {
+    GameDataManager::setVal(G_DataType::Game_Level, -1);
+    GameRetreatPanel::Show();
+    EXPECT_EQ(top(), GameOverUI::c_name) << "the retreat panel hands over at once";
+
+    GameRetreatPanel& retreat = *GameRetreatPanel::instance;
+    retreat.m_level = 7;
+    retreat.setPrivilegeFreeUseCount(2);
+    retreat.m_level = 8;
+    EXPECT_EQ(retreat.m_privilegeFreeUseCount(), 0);
+    save.reset();
+    save = SaveStore::open({.folder = dataDir.path()});
+    retreat.m_level = 7;
+    EXPECT_EQ(retreat.m_privilegeFreeUseCount(), 2) << "kept across launches";
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "run/track/ground_manager.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/result/game_relive_panel.h"
+#include "ui/result/game_retreat_panel.h"
 
 namespace {
 
@@ -328,9 +330,9 @@ Routine LevelModelManager::ShowGameFailDelay() {
     co_await seconds(kFailDelay);
     // The hub's run has no end line: its failures end in the run's result.
     if (levelID == kHubLevel)
-        pending("GameRelivePanel::BackFromResurrect");
+        GameRelivePanel::BackFromResurrect();
     else
-        pending("GameRetreatPanel::Show");
+        GameRetreatPanel::Show();
 }
 
 void LevelModelManager::OnPlayerDie() {

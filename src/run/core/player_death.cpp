@@ -30,6 +30,7 @@
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/result/game_over_ui.h"
+#include "ui/result/ui_companion_upgrade.h"
 
 namespace {
 
@@ -120,8 +121,12 @@ void PlayerControl::GameOver() {
         Master::SetState(GameState::Pause);
         if (!IsPetGoOnPossible()) {
             // Without a pet the companion purchase opens first; not bought, the level's death handling.
-            pending("UICompanionUpgrade::Show");
-            if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
+            UICompanionUpgrade::Show(
+                nullptr, true,
+                [](bool) {
+                    if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
+                },
+                true);
             return;
         }
         isPetGoOn = true;

@@ -15,6 +15,9 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/levels/model_level_message.h"
+#include "ui/levels/model_level_records.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/run_links.h"
 
@@ -67,9 +70,15 @@ void GameRetreatPanel::init() {
     m_level = GameDataManager::getVali(G_DataType::Game_Level);
     pending("AdditionManager::CalcPrivilegeResult");
     m_privilegeFreeCount = 0;
-    run_links::challengeFailed(m_point());
-    pending("ModelLevelManager::gameOverAndGetReward");
-    pending("ModelLevelMessage::getStarCondition");
+    const int goal = run_links::challengeFailed(m_point());
+    m_message = nullptr;
+    m_slider->maxValue = 1;
+    if (ModelLevelManager* levels = ModelLevelManager::instance()) {
+        m_message = std::make_shared<GameOverMessage>(levels->gameOverAndGetReward(
+            goal, m_endlessType == static_cast<int>(GameModel::冒险模式), false, true));
+        if (auto level = levels->getModelLevelMessage(); level && !level->getStarCondition().empty())
+            m_slider->maxValue = static_cast<float>(level->getStarCondition().front());
+    }
     m_slider->value = static_cast<float>(m_point());
     Refresh();
 }
@@ -80,7 +89,11 @@ void GameRetreatPanel::Refresh() {
     RefreshSlider();
 }
 
-void GameRetreatPanel::RefreshIcon() { pending("ModelLevelMessage::iconSpriteName"); }
+void GameRetreatPanel::RefreshIcon() {
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    auto level = levels ? levels->getModelLevelMessage() : nullptr;
+    if (level) GameHelper::SetSpriteCustom(m_imageIcon.get(), level->iconSpriteName);
+}
 
 void GameRetreatPanel::RefreshButton() {
     m_buttonRetreat->init(

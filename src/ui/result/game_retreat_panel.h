@@ -5,6 +5,7 @@
 // screen long enough to be used.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@ class ButtonPayConfig;
 class Slider;
 class Text;
 class UiImage;
+struct GameOverMessage;
 
 class GameRetreatPanel : public Component {
 public:
@@ -33,7 +35,8 @@ public:
     Ref<UiImage> m_imageIcon;
     Ref<Text> m_textInfo;
     Ref<SceneObject> m_objectCenter;
-    Ref<Animator> m_animatorWihter;  ///< May be empty.
+    Ref<Animator> m_animatorWihter;              ///< May be empty.
+    std::shared_ptr<GameOverMessage> m_message;  ///< The level result; empty without a level manager.
     int m_privilegeFreeCount = 0;
     int m_level = 0;
     Ref<Slider> m_slider;

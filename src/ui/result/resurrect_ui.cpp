@@ -15,6 +15,8 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "ui/front/game_helper.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/levels/model_level_records.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/run_links.h"
 
@@ -136,8 +138,9 @@ void ResurrectUI::OnClose() {
         GameOverUI::Show(false);
         return;
     }
-    run_links::challengeFailed(GameDataManager::getVali(G_DataType::Tmp_Data2));
-    pending("ModelLevelManager::gameOverAndGetReward");
+    const int goal = run_links::challengeFailed(GameDataManager::getVali(G_DataType::Tmp_Data2));
+    if (ModelLevelManager* levels = ModelLevelManager::instance())
+        levels->gameOverAndGetReward(goal, m_endless == static_cast<int>(GameModel::冒险模式), true, true);
     run_links::hideRunDisplay();
     pending("UIGameResult::Show");
 }

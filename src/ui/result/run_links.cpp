@@ -10,6 +10,8 @@
 #include "foundation/log.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/levels/model_level_interface.h"
+#include "ui/levels/model_level_manager.h"
 
 namespace run_links {
 
@@ -33,9 +35,11 @@ void payPlayerResurrection() { pending("KqUIInterface::PayPlayerResurrection"); 
 
 void resumeGame() { pending("KqUIInterface::ResumeGame"); }
 
-void sendGameOverLog(bool) {
-    pending("ModelLevelInterface::SendGameOverLog");
-    GameDataManager::setVal(G_DataType::Score_Game, runScoreWithAdd());
+void sendGameOverLog(bool isSuccess) {
+    if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
+        level->SendGameOverLog(isSuccess);
+    else
+        pending("ModelLevelInterface::SendGameOverLog");
 }
 
 bool isTutorial() {
@@ -62,9 +66,17 @@ std::string runTime() {
 
 void gotoMenuScene(int) { pending("KqUIInterface::GotoMenuScene"); }
 
-void gameOver(int) { pending("ModelLevelInterface::OnGameOver"); }
+void gameOver(int page) {
+    if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
+        level->OnGameOver(page);
+    else
+        pending("ModelLevelInterface::OnGameOver");
+}
 
-void challengeFailed(int) { pending("ModelLevelManager::challengeFailed"); }
+int challengeFailed(int point) {
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    return levels ? levels->challengeFailed(point).targetPoint : 0;
+}
 
 int curRoleID() {
     pending("RoleManager::curRoleID");

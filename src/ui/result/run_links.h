@@ -18,7 +18,7 @@ void showPauseButton();
 // The facade.
 void payPlayerResurrection();
 void resumeGame();
-/// Remembers the run state and pauses, then books `Score_Game`.
+/// Remembers the run state and pauses, then books `Score_Game` (the level interface).
 void sendGameOverLog(bool isSuccess);
 bool isTutorial();
 /// The run score, whole points, without bonus.
@@ -34,8 +34,8 @@ void gotoMenuScene(int page);
 
 // The level interface: back to the hub (0) or the building scene (1).
 void gameOver(int page);
-/// Records a failed level at `point`.
-void challengeFailed(int point);
+/// Records a failed level at `point`; the level's goal, 0 without a level manager.
+int challengeFailed(int point);
 
 // Roles and the loadout.
 int curRoleID();

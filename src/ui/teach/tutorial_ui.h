@@ -8,29 +8,11 @@
 
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
+#include "ui/teach/gesture.h"
 
 template <class T>
 class Type;
-template <class E>
-class Enum;
 class Text;
-
-enum class Gesture : int {
-    Left = 0,
-    Right = 1,
-    Up = 2,
-    Down = 3,
-    Click = 4,
-    Dark = 5,
-    ShowTip = 6,
-    MeshRoom = 7,
-    Slingshot_1 = 8,
-    SlingShot_2 = 9,
-    River = 10,
-    End = 11,
-    None = 12,
-};
-void describe(Enum<Gesture>& e);
 
 class TutorialUI : public Component {
 public:

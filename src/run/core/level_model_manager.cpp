@@ -31,6 +31,8 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/result/game_relive_panel.h"
+#include "ui/result/game_retreat_panel.h"
 
 namespace {
 
@@ -335,9 +337,9 @@ Routine LevelModelManager::ShowGameFailDelay() {
     co_await seconds(kFailDelay);
     // The hub's run has no end line: its failures end in the run's result.
     if (levelID == kHubLevel)
-        pending("GameRelivePanel::BackFromResurrect");
+        GameRelivePanel::BackFromResurrect();
     else
-        pending("GameRetreatPanel::Show");
+        GameRetreatPanel::Show();
 }
 
 void LevelModelManager::OnPlayerDie() {

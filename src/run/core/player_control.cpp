@@ -29,6 +29,7 @@
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/result/game_over_ui.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void PlayerControl::fixOutRoad() {
     }
     Master::SetState(GameState::Pause);
     GameRunUI::Hide();
-    pending("GameOverUI::Show");
+    GameOverUI::Show(false);
 }
 
 void PlayerControl::changeTargetTrackId(int trackId) {

@@ -31,6 +31,8 @@
 #include "ui/collection/role_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/ui_companion_upgrade.h"
 
 namespace {
 
@@ -118,8 +120,12 @@ void PlayerControl::GameOver() {
         Master::SetState(GameState::Pause);
         if (!IsPetGoOnPossible()) {
             // Without a pet the companion purchase opens first; not bought, the level's death handling.
-            pending("UICompanionUpgrade::Show");
-            if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
+            UICompanionUpgrade::Show(
+                nullptr, true,
+                [](bool) {
+                    if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
+                },
+                true);
             return;
         }
         isPetGoOn = true;
@@ -132,7 +138,7 @@ void PlayerControl::GameOver() {
     Master::SetState(GameState::Pause);
     if (!levelMode && GameDataManager::getVali(G_DataType::Resurrect_Count) > kMaxEndlessResurrections) {
         GameRunUI::Hide();
-        pending("GameOverUI::Show");
+        GameOverUI::Show(false);
     } else if (hasPanelManager()) {
         if (!levelMode)
             pending("PushUI::Show");

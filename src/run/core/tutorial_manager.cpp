@@ -12,6 +12,7 @@
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/random_mission_manager.h"
+#include "ui/teach/tutorial_ui.h"
 
 void describe(Enum<Gesture>& e) {
     e.sequence({"Left", "Right", "Up", "Down", "Click", "Dark", "ShowTip", "MeshRoom", "Slingshot_1",
@@ -55,11 +56,21 @@ bool TutorialManager::IsEnemyTutorial() {
     return control && control->isLevelMode && level && level->levelID == kEnemyTutorialLevel;
 }
 
-void TutorialManager::hideOverlay() { pending("TutorialUI::Hide"); }
+namespace {
+/// The run's hint overlay, when the panel manager holds it.
+TutorialUI* overlay() {
+    UIManager* ui = UIManager::instance.get();
+    SceneObject* panel = ui ? ui->GetPanel(TutorialUI::PanelName) : nullptr;
+    return panel ? panel->getComponent<TutorialUI>() : nullptr;
+}
+}  // namespace
 
-void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* /*target*/) {
+void TutorialManager::hideOverlay() {
+    if (TutorialUI* hints = overlay()) hints->Hide();
+}
+
+void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* target) {
     if (!normalGame()) return;
-    pending("TutorialUI::instance");
     if (MusicManager* music = MusicManager::instance.get()) {
         if (gesture == Gesture::Left) music->PlayerScrollLeft();
         if (gesture == Gesture::Right) music->PlayerScrollRight();
@@ -68,8 +79,7 @@ void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* /*target*/) {
     }
     curGesture = gesture;
     inputGesture = Gesture::None;
-    // The overlay shows the hint, pointing at `target` when given, for kHintTime.
-    pending("TutorialUI::ShowWithDuration");
+    if (TutorialUI* hints = overlay()) hints->ShowWithDuration(gesture, target, kHintTime);
     isShowUI = isEnableInput = true;
     if (PlayerControl* player = PlayerControl::Instance()) playerSpeed = player->currentSpeed();
 }
@@ -90,9 +100,9 @@ void TutorialManager::hideCurTutorialTip() {
 }
 
 // The overlay shows the tip text for `time` seconds.
-void TutorialManager::ShowTutorialTip(const std::string&, float) {
+void TutorialManager::ShowTutorialTip(const std::string& tip, float time) {
     if (!normalGame()) return;
-    pending("TutorialUI::ShowTip");
+    if (TutorialUI* hints = overlay()) hints->ShowTip(tip, time);
 }
 
 void TutorialManager::EndTutorial() {

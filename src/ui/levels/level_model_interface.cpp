@@ -19,6 +19,9 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_pause_panel.h"
+#include "ui/teach/guid_manager.h"
 
 namespace {
 
@@ -86,7 +89,7 @@ void LevelModelInterface::BuyPermanentPhysical(ItemID, int, CallBack_Void_B buyR
 
 void LevelModelInterface::GamePanelOnClose() {
     pending("KqUIInterface::PauseGame");
-    pending("GamePausePanel::Show");
+    GamePausePanel::Show();
 }
 
 void LevelModelInterface::SendGameOverLog(bool) {
@@ -276,9 +279,9 @@ void LevelModelInterface::PlayGameFishAudio(bool isSuccess) {
     if (MusicManager* m = music(); m && !isSuccess) m->PlayFail();
 }
 
-bool LevelModelInterface::isGuiding(SceneObject*) {
-    pending("GuidManager::isGuiding");
-    return false;
+bool LevelModelInterface::isGuiding(SceneObject* obj) {
+    GuidManager* guide = obj ? obj->getComponent<GuidManager>() : nullptr;
+    return guide && guide->isGuiding();
 }
 
 void LevelModelInterface::showPackage(SceneObject* obj, float) {
@@ -325,6 +328,6 @@ void LevelModelInterface::ContinueResult(bool isPayOk, int, int) {
 
 void LevelModelInterface::OnMenuLoaded() {
     SorvikLog::Log("GameOverUI : OnMenuLoaded");
-    pending("GameOverUI::Hide");
+    GameOverUI::Hide();
     pending("UIMain::Show");
 }

@@ -10,6 +10,7 @@
 #include "foundation/log.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
 
@@ -25,11 +26,13 @@ void play(const AssetPath MusicManager::*clip) {
 }  // namespace
 
 void hideRunDisplay() {
-    pending("GameRunUI::Hide");
-    pending("GameRunUI::ShowTargetPanel");
+    GameRunUI::Hide();
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
 }
 
-void showPauseButton() { pending("GameRunUI::SetState"); }
+void showPauseButton() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetState(true);
+}
 
 void payPlayerResurrection() { pending("KqUIInterface::PayPlayerResurrection"); }
 

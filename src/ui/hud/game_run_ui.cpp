@@ -18,6 +18,9 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
@@ -31,14 +34,15 @@
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/hud_state.h"
+#include "ui/hud/role_skills.h"
 #include "ui/hud/skill_anger_label.h"
 #include "ui/hud/skill_cake_label.h"
 #include "ui/hud/skill_ui_context.h"
 #include "ui/hud/treasure_box_reward_label.h"
 #include "ui/levels/model_level_manager.h"
+#include "ui/levels/model_level_message.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_pause_panel.h"
-#include "ui/levels/model_level_message.h"
 #include "ui/shop/ad_manager.h"
 
 namespace {
@@ -365,11 +369,10 @@ void GameRunUI::UpdateSkillTime(int id, float cur, float max) {
 void GameRunUI::OnClickToSkill(int index) {
     // The skill's seconds come from the role's skill table; the run is asked to start it at level 10
     // (1 a speed-up, 2 surfing) and answers whether it did.
-    float duration = 0;
-    if (index == kSpecialSkill)
-        pending("SkillConfigManager::getSkill");
-    else if (index == kSpeedUpSkill)
-        pending("RoleAttr::GetRoleSkillInfoByID");
+    std::optional<float> seconds;
+    if (index == kSpecialSkill) seconds = role_skills::specialSkillSeconds();
+    if (index == kSpeedUpSkill) seconds = role_skills::speedUpSeconds();
+    const float duration = seconds.value_or(0);
     pending("KqUIInterface::UseSkill");
     constexpr bool used = false;  // until the facade answers
     if (used && index == kSpecialSkill && skillAngerLabel) {
@@ -580,11 +583,19 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
     const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
     if (!upgrade) return;
     s_equipmentProperty().init();
-    pending("RoleManager::getRoleAttr");  // the current role's upgrade sets its lives
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
-    const std::string tag = items->GetItem(upgrade->itemId).tag;
+    const Item item = items->GetItem(upgrade->itemId);
+    // The current role's new level sets its lives.
+    std::shared_ptr<RoleAttr> role =
+        RoleManager::instance().getRoleAttr(GameDataManager::getVali(G_DataType::Role_Id));
+    if (role && role->itemID == item.itemId) {
+        GameDataManager::setVal(G_DataType::Health_Max, role->getBlood(item.Level() - 1));
+        RefreshBloods(kFromHealthMax);
+    }
+    const std::string& tag = item.tag;
     if (tag == "backpack") {
+        pending("BackpackManager::setCurBackpack");  // a backpack at its first level was just unlocked
         pending("DataController::SaveGameData");
         raiseGameDataChange();
     } else if (tag == "equipment") {
@@ -592,11 +603,13 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
         raiseGameDataChange();
         pending("GameRunEquipmentUI::RefreshSwitching");
     } else if (tag == "pet") {
-        pending("PetManager::setCurPet");
+        if (PetManager* pets = PetManager::instance.get()) pets->setCurPetItemID(item.itemId);
+        pending("DataController::SaveGameData");
         GameEvent levelUp{std::string(kPlayerLevelUp)};
         GameEventDispatcher::dispatcherEvent(nullptr, levelUp);
     } else if (tag == "role") {
-        pending("RoleManager::setCurRole");
+        RoleManager::instance().setCurRoleID(item.itemId);
+        pending("DataController::SaveGameData");
         raiseGameDataChange();
     }
 }

@@ -6,6 +6,7 @@
 #include "run_end_fixture.h"
 #include "ui/result/game_relive_panel.h"
 #include "ui/result/game_result_panel.h"
+#include "ui/shop/tip_pay_panel.h"
 
 namespace {
 
@@ -69,8 +70,10 @@ TEST_F(RelivePanelTest, DiamondsBuyTheResurrectionOnlyWhenThereAreEnough) {
     GameRelivePanel::Show();
     items->AddItem(1, 19);
     offer().OnClickToRelive();
-    EXPECT_EQ(top(), GameRelivePanel::c_name) << "too few: the offer stays";
+    EXPECT_EQ(top(), TipPayPanel::PanelName) << "too few: the pay prompt opens over the offer";
     EXPECT_EQ(count(1), 19);
+    manager->HidePanel(TipPayPanel::PanelName, false);
+    EXPECT_EQ(top(), GameRelivePanel::c_name) << "and the offer waits beneath it";
     items->AddItem(1, 5);
     offer().OnClickToRelive();
     EXPECT_EQ(count(1), 4);

@@ -18,6 +18,8 @@
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 
 namespace {
@@ -48,13 +50,13 @@ void GameControl::onDestroyed() {
 }
 
 void GameControl::onStart() {
-    pending("KqUIInterface::SetUIInterface");
+    if (KqUIInterface::instance) pending("PendraUIGameInterface::PendraUIGameInterface");
     // A run left during a flight must not start the next in its framing.
     Master::gameMode = GameMode::NormalRun;
     groundManger = GroundManager::Instance();
     spawnManager = SpawnManager::Instance();
     assetManager = AssetManager::instance();
-    pending("DataController::initGameData");
+    if (DataController* root = DataController::instance.get()) root->initGameData();
     if (isLevelMode) {
         pending("LevelModelManager::Initialize");
         if (GroundManager* ground = groundManger.get()) ground->InitLevelModel(levelId);
@@ -103,6 +105,7 @@ Routine GameControl::DoStartGame() {
     pending("SkillManager::Initialize");
     pending("ItemDropMgr::LevelInit");
     co_await seconds(kLoadingPanelDelay);
+    if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
 }
 
 void GameControl::ShowGameUI() {
@@ -111,7 +114,7 @@ void GameControl::ShowGameUI() {
     panels->HidePanel("SkipCGPanel", false);
     pending("TutorialManager::isTutorial");
     if (isLevelMode) pending("LevelModelManager::InitLevelModelUI");
-    pending("KqUIInterface::UsePrivilege");
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
 }
 
 void GameControl::onTaskProgress(int, int) { pending("TaskManager::onTaskProgress"); }

@@ -1,0 +1,201 @@
+#include "ui/front/data_controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/save_store.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/item_manager.h"
+#include "foundation/pay_config_item.h"
+#include "foundation/player_utils.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/shop/item_data.h"
+
+namespace {
+constexpr const char* kVersionKey = "current_version";
+constexpr const char* kBestKey = "ScoreHighestHistory";
+constexpr const char* kScoreRateKey = "ScoreAddRate";
+constexpr int kFirstShip = 1300;
+constexpr int kFirstRole = 100;
+constexpr int kStartCoins = 2000, kStartDiamonds = 20;
+constexpr int kPassedLevels = 1150;  ///< item counting the levels passed
+constexpr int kWeaponFromLevels = 2;
+constexpr int kRandomRoleFromLevels = 4;
+constexpr int kCompanionPlaces = 3;
+
+ItemManager* items() { return ItemManager::instance.get(); }
+int countOf(int id) { return items() ? items()->GetItem(id).Count() : 0; }
+}  // namespace
+
+void DataController::describe(Type<DataController>& type) {
+    type.field("uiCamera", &DataController::uiCamera);
+    type.field("defaultRandomSkinRate", &DataController::defaultRandomSkinRate);
+    type.field("defaultRandomPackageRateInMain", &DataController::defaultRandomPackageRateInMain);
+    type.order(-50);
+}
+RIPPLE_TYPE(DataController);
+
+void DataController::onCreated() {
+    instance = this;
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                     OnGameEvent(this, &DataController::OnItmeAdded));
+    if (!object().parent()) object().keepAcrossLoads();
+    if (PlayerUtils::GetInt(kVersionKey, 0) != CurVerCode) PlayerUtils::Save(kVersionKey, CurVerCode);
+    // One finger plays; the desktop's pointer is one finger already.
+}
+
+void DataController::onDestroyed() {
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                        OnGameEvent(this, &DataController::OnItmeAdded));
+    if (instance == this) instance = nullptr;
+}
+
+void DataController::onStart() {
+    // The meta game's managers, in the order each relies on the ones before.
+    GameDataManager::Initialize();
+    pending("AdditionManager::init");
+    pending("PetManager::Init");
+    pending("SkillConfigManager::Initialize");
+    pending("PropPageManager::Init");
+    pending("RoleManager::Initialize");
+    pending("EquipmentManage::loadEquipmentAttrs");
+    pending("RiderManager::Initialize");
+    pending("BackpackManager::instance");
+    pending("CompanionManager::instance");
+    pending("ModelLevelManager::Initialize");
+    pending("LevelModelInterface::LevelModelInterface");
+    pending("VIPManager::Init");
+    pending("PushManager::Initialize");
+    pending("LevelGiftManager::Initialize");
+    pending("PrivilegeManage::Initialize");
+    pending("TaskCardsManager::Initialize");
+    pending("CallsManager::Initialize");
+    pending("SpeakSystem::Initialize");
+    pending("PackageManager::init1");
+    pending("BossSystem::initLog");
+    pending("ShipManager::UseLastCoins");
+    pending("RewardTimeManager::initDebug");
+    pending("ModelLevelRewardManage::initLog");
+    initItemCount();
+    initPoorUI();
+}
+
+int DataController::ScoreHighestHistory() { return SaveStore::current().getInt(kBestKey, 0); }
+
+void DataController::SetScoreHighestHistory(int score) { SaveStore::current().setInt(kBestKey, score); }
+
+int DataController::ScoreAddRate() { return SaveStore::current().getInt(kScoreRateKey, 0); }
+
+void DataController::SetScoreAddRate(int rate) { SaveStore::current().setInt(kScoreRateKey, rate); }
+
+void DataController::initItemCount() {
+    ItemManager* inventory = items();
+    if (!inventory) return;
+    if (countOf(kFirstShip) < 1) inventory->AddItem(kFirstShip, 1);
+    if (countOf(kFirstRole) >= 1) return;
+    inventory->AddItem(kFirstRole, 1);
+    if (inventory->GetItem(kFirstRole).Level() <= 1) inventory->UpgradeItemTo(kFirstRole, 1);
+    inventory->AddItem(ItemID::Coin, kStartCoins);
+    inventory->AddItem(ItemID::Diamond, kStartDiamonds);
+}
+
+void DataController::initPoorUI() {
+    UIManager* panels = UIManager::instance.get();
+    if (!panels) return;
+    GameHelper::addPoor(*panels, "UI", {});
+    GameHelper::addPoor(*panels, "GAME", {});
+    GameHelper::addPoorDontClear(*panels, {});
+}
+
+void DataController::SaveGameData() {
+    pending("RoleManager::instance");
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (facade) {
+        facade->isTestPet = false;
+        facade->disCheck = 1;
+        facade->isPre1000 = true;
+    }
+    // Pet: none on the boat until the pets are kept.
+    pending("PetManager::m_OnBoatPetId");
+    GameDataManager::setVal(G_DataType::Pet_ID, -1);
+    GameDataManager::setVal(G_DataType::Skin_Index, 2, 0);
+    pending("RiderManager::curRiderId");
+    // Role: its level sets the life.
+    pending("RoleAttr::getBlood");
+    pending("EquipmentManage::m_curEquipmentItemID");
+    GameDataManager::setVal(G_DataType::Skin_Index, 1, 0);
+    GameDataManager::setVal(G_DataType::Weapon_Id, countOf(kPassedLevels) >= kWeaponFromLevels ? 0 : -1);
+    pending("BackpackManager::getCurBackpackItemID");
+    GameDataManager::setVal(G_DataType::背包, -1);
+    GameDataManager::setVal(G_DataType::参赛NPC, 0, kCompanionPlaces);
+    pending("CompanionManager::getCurrentItemIDs");
+    for (int place = 0; place < kCompanionPlaces; ++place)
+        GameDataManager::setVal(G_DataType::参赛NPC, place + 1, -1);
+    pending("ShipManager::getCurrentShip");
+    if (facade) facade->SelectRole(kFirstRole);
+}
+
+void DataController::OnItmeAdded(const EventSender&, GameEvent& evt) {
+    UIManager* panels = UIManager::instance.get();
+    if (!panels || !GameHelper::isPoorState(*panels, "UI")) return;
+    auto* change = dynamic_cast<ItemCountChangeEvent*>(&evt);
+    ItemManager* inventory = items();
+    if (!change || !inventory) return;
+    const Item* item = inventory->find(change->itemId);
+    if (!item) return;
+    if (item->tag == "pet")
+        pending("PetManager::m_OnBoatPetId");
+    else if (item->tag == "rider")
+        pending("RiderManager::curRiderId");
+    else if (item->tag == "equipment") {
+        pending("EquipmentManage::m_curEquipmentItemID");
+        GameDataManager::setVal(G_DataType::Weapon_Id, item->itemId - 850);
+    } else if (item->tag == "backpack") {
+        pending("BackpackManager::ICurrentID");
+        GameDataManager::setVal(G_DataType::背包, item->itemId - 500);
+    }
+}
+
+std::string DataController::GetAnnotateText(const PayConfigItem* payItem, bool) {
+    if (!payItem) return {};
+    std::string text;
+    if (payItem->priceInCoin > 0)
+        text = fmt::format("{}金币", payItem->priceInCoin);
+    else if (payItem->priceInDiamond >= 1)
+        text = fmt::format("{}钻石", payItem->priceInDiamond);
+    if (payItem->priceInMoney > 0) {
+        if (!text.empty()) text += "或";
+        text += fmt::format("{}元", payItem->priceInMoney);
+    }
+    return text.empty() ? text : "花费" + text;
+}
+
+ItemData DataController::GetItemData(const std::string& data) {
+    return ItemData::parse(data).value_or(ItemData());
+}
+
+void DataController::initGameData() {
+    pending("GameRunBossUI::s_bossCount");
+    pending("GameFishContinueUI::s_time");
+    pending("GameRunEquipmentUI::s_isShowStrenthID");
+    // A run entered from anywhere starts at the first resurrection price.
+    ReliveNum = 0;
+}
+
+void DataController::OnConfirmBuyBulletResult(bool result) {
+    if (!result)
+        if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
+}
+
+void DataController::OnBuyPropResult(bool, int, int) {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
+}
+
+int DataController::GetRandomRoleRate(int defaultVal) {
+    return countOf(kPassedLevels) < kRandomRoleFromLevels ? 0 : defaultVal;
+}

@@ -1,0 +1,62 @@
+#include "ui/front/enter_game_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/enter_game_event.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/load_game_scene_ui.h"
+
+void EnterGameController::describe(Type<EnterGameController>& type) {
+    type.field("guanDaoObj", &EnterGameController::guanDaoObj).required();
+    type.field("cameraObj", &EnterGameController::cameraObj);
+    type.field("roleModel", &EnterGameController::roleModel).required();
+    type.field("roleAnimator", &EnterGameController::roleAnimator);
+    type.field("enterGameEvent", &EnterGameController::enterGameEvent).required();
+    type.method("EnterGame", &EnterGameController::EnterGame);
+}
+RIPPLE_TYPE(EnterGameController);
+
+void EnterGameController::onCreated() {
+    Instance = this;
+    if (!object().parent()) object().keepAcrossLoads();
+    Hide();
+}
+
+void EnterGameController::onDestroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void EnterGameController::Hide() {
+    for (const Ref<SceneObject>& part : {guanDaoObj, cameraObj, roleModel})
+        if (SceneObject* shown = part.get()) shown->setActive(false);
+    pending("UIRoleModel::DestroyModel");
+}
+
+void EnterGameController::SetEnterGame() {
+    for (const Ref<SceneObject>& part : {guanDaoObj, cameraObj, roleModel})
+        if (SceneObject* shown = part.get()) shown->setActive(true);
+    pending("UIRoleModel::RefreshModel");
+    if (Animator* role = roleAnimator.get()) role->setTrigger("KaiChang");
+    if (EnterGameEvent* tunnel = enterGameEvent.get()) tunnel->SetEnterEndAC([this] { EnterGame(); });
+}
+
+void EnterGameController::EnterGame() {
+    pending("ModelLevelManager::CurLevelID");
+    GameDataManager::setVal(G_DataType::Score_Add_Rate, DataController::ScoreAddRate());
+    pending("SceneDataManager::GetUnlockSceneIDIndex");
+    pending("ModelLevelManager::getLevelShowMessage");
+    GameDataManager::setVal(G_DataType::Game_Level, kHubLevel);
+    pending("LevelModelInterface::clearFishData");
+    GameDataManager::setVal(G_DataType::Game_Mode, kAdventureMode);
+    // The level entry of the level-mode interface: the coming scene's pool
+    // state, then the level load.
+    pending("LevelModelInterface::EnterModelLevel");
+    LoadGameSceneUI::PanelPoor = "GAME";
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GoToLevelModelScene();
+    pending("TaskManager::onTaskProgress");
+    if (DataController* root = DataController::instance.get()) root->ReliveNum = 0;
+}

@@ -1,0 +1,235 @@
+// The screens' root and their door to the run: first-run items, the loadout,
+// price and reward texts, the resurrection price, the mute flag, run values
+// and the loading panel's bar.
+#include <gtest/gtest.h>
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
+#include "engine/core/time.h"
+#include "engine/storage/save_store.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/pay_config_item.h"
+#include "foundation/player_utils.h"
+#include "front_fixture.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/load_game_scene_ui.h"
+#include "ui/front/ui_interface.h"
+#include "ui/shop/item_data.h"
+
+namespace {
+
+/// The run's side of the contract, as far as these tests ask it.
+class FakeRun : public TestUIInterface {
+public:
+    bool doubleCoin = false;
+    int coinsAdded = 0;
+    float assetPercent = 0;
+    bool isDoubleCoin() override { return doubleCoin; }
+    void addCoin(int num) override { coinsAdded += num; }
+    float getLoadAssetPercent() override { return assetPercent; }
+};
+
+class FrontRootTest : public FrontTest {
+protected:
+    FrontRootTest() {
+        GameDataManager::Initialize();
+        facade = &SceneObject::create("Front").addComponent<KqUIInterface>();
+        run = std::make_shared<FakeRun>();
+        facade->SetUIInterface(run);
+    }
+
+    KqUIInterface* facade = nullptr;
+    std::shared_ptr<FakeRun> run;
+};
+
+}  // namespace
+
+TEST_F(FrontRootTest, FirstStartGrantsTheFirstRoleShipAndCurrenciesOnce) {
+    DataController::initItemCount();
+    EXPECT_EQ(count(1300), 1);
+    EXPECT_EQ(count(100), 1);
+    EXPECT_EQ(items->GetItem(100).Level(), 1);
+    EXPECT_EQ(count(2), 2000);
+    EXPECT_EQ(count(1), 20);
+
+    // A later start with the ship gone: the ship comes back, nothing else.
+    own(1300, 0);
+    DataController::initItemCount();
+    EXPECT_EQ(count(1300), 1);
+    EXPECT_EQ(count(100), 1);
+    EXPECT_EQ(count(2), 2000);
+    EXPECT_EQ(count(1), 20);
+}
+
+TEST_F(FrontRootTest, CreationStoresTheSettingsVersion) {
+    SceneObject::create("Root").addComponent<DataController>();
+    EXPECT_EQ(PlayerUtils::GetInt("current_version", 0), DataController::CurVerCode);
+}
+
+TEST_F(FrontRootTest, LoadoutWeaponDependsOnPassedLevels) {
+    auto& root = SceneObject::create("Root").addComponent<DataController>();
+    root.SaveGameData();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), -1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::参赛NPC, 0), 3);
+    own(1150, 2);
+    root.SaveGameData();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), 0);
+    EXPECT_TRUE(facade->isPre1000);
+    EXPECT_EQ(facade->disCheck, 1);
+}
+
+TEST_F(FrontRootTest, PriceTexts) {
+    struct Case {
+        int coin, diamond;
+        float money;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{300, 0, 6, "花费300金币或6元"}, Case{0, 0, 0, ""}, Case{0, 50, 0.5f, "花费50钻石或0.5元"},
+          Case{0, 0, 12, "花费12元"}, Case{120, 50, 0, "花费120金币"}}) {
+        PayConfigItem price;
+        price.priceInCoin = c.coin;
+        price.priceInDiamond = c.diamond;
+        price.priceInMoney = c.money;
+        EXPECT_EQ(DataController::GetAnnotateText(&price, false), c.text) << c.coin << " " << c.diamond;
+    }
+    EXPECT_EQ(DataController::GetAnnotateText(nullptr, true), "");
+}
+
+TEST_F(FrontRootTest, RewardTexts) {
+    EXPECT_EQ(DataController::GetItemData("1_20"), ItemData(1, 20));
+    EXPECT_EQ(DataController::GetItemData("20"), ItemData(0, 0));
+}
+
+TEST_F(FrontRootTest, RunEntryStartsAtTheFirstResurrectionPrice) {
+    auto& root = SceneObject::create("Root").addComponent<DataController>();
+    root.ReliveNum = 3;
+    root.initGameData();
+    EXPECT_EQ(root.ReliveNum, 0);
+}
+
+TEST_F(FrontRootTest, ResurrectionPriceRisesPerResurrectionUpToFifty) {
+    EXPECT_TRUE(facade->isFirstFreeResurrect());
+    EXPECT_EQ(facade->getResurrectCost(), 0);  // free while fewer than two free ones were used
+    PlayerUtils::Save("free_resurrect_count", 2);
+    EXPECT_FALSE(facade->CanFreeResurrect());
+    for (auto [n, price] : {std::pair{0, 5}, {1, 10}, {3, 20}, {9, 50}, {12, 50}}) {
+        GameDataManager::setVal(G_DataType::Resurrect_Count, n);
+        EXPECT_EQ(facade->getResurrectCost(), price) << n;
+    }
+}
+
+TEST_F(FrontRootTest, MuteFlagIsStored) {
+    EXPECT_FALSE(facade->IsMute());
+    facade->SetMute(true);
+    EXPECT_TRUE(facade->IsMute());
+    EXPECT_EQ(PlayerUtils::GetInt("IsMute", 0), 1);
+    facade->SetMute(false);
+    EXPECT_FALSE(facade->IsMute());
+}
+
+TEST_F(FrontRootTest, RunValuesPassThroughTheContract) {
+    facade->AddPlayerSingleRoundCurrency(ItemID::Coin, 7);
+    run->doubleCoin = true;
+    facade->AddPlayerSingleRoundCurrency(ItemID::Coin, 7);
+    EXPECT_EQ(run->coinsAdded, 21);
+
+    DynamicData::setRunTime(3725.9f);
+    EXPECT_EQ(KqUIInterface::GetPlayerRunTime(), "01:02:05");
+
+    // Before any menu load the menu's progress is 0; a level load reports the run's assets.
+    EXPECT_EQ(facade->GetLevelLoadProgress(), 0);
+    run->assetPercent = 0.6f;
+    facade->loadScene = KqUIInterface::kLoadLevel;
+    EXPECT_FLOAT_EQ(facade->GetLevelLoadProgress(), 0.6f);
+}
+
+TEST_F(FrontRootTest, ScreenCentreIsTheCanvasOrigin) {
+    for (glm::vec2 screen : {glm::vec2(540, 960), glm::vec2(720, 1600), glm::vec2(768, 1024)})
+        EXPECT_EQ(KqUIInterface::canvasPointOf(screen / 2.0f, screen), glm::vec3(0));
+    EXPECT_EQ(KqUIInterface::canvasPointOf({0, 0}, {540, 960}), glm::vec3(-360, -640, 0));
+    EXPECT_EQ(KqUIInterface::canvasPointOf({10, 10}, {0, 0}), glm::vec3(0));
+}
+
+TEST_F(FrontRootTest, RolesByItemOrRoleId) {
+    EXPECT_EQ(facade->GetRoleLevel(101), 1);  // not owned: still level 1
+    facade->UnlockRole(1, false);
+    EXPECT_TRUE(facade->IsRoleUnlock(101));
+    EXPECT_EQ(items->GetItem(101).Level(), 1);
+    facade->UpgradeMax(101);
+    EXPECT_EQ(facade->GetRoleLevel(1), 5);
+    EXPECT_FALSE(facade->IsAllRoleUnlock());
+}
+
+// ------------------------------------------------------------ the loading panel
+
+namespace {
+
+class LoadingPanelTest : public FrontRootTest {
+protected:
+    LoadingPanelTest() {
+        SceneObject& panel = SceneObject::create("GetLoadingPanel_new");
+        panel.setActive(false);
+        panel.addComponent<RectTransform>();
+        SceneObject& show = SceneObject::create("Show", &panel);
+        show.addComponent<RectTransform>();
+        SceneObject& bar = SceneObject::create("Bar", &show);
+        bar.addComponent<RectTransform>();
+        slider = &bar.addComponent<Slider>();
+        SceneObject& tip = SceneObject::create("Tip", &show);
+        tip.addComponent<RectTransform>();
+        label = &tip.addComponent<Text>();
+        loading = &panel.addComponent<LoadGameSceneUI>();
+        loading->loadingShow = &show;
+        loading->progressBar = slider;
+        loading->m_labelTips = label;
+        loading->delayShow = 0.1f;
+        loading->m_stringTips = {"甲", "乙", "丙", "丁", "戊", "己"};
+        panel.setActive(true);
+    }
+    void seconds(double s) { steps(static_cast<int>(s / Time::kStep + 0.5)); }
+
+    Slider* slider = nullptr;
+    Text* label = nullptr;
+    LoadGameSceneUI* loading = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LoadingPanelTest, BarCreepsToEightTenthsAndNeverGoesBack) {
+    facade->loadScene = KqUIInterface::kLoadLevel;
+    seconds(10);
+    EXPECT_GE(slider->value, 0.8f);
+    EXPECT_LE(slider->value, 0.8f + LoadGameSceneUI::kCreepPerSecond * Time::kStep + 1e-4f);
+    run->assetPercent = 0.95f;
+    steps(1);
+    EXPECT_FLOAT_EQ(slider->value, 0.95f);
+    run->assetPercent = 0.1f;  // a new load starting over
+    steps(3);
+    EXPECT_FLOAT_EQ(slider->value, 0.95f);
+}
+
+TEST_F(LoadingPanelTest, FirstLoadShowsOneOfTheFirstTwoTips) {
+    seconds(0.3);
+    EXPECT_TRUE(label->text == "甲" || label->text == "乙") << label->text;
+    EXPECT_EQ(SaveStore::current().getString("LoadingGameSceneFirst"), "true");
+}
+
+TEST_F(LoadingPanelTest, ShowingAgainUndoesTheExitShrink) {
+    seconds(0.3);
+    loading->SetExitCircle();
+    seconds(0.5);
+    SceneObject& show = *loading->loadingShow;
+    EXPECT_NEAR(show.localScale().x, 0, 1e-4f);
+    loading->object().setActive(false);
+    EXPECT_FLOAT_EQ(slider->value, 1);  // hiding fills the bar
+    loading->object().setActive(true);
+    EXPECT_FALSE(loading->beExitCircle);
+    EXPECT_FLOAT_EQ(show.localScale().x, 1);
+    seconds(0.3);
+    EXPECT_TRUE(show.activeSelf());
+    EXPECT_FLOAT_EQ(show.localScale().x, 1);
+}

@@ -15,7 +15,7 @@
 void SelectModelUI::describe(Type<SelectModelUI>& type) {
     type.field("labPlayerID", &SelectModelUI::labPlayerID);
     type.field("m_obejctEffect", &SelectModelUI::m_obejctEffect);
-    type.field("roleShow", &SelectModelUI::roleShow).required();
+    type.field("roleShow", &SelectModelUI::roleShow);
     type.field("roleShowAni", &SelectModelUI::roleShowAni);
     type.field("delayLogoShow", &SelectModelUI::delayLogoShow);
     type.field("logoShowAni", &SelectModelUI::logoShowAni).required();

@@ -18,7 +18,7 @@ public:
 
     Ref<Text> labPlayerID;            ///< emptied whenever shown; may be empty
     Ref<SceneObject> m_obejctEffect;  ///< the screen effect; may be empty
-    Ref<SceneObject> roleShow;        ///< the role's stage
+    Ref<SceneObject> roleShow;        ///< the role's own stage; empty where the home shows the role
     Ref<Animator> roleShowAni;        ///< may be empty
     float delayLogoShow = 0.4f;       ///< real seconds before the logo
     Ref<SceneObject> logoShowAni;

@@ -7,6 +7,9 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
@@ -232,4 +235,17 @@ TEST_F(LoadingPanelTest, ShowingAgainUndoesTheExitShrink) {
     seconds(0.3);
     EXPECT_TRUE(show.activeSelf());
     EXPECT_FLOAT_EQ(show.localScale().x, 1);
+}
+
+TEST_F(FrontRootTest, TheContentCheckAsksForTheCallsThatEndTheEntrance) {
+    files::makeFolders(contentDir / "templates/UI");
+    const std::string tunnel = contentDir.path() + "/templates/UI/Tunnel.xml";
+    ASSERT_TRUE(files::writeAtomic(tunnel, R"(<Object name="Tunnel"><EnterGameEvent/></Object>)"));
+    std::string text = content::checkAll(contentDir.path()).text();
+    EXPECT_NE(text.find("nothing calls CallEnterEnd"), std::string::npos) << text;
+    ASSERT_TRUE(files::writeAtomic(
+        tunnel, R"(<Object name="Tunnel"><EnterGameEvent/><Object name="Rush">)"
+                R"(<TweenPlayer kind="Scale" to="2 2 1" onComplete="CallEnterEnd"/></Object></Object>)"));
+    text = content::checkAll(contentDir.path()).text();
+    EXPECT_EQ(text.find("CallEnterEnd"), std::string::npos) << text;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "foundation/dynamic_data.h"
@@ -17,6 +18,7 @@
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
 #include "ui/front/data_controller.h"
+#include "ui/front/enter_game_controller.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/ui_interface.h"
@@ -248,4 +250,61 @@ TEST_F(FrontRootTest, TheContentCheckAsksForTheCallsThatEndTheEntrance) {
                 R"(<TweenPlayer kind="Scale" to="2 2 1" onComplete="CallEnterEnd"/></Object></Object>)"));
     text = content::checkAll(contentDir.path()).text();
     EXPECT_EQ(text.find("CallEnterEnd"), std::string::npos) << text;
+}
+
+// ------------------------------------------------------------ scene loads
+
+namespace {
+
+class SceneLoadTest : public FrontRootTest {
+protected:
+    SceneLoadTest() {
+        Scenes::setLoader([this](int index) { loaded.push_back(index); });
+        panels().object().keepAcrossLoads();
+        root = &SceneObject::create("Root").addComponent<DataController>();
+        DataController::initPoorUI();
+    }
+    ~SceneLoadTest() override {
+        Scenes::setLoader(nullptr);
+        Time::setScale(1);
+    }
+    void realSeconds(double s) { steps(static_cast<int>(s / Time::kStep + 0.5)); }
+
+    std::vector<int> loaded;
+    DataController* root = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SceneLoadTest, MenuLoadWaitsTwoRealSecondsThenSwitchesToTheMenuPoolState) {
+    Time::setScale(0);
+    facade->GotoMenuScene(7);  // opens no page
+    EXPECT_EQ(root->GameTimes(), 1);
+    EXPECT_EQ(Time::scale(), 1);
+    Time::setScale(0);  // the wait is in real time
+    realSeconds(1.9);
+    EXPECT_TRUE(loaded.empty());
+    realSeconds(0.3);
+    EXPECT_EQ(loaded, std::vector<int>{KqUIInterface::kMenuScene});
+    EXPECT_TRUE(GameHelper::isPoorState(panels(), "UI"));
+    EXPECT_EQ(facade->loadScene, KqUIInterface::kLoadMenu);
+}
+
+TEST_F(SceneLoadTest, RunEntrySetsUpTheHubsRunAndLoadsTheLevelScene) {
+    DataController::SetScoreAddRate(15);
+    root->ReliveNum = 2;
+    auto& entry = SceneObject::create("Entry").addComponent<EnterGameController>();
+    Time::setScale(0);
+    entry.EnterGame();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Mode), 1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Add_Rate), 15);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Level), 1);
+    EXPECT_EQ(root->ReliveNum, 0);
+    EXPECT_EQ(LoadGameSceneUI::PanelPoor, "GAME");
+    realSeconds(1.9);
+    EXPECT_TRUE(loaded.empty());
+    realSeconds(0.3);
+    EXPECT_EQ(loaded, std::vector<int>{KqUIInterface::kLevelScene});
+    EXPECT_EQ(facade->loadScene, KqUIInterface::kLoadLevel);
+    LoadGameSceneUI::PanelPoor.clear();
 }

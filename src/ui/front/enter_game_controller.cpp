@@ -1,10 +1,10 @@
 #include "ui/front/enter_game_controller.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_event.h"
 #include "ui/front/kq_ui_interface.h"
@@ -40,7 +40,7 @@ void EnterGameController::SetEnterGame() {
     for (const Ref<SceneObject>& part : {guanDaoObj, cameraObj, roleModel})
         if (SceneObject* shown = part.get()) shown->setActive(true);
     pending("UIRoleModel::RefreshModel");
-    if (Animator* role = roleAnimator.get()) role->setTrigger("KaiChang");
+    if (UIRoleAnimator* role = roleAnimator.get()) role->RefreshAnima(AniState::KaiChang, 0);
     if (EnterGameEvent* tunnel = enterGameEvent.get()) tunnel->SetEnterEndAC([this] { EnterGame(); });
 }
 

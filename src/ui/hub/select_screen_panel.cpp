@@ -23,6 +23,7 @@
 namespace {
 constexpr double kUnlockPresentation = 1.5;        ///< real seconds before an unlocked home's tip
 constexpr int kGiftChance = 30;                    ///< in 100: a common gift on a hub show
+constexpr int kFirstRole = 100;                    ///< the role every player owns from the first start
 constexpr const char* kLuxuryKey = "LUXURY_GIFT";  ///< 1 once the luxury gift was taken
 }  // namespace
 
@@ -141,7 +142,7 @@ void SelectScreenPanel::init(bool showUnlock) {
         best->setText(std::to_string(DataController::ScoreHighestHistory()));
     GameDataManager::setVal(G_DataType::Game_Mode, 0);
     if (showUnlock) pending("RoleManager::curRoleID");
-    m_roleItemID = 100;
+    m_roleItemID = kFirstRole;
     pending("SceneDataManager::GetSelectScene");
     m_screenIndex = 1;
     changeSceneType = showUnlock ? 1 : 0;

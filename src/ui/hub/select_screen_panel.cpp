@@ -10,6 +10,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/item_id.h"
+#include "foundation/item_manager.h"
 #include "ui/framework/ui_drag_event.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_position_point.h"
@@ -18,7 +20,11 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
+#include "ui/shop/ad_manager.h"
+#include "ui/shop/ad_tip_panel.h"
+#include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
+#include "ui/shop/item_data.h"
 
 namespace {
 constexpr double kUnlockPresentation = 1.5;        ///< real seconds before an unlocked home's tip
@@ -153,9 +159,10 @@ void SelectScreenPanel::init(bool showUnlock) {
     pending("TeachManager::GetTeachOver");
     for (const Ref<SceneObject>& page : unbuiltPages)
         if (SceneObject* button = page.get()) button->setActive(false);
-    // The free-reward video asks through the advert tip panel, not in the game yet.
-    pending("ADTipPanel::Show");
-    for (const Ref<SceneObject>& hidden : {btnMoreGame, btnMoreAD, btnVideo})
+    ControlManager* switches = ControlManager::Instance();
+    if (SceneObject* video = btnVideo.get()) video->setActive(switches && switches->BeRewardADInMainMenu());
+    RefreshVideoReward();
+    for (const Ref<SceneObject>& hidden : {btnMoreGame, btnMoreAD})
         if (SceneObject* button = hidden.get()) button->setActive(false);
     RefreshRedTip();
 }
@@ -336,7 +343,41 @@ void SelectScreenPanel::OnClickToLucky() {
 void SelectScreenPanel::OnClickToWatchVideo() {
     if (!clickable()) return;
     IAPRequest::SendActionLog("点击_主界面_免费金币");
-    pending("ADTipPanel::Show");
+    Ref<SelectScreenPanel> self(this);
+    ADTipPanel::Show("是否观看广告获得免费奖励？", [self](bool ok) {
+        ADManager* adverts = ADManager::Instance.get();
+        if (!ok || !adverts) return;
+        IAPRequest::SendActionLog("广告_激励_主界面免费金币");
+        adverts->SetShowWatchVideo(VideoSite::MainPanelFreeVideo, true, [self] {
+            if (SelectScreenPanel* hub = self.get()) hub->OnFreeVideoWatched();
+        });
+    });
+}
+
+void SelectScreenPanel::OnFreeVideoWatched() {
+    ADManager* adverts = ADManager::Instance.get();
+    ItemManager* inventory = ItemManager::instance.get();
+    if (!adverts || !inventory) return;
+    const std::vector<ItemData> rewards = adverts->GetHubFreeReward();
+    for (const ItemData& reward : rewards) {
+        inventory->AddItem(reward.itemID, reward.count);
+        if (reward.itemID == static_cast<int>(ItemID::Coin) ||
+            reward.itemID == static_cast<int>(ItemID::Diamond))
+            IAPRequest::SendCoinConsume(reward.itemID == static_cast<int>(ItemID::Diamond), reward.count,
+                                        "免费领取");
+    }
+    pending("UIGetRewardShow::Show");
+    if (SceneObject* video = btnVideo.get()) video->setActive(true);
+    adverts->ResetHubWatchVideoFreeRewardType();
+    RefreshVideoReward();
+    RefreshRedTip();
+}
+
+void SelectScreenPanel::RefreshVideoReward() {
+    ADManager* adverts = ADManager::Instance.get();
+    int kind = adverts ? adverts->HubWatchVideoFreeRewardType() : 0;
+    if (SceneObject* coins = videoByCoins.get()) coins->setActive(kind == 0);
+    if (SceneObject* diamonds = videoByDiamonds.get()) diamonds->setActive(kind == 1);
 }
 
 void SelectScreenPanel::OnClickToShop(int) {

@@ -79,7 +79,11 @@ public:
     void OnClickToBuild();
     void OnClickToTask();
     void OnClickToLucky();
+    /// Asks, plays the hub's video and pays its coins or diamonds.
     void OnClickToWatchVideo();
+    void OnFreeVideoWatched();
+    /// Shows the coin or the diamond marker of the next free video.
+    void RefreshVideoReward();
     void OnClickToShop(int type);
     void OnClickToOnlineReward();
     void OnClickToSeaReport();

@@ -3,6 +3,7 @@
 // and the loading panel's bar.
 #include <gtest/gtest.h>
 
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
@@ -19,6 +20,8 @@
 #include "front_fixture.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_controller.h"
+#include "ui/front/enter_game_event.h"
+#include "ui/front/enter_game_panel.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/ui_interface.h"
@@ -306,5 +309,65 @@ TEST_F(SceneLoadTest, RunEntrySetsUpTheHubsRunAndLoadsTheLevelScene) {
     realSeconds(0.3);
     EXPECT_EQ(loaded, std::vector<int>{KqUIInterface::kLevelScene});
     EXPECT_EQ(facade->loadScene, KqUIInterface::kLoadLevel);
+    LoadGameSceneUI::PanelPoor.clear();
+}
+
+// ------------------------------------------------------------ the run entry
+
+namespace {
+
+class EntryPanelTest : public FrontRootTest {
+protected:
+    EntryPanelTest() {
+        SceneObject& holder = SceneObject::create("Tunnel");
+        holder.setActive(false);
+        tunnel = &SceneObject::create("GuanDao", &holder);
+        role = &SceneObject::create("Role", &holder);
+        entry = &holder.addComponent<EnterGameController>();
+        entry->guanDaoObj = tunnel;
+        entry->roleModel = role;
+        entry->enterGameEvent = &tunnel->addComponent<EnterGameEvent>();
+        holder.setActive(true);
+        entry->Hide();
+
+        panel = &SceneObject::create("EnterGamePanel");
+        panel->setActive(false);
+        SceneObject& wave = SceneObject::create("Wave", panel);
+        auto& opening = wave.addComponent<TweenPlayer>();
+        opening.kind = TweenKind::Scale;
+        opening.to = glm::vec3(2);
+        opening.duration = 1;
+        opening.ease = Ease::Linear;
+        panel->addComponent<EnterGamePanel>().bgAni = &opening;
+    }
+    void seconds(double s) { steps(static_cast<int>(s / Time::kStep + 0.5)); }
+
+    SceneObject *tunnel = nullptr, *role = nullptr, *panel = nullptr;
+    EnterGameController* entry = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EntryPanelTest, TheTunnelTakesOverPastTheOpeningsMiddleOncePerShowing) {
+    for (int showing = 0; showing < 2; ++showing) {
+        panel->setActive(true);
+        seconds(0.4);
+        EXPECT_FALSE(tunnel->activeSelf()) << showing;
+        seconds(0.1);
+        EXPECT_TRUE(tunnel->activeSelf()) << showing;
+        EXPECT_TRUE(role->activeSelf());
+        entry->Hide();
+        seconds(0.6);
+        EXPECT_FALSE(tunnel->activeSelf()) << "the tunnel starts once a showing";
+        panel->setActive(false);
+    }
+}
+
+TEST_F(EntryPanelTest, TheTunnelsEndEntersTheRun) {
+    panel->setActive(true);
+    seconds(0.5);
+    entry->enterGameEvent->CallEnterEnd();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Mode), EnterGameController::kAdventureMode);
+    EXPECT_EQ(LoadGameSceneUI::PanelPoor, "GAME");
     LoadGameSceneUI::PanelPoor.clear();
 }

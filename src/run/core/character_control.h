@@ -19,6 +19,7 @@ class CharacterController;
 class CharacterState;
 class Collider;
 class PlayerFlags;
+class TutorialManager;
 class Running;
 struct BuffPropInfo;
 template <class T>
@@ -73,6 +74,7 @@ public:
     float curBuffTime = 0, buffDuration = 1;
     Ref<CharacterController> charCtrl;
     float fixErrorStep = 0;
+    Ref<TutorialManager> tutorialManager;  ///< the run's gesture tutorial, set at `Init`
     Ref<SceneObject> lastObstacle;
     float sameColliderCD = 0;
     bool changeCharacterState = false;

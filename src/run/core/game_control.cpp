@@ -1,5 +1,6 @@
 #include "run/core/game_control.h"
 
+#include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -9,9 +10,13 @@
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
+#include "run/core/pendra_ui_game_interface.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
+#include "run/core/start_cg_ctrl.h"
+#include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
@@ -21,6 +26,7 @@
 #include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/levels/model_level_manager.h"
 
 namespace {
 /// Seconds between Running and hiding the loading panel.
@@ -32,6 +38,7 @@ void GameControl::describe(Type<GameControl>& type) {
     type.field("isLevelMode", &GameControl::isLevelMode);
     type.field("playerId", &GameControl::playerId);
     type.field("levelId", &GameControl::levelId);
+    type.field("startCGCtrl", &GameControl::startCGCtrl);
 }
 RIPPLE_TYPE(GameControl);
 
@@ -50,16 +57,27 @@ void GameControl::onDestroyed() {
 }
 
 void GameControl::onStart() {
-    if (KqUIInterface::instance) pending("PendraUIGameInterface::PendraUIGameInterface");
+    if (KqUIInterface* facade = KqUIInterface::instance.get())
+        facade->SetUIInterface(std::make_shared<PendraUIGameInterface>());
     // A run left during a flight must not start the next in its framing.
     Master::gameMode = GameMode::NormalRun;
+    tutorialManager = TutorialManager::instance;
+    if (!startCGCtrl) startCGCtrl = findComponent<StartCGCtrl>();
     groundManger = GroundManager::Instance();
     spawnManager = SpawnManager::Instance();
     assetManager = AssetManager::instance();
     if (DataController* root = DataController::instance.get()) root->initGameData();
     if (isLevelMode) {
-        pending("LevelModelManager::Initialize");
-        if (GroundManager* ground = groundManger.get()) ground->InitLevelModel(levelId);
+        LevelModelManager* level = LevelModelManager::Instance.get();
+        if (level) level->Initialize();
+        if (ModelLevelManager* levels = ModelLevelManager::instance()) {
+            Console::info("开始场景编号:{}", levels->SceneID() + 1);
+            if (GroundManager* ground = groundManger.get()) ground->startSceneId = levels->SceneID() + 1;
+        }
+        if (GroundManager* ground = groundManger.get())
+            ground->InitLevelModel(level ? level->levelID : levelId);
+        if (level && level->IsFishLevel()) pending("GameControl::fishPrefab");
+        if (TutorialManager* tutorial = tutorialManager.get()) tutorial->Init();
     }
     playerControl = PlayerControl::Instance();
     if (PlayerControl* player = playerControl.get()) player->characterData.onStartGame();
@@ -73,7 +91,7 @@ void GameControl::OnRoadLoaded() {
 }
 
 void GameControl::OnSpawnLoaded() {
-    if (GroundManager* ground = groundManger.get()) ground->Initialize(false);
+    if (GroundManager* ground = groundManger.get()) ground->Initialize(TutorialManager::IsTutorial());
     PlayerControl* player = playerControl.get();
     if (!player) return;
     // The boat assembly builds the player's model, enables the player and
@@ -91,8 +109,10 @@ void GameControl::OnSpawnLoaded() {
 void GameControl::OnPlayerCreated() { StartCG(); }
 
 void GameControl::StartCG() {
-    pending("StartCGCtrl::StartCG");
-    StartGame();
+    if (StartCGCtrl* opening = startCGCtrl.get())
+        opening->StartCG();
+    else
+        StartGame();
     if (MusicManager* music = MusicManager::instance.get()) music->PlayBGM1();
 }
 
@@ -101,6 +121,10 @@ void GameControl::StartGame() { start(DoStartGame(), "DoStartGame"); }
 Routine GameControl::DoStartGame() {
     Master::SetState(GameState::Running);
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
+    if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
+        if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);
+        pending("RandomMissionManager::Initialize");
+    }
     pending("BossManager::Init");
     pending("SkillManager::Initialize");
     pending("ItemDropMgr::LevelInit");
@@ -112,8 +136,12 @@ void GameControl::ShowGameUI() {
     UIManager* panels = UIManager::instance.get();
     if (!panels) return;
     panels->HidePanel("SkipCGPanel", false);
-    pending("TutorialManager::isTutorial");
-    if (isLevelMode) pending("LevelModelManager::InitLevelModelUI");
+    const bool tutorial = tutorialManager && tutorialManager->isTutorial;
+    if (tutorial) panels->ShowPanel("TutorialPanel", 0);
+    if (isLevelMode && !tutorial) {
+        if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
+        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) pending("GameControl::ShowStory");
+    }
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
 }
 
@@ -135,7 +163,7 @@ void GameControl::ResetGame() {
         life->Resurrection();
     }
     Master::SetState(GameState::Running);
-    pending("LevelModelManager::Initialize");
+    if (LevelModelManager* level = LevelModelManager::Instance.get()) level->Initialize();
     AnimatorEvent run(AnimatorEventType::Run);
     GameEventDispatcher::dispatcherEvent(player, run);
     if (SpawnManager* spawn = spawnManager.get()) spawn->ClearMusicItem();

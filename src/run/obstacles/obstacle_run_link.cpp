@@ -9,6 +9,7 @@
 #include "run/core/curved_shader_manager.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
@@ -157,6 +158,11 @@ bool panelManagerExists() {
     pending("UIManager::instance");
     return true;
 }
-void pickupGoal(int) { pending("LevelModelManager::CompareTarget"); }
+void pickupGoal(int kind) {
+    GameControl* control = GameControl::instance.get();
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (control && control->isLevelMode && level && level->CompareTarget(LevelType::GetPickup, kind))
+        level->AddLevelTargetProgress(1);
+}
 
 }  // namespace obstacle_run

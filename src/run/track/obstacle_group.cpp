@@ -10,6 +10,8 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "run/core/story_control.h"
+#include "run/core/tutorial_triggers.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
@@ -83,10 +85,20 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
     if (data->roadModes && !data->roadModes->empty()) pending("ObstacleGroupTransition::TransSwitchRoadMode");
     if (data->bossList && !data->bossList->empty()) pending("BossObstacle::SetData");
     if (data->plebs && !data->plebs->empty()) pending("PlebObstacle::SetData");
-    if (data->storyControl && !data->storyControl->empty())
-        pending("ObstacleGroupTransition::TransStoryControl");
-    if (data->tutorialShow && !data->tutorialShow->empty())
-        pending("ObstacleGroupTransition::TransTutorialShow");
+    if (data->storyControl)
+        for (const auto& stored : *data->storyControl) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create("剧情", &object());
+            holder.setLayer(layers::index("Obstacle"));
+            ObstacleGroupTransition::TransStoryControl(holder.addComponent<StoryControl>(), *stored);
+        }
+    if (data->tutorialShow)
+        for (const auto& stored : *data->tutorialShow) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create("新手教学", &object());
+            holder.setLayer(layers::index("Item"));
+            ObstacleGroupTransition::TransTutorialShow(holder.addComponent<TutorialShow>(), *stored);
+        }
 }
 
 SceneObject* ObstacleGroup::GetObstacleContainerTrans(int id, bool isPlaying) {

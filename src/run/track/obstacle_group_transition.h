@@ -7,6 +7,10 @@ struct ObstacleComponentFieldInfo;
 struct ObstacleComponentFieldInfoData;
 struct ObstacleContainerFieldInfo;
 struct ObstacleContainerFieldInfoData;
+class StoryControl;
+struct StoryControlData;
+class TutorialShow;
+struct TutorialShowData;
 
 struct ObstacleGroupTransition {
     static void TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
@@ -18,4 +22,8 @@ struct ObstacleGroupTransition {
     /// The placement and run-time part of an obstacle record.
     static void TransObstacleComponentFiledInfo(ObstacleComponentFieldInfo& info,
                                                 const ObstacleComponentFieldInfoData& data);
+    /// Pose, trigger box and dialogue id of a story volume.
+    static void TransStoryControl(StoryControl& story, const StoryControlData& data);
+    /// Pose, trigger sphere and gesture of a tutorial volume.
+    static void TransTutorialShow(TutorialShow& tutorial, const TutorialShowData& data);
 };

@@ -26,6 +26,7 @@
 #include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
 #include "run/track/ground_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 
@@ -149,7 +150,8 @@ void LevelModelManager::InitLevelType() {
 }
 
 void LevelModelManager::InitLevelModelUI() {
-    if (type == LevelType::CatchNPC) pending("KqUIInterface::SetIsShowEnemy");
+    if (type == LevelType::CatchNPC)
+        if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->SetIsShowEnemy(true);
 }
 
 void LevelModelManager::StartLevelAfterTutorial() {

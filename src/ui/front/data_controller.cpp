@@ -14,6 +14,9 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/levels/level_model_interface.h"
+#include "ui/levels/model_level_interface.h"
+#include "ui/levels/model_level_manager.h"
 #include "ui/shop/item_data.h"
 
 namespace {
@@ -67,8 +70,8 @@ void DataController::onStart() {
     pending("RiderManager::Initialize");
     pending("BackpackManager::instance");
     pending("CompanionManager::instance");
-    pending("ModelLevelManager::Initialize");
-    pending("LevelModelInterface::LevelModelInterface");
+    if (ModelLevelManager* levels = ModelLevelManager::instance()) levels->Initialize();
+    ModelLevelUIController::setModelLevelImpl(std::make_shared<LevelModelInterface>());
     pending("VIPManager::Init");
     pending("PushManager::Initialize");
     pending("LevelGiftManager::Initialize");

@@ -9,6 +9,8 @@
 #include "ui/front/enter_game_event.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
+#include "ui/levels/model_level_interface.h"
+#include "ui/levels/model_level_manager.h"
 
 void EnterGameController::describe(Type<EnterGameController>& type) {
     type.field("guanDaoObj", &EnterGameController::guanDaoObj).required();
@@ -45,18 +47,20 @@ void EnterGameController::SetEnterGame() {
 }
 
 void EnterGameController::EnterGame() {
-    pending("ModelLevelManager::CurLevelID");
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    if (levels) {
+        levels->setCurLevelID(kHubLevel);
+        pending("SceneDataManager::CurSceneIndex");
+        levels->setSceneID(0);
+    }
     GameDataManager::setVal(G_DataType::Score_Add_Rate, DataController::ScoreAddRate());
     pending("SceneDataManager::GetUnlockSceneIDIndex");
-    pending("ModelLevelManager::getLevelShowMessage");
-    GameDataManager::setVal(G_DataType::Game_Level, kHubLevel);
-    pending("LevelModelInterface::clearFishData");
+    GameDataManager::setVal(G_DataType::Game_Level, levels ? levels->getLevelShowMessage().id : kHubLevel);
+    ModelLevelInterface* levelMode = ModelLevelUIController::ModelLevelImpl();
+    if (levelMode) levelMode->clearFishData();
     GameDataManager::setVal(G_DataType::Game_Mode, kAdventureMode);
-    // The level entry of the level-mode interface: the coming scene's pool
-    // state, then the level load.
-    pending("LevelModelInterface::EnterModelLevel");
-    LoadGameSceneUI::PanelPoor = "GAME";
-    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GoToLevelModelScene();
+    // The level-mode interface marks the loading panel's pool state and loads the level scene.
+    if (levelMode) levelMode->EnterModelLevel();
     pending("TaskManager::onTaskProgress");
     if (DataController* root = DataController::instance.get()) root->ReliveNum = 0;
 }

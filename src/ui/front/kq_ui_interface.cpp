@@ -23,6 +23,9 @@
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/levels/model_level_message.h"
+#include "ui/levels/model_level_records.h"
 
 namespace {
 constexpr const char* kMuteKey = "IsMute";
@@ -178,8 +181,9 @@ Routine KqUIInterface::LoadLevelModelScene() {
     showLoadingPanel();
     async = SceneLoad();
     co_await realSeconds(kLoadingAtLeast);
-    pending("ModelLevelManager::getModelLevelMessage");
-    int levelType = 0;
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    std::shared_ptr<ModelLevelMessage> level = levels ? levels->getModelLevelMessage() : nullptr;
+    int levelType = level ? level->levelType : 0;
     async = Scenes::load(levelType == kBossLevelType ? kBossLevelScene : kLevelScene);
     co_await async;
     if (UIManager* panels = UIManager::instance.get()) {
@@ -318,7 +322,10 @@ void KqUIInterface::UsePrivilege() {
 void KqUIInterface::UpdateSkillCD(float, float) { pending("GameRunUI::UpdateSkillCD"); }
 
 bool KqUIInterface::ShowTipUI(bool) {
-    pending("ModelLevelManager::gameOverAndGetReward");
+    // The level counts as won with its reward; the result screen shows it once it is built.
+    if (ModelLevelManager* levels = ModelLevelManager::instance())
+        levels->gameOverAndGetReward(-1, true, true, true);
+    pending("GameRunUI::ShowTargetPanel");
     pending("UIGameResult::Show");
     return true;
 }

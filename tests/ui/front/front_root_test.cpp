@@ -25,6 +25,8 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/ui_interface.h"
+#include "ui/levels/level_model_interface.h"
+#include "ui/levels/model_level_interface.h"
 #include "ui/shop/item_data.h"
 
 namespace {
@@ -270,6 +272,7 @@ protected:
     ~SceneLoadTest() override {
         Scenes::setLoader(nullptr);
         Time::setScale(1);
+        ModelLevelUIController::setModelLevelImpl(nullptr);  // the root installed it at its start
     }
     void realSeconds(double s) { steps(static_cast<int>(s / Time::kStep + 0.5)); }
 
@@ -339,7 +342,9 @@ protected:
         opening.duration = 1;
         opening.ease = Ease::Linear;
         panel->addComponent<EnterGamePanel>().bgAni = &opening;
+        ModelLevelUIController::setModelLevelImpl(std::make_shared<LevelModelInterface>());
     }
+    ~EntryPanelTest() override { ModelLevelUIController::setModelLevelImpl(nullptr); }
     void seconds(double s) { steps(static_cast<int>(s / Time::kStep + 0.5)); }
 
     SceneObject *tunnel = nullptr, *role = nullptr, *panel = nullptr;

@@ -268,11 +268,12 @@ protected:
         panels().object().keepAcrossLoads();
         root = &SceneObject::create("Root").addComponent<DataController>();
         DataController::initPoorUI();
+        ModelLevelUIController::setModelLevelImpl(std::make_shared<LevelModelInterface>());
     }
     ~SceneLoadTest() override {
         Scenes::setLoader(nullptr);
         Time::setScale(1);
-        ModelLevelUIController::setModelLevelImpl(nullptr);  // the root installed it at its start
+        ModelLevelUIController::setModelLevelImpl(nullptr);
     }
     void realSeconds(double s) { steps(static_cast<int>(s / Time::kStep + 0.5)); }
 

@@ -18,6 +18,7 @@
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/shop/item_data.h"
+#include "ui/shop/reward_time_manager.h"
 
 namespace {
 constexpr const char* kVersionKey = "current_version";
@@ -82,7 +83,7 @@ void DataController::onStart() {
     pending("PackageManager::init1");
     pending("BossSystem::initLog");
     pending("ShipManager::UseLastCoins");
-    pending("RewardTimeManager::initDebug");
+    RewardTimeManager::initDebug();
     pending("ModelLevelRewardManage::initLog");
     initItemCount();
     initPoorUI();

@@ -20,6 +20,7 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
+#include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_tip_panel.h"
 #include "ui/shop/control_manager.h"
@@ -29,6 +30,7 @@
 namespace {
 constexpr double kUnlockPresentation = 1.5;        ///< real seconds before an unlocked home's tip
 constexpr int kGiftChance = 30;                    ///< in 100: a common gift on a hub show
+constexpr int kSpecialBoxesByVideo = 5;            ///< special boxes a day by video
 constexpr int kFirstRole = 100;                    ///< the role every player owns from the first start
 constexpr const char* kLuxuryKey = "LUXURY_GIFT";  ///< 1 once the luxury gift was taken
 }  // namespace
@@ -209,7 +211,11 @@ void SelectScreenPanel::RefreshNodes() {
 void SelectScreenPanel::RefreshRedTip() {
     for (const Ref<SceneObject>& marker : {freeVideoTip, luckyTip})
         if (SceneObject* tip = marker.get()) tip->setActive(false);
-    pending("TreasureBoxManager::GetBoxCount");
+    if (SceneObject* tip = treasureTip.get()) {
+        TreasureBoxManager* boxes = TreasureBoxManager::Instance();
+        tip->setActive(boxes && (boxes->nomalBoxData.Count >= 1 ||
+                                 boxes->WatchVideoToGetSpecialBoxNum() < kSpecialBoxesByVideo));
+    }
 }
 
 void SelectScreenPanel::SetShowIdleSpecial(bool beStop) {

@@ -31,6 +31,9 @@ constexpr int kPassedLevels = 1150;  ///< item counting the levels passed
 constexpr int kWeaponFromLevels = 2;
 constexpr int kRandomRoleFromLevels = 4;
 constexpr int kCompanionPlaces = 3;
+constexpr int kFirstCoupon = 2000, kSecondCoupon = 2001;
+constexpr int kCouponCounts[] = {7, 20, 5, 6, 4, 2, 6};  ///< coupons needed of items 2000 to 2006
+constexpr int kCardVipCoins = 1000;
 
 ItemManager* items() { return ItemManager::instance.get(); }
 int countOf(int id) { return items() ? items()->GetItem(id).Count() : 0; }
@@ -198,6 +201,22 @@ void DataController::OnConfirmBuyBulletResult(bool result) {
 
 void DataController::OnBuyPropResult(bool, int, int) {
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
+}
+
+int DataController::GetCountryInvitation() {
+    ItemManager* inventory = items();
+    const Item* second = inventory ? inventory->find(kSecondCoupon) : nullptr;
+    return second && second->tag == "invitation" ? kSecondCoupon : kFirstCoupon;
+}
+
+int DataController::GetCountryInvitationCount(int i) {
+    const int index = i - kFirstCoupon;
+    if (index < 0 || index >= static_cast<int>(std::size(kCouponCounts))) return 0;
+    return kCouponCounts[index];
+}
+
+Item DataController::GetCardVipReward() {
+    return ItemManager::CloneItem(static_cast<int>(ItemID::Coin), kCardVipCoins);
 }
 
 int DataController::GetRandomRoleRate(int defaultVal) {

@@ -15,6 +15,8 @@ class Type;
 class Camera;
 struct PayConfigItem;
 struct ItemData;
+class Item;
+enum class CardType : int;
 
 class DataController : public Component {
 public:
@@ -53,11 +55,36 @@ public:
     static void initItemCount();
     static void initPoorUI();
 
-    // Tuning getters: fixed answers.
+    // Tuning getters: fixed answers; no setting feeds them.
     static bool IsPushSDK(int) { return true; }
+    static int GetIntParam(const std::string&, int deaultVal) { return deaultVal; }
+    static bool GetBoolParam(const std::string&, bool defaultVal) { return defaultVal; }
+    static std::string GetStringParam(const std::string&, const std::string& defaultVal) {
+        return defaultVal;
+    }
+    static int getMainPageJumpRate(int defaultVal) { return defaultVal; }
+    static int GetShowCloseButtonTime(int defaultVal) { return defaultVal; }
+    static int GetJumpPageShowTimes(int defaultVal) { return defaultVal; }
     static int GetResurrectMax(int defaultValue) { return defaultValue; }
+    static int ChangeButtonAfterTimes(int defaultVal) { return defaultVal; }
+    static bool GetIsShowCloseInJumpPage(bool defaultVal) { return defaultVal; }
+    static bool GetShowFingerInButton(bool defaultVal) { return defaultVal; }
+    static bool GetCloseAllColliderInVIPUI(bool defaultVal) { return defaultVal; }
+    static bool ChangeButtonPosition(bool defaultVal) { return defaultVal; }
+    static bool ShowPlayerLevelUp(bool defaultVal) { return defaultVal; }
+    static bool ShowDropBox(bool defaultVal) { return defaultVal; }
+    static CardType GetRewardShowType(CardType defaultVal) { return defaultVal; }
+    /// Close 0, Back_Trans 1, Back 2.
+    static int GetBackBtnType() { return kBackBtnClose; }
     static bool isShowFinger() { return false; }
     static int GetFishCount() { return kFishCount; }
+    /// The exchange coupon in use: 2001 when that item is tagged "invitation", else 2000.
+    static int GetCountryInvitation();
+    /// The coupons needed of coupon item `i` (2000 to 2006); 0 outside them.
+    static int GetCountryInvitationCount(int i);
+    /// A copy of item 2 (coins) with count 1000: the card flip's VIP reward.
+    static Item GetCardVipReward();
+    static std::string GetDropBoxRate() { return {}; }
     static bool GetIsTryShowButtonInLevelDescPanel(int level) { return level > 4 && level % 2 == 0; }
     static int GetRandomRoleRate(int defaultVal);
     int GetRandomSkinRateInMain() const { return defaultRandomSkinRate; }
@@ -65,6 +92,7 @@ public:
 
 private:
     static constexpr int kFishCount = 5;
+    static constexpr int kBackBtnClose = 0;
     void onCreated() override;
     void onStart() override;
     void onDestroyed() override;

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kCardVipRewardItem = 2, kCardVipRewardCount = 1000;
-
 MusicManager* music() { return MusicManager::instance.get(); }
 
 }  // namespace
@@ -147,10 +145,7 @@ void LevelModelInterface::BackToMenu() {
     pending("PackagePushManage::Show");
 }
 
-bool LevelModelInterface::ShowFingerInButton() {
-    pending("DataController::GetShowFingerInButton");
-    return false;
-}
+bool LevelModelInterface::ShowFingerInButton() { return DataController::GetShowFingerInButton(false); }
 
 bool LevelModelInterface::DropBox() {
     pending("ControlManager::remote switch");
@@ -198,18 +193,14 @@ void LevelModelInterface::ShowNotice(const std::string& message, const std::stri
     NoticeUI::Show(message, std::move(onPageResult), -1, -1);
 }
 
-Item LevelModelInterface::GetCardVipReward() {
-    pending("DataController::remote parameter");
-    return ItemManager::CloneItem(kCardVipRewardItem, kCardVipRewardCount);
-}
+Item LevelModelInterface::GetCardVipReward() { return DataController::GetCardVipReward(); }
 
 std::string LevelModelInterface::GetPayItemAnnotate(const PayConfigItem& payItem) {
     return DataController::GetAnnotateText(&payItem, false);
 }
 
 CardType LevelModelInterface::GetRewardShowType(CardType defaultVal) {
-    pending("DataController::remote parameter");
-    return defaultVal;
+    return DataController::GetRewardShowType(defaultVal);
 }
 
 int LevelModelInterface::getCurRoleID() { return int(getRoleItemID()); }

@@ -377,3 +377,18 @@ TEST_F(EntryPanelTest, TheTunnelsEndEntersTheRun) {
     EXPECT_EQ(LoadGameSceneUI::PanelPoor, "GAME");
     LoadGameSceneUI::PanelPoor.clear();
 }
+
+TEST_F(FrontRootTest, TuningGettersAnswerTheirFixedValues) {
+    EXPECT_EQ(DataController::GetCountryInvitation(), 2000);  // item 2001 is no invitation here
+    EXPECT_EQ(DataController::GetCountryInvitationCount(2001), 20);
+    EXPECT_EQ(DataController::GetCountryInvitationCount(2006), 6);
+    EXPECT_EQ(DataController::GetCountryInvitationCount(2007), 0);
+    EXPECT_TRUE(DataController::GetIsTryShowButtonInLevelDescPanel(6));
+    EXPECT_FALSE(DataController::GetIsTryShowButtonInLevelDescPanel(4));
+    EXPECT_FALSE(DataController::GetIsTryShowButtonInLevelDescPanel(7));
+    EXPECT_EQ(DataController::GetRandomRoleRate(40), 0);  // fewer than four levels passed
+    own(1150, 4);
+    EXPECT_EQ(DataController::GetRandomRoleRate(40), 40);
+    EXPECT_EQ(DataController::GetCardVipReward().itemId, 2);
+    EXPECT_EQ(DataController::GetCardVipReward().Count(), 1000);
+}

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/pending.h"
+#include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -185,6 +186,16 @@ std::string DataController::GetAnnotateText(const PayConfigItem* payItem, bool) 
 ItemData DataController::GetItemData(const std::string& data) {
     return ItemData::parse(data).value_or(ItemData());
 }
+
+glm::vec3 DataController::GetUIPostionFromWorld(glm::vec3 worldPos) const {
+    Camera* camera = uiCamera.get();
+    if (!camera) return glm::vec3(0);
+    glm::vec3 screen = camera->worldToScreenPoint(worldPos);
+    screen.z = 0;
+    return screen;
+}
+
+SceneObject& DataController::InitializeObj(const SceneObject& obj) { return clone(obj); }
 
 void DataController::initGameData() {
     pending("GameRunBossUI::s_bossCount");

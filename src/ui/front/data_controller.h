@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/component.h"
 #include "foundation/game_event_dispatcher.h"
 
@@ -46,6 +48,10 @@ public:
     static std::string GetAnnotateText(const PayConfigItem* payItem, bool simple);
     /// "1_20" is 20 of item 1; a text without "_" is item 0, count 0.
     static ItemData GetItemData(const std::string& data);
+    /// The interface camera's screen point of `worldPos`, z set to 0; zero without a camera.
+    glm::vec3 GetUIPostionFromWorld(glm::vec3 worldPos) const;
+    /// A new copy of `obj` (the caller owns it).
+    static SceneObject& InitializeObj(const SceneObject& obj);
     /// Clears the run statics of the run display; the run scene calls it when it starts.
     void initGameData();
     void OnConfirmBuyBulletResult(bool result);

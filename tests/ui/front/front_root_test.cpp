@@ -392,3 +392,18 @@ TEST_F(FrontRootTest, TuningGettersAnswerTheirFixedValues) {
     EXPECT_EQ(DataController::GetCardVipReward().itemId, 2);
     EXPECT_EQ(DataController::GetCardVipReward().Count(), 1000);
 }
+
+TEST_F(FrontRootTest, NewWeaponsAreEquippedOnlyInTheMenusAfterARun) {
+    SceneObject::create("Root").addComponent<DataController>();
+    panels();
+    DataController::initPoorUI();
+    GameDataManager::setVal(G_DataType::Weapon_Id, -1);
+    items->AddItem(851, 1);  // start-up: no pool state yet
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), -1);
+    GameHelper::initPoor(panels(), "GAME");
+    items->AddItem(851, 1);  // during a run
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), -1);
+    GameHelper::initPoor(panels(), "UI");
+    items->AddItem(851, 1);  // back in the menus
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), 1);
+}

@@ -12,14 +12,24 @@
 #include "foundation/item_manager.h"
 #include "foundation/pay_config_item.h"
 #include "foundation/player_utils.h"
+#include "ui/collection/pets/pet_attribute.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/rider_manager.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/skill_config_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/game_model_helper.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/levels/level_model_interface.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/shop/item_data.h"
 #include "ui/shop/reward_time_manager.h"
+#include "ui/tasks/level_gift_manager.h"
+#include "ui/tasks/model_level_reward_manage.h"
+#include "ui/tasks/task_cards_manager.h"
 
 namespace {
 constexpr const char* kVersionKey = "current_version";
@@ -38,6 +48,35 @@ constexpr int kCardVipCoins = 1000;
 
 ItemManager* items() { return ItemManager::instance.get(); }
 int countOf(int id) { return items() ? items()->GetItem(id).Count() : 0; }
+
+/// Whether the model loader of the range from `start` has item `id`'s model.
+bool hasModel(ItemIDCustom start, int id) {
+    GameModelHelper* models = GameModelHelper::getGameModelHelperByItemIDStart(start);
+    return models && models->HasModel(id);
+}
+
+void tip(const char* text) {
+    if (UIManager* panels = UIManager::instance.get()) panels->showAlertTip(text);
+}
+
+/// The pet on the boat, when its model is there; a pet without one is taken off.
+void saveLoadoutPet() {
+    PetManager* pets = PetManager::SharedPetManager();
+    const int pet = pets ? pets->m_OnBoatPetId() : -1;
+    int reborn = 0;
+    if (pet == -1) {
+        GameDataManager::setVal(G_DataType::Pet_ID, -1);
+    } else if (hasModel(ItemIDCustom::Pet1, pet)) {
+        GameDataManager::setVal(G_DataType::Pet_ID, pet - static_cast<int>(ItemIDCustom::Pet1));
+        if (std::shared_ptr<PetAttribute> attribute = pets->getPetAttributeByItemID(pet))
+            reborn = GameHelper::getRebornCount(*attribute);
+    } else {
+        pets->setOnBoatPetId(-1);
+        tip("宠物未下载，请重新召唤");
+        GameDataManager::setVal(G_DataType::Pet_ID, -1);
+    }
+    GameDataManager::setVal(G_DataType::Skin_Index, 2, reborn);
+}
 }  // namespace
 
 void DataController::describe(Type<DataController>& type) {
@@ -67,28 +106,29 @@ void DataController::onStart() {
     // The meta game's managers, in the order each relies on the ones before.
     GameDataManager::Initialize();
     pending("AdditionManager::init");
-    pending("PetManager::Init");
-    pending("SkillConfigManager::Initialize");
+    // The pet screens' callbacks come with the pet screens; until then the module's own.
+    if (PetManager* pets = PetManager::SharedPetManager()) pets->Initialize(nullptr);
+    SkillConfigManager::Initialize();
     pending("PropPageManager::Init");
-    pending("RoleManager::Initialize");
+    RoleManager::instance().Initialize();
     pending("EquipmentManage::loadEquipmentAttrs");
-    pending("RiderManager::Initialize");
+    RiderManager::Initialize();
     pending("BackpackManager::instance");
     pending("CompanionManager::instance");
     if (ModelLevelManager* levels = ModelLevelManager::instance()) levels->Initialize();
     ModelLevelUIController::setModelLevelImpl(std::make_shared<LevelModelInterface>());
     pending("VIPManager::Init");
     pending("PushManager::Initialize");
-    pending("LevelGiftManager::Initialize");
+    LevelGiftManager::Initialize();
     pending("PrivilegeManage::Initialize");
-    pending("TaskCardsManager::Initialize");
+    TaskCardsManager::intance().Initialize();
     pending("CallsManager::Initialize");
     pending("SpeakSystem::Initialize");
     pending("PackageManager::init1");
     pending("BossSystem::initLog");
     pending("ShipManager::UseLastCoins");
     RewardTimeManager::initDebug();
-    pending("ModelLevelRewardManage::initLog");
+    ModelLevelRewardManage::instance().initLog();
     initItemCount();
     initPoorUI();
 }
@@ -121,20 +161,26 @@ void DataController::initPoorUI() {
 }
 
 void DataController::SaveGameData() {
-    pending("RoleManager::instance");
+    std::shared_ptr<RoleAttr> role = RoleManager::instance().curRoleAttr();
     KqUIInterface* facade = KqUIInterface::instance.get();
     if (facade) {
         facade->isTestPet = false;
         facade->disCheck = 1;
         facade->isPre1000 = true;
     }
-    // Pet: none on the boat until the pets are kept.
-    pending("PetManager::m_OnBoatPetId");
-    GameDataManager::setVal(G_DataType::Pet_ID, -1);
-    GameDataManager::setVal(G_DataType::Skin_Index, 2, 0);
-    pending("RiderManager::curRiderId");
-    // Role: its level sets the life.
-    pending("RoleAttr::getBlood");
+    saveLoadoutPet();
+    // A rider whose model is missing is taken off; the run sets the rider itself.
+    RiderManager& riders = RiderManager::instance();
+    if (riders.curRiderId() >= 1 && !hasModel(ItemIDCustom::Rider_Start, riders.curRiderId())) {
+        riders.setCurRiderId(-1);
+        tip("坐骑未下载，请重新召唤");
+    }
+    const int roleItem = role ? role->rowItemId() : kFirstRole;
+    GameDataManager::setVal(G_DataType::Role_Id, roleItem - kFirstRole);
+    if (role) {
+        GameDataManager::setVal(G_DataType::Health_Max, role->getBlood(GameHelper::getLevel(*role) - 1));
+        GameDataManager::setVal(G_DataType::Skin_Index, 0, role->wornSkin());
+    }
     pending("EquipmentManage::m_curEquipmentItemID");
     GameDataManager::setVal(G_DataType::Skin_Index, 1, 0);
     GameDataManager::setVal(G_DataType::Weapon_Id, countOf(kPassedLevels) >= kWeaponFromLevels ? 0 : -1);
@@ -145,7 +191,7 @@ void DataController::SaveGameData() {
     for (int place = 0; place < kCompanionPlaces; ++place)
         GameDataManager::setVal(G_DataType::参赛NPC, place + 1, -1);
     pending("ShipManager::getCurrentShip");
-    if (facade) facade->SelectRole(kFirstRole);
+    if (facade) facade->SelectRole(roleItem);
 }
 
 void DataController::OnItmeAdded(const EventSender&, GameEvent& evt) {

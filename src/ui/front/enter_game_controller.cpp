@@ -11,6 +11,8 @@
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
+#include "ui/tasks/task_manager.h"
+#include "ui/tasks/task_types.h"
 
 void EnterGameController::describe(Type<EnterGameController>& type) {
     type.field("guanDaoObj", &EnterGameController::guanDaoObj).required();
@@ -61,6 +63,7 @@ void EnterGameController::EnterGame() {
     GameDataManager::setVal(G_DataType::Game_Mode, kAdventureMode);
     // The level-mode interface marks the loading panel's pool state and loads the level scene.
     if (levelMode) levelMode->EnterModelLevel();
-    pending("TaskManager::onTaskProgress");
+    if (TaskManager* tasks = TaskManager::instance.get())
+        tasks->onTaskProgress(TaskType::开始游戏, 1, kAdventureMode);
     if (DataController* root = DataController::instance.get()) root->ReliveNum = 0;
 }

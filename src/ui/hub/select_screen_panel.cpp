@@ -12,6 +12,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/ui_drag_event.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_position_point.h"
@@ -26,6 +27,8 @@
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_data.h"
+#include "ui/tasks/main_task_model.h"
+#include "ui/tasks/task_manager.h"
 
 namespace {
 constexpr double kUnlockPresentation = 1.5;        ///< real seconds before an unlocked home's tip
@@ -149,8 +152,8 @@ void SelectScreenPanel::init(bool showUnlock) {
     if (Text* best = hightScoreText.get())
         best->setText(std::to_string(DataController::ScoreHighestHistory()));
     GameDataManager::setVal(G_DataType::Game_Mode, 0);
-    if (showUnlock) pending("RoleManager::curRoleID");
-    m_roleItemID = kFirstRole;
+    if (showUnlock) pending("SceneDataManager::LinkRoleID");
+    m_roleItemID = RoleManager::instance().curRoleID();
     pending("SceneDataManager::GetSelectScene");
     m_screenIndex = 1;
     changeSceneType = showUnlock ? 1 : 0;
@@ -245,7 +248,14 @@ void SelectScreenPanel::CheckSeaReportTeach() {
 
 void SelectScreenPanel::onUpdate() {
     UpdateRoleTip();
-    pending("TaskManager::curDailyTaskList");
+    if (SceneObject* marker = taskTip.get()) {
+        TaskManager* tasks = TaskManager::instance.get();
+        bool ready = false;
+        if (tasks)
+            for (const TaskManager::Task& task : tasks->curDailyTaskList)
+                ready = ready || (task && task->isComplete && !task->isGotAward);
+        marker->setActive(ready);
+    }
     if (Text* bonus = scoreAddLabel.get())
         bonus->setText(fmt::format("+{}%", DataController::ScoreAddRate()));
 }

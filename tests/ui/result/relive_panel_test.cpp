@@ -70,10 +70,10 @@ TEST_F(RelivePanelTest, DiamondsBuyTheResurrectionOnlyWhenThereAreEnough) {
     GameRelivePanel::Show();
     items->AddItem(1, 19);
     offer().OnClickToRelive();
-    EXPECT_EQ(top(), TipPayPanel::PanelName) << "too few: the shortage prompt opens over the offer";
+    EXPECT_EQ(top(), TipPayPanel::PanelName) << "too few: the pay prompt opens over the offer";
     EXPECT_EQ(count(1), 19);
-    TipPayPanel::Instance->OnClickCancel();
-    EXPECT_EQ(top(), GameRelivePanel::c_name) << "the offer stays";
+    manager->HidePanel(TipPayPanel::PanelName, false);
+    EXPECT_EQ(top(), GameRelivePanel::c_name) << "and the offer waits beneath it";
     items->AddItem(1, 5);
     offer().OnClickToRelive();
     EXPECT_EQ(count(1), 4);

@@ -25,9 +25,12 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/data_controller.h"
 #include "ui/front/game_helper_enums.h"
 #include "ui/front/item_listener.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
 #include "ui/hud/add_score_label.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_coin_collect.h"
@@ -50,6 +53,7 @@ constexpr int kFromHealthMax = -1;
 constexpr int kOutsideLevelMode = -1;  ///< `Game_Level` of the endless and activity runs.
 constexpr int kSpecialSkill = 2;       ///< Skill button of the role's special skill.
 constexpr int kSpeedUpSkill = 1;
+constexpr int kSkillLevel = 10;           ///< The level the run starts a button's skill at.
 constexpr float kSliderHideDelay = 0.5f;  ///< Real seconds.
 constexpr float kShadowHideDelay = 1;     ///< Real seconds.
 constexpr int kMaxPlacedCalls = 69;       ///< Phone credit placed in a run before drops stop.
@@ -70,6 +74,11 @@ bool fishingLevel() {
     ModelLevelManager* levels = ModelLevelManager::instance();
     std::shared_ptr<ModelLevelMessage> level = levels ? levels->getModelLevelMessage() : nullptr;
     return level && level->isFish();
+}
+
+/// Writes the chosen role, pet, weapon and backpack into the game values.
+void saveLoadout() {
+    if (DataController* root = DataController::instance.get()) root->SaveGameData();
 }
 
 void setActive(const Ref<SceneObject>& object, bool active) {
@@ -213,8 +222,7 @@ void GameRunUI::initUI() {
     if (SkillUIContext* strip = skillUIContext.get()) strip->Init();
     setActive(getCardContext, false);
     if (AddScoreLabel* bonus = addScoreLabel.get()) {
-        pending("DataController::ScoreAddRate");
-        bonus->Init(GameDataManager::getVali(G_DataType::Score_Add_Rate));
+        bonus->Init(DataController::ScoreAddRate());
     }
     switch (m_type) {
         case GameModel::冒险模式:
@@ -265,10 +273,8 @@ void GameRunUI::SetPauseBtnEnable(bool enable) {
 
 void GameRunUI::Pause(CallBack_Void callback) {
     if (!isActive(m_objectPause)) return;
-    pending("KqUIInterface::PauseGame");
-    // Until the facade answers, the run does not agree to pause: nothing opens.
-    constexpr bool runPaused = false;
-    if (!runPaused) return;
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade || !facade->PauseGame()) return;  // the run did not agree: nothing opens
     SetState(false);
     if (callback) callback();
 }
@@ -322,8 +328,8 @@ void GameRunUI::RefreshCollectCoin() {
 }
 
 void GameRunUI::refreshChargeRing() {
-    pending("KqUIInterface::GetGroundId");
-    constexpr int groundId = 0;  // no map sequence until the facade answers
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    const int groundId = facade ? facade->inf().GetGroundId() : 0;  // 0: no map sequence
     SkillAngerLabel* ring = skillAngerLabel.get();
     const bool hidden = std::find(_hideSkillAngerByGroundIds.begin(), _hideSkillAngerByGroundIds.end(),
                                   groundId) != _hideSkillAngerByGroundIds.end();
@@ -372,9 +378,9 @@ void GameRunUI::OnClickToSkill(int index) {
     std::optional<float> seconds;
     if (index == kSpecialSkill) seconds = role_skills::specialSkillSeconds();
     if (index == kSpeedUpSkill) seconds = role_skills::speedUpSeconds();
-    const float duration = seconds.value_or(0);
-    pending("KqUIInterface::UseSkill");
-    constexpr bool used = false;  // until the facade answers
+    float duration = seconds.value_or(0);
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    const bool used = facade && facade->inf().UseSkill(index, kSkillLevel, duration);
     if (used && index == kSpecialSkill && skillAngerLabel) {
         skillAngerLabel->Init();
         skillAngerLabel->ShowCollectCoin(true, duration);
@@ -596,7 +602,7 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
     const std::string& tag = item.tag;
     if (tag == "backpack") {
         pending("BackpackManager::setCurBackpack");  // a backpack at its first level was just unlocked
-        pending("DataController::SaveGameData");
+        saveLoadout();
         raiseGameDataChange();
     } else if (tag == "equipment") {
         pending("EquipmentManage::setCurEquipmentItemID");
@@ -604,12 +610,12 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
         pending("GameRunEquipmentUI::RefreshSwitching");
     } else if (tag == "pet") {
         if (PetManager* pets = PetManager::instance.get()) pets->setCurPetItemID(item.itemId);
-        pending("DataController::SaveGameData");
+        saveLoadout();
         GameEvent levelUp{std::string(kPlayerLevelUp)};
         GameEventDispatcher::dispatcherEvent(nullptr, levelUp);
     } else if (tag == "role") {
         RoleManager::instance().setCurRoleID(item.itemId);
-        pending("DataController::SaveGameData");
+        saveLoadout();
         raiseGameDataChange();
     }
 }

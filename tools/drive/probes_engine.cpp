@@ -61,11 +61,12 @@ void registerEngineProbes() {
     Driver::addProbe("objects", [](Driver& d, const std::string&) -> std::optional<std::string> {
         return std::to_string(d.game().world().objectCount());
     });
-    Driver::addProbe("hash", [](Driver&, const std::string&) -> std::optional<std::string> {
+    Driver::addProbe("hash", [](Driver& d, const std::string&) -> std::optional<std::string> {
         StateHash hash;
         uint64_t steps = Time::steps();
         hash.addValue(steps);
         for (const SceneObject* root : SceneObject::roots()) hashObject(hash, *root);
+        for (const Driver::StatePart& part : Driver::stateParts()) hash.add(part(d));
         return fmt::format("{:016x}", hash.value());
     });
 }

@@ -1,0 +1,336 @@
+// The autopilot: a bot that plays the run as a player would. It looks at what
+// lies ahead in view (obstacles by their shape, coins), picks a move, and
+// makes it a quarter of a second later as a real swipe through the window's
+// events. It reads nothing a player cannot see: no obstacle records, no
+// contact results. `print ahead` shows what it sees.
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "driver.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene_object.h"
+#include "input_events.h"
+#include "run/core/character.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/obstacles/pickup_spawn.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
+
+namespace {
+
+constexpr float kReactionTime = 0.25f;  ///< seconds from seeing to the finger moving
+constexpr float kSightRange = 70;       ///< units ahead the bot looks
+/// Seconds from the stroke's start until the game has the swipe.
+constexpr float kStrokeLatency = 0.08f;
+/// Heights above the runner's feet that tell the shapes apart, units.
+constexpr float kLowTop = 1.2f, kHighBottom = 0.9f;
+/// Half the runner's width, units: an obstacle this close to a lane's centre is in it.
+constexpr float kRunnerHalfWidth = 0.5f;
+/// Seconds before contact a jump or roll is best begun.
+constexpr float kJumpLead = 0.3f, kRollLead = 0.3f;
+/// Seconds ahead within which a blocked lane must be left.
+constexpr float kDodgeHorizon = 1.0f;
+/// Coins further than this are not worth a lane change, units.
+constexpr float kCoinRange = 30;
+
+enum class Shape { Low, High, Tall, Coin };
+
+/// One thing in view, in the runner's frame: along the road ahead, and by lane.
+struct Sighting {
+    float near = 0, far = 0;    ///< units ahead of the runner, front and back
+    float left = 0, right = 0;  ///< lateral extent, in lanes from the road's middle
+    Shape shape = Shape::Tall;
+    bool inLane(int lane) const { return float(lane) >= left && float(lane) <= right; }
+};
+
+struct View {
+    std::vector<Sighting> things;
+    float lane = 0;    ///< where the runner is, in lanes from the middle
+    int target = 0;    ///< the lane it is in or heading for
+    float speed = 25;  ///< units a second
+    int minLane = -1, maxLane = 1;
+    bool jumping = false, rolling = false;
+};
+
+/// The road's middle line near `point`, from the pieces around the runner.
+struct RoadLine {
+    std::vector<glm::vec3> points;
+
+    /// Lateral offset of `p` from the nearest stretch of the line, units (+ right).
+    std::optional<float> offset(glm::vec3 p) const {
+        std::optional<float> best;
+        float bestDistance = INFINITY;
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            glm::vec3 a = points[i], b = points[i + 1];
+            glm::vec3 along = b - a;
+            along.y = 0;
+            float length = glm::length(along);
+            if (length < 1e-4f) continue;
+            along /= length;
+            glm::vec3 d = p - a;
+            d.y = 0;
+            float t = std::clamp(glm::dot(d, along), 0.0f, length);
+            glm::vec3 closest = a + along * t;
+            closest.y = p.y;
+            float distance = glm::distance(closest, p);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), along);
+                best = glm::dot(p - closest, right);
+            }
+        }
+        return best;
+    }
+};
+
+RoadLine roadAround() {
+    RoadLine line;
+    GroundManager* manager = GroundManager::Instance();
+    Ground* here = manager ? manager->curGround.get() : nullptr;
+    if (!here) return line;
+    Ground* first = here->preGround ? here->preGround.get() : here;
+    int pieces = 0;
+    for (Ground* g = first; g && pieces < 4; g = g->nextGround.get(), ++pieces)
+        for (const Ref<SceneObject>& node : g->trackNode)
+            if (const SceneObject* n = node.get()) line.points.push_back(n->position());
+    return line;
+}
+
+std::optional<View> look() {
+    PlayerControl* player = PlayerControl::Instance();
+    Character* c = player ? player->character.get() : nullptr;
+    if (!c || !Master::IsGameRun()) return std::nullopt;
+    View view;
+    const glm::vec3 at = player->object().position();
+    // The way the runner faces; asking the controller would change what it answers the camera.
+    glm::vec3 forward = player->characterStateMoveDirect;
+    if (glm::length(forward) < 1e-4f) forward = player->object().forward();
+    forward.y = 0;
+    if (glm::length(forward) < 1e-4f) return std::nullopt;
+    forward = glm::normalize(forward);
+    const float spacing = player->roadWidth > 0 ? player->roadWidth : 3;
+    const RoadLine road = roadAround();
+    view.lane = road.offset(at).value_or(0) / spacing;
+    view.target = c->trackId;
+    view.minLane = c->minTrackIndex;
+    view.maxLane = c->maxTrackIndex;
+    view.speed = std::max(1.0f, player->GetCurrentSpeed());
+    view.jumping = c->isJump;
+    view.rolling = c->isRoll;
+
+    const glm::vec3 centre = at + forward * (kSightRange * 0.5f);
+    for (Collider* collider : Physics::overlapSphere(centre, kSightRange * 0.5f + 2)) {
+        SceneObject& thing = collider->object();
+        Shape shape;
+        const Aabb box = collider->bounds();
+        const float bottom = box.min.y - at.y, top = box.max.y - at.y;
+        if (thing.hasTag("Obstacle")) {
+            shape = top <= kLowTop ? Shape::Low : bottom >= kHighBottom ? Shape::High : Shape::Tall;
+        } else if (thing.getComponentInParent<PickupSpawn>()) {
+            shape = Shape::Coin;
+        } else {
+            continue;
+        }
+        Sighting s;
+        s.shape = shape;
+        s.near = INFINITY;
+        s.far = -INFINITY;
+        float lo = INFINITY, hi = -INFINITY;
+        // The box's four corners on the ground give its extent along and across the road.
+        for (float x : {box.min.x, box.max.x})
+            for (float z : {box.min.z, box.max.z}) {
+                glm::vec3 corner(x, at.y, z);
+                float ahead = glm::dot(corner - at, forward);
+                s.near = std::min(s.near, ahead);
+                s.far = std::max(s.far, ahead);
+                float across = road.offset(corner).value_or(
+                    glm::dot(corner - at, glm::cross(glm::vec3(0, 1, 0), forward)));
+                lo = std::min(lo, across);
+                hi = std::max(hi, across);
+            }
+        if (s.far < -1 || s.near > kSightRange) continue;
+        s.left = (lo - kRunnerHalfWidth) / spacing;
+        s.right = (hi + kRunnerHalfWidth) / spacing;
+        view.things.push_back(s);
+    }
+    std::sort(view.things.begin(), view.things.end(),
+              [](const Sighting& a, const Sighting& b) { return a.near < b.near; });
+    return view;
+}
+
+/// Units to the first thing in `lane` that only a lane change passes, or infinity.
+float clearAhead(const View& view, int lane, float from = -1) {
+    for (const Sighting& s : view.things)
+        if (s.shape == Shape::Tall && s.far >= from && s.inLane(lane)) return s.near;
+    return INFINITY;
+}
+
+/// The first obstacle of any shape in `lane` not yet passed.
+const Sighting* firstObstacle(const View& view, int lane) {
+    for (const Sighting& s : view.things)
+        if (s.shape != Shape::Coin && s.far >= -0.5f && s.inLane(lane)) return &s;
+    return nullptr;
+}
+
+/// A lane is safe to move into when nothing blocks it until `until` units ahead
+/// and nothing that needs a jump or roll comes before the bot could make one.
+bool safeLane(const View& view, int lane, float until) {
+    if (lane < view.minLane || lane > view.maxLane) return false;
+    if (clearAhead(view, lane) <= until) return false;
+    const Sighting* first = firstObstacle(view, lane);
+    return !first || first->near > view.speed * (kReactionTime + kStrokeLatency + 0.2f);
+}
+
+class Autopilot {
+public:
+    /// Called before every step while on.
+    void tick(Driver& driver) {
+        ++step_;
+        if (stroke_) {
+            continueStroke(driver);
+            return;
+        }
+        if (!queued_.empty() && queued_.front().at <= step_) {
+            beginStroke(driver, queued_.front().way);
+            queued_.pop_front();
+            return;
+        }
+        if (!queued_.empty()) return;
+        std::optional<View> view = look();
+        if (!view) return;
+        if (const char* way = decide(*view)) queued_.push_back({step_ + reactionSteps(), way});
+    }
+
+private:
+    struct Move {
+        long at;
+        const char* way;
+    };
+    struct Stroke {
+        glm::vec2 from, to;
+        int moved = 0;
+    };
+
+    static long reactionSteps() { return std::lround(kReactionTime / Time::kStep); }
+
+    /// What to do about what is in view, once the reaction time has passed.
+    const char* decide(const View& view) {
+        const float lead = view.speed * (kReactionTime + kStrokeLatency);
+        const int lane = view.target;
+        const bool settled = std::abs(view.lane - float(lane)) < 0.25f;
+        const Sighting* first = firstObstacle(view, lane);
+        if (first && first->shape == Shape::Tall && first->near - lead < view.speed * kDodgeHorizon &&
+            settled) {
+            const float until = first->far + 2;
+            int best = 0;
+            float bestClear = -1;
+            for (int side : {-1, 1}) {
+                int other = lane + side;
+                if (!safeLane(view, other, until)) continue;
+                float clear = clearAhead(view, other);
+                if (clear > bestClear) best = side, bestClear = clear;
+            }
+            if (best) return best < 0 ? "left" : "right";
+            // Both neighbours are shut: cross two lanes if the middle is open right now.
+            for (int side : {-2, 2}) {
+                int other = lane + side, middle = lane + side / 2;
+                if (safeLane(view, other, until) && clearAhead(view, middle) > lead + 4)
+                    return side < 0 ? "left" : "right";
+            }
+        }
+        if (first && !view.jumping && !view.rolling) {
+            float contact = (first->near - lead) / view.speed;  // seconds after the swipe lands
+            if (first->shape == Shape::Low && contact <= kJumpLead) return "up";
+            if (first->shape == Shape::High && contact <= kRollLead) return "down";
+        }
+        if (settled && !view.jumping && (!first || first->near > view.speed * 1.5f)) return towardCoins(view);
+        return nullptr;
+    }
+
+    /// A step toward the nearest coins, when that lane is clear for a while.
+    static const char* towardCoins(const View& view) {
+        for (const Sighting& s : view.things) {
+            if (s.shape != Shape::Coin || s.near < 2 || s.near > kCoinRange) continue;
+            if (s.inLane(view.target)) return nullptr;
+            int lane = int(std::lround((s.left + s.right) * 0.5f));
+            int side = lane < view.target ? -1 : 1;
+            if (safeLane(view, view.target + side, view.speed * 2)) return side < 0 ? "left" : "right";
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    void beginStroke(Driver& driver, const char* way) {
+        Stroke s;
+        s.from = driver.toPixels(drive_input::kSwipeStart);
+        s.to = driver.toPixels(drive_input::kSwipeStart + drive_input::swipeOffset(way));
+        drive_input::pushMouse(drive_input::Mouse::Down, s.from);
+        stroke_ = s;
+    }
+
+    void continueStroke(Driver&) {
+        Stroke& s = *stroke_;
+        if (s.moved < drive_input::kStrokeMoves) {
+            ++s.moved;
+            drive_input::pushMouse(drive_input::Mouse::Move,
+                                   s.from + (s.to - s.from) * (float(s.moved) / drive_input::kStrokeMoves));
+            return;
+        }
+        drive_input::pushMouse(drive_input::Mouse::Up, s.to);
+        stroke_.reset();
+    }
+
+    long step_ = 0;
+    std::deque<Move> queued_;
+    std::optional<Stroke> stroke_;
+};
+
+const char* shapeName(Shape shape) {
+    switch (shape) {
+        case Shape::Low:
+            return "low";
+        case Shape::High:
+            return "high";
+        case Shape::Tall:
+            return "tall";
+        case Shape::Coin:
+            return "coin";
+    }
+    return "?";
+}
+
+void registerAutopilot() {
+    Driver::addCommand("autopilot", "autopilot on|off", [](Driver& d, const ScriptLine& line) {
+        const std::string& how = Driver::word(line, 1);
+        if (how == "off") {
+            d.stopEveryStep("autopilot");
+        } else if (how == "on") {
+            auto pilot = std::make_shared<Autopilot>();
+            d.everyStep("autopilot", [pilot, &d] { pilot->tick(d); });
+        } else {
+            throw DriveError("autopilot takes on or off");
+        }
+    });
+    // What the autopilot sees: "SHAPE@AHEAD:LANES" nearest first, as in "low@12:-1..1".
+    Driver::addProbe("ahead", [](Driver&, const std::string&) -> std::optional<std::string> {
+        std::optional<View> view = look();
+        if (!view) return std::nullopt;
+        std::string out = fmt::format("lane {:.1f}", view->lane);
+        for (const Sighting& s : view->things)
+            out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}", shapeName(s.shape), s.near, s.left, s.right);
+        return out;
+    });
+}
+
+DriveRegistration registration(registerAutopilot);
+
+}  // namespace

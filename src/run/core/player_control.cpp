@@ -165,11 +165,17 @@ float PlayerControl::runSpeedAt(float runTime) const {
     return std::min(newMaxSpeed, newStartSpeed + newAddSpeedPer10s * std::trunc(runTime / kSpeedStepSeconds));
 }
 
+bool PlayerControl::isSpeedHeld() const {
+    if (Master::gameState == GameState::LevelComplete || isHeldByUFO) return true;
+    pending("TutorialManager::isEnableInput");  // a tutorial waiting for its gesture slows to a stop
+    return false;
+}
+
 void PlayerControl::UpdateRunSpeed() {
     const float runSpeed = runSpeedAt(DynamicData::RunTime());
     if (Character* c = character.get()) c->GlobleRunSpeed = runSpeed;
-    // The level end slows and stops the player itself; the ramp must not undo it.
-    if (Master::gameState == GameState::LevelComplete) return;
+    // Whatever holds the speed (the level end, a UFO, a tutorial) must not be undone by the ramp.
+    if (isSpeedHeld()) return;
     SetMoveSpeed(runSpeed);
 }
 

@@ -1,21 +1,25 @@
 // The autopilot: a bot that plays the run as a player would. It looks at what
 // lies ahead in view (obstacles by their shape, coins), picks a move, and
 // makes it a quarter of a second later as a real swipe through the window's
-// events. It reads nothing a player cannot see: no obstacle records, no
-// contact results. `print ahead` shows what it sees.
+// events, or, where the road steers by tilt, as a tilt of the phone. It reads nothing a player cannot see: no
+// obstacle records, no contact results. `print ahead` shows what it sees.
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "app/game_app.h"
 #include "driver.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input_event.h"
+#include "engine/platform/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "input_events.h"
 #include "run/core/character.h"
@@ -41,6 +45,8 @@ constexpr float kJumpLead = 0.3f, kRollLead = 0.3f;
 constexpr float kDodgeHorizon = 1.0f;
 /// Coins further than this are not worth a lane change, units.
 constexpr float kCoinRange = 30;
+/// Tilt (-1 to 1) per lane between where the runner is and where it should be.
+constexpr float kTiltPerLane = 0.5f;
 
 enum class Shape { Low, High, Tall, Coin };
 
@@ -59,6 +65,7 @@ struct View {
     float speed = 25;  ///< units a second
     int minLane = -1, maxLane = 1;
     bool jumping = false, rolling = false;
+    bool tilting = false;  ///< the road steers by tilt here, and swipes do nothing
 };
 
 /// The road's middle line near `point`, from the pieces around the runner.
@@ -126,6 +133,7 @@ std::optional<View> look() {
     view.speed = std::max(1.0f, player->GetCurrentSpeed());
     view.jumping = c->isJump;
     view.rolling = c->isRoll;
+    view.tilting = player->isBalanceShift;
 
     const glm::vec3 centre = at + forward * (kSightRange * 0.5f);
     for (Collider* collider : Physics::overlapSphere(centre, kSightRange * 0.5f + 2)) {
@@ -192,6 +200,15 @@ bool safeLane(const View& view, int lane, float until) {
 
 class Autopilot {
 public:
+    /// Lifts the finger and puts the phone level again when the bot lets go.
+    void release(Driver& driver) {
+        if (stroke_) drive_input::pushMouse(drive_input::Mouse::Up, stroke_->to);
+        stroke_.reset();
+        queued_.clear();
+        if (tilt_ != 0) driver.game().input().push({.kind = InputEventKind::Tilt, .tilt = 0});
+        tilt_ = 0;
+    }
+
     /// Called before every step while on.
     void tick(Driver& driver) {
         ++step_;
@@ -204,9 +221,9 @@ public:
             queued_.pop_front();
             return;
         }
-        if (!queued_.empty()) return;
         std::optional<View> view = look();
-        if (!view) return;
+        steerByTilt(driver, view);
+        if (!queued_.empty() || !view || view->tilting) return;
         if (const char* way = decide(*view)) queued_.push_back({step_ + reactionSteps(), way});
     }
 
@@ -221,6 +238,27 @@ private:
     };
 
     static long reactionSteps() { return std::lround(kReactionTime / Time::kStep); }
+
+    /// Where tilt steering holds the phone: toward the lane with the longest
+    /// clear stretch, decided a reaction time before the hand moves.
+    void steerByTilt(Driver& driver, const std::optional<View>& view) {
+        float wanted = 0;
+        if (view && view->tilting) {
+            int best = int(std::lround(view->lane));
+            for (int lane = view->minLane; lane <= view->maxLane; ++lane)
+                if (clearAhead(*view, lane) > clearAhead(*view, best) + 1) best = lane;
+            // Half a lane off gives a half tilt; rounded so that a steady hand sends nothing new.
+            wanted = std::round(std::clamp((float(best) - view->lane) * kTiltPerLane, -1.0f, 1.0f) * 10) / 10;
+        }
+        tilts_.push_back({step_ + reactionSteps(), wanted});
+        while (!tilts_.empty() && tilts_.front().at <= step_) {
+            if (tilts_.front().amount != tilt_) {
+                tilt_ = tilts_.front().amount;
+                driver.game().input().push({.kind = InputEventKind::Tilt, .tilt = tilt_});
+            }
+            tilts_.pop_front();
+        }
+    }
 
     /// What to do about what is in view, once the reaction time has passed.
     const char* decide(const View& view) {
@@ -289,8 +327,15 @@ private:
         stroke_.reset();
     }
 
+    struct Tilt {
+        long at;
+        float amount;
+    };
+
     long step_ = 0;
     std::deque<Move> queued_;
+    std::deque<Tilt> tilts_;
+    float tilt_ = 0;
     std::optional<Stroke> stroke_;
 };
 
@@ -311,11 +356,14 @@ const char* shapeName(Shape shape) {
 void registerAutopilot() {
     Driver::addCommand("autopilot", "autopilot on|off", [](Driver& d, const ScriptLine& line) {
         const std::string& how = Driver::word(line, 1);
+        static std::shared_ptr<Autopilot> pilot;
         if (how == "off") {
             d.stopEveryStep("autopilot");
+            if (pilot) pilot->release(d);
+            pilot.reset();
         } else if (how == "on") {
-            auto pilot = std::make_shared<Autopilot>();
-            d.everyStep("autopilot", [pilot, &d] { pilot->tick(d); });
+            if (!pilot) pilot = std::make_shared<Autopilot>();
+            d.everyStep("autopilot", [&d] { pilot->tick(d); });
         } else {
             throw DriveError("autopilot takes on or off");
         }

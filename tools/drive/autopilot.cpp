@@ -54,6 +54,7 @@ enum class Shape { Low, High, Tall, Coin };
 struct Sighting {
     float near = 0, far = 0;    ///< units ahead of the runner, front and back
     float left = 0, right = 0;  ///< lateral extent, in lanes from the road's middle
+    float bottom = 0, top = 0;  ///< height above the runner's feet, units
     Shape shape = Shape::Tall;
     bool inLane(int lane) const { return float(lane) >= left && float(lane) <= right; }
 };
@@ -150,6 +151,8 @@ std::optional<View> look() {
         }
         Sighting s;
         s.shape = shape;
+        s.bottom = bottom;
+        s.top = top;
         s.near = INFINITY;
         s.far = -INFINITY;
         float lo = INFINITY, hi = -INFINITY;
@@ -287,8 +290,11 @@ private:
         }
         if (first && !view.jumping && !view.rolling) {
             float contact = (first->near - lead) / view.speed;  // seconds after the swipe lands
-            if (first->shape == Shape::Low && contact <= kJumpLead) return "up";
-            if (first->shape == Shape::High && contact <= kRollLead) return "down";
+            Shape shape = first->shape;
+            // Nowhere to turn: go over or under whatever looks more open.
+            if (shape == Shape::Tall) shape = first->bottom > kLowTop - first->top ? Shape::High : Shape::Low;
+            if (shape == Shape::Low && contact <= kJumpLead) return "up";
+            if (shape == Shape::High && contact <= kRollLead) return "down";
         }
         if (settled && !view.jumping && (!first || first->near > view.speed * 1.5f)) return towardCoins(view);
         return nullptr;

@@ -16,8 +16,10 @@
 #include "app/game_app.h"
 #include "driver.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/input_queue.h"
 #include "engine/scene/scene_object.h"
@@ -113,6 +115,49 @@ RoadLine roadAround() {
     return line;
 }
 
+/// An obstacle or coin near the runner and the box its shape fills in the world.
+struct Seen {
+    Aabb box;
+    bool coin = false;
+};
+
+/// The world box of a collider's shape, worked out from its fields and its object's
+/// pose: asking the physics would bring its colliders up to date, which the game's own
+/// step must do. Null for shapes the bot does not know.
+std::optional<Aabb> shapeBox(const Collider& collider) {
+    glm::vec3 half;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
+        half = box->size * 0.5f;
+    else if (const auto* ball = dynamic_cast<const SphereCollider*>(&collider))
+        half = glm::vec3(ball->radius);
+    else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider))
+        half = {capsule->radius, std::max(capsule->radius, capsule->height * 0.5f), capsule->radius};
+    else
+        return std::nullopt;
+    const SceneObject& object = collider.object();
+    Aabb world{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+    for (float x : {-half.x, half.x})
+        for (float y : {-half.y, half.y})
+            for (float z : {-half.z, half.z}) {
+                glm::vec3 corner = object.transformPoint(collider.center + glm::vec3(x, y, z));
+                world.min = glm::min(world.min, corner);
+                world.max = glm::max(world.max, corner);
+            }
+    return world;
+}
+
+/// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
+void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
+    if (!object.activeSelf()) return;
+    const bool obstacle = object.hasTag("Obstacle");
+    const bool coin = !obstacle && object.getComponent<PickupSpawn>();
+    if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5)
+        for (const Collider* collider : object.getComponents<Collider>())
+            if (collider->enabled())
+                if (std::optional<Aabb> box = shapeBox(*collider)) out.push_back({*box, coin});
+    for (const SceneObject* child : object.children()) gather(*child, eye, out);
+}
+
 std::optional<View> look() {
     PlayerControl* player = PlayerControl::Instance();
     Character* c = player ? player->character.get() : nullptr;
@@ -136,19 +181,14 @@ std::optional<View> look() {
     view.rolling = c->isRoll;
     view.tilting = player->isBalanceShift;
 
-    const glm::vec3 centre = at + forward * (kSightRange * 0.5f);
-    for (Collider* collider : Physics::overlapSphere(centre, kSightRange * 0.5f + 2)) {
-        SceneObject& thing = collider->object();
-        Shape shape;
-        const Aabb box = collider->bounds();
+    std::vector<Seen> seen;
+    for (SceneObject* root : SceneObject::roots()) gather(*root, at, seen);
+    for (const Seen& thing : seen) {
+        const Aabb& box = thing.box;
         const float bottom = box.min.y - at.y, top = box.max.y - at.y;
-        if (thing.hasTag("Obstacle")) {
+        Shape shape = Shape::Coin;
+        if (!thing.coin)
             shape = top <= kLowTop ? Shape::Low : bottom >= kHighBottom ? Shape::High : Shape::Tall;
-        } else if (thing.getComponentInParent<PickupSpawn>()) {
-            shape = Shape::Coin;
-        } else {
-            continue;
-        }
         Sighting s;
         s.shape = shape;
         s.bottom = bottom;

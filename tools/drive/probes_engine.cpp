@@ -5,8 +5,10 @@
 
 #include "app/game_app.h"
 #include "driver.h"
+#include "engine/animation/animator.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -41,6 +43,14 @@ void hashObject(StateHash& hash, const SceneObject& object) {
     for (const Component* component : object.components()) {
         hash.add(component->typeName());
         hash.addValue(component->enabled());
+        // Game logic reads animator states and particle lives, drawn or not.
+        if (const auto* animator = dynamic_cast<const Animator*>(component)) {
+            AnimatorStateInfo state = animator->currentState();
+            hash.add(state.name);
+            hash.addValue(state.normalizedTime);
+        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
+            hash.addValue(particles->particleCount());
+        }
     }
     for (const SceneObject* child : object.children()) hashObject(hash, *child);
 }

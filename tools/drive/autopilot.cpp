@@ -37,7 +37,7 @@ constexpr float kReactionTime = 0.25f;  ///< seconds from seeing to the finger m
 constexpr float kSightRange = 70;       ///< units ahead the bot looks
 /// Seconds from the stroke's start until the game has the swipe.
 constexpr float kStrokeLatency = 0.08f;
-/// Heights above the runner's feet that tell the shapes apart, units.
+/// Heights above the road's surface that tell the shapes apart, units.
 constexpr float kLowTop = 1.2f, kHighBottom = 0.9f;
 /// Half the runner's width, units: an obstacle this close to a lane's centre is in it.
 constexpr float kRunnerHalfWidth = 0.5f;
@@ -56,7 +56,7 @@ enum class Shape { Low, High, Tall, Coin };
 struct Sighting {
     float near = 0, far = 0;    ///< units ahead of the runner, front and back
     float left = 0, right = 0;  ///< lateral extent, in lanes from the road's middle
-    float bottom = 0, top = 0;  ///< height above the runner's feet, units
+    float bottom = 0, top = 0;  ///< height above the road's surface, units
     Shape shape = Shape::Tall;
     bool inLane(int lane) const { return float(lane) >= left && float(lane) <= right; }
 };
@@ -71,13 +71,19 @@ struct View {
     bool tilting = false;  ///< the road steers by tilt here, and swipes do nothing
 };
 
-/// The road's middle line near `point`, from the pieces around the runner.
+/// Where a point lies against the road: across it, and above its surface.
+struct RoadPlace {
+    float across = 0;  ///< units right of the middle line
+    float above = 0;   ///< units above the middle line's height there
+};
+
+/// The road's middle line, from the pieces around the runner.
 struct RoadLine {
     std::vector<glm::vec3> points;
 
-    /// Lateral offset of `p` from the nearest stretch of the line, units (+ right).
-    std::optional<float> offset(glm::vec3 p) const {
-        std::optional<float> best;
+    /// `p` against the nearest stretch of the line; nothing when there is no line.
+    std::optional<RoadPlace> place(glm::vec3 p) const {
+        std::optional<RoadPlace> best;
         float bestDistance = INFINITY;
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             glm::vec3 a = points[i], b = points[i + 1];
@@ -90,12 +96,12 @@ struct RoadLine {
             d.y = 0;
             float t = std::clamp(glm::dot(d, along), 0.0f, length);
             glm::vec3 closest = a + along * t;
-            closest.y = p.y;
-            float distance = glm::distance(closest, p);
+            float distance = glm::distance(glm::vec2(closest.x, closest.z), glm::vec2(p.x, p.z));
             if (distance < bestDistance) {
                 bestDistance = distance;
                 glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), along);
-                best = glm::dot(p - closest, right);
+                float surface = glm::mix(a.y, b.y, t / length);
+                best = RoadPlace{glm::dot(glm::vec3(p.x, closest.y, p.z) - closest, right), p.y - surface};
             }
         }
         return best;
@@ -172,7 +178,8 @@ std::optional<View> look() {
     forward = glm::normalize(forward);
     const float spacing = player->roadWidth > 0 ? player->roadWidth : 3;
     const RoadLine road = roadAround();
-    view.lane = road.offset(at).value_or(0) / spacing;
+    const std::optional<RoadPlace> here = road.place(at);
+    view.lane = here ? here->across / spacing : 0;
     view.target = c->trackId;
     view.minLane = c->minTrackIndex;
     view.maxLane = c->maxTrackIndex;
@@ -183,9 +190,16 @@ std::optional<View> look() {
 
     std::vector<Seen> seen;
     for (SceneObject* root : SceneObject::roots()) gather(*root, at, seen);
+    // Heights count from the road's surface, which the runner's feet show while it
+    // is on the ground; the middle line of the pieces may run above or below it.
+    static float surfaceBelowLine = 0;
+    if (here && !c->isJump && !c->isFall && !c->isFly) surfaceBelowLine = -here->above;
+    const float feet = here ? at.y - here->above - surfaceBelowLine : at.y;
     for (const Seen& thing : seen) {
         const Aabb& box = thing.box;
-        const float bottom = box.min.y - at.y, top = box.max.y - at.y;
+        const std::optional<RoadPlace> there = road.place(box.center());
+        const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
+        const float bottom = box.min.y - surface, top = box.max.y - surface;
         Shape shape = Shape::Coin;
         if (!thing.coin)
             shape = top <= kLowTop ? Shape::Low : bottom >= kHighBottom ? Shape::High : Shape::Tall;
@@ -203,8 +217,9 @@ std::optional<View> look() {
                 float ahead = glm::dot(corner - at, forward);
                 s.near = std::min(s.near, ahead);
                 s.far = std::max(s.far, ahead);
-                float across = road.offset(corner).value_or(
-                    glm::dot(corner - at, glm::cross(glm::vec3(0, 1, 0), forward)));
+                std::optional<RoadPlace> place = road.place(corner);
+                float across =
+                    place ? place->across : glm::dot(corner - at, glm::cross(glm::vec3(0, 1, 0), forward));
                 lo = std::min(lo, across);
                 hi = std::max(hi, across);
             }
@@ -414,13 +429,15 @@ void registerAutopilot() {
             throw DriveError("autopilot takes on or off");
         }
     });
-    // What the autopilot sees: "SHAPE@AHEAD:LANES" nearest first, as in "low@12:-1..1".
+    // What the autopilot sees, nearest first: "SHAPE@AHEAD:LANES^HEIGHTS", as in
+    // "low@12:-1.5..-0.5^0.0..0.7" (units ahead, lanes from the middle, units above the road).
     Driver::addProbe("ahead", [](Driver&, const std::string&) -> std::optional<std::string> {
         std::optional<View> view = look();
         if (!view) return std::nullopt;
         std::string out = fmt::format("lane {:.1f}", view->lane);
         for (const Sighting& s : view->things)
-            out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}", shapeName(s.shape), s.near, s.left, s.right);
+            out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}^{:.1f}..{:.1f}", shapeName(s.shape), s.near, s.left,
+                               s.right, s.bottom, s.top);
         return out;
     });
 }

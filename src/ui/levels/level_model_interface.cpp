@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/pending.h"
+#include "engine/core/random.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
@@ -10,9 +11,12 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "ui/framework/notice_ui.h"
+#include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/meta/addition_manager.h"
+#include "ui/shop/package_manager.h"
 
 namespace {
 
@@ -129,7 +133,7 @@ int LevelModelInterface::GetCoinAdd(bool withAdd) {
 
 void LevelModelInterface::BackToMenu() {
     pending("SelectScreenPanel::Show");
-    pending("PackagePushManage::Show");
+    PackagePushManage::Show(TypePos::大地图到主菜单);
 }
 
 bool LevelModelInterface::ShowFingerInButton() {
@@ -142,20 +146,11 @@ bool LevelModelInterface::DropBox() {
     return false;
 }
 
-float LevelModelInterface::getRewardNumic() {
-    pending("AdditionManager::CalcRewardNumicResult");
-    return 0;
-}
+float LevelModelInterface::getRewardNumic() { return AdditionManager::instance().CalcRewardNumicResult(); }
 
-float LevelModelInterface::getRewardRate() {
-    pending("AdditionManager::CalcRewardRateResulet");
-    return 0;
-}
+float LevelModelInterface::getRewardRate() { return AdditionManager::instance().CalcRewardRateResulet(); }
 
-float LevelModelInterface::getLettryFreeNumic() {
-    pending("AdditionManager::CalcLettryFreeResult");
-    return 0;
-}
+float LevelModelInterface::getLettryFreeNumic() { return AdditionManager::instance().CalcLettryFreeResult(); }
 
 ItemID LevelModelInterface::getRoleItemID() {
     pending("RoleManager::curRoleID");
@@ -222,19 +217,14 @@ void LevelModelInterface::RefreshResultButton(ButtonPayConfig*, ButtonPayConfig*
 }
 
 float LevelModelInterface::CalcRewardResult(float rewardNum) {
-    pending("AdditionManager::CalcRewardResult");
-    return rewardNum;
+    return AdditionManager::instance().CalcRewardResult(rewardNum);
 }
 
 float LevelModelInterface::CalcScoreResult() {
-    pending("AdditionManager::CalcScoreResult");
-    return std::floor(DynamicData::RunScore());
+    return std::floor(AdditionManager::instance().CalcScoreResult(DynamicData::RunScore()));
 }
 
-int LevelModelInterface::CalcLuckyResult() {
-    pending("AdditionManager::CalcLuckyResult");
-    return 0;
-}
+int LevelModelInterface::CalcLuckyResult() { return AdditionManager::instance().CalcLuckyResult(); }
 
 void LevelModelInterface::treasureOpen(SceneObject*, CallBack_Void, bool, bool) {
     pending("UIModelHelper::PlayTreasureAnimation");
@@ -243,14 +233,10 @@ void LevelModelInterface::treasureOpen(SceneObject*, CallBack_Void, bool, bool) 
 void LevelModelInterface::tresureInit(SceneObject*) { pending("UIModelHelper::init"); }
 
 float LevelModelInterface::CalcDropPrababityResult(float v) {
-    pending("AdditionManager::CalcDropPrababityResult");
-    return v;
+    return AdditionManager::instance().CalcDropPrababityResult(v);
 }
 
-int LevelModelInterface::CalcDropAddResult(int v) {
-    pending("AdditionManager::CalcDropResult");
-    return v;
-}
+int LevelModelInterface::CalcDropAddResult(int v) { return AdditionManager::instance().CalcDropResult(v); }
 
 bool LevelModelInterface::isShowFragment(const std::vector<Item>& items, SceneObject* normal,
                                          SceneObject* fragment) {
@@ -272,10 +258,17 @@ bool LevelModelInterface::isGuiding(SceneObject*) {
     return false;
 }
 
-void LevelModelInterface::showPackage(SceneObject* obj, float) {
-    // Shown with chance f while a gift package can be bought.
-    pending("PackageManager::getListAvailableUnlock");
-    if (obj) obj->setActive(false);
+void LevelModelInterface::showPackage(SceneObject* obj, float f) {
+    // Shown with chance f while a gift package can still be bought.
+    if (!obj) return;
+    const bool offer = !GameHelper::getListAvailableUnlock(PackageManager::instance()).empty();
+    if (!offer || f < Random::range(0.0f, 1.0f)) {
+        obj->setActive(false);
+        return;
+    }
+    // Shown afresh, so the tweens under it start again.
+    obj->setActive(false);
+    obj->setActive(true);
 }
 
 void LevelModelInterface::clearFishData() { pending("FishManager::clearFishData"); }

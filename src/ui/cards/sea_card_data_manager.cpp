@@ -106,6 +106,7 @@ std::string SeaCardData::describeText() const {
 
 void SeaCardDataManager::onCreated() {
     Instance = Ref<SeaCardDataManager>(*this);
+    if (!object().parent()) object().keepAcrossLoads();
     LoadCfg();
     ReadCardDatas();
 }

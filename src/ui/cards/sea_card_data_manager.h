@@ -8,8 +8,9 @@
 // flag 1 once the card's rewards were collected) and "GetSeaCardInGame"
 // (scrambled, cards found in runs and not yet presented).
 //
-// A component (the last created is `Instance`) that loads the table and the
-// flags when created, and writes the flags when the game quits.
+// A component of the loading scene, kept across loads when at the root (the
+// last created is `Instance`). It loads the table and the flags when created,
+// and writes the flags when the game quits.
 #pragma once
 
 #include <functional>

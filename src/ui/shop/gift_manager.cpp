@@ -77,6 +77,7 @@ int GiftData::Count() const {
 
 void GiftManager::onCreated() {
     Instance = Ref<GiftManager>(*this);
+    if (!object().parent()) object().keepAcrossLoads();
     LoadCfg();
 }
 

@@ -6,8 +6,9 @@
 // Settings (plain): "GiftSaveData" + gift id, "count_flag" with flag 1 once
 // the free reward was claimed.
 //
-// A component (the last created is `Instance`) that loads the table and the
-// claimed flags when created; a reload reads the flags again.
+// A component of the loading scene, kept across loads when at the root (the
+// last created is `Instance`). It loads the table and the claimed flags when
+// created; a reload reads the flags again.
 #pragma once
 
 #include <functional>

@@ -85,3 +85,7 @@ ripple_content_copy(${RIPPLE_CONTENT_SOURCE}/scenes/*.xml ${RIPPLE_CONTENT_SOURC
 # Add the rules of other kinds of content above this line.
 get_property(ripple_content_outputs GLOBAL PROPERTY RIPPLE_CONTENT_OUTPUTS)
 add_custom_target(content ALL DEPENDS ${ripple_content_outputs})
+# Road pieces are content too; their rule lives beside their compiler.
+if(TARGET roads)
+  add_dependencies(content roads)
+endif()

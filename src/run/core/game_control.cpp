@@ -24,6 +24,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/levels/model_level_manager.h"
+#include "ui/tasks/task_manager.h"
 
 namespace {
 /// Seconds between Running and hiding the loading panel.
@@ -124,6 +125,11 @@ Routine GameControl::DoStartGame() {
     pending("BossManager::Init");
     pending("SkillManager::Initialize");
     pending("ItemDropMgr::LevelInit");
+    if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
+        tasks->onGameStart();
+        // An endless run (no level goal in the scene) counts as a game started.
+        if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
+    }
     co_await seconds(kLoadingPanelDelay);
 }
 
@@ -140,7 +146,12 @@ void GameControl::ShowGameUI() {
     pending("KqUIInterface::UsePrivilege");
 }
 
-void GameControl::onTaskProgress(int, int) { pending("TaskManager::onTaskProgress"); }
+void GameControl::onTaskProgress(int type, int param) {
+    TaskManager* tasks = TaskManager::instance.get();
+    if (!tasks) return;
+    const GameModelTask mode = isLevelMode ? GameModelTask::冒险模式 : GameModelTask::无尽模式;
+    tasks->onTaskProgress(static_cast<TaskType>(type), param, static_cast<int>(mode));
+}
 
 void GameControl::ResetGame() {
     GroundManager* ground = groundManger.get();

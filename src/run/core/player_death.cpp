@@ -28,6 +28,7 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/ground_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/front/music_manager.h"
 
 namespace {
@@ -91,8 +92,8 @@ void PlayerControl::IfDeath(bool enabled) {
     if (!isGameOver) {
         isGameOver = true;
         // Automatic resurrections come from the role's bonuses, granted only from the front end.
-        pending("RoleManager::PlayerResurrectAdd");
-        isAutoResurrect = false;
+        isAutoResurrect =
+            RoleManager::instance().PlayerResurrectAdd(GameDataManager::getVali(G_DataType::Resurrect_Count));
     }
     DieTime += Time::delta();
     if (DieTime > kDeathWait && Master::gameState != GameState::Pause) GameOver();

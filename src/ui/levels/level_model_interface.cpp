@@ -10,6 +10,9 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/rider.h"
+#include "ui/collection/rider_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/notice_ui.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
@@ -31,9 +34,13 @@ std::string MethodHelper::getItemSpriteName(int itemID) {
     ++lookups_;
     ItemManager* items = ItemManager::instance.get();
     const Item item = items ? items->GetItem(itemID) : Item(itemID);
-    // Riders and weapons show the small logo of their own record once those
-    // managers are there; until then the item's own sprite.
-    if (item.tag == "rider") pending("RiderManager::getRider");
+    // Riders show the small logo of their record; weapons will once theirs are there.
+    if (item.tag == "rider")
+        if (auto rider = RiderManager::instance().getRider(itemID)) {
+            s_itemID = itemID;
+            s_spriteName = rider->smallLogo;
+            return s_spriteName;
+        }
     if (item.tag == "equipment") pending("EquipmentManage::getEquipmentByItemID");
     s_itemID = itemID;
     s_spriteName = item.spriteName;
@@ -57,7 +64,7 @@ void LevelModelInterface::EnterModelLevel() {
 void LevelModelInterface::EndEndless() { pending("KqUIInterface::GotoGameScene"); }
 
 void LevelModelInterface::OnGameOver(int) {
-    pending("RoleManager::ResetTryRole");
+    RoleManager::instance().ResetTryRole();
     pending("GameRunUI::ShowTargetPanel");
     pending("PushUI::Hide");
     pending("GameRunUI::Hide");
@@ -152,12 +159,9 @@ float LevelModelInterface::getRewardRate() { return AdditionManager::instance().
 
 float LevelModelInterface::getLettryFreeNumic() { return AdditionManager::instance().CalcLettryFreeResult(); }
 
-ItemID LevelModelInterface::getRoleItemID() {
-    pending("RoleManager::curRoleID");
-    return ItemID(GameDataManager::getVali(G_DataType::Role_Id));
-}
+ItemID LevelModelInterface::getRoleItemID() { return ItemID(RoleManager::instance().curRoleID()); }
 
-void LevelModelInterface::setRoleItemID(ItemID) { pending("RoleManager::curRoleID"); }
+void LevelModelInterface::setRoleItemID(ItemID id) { RoleManager::instance().setCurRoleID(int(id)); }
 
 bool LevelModelInterface::startSpeak(int, CallBack_Void c) {
     // The level dialogue is switched off: it answers at once.

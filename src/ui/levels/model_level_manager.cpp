@@ -14,6 +14,7 @@
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/shop/vip_manager.h"
+#include "ui/tasks/physical_system.h"
 
 namespace {
 
@@ -203,3 +204,25 @@ void ModelLevelManager::getVIPModelLevelReward() {
     if (std::shared_ptr<ModelLevelMessage> row = getModelLevelMessage())
         getRewardByItems(row->getVIPRewardByVIPLevel(vip));
 }
+
+// ---------------------------------------------------------------- stamina
+
+int ModelLevelManager::getPhysicalNumber() const { return PhysicalSystem::instance().getPhysicalPoint(); }
+
+int ModelLevelManager::getMaxPhysicalNumber() const { return PhysicalSystem::Physical_Limit; }
+
+int ModelLevelManager::getRemainTimeForRecoverPhysicalInt() const {
+    return PhysicalSystem::instance().getPhysicalRecoverRemainTime();
+}
+
+std::string ModelLevelManager::getRemainTimeForRecoverPhysicalString() const {
+    return PhysicalSystem::timeText(getRemainTimeForRecoverPhysicalInt());
+}
+
+bool ModelLevelManager::buyPhysical(int point) {
+    return PhysicalSystem::instance().buyPhysicalByPoint(point);
+}
+
+bool ModelLevelManager::buyPermanent() { return PhysicalSystem::instance().buyPermanent(); }
+
+bool ModelLevelManager::isPermanent() const { return PhysicalSystem::instance().isPermanent(); }

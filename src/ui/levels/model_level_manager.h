@@ -77,6 +77,17 @@ public:
     void getRewardByItems(const std::vector<Item>& items);
     void getVIPModelLevelReward();
 
+    // Stamina, fronting `PhysicalSystem`: every read first credits the time passed.
+    int getPhysicalNumber() const;
+    int getMaxPhysicalNumber() const;
+    int getRemainTimeForRecoverPhysicalInt() const;
+    /// "5:00", "0:07".
+    std::string getRemainTimeForRecoverPhysicalString() const;
+    /// False when stamina is permanent; else adds `point`.
+    bool buyPhysical(int point);
+    bool buyPermanent();
+    bool isPermanent() const;
+
     void Test() { isDebug = true; }
     void ShowAllLevel() { OPEN_MORE_LEVEL = getLevelNumber(); }
 

@@ -13,6 +13,7 @@
 #include "foundation/log.h"
 #include "ui/collection/role_attr.h"
 #include "ui/front/game_helper.h"
+#include "ui/meta/addition_manager.h"
 
 namespace {
 
@@ -194,10 +195,9 @@ float RoleManager::PlayerRideSharkTimeAdd() {
     return curRoleID() == kSharkRole ? kSharkRideShare : 0;
 }
 
-bool RoleManager::PlayerResurrectAdd(int) const {
+bool RoleManager::PlayerResurrectAdd(int resurrectCount) const {
     if (!GameHelper::isGame()) return false;
-    pending("AdditionManager::CalcResurrection");
-    return false;
+    return resurrectCount < AdditionManager::instance().CalcResurrection();
 }
 
 // ---------------------------------------------------------------- trial

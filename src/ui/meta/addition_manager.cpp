@@ -12,6 +12,11 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/skill_config_manager.h"
+#include "ui/collection/skill_v2.h"
+#include "ui/front/game_helper.h"
 #include "ui/shop/vip_manager.h"
 
 void AdditionItem::describe(Type<AdditionItem>& type) {
@@ -269,10 +274,22 @@ void AdditionManager::addShipRows(std::vector<const AdditionItem*>&, int) const 
     pending("ShipManager::getShipConfigByItemID");
 }
 
+namespace {
+
+/// The run's role: the game value `Role_Id` is its number; null without a row.
+std::shared_ptr<RoleAttr> runRole() {
+    return RoleManager::instance().getRoleAttr(GameDataManager::getVali(G_DataType::Role_Id) + 100);
+}
+
+}  // namespace
+
 AdditionCount AdditionManager::CalcCount(bool, bool ship, bool vip, bool equipment, bool backpack) const {
     std::vector<const AdditionItem*> rows;
-    // The role's two rows at its level, always.
-    pending("RoleManager::getRoleAttr");
+    if (std::shared_ptr<RoleAttr> role = runRole()) {
+        const int level = GameHelper::getLevel(*role);
+        for (int slot = 0; slot < 2; ++slot)
+            rows.push_back(&GetAddition(role->getPropertyDataByLevel(level, slot)));
+    }
     if (ship) addShipRows(rows, -1);
     if (vip && VIPManager::isVip()) {
         if (const VipMessage* message = VIPManager::getMessage(-1))
@@ -301,14 +318,41 @@ AdditionCount AdditionManager::CalcAdditionCount() const {
     return c;
 }
 
-std::shared_ptr<SkillV2> AdditionManager::CalcSKillAddition(int skillId, int) const {
+std::shared_ptr<SkillV2> AdditionManager::CalcSKillAddition(int skillId, int level) const {
     if (skillId == -1) return nullptr;
-    pending("SkillConfigManager::getSkill");
-    return nullptr;
+    std::shared_ptr<SkillV2> shared = SkillConfigManager::getSkill(skillId);
+    if (!shared) return nullptr;
+    shared->initByLevel(level);
+    std::shared_ptr<SkillV2> skill = shared->Clone();
+    const AdditionCount c = standard();
+    SkillAdditionTotals totals;
+    totals.skillCDTimeRateValue = c.skillCDTimeRateValue;
+    totals.skillCDTimeNumicValue = c.skillCDTimeNumicValue;
+    totals.skillDurationTimeRateValue = c.skillDurationTimeRateValue;
+    totals.skillDurationTimeNumicValue = c.skillDurationTimeNumicValue;
+    totals.listSkillSpecial = c.listSkillSpecial;
+    const float cd = skill->cdTime();
+    const float duration = skill->duration();
+    skill->add_count(totals);
+    SorvikLog::Log("技能__", skillId, "__CD时间由 ", cd, " 加成到 ", skill->cdTime(), "  技能__", skillId,
+                   "__持续时间由 ", duration, " 加成到 ", skill->duration());
+    return skill;
 }
 
 float AdditionManager::getCoinMultiple(float coin) const {
-    pending("RoleManager::getRoleAttr");
+    std::shared_ptr<RoleAttr> role = RoleManager::instance().curRoleAttr();
+    if (!role) return coin;
+    const int level = role->Iitem().Level();
+    const std::vector<int>& rows = role->propertyInfos;
+    const int n = static_cast<int>(rows.size());
+    if (level - 1 >= 0 && level - 1 < n) {
+        if (const float value = GetAddition(rows[static_cast<size_t>(level - 1)]).coinAddValue(); value != 0)
+            return value * coin;
+    }
+    if (level + 4 >= 0 && level + 4 < n) {
+        if (const float value = GetAddition(rows[static_cast<size_t>(level + 4)]).coinAddValue(); value != 0)
+            return value * coin;
+    }
     return coin;
 }
 

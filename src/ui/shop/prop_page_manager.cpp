@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/rider_manager.h"
+#include "ui/collection/role_manager.h"
 
 void PropPageConfig::describe(Type<PropPageConfig>& type) {
     type.field("id", &PropPageConfig::id);
@@ -36,18 +38,12 @@ bool ownsTagged(const PropPageConfig& page, std::initializer_list<std::string_vi
     return false;
 }
 
-bool allRolesOwned() {
-    pending("RoleManager::isAllRoleGot");
-    return false;
-}
+bool allRolesOwned() { return RoleManager::instance().isAllRoleGot(); }
 bool allPetsOwned() {
-    pending("PetManager::IsAllPetGot");
-    return false;
+    PetManager* pets = PetManager::SharedPetManager();
+    return pets && pets->IsAllPetGot();
 }
-bool allRidersOwned() {
-    pending("RiderManager::isAllRiderGot");
-    return false;
-}
+bool allRidersOwned() { return RiderManager::instance().isAllRiderGot(); }
 
 }  // namespace
 

@@ -30,6 +30,7 @@ protected:
         packTable("VipCfg", kVip);
         bonus().OnCfgUpgradeResult("additionCfg");
         VIPManager::Init(std::make_shared<VIPInfImp>());
+        GameDataManager::setVal(G_DataType::Role_Id, 50);  // a role without a row: only the VIP level counts
         GameDataManager::setVal(G_DataType::Ship_ID, -1);
         GameDataManager::setVal(G_DataType::Weapon_Id, -1);
         GameDataManager::setVal(G_DataType::背包, -1);
@@ -102,6 +103,72 @@ TEST_F(BonusTest, AnEmptyOrBrokenUpdateKeepsTheRowsHeld) {
               "<ArrayOfAdditionItem><AdditionItem><id>4</id></AdditionItem></ArrayOfAdditionItem>");
     bonus().OnCfgUpgradeResult("additionCfg");
     EXPECT_EQ(bonus().GetAddition(9).id, -1) << "a good update replaces every row";
+}
+
+}  // namespace
+
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/skill_config_manager.h"
+#include "ui/collection/skill_v2.h"
+
+namespace {
+
+// Role 100 has two levels: its bonus rows are 21, 22 (slot 0) and 23, 24 (slot 1).
+constexpr const char* kRoleBonuses = R"(<ArrayOfAdditionItem>
+  <AdditionItem><id>21</id><propCDTime>20%</propCDTime></AdditionItem>
+  <AdditionItem><id>23</id><propCDTime>9</propCDTime></AdditionItem>
+  <AdditionItem><id>22</id><skillCDTime>50%</skillCDTime><skillDurationTime>2</skillDurationTime><coinAdd>3</coinAdd></AdditionItem>
+  <AdditionItem><id>24</id><skillDurationTimeSpecial>151,3</skillDurationTimeSpecial><freeItemID>32</freeItemID></AdditionItem>
+</ArrayOfAdditionItem>)";
+
+class RoleBonusTest : public MetaTest {
+protected:
+    RoleBonusTest() {
+        packTable("additionCfg", kRoleBonuses);
+        AdditionManager::instance().OnCfgUpgradeResult("additionCfg");
+        packTable("roleAttrs", R"(<ArrayOfRoleAttr><RoleAttr><itemID>100</itemID><showIndex>1</showIndex>
+  <maxLevel>2</maxLevel><propertyInfosStr>21,22,23,24</propertyInfosStr></RoleAttr></ArrayOfRoleAttr>)");
+        RoleManager::instance().Initialize();
+        packTable("skillConfig", R"(<ArrayOfSkillV2><SkillV2><skillID>2</skillID><itemID>151</itemID>
+  <cdTimeStr>10,8</cdTimeStr><durationStr>5,6</durationStr></SkillV2></ArrayOfSkillV2>)");
+        SkillConfigManager::Initialize();
+        packTable("VipCfg", "<ArrayOfVipMessage></ArrayOfVipMessage>");
+        GameDataManager::setVal(G_DataType::Role_Id, 0);
+        GameDataManager::setVal(G_DataType::Ship_ID, -1);
+        GameDataManager::setVal(G_DataType::Weapon_Id, -1);
+        GameDataManager::setVal(G_DataType::背包, -1);
+        items().AddItem(100, 1);
+    }
+    AdditionManager& bonus() { return AdditionManager::instance(); }
+};
+
+TEST_F(RoleBonusTest, TheRoleCountsAtItsLevelWhateverTheSwitches) {
+    EXPECT_FLOAT_EQ(bonus().CalcCount(false, false, false, false, false).cdTimeRateValue, 0.2f);
+    EXPECT_FLOAT_EQ(bonus().CalcPropCDTimeResult(10), 0) << "0.8 × 10 − 9 is −1, kept at 0";
+
+    auto skill = bonus().CalcSKillAddition(2, 1);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_FLOAT_EQ(skill->cdTime(), 8) << "level 1 of the skill, no skill bonus at role level 1";
+    EXPECT_FLOAT_EQ(SkillConfigManager::getSkill(2)->cdTime(), 8)
+        << "the shared row is left at the level asked";
+
+    items().UpgradeItemTo(100, 2);
+    skill = bonus().CalcSKillAddition(2, 1);
+    EXPECT_FLOAT_EQ(skill->cdTime(), 4) << "8 less half";
+    EXPECT_FLOAT_EQ(skill->duration(), 6 + 2 + 3) << "plus 2 s, plus 3 s for skill item 151";
+    EXPECT_FLOAT_EQ(SkillConfigManager::getSkill(2)->duration(), 6);
+    EXPECT_EQ(bonus().CalcSKillAddition(-1, 0), nullptr);
+    EXPECT_EQ(bonus().CalcSKillAddition(77, 0), nullptr);
+    EXPECT_FLOAT_EQ(bonus().CalcCoinResult(10), 13);
+}
+
+TEST_F(RoleBonusTest, AnUpgradeGrantsTheFreeItemOfItsBonusOnce) {
+    std::shared_ptr<RoleAttr> role = RoleManager::instance().getRoleAttr(100);
+    role->dealSuccess(DealReason::Upgrade, 2);
+    EXPECT_EQ(count(32), 1);
+    role->dealSuccess(DealReason::Upgrade, 2);
+    EXPECT_EQ(count(32), 1);
 }
 
 }  // namespace

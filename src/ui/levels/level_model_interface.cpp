@@ -13,6 +13,7 @@
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/fish/fish_manager.h"
 #include "ui/framework/notice_ui.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
@@ -275,7 +276,7 @@ void LevelModelInterface::showPackage(SceneObject* obj, float f) {
     obj->setActive(true);
 }
 
-void LevelModelInterface::clearFishData() { pending("FishManager::clearFishData"); }
+void LevelModelInterface::clearFishData() { FishManager::instance().clearFishData(); }
 
 void LevelModelInterface::RefreshModelButton(SceneObject*) { pending("ModelButton::init"); }
 

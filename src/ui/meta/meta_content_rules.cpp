@@ -3,7 +3,7 @@
 // parse; the VIP levels run 1..n; packages give a count and a level per
 // content item; sea cards lie in 4000..4999 with both qualities; homes have
 // consecutive ids, a first build the starting coins can pay and a last home
-// that names itself.
+// that names itself; fish items are 1199 + their number.
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "foundation/kq_tool.h"
 #include "foundation/pay_config_item.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/fish/fish_manager.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/meta/addition_manager.h"
 #include "ui/meta/boss_system.h"
@@ -62,6 +63,7 @@ public:
         cards();
         homes();
         pages();
+        fish();
     }
 
 private:
@@ -268,6 +270,23 @@ private:
         if (!readTable(root_, PropPageManager::ConfigName, rows, errors_)) return;
         for (const PropPageConfig& row : rows)
             rewards(PropPageManager::ConfigName, row.message, ',', fmt::format("page {}", row.id));
+    }
+
+    void fish() {
+        std::vector<FishConfig> rows;
+        if (!readTable(root_, FishManager::c_pathFilename, rows, errors_)) return;
+        for (const FishConfig& row : rows) {
+            const std::string what = fmt::format("fish {}", row.fishID);
+            item(FishManager::c_pathFilename, row.itemID, what);
+            if (row.itemID != FishConfig::kFirstFishItem - 1 + row.fishID)
+                error(FishManager::c_pathFilename,
+                      fmt::format("{}: its item must be 1199 + its number, not {}", what, row.itemID));
+            for (const std::string* list :
+                 {&row.coinNumberShow, &row.coinNumber, &row.probabilityWithShipLevel})
+                if (!list->empty() && !text::parseFloats(*list, ','))
+                    error(FishManager::c_pathFilename,
+                          fmt::format("{}: '{}' is not a list of numbers", what, *list));
+        }
     }
 
     const std::string& root_;

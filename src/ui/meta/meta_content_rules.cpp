@@ -1,5 +1,6 @@
 // What the content check asks of the meta game's tables: every item, bonus
-// row, pay point and charge a row names exists; bonus and reward texts
+// row (of the meta tables, the roles and the pets), pay point and charge a
+// row names exists; bonus and reward texts
 // parse; the VIP levels run 1..n; packages give a count and a level per
 // content item; sea cards lie in 4000..4999 with both qualities; homes have
 // consecutive ids, a first build the starting coins can pay and a last home
@@ -20,6 +21,9 @@
 #include "foundation/kq_tool.h"
 #include "foundation/pay_config_item.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/collection/pets/pet_config.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
 #include "ui/fish/fish_manager.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/meta/addition_manager.h"
@@ -44,7 +48,8 @@ bool readTable(const std::string& root, std::string_view name, std::vector<Row>&
     return table::read(KqTool::openContainer(*bytes).value_or(*bytes), rows, file, &errors);
 }
 
-/// The ids of one table, for cross-references.
+/// The ids the tables define, for cross-references; a set left empty (its
+/// table absent, as in a test's folder) is not checked against.
 struct Known {
     std::set<int> items, bonuses, payPoints, charges;
 };
@@ -64,6 +69,7 @@ public:
         homes();
         pages();
         fish();
+        bonusReferences();
     }
 
 private:
@@ -137,10 +143,10 @@ private:
             if (row.level != static_cast<int>(i) + 1)
                 error(VIPManager::kTable,
                       fmt::format("row {} is level {}; levels run 1, 2, 3 …", i + 1, row.level));
-            if (!known_.bonuses.count(row.additionId))
+            if (!known_.bonuses.empty() && !known_.bonuses.count(row.additionId))
                 error(VIPManager::kTable,
                       fmt::format("level {}: bonus row {} is not in additionCfg", row.level, row.additionId));
-            if (!known_.payPoints.count(row.unlock))
+            if (!known_.payPoints.empty() && !known_.payPoints.count(row.unlock))
                 error(VIPManager::kTable,
                       fmt::format("level {}: pay point {} is not in payCfg", row.level, row.unlock));
             item(VIPManager::kTable, row.bindItemId, fmt::format("level {} collectible", row.level));
@@ -154,7 +160,7 @@ private:
         for (const GiftData& row : rows) {
             const std::string what = fmt::format("gift {}", row.itemID);
             item(GiftManager::CnFile, row.itemID, what);
-            if (!known_.charges.count(row.ChargeId))
+            if (!known_.charges.empty() && !known_.charges.count(row.ChargeId))
                 error(GiftManager::CnFile,
                       fmt::format("{}: charge {} is not in PaymentChargeConfig", what, row.ChargeId));
             rewards(GiftManager::CnFile, row.Rewards, ',', what);
@@ -184,7 +190,7 @@ private:
             }
             if (!text::parseInts(row.GiftItemCount, ','))
                 error(PackageManager::c_pathFilename, what + ": a count is no number");
-            if (!known_.payPoints.count(row.unlockPayID))
+            if (!known_.payPoints.empty() && !known_.payPoints.count(row.unlockPayID))
                 error(PackageManager::c_pathFilename,
                       fmt::format("{}: pay point {} is not in payCfg", what, row.unlockPayID));
         }
@@ -270,6 +276,27 @@ private:
         if (!readTable(root_, PropPageManager::ConfigName, rows, errors_)) return;
         for (const PropPageConfig& row : rows)
             rewards(PropPageManager::ConfigName, row.message, ',', fmt::format("page {}", row.id));
+    }
+
+    /// The bonus ids the roles and pets name.
+    void bonusReferences() {
+        if (known_.bonuses.empty()) return;  // no bonus table here to check against
+        auto check = [&](std::string_view table, std::string_view list, int owner) {
+            for (std::string_view group : text::split(list, '#'))
+                for (std::string_view id : text::split(group, ',')) {
+                    if (id.empty()) continue;
+                    auto value = text::parseInt(id);
+                    if (value && !known_.bonuses.count(*value))
+                        error(table, fmt::format("{}: bonus row {} is not in additionCfg", owner, *value));
+                }
+        };
+        std::vector<RoleAttr> roles;
+        if (readTable(root_, RoleManager::Role_Att_File_Name, roles, errors_))
+            for (const RoleAttr& role : roles)
+                check(RoleManager::Role_Att_File_Name, role.propertyInfosStr, role.itemID);
+        std::vector<PetConfig> pets;
+        if (readTable(root_, "petConfigList", pets, errors_))
+            for (const PetConfig& pet : pets) check("petConfigList", pet.additionId, pet.m_PetId);
     }
 
     void fish() {

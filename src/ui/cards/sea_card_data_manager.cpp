@@ -118,6 +118,7 @@ void SeaCardDataManager::LoadCfg() {
     FileUtil::loadConfig(CN_FILE, cardDatasList, [](const std::string& name) {
         if (SeaCardDataManager* manager = Instance.get()) manager->OnCfgUpdateResult(name);
     });
+    if (cardDatasList.empty()) Log::w("SeaCardCfg: no rows; no sea card can be won");
     for (SeaCardData& card : cardDatasList) {
         if (!CheckCard(card.itemID))
             Log::w(fmt::format("SeaCardCfg: card {} lies outside 4000..4999", card.itemID));

@@ -95,6 +95,7 @@ void FishManager::LoadConfig() {
     std::vector<FishConfig> rows;
     FileUtil::loadConfig(c_pathFilename, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
+    if (rows.empty()) Log::w("FishAttr: no rows; there are no fish");
     for (FishConfig& row : rows) {
         if (m_dictFish.contains(row.itemID)) {
             Log::w(fmt::format("FishAttr: item {} twice; the first row counts", row.itemID));

@@ -41,6 +41,7 @@ void BossSystem::init() {
     m_dictBoss.clear();
     std::vector<BossConfig> rows;
     FileUtil::loadConfig(c_name, rows, [](const std::string& name) { instance().OnCfgUpdateResult(name); });
+    if (rows.empty()) Log::w("BossAttr: no rows; a boss pays nothing");
     for (BossConfig& row : rows) {
         row.init();
         if (!m_dictBoss.emplace(row.index, std::move(row)).second)

@@ -46,6 +46,7 @@ void fill(std::string_view name, std::map<int, Row>& into) {
     std::vector<Row> rows;
     FileUtil::loadConfig(name, rows,
                          [](const std::string& cfg) { CallsManager::instance().OnCfgUpdateResult(cfg); });
+    if (rows.empty()) Log::w(fmt::format("{}: no rows; no such prize", name));
     into.clear();
     for (Row& row : rows) {
         if (!into.emplace(row.ID, row).second)

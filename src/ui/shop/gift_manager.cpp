@@ -86,6 +86,7 @@ void GiftManager::LoadCfg() {
     FileUtil::loadConfig(CnFile, GiftDatasList, [](const std::string& name) {
         if (GiftManager* manager = Instance.get()) manager->OnCfgUpdateResult(name);
     });
+    if (GiftDatasList.empty()) Log::w("GiftData: no rows; no gift pack is sold");
     for (GiftData& gift : GiftDatasList) gift.Init();
     // Read after every load: a reload must not make a claimed reward claimable again.
     ReadDatas();

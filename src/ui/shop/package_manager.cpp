@@ -126,9 +126,14 @@ void PackageManager::init1() { GameHelper::initManager(*this); }
 
 void PackageManager::LoadConfig() {
     m_dictPackage.clear();
+    // The model list follows the table: one built before an update would
+    // keep offering the old rows, or none.
+    _IData.clear();
+    _IDataBuilt = false;
     std::vector<PackageConfigUI> rows;
     FileUtil::loadConfig(c_pathFilename, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
+    if (rows.empty()) Log::w("PackageAttr: no rows; no package is offered");
     for (PackageConfigUI& row : rows) {
         if (m_dictPackage.contains(row.itemID)) {
             Log::w(fmt::format("PackageAttr: package {} twice; the first row counts", row.itemID));

@@ -75,7 +75,7 @@ public:
     std::shared_ptr<PackageConfigUI> getPackage(int itemID) const;
     const OrderedMap<int, std::shared_ptr<PackageConfigUI>>& packages() const { return m_dictPackage; }
 
-    /// The rows of the first request, kept across reloads.
+    /// Every row in table order, built on the first request after each load.
     std::vector<PayDataPtr> IData() override;
     std::string toString() const override { return "PackageManager"; }
 

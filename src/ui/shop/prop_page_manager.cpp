@@ -71,7 +71,10 @@ bool PropPageConfig::isValidate() const {
 void PropPageManager::LoadConfig() {
     std::vector<PropPageConfig> rows;
     FileUtil::loadConfig(ConfigName, rows, [](const std::string& name) { OnConfigUpdate(name); });
-    if (rows.empty()) return;
+    if (rows.empty()) {
+        Log::w("prop_page_config: no rows; the pages held stay");
+        return;
+    }
     configs.clear();
     configsForType.clear();
     for (PropPageConfig& row : rows) {

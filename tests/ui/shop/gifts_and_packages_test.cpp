@@ -168,3 +168,17 @@ TEST_F(PackagesTest, PropPagesParseTheirBundlesAndPreferGiftsOfTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PackagesTest, TheModelListFollowsAnUpdate) {
+    EXPECT_EQ(packages().IData().size(), 4u);
+    packTable("PackageAttr",
+              "<ArrayOfPackageConfigUI><PackageConfigUI><itemID>123</itemID>"
+              "</PackageConfigUI></ArrayOfPackageConfigUI>");
+    packages().OnCfgUpdateResult("PackageAttr");
+    ASSERT_EQ(packages().IData().size(), 1u);
+    EXPECT_EQ(packages().IData()[0]->Iitem().itemId, 123);
+}
+
+}  // namespace

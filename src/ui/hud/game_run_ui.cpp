@@ -18,6 +18,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
@@ -201,7 +202,7 @@ void GameRunUI::init() {
     initUI();
     RefreshBloods(kFromHealthMax);
     if (ADManager* ads = ADManager::Instance.get()) ads->setEnterGameTimes(ads->EnterGameTimes() + 1);
-    pending("SeaCardDataManager::beTeachSeaCardBtn");
+    SeaCardDataManager::beTeachSeaCardBtn = false;
     // A new run counts its coins from nothing.
     if (GameRunCoinCollect* coins = _gameRunCoinCollect.get())
         coins->Reset(GameDataManager::getVali(G_DataType::Coin_Collection));

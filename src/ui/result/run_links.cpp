@@ -8,6 +8,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
@@ -107,7 +108,10 @@ int scoreHighestHistory() {
 
 void setScoreHighestHistory(int) { pending("DataController::ScoreHighestHistory"); }
 
-void addSeaCardsInGame(int) { pending("SeaCardDataManager::GetSeaCardInGame"); }
+void addSeaCardsInGame(int cards) {
+    if (SeaCardDataManager* manager = SeaCardDataManager::Instance.get())
+        manager->setGetSeaCardInGame(manager->GetSeaCardInGame() + cards);
+}
 
 void playClick() {
     if (MusicManager* m = music()) m->PlayButtonClick();

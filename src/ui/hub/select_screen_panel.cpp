@@ -347,7 +347,12 @@ void SelectScreenPanel::OnClickNextRole() {
 
 void SelectScreenPanel::OnClickUnlock() {
     if (!canClick) return;
-    pending("SceneDataManager::unlockTyRoleID");
+    // The role that the shown home's unlock grants: the role page offers it.
+    SceneDataManager* homes = SceneDataManager::Instance.get();
+    const SceneAttr* shown = homes ? homes->GetScreenAttr(shownSceneID()) : nullptr;
+    const ItemManager* items = ItemManager::instance.get();
+    if (shown && items && items->GetItem(shown->unlockTyRoleID).Count() < 1)
+        pending("SelectScreenPanel::checkRoleAvailable");
 }
 
 void SelectScreenPanel::OnClickToRole() {

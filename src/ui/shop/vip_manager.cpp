@@ -11,6 +11,7 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/data_controller.h"
 #include "ui/meta/addition_manager.h"
 
 void VipMessage::describe(Type<VipMessage>& type) {
@@ -46,6 +47,14 @@ std::string collectedKey(int level) {
 
 std::string VIPInfImp::GetAdditionDesc(int additionId) {
     return AdditionManager::instance().GetAddition(additionId).desc;
+}
+
+bool VIPInfImp::GetCloseAllColliderInVIPUI() { return DataController::GetCloseAllColliderInVIPUI(false); }
+
+bool VIPInfImp::GetShowFingerInButton() { return DataController::GetShowFingerInButton(false); }
+
+void VIPInfImp::RefreshModel(int, int, bool, const std::string&, bool) {
+    throw NotImplementedError("VIPInfImp::RefreshModel");
 }
 
 // ---------------------------------------------------------------- one level

@@ -9,6 +9,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
@@ -31,9 +32,13 @@ void hideRunDisplay() {
 
 void showPauseButton() { pending("GameRunUI::SetState"); }
 
-void payPlayerResurrection() { pending("KqUIInterface::PayPlayerResurrection"); }
+void payPlayerResurrection() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->PayPlayerResurrection(false);
+}
 
-void resumeGame() { pending("KqUIInterface::ResumeGame"); }
+void resumeGame() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
+}
 
 void sendGameOverLog(bool isSuccess) {
     if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())

@@ -8,7 +8,9 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/levels/model_level_interface.h"
@@ -17,8 +19,6 @@
 namespace run_links {
 
 namespace {
-constexpr int kFirstRole = 100;
-
 MusicManager* music() { return MusicManager::instance.get(); }
 void play(const AssetPath MusicManager::*clip) {
     if (MusicManager* m = music()) m->Play(m->*clip);
@@ -83,17 +83,11 @@ int challengeFailed(int point) {
     return levels ? levels->challengeFailed(point).targetPoint : 0;
 }
 
-int curRoleID() {
-    pending("RoleManager::curRoleID");
-    return kFirstRole;
-}
+int curRoleID() { return RoleManager::instance().curRoleID(); }
 
-bool hasTryRole() {
-    pending("RoleManager::CheckHasTryRole");
-    return false;
-}
+bool hasTryRole() { return RoleManager::instance().CheckHasTryRole(); }
 
-void resetTryRole() { pending("RoleManager::ResetTryRole"); }
+void resetTryRole() { RoleManager::instance().ResetTryRole(); }
 
 int reliveNum() {
     pending("DataController::ReliveNum");
@@ -102,12 +96,9 @@ int reliveNum() {
 
 void addReliveNum() { pending("DataController::ReliveNum"); }
 
-int scoreHighestHistory() {
-    pending("DataController::ScoreHighestHistory");
-    return 0;
-}
+int scoreHighestHistory() { return DataController::ScoreHighestHistory(); }
 
-void setScoreHighestHistory(int) { pending("DataController::ScoreHighestHistory"); }
+void setScoreHighestHistory(int score) { DataController::SetScoreHighestHistory(score); }
 
 void addSeaCardsInGame(int) { pending("SeaCardDataManager::GetSeaCardInGame"); }
 

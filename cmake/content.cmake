@@ -80,8 +80,12 @@ function(ripple_content_copy)
   set_property(GLOBAL APPEND PROPERTY RIPPLE_CONTENT_OUTPUTS ${outputs})
 endfunction()
 ripple_content_copy(${RIPPLE_CONTENT_SOURCE}/scenes/*.xml ${RIPPLE_CONTENT_SOURCE}/templates/*.xml
-                    ${RIPPLE_CONTENT_SOURCE}/tables/*.xml)
+                    ${RIPPLE_CONTENT_SOURCE}/tables/*.xml ${RIPPLE_CONTENT_SOURCE}/data/*.xml)
 
 # Add the rules of other kinds of content above this line.
 get_property(ripple_content_outputs GLOBAL PROPERTY RIPPLE_CONTENT_OUTPUTS)
 add_custom_target(content ALL DEPENDS ${ripple_content_outputs})
+# Road pieces are content too; their rule lives beside their compiler.
+if(TARGET roads)
+  add_dependencies(content roads)
+endif()

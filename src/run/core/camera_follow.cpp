@@ -17,6 +17,7 @@
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 
@@ -272,7 +273,8 @@ RIPPLE_TYPE(ChangeCameraAttri);
 void ChangeCameraAttri::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
     GameControl* control = GameControl::instance.get();
-    if (control && control->isLevelMode) pending("LevelModelManager::isComplete");
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (control && control->isLevelMode && level && level->isComplete) return;
     ChangeCameraAttriEvent change(shiftAngle, heightMulti, disMulti, lookHeight);
     GameEventDispatcher::dispatcherEvent(this, change);
 }

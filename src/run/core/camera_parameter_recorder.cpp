@@ -7,6 +7,7 @@
 #include "run/core/camera_follow.h"
 #include "run/core/camera_param.h"
 #include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/obstacles/obstacle_component.h"
 
 void describe(Enum<CameraRecorderType>& e) { e.sequence({"仅适用当前障碍方案", "适用于所有障碍方案"}); }
@@ -67,7 +68,8 @@ void CameraParameterRecorder::onTriggerEnter(Collider& other) {
 
 void CameraParameterRecorder::TriggerResult() {
     GameControl* control = GameControl::instance.get();
-    if (control && control->isLevelMode) pending("LevelModelManager::isComplete");
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (control && control->isLevelMode && level && level->isComplete) return;
     CameraFollow* rig = CameraFollow::Instance.get();
     if (!rig) return;
     if (restorePreParam) {

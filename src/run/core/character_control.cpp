@@ -11,15 +11,44 @@
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/on_collide_camera.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/core/running.h"
+#include "run/core/tutorial_manager.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/skills/skill_control.h"
+#include "run/track/prop_spawn.h"
 
 namespace {
+
+/// The swipe a tutorial hint asks for; None for hints that are no swipe.
+SwipeDir swipeOfGesture(Gesture g) {
+    switch (g) {
+        case Gesture::Left:
+            return SwipeDir::Left;
+        case Gesture::Right:
+            return SwipeDir::Right;
+        case Gesture::Up:
+            return SwipeDir::Up;
+        case Gesture::Down:
+            return SwipeDir::Down;
+        default:
+            return SwipeDir::None;
+    }
+}
+
+/// In level mode an obstacle of the goal's target id counts towards a GetObstacle goal.
+void countObstacleGoal(const ObstacleComponent& obstacle) {
+    GameControl* control = GameControl::instance.get();
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (control && control->isLevelMode && level &&
+        level->CompareTarget(LevelType::GetObstacle, obstacle.obstacleID))
+        level->AddLevelTargetProgress(1);
+}
 
 SwipeDir swipeOf(SwipeDirection d) {
     switch (d) {
@@ -69,7 +98,8 @@ void CharacterControl::Init() {
     if (CharacterState* spline = splineRun.get()) spline->Init();
     if (CharacterState* path = pathRun.get()) path->Init();
     characterState = running.get();
-    pending("GameControl::tutorialManager");
+    tutorialManager = TutorialManager::instance;
+    if (!skillControl) skillControl = getComponent<SkillControl>();
 }
 
 int CharacterControl::lane() const { return character ? character->trackId : 0; }
@@ -144,14 +174,22 @@ void CharacterControl::RestRun() {
 // the moment it is long enough, and arrow keys too.
 void CharacterControl::HandleControls() {
     // A tap aims the shot in enemy levels.
-    if (Input::pointerPressed()) pending("LevelModelManager::IsEnemyLevel");
+    if (Input::pointerPressed())
+        if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
+            pending("BulletManager::EnemySelected");
     for (SwipeDirection d : Input::swipes()) HandleSwipe(swipeOf(d));
 }
 
 void CharacterControl::HandleDebugControls() { pending("SkillManager::UseSkill"); }
 
 void CharacterControl::HandleSwipe(SwipeDir dir) {
-    pending("TutorialManager::isTutorial");
+    // While the tutorial runs only the swipe its hint asks for gets through.
+    if (TutorialManager* tutorial = tutorialManager.get(); tutorial && tutorial->isTutorial) {
+        const bool taught = tutorial->isEnableInput && dir == swipeOfGesture(tutorial->curGesture);
+        if (taught) tutorial->inputGesture = tutorial->curGesture;
+        tutorial->Logic();
+        if (!taught) return;
+    }
     if (characterState && isDirKey) characterState->HandleSwipe(dir);
 }
 
@@ -174,7 +212,9 @@ void CharacterControl::onLateUpdate() {
             curBuffTime += dt;
     }
     UpdateLate();
-    if (Master::IsGameRun()) colliderWatchdog();
+    // A tutorial's slow-down must not be lifted.
+    const bool tutorial = tutorialManager && tutorialManager->isTutorial;
+    if (Master::IsGameRun() && !tutorial) colliderWatchdog();
 }
 
 void CharacterControl::colliderWatchdog() {
@@ -202,7 +242,11 @@ void CharacterControl::onTriggerEnter(Collider& other) {
     if (other.hasTag("Obstacle") || other.hasTag("Obstacle_Interective")) {
         obstacleContact(other);
     } else if (other.hasTag("Prop")) {
-        pending("PropSpawn::GetProp");
+        PropSpawn* prop = other.object().getComponentInParent<PropSpawn>();
+        if (!prop || (prop->propType == PropSpawnType::救援 && character && character->isSurf)) return;
+        prop->GetProp(this);
+        if (GameControl::instance && GameControl::instance->isLevelMode)
+            pending("LevelModelManager::CompareTarget");
     } else if (other.hasTag("Bomb")) {
         // Bombs and death volumes hurt the player only, whoever touches them.
         if (!isPlayer_) return;
@@ -214,7 +258,7 @@ void CharacterControl::onTriggerEnter(Collider& other) {
         GameEventDispatcher::dispatcherEvent(this, death);
         if (PlayerControl* player = PlayerControl::Instance()) player->OnDead(DeathType::Fall);
     } else if (other.hasTag("EndDoor")) {
-        pending("LevelModelManager::isLevelFinish");
+        if (LevelModelManager* level = LevelModelManager::Instance.get()) level->isLevelFinish = true;
     } else if (other.hasTag("Mechanism")) {
         pending("Mechanism::model");
     }
@@ -236,15 +280,14 @@ void CharacterControl::obstacleContact(Collider& other) {
         if (OnCollideCamera* knock = hit->getComponent<OnCollideCamera>()) {
             obstacle->PlaySound();
             knock->StartCollide();
-            if (GameControl* control = GameControl::instance.get(); control && control->isLevelMode)
-                pending("LevelModelManager::CompareTarget");
+            countObstacleGoal(*obstacle);
         }
         return;
     }
     lastObstacle = hit;
     sameColliderCD = kSameColliderCD;
     obstacle->GetObstacle(*this);
-    pending("LevelModelManager::AddTargetProgress");
+    countObstacleGoal(*obstacle);
     if (obstacle->triggerResult == TriggerResult::生成物体) obstacle->OnDestroy();
 }
 

@@ -19,7 +19,9 @@ class CharacterController;
 class CharacterState;
 class Collider;
 class PlayerFlags;
+class TutorialManager;
 class Running;
+class SkillControl;
 struct BuffPropInfo;
 template <class T>
 class Type;
@@ -46,6 +48,7 @@ public:
     Ref<CharacterState> characterState;  ///< the state in force; lane running after `Init`
     Ref<Character> character;
     Ref<Running> running;
+    Ref<SkillControl> skillControl;          ///< the runner's skill runner; found at `Init` when unset
     Ref<CharacterState> splineRun, pathRun;  ///< may be empty
     float speed = 0;                         ///< actual forward speed, units a second
     float verticalSpeed = 12;                ///< jump take-off speed, units a second
@@ -73,6 +76,7 @@ public:
     float curBuffTime = 0, buffDuration = 1;
     Ref<CharacterController> charCtrl;
     float fixErrorStep = 0;
+    Ref<TutorialManager> tutorialManager;  ///< the run's gesture tutorial, set at `Init`
     Ref<SceneObject> lastObstacle;
     float sameColliderCD = 0;
     bool changeCharacterState = false;

@@ -1,5 +1,6 @@
 #include "run/core/game_control.h"
 
+#include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -9,16 +10,28 @@
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
+#include "run/core/pendra_ui_game_interface.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
+#include "run/core/start_cg_ctrl.h"
+#include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/item_drop_mgr.h"
+#include "ui/hud/random_mission_manager.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/tasks/task_manager.h"
 
 namespace {
 /// Seconds between Running and hiding the loading panel.
@@ -30,6 +43,7 @@ void GameControl::describe(Type<GameControl>& type) {
     type.field("isLevelMode", &GameControl::isLevelMode);
     type.field("playerId", &GameControl::playerId);
     type.field("levelId", &GameControl::levelId);
+    type.field("startCGCtrl", &GameControl::startCGCtrl);
 }
 RIPPLE_TYPE(GameControl);
 
@@ -48,16 +62,27 @@ void GameControl::onDestroyed() {
 }
 
 void GameControl::onStart() {
-    pending("KqUIInterface::SetUIInterface");
+    if (KqUIInterface* facade = KqUIInterface::instance.get())
+        facade->SetUIInterface(std::make_shared<PendraUIGameInterface>());
     // A run left during a flight must not start the next in its framing.
     Master::gameMode = GameMode::NormalRun;
+    tutorialManager = TutorialManager::instance;
+    if (!startCGCtrl) startCGCtrl = findComponent<StartCGCtrl>();
     groundManger = GroundManager::Instance();
     spawnManager = SpawnManager::Instance();
     assetManager = AssetManager::instance();
-    pending("DataController::initGameData");
+    if (DataController* root = DataController::instance.get()) root->initGameData();
     if (isLevelMode) {
-        pending("LevelModelManager::Initialize");
-        if (GroundManager* ground = groundManger.get()) ground->InitLevelModel(levelId);
+        LevelModelManager* level = LevelModelManager::Instance.get();
+        if (level) level->Initialize();
+        if (ModelLevelManager* levels = ModelLevelManager::instance()) {
+            Console::info("开始场景编号:{}", levels->SceneID() + 1);
+            if (GroundManager* ground = groundManger.get()) ground->startSceneId = levels->SceneID() + 1;
+        }
+        if (GroundManager* ground = groundManger.get())
+            ground->InitLevelModel(level ? level->levelID : levelId);
+        if (level && level->IsFishLevel()) pending("GameControl::fishPrefab");
+        if (TutorialManager* tutorial = tutorialManager.get()) tutorial->Init();
     }
     playerControl = PlayerControl::Instance();
     if (PlayerControl* player = playerControl.get()) player->characterData.onStartGame();
@@ -71,7 +96,7 @@ void GameControl::OnRoadLoaded() {
 }
 
 void GameControl::OnSpawnLoaded() {
-    if (GroundManager* ground = groundManger.get()) ground->Initialize(false);
+    if (GroundManager* ground = groundManger.get()) ground->Initialize(TutorialManager::IsTutorial());
     PlayerControl* player = playerControl.get();
     if (!player) return;
     // The boat assembly builds the player's model, enables the player and
@@ -89,8 +114,10 @@ void GameControl::OnSpawnLoaded() {
 void GameControl::OnPlayerCreated() { StartCG(); }
 
 void GameControl::StartCG() {
-    pending("StartCGCtrl::StartCG");
-    StartGame();
+    if (StartCGCtrl* opening = startCGCtrl.get())
+        opening->StartCG();
+    else
+        StartGame();
     if (MusicManager* music = MusicManager::instance.get()) music->PlayBGM1();
 }
 
@@ -99,22 +126,42 @@ void GameControl::StartGame() { start(DoStartGame(), "DoStartGame"); }
 Routine GameControl::DoStartGame() {
     Master::SetState(GameState::Running);
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
+    if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
+        if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);
+        if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
+    }
     pending("BossManager::Init");
-    pending("SkillManager::Initialize");
-    pending("ItemDropMgr::LevelInit");
+    if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
+    ItemDropMgr::LevelInit();
+    if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
+        tasks->onGameStart();
+        // An endless run (no level goal in the scene) counts as a game started.
+        if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
+    }
+    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::PassiveSkill");
     co_await seconds(kLoadingPanelDelay);
+    if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
 }
 
 void GameControl::ShowGameUI() {
     UIManager* panels = UIManager::instance.get();
     if (!panels) return;
     panels->HidePanel("SkipCGPanel", false);
-    pending("TutorialManager::isTutorial");
-    if (isLevelMode) pending("LevelModelManager::InitLevelModelUI");
-    pending("KqUIInterface::UsePrivilege");
+    const bool tutorial = tutorialManager && tutorialManager->isTutorial;
+    if (tutorial) panels->ShowPanel("TutorialPanel", 0);
+    if (isLevelMode && !tutorial) {
+        if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
+        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) pending("GameControl::ShowStory");
+    }
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
 }
 
-void GameControl::onTaskProgress(int, int) { pending("TaskManager::onTaskProgress"); }
+void GameControl::onTaskProgress(int type, int param) {
+    TaskManager* tasks = TaskManager::instance.get();
+    if (!tasks) return;
+    const GameModelTask mode = isLevelMode ? GameModelTask::冒险模式 : GameModelTask::无尽模式;
+    tasks->onTaskProgress(static_cast<TaskType>(type), param, static_cast<int>(mode));
+}
 
 void GameControl::ResetGame() {
     GroundManager* ground = groundManger.get();
@@ -132,7 +179,7 @@ void GameControl::ResetGame() {
         life->Resurrection();
     }
     Master::SetState(GameState::Running);
-    pending("LevelModelManager::Initialize");
+    if (LevelModelManager* level = LevelModelManager::Instance.get()) level->Initialize();
     AnimatorEvent run(AnimatorEventType::Run);
     GameEventDispatcher::dispatcherEvent(player, run);
     if (SpawnManager* spawn = spawnManager.get()) spawn->ClearMusicItem();

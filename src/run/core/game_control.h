@@ -14,6 +14,8 @@ class GroundManager;
 class PlayerControl;
 class PlayerFlags;
 class SpawnManager;
+class StartCGCtrl;
+class TutorialManager;
 template <class T>
 class Type;
 
@@ -34,6 +36,8 @@ public:
     Ref<SpawnManager> spawnManager;
     Ref<AssetManager> assetManager;
     Ref<PlayerControl> playerControl;
+    Ref<TutorialManager> tutorialManager;
+    Ref<StartCGCtrl> startCGCtrl;  ///< the opening; may be empty
 
     /// True when the run scene was opened without the front end.
     static bool isRunFromGame();

@@ -9,6 +9,7 @@
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/math/math.h"
 #include "engine/physics/character_controller.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
@@ -19,12 +20,16 @@
 #include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/run_effects.h"
 #include "run/core/running.h"
+#include "run/core/tutorial_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/result/game_over_ui.h"
 
 namespace {
 
@@ -57,6 +62,7 @@ void PlayerControl::describe(Type<PlayerControl>& type) {
     type.field("newAddSpeedPer10s", &PlayerControl::newAddSpeedPer10s);
     type.field("newMaxSpeed", &PlayerControl::newMaxSpeed);
     type.field("tutorialSpeed", &PlayerControl::tutorialSpeed);
+    type.field("deathGonEffectPrefab", &PlayerControl::deathGonEffectPrefab);
     type.field("respondTime", &PlayerControl::respondTime);
     type.field("clearObstacleDistance", &PlayerControl::clearObstacleDistance);
 }
@@ -118,6 +124,9 @@ void PlayerControl::onUpdate() {
 
 void PlayerControl::UpdateLate() {
     if (!Master::IsMoving()) return;
+    // A hint that waits for its swipe brings the player to a stop.
+    if (TutorialManager* tutorial = TutorialManager::instance.get(); tutorial && tutorial->isWaiting())
+        setCurrentSpeed(math::lerp(currentSpeed(), 0.0f, tutorialSpeed * Time::delta()));
     if (CharacterState* state = characterState.get()) state->UpdateLate();
 }
 
@@ -143,6 +152,7 @@ void PlayerControl::UpdatePlayerTrackInfo() {
 }
 
 void PlayerControl::UpdateRunTime() {
+    if (TutorialManager* tutorial = TutorialManager::instance.get(); tutorial && tutorial->isTutorial) return;
     const float dt = Time::delta();
     if (!pauseRunTime) {
         DynamicData::setRunTime(DynamicData::RunTime() + dt);
@@ -167,8 +177,9 @@ float PlayerControl::runSpeedAt(float runTime) const {
 
 bool PlayerControl::isSpeedHeld() const {
     if (Master::gameState == GameState::LevelComplete || isHeldByUFO) return true;
-    pending("TutorialManager::isEnableInput");  // a tutorial waiting for its gesture slows to a stop
-    return false;
+    // A tutorial's hint waiting for its gesture slows the player to a stop.
+    TutorialManager* tutorial = TutorialManager::instance.get();
+    return tutorial && tutorial->isWaiting();
 }
 
 void PlayerControl::UpdateRunSpeed() {
@@ -193,12 +204,12 @@ void PlayerControl::fixOutRoad() {
     OnDead(DeathType::Fall);
     GameControl* control = GameControl::instance.get();
     if (control && control->isLevelMode) {
-        pending("LevelModelManager::OnLevelFail");
+        if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnLevelFail();
         return;
     }
     Master::SetState(GameState::Pause);
-    pending("GameRunUI::Hide");
-    pending("GameOverUI::Show");
+    GameRunUI::Hide();
+    GameOverUI::Show(false);
 }
 
 void PlayerControl::changeTargetTrackId(int trackId) {

@@ -11,11 +11,13 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/data/templates.h"
 #include "run/core/character_control.h"
 #include "run/track/track_info.h"
 
 struct EventSender;
 class GameEvent;
+class ShipsControl;
 template <class T>
 class Type;
 
@@ -44,6 +46,7 @@ public:
     float respondTime = 0.5f;  ///< look-ahead read by moving obstacles, seconds
     int equipId = 0;
     float clearObstacleDistance = 100;
+    TemplateRef deathGonEffectPrefab;  ///< the resurrection effect; may be empty
     /// Set by an obstacle cleared at the next resurrection; called once then.
     std::function<void(float)> resurrectClearObstcleEvent;
     EnemyTrackInfo playerTrackInfo;
@@ -110,6 +113,18 @@ public:
     void SetResurrectDistance(const SceneObject* point);
     bool isCanGoOn();
     bool IsPetGoOn() const;
+    /// The pet can stand in: it exists beside the player.
+    bool IsPetGoOnPossible() const;
+    /// The pet follows, not replacing the player, in a level that is not an enemy level.
+    bool IsPetFollowPlayer() const;
+    void PetGoOnEvent();
+    /// Relays to the current role; with `flag` false only asks whether that is possible now.
+    bool PlayerRelay(bool flag);
+    // The death shows of the knock-away and the push against the screen, and their undoing.
+    void characterMoveToCamera();
+    void characterMoveOutCamera();
+    void cheacterMoveOutScene();
+    void cheacterMoveInScene();
     void ClearNearObstacles();
     bool isDeadInAir() const { return false; }
 
@@ -123,5 +138,10 @@ private:
     void animatorEvent(int type, int param);
     void taskProgress(int type, int param);
     Routine doMoveToTargetTrack(float turnSpeed);
+    Routine RelayCoroutine();
+    ShipsControl* playerShips() const;
+    void restoreContainer();
+    /// The resurrection effect under the player for 2 s, turned by `localEuler` degrees.
+    void showResurrectEffect(glm::vec3 localEuler);
     static inline Ref<PlayerControl> instance_;
 };

@@ -1,11 +1,14 @@
 // The player's death path: the show, the wait, the decision and the resurrection.
 #include <cmath>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
@@ -16,12 +19,20 @@
 #include "run/core/character_state.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/core/running.h"
+#include "run/core/tutorial_manager.h"
 #include "run/skills/player_model_controller.h"
+#include "run/skills/ships_control.h"
 #include "run/track/ground_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/ui_companion_upgrade.h"
 
 namespace {
 
@@ -43,6 +54,16 @@ bool hasPanelManager() {
     return false;
 }
 
+bool hasHud() { return GameRunUI::instance != nullptr; }
+
+/// Where the death shows put the player container, in its parent's space.
+constexpr glm::vec3 kPushedToScreen{-0.03f, 1.15f, 0.77f};
+constexpr glm::vec3 kKnockedAway{0, 6, -6};
+constexpr float kKnockedAwayTime = 1;
+/// Seconds the resurrection effect lasts; the relay's is turned to face the camera.
+constexpr float kResurrectEffectTime = 2;
+constexpr glm::vec3 kRelayEffectRotation{90, -180, 0};
+
 }  // namespace
 
 void PlayerControl::OnDead(DeathType type) {
@@ -59,9 +80,9 @@ void PlayerControl::OnDead(int code) {
 
 void PlayerControl::playerDead(int code) {
     Console::info("死啦！！！{}", enumInfoOf<DeathType>().nameOf(code));
-    if (code == int(DeathType::KnockedAway) || code == int(DeathType::PushedToScreen))
-        pending("ShipsControl::PlayerContainer");
-    pending("TutorialManager::hideCurTutorialTip");
+    if (code == int(DeathType::KnockedAway)) cheacterMoveOutScene();
+    if (code == int(DeathType::PushedToScreen)) characterMoveToCamera();
+    if (TutorialManager* tutorial = TutorialManager::instance.get()) tutorial->hideCurTutorialTip();
     animatorEvent(kAnimatorDead, code);
 }
 
@@ -71,8 +92,8 @@ void PlayerControl::IfDeath(bool enabled) {
     if (!isGameOver) {
         isGameOver = true;
         // Automatic resurrections come from the role's bonuses, granted only from the front end.
-        pending("RoleManager::PlayerResurrectAdd");
-        isAutoResurrect = false;
+        isAutoResurrect =
+            RoleManager::instance().PlayerResurrectAdd(GameDataManager::getVali(G_DataType::Resurrect_Count));
     }
     DieTime += Time::delta();
     if (DieTime > kDeathWait && Master::gameState != GameState::Pause) GameOver();
@@ -89,36 +110,130 @@ void PlayerControl::GameOver() {
         pending("SkillControl::UseDriverSkill");
         return;
     }
-    pending("TutorialManager::isTutorial");
+    if (TutorialManager* tutorial = TutorialManager::instance.get(); tutorial && tutorial->isTutorial) {
+        Resurrection(false, true);
+        return;
+    }
     GameControl* control = GameControl::instance.get();
     const bool levelMode = control && control->isLevelMode;
-    if (levelMode) pending("GameRunUI::instance");
+    if (levelMode && hasHud() && !isPetGoOn) {
+        Master::SetState(GameState::Pause);
+        if (!IsPetGoOnPossible()) {
+            // Without a pet the companion purchase opens first; not bought, the level's death handling.
+            UICompanionUpgrade::Show(
+                nullptr, true,
+                [](bool) {
+                    if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
+                },
+                true);
+            return;
+        }
+        isPetGoOn = true;
+        // The HUD plays the relay and calls PetGoOnEvent at its end.
+        GameRunUI::instance->game_showPetRelay([] {
+            if (PlayerControl* player = PlayerControl::Instance()) player->PetGoOnEvent();
+        });
+        return;
+    }
     Master::SetState(GameState::Pause);
     if (!levelMode && GameDataManager::getVali(G_DataType::Resurrect_Count) > kMaxEndlessResurrections) {
-        pending("GameRunUI::Hide");
-        pending("GameOverUI::Show");
+        GameRunUI::Hide();
+        GameOverUI::Show(false);
     } else if (hasPanelManager()) {
-        pending(levelMode ? "LevelModelManager::OnPlayerDie" : "PushUI::Show");
+        if (!levelMode)
+            pending("PushUI::Show");
+        else if (LevelModelManager* level = LevelModelManager::Instance.get())
+            level->OnPlayerDie();
     }
 }
 
 bool PlayerControl::isCanGoOn() { return characterData.isCanGoOnWhenDied(); }
 
-bool PlayerControl::IsPetGoOn() const {
-    pending("ShipsControl::Pet_");
-    return false;
+ShipsControl* PlayerControl::playerShips() const {
+    return object().getComponentInChildren<ShipsControl>(Inactive::Include);
+}
+
+bool PlayerControl::IsPetGoOnPossible() const {
+    ShipsControl* ships = playerShips();
+    return ships && ships->Pet;
+}
+
+bool PlayerControl::IsPetGoOn() const { return IsPetGoOnPossible() && isPetGoOn; }
+
+bool PlayerControl::IsPetFollowPlayer() const {
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    return IsPetGoOnPossible() && !isPetGoOn && level && !level->IsEnemyLevel();
+}
+
+void PlayerControl::PetGoOnEvent() {
+    pending("ShipsControl::SwitchPlayerToPet");
+    Resurrection(false, false);
+}
+
+bool PlayerControl::PlayerRelay(bool flag) {
+    Running* lane = running.get();
+    if (lane && !lane->canJump()) return false;
+    PlayerModelController* body = PlayerModelController::player.get();
+    if (Animator* animator = body ? body->bodyAnimator() : nullptr)
+        if (animator->currentState().isName("Resurrection")) return false;
+    if (!flag) return true;
+    pending("ShipsControl::Relay");
+    start(RelayCoroutine(), "RelayCoroutine");
+    return true;
+}
+
+Routine PlayerControl::RelayCoroutine() {
+    co_await nextFrame();
+    animatorEvent(kAnimatorResurrection, 0);
+    showResurrectEffect(kRelayEffectRotation);
+}
+
+void PlayerControl::characterMoveToCamera() {
+    ShipsControl* ships = playerShips();
+    SceneObject* container = ships ? ships->PlayerContainer.get() : nullptr;
+    if (!container) return;
+    isPushCam = true;
+    boatPos = container->localPosition();
+    container->setLocalPosition(kPushedToScreen);
+}
+
+void PlayerControl::characterMoveOutCamera() {
+    isPushCam = false;
+    restoreContainer();
+}
+
+void PlayerControl::cheacterMoveOutScene() {
+    ShipsControl* ships = playerShips();
+    if (!ships || !ships->PlayerContainer) return;
+    isKickoff = true;
+    boatPos = ships->PlayerContainer->localPosition();
+    tween::moveLocal(ships->PlayerContainer, boatPos + kKnockedAway, kKnockedAwayTime).ease(Ease::OutCirc);
+}
+
+void PlayerControl::cheacterMoveInScene() {
+    isKickoff = false;
+    restoreContainer();
+}
+
+void PlayerControl::restoreContainer() {
+    ShipsControl* ships = playerShips();
+    if (SceneObject* container = ships ? ships->PlayerContainer.get() : nullptr)
+        container->setLocalPosition(boatPos);
 }
 
 void PlayerControl::Resurrection(bool isAddResurrectCount, bool isPlayer) {
     DynamicData::setIsPlayerDie(false);
-    if (IsPetGoOn() && isPlayer) isPetGoOn = false;
+    if (IsPetGoOn() && isPlayer) {
+        isPetGoOn = false;
+        pending("ShipsControl::SwitchPetToPlayer");
+    }
     resurrectResetPosition();
     if (resurrectClearObstcleEvent) {
         auto clear = std::move(resurrectClearObstcleEvent);
         resurrectClearObstcleEvent = nullptr;
         clear(clearObstacleDistance);
     }
-    pending("PlayerControl::deathGonEffectPrefab");
+    showResurrectEffect(glm::vec3(0));
     if (isAddResurrectCount) GameDataManager::addVal(G_DataType::Resurrect_Count, 1);
     if (Healthy* life = character ? character->healthy.get() : nullptr) {
         life->object().setActive(true);
@@ -141,6 +256,15 @@ void PlayerControl::Resurrection(bool isAddResurrectCount, bool isPlayer) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayResurrect();
     taskProgress(kTaskResurrect, 0);
     if (PlayerModelController* body = PlayerModelController::player.get()) body->Resurrection();
+    pending("BulletManager::Resurrection");
+}
+
+void PlayerControl::showResurrectEffect(glm::vec3 localEuler) {
+    if (!deathGonEffectPrefab) return;
+    SceneObject& effect = deathGonEffectPrefab.instantiate(&object());
+    effect.setLocalPosition(glm::vec3(0));
+    effect.setLocalRotation(math::euler(localEuler));
+    destroy(effect, kResurrectEffectTime);
 }
 
 void PlayerControl::OnResurrect() {
@@ -148,10 +272,8 @@ void PlayerControl::OnResurrect() {
     GroundManager* manager = GroundManager::Instance();
     const int scene = manager ? manager->GetCurMapSecenId() : 0;
     Console::info("GetCurMapSecenId:{}", scene);
-    if (isPushCam || isKickoff) {
-        pending("ShipsControl::PlayerContainer");
-        isPushCam = isKickoff = false;
-    }
+    if (isPushCam) characterMoveOutCamera();
+    if (isKickoff) cheacterMoveInScene();
     if (scene == kLiftScene)
         object().setPosition(object().position() + glm::vec3(0, kLift, 0));
     else

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/camera_follow.h"
 #include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 
 void WinCamera::describe(Type<WinCamera>& type) {
@@ -64,7 +65,12 @@ void WinCamera::PlayAnimation() {
 
 void WinCamera::ShowStory() {
     if (GameControl::isRunFromGame()) return;
-    pending("LevelModelManager::IsLevelComplete");
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (!level || !level->IsLevelComplete()) return;
+    if (Animation* clips = ani.get())
+        if (AnimationState* state = clips->state(clips->clip)) state->speed = 0;
+    if (PlayerControl* player = PlayerControl::Instance()) player->StopRun();
+    pending("UISpeak::Show");
 }
 
 void WinCamera::StoryCallBack() {
@@ -73,7 +79,12 @@ void WinCamera::StoryCallBack() {
     if (PlayerControl* player = PlayerControl::Instance()) player->RestRun();
 }
 
-void WinCamera::PlayHappy() { pending("LevelModelManager::isLevelFinish"); }
+void WinCamera::PlayHappy() {
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (!level) return;
+    level->isLevelFinish = true;
+    level->PlayFinishAni();
+}
 
 void WinCamera::HideNpc() {
     if (!hideNpcEvt) return;

@@ -9,6 +9,7 @@
 #include "run/core/curved_shader_manager.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
@@ -16,6 +17,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace obstacle_run {
 
@@ -151,12 +153,21 @@ void debuffProp(int) { pending("ObstacleDebuffInfo::HitProp"); }
 void playCoinSound() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayCoin();
 }
-void showTreasureLabel() { pending("GameRunUI::ShowGetTreasure"); }
-void showSeaCardView() { pending("GameRunUI::ShowGetSeaCard"); }
+void showTreasureLabel() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowGetTreasure();
+}
+void showSeaCardView() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowGetSeaCard();
+}
 bool panelManagerExists() {
     pending("UIManager::instance");
     return true;
 }
-void pickupGoal(int) { pending("LevelModelManager::CompareTarget"); }
+void pickupGoal(int kind) {
+    GameControl* control = GameControl::instance.get();
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (control && control->isLevelMode && level && level->CompareTarget(LevelType::GetPickup, kind))
+        level->AddLevelTargetProgress(1);
+}
 
 }  // namespace obstacle_run

@@ -18,6 +18,7 @@
 #include "run/core/character.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
@@ -63,13 +64,12 @@ void PlayerModelController::init(CharacterControl* runner, bool) {
     if (charactorCtrl.get() == PlayerControl::Instance()) player = this;
     pending("CharacterControl::characterModelCtrl");
     getAnimatorCtrl();
-    if (!levelMode()) SetRiverController();
-    pending("LevelModelManager::IsFishLevel");
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (!levelMode() || (level && level->IsFishLevel())) SetRiverController();
     SceneObject* fly = FindChildByName(&object(), "FlyBone");
     flyerBoneTrans = fly ? fly : &object();
     if (PlayerControl* p = PlayerControl::Instance()) {
-        pending("LevelModelManager::IsEnemyLevel");
-        p->isDirKey = levelMode();
+        p->isDirKey = levelMode() && !(level && (level->IsEnemyLevel() || level->IsFishLevel()));
     }
 }
 
@@ -355,8 +355,8 @@ void PlayerModelController::showSkateBoard() { show(skateBoardTrans, true); }
 bool PlayerModelController::IsSkateBoardController() const { return has(skateBoardControl); }
 
 int PlayerModelController::GetRunType() const {
-    pending("LevelModelManager::IsEnemyLevel");
-    return 0;
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    return level && level->IsEnemyLevel() ? 1 : 0;
 }
 
 bool PlayerModelController::IsPlayDoubleStunt() const {

@@ -15,6 +15,7 @@
 #include "run/core/character.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/skills/player_model_controller.h"
 
@@ -117,7 +118,8 @@ void ShipsControl::createPlayer() {
         body->init(runner, false);
         body->UpdateSkin(skinId);
     }
-    pending("LevelModelManager::IsEnemyLevel");
+    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
+        pending("ShipsControl::PutOnGun");
     if (Healthy* life = healthy.get()) life->RefreshRenderers();
     if (onPlayerInitCallback) {
         OnPlayerInitCallback call = std::move(onPlayerInitCallback);
@@ -132,6 +134,7 @@ void ShipsControl::createPet() {
     destroy(Pet);
     Pet = nullptr;
     if (petId < 0 || !(GameControl::instance && GameControl::instance->isLevelMode)) return;
+    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsFishLevel()) return;
     pending("ModelLoader::LoadModel");
 }
 
@@ -183,8 +186,8 @@ void ShipsControl::SetShipSite(int i) {
 void ShipsControl::CreateCoat(bool forceCreate) {
     if (coat) return;
     const bool levelMode = GameControl::instance && GameControl::instance->isLevelMode;
-    pending("LevelModelManager::IsFishLevel");
-    if (!forceCreate && levelMode) return;
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (!forceCreate && levelMode && !(level && level->IsFishLevel())) return;
     SceneObject* bone = PlayerModelController::FindChildByName(&object(), "xx_coat");
     if (!bone || !content::templateExists("Coat/Coat_1")) {
         Console::warning("coat: no \"xx_coat\" bone or \"Coat/Coat_1\" template");

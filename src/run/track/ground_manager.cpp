@@ -10,6 +10,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
@@ -74,7 +75,10 @@ void GroundManager::onUpdate() {
 // ---------------------------------------------------------------- laying
 
 void GroundManager::Initialize(bool tutorial) {
-    pending("LevelModelManager::levelType");
+    // A boss war lays its own road.
+    if (LevelModelManager* level = LevelModelManager::Instance.get();
+        level && level->type == LevelType::BossWar)
+        return;
     groundType = GroundType::Normal;
     isTutorial = tutorial;
     if (!track_run::isLevelMode()) pending("FishCountManager::game_isShoalOfFish");

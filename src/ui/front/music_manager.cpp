@@ -10,6 +10,8 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/rider.h"
+#include "ui/collection/rider_manager.h"
 #include "ui/framework/ui_manager.h"
 
 void AddCoinPitchConfig::describe(Type<AddCoinPitchConfig>& type) {
@@ -434,8 +436,12 @@ void MusicManager::PlaySelectRider(int riderId) {
     bool owned = ItemManager::instance && ItemManager::instance->GetItem(id).Count() >= 1;
     const Clips* other = &riderNoBuy;
     if (owned) {
-        // Whether the rider is at its maximum level needs the rider records.
-        pending("RiderManager::getRider");
+        auto rider = RiderManager::instance().getRider(id);
+        if (rider && ItemManager::instance->GetItem(id).Level() >= rider->maxLevel) {
+            // At its top a rider always plays its idle clip.
+            jingle(idle, "缺少宠物音效");
+            return;
+        }
         other = &riderNoUpgrade;
     }
     const Clip& alternative = entry(*other);

@@ -9,7 +9,10 @@
 #include "engine/storage/save_store.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/time_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_types.h"
@@ -162,7 +165,7 @@ void ADManager::onStart() {
     store().setInt(kSaveDaysKey, today);
     for (VideoController& c : videoConList) c.SaveWatchTimes = 0;
     saveWatchTimes();
-    pending("RoleManager::GetRoleAttrs");  // each role's try count back to 0
+    for (const auto& role : RoleManager::instance().GetRoleAttrs()) ResetTryRole(role->itemID);
     store().setInt(kHubDiamondTimesKey, 0);
     if (HubWatchVideoFreeRewardType() == 1) store().setInt(kHubDiamondTimesKey, 1);
 }
@@ -200,7 +203,9 @@ void ADManager::SetShowWatchVideo(VideoSite site, bool rewardPanel, std::functio
         const std::vector<ItemData> rewards = c.rewardList;
         if (ItemManager* items = ItemManager::instance.get())
             for (const ItemData& reward : rewards) items->AddItem(reward.itemID, reward.count);
-        if (rewardPanel) pending("UIGetRewardShow::Show");
+        if (rewardPanel)
+            UIGetRewardShow::Show(
+                rewards, false, 0, [] {}, true, AdType::video);
         if (resultAC) resultAC();
     });
 }
@@ -243,11 +248,11 @@ bool ADManager::CheckVideoWatchTimeOver(VideoSite site) {
     return c.MaxTimes != -1 && c.SaveWatchTimes >= c.MaxTimes;
 }
 
-bool ADManager::CheckCanTryRole([[maybe_unused]] int roleId) const {
-    // A role not owned, with fewer than `MaxTryRoleTime` tries today; ownership
-    // belongs to the role records, so until they answer no try is offered.
-    pending("RoleAttr::isGet");
-    return false;
+bool ADManager::CheckCanTryRole(int roleId) const {
+    // A role not owned, with fewer than `MaxTryRoleTime` tries today.
+    auto role = RoleManager::instance().getRoleAttr(roleId);
+    if (!role || role->isGet()) return false;
+    return store().getInt(tryRoleKey(roleId), 0) < MaxTryRoleTime;
 }
 
 void ADManager::SetTryRole(int roleId) {

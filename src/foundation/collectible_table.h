@@ -1,0 +1,69 @@
+// Reading the rows of collectible tables (roles, pets, riders, gear, ships,
+// skills): the "," separated per-level lists they carry, the bonus blocks in
+// them, and entering rows under their key.
+//
+// A table can be replaced by a download, so nothing here trusts it: a list
+// part that does not read is reported and left out, a read outside a list
+// answers the caller's fallback, and of two rows with one key the first stays.
+//
+// Bonus lists hold one block of `maxLevel` ids per bonus index. A kind with
+// rebirth holds one such group of blocks per stage, the groups split by "#".
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/ordered_map.h"
+
+namespace collectible {
+
+/// Called with a list part that does not read as a number.
+using BadPart = std::function<void(std::string_view part)>;
+
+/// The integers of `text` split at `separator`, in order; an empty text gives none.
+std::vector<int> parseInts(std::string_view text, const BadPart& bad = {}, char separator = ',');
+/// The same for decimals (times in seconds, distances).
+std::vector<float> parseFloats(std::string_view text, const BadPart& bad = {}, char separator = ',');
+
+/// Entry `index`, or `fallback` outside the list.
+int at(const std::vector<int>& list, int index, int fallback);
+float at(const std::vector<float>& list, int index, float fallback);
+/// Entry `index` clamped into the list (negative reads the first); `fallback` for an empty list.
+int clamped(const std::vector<int>& list, int index, int fallback);
+
+/// Bonus `index` at `level` (from 1) of a kind without rebirth:
+/// entry `index × maxLevel + level − 1`; `fallback` outside the list or for
+/// a level outside 1 … maxLevel.
+int bonusAt(const std::vector<int>& list, int level, int index, int maxLevel, int fallback);
+
+/// Stage groups of a kind with rebirth: `text` split at "#", each group parsed.
+std::vector<std::vector<int>> parseStages(std::string_view text, const BadPart& bad = {});
+/// Bonus `index` at `level` (from 1): group (level − 1) / maxLevel, entry
+/// ((level − 1) mod maxLevel) + index × maxLevel; `fallback` outside.
+int stageBonusAt(const std::vector<std::vector<int>>& groups, int level, int index, int maxLevel,
+                 int fallback);
+
+/// Writes "TABLE: KEY repeated; the first row is kept" to the log.
+void logRepeatedKey(std::string_view table, int key);
+
+/// The rows of a table under their key, in table order, each shared so that a
+/// screen may keep one across a reload. A later row with a key already
+/// entered is logged and left out.
+template <class Row, class KeyOf>
+OrderedMap<int, std::shared_ptr<Row>> byKey(std::vector<Row>& rows, KeyOf keyOf, std::string_view table) {
+    OrderedMap<int, std::shared_ptr<Row>> keyed;
+    for (Row& row : rows) {
+        const int key = keyOf(row);
+        if (keyed.contains(key)) {
+            logRepeatedKey(table, key);
+            continue;
+        }
+        keyed.set(key, std::make_shared<Row>(std::move(row)));
+    }
+    return keyed;
+}
+
+}  // namespace collectible

@@ -1,0 +1,39 @@
+#include "ui/collection/collectible_row.h"
+
+#include "foundation/item.h"
+#include "foundation/item_manager.h"
+#include "ui/framework/ui_manager.h"
+
+Item CollectibleRow::inventoryItem(int itemId) {
+    if (ItemManager* items = ItemManager::instance.get())
+        if (const Item* entry = items->find(itemId)) return *entry;
+    return ItemManager::CloneItem(itemId, 0, 0);
+}
+
+Item CollectibleRow::Iitem() const { return inventoryItem(rowItemId()); }
+
+bool CollectibleRow::isGet() { return Iitem().Count() > 0; }
+
+void CollectibleRow::dealSuccess(DealReason reason, int toLevel) { applyDeal(reason, toLevel); }
+
+bool CollectibleRow::applyDeal(DealReason reason, int toLevel) {
+    ItemManager* items = ItemManager::instance.get();
+    if (!items) return false;
+    const int id = rowItemId();
+    switch (reason) {
+        case DealReason::Unlock: {
+            // Whatever the count was, an unlocked item is held once.
+            items->AddItem(id, 1 - items->GetItem(id).Count());
+            items->UpgradeItemTo(id, toLevel);
+            if (UIManager* panels = UIManager::instance.get())
+                panels->showAlertTip("恭喜您解锁 " + items->GetItem(id).name);
+            return true;
+        }
+        case DealReason::Upgrade:
+        case DealReason::QuickUpgrade:
+            items->UpgradeItemTo(id, toLevel);
+            return true;
+        default:
+            return false;
+    }
+}

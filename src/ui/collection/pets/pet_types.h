@@ -1,0 +1,46 @@
+// The results, modes and events of the pet module. The numbers are stored or
+// passed to the game interface: never renumber them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/game_event.h"
+
+enum class FeedResult : int { InsufficientFood = 0, ReachToMaxLevel = 1, EvoLimited = 2, Success = 3 };
+enum class EvoResult : int { InsufficientPet = 0, NonQualified = 1, Success = 2 };
+enum class EvoMode : int { Normal = 0, Advanced = 1 };
+/// Why the pet module asks the game interface to start a payment.
+enum class PetPayReason : int {
+    None = 0,
+    Buy_Food_1 = 1,
+    Buy_Food_2 = 2,
+    Buy_Pet_Net = 3,
+    Evolue_Pet = 4,
+    Evolue_Pet_Super = 5,
+    Buy_Egg_Normal = 6,
+    Buy_Egg_Super = 7,
+};
+
+/// The carried pet changed (item ids, −1 for none); one instance reused.
+struct OnPetEquipChangeEvent : GameEvent {
+    static constexpr std::string_view EVT_TAG = "OnPetEquipChangeEvent";
+    OnPetEquipChangeEvent(int cur = -1, int pre = -1)
+        : GameEvent(std::string(EVT_TAG)), curPetId(cur), prePetId(pre) {}
+    int curPetId;
+    int prePetId;
+};
+
+/// A pet was upgraded or unlocked during a run and is carried. It shares the
+/// player-level tag: the run rebuilds its pet on that tag.
+struct PetLevelUpEvent : GameEvent {
+    static constexpr std::string_view EVT_TAG = "PlayerLevelUpEvent";
+    PetLevelUpEvent() : GameEvent(std::string(EVT_TAG)) {}
+};
+
+/// The player picked up a pet prop in a run.
+struct PickUpPetEvent : GameEvent {
+    static constexpr std::string_view Evt_Tag = "PickUpPetEvent";
+    explicit PickUpPetEvent(int pet = -1) : GameEvent(std::string(Evt_Tag)), petId(pet) {}
+    int petId;
+};

@@ -1,0 +1,338 @@
+#include "ui/levels/level_model_interface.h"
+
+#include <cmath>
+
+#include "engine/core/pending.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/item_id.h"
+#include "foundation/item_manager.h"
+#include "foundation/pay_config_item.h"
+#include "foundation/player_utils.h"
+#include "foundation/sorvik_log.h"
+#include "ui/collection/rider.h"
+#include "ui/collection/rider_manager.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/ui_strenthen.h"
+#include "ui/framework/notice_ui.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/game_helper_enums.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/load_game_scene_ui.h"
+#include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
+#include "ui/hub/select_screen_panel.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/levels/model_level_message.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_pause_panel.h"
+#include "ui/teach/guid_manager.h"
+
+namespace {
+
+MusicManager* music() { return MusicManager::instance.get(); }
+
+}  // namespace
+
+std::string MethodHelper::getItemSpriteName(int itemID) {
+    if (itemID == s_itemID) return s_spriteName;
+    ++lookups_;
+    ItemManager* items = ItemManager::instance.get();
+    const Item item = items ? items->GetItem(itemID) : Item(itemID);
+    // Riders show the small logo of their record; weapons will once theirs are there.
+    if (item.tag == "rider")
+        if (auto rider = RiderManager::instance().getRider(itemID)) {
+            s_itemID = itemID;
+            s_spriteName = rider->smallLogo;
+            return s_spriteName;
+        }
+    if (item.tag == "equipment") pending("EquipmentManage::getEquipmentByItemID");
+    s_itemID = itemID;
+    s_spriteName = item.spriteName;
+    return s_spriteName;
+}
+
+void LevelModelInterface::PurchaseDiamond() { pending("StoreUI::Show"); }
+
+void LevelModelInterface::PurchaseCoin() { pending("StoreUI::Show"); }
+
+void LevelModelInterface::EnterModelLevel() {
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    std::shared_ptr<ModelLevelMessage> row = levels ? levels->getModelLevelMessage() : nullptr;
+    const int scene = row && row->levelType == kBossWarType ? kBossWarScene : kLevelScene;
+    SorvikLog::Log("EnterModelLevel scene ", scene);
+    // The loading panel's pool name becomes "GAME", then the level scene loads.
+    LoadGameSceneUI::PanelPoor = "GAME";
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GoToLevelModelScene();
+}
+
+void LevelModelInterface::EndEndless() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoGameScene();
+}
+
+void LevelModelInterface::OnGameOver(int onGameOver) {
+    RoleManager::instance().ResetTryRole();
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
+    pending("PushUI::Hide");
+    GameRunUI::Hide();
+    // 0 the select screen, 1 scene building, 2 the activities.
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoMenuScene(onGameOver);
+}
+
+void LevelModelInterface::UpdatePlayer(bool) { pending("UpgradeInGame::Show"); }
+
+void LevelModelInterface::ContinueGame() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->PlayerResurrection();
+}
+
+void LevelModelInterface::ChallengeZeroStar() {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    ItemManager* items = ItemManager::instance.get();
+    if (!facade) return;
+    if (items) items->AddItem(ItemID::Coin, facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin));
+    facade->ShowTipUI(false);
+}
+
+void LevelModelInterface::BuyPermanentPhysical(ItemID, int, CallBack_Void_B buyResult) {
+    payCallBack = std::move(buyResult);
+}
+
+void LevelModelInterface::GamePanelOnClose() {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (facade && facade->PauseGame()) GamePausePanel::Show();
+}
+
+void LevelModelInterface::SendGameOverLog(bool) {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade) return;
+    facade->SaveGameStateAndPause();
+    GameDataManager::setVal(G_DataType::Score_Game, facade->GetPlayerRunScoreWithAdd());
+}
+
+void LevelModelInterface::StopBGMWhenModelLevelGameOver() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->SaveGameStateAndPause();
+    if (MusicManager* m = music()) m->StopBGM();
+}
+
+void LevelModelInterface::BackModelLevelListAndShow() { pending("UIMain::Show"); }
+
+void LevelModelInterface::PlayGameResultVoice() {
+    if (MusicManager* m = music()) m->PlayGameOver();
+}
+
+void LevelModelInterface::PlayMusic(PlayMusicID type) {
+    MusicManager* m = music();
+    if (!m) return;
+    switch (type) {
+        case PlayMusicID::获得奖励:
+            m->PlayGetReward();
+            break;
+        case PlayMusicID::切换界面:
+            m->PlayChangePage();
+            break;
+        case PlayMusicID::按钮点击:
+            m->PlayButtonClick();
+            break;
+        case PlayMusicID::返回按钮:
+            m->PlayBackButtonClick();
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelModelInterface::OnReachStar(int star) {
+    constexpr int kStarCombo = 3, kCoinReward = 0, kComboNum = 100;
+    GameRunUI* hud = GameRunUI::instance.get();
+    if (star <= 2 && hud) hud->ShowCombo(kStarCombo, kCoinReward, star, kComboNum);
+}
+
+int LevelModelInterface::GetCoinAdd(bool withAdd) {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade) return 0;
+    return withAdd ? facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin)
+                   : facade->GetPlayerSingleRoundCurrencyAdd(ItemID::Coin);
+}
+
+void LevelModelInterface::BackToMenu() {
+    SelectScreenPanel::Show(0, false);
+    pending("PackagePushManage::Show");
+}
+
+bool LevelModelInterface::ShowFingerInButton() { return DataController::GetShowFingerInButton(false); }
+
+bool LevelModelInterface::DropBox() {
+    pending("ControlManager::remote switch");
+    return false;
+}
+
+float LevelModelInterface::getRewardNumic() {
+    pending("AdditionManager::CalcRewardNumicResult");
+    return 0;
+}
+
+float LevelModelInterface::getRewardRate() {
+    pending("AdditionManager::CalcRewardRateResulet");
+    return 0;
+}
+
+float LevelModelInterface::getLettryFreeNumic() {
+    pending("AdditionManager::CalcLettryFreeResult");
+    return 0;
+}
+
+ItemID LevelModelInterface::getRoleItemID() { return ItemID(RoleManager::instance().curRoleID()); }
+
+void LevelModelInterface::setRoleItemID(ItemID id) { RoleManager::instance().setCurRoleID(int(id)); }
+
+bool LevelModelInterface::startSpeak(int, CallBack_Void c) {
+    // The level dialogue is switched off: it answers at once.
+    pending("UISpeak::Show");
+    if (c) c();
+    return false;
+}
+
+bool LevelModelInterface::isSpeak(int) {
+    pending("SpeakSystem::isVisit");
+    return true;
+}
+
+void LevelModelInterface::clearAllStar() { pending("UIBigWheelManager::clearAllStars"); }
+
+void LevelModelInterface::ShowNotice(const std::string& message, const std::string&,
+                                     CallBack_Void_B onPageResult) {
+    NoticeUI::Show(message, std::move(onPageResult), -1, -1);
+}
+
+Item LevelModelInterface::GetCardVipReward() { return DataController::GetCardVipReward(); }
+
+std::string LevelModelInterface::GetPayItemAnnotate(const PayConfigItem& payItem) {
+    return DataController::GetAnnotateText(&payItem, false);
+}
+
+CardType LevelModelInterface::GetRewardShowType(CardType defaultVal) {
+    return DataController::GetRewardShowType(defaultVal);
+}
+
+int LevelModelInterface::getCurRoleID() { return int(getRoleItemID()); }
+
+void LevelModelInterface::setGameBuyShow(bool bl) { PlayerUtils::Save(kGameBuyShowKey, bl ? 1 : 0); }
+
+bool LevelModelInterface::isGameBuyShow() { return PlayerUtils::GetInt(kGameBuyShowKey, 0) == 1; }
+
+int LevelModelInterface::getGameBuyID() { return PlayerUtils::GetInt(kGameBuyIdKey, 0); }
+
+void LevelModelInterface::setGameBuyID(int id) { PlayerUtils::Save(kGameBuyIdKey, id); }
+
+void LevelModelInterface::ShowUIMain() { pending("UIMain::Show"); }
+
+void LevelModelInterface::ShowVIP(PayPosCustom, int, int) { pending("UIVIP::Show"); }
+
+void LevelModelInterface::ShowCompanion(bool, CallBack_Void) { pending("UICompanion::Show"); }
+
+void LevelModelInterface::HideGameRun() { GameRunUI::Hide(); }
+
+void LevelModelInterface::RefreshResultButton(ButtonPayConfig*, ButtonPayConfig*, glm::vec3, glm::vec3,
+                                              const std::string&) {
+    pending("RoleManager::getRoleAttr");
+}
+
+float LevelModelInterface::CalcRewardResult(float rewardNum) {
+    pending("AdditionManager::CalcRewardResult");
+    return rewardNum;
+}
+
+float LevelModelInterface::CalcScoreResult() {
+    pending("AdditionManager::CalcScoreResult");
+    return std::floor(DynamicData::RunScore());
+}
+
+int LevelModelInterface::CalcLuckyResult() {
+    pending("AdditionManager::CalcLuckyResult");
+    return 0;
+}
+
+void LevelModelInterface::treasureOpen(SceneObject*, CallBack_Void, bool, bool) {
+    pending("UIModelHelper::PlayTreasureAnimation");
+}
+
+void LevelModelInterface::tresureInit(SceneObject*) { pending("UIModelHelper::init"); }
+
+float LevelModelInterface::CalcDropPrababityResult(float v) {
+    pending("AdditionManager::CalcDropPrababityResult");
+    return v;
+}
+
+int LevelModelInterface::CalcDropAddResult(int v) {
+    pending("AdditionManager::CalcDropResult");
+    return v;
+}
+
+bool LevelModelInterface::isShowFragment(const std::vector<Item>& items, SceneObject* normal,
+                                         SceneObject* fragment) {
+    SorvikLog::Error("isShowFragment");
+    for (const Item& item : items)
+        if (item.tag == "fragment") pending("GameHelper::getListDataUnlockPayByFragment");
+    // No fragment leads to a role, backpack, pet or weapon to unlock or reborn.
+    if (normal) normal->setActive(true);
+    if (fragment) fragment->setActive(false);
+    return false;
+}
+
+void LevelModelInterface::PlayGameFishAudio(bool isSuccess) {
+    if (MusicManager* m = music(); m && !isSuccess) m->PlayFail();
+}
+
+bool LevelModelInterface::isGuiding(SceneObject* obj) {
+    GuidManager* guide = obj ? obj->getComponent<GuidManager>() : nullptr;
+    return guide && guide->isGuiding();
+}
+
+void LevelModelInterface::showPackage(SceneObject* obj, float) {
+    // Shown with chance f while a gift package can be bought.
+    pending("PackageManager::getListAvailableUnlock");
+    if (obj) obj->setActive(false);
+}
+
+void LevelModelInterface::clearFishData() { pending("FishManager::clearFishData"); }
+
+void LevelModelInterface::RefreshModelButton(SceneObject*) { pending("ModelButton::init"); }
+
+bool LevelModelInterface::isShoot(int level) {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade && facade->inf().isShoot(level);
+}
+
+void LevelModelInterface::ShowFishGame() { pending("ShipManager::initFishCoin"); }
+
+void LevelModelInterface::ShowResultUnlockUpgrade(int) {
+    // The choice among backpacks, pets and the second role waits for their managers; the popup picks
+    // meanwhile.
+    pending("BackpackManager::instance");
+    UIStrenthen::Show(PayPosCustom::关卡结算界面, nullptr, nullptr, nullptr, false);
+}
+
+void LevelModelInterface::ShowRoleCompaionPet(const ModelLevelReward*, int) {
+    pending("UIPackageRole::Show");
+}
+
+bool LevelModelInterface::isShowStrenth() {
+    pending("GameRunEquipmentUI::s_isShowStrenthID");
+    return false;
+}
+
+void LevelModelInterface::ShowStrenth(CallBack_Void callback1, CallBack_Void callback2) {
+    pending("GameRunEquipmentUI::s_isShowStrenthID");  // the weapon the run marked; the popup picks meanwhile
+    UIStrenthen::Show(PayPosCustom::结算推送界面, nullptr, std::move(callback1), std::move(callback2), true);
+}
+
+void LevelModelInterface::ContinueResult(bool isPayOk, int, int) {
+    if (isPayOk) ContinueGame();
+}
+
+void LevelModelInterface::OnMenuLoaded() {
+    SorvikLog::Log("GameOverUI : OnMenuLoaded");
+    GameOverUI::Hide();
+    pending("UIMain::Show");
+}

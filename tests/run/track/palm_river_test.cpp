@@ -1,0 +1,227 @@
+// The palm river as shipped: every obstacle a piece names comes from the
+// level's pool as the template of that id, and every scheme of every piece
+// leaves a way through, with its rows far enough apart to react, even at
+// the top speed.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "engine/core/fault.h"
+#include "engine/data/templates.h"
+#include "engine/render/model_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "road/format/data_serializer.h"
+#include "road/format/records/build_group_data.h"
+#include "road/format/records/obstacle_group_data.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "road/format/records/pickup_data.h"
+#include "road/geometry/segment.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/pickup_spawn.h"
+#include "run/track/spawn_manager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPieces = 12;
+constexpr int kSchemes = 3;
+constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
+constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
+constexpr float kLanesPerRow = 3;
+constexpr float kBlockRadius = 1.6f;  ///< no coin this close to a block's centre
+// The runner at the top of the speed rule: a jump (12 up, gravity 30) is in the air for 0.83 s, a
+// roll lasts 1 s, and neither starts before the last has ended. It must be in the air or rolling
+// this long before and after the middle of a row it passes that way.
+constexpr float kTopSpeed = 50;                                    ///< units a second
+constexpr float kJumpTime = 0.83f, kRollTime = 1, kMargin = 0.1f;  ///< seconds
+
+using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
+
+fs::path contentRoot() {
+    const char* env = std::getenv("RIPPLE_CONTENT");
+    return env && *env ? fs::path(env) : fs::path("content");
+}
+
+std::shared_ptr<SegmentSequence> readPiece(int map) {
+    std::ifstream in(contentRoot() / ("Segments/Road_1_" + std::to_string(map) + ".bytes"), std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return DataSerializer::Deserialize<SegmentSequence>(bytes, SegmentFactory::Instance());
+}
+
+/// A list field of the level scene's pool, split at ";" (empty entries kept).
+std::vector<std::string> levelPoolList(const char* field) {
+    pugi::xml_document scene;
+    scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
+    std::string names = scene.select_node("//SpawnManager").node().attribute(field).value();
+    std::vector<std::string> out;
+    for (size_t start = 0, end; start <= names.size(); start = end + 1) {
+        end = std::min(names.find(';', start), names.size());
+        out.push_back(names.substr(start, end - start));
+    }
+    return out;
+}
+
+/// Obstacles of one scheme in rows: neighbours closer than a row's width.
+std::vector<std::vector<Placement>> rowsOf(const ObstacleGroupData& scheme) {
+    std::vector<Placement> all(scheme.obstacleInfoList->begin(), scheme.obstacleInfoList->end());
+    std::sort(all.begin(), all.end(),
+              [](const Placement& a, const Placement& b) { return a->localPosition.z < b->localPosition.z; });
+    std::vector<std::vector<Placement>> rows;
+    for (const Placement& p : all) {
+        if (rows.empty() || glm::distance(rows.back().back()->localPosition, p->localPosition) > kRowWidth)
+            rows.emplace_back();
+        rows.back().push_back(p);
+    }
+    return rows;
+}
+
+/// Whether a row shuts every lane, so that it must be jumped (a lane holds a log) or rolled under
+/// (a lane holds a banner).
+bool shut(const std::vector<Placement>& row, bool Placement::element_type::*way) {
+    return row.size() == size_t(kLanesPerRow) &&
+           std::any_of(row.begin(), row.end(), [way](const Placement& p) { return (*p).*way; });
+}
+
+glm::vec3 centre(const std::vector<Placement>& row) {
+    glm::vec3 sum(0);
+    for (const Placement& p : row) sum += p->localPosition;
+    return sum / float(row.size());
+}
+
+/// Walks the rows at the top speed: every shut row gets a jump or a roll, each started as early
+/// as the one before allows, which leaves the most time for the next.
+bool passableAtTopSpeed(const std::vector<std::vector<Placement>>& rows) {
+    float time = 0, busyUntil = -1e9f;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0) time += glm::distance(centre(rows[r - 1]), centre(rows[r])) / kTopSpeed;
+        float best = 1e9f;
+        for (auto [way, length] : {std::pair{&Placement::element_type::up, kJumpTime},
+                                   std::pair{&Placement::element_type::down, kRollTime}}) {
+            if (!shut(rows[r], way)) continue;
+            float start = std::max(busyUntil, time + kMargin - length);
+            if (start <= time - kMargin) best = std::min(best, start + length);
+        }
+        if (rows[r].size() < size_t(kLanesPerRow)) continue;  // a free lane is always in reach
+        if (best == 1e9f) return false;
+        busyUntil = best;
+    }
+    return true;
+}
+
+class PalmRiverTest : public testing::Test {
+protected:
+    PalmRiverTest() {
+        content::setRoot(contentRoot().string());
+        content::clearCache();
+        Faults::reset();
+    }
+    ~PalmRiverTest() override { EXPECT_EQ(Faults::count(), 0); }
+    World world;
+};
+
+}  // namespace
+
+TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
+    const std::vector<std::string> names = levelPoolList("prefabNames");
+    ASSERT_GE(names.size(), 5u) << "the coin slot is obstacle id 5";
+    for (int map = 1; map <= kPieces; ++map) {
+        auto piece = readPiece(map);
+        ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
+        for (const auto& scheme : *piece->obstacles)
+            for (const Placement& p : *scheme->obstacleInfoList) {
+                ASSERT_TRUE(p->obstacleID >= 1 && p->obstacleID <= int(names.size()))
+                    << "Road_1_" << map << " names obstacle " << p->obstacleID;
+                const std::string path = "Obstacle/" + names[size_t(p->obstacleID - 1)];
+                ASSERT_TRUE(content::templateExists(path)) << path;
+                SceneObject& copy = TemplateRef(path).instantiate();
+                auto* obstacle = copy.getComponent<ObstacleComponent>();
+                ASSERT_TRUE(obstacle) << path;
+                EXPECT_EQ(obstacle->obstacleID, p->obstacleID) << path;
+                EXPECT_TRUE(copy.hasTag("Obstacle")) << path;
+                destroyImmediate(copy);
+            }
+    }
+}
+
+TEST_F(PalmRiverTest, EveryPieceHasScenery) {
+    for (int map = 1; map <= kPieces; ++map) {
+        auto piece = readPiece(map);
+        ASSERT_TRUE(piece && piece->builds && !piece->builds->empty()) << "Road_1_" << map;
+        std::set<std::string> names;
+        for (const auto& scheme : *piece->builds)
+            for (const auto& build : *scheme->buildList) names.insert(build->buildName.value_or(""));
+        EXPECT_GE(names.size(), 4u) << "Road_1_" << map << ": palms, reeds, bushes and rocks at least";
+        for (const std::string& name : names) {
+            ASSERT_TRUE(content::templateExists("Build/" + name)) << "Road_1_" << map << " places " << name;
+            SceneObject& copy = TemplateRef("Build/" + name).instantiate();
+            EXPECT_TRUE(copy.getComponentInChildren<ModelRenderer>()) << name << " shows nothing";
+            destroyImmediate(copy);
+        }
+    }
+}
+
+TEST_F(PalmRiverTest, EachCollectibleKindIsItsOwnTemplate) {
+    const std::vector<std::string> pickups = levelPoolList("pickups");
+    ASSERT_GE(pickups.size(), 2u) << "the coin and one more";
+    for (size_t k = 0; k < pickups.size(); ++k) {
+        if (pickups[k].empty()) continue;
+        SceneObject& copy = TemplateRef(pickups[k]).instantiate();
+        auto* pickup = copy.getComponent<PickupSpawn>();
+        ASSERT_TRUE(pickup) << pickups[k];
+        EXPECT_EQ(pickup->spawnID, int(k + 1)) << pickups[k] << " is collectible kind " << k + 1;
+        if (pickup->spawnID == PickupSpawn::kCoin) {
+            EXPECT_TRUE(copy.findChild("Normal") && copy.findChild("Double")) << "a coin shows double coins";
+        }
+        destroyImmediate(copy);
+    }
+}
+
+TEST_F(PalmRiverTest, EverySchemeLeavesAWayThroughRowsThirtyApart) {
+    for (int map = 1; map <= kPieces; ++map) {
+        auto piece = readPiece(map);
+        ASSERT_TRUE(piece && piece->obstacles);
+        ASSERT_EQ(piece->obstacles->size(), size_t(kSchemes)) << "Road_1_" << map;
+        size_t previousCount = 0;
+        for (size_t s = 0; s < piece->obstacles->size(); ++s) {
+            const ObstacleGroupData& scheme = *(*piece->obstacles)[s];
+            ASSERT_TRUE(scheme.obstacleInfoList) << "Road_1_" << map << " scheme " << s + 1;
+            auto rows = rowsOf(scheme);
+            EXPECT_TRUE(passableAtTopSpeed(rows)) << "Road_1_" << map << " scheme " << s + 1;
+            for (size_t r = 0; r < rows.size(); ++r) {
+                const auto& row = rows[r];
+                const std::string where = "Road_1_" + std::to_string(map) + " scheme " +
+                                          std::to_string(s + 1) + " row " + std::to_string(r + 1);
+                ASSERT_LE(row.size(), size_t(kLanesPerRow)) << where;
+                bool passable =
+                    row.size() < size_t(kLanesPerRow) ||
+                    std::any_of(row.begin(), row.end(), [](const Placement& p) { return p->up || p->down; });
+                EXPECT_TRUE(passable) << where << ": three lanes shut";
+                if (r > 0) {
+                    EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(row)), kMinRowGap - 0.5f) << where;
+                }
+            }
+            EXPECT_GE(scheme.obstacleInfoList->size(), previousCount)
+                << "Road_1_" << map << ": easy to dense";
+            previousCount = scheme.obstacleInfoList->size();
+            ASSERT_TRUE(scheme.pickupGroups && !scheme.pickupGroups->empty()) << "coins trace the way";
+            for (const auto& coins : *scheme.pickupGroups)
+                for (glm::vec3 coin : *coins->position)
+                    for (const Placement& p : *scheme.obstacleInfoList) {
+                        if (p->up || p->down) continue;  // coins go over logs and under banners
+                        glm::vec2 apart(coin.x - p->localPosition.x, coin.z - p->localPosition.z);
+                        EXPECT_GT(glm::length(apart), kBlockRadius)
+                            << "Road_1_" << map << " scheme " << s + 1 << ": a coin inside a block";
+                    }
+        }
+    }
+}

@@ -1,8 +1,9 @@
 // The autopilot: a bot that plays the run as a player would. It looks at what
-// lies ahead in view (obstacles by their shape, coins), picks a move, and
-// makes it a quarter of a second later as a real swipe through the window's
-// events, or, where the road steers by tilt, as a tilt of the phone. It reads nothing a player cannot see: no
-// obstacle records, no contact results. `print ahead` shows what it sees.
+// lies ahead in view (obstacles by their shape and what their look says to
+// do, coins), picks a move, and makes it a quarter of a second later as a real
+// swipe through the window's events, or, where the road steers by tilt, as a
+// tilt of the phone. It reads nothing a player cannot see: nothing beyond its
+// sight, no road records, no contact results. `print ahead` shows what it sees.
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -27,6 +28,8 @@
 #include "run/core/character.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -38,11 +41,13 @@ constexpr float kSightRange = 70;       ///< units ahead the bot looks
 /// Seconds from the stroke's start until the game has the swipe.
 constexpr float kStrokeLatency = 0.08f;
 /// Heights above the road's surface that tell the shapes apart, units.
-constexpr float kLowTop = 1.2f, kHighBottom = 0.9f;
+constexpr float kLowTop = 1.4f, kHighBottom = 0.9f;
 /// Half the runner's width, units: an obstacle this close to a lane's centre is in it.
 constexpr float kRunnerHalfWidth = 0.5f;
 /// Seconds before contact a jump or roll is best begun.
 constexpr float kJumpLead = 0.3f, kRollLead = 0.3f;
+/// Seconds of running a jump covers from take-off to landing, about.
+constexpr float kJumpClears = 0.45f;
 /// Seconds ahead within which a blocked lane must be left.
 constexpr float kDodgeHorizon = 1.0f;
 /// Coins further than this are not worth a lane change, units.
@@ -125,6 +130,9 @@ RoadLine roadAround() {
 struct Seen {
     Aabb box;
     bool coin = false;
+    /// What the obstacle's look says to do: the road's shapes are drawn to say it
+    /// (low and wide: jump; a banner with chevrons: roll; tall and solid: turn).
+    TriggerType says = TriggerType::普通;
 };
 
 /// The world box of a collider's shape, worked out from its fields and its object's
@@ -157,10 +165,13 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     if (!object.activeSelf()) return;
     const bool obstacle = object.hasTag("Obstacle");
     const bool coin = !obstacle && object.getComponent<PickupSpawn>();
-    if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5)
+    if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5) {
+        const ObstacleComponent* kind = obstacle ? object.getComponentInParent<ObstacleComponent>() : nullptr;
+        const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
         for (const Collider* collider : object.getComponents<Collider>())
             if (collider->enabled())
-                if (std::optional<Aabb> box = shapeBox(*collider)) out.push_back({*box, coin});
+                if (std::optional<Aabb> box = shapeBox(*collider)) out.push_back({*box, coin, says});
+    }
     for (const SceneObject* child : object.children()) gather(*child, eye, out);
 }
 
@@ -201,8 +212,14 @@ std::optional<View> look() {
         const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
         const float bottom = box.min.y - surface, top = box.max.y - surface;
         Shape shape = Shape::Coin;
-        if (!thing.coin)
-            shape = top <= kLowTop ? Shape::Low : bottom >= kHighBottom ? Shape::High : Shape::Tall;
+        if (thing.coin)
+            shape = Shape::Coin;
+        else if (thing.says == TriggerType::上跳 || top <= kLowTop)
+            shape = Shape::Low;
+        else if (thing.says == TriggerType::下滑 || bottom >= kHighBottom)
+            shape = Shape::High;
+        else
+            shape = Shape::Tall;
         Sighting s;
         s.shape = shape;
         s.bottom = bottom;
@@ -240,10 +257,10 @@ float clearAhead(const View& view, int lane, float from = -1) {
     return INFINITY;
 }
 
-/// The first obstacle of any shape in `lane` not yet passed.
-const Sighting* firstObstacle(const View& view, int lane) {
+/// The first obstacle of any shape in `lane` not yet passed, or the first beyond `from` units.
+const Sighting* firstObstacle(const View& view, int lane, float from = -INFINITY) {
     for (const Sighting& s : view.things)
-        if (s.shape != Shape::Coin && s.far >= -0.5f && s.inLane(lane)) return &s;
+        if (s.shape != Shape::Coin && s.far >= -0.5f && s.near > from && s.inLane(lane)) return &s;
     return nullptr;
 }
 
@@ -275,6 +292,9 @@ public:
             return;
         }
         if (!queued_.empty() && queued_.front().at <= step_) {
+            // A jump or roll planned in the air goes the moment the runner is down.
+            const std::string way = queued_.front().way;
+            if ((way == "up" || way == "down") && inTheAir()) return;
             beginStroke(driver, queued_.front().way);
             queued_.pop_front();
             return;
@@ -296,6 +316,12 @@ private:
     };
 
     static long reactionSteps() { return std::lround(kReactionTime / Time::kStep); }
+
+    static bool inTheAir() {
+        PlayerControl* player = PlayerControl::Instance();
+        Character* c = player ? player->character.get() : nullptr;
+        return c && c->isJump;
+    }
 
     /// Where tilt steering holds the phone: toward the lane with the longest
     /// clear stretch, decided a reaction time before the hand moves.
@@ -343,7 +369,10 @@ private:
                     return side < 0 ? "left" : "right";
             }
         }
-        if (first && !view.jumping && !view.rolling) {
+        // In the air, the obstacle being cleared is behind this jump; the next one may
+        // already want its own jump or roll, made on landing.
+        if (view.jumping) first = firstObstacle(view, lane, view.speed * kJumpClears);
+        if (first && !view.rolling) {
             float contact = (first->near - lead) / view.speed;  // seconds after the swipe lands
             Shape shape = first->shape;
             // Nowhere to turn: go over or under whatever looks more open.
@@ -433,8 +462,9 @@ void registerAutopilot() {
     // "low@12:-1.5..-0.5^0.0..0.7" (units ahead, lanes from the middle, units above the road).
     Driver::addProbe("ahead", [](Driver&, const std::string&) -> std::optional<std::string> {
         std::optional<View> view = look();
-        if (!view) return std::nullopt;
-        std::string out = fmt::format("lane {:.1f}", view->lane);
+        if (!view) return std::string("nothing: no run going");
+        std::string out = fmt::format("lane {:.1f}{}{}", view->lane, view->jumping ? " jumping" : "",
+                                      view->rolling ? " rolling" : "");
         for (const Sighting& s : view->things)
             out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}^{:.1f}..{:.1f}", shapeName(s.shape), s.near, s.left,
                                s.right, s.bottom, s.top);

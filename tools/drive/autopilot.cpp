@@ -46,6 +46,8 @@ constexpr float kLowTop = 1.4f, kHighBottom = 0.9f;
 constexpr float kRunnerHalfWidth = 0.5f;
 /// Seconds before contact a jump or roll is best begun.
 constexpr float kJumpLead = 0.3f, kRollLead = 0.3f;
+/// Seconds a lane change takes to carry the runner over.
+constexpr float kLaneChangeTime = 0.2f;
 /// Seconds of running a jump covers from take-off to landing, about.
 constexpr float kJumpClears = 0.45f;
 /// Seconds ahead within which a blocked lane must be left.
@@ -266,11 +268,11 @@ const Sighting* firstObstacle(const View& view, int lane, float from = -INFINITY
 
 /// A lane is safe to move into when nothing blocks it until `until` units ahead
 /// and nothing that needs a jump or roll comes before the bot could make one.
-bool safeLane(const View& view, int lane, float until) {
+bool safeLane(const View& view, int lane, float until, float delay = kReactionTime + kStrokeLatency) {
     if (lane < view.minLane || lane > view.maxLane) return false;
     if (clearAhead(view, lane) <= until) return false;
     const Sighting* first = firstObstacle(view, lane);
-    return !first || first->near > view.speed * (kReactionTime + kStrokeLatency + 0.2f);
+    return !first || first->near > view.speed * (delay + kLaneChangeTime);
 }
 
 class Autopilot {
@@ -292,24 +294,49 @@ public:
             return;
         }
         if (!queued_.empty() && queued_.front().at <= step_) {
-            // A jump or roll planned in the air goes the moment the runner is down.
-            const std::string way = queued_.front().way;
-            if ((way == "up" || way == "down") && inTheAir()) return;
+            // A jump planned in the air goes the moment the runner is down (a roll
+            // in the air is fine: it drives the runner down).
+            if (std::string(queued_.front().way) == "up" && inTheAir()) return;
             beginStroke(driver, queued_.front().way);
             queued_.pop_front();
             return;
         }
         std::optional<View> view = look();
         steerByTilt(driver, view);
-        if (!queued_.empty() || !view || view->tilting) return;
-        if (const char* way = decide(*view)) queued_.push_back({step_ + reactionSteps(), way});
+        if (!view || view->tilting) return;
+        // Moves already on their way count as made: the lane they lead to, a jump or roll to come.
+        Plan plan{view->target, 0, false, 0};
+        for (const Move& move : queued_) {
+            const std::string way = move.way;
+            if (way == "left" || way == "right") {
+                plan.lane += way == "left" ? -1 : 1;
+                ++plan.laneMoves;
+            } else {
+                plan.vertical = true;
+            }
+            plan.busySteps = std::max(plan.busySteps, move.at - step_ + kStrokeSteps);
+        }
+        long at = std::max(step_ + reactionSteps(), queued_.empty() ? 0 : queued_.back().at + kStrokeSteps);
+        for (const char* way : decide(*view, plan)) {
+            queued_.push_back({at, way});
+            at += kStrokeSteps;
+        }
     }
 
 private:
     struct Move {
-        long at;
-        const char* way;
+        long at;          ///< step at which the stroke begins
+        const char* way;  ///< "left", "right", "up" or "down"
     };
+    /// What the moves on their way will have done.
+    struct Plan {
+        int lane;        ///< the lane they lead to
+        int laneMoves;   ///< lane changes among them
+        bool vertical;   ///< a jump or roll among them
+        long busySteps;  ///< steps until the last of them is made
+    };
+    /// Steps a stroke takes from press to release.
+    static constexpr long kStrokeSteps = drive_input::kQuickStrokeMoves + 2;
     struct Stroke {
         glm::vec2 from, to;
         int moved = 0;
@@ -344,11 +371,15 @@ private:
         }
     }
 
-    /// What to do about what is in view, once the reaction time has passed.
-    const char* decide(const View& view) {
-        const float lead = view.speed * (kReactionTime + kStrokeLatency);
-        const int lane = view.target;
-        const bool settled = std::abs(view.lane - float(lane)) < 0.25f;
+    /// What to do about what is in view, once the reaction time has passed, after
+    /// the moves already planned; nothing, one stroke, or two for a crossing.
+    std::vector<const char*> decide(const View& view, const Plan& plan) {
+        if (plan.vertical) return {};
+        // Seconds from now until a stroke decided now gets to the game.
+        const float delay = kReactionTime + kStrokeLatency + float(plan.busySteps) * Time::kStep;
+        const float lead = view.speed * delay;
+        const int lane = plan.lane;
+        const bool settled = plan.laneMoves == 0 && std::abs(view.lane - float(lane)) < 0.25f;
         const Sighting* first = firstObstacle(view, lane);
         if (first && first->shape == Shape::Tall && first->near - lead < view.speed * kDodgeHorizon &&
             settled) {
@@ -357,31 +388,39 @@ private:
             float bestClear = -1;
             for (int side : {-1, 1}) {
                 int other = lane + side;
-                if (!safeLane(view, other, until)) continue;
+                if (!safeLane(view, other, until, delay)) continue;
                 float clear = clearAhead(view, other);
                 if (clear > bestClear) best = side, bestClear = clear;
             }
-            if (best) return best < 0 ? "left" : "right";
+            if (best) return {best < 0 ? "left" : "right"};
             // Both neighbours are shut: cross two lanes if the middle is open right now.
             for (int side : {-2, 2}) {
                 int other = lane + side, middle = lane + side / 2;
-                if (safeLane(view, other, until) && clearAhead(view, middle) > lead + 4)
-                    return side < 0 ? "left" : "right";
+                if (safeLane(view, other, until, delay + kStrokeSteps * Time::kStep) &&
+                    clearAhead(view, middle) > lead + 4) {
+                    const char* way = side < 0 ? "left" : "right";
+                    return {way, way};
+                }
             }
         }
         // In the air, the obstacle being cleared is behind this jump; the next one may
         // already want its own jump or roll, made on landing.
-        if (view.jumping) first = firstObstacle(view, lane, view.speed * kJumpClears);
-        if (first && !view.rolling) {
+        // Rolling, the one overhead is being passed; a jump for the next one ends the roll.
+        if (view.jumping)
+            first = firstObstacle(view, lane, view.speed * kJumpClears);
+        else if (view.rolling)
+            first = firstObstacle(view, lane, 1);
+        if (first) {
             float contact = (first->near - lead) / view.speed;  // seconds after the swipe lands
             Shape shape = first->shape;
             // Nowhere to turn: go over or under whatever looks more open.
             if (shape == Shape::Tall) shape = first->bottom > kLowTop - first->top ? Shape::High : Shape::Low;
-            if (shape == Shape::Low && contact <= kJumpLead) return "up";
-            if (shape == Shape::High && contact <= kRollLead) return "down";
+            if (shape == Shape::Low && contact <= kJumpLead) return {"up"};
+            if (shape == Shape::High && contact <= kRollLead) return {"down"};
         }
-        if (settled && !view.jumping && (!first || first->near > view.speed * 1.5f)) return towardCoins(view);
-        return nullptr;
+        if (settled && !view.jumping && (!first || first->near > view.speed * 1.5f))
+            if (const char* way = towardCoins(view)) return {way};
+        return {};
     }
 
     /// A step toward the nearest coins, when that lane is clear for a while.
@@ -407,10 +446,11 @@ private:
 
     void continueStroke(Driver&) {
         Stroke& s = *stroke_;
-        if (s.moved < drive_input::kStrokeMoves) {
+        if (s.moved < drive_input::kQuickStrokeMoves) {
             ++s.moved;
-            drive_input::pushMouse(drive_input::Mouse::Move,
-                                   s.from + (s.to - s.from) * (float(s.moved) / drive_input::kStrokeMoves));
+            drive_input::pushMouse(
+                drive_input::Mouse::Move,
+                s.from + (s.to - s.from) * (float(s.moved) / drive_input::kQuickStrokeMoves));
             return;
         }
         drive_input::pushMouse(drive_input::Mouse::Up, s.to);

@@ -38,7 +38,7 @@ constexpr int kPieces = 12;
 constexpr int kSchemes = 3;
 constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
 constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
-constexpr float kLanesPerRow = 3;
+constexpr size_t kLanesPerRow = 3;
 constexpr float kBlockRadius = 1.6f;  ///< no coin this close to a block's centre
 // A jump (12 up, gravity 30) is in the air for 0.83 s and a roll lasts 1 s; each is begun a moment
 // before its row, and the next can be swiped only a reaction time after it has ended.
@@ -124,7 +124,7 @@ std::vector<std::vector<Placement>> rowsOf(const ObstacleGroupData& scheme) {
 /// Whether a row shuts every lane, so that it must be jumped (a lane holds a log) or rolled under
 /// (a lane holds a banner).
 bool shut(const std::vector<Placement>& row, bool Placement::element_type::*way) {
-    return row.size() == size_t(kLanesPerRow) &&
+    return row.size() == kLanesPerRow &&
            std::any_of(row.begin(), row.end(), [way](const Placement& p) { return (*p).*way; });
 }
 
@@ -250,9 +250,9 @@ TEST_F(PalmRiverTest, EverySchemeTheLevelLaysLeavesAWayThrough) {
         for (size_t r = 0; r < rows.size(); ++r) {
             const auto& row = rows[r];
             const std::string where = name + " row " + std::to_string(r + 1);
-            ASSERT_LE(row.size(), size_t(kLanesPerRow)) << where;
+            ASSERT_LE(row.size(), kLanesPerRow) << where;
             bool passable =
-                row.size() < size_t(kLanesPerRow) ||
+                row.size() < kLanesPerRow ||
                 std::any_of(row.begin(), row.end(), [](const Placement& p) { return p->up || p->down; });
             EXPECT_TRUE(passable) << where << ": three lanes shut";
             if (r > 0) {

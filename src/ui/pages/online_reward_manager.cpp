@@ -98,8 +98,9 @@ void OnlineRewardManager::onUpdate() {
 void OnlineRewardManager::onQuit() { store().setInt(kSavedKey, OnlineTime()); }
 
 void OnlineRewardManager::GetOnlineReward(bool beDouble) {
-    // After the last step the manager still points at it; paying it again would pay twice.
-    if (!BeHasOnlineReward()) return;
+    // After the last step the manager still points at it, and a second press in the
+    // frame of a collection finds nothing collectable: neither may pay or move on.
+    if (!BeHasOnlineReward() || _onlineRewardDiamonds <= 0) return;
     const int amount = (beDouble ? kDoubleFactor : 1) * _onlineRewardDiamonds;
     if (ItemManager* items = ItemManager::instance.get()) items->AddItem(kDiamond, amount);
     pending("UIGetRewardShow::Show");

@@ -1,5 +1,6 @@
 #include "ui/pages/reward_strip.h"
 
+#include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
@@ -32,4 +33,12 @@ void reward_strip::show(SceneObject& row, const std::vector<ItemData>& rewards) 
         if (RewardItemUI* ui = cell.getComponent<RewardItemUI>())
             fill(*ui, rewards[i].itemID, rewards[i].count);
     }
+}
+
+void cost_view::show(SceneObject* block, const ItemData& cost) {
+    if (!block) return;
+    if (SceneObject* icon = block->findChild("Icon"))
+        if (UiImage* image = icon->getComponent<UiImage>()) reward_strip::setIcon(*image, cost.itemID);
+    if (SceneObject* price = block->findChild("Price"))
+        if (Text* text = price->getComponent<Text>()) text->setText("x" + std::to_string(cost.count));
 }

@@ -18,3 +18,9 @@ void fill(RewardItemUI& cell, int itemID, int count);
 /// The item's catalogue picture on `image`.
 void setIcon(UiImage& image, int itemID);
 }  // namespace reward_strip
+
+namespace cost_view {
+/// Shows `cost` on a price block: its child "Icon" takes the item's picture and
+/// its child "Price" the text "x{count}"; missing children are skipped.
+void show(SceneObject* block, const ItemData& cost);
+}  // namespace cost_view

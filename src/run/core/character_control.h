@@ -21,6 +21,7 @@ class Collider;
 class PlayerFlags;
 class TutorialManager;
 class Running;
+class SkillControl;
 struct BuffPropInfo;
 template <class T>
 class Type;
@@ -47,6 +48,7 @@ public:
     Ref<CharacterState> characterState;  ///< the state in force; lane running after `Init`
     Ref<Character> character;
     Ref<Running> running;
+    Ref<SkillControl> skillControl;          ///< the runner's skill runner; found at `Init` when unset
     Ref<CharacterState> splineRun, pathRun;  ///< may be empty
     float speed = 0;                         ///< actual forward speed, units a second
     float verticalSpeed = 12;                ///< jump take-off speed, units a second
@@ -80,6 +82,8 @@ public:
     bool changeCharacterState = false;
     glm::vec3 characterStateMoveDirect{0};
     bool isDirKey = true;  ///< swipes reach the state
+    /// A rival's UFO holds this runner at half its target speed until `onUFOBuffOver`.
+    bool isHeldByUFO = false;
 
     // TrackRunner.
     float laneSpacing() const override { return roadWidth; }
@@ -122,6 +126,8 @@ public:
     // Buff props of the rival race.
     void onHited(float keepDuration, int propType);
     void hitedOver();
+    /// A rival's UFO: the target speed is saved and halved, unless the runner is protected.
+    void onHitedByUFO(std::shared_ptr<BuffPropInfo> info);
     void onUFOBuffOver();
     void SetBuffProp();
 

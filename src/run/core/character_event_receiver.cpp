@@ -11,6 +11,8 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 
 namespace {
@@ -76,7 +78,7 @@ void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender, G
         return;
     }
     if (c->isShield) {
-        pending("SkillControl::DestroyShield");
+        if (SkillControl* skills = runner->skillControl.get()) skills->DestroyShield();
         if (obstacle) runner->OnDestroyObstacle(false, true, lane);
         remove(obstacle);
         return;
@@ -91,7 +93,8 @@ void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender, G
     if (contact.type == CharacterGetObstacleEvent::kDeath) {
         shakeFor(*runner);
         life->setHealthyValue(0);
-        if (runner->IsPlayer()) pending("KqUIInterface::OnPlayerHurt");
+        if (KqUIInterface* facade = KqUIInterface::instance.get(); facade && runner->IsPlayer())
+            facade->OnPlayerHurt(0);
         runner->OnDead(DeathType::Normal);
     } else if (c->isRide) {
         // A hit while riding costs the mount, not life.
@@ -122,7 +125,7 @@ void CharacterEventReceiver::OnCharacterHurt(const EventSender&, GameEvent&) {
     Character* c = player ? player->character.get() : nullptr;
     if (!c || c->isInvicinble) return;
     if (c->isShield) {
-        pending("SkillControl::DestroyShield");
+        if (SkillControl* skills = player->skillControl.get()) skills->DestroyShield();
         return;
     }
     Healthy* life = c->healthy.get();

@@ -12,17 +12,24 @@
 #include "run/core/healthy.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
+#include "run/core/pendra_ui_game_interface.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/start_cg_ctrl.h"
 #include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/item_drop_mgr.h"
+#include "ui/hud/random_mission_manager.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/tasks/task_manager.h"
 
@@ -55,7 +62,8 @@ void GameControl::onDestroyed() {
 }
 
 void GameControl::onStart() {
-    pending("KqUIInterface::SetUIInterface");
+    if (KqUIInterface* facade = KqUIInterface::instance.get())
+        facade->SetUIInterface(std::make_shared<PendraUIGameInterface>());
     // A run left during a flight must not start the next in its framing.
     Master::gameMode = GameMode::NormalRun;
     tutorialManager = TutorialManager::instance;
@@ -63,7 +71,7 @@ void GameControl::onStart() {
     groundManger = GroundManager::Instance();
     spawnManager = SpawnManager::Instance();
     assetManager = AssetManager::instance();
-    pending("DataController::initGameData");
+    if (DataController* root = DataController::instance.get()) root->initGameData();
     if (isLevelMode) {
         LevelModelManager* level = LevelModelManager::Instance.get();
         if (level) level->Initialize();
@@ -120,17 +128,19 @@ Routine GameControl::DoStartGame() {
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
         if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);
-        pending("RandomMissionManager::Initialize");
+        if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
     }
     pending("BossManager::Init");
-    pending("SkillManager::Initialize");
-    pending("ItemDropMgr::LevelInit");
+    if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
+    ItemDropMgr::LevelInit();
     if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
         tasks->onGameStart();
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
     }
+    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::PassiveSkill");
     co_await seconds(kLoadingPanelDelay);
+    if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
 }
 
 void GameControl::ShowGameUI() {
@@ -143,7 +153,7 @@ void GameControl::ShowGameUI() {
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
         if (GameDataManager::getVali(G_DataType::Game_Level) != -1) pending("GameControl::ShowStory");
     }
-    pending("KqUIInterface::UsePrivilege");
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
 }
 
 void GameControl::onTaskProgress(int type, int param) {

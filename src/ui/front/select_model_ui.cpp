@@ -10,6 +10,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/pages/seven_day_reward_ui.h"
 #include "ui/shop/iap_request.h"
 
 void SelectModelUI::describe(Type<SelectModelUI>& type) {
@@ -114,7 +115,7 @@ void SelectModelUI::OnClickToOption() {
 
 void SelectModelUI::OnClickToSevenDay() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
-    pending("SevenDayRewardUI::Show");
+    SevenDayRewardUI::Show(false);
 }
 
 void SelectModelUI::onClickWheels() {

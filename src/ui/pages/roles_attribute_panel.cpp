@@ -24,6 +24,8 @@
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/pages/role_attr_ui.h"
+#include "ui/pages/role_audio_manager.h"
+#include "ui/pages/watch_video_to_get_role_config.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
@@ -280,7 +282,8 @@ void RolesAttributePanel::afterPaging() {
         SetBottomContent(false, hide);
     }
     RefreshAll();
-    pending("RoleAudioManager::PlayRoleSelectAudio");
+    if (RoleAudioManager* voices = RoleAudioManager::Instance.get(); voices && role)
+        voices->PlayRoleSelectAudio(role->itemID);
 }
 
 void RolesAttributePanel::PreRole() {
@@ -364,7 +367,22 @@ void RolesAttributePanel::OnClickToWatchVideoTryRole() {
 void RolesAttributePanel::OnClickToWatchVideoGetRole() {
     page_sounds::click();
     IAPRequest::SendActionLog("广告_激励_观看视频获得角色");
-    pending("WatchVideoToGetRoleConfig::SetWatchVideo");
+    ADManager* adverts = ADManager::Instance.get();
+    std::shared_ptr<RoleAttr> role = shownRole();
+    if (!adverts || !role) return;
+    const int id = role->itemID;
+    Ref<RolesAttributePanel> self = this;
+    adverts->ShowWatchVideo(VideoSite::FreeGetRoleVideo, [self, id](bool watched) {
+        if (!watched) return;
+        WatchVideoToGetRoleConfig* config = WatchVideoToGetRoleConfig::Instance.get();
+        if (config && config->SetWatchVideo(id)) {
+            if (ItemManager* items = ItemManager::instance.get()) items->AddItem(id, 1);
+            toast(fmt::format("观看视频成功，恭喜获得{}！", itemName(id)));
+        } else {
+            toast("观看视频成功！");
+        }
+        if (RolesAttributePanel* panel = self.get()) panel->RefreshAll();
+    });
 }
 
 void RolesAttributePanel::OnClickToBack() {

@@ -29,6 +29,7 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/shop/tip_pay_panel.h"
 
 namespace {
 constexpr float kFoldTime = 0.2f;    ///< s
@@ -323,18 +324,47 @@ void RolesAttributePanel::OnClickUnlock() {
         pending("Gift_RolePanel::Show");
         return;
     }
-    if (items->GetItem(price->costId).Count() < price->costCount) {
-        if (payments->beCloseAndroid)
-            pending("TipPayPanel::Show");
-        else
-            pending("ShopPanel::Show");
-        toast(fmt::format("{}不足", itemName(price->costId)));
+    if (items->GetItem(price->costId).Count() >= price->costCount) {
+        payRole(*price);
         return;
     }
-    if (!items->UseItem(price->costId, price->costCount)) return;
-    price->GiveBuyReward();
-    if (price->costId == kCoin || price->costId == kDiamond)
-        IAPRequest::SendCoinConsume(price->costId == kDiamond, -price->costCount,
+    const std::string cost = itemName(price->costId);
+    if (!payments->beCloseAndroid) {
+        pending("ShopPanel::Show");
+        toast(fmt::format("{}不足", cost));
+        return;
+    }
+    const VideoSite site = price->costId == kDiamond ? VideoSite::FreeDiamondVideo : VideoSite::FreeCoinVideo;
+    const PaymentData bought = *price;
+    Ref<RolesAttributePanel> self = this;
+    TipPayPanel::Show(
+        fmt::format("{0}不足，是否去免费商城获取{0}？", cost), true, site, [self, bought](bool yes) {
+            RolesAttributePanel* panel = self.get();
+            PaymentManager* pay = PaymentManager::Instance.get();
+            ItemManager* inventory = ItemManager::instance.get();
+            if (!yes || !panel || !pay || !inventory) return;
+            if (inventory->GetItem(bought.costId).Count() >= bought.costCount) {
+                panel->payRole(bought);
+                return;
+            }
+            const PaymentData* charge = pay->GetPaymentConfigBuy(bought.costId, bought.costCount);
+            if (!charge) return;
+            pay->BuyCharge(*charge, [self, bought](bool success) {
+                ItemManager* after = ItemManager::instance.get();
+                if (RolesAttributePanel* again = self.get();
+                    again && success && after && after->GetItem(bought.costId).Count() >= bought.costCount)
+                    again->payRole(bought);
+            });
+        });
+}
+
+void RolesAttributePanel::payRole(const PaymentData& price) {
+    ItemManager* items = ItemManager::instance.get();
+    std::shared_ptr<RoleAttr> role = shownRole();
+    if (!items || !role || owns(role->itemID) || !items->UseItem(price.costId, price.costCount)) return;
+    price.GiveBuyReward();
+    if (price.costId == kCoin || price.costId == kDiamond)
+        IAPRequest::SendCoinConsume(price.costId == kDiamond, -price.costCount,
                                     "解锁" + itemName(role->itemID));
     completeBuy();
 }

@@ -21,6 +21,7 @@ class UiImage;
 class RoleAttr;
 class RoleAttrUI;
 class UIPositionPoint;
+struct PaymentData;
 struct EventSender;
 struct GameEvent;
 
@@ -84,6 +85,8 @@ private:
     void onItemCount(const EventSender& sender, GameEvent& event);
     void afterPaging();
     void completeBuy();
+    /// Takes the role's price in items and grants it; nothing when it is owned or cannot be paid.
+    void payRole(const PaymentData& price);
     Routine specialIdle();
     std::shared_ptr<RoleAttr> _roleAttr;
     static inline bool opening = false;  ///< `Show` is opening the panel and initialises it itself.

@@ -11,8 +11,10 @@
 #include "foundation/item_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
+#include "ui/front/enter_game_panel.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
+#include "ui/pages/roles_attribute_panel.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/tasks/main_task_model.h"
@@ -112,10 +114,12 @@ void TaskUILabel::OnClickToGet() {
 void TaskUILabel::OnClickToPlay() {
     page_sounds::click();
     if (GameTaskPanel* panel = GameTaskPanel::Instance.get()) panel->OnClose();
-    if (taskData && taskData->taskType == static_cast<int>(TaskType::消耗金币))
-        pending("RolesAttributePanel::Show");
-    else
-        pending("EnterGamePanel::Show");
+    if (taskData && taskData->taskType == static_cast<int>(TaskType::消耗金币)) {
+        RolesAttributePanel::Show(-1, 0);
+        pending("UIModelShow::SetModelAppear");
+    } else {
+        EnterGamePanel::Show();
+    }
 }
 
 void TaskUILabel::OnClickToWatchVideo() {

@@ -18,6 +18,8 @@
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_position_point.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/enter_game_panel.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
 #include "ui/hub/select_screen_panel.h"
@@ -374,7 +376,7 @@ void RolesAttributePanel::OnClickToSelect() {
     std::shared_ptr<RoleAttr> role = shownRole();
     if (!role || !owns(role->itemID)) return;
     RoleManager::instance().setCurRoleID(role->itemID);
-    pending("DataController::SaveGameData");
+    if (DataController* data = DataController::instance.get()) data->SaveGameData();
     RefreshAll();
     pending("UIModelShow::PlayRoleAni");
 }
@@ -390,7 +392,7 @@ void RolesAttributePanel::OnClickToWatchVideoTryRole() {
         pooled_panels::hide(c_name, false);
         RoleManager::instance().SetTryRoleID(id);
         if (ADManager* ads = ADManager::Instance.get()) ads->SetTryRole(id);
-        pending("EnterGamePanel::Show");
+        EnterGamePanel::Show();
     });
 }
 

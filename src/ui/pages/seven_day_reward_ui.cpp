@@ -13,6 +13,7 @@
 #include "ui/pages/seven_login_datas_panel.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/control_manager.h"
+#include "ui/shop/gift_manager.h"
 #include "ui/shop/iap_request.h"
 
 namespace {
@@ -115,7 +116,12 @@ void SevenDayRewardUI::OnClickToVIP() {
     page_sounds::click();
     if (logins().CheckHasLogin()) return;
     // Owners of the privilege pack collect twice over; others are offered the pack.
-    pending("GiftManager::CheckGiftBuy");
+    GiftManager* gifts = GiftManager::Instance.get();
+    if (gifts && gifts->CheckGiftBuy(kPrivilegePack)) {
+        SetRewardLogingData(true);
+        Refresh();
+        return;
+    }
     pending("VIPPanel::Show");
 }
 

@@ -4,9 +4,9 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/pages/treasure_box_panel.h"
@@ -114,8 +114,8 @@ void TreasureBoxOpenControll::RefreshShowReward() {
     if (reward.itemID >= kSeaCardFirst && reward.itemID <= kSeaCardLast) {
         // The card was added when the box was collected; the report only presents it, as new when it is.
         if (SceneObject* rect = rewardRect.get()) rect->setActive(false);
-        pending("SeaCardDataManager::AddSeaCard");
-        (void)isNew;
+        if (SeaCardDataManager* cards = SeaCardDataManager::Instance.get())
+            cards->PresentBoxCard(reward.itemID, isNew);
         beOpenAni = false;
         return;
     }

@@ -17,6 +17,8 @@
 #include "ui/pages/lucky_data_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
+#include "ui/result/ui_get_reward_show.h"
+#include "ui/shop/ad_types.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 
@@ -192,7 +194,7 @@ void GameLuckyPanel::EndLucky() {
     beStartLuckying = false;
     const LuckyData& slot = lucky().GetLuckyData(luckyIndex);
     if (ItemManager* items = ItemManager::instance.get()) items->AddItem(slot.itemID, slot.itemNum);
-    pending("UIGetRewardShow::Show");
+    UIGetRewardShow::Show({ItemData(slot.itemID, slot.itemNum)}, false, 0, nullptr, true, AdType::video);
     if (slot.itemID == kCoin || slot.itemID == kDiamond)
         IAPRequest::SendCoinConsume(slot.itemID == kDiamond, slot.itemNum, "转盘");
     RefreshCost();

@@ -15,7 +15,9 @@
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/pages/roles_attribute_panel.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/shop/ad_manager.h"
+#include "ui/shop/ad_types.h"
 #include "ui/shop/iap_request.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/task_manager.h"
@@ -105,8 +107,21 @@ void TaskUILabel::OnClickToGet() {
     if (GameTaskPanel* panel = GameTaskPanel::Instance.get()) panel->Refresh(false);
     const int itemId = task->getItem().itemId, amount = task->getItem().Count();
     if (ItemManager* items = ItemManager::instance.get()) items->AddItem(itemId, amount);
-    // The reward popup, and after it the slot's refill (`RefreshDailyTask(index)`).
-    pending("UIGetRewardShow::Show");
+    // After the popup the slot may take another task of its group, once a day.
+    Ref<TaskUILabel> self = this;
+    const int slot = index;
+    UIGetRewardShow::Show(
+        {ItemData(itemId, amount)}, false, 0,
+        [self, slot] {
+            TaskManager* manager = TaskManager::instance.get();
+            TaskUILabel* row = self.get();
+            if (!manager || !row || !manager->RefreshDailyTask(slot)) return;
+            if (slot < static_cast<int>(manager->curDailyTaskList.size())) {
+                row->Refresh(slot, manager->curDailyTaskList[slot], false);
+                row->SetAppearAni(0);
+            }
+        },
+        true, AdType::video);
     if (itemId == kCoin || itemId == kDiamond)
         IAPRequest::SendCoinConsume(itemId == kDiamond, amount, "任务");
 }
@@ -135,11 +150,18 @@ void TaskUILabel::OnClickToWatchVideo() {
 void TaskUILabel::afterVideo() {
     if (views(true) >= views(false)) {
         if (ItemManager* items = ItemManager::instance.get()) items->AddItem(kDiamond, kVideoDiamonds);
-        // The reward popup; after it the row shows its slot's task.
-        pending("UIGetRewardShow::Show");
-        TaskManager* tasks = TaskManager::instance.get();
-        if (tasks && index < static_cast<int>(tasks->curDailyTaskList.size()))
-            Refresh(index, tasks->curDailyTaskList[index], false);
+        // After the popup the row shows its slot's task.
+        Ref<TaskUILabel> self = this;
+        UIGetRewardShow::Show(
+            {ItemData(kDiamond, kVideoDiamonds)}, false, 0,
+            [self] {
+                TaskManager* tasks = TaskManager::instance.get();
+                TaskUILabel* row = self.get();
+                if (!tasks || !row || row->index >= static_cast<int>(tasks->curDailyTaskList.size())) return;
+                row->Refresh(row->index, tasks->curDailyTaskList[row->index], false);
+                row->SetAppearAni(0);
+            },
+            true, AdType::video);
         return;
     }
     Refresh(index, taskData, true);

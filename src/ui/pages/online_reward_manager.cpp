@@ -8,7 +8,9 @@
 #include "engine/storage/save_store.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/time_manager.h"
+#include "ui/shop/ad_types.h"
 #include "ui/shop/iap_request.h"
 
 namespace {
@@ -103,7 +105,7 @@ void OnlineRewardManager::GetOnlineReward(bool beDouble) {
     if (!BeHasOnlineReward() || _onlineRewardDiamonds <= 0) return;
     const int amount = (beDouble ? kDoubleFactor : 1) * _onlineRewardDiamonds;
     if (ItemManager* items = ItemManager::instance.get()) items->AddItem(kDiamond, amount);
-    pending("UIGetRewardShow::Show");
+    UIGetRewardShow::Show({ItemData(kDiamond, amount)}, false, 0, nullptr, true, AdType::video);
     IAPRequest::SendCoinConsume(true, amount, "在线奖励");
     setOnlineRewardIndex(_onlineRewardIndex + 1);
     if (BeHasOnlineReward()) {

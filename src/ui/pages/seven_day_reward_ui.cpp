@@ -11,7 +11,9 @@
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/pages/seven_login_datas_panel.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/shop/ad_manager.h"
+#include "ui/shop/ad_types.h"
 #include "ui/shop/control_manager.h"
 #include "ui/shop/gift_manager.h"
 #include "ui/shop/iap_request.h"
@@ -86,8 +88,13 @@ bool SevenDayRewardUI::SetRewardLogingData(bool beDouble) {
     if (manager.CheckHasLogin() || !today) return false;
     const std::vector<ItemData> granted = manager.SetLogin(*today, beDouble);
     // The reward popup closes this screen and may ask for a rating once it is closed.
-    pending("UIGetRewardShow::Show");
-    (void)granted;
+    UIGetRewardShow::Show(
+        granted, false, 0,
+        [] {
+            pooled_panels::hide(c_name, false);
+            pending("EvaluatePanel::Show");
+        },
+        true, AdType::video);
     return true;
 }
 

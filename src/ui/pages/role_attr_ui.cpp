@@ -19,6 +19,7 @@
 #include "ui/shop/ad_tip_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/teach/teach_panel.h"
 
 namespace {
 void show(const Ref<SceneObject>& object, bool shown) {
@@ -112,7 +113,7 @@ void RoleAttrUI::levelUp() {
 }
 
 void RoleAttrUI::OnClickToUpLV() {
-    pending("TeachPanel::SetEndTeach");
+    TeachPanel::SetEndTeach(TeachType::头盔升级);
     page_sounds::click();
     const std::optional<ItemData> price = nextPrice();
     if (!price || !owned) return;

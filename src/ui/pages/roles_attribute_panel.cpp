@@ -32,6 +32,8 @@
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 #include "ui/shop/tip_pay_panel.h"
+#include "ui/teach/teach_manager.h"
+#include "ui/teach/teach_panel.h"
 
 namespace {
 constexpr float kFoldTime = 0.2f;    ///< s
@@ -264,10 +266,17 @@ void RolesAttributePanel::SetBottomContent(bool beInit, bool beHide) {
     if (beInit) {
         if (SceneObject* flag = changeFlag.get()) flag->setLocalEulerAngles(angle);
         panel->setLocalPosition({0, kEnterDrop, 0});
+        Ref<RolesAttributePanel> self = this;
         tween::moveLocal(bottomContentTF, target, bottomAppearTime)
             .delay(bottomAppearDelayTime)
             .link(*panel)
-            .onComplete([] { pending("TeachPanel::Show"); });
+            .onComplete([self] {
+                RolesAttributePanel* screen = self.get();
+                if (!screen || TeachManager::isOver(TeachType::头盔升级) || screen->roleAttrUIList.empty())
+                    return;
+                if (RoleAttrUI* first = screen->roleAttrUIList.front().get())
+                    TeachPanel::Show(TeachType::头盔升级, first->contextTF.get(), nullptr);
+            });
         return;
     }
     if (SceneObject* flag = changeFlag.get()) {

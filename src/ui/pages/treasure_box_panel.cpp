@@ -19,6 +19,8 @@
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/teach/teach_manager.h"
+#include "ui/teach/teach_panel.h"
 
 namespace {
 constexpr float kSlideHeight = 1280;     ///< design units: a screen's height
@@ -34,14 +36,9 @@ void toast(const std::string& text) {
     if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(text);
 }
 
-/// The teaching of the first box (step 4) and its free speed-up (step 5).
-/// Until the teaching exists its steps count as done.
-bool teachOver(int step) {
-    (void)step;
-    pending("TeachManager::GetTeachOver");
-    return true;
-}
-constexpr int kTeachOpenBox = 4, kTeachQuickBox = 5;
+/// The teaching of the first box and its free speed-up.
+constexpr TeachType kTeachOpenBox = TeachType::普通宝箱打开, kTeachQuickBox = TeachType::普通宝箱加速;
+bool teachOver(TeachType step) { return TeachManager::isOver(step); }
 
 bool pay(const ItemData& cost) {
     PaymentManager* payments = PaymentManager::Instance.get();
@@ -137,7 +134,7 @@ Routine TreasureBoxPanel::showSpecialLater() {
 
 Routine TreasureBoxPanel::teachLater() {
     co_await realSeconds(0.1);
-    pending("TeachPanel::Show");
+    TeachPanel::Show(kTeachOpenBox, nomalBoxTeachTF.get(), nullptr);
 }
 
 void TreasureBoxPanel::onUpdate() { RefreshTime(); }
@@ -259,7 +256,7 @@ void TreasureBoxPanel::OnClickToQuickNomalBox() {
     page_sounds::click();
     if (normal().Count < 1 || normal().boxState != BoxOpenState::宝箱加速) return;
     const bool free = nomalBoxContext->beTeachFreeQuick;
-    pending("TeachManager::SetTeachOver");
+    if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachOver(kTeachQuickBox);
     nomalBoxContext->beTeachFreeQuick = false;
     if (free) {
         normal().boxState = BoxOpenState::获得宝箱;
@@ -280,7 +277,7 @@ void TreasureBoxPanel::OnClickToRewardNomalBox() {
     page_sounds::click();
     if (normal().Count < 1 || normal().boxState != BoxOpenState::获得宝箱) return;
     const bool teaching = !teachOver(kTeachOpenBox);
-    if (teaching) pending("TeachPanel::SetEndTeach");
+    if (teaching) TeachPanel::SetEndTeach(kTeachOpenBox);
     openSequence(0, boxes().GetBoxReward(normal(), teaching), teaching);
 }
 

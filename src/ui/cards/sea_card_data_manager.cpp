@@ -250,6 +250,13 @@ void SeaCardDataManager::AddSeaCard(int cardId, bool firstSeaCard) {
     present(cardId, !owned || firstSeaCard, std::move(granted), nullptr);
 }
 
+void SeaCardDataManager::PresentBoxCard(int cardId, bool isNew) {
+    SeaCardData* card = GetCardData(cardId);
+    if (!card) return;
+    std::vector<ItemData> granted = AddCardDataReward(*card, isNew);
+    present(cardId, isNew, std::move(granted), nullptr);
+}
+
 void SeaCardDataManager::ShowSeaCardByGameResult(int, std::function<void()> endBack) {
     setGetSeaCardInGame(0);
     const int id = GetResultRewardCard();

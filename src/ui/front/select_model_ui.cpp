@@ -11,6 +11,7 @@
 #include "ui/front/music_manager.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/hud/item_drop_mgr.h"
+#include "ui/pages/seven_day_reward_ui.h"
 #include "ui/shop/iap_request.h"
 
 void SelectModelUI::describe(Type<SelectModelUI>& type) {
@@ -115,7 +116,7 @@ void SelectModelUI::OnClickToOption() {
 
 void SelectModelUI::OnClickToSevenDay() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
-    pending("SevenDayRewardUI::Show");
+    SevenDayRewardUI::Show(false);
 }
 
 void SelectModelUI::onClickWheels() {

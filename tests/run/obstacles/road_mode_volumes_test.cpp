@@ -10,9 +10,12 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/level_type.h"
 #include "run/core/player_control.h"
+#include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/road_mode_events.h"
 #include "run/obstacles/road_mode_volumes.h"
+#include "run/obstacles/road_volumes.h"
+#include "run/skills/skill_control.h"
 
 namespace {
 
@@ -130,4 +133,42 @@ TEST_F(RoadModeTest, AnActiveTriggerStartsItsObstacleAndRearmsWhenEnabled) {
     trigger.setEnabled(false);
     trigger.setEnabled(true);
     EXPECT_TRUE(collider.enabled());
+}
+
+namespace {
+int grows = 0;
+void onGrow(const EventSender&, GameEvent&) { ++grows; }
+}  // namespace
+
+TEST_F(RoadModeTest, TheRidersStopFlightAndGrowUpVolumes) {
+    DriverStopTrigger& stop = volume<DriverStopTrigger>();
+    stop.object().notifyTrigger(Contact::Enter, *mine);
+    EXPECT_TRUE(me->character->isRideStop);
+    DriverStopTrigger& go = volume<DriverStopTrigger>();
+    go.driverStopType = DriverStopType::Exit;
+    go.object().notifyTrigger(Contact::Enter, *cat);
+    EXPECT_TRUE(me->character->isRideStop) << "only an object named Player counts";
+    go.object().notifyTrigger(Contact::Enter, *mine);
+    EXPECT_FALSE(me->character->isRideStop);
+
+    SkillControl& skills = me->object().addComponent<SkillControl>();
+    me->skillControl = skills;
+    skills.flyHeight = 10;
+    EagleTrigger& eagle = volume<EagleTrigger>();
+    eagle.height = 6;
+    eagle.object().notifyTrigger(Contact::Enter, *mine);
+    EXPECT_EQ(skills.targetFlyHeight, 16);
+
+    grows = 0;
+    const OnGameEvent listener(&onGrow);
+    GameEventDispatcher::addListener(CharacterGrowUpEvent::Name, listener);
+    GrowupTest& grow = volume<GrowupTest>();
+    grow.object().notifyTrigger(Contact::Enter, *mine);
+    grow.object().notifyTrigger(Contact::Enter, *cat);
+    EXPECT_EQ(grows, 1) << "once per enabling";
+    grow.setEnabled(false);
+    grow.setEnabled(true);
+    grow.object().notifyTrigger(Contact::Enter, *cat);
+    EXPECT_EQ(grows, 2) << "any collider tagged Player";
+    GameEventDispatcher::removeListener(CharacterGrowUpEvent::Name, listener);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/free_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "run/obstacles/obstacle_component.h"
@@ -28,6 +29,7 @@ void RandomAnimation::describe(Type<RandomAnimation>& type) {
 }
 RIPPLE_TYPE(RandomAnimation);
 
+RIPPLE_TYPE(CanbeKick);
 RIPPLE_TYPE(Troublemaker);
 
 void OnAnimationEnd::onEnabled() {
@@ -89,4 +91,11 @@ void Troublemaker::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("Obstacle")) return;
     if (ObstacleComponent* obstacle = other.object().getComponentInParent<ObstacleComponent>())
         obstacle->OnDestroy();
+}
+
+void CanbeKick::onTriggerEnter(Collider&) {
+    FreeBody* body = getComponent<FreeBody>();
+    if (!body) return;
+    body->useGravity = true;
+    body->addForce(object().forward() + object().up());
 }

@@ -1,6 +1,6 @@
 // Small helpers that obstacle templates carry: an effect spawned at a point
 // of a clip, a particle object that removes itself when done, a weighted
-// random clip player, and an object that sweeps obstacles away.
+// random clip player, a kickable object, and an object that sweeps obstacles away.
 #pragma once
 
 #include <string>
@@ -71,6 +71,16 @@ protected:
 
 private:
     Ref<Animation> ani_;
+};
+
+/// A kickable object: touched, its free body starts falling and is pushed
+/// forward and up along its own axes for one step.
+class CanbeKick : public Component {
+public:
+    static void describe(Type<CanbeKick>&) {}
+
+protected:
+    void onTriggerEnter(Collider& other) override;
 };
 
 /// Takes every obstacle it touches out of play.

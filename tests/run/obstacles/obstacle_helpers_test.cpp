@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/free_body.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "run/obstacles/obstacle_component.h"
@@ -47,4 +48,21 @@ TEST_F(ObstacleHelpersTest, AClipEffectWithoutATemplateSpawnsNothing) {
     effect.animClip = "hit";
     world.run(3);
     EXPECT_FALSE(effect.isCreate);
+}
+
+TEST_F(ObstacleHelpersTest, AKickedObjectStartsToFall) {
+    SceneObject& ball = SceneObject::create("Ball");
+    ball.setPosition({0, 5, 0});
+    ball.addComponent<BoxCollider>().isTrigger = true;
+    FreeBody& body = ball.addComponent<FreeBody>();
+    body.useGravity = false;
+    ball.addComponent<CanbeKick>();
+    world.run(5);
+    EXPECT_EQ(ball.position(), glm::vec3(0, 5, 0));
+    SceneObject& foot = SceneObject::create("Foot");
+    ball.notifyTrigger(Contact::Enter, foot.addComponent<BoxCollider>());
+    world.run(25);
+    EXPECT_TRUE(body.useGravity);
+    EXPECT_LT(ball.position().y, 5);
+    EXPECT_GT(ball.position().z, 0) << "pushed forward";
 }

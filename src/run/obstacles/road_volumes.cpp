@@ -48,6 +48,16 @@ void LoadingGroundTrigger::describe(Type<LoadingGroundTrigger>& type) {
 }
 RIPPLE_TYPE(LoadingGroundTrigger);
 
+void DownHillTrigger::describe(Type<DownHillTrigger>& type) {
+    type.field("isDownHill", &DownHillTrigger::isDownHill);
+}
+RIPPLE_TYPE(DownHillTrigger);
+
+void UsePropTrigger::describe(Type<UsePropTrigger>& type) {
+    type.field("canUseProp", &UsePropTrigger::canUseProp);
+}
+RIPPLE_TYPE(UsePropTrigger);
+
 void AnimationTrigger::describe(Type<AnimationTrigger>& type) {
     type.field("target", &AnimationTrigger::target);
 }
@@ -87,6 +97,12 @@ void EagleTrigger::onTriggerEnter(Collider& other) {
 
 void LoadingGroundTrigger::onTriggerEnter(Collider&) {
     if (AssetManager* assets = AssetManager::instance()) assets->LoadNewGround(groundId);
+}
+
+void DownHillTrigger::onTriggerEnter(Collider&) { pending("PendraBoatControl::isDownHill"); }
+
+void UsePropTrigger::onTriggerEnter(Collider& other) {
+    if (isPlayer(other)) pending("FishingAwardManager::CanUseProp");
 }
 
 void AnimationTrigger::onEnabled() {

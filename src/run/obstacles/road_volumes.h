@@ -1,7 +1,6 @@
 // Small trigger volumes of the road pieces: the rider's stop and climb, the
-// loading of another scene's road maps, a scenery clip replayed as the player
-// passes, a grow-up test, and the climbing marker. Values are set on the
-// road-piece templates.
+// loading of another scene's road maps, the boat run's downhill and prop flags, a scenery clip replayed as
+// the player passes, a grow-up test, and the climbing marker. Values are set on the road-piece templates.
 #pragma once
 
 #include "engine/core/ref.h"
@@ -41,6 +40,26 @@ class LoadingGroundTrigger : public Component {
 public:
     static void describe(Type<LoadingGroundTrigger>& type);
     int groundId = 1;
+
+protected:
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// Sets the boat run's downhill flag when anything enters.
+class DownHillTrigger : public Component {
+public:
+    static void describe(Type<DownHillTrigger>& type);
+    bool isDownHill = false;
+
+protected:
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// Allows or forbids the fishing run's props when the player enters.
+class UsePropTrigger : public Component {
+public:
+    static void describe(Type<UsePropTrigger>& type);
+    bool canUseProp = false;
 
 protected:
     void onTriggerEnter(Collider& other) override;

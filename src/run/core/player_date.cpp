@@ -5,6 +5,7 @@
 #include "engine/core/pending.h"
 #include "foundation/dynamic_data.h"
 #include "run/core/character_control.h"
+#include "run/obstacles/obstacle_debuff_info.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -15,7 +16,9 @@ constexpr int kScoreReward = 1;  ///< A combo pays score.
 void PlayerDate::init(CharacterControl& runner) {
     buffInfo.reset();
     character = runner;
-    pending("ObstacleDebuffInfo::Init");
+    if (!debuffInfo) debuffInfo = std::make_shared<ObstacleDebuffInfo>();
+    debuffInfo->SetCharacterControl(&runner);
+    debuffInfo->Init(false);
 }
 
 void PlayerDate::onStartGame() {
@@ -30,7 +33,7 @@ void PlayerDate::updateInfo(float deltaTime) {
         comboCount = 0;
         if (GameRunUI* hud = GameRunUI::instance.get()) hud->HideCombo();
     }
-    pending("ObstacleDebuffInfo::Update");
+    if (debuffInfo) debuffInfo->Update(deltaTime);
 }
 
 int PlayerDate::onGotComboObj(ComboType type) {

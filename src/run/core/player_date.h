@@ -11,6 +11,7 @@
 class CharacterControl;
 struct BuffPropInfo;
 struct DriverConfigInfo;
+class ObstacleDebuffInfo;
 
 class PlayerDate {
 public:
@@ -34,6 +35,8 @@ public:
     int useShieldCount = 0;
     float lastComboTime = 0;  ///< seconds left in the chain
     int ls1 = 0, ls2 = 0;     ///< the last two combo rewards
+    /// The runner's poison debuff; made by `init`.
+    std::shared_ptr<ObstacleDebuffInfo> debuffInfo;
 
     void init(CharacterControl& runner);
     void onStartGame();

@@ -1,10 +1,11 @@
 #include "run/obstacles/gold_spawn.h"
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/road_drops.h"
+#include "run/obstacles/tresure_box.h"
 #include "run/track/spawn_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
@@ -12,16 +13,6 @@ namespace {
 constexpr std::string_view kLayRoutine = "InitCoin";
 /// Line coins stand upright.
 constexpr glm::vec3 kCoinEuler{90, 0, 0};
-
-/// The pickup of a drop; null for the treasure box, which the scene places.
-SceneObject* dropObject(SpawnManager& pool, const DropDecision& drop) {
-    const int pickup = drop.pickupIndex();
-    if (pickup < 0) {
-        pending("TresureBox::Init");
-        return nullptr;
-    }
-    return pickup < int(pool.pickups.size()) ? pool.GetSpawnObjectByPrefab(pool.pickups[pickup]) : nullptr;
-}
 }  // namespace
 
 void GoldSpawn::describe(Type<GoldSpawn>& type) {
@@ -41,10 +32,7 @@ void GoldSpawn::ShowCoin() {
     start(InitCoin(), std::string(kLayRoutine));
 }
 
-bool GoldSpawn::CanGeneratePropAndBox() const {
-    pending("RainbowManger::isInRainbow");
-    return false;
-}
+bool GoldSpawn::CanGeneratePropAndBox() const { return road_drops::allowed(); }
 
 Routine GoldSpawn::InitCoin() {
     DropDecision drop;
@@ -56,10 +44,12 @@ Routine GoldSpawn::InitCoin() {
         SpawnManager* pool = SpawnManager::Instance();
         if (!pool) co_return;
         if (i == boxPosId) {
-            if (SceneObject* dropped = dropObject(*pool, drop)) {
+            if (SceneObject* dropped = road_drops::make(drop)) {
                 dropped->setParent(&object(), false);
                 dropped->setLocalPosition(goldPosition[i]);
                 dropped->setActive(true);
+                if (TresureBox* box = drop.box && !drop.card ? dropped->getComponent<TresureBox>() : nullptr)
+                    box->Init();
                 coins[i] = dropped;
             }
         } else {

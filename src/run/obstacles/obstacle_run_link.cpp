@@ -3,6 +3,7 @@
 #include "engine/core/pending.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "road/format/records/obstacle_placement_data.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
@@ -15,6 +16,7 @@
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_debuff_info.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
@@ -87,9 +89,17 @@ void clearAtResurrection(ObstacleComponent& obstacle) {
         if (ObstacleComponent* o = self.get()) o->RecurrentClearObstacleEvent(distance);
     };
 }
-bool hitDebuff(CharacterControl&, ObstacleComponent&) {
-    pending("ObstacleDebuffInfo::HitDebuff");
-    return false;
+bool hitDebuff(CharacterControl& runner, ObstacleComponent& obstacle) {
+    const ObstacleComponentDebuffVO& vo = *obstacle.obstacleDebuff;
+    if (&runner == PlayerControl::Instance()) {
+        if (vo.debuffType != ObstacleDebuffType::自己) return false;
+    } else {
+        // A road runner takes an NPC debuff meant for its id.
+        pending("PlebControl::plebId");
+        return false;
+    }
+    if (ObstacleDebuffInfo* debuff = runner.characterData.debuffInfo.get()) debuff->HitDebuff(vo);
+    return true;
 }
 void startStunt(int side) {
     if (PlayerControl* player = PlayerControl::Instance()) player->OnStunt(side);
@@ -149,7 +159,11 @@ bool roadRunnerTakes(glm::vec3, int) {
     pending("PlebManager::HitItem");
     return false;
 }
-void debuffProp(int) { pending("ObstacleDebuffInfo::HitProp"); }
+void debuffProp(int kind) {
+    PlayerControl* player = PlayerControl::Instance();
+    if (ObstacleDebuffInfo* debuff = player ? player->characterData.debuffInfo.get() : nullptr)
+        debuff->HitProp(kind);
+}
 void playCoinSound() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayCoin();
 }

@@ -1,11 +1,13 @@
 #include "run/obstacles/pickup_spawn_group.h"
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "run/obstacles/absorb_coins.h"
+#include "run/obstacles/road_drops.h"
+#include "run/obstacles/tresure_box.h"
+#include "run/track/obstacle_container.h"
 #include "run/track/spawn_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
@@ -69,15 +71,12 @@ glm::vec3 PickupSpawnGroup::StartPickupPosition() const {
     return position.empty() ? object().position() : object().transformPoint(position.front());
 }
 
-bool PickupSpawnGroup::CanGeneratePropAndBox() const {
-    // Boxes and props drop only off the rainbow road, outside the tutorial, on
-    // foot with three free lanes and under control; none of those is known yet.
-    pending("RainbowManger::isInRainbow");
-    return false;
-}
+bool PickupSpawnGroup::CanGeneratePropAndBox() const { return road_drops::allowed(); }
 
 void PickupSpawnGroup::decideDropSlot() {
-    pending("ObstacleContainer");
+    // A group inside an obstacle container keeps its layout: no drop slot.
+    if (const SceneObject* parent = object().parent(); parent && parent->getComponent<ObstacleContainer>())
+        return;
     if (!CanGeneratePropAndBox()) return;
     const DropDecision drop = ItemDropMgr::Decide(int(position.size()));
     boxPosId = drop.slot;
@@ -87,19 +86,11 @@ void PickupSpawnGroup::decideDropSlot() {
 }
 
 SceneObject* PickupSpawnGroup::dropSlotObject() {
-    SpawnManager* pool = SpawnManager::Instance();
-    if (!pool) return nullptr;
     DropDecision drop;
     drop.box = isDropBox;
     drop.prop = dropPropId;
     drop.card = isDropCard;
-    const int pickup = drop.pickupIndex();
-    if (pickup < 0) {
-        pending("TresureBox::Init");  // the scene's treasure box
-        return nullptr;
-    }
-    if (pickup >= int(pool->pickups.size())) return nullptr;
-    return pool->GetSpawnObjectByPrefab(pool->pickups[pickup]);
+    return road_drops::make(drop);
 }
 
 Routine PickupSpawnGroup::InitPickUp() {
@@ -116,7 +107,8 @@ Routine PickupSpawnGroup::InitPickUp() {
                 // Detached, so that returning the group leaves it on the road.
                 drop->setParent(nullptr);
                 // Only now that it stands on its own may the box take its point as the centre of its bob.
-                if (isDropBox) pending("TresureBox::Init");
+                if (TresureBox* box = isDropBox && !isDropCard ? drop->getComponent<TresureBox>() : nullptr)
+                    box->Init();
                 pickupArr[i] = drop;
             }
         } else {

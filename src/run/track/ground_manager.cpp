@@ -12,6 +12,7 @@
 #include "foundation/sorvik_log.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
+#include "run/obstacles/rainbow_manger.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/map_random_manager.h"
@@ -138,9 +139,16 @@ void GroundManager::AddNextRoad() {
                 }
             }
             break;
-        case GroundType::Rainbow:
-            pending("RainbowManger::GetGoldLevelMapConfig");
-            return;
+        case GroundType::Rainbow: {
+            RainbowManger* rainbow = RainbowManger::instance.get();
+            if (!rainbow || !mapConfig) return;
+            // The gold level keeps the sequence's decoration and speed; the sequence entry stays.
+            MapConfig gold = rainbow->GetGoldLevelMapConfig(mapConfig->sceneID);
+            gold.decorationID = mapConfig->decorationID;
+            gold.speed = mapConfig->speed;
+            chooseAndFill(gold);
+            break;
+        }
         case GroundType::Boss:
             if (bossMapConfig.empty()) return;
             bossMapIndex += 1;

@@ -16,6 +16,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/skills/player_model_controller.h"
+#include "run/track/elevator_item.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
 #include "ui/hud/game_run_ui.h"
@@ -102,7 +103,8 @@ PropSpawnInfo PropSpawn::Serialize() const {
     info.duration = duration;
     info.showRate = showRate;
     info.isShow = isShow;
-    info.vehicleData = vehicleData;
+    const ElevatorItem* elevator = getComponent<ElevatorItem>();
+    info.vehicleData = elevator && elevator->data ? elevator->data : vehicleData;
     return info;
 }
 
@@ -122,7 +124,7 @@ void PropSpawn::DeSerialize(const PropSpawnInfo& info) {
     duration = info.duration;
     showRate = info.showRate;
     isShow = info.isShow;
-    if (info.vehicleData) pending("ElevatorItem::data");
+    if (ElevatorItem* elevator = getComponent<ElevatorItem>()) elevator->data = info.vehicleData;
     vehicleData = info.vehicleData;
     isTriggered = false;
     // Every placement sets the look, so a pooled prop does not keep its last one.

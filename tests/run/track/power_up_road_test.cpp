@@ -67,10 +67,13 @@ protected:
 
 TEST_F(PowerUpRoadTest, ThePoolHoldsTheMagnetTheShieldAndDoubleCoins) {
     const std::vector<std::string> pool = propPool();
-    ASSERT_EQ(pool.size(), 3u);
-    EXPECT_EQ(kindOf(pool[0]), PropSpawnType::Magnet);
-    EXPECT_EQ(kindOf(pool[1]), PropSpawnType::Shield);
-    EXPECT_EQ(kindOf(pool[2]), PropSpawnType::双倍金币);
+    // Numbers 1 to 3 for the roads, 10 to 12 for the coin lines' drop slots.
+    ASSERT_EQ(pool.size(), 12u);
+    for (size_t first : {0u, 9u}) {
+        EXPECT_EQ(kindOf(pool[first]), PropSpawnType::Magnet);
+        EXPECT_EQ(kindOf(pool[first + 1]), PropSpawnType::Shield);
+        EXPECT_EQ(kindOf(pool[first + 2]), PropSpawnType::双倍金币);
+    }
 }
 
 TEST_F(PowerUpRoadTest, ThePowerUpStretchLaysEachPropOnce) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
+#include "road/format/records/vehicle_data.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/character_event_receiver.h"
@@ -16,6 +17,7 @@
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
+#include "run/track/elevator_item.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/prop_spawn.h"
 #include "run/track/spawn_manager.h"
@@ -236,4 +238,16 @@ TEST_F(PropTest, ARescuePropIsIgnoredWhileSurfing) {
     world.step();
     ASSERT_EQ(events_.size(), 1u);
     EXPECT_EQ(events_[0].propType, int(PropSpawnType::Magnet));
+}
+
+TEST_F(PropTest, AnElevatorsRideSettingsFollowItsRecord) {
+    SceneObject& obj = SceneObject::create("Elevator");
+    PropSpawn& prop = obj.addComponent<PropSpawn>();
+    ElevatorItem& elevator = obj.addComponent<ElevatorItem>();
+    PropSpawnInfo info = at(1, {0, 0, 0});
+    info.vehicleData = std::make_shared<VehicleData>();
+    prop.DeSerialize(info);
+    EXPECT_EQ(elevator.data, info.vehicleData) << "loaded onto the template's settings";
+    elevator.data = std::make_shared<VehicleData>();
+    EXPECT_EQ(prop.Serialize().vehicleData, elevator.data) << "stored from them";
 }

@@ -1,0 +1,159 @@
+#include "run/obstacles/road_mode_volumes.h"
+
+#include <cmath>
+
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/save_store.h"
+#include "foundation/game_event_dispatcher.h"
+#include "foundation/sorvik_log.h"
+#include "run/core/character.h"
+#include "run/core/level_model_manager.h"
+#include "run/core/level_type.h"
+#include "run/core/player_control.h"
+#include "run/core/tutorial_manager.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/road_mode_events.h"
+#include "run/skills/player_model_controller.h"
+#include "ui/teach/gesture.h"
+
+namespace {
+/// Tilt changes beyond this count in the swimming lesson; the third ends it.
+constexpr float kShakeThreshold = 0.2f;
+constexpr int kLessonShakes = 2;
+
+/// The player's own collider: tag and object name "Player".
+bool isPlayer(const Collider& other) {
+    const SceneObject& obj = other.object();
+    return obj.hasTag("Player") && obj.name() == "Player";
+}
+
+/// The sideways tilt, doubled, or the horizontal axis when the device reports none.
+float tilt() {
+    pending("Input::acceleration");
+    return 0;
+}
+}  // namespace
+
+void describe(Enum<RoadType>& e) { e.sequence({"街道模式", "河流模式", "射击模式"}); }
+
+void SwitchRoadMode::describe(Type<SwitchRoadMode>& type) {
+    type.field("roadType", &SwitchRoadMode::roadType);
+}
+RIPPLE_TYPE(SwitchRoadMode);
+
+void SwimingTrigger::describe(Type<SwimingTrigger>& type) {
+    type.field("isSwiming", &SwimingTrigger::isSwiming);
+}
+RIPPLE_TYPE(SwimingTrigger);
+
+void BalanceChanger::describe(Type<BalanceChanger>& type) {
+    type.field("isBalance", &BalanceChanger::isBalance);
+}
+RIPPLE_TYPE(BalanceChanger);
+
+RIPPLE_TYPE(ActiveTrigger);
+
+// ------------------------------------------------------------ road mode
+
+void SwitchRoadMode::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    PlayerModelController* model = PlayerModelController::player.get();
+    const bool river = roadType == RoadType::河流模式;
+    if (model) model->Ride(river);
+    LevelModelManager* goal = LevelModelManager::Instance.get();
+    if (roadType == RoadType::射击模式) {
+        if (goal) {
+            // Only the level's own goal is remembered: a second shooter volume keeps it.
+            if (goal->type != LevelType::Enemy) goal->preType = goal->type;
+            goal->type = LevelType::Enemy;
+        }
+        pending("CatFollowManager::cat1");
+        if (model) model->SetNormalController(true);
+    } else if (goal && goal->type == LevelType::Enemy) {
+        goal->type = goal->preType;
+        pending("CatFollowManager::cat1");
+        if (model) model->HideGun();
+    }
+    if (river) {
+        pending("ShipsControl::CreateCoat");
+        if (model) model->SetRiverController();
+    } else {
+        pending("ShipsControl::HideCoat");
+        pending("GameRunFishUI::Hide");
+    }
+    if (PlayerControl* player = PlayerControl::Instance()) {
+        player->isDirKey = roadType == RoadType::街道模式;
+        if (!player->isDirKey)
+            if (Character* c = player->character.get()) c->trackId = 0;
+    }
+    pending("GameControl::fishPrefab");
+}
+
+// ------------------------------------------------------------ swimming
+
+bool SwimingTrigger::isFirstBalance() { return SaveStore::current().getInt(kFirstSwimKey, 0) == 0; }
+
+void SwimingTrigger::setFirstBalance(bool first) {
+    SaveStore::current().setInt(kFirstSwimKey, first ? 0 : 1);
+}
+
+void SwimingTrigger::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other) || !isEnable) return;
+    SorvikLog::Log(std::string("SwimingTrigger:") + (isSwiming ? "True" : "False"));
+    isEnable = false;
+    PlayerControl* player = PlayerControl::Instance();
+    if (player) player->isPendra = isSwiming;
+    SwimingChangeEvent evt(isSwiming, player);
+    GameEventDispatcher::dispatcherEvent(EventSender{this}, evt);
+    TutorialManager* tutorial = TutorialManager::instance.get();
+    if (isFirstBalance() && tutorial) {
+        tutorial->ShowTutorial(Gesture::River, nullptr);
+        curHoriz = tilt();
+        setFirstBalance(false);
+        isTutorial = true;
+    }
+    if (!isSwiming && tutorial) tutorial->hideCurTutorialTip();
+}
+
+void SwimingTrigger::onUpdate() {
+    if (!isTutorial) return;
+    const float h = tilt();
+    if (std::abs(h - curHoriz) <= kShakeThreshold) return;
+    curHoriz = h;
+    ++shakeCount;
+    TutorialManager* tutorial = TutorialManager::instance.get();
+    if (shakeCount > kLessonShakes && tutorial) {
+        tutorial->hideCurTutorialTip();
+        isTutorial = false;
+    }
+}
+
+// ------------------------------------------------------------ tilt steering
+
+void BalanceChanger::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other) || !isEnable) return;
+    SorvikLog::Log(std::string("balanceChangerTrigger:") + (isBalance ? "True" : "False"));
+    isEnable = false;
+    PlayerControl* player = PlayerControl::Instance();
+    if (player) player->isBalanceShift = isBalance;
+    BalanceChangeEvent evt(isBalance, player);
+    GameEventDispatcher::dispatcherEvent(EventSender{this}, evt);
+    if (!isBalance && player) player->MoveToTargetTrack(0, kMiddleTurnSpeed);
+}
+
+// ------------------------------------------------------------ obstacle start
+
+void ActiveTrigger::onEnabled() {
+    if (Collider* collider = getComponent<Collider>()) collider->setEnabled(true);
+}
+
+void ActiveTrigger::onTriggerEnter(Collider& other) {
+    if (!other.object().hasTag("Player")) return;
+    if (Collider* collider = getComponent<Collider>()) collider->setEnabled(false);
+    SceneObject* parent = object().parent();
+    if (ObstacleComponent* obstacle = parent ? parent->getComponent<ObstacleComponent>() : nullptr)
+        obstacle->ActiveTriggerResult();
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/free_body.h"
+#include "engine/scene/scene_object.h"
+#include "obstacle_fixture.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_helpers.h"
+
+namespace {
+class ObstacleHelpersTest : public ObstacleTest {};
+}  // namespace
+
+TEST_F(ObstacleHelpersTest, RandomClipsAreDrawnByWeightBands) {
+    RandomAnimation& random = SceneObject::create("Totem").addComponent<RandomAnimation>();
+    random.anims = {"a", "b"};
+    random.p = {50, 50};
+    random.totalP = 100;
+    struct Case {
+        int r, clip;
+    } cases[] = {{0, 0}, {30, 0}, {50, 0}, {75, 1}, {99, 1}};  // 0 and the boundary qualify for none
+    for (const Case& c : cases) EXPECT_EQ(random.Draw(c.r), c.clip) << "r " << c.r;
+    random.p = {0, 0};
+    random.totalP = 0;
+    EXPECT_EQ(random.Draw(60), 0) << "all weights 0: clip 0";
+}
+
+TEST_F(ObstacleHelpersTest, ATroublemakerTakesOnlyObstaclesOutOfPlay) {
+    SceneObject& sweeper = SceneObject::create("Sweeper");
+    sweeper.addComponent<Troublemaker>();
+    SceneObject& rock = SceneObject::create("Rock");
+    rock.addComponent<ObstacleComponent>();
+    SceneObject& part = SceneObject::create("Collider", &rock);
+    part.setTag("Obstacle");
+    Collider& collider = part.addComponent<BoxCollider>();
+    SceneObject& coin = SceneObject::create("Coin");
+    coin.addComponent<ObstacleComponent>();
+    Collider& coinCollider = coin.addComponent<BoxCollider>();
+    sweeper.notifyTrigger(Contact::Enter, coinCollider);
+    EXPECT_TRUE(coin.activeSelf()) << "untagged";
+    sweeper.notifyTrigger(Contact::Enter, collider);
+    EXPECT_FALSE(rock.activeSelf());
+}
+
+TEST_F(ObstacleHelpersTest, AClipEffectWithoutATemplateSpawnsNothing) {
+    SceneObject& obj = SceneObject::create("Splash");
+    OnAnimationEnd& effect = obj.addComponent<OnAnimationEnd>();
+    effect.animClip = "hit";
+    world.run(3);
+    EXPECT_FALSE(effect.isCreate);
+}
+
+TEST_F(ObstacleHelpersTest, AKickedObjectStartsToFall) {
+    SceneObject& ball = SceneObject::create("Ball");
+    ball.setPosition({0, 5, 0});
+    ball.addComponent<BoxCollider>().isTrigger = true;
+    FreeBody& body = ball.addComponent<FreeBody>();
+    body.useGravity = false;
+    ball.addComponent<CanbeKick>();
+    world.run(5);
+    EXPECT_EQ(ball.position(), glm::vec3(0, 5, 0));
+    SceneObject& foot = SceneObject::create("Foot");
+    ball.notifyTrigger(Contact::Enter, foot.addComponent<BoxCollider>());
+    world.run(25);
+    EXPECT_TRUE(body.useGravity);
+    EXPECT_LT(ball.position().y, 5);
+    EXPECT_GT(ball.position().z, 0) << "pushed forward";
+}

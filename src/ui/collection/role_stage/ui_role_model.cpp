@@ -29,8 +29,8 @@ void UIRoleModel::RefreshModel(int itemId) {
     if (m_model && itemId == m_itemId) return;
     DestroyModel();
     std::shared_ptr<RoleAttr> role = RoleManager::instance().getRoleAttr(itemId);
-    UIModelCreator* pool = UIModelCreator::Instance();
-    SceneObject* figure = role && pool ? pool->GetModel(role->rowItemId()) : nullptr;
+    UIModelCreator* pool = role ? UIModelCreator::Instance() : nullptr;
+    SceneObject* figure = pool ? pool->GetModel(role->rowItemId()) : nullptr;
     if (!figure) return;
     m_itemId = itemId;
     const PosInfo& place = GetPosInfo(itemId);

@@ -10,6 +10,7 @@
 #include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_model_creator.h"
 #include "ui/front/front_fixture.h"
+#include "ui/hub/select_screen_panel.h"
 
 namespace {
 
@@ -67,4 +68,12 @@ TEST_F(RoleFigureTest, AScreenModelNameOutsideThePackageLoadsNothing) {
     place->RefreshModel(102);
     EXPECT_FALSE(place->m_model);
     EXPECT_EQ(UIModelCreator::Instance()->LoadModel(102), nullptr);
+}
+
+TEST_F(RoleFigureTest, TheHubsNeighbouringRolesWrapAroundTheDisplayOrder) {
+    RoleManager::instance().setCurRoleID(100);
+    EXPECT_EQ(SelectScreenPanel::GetPreviousRole(), 102);
+    EXPECT_EQ(SelectScreenPanel::GetNextRole(), 101);
+    RoleManager::instance().setCurRoleID(102);
+    EXPECT_EQ(SelectScreenPanel::GetNextRole(), 100);
 }

@@ -55,7 +55,11 @@ void ParticleSystem::describe(Type<ParticleSystem>& type) {
 RIPPLE_TYPE(ParticleSystem);
 
 void ParticleSystem::onCreated() {
-    if (sharedMaterials.empty() || !sharedMaterials[0]) setSharedMaterial(std::make_shared<Material>(shader));
+    if (sharedMaterials.empty() || !sharedMaterials[0]) {
+        auto material = std::make_shared<Material>(shader);
+        material->setFloat("_SoftDot", 1);  // untextured particles are soft round dots, not squares
+        setSharedMaterial(material);
+    }
 }
 
 void ParticleSystem::onEnabled() {

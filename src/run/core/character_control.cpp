@@ -20,6 +20,8 @@
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/skills/skill_control.h"
+#include "run/track/prop_spawn.h"
 
 namespace {
 
@@ -97,6 +99,7 @@ void CharacterControl::Init() {
     if (CharacterState* path = pathRun.get()) path->Init();
     characterState = running.get();
     tutorialManager = TutorialManager::instance;
+    if (!skillControl) skillControl = getComponent<SkillControl>();
 }
 
 int CharacterControl::lane() const { return character ? character->trackId : 0; }
@@ -239,7 +242,11 @@ void CharacterControl::onTriggerEnter(Collider& other) {
     if (other.hasTag("Obstacle") || other.hasTag("Obstacle_Interective")) {
         obstacleContact(other);
     } else if (other.hasTag("Prop")) {
-        pending("PropSpawn::GetProp");
+        PropSpawn* prop = other.object().getComponentInParent<PropSpawn>();
+        if (!prop || (prop->propType == PropSpawnType::救援 && character && character->isSurf)) return;
+        prop->GetProp(this);
+        if (GameControl::instance && GameControl::instance->isLevelMode)
+            pending("LevelModelManager::CompareTarget");
     } else if (other.hasTag("Bomb")) {
         // Bombs and death volumes hurt the player only, whoever touches them.
         if (!isPlayer_) return;

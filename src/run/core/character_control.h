@@ -21,6 +21,7 @@ class Collider;
 class PlayerFlags;
 class TutorialManager;
 class Running;
+class SkillControl;
 struct BuffPropInfo;
 template <class T>
 class Type;
@@ -47,6 +48,7 @@ public:
     Ref<CharacterState> characterState;  ///< the state in force; lane running after `Init`
     Ref<Character> character;
     Ref<Running> running;
+    Ref<SkillControl> skillControl;          ///< the runner's skill runner; found at `Init` when unset
     Ref<CharacterState> splineRun, pathRun;  ///< may be empty
     float speed = 0;                         ///< actual forward speed, units a second
     float verticalSpeed = 12;                ///< jump take-off speed, units a second

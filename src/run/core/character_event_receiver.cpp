@@ -11,6 +11,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 
@@ -77,7 +78,7 @@ void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender, G
         return;
     }
     if (c->isShield) {
-        pending("SkillControl::DestroyShield");
+        if (SkillControl* skills = runner->skillControl.get()) skills->DestroyShield();
         if (obstacle) runner->OnDestroyObstacle(false, true, lane);
         remove(obstacle);
         return;
@@ -124,7 +125,7 @@ void CharacterEventReceiver::OnCharacterHurt(const EventSender&, GameEvent&) {
     Character* c = player ? player->character.get() : nullptr;
     if (!c || c->isInvicinble) return;
     if (c->isShield) {
-        pending("SkillControl::DestroyShield");
+        if (SkillControl* skills = player->skillControl.get()) skills->DestroyShield();
         return;
     }
     Healthy* life = c->healthy.get();

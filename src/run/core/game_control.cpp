@@ -18,6 +18,7 @@
 #include "run/core/start_cg_ctrl.h"
 #include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -26,6 +27,9 @@
 #include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/item_drop_mgr.h"
+#include "ui/hud/random_mission_manager.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/tasks/task_manager.h"
 
@@ -124,16 +128,17 @@ Routine GameControl::DoStartGame() {
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
         if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);
-        pending("RandomMissionManager::Initialize");
+        if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
     }
     pending("BossManager::Init");
-    pending("SkillManager::Initialize");
-    pending("ItemDropMgr::LevelInit");
+    if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
+    ItemDropMgr::LevelInit();
     if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
         tasks->onGameStart();
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
     }
+    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::PassiveSkill");
     co_await seconds(kLoadingPanelDelay);
     if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
 }

@@ -25,10 +25,15 @@
 #include "run/core/player_control.h"
 #include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/hud/game_run_target_ui.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/result/game_relive_panel.h"
+#include "ui/result/game_retreat_panel.h"
 
 namespace {
 
@@ -47,9 +52,12 @@ constexpr float kRivalLead = 80;
 /// The success and failure animations come in two variants, 1 and 2.
 int animationVariant() { return Random::range(1, 3); }
 
-bool hasHud() {
-    pending("GameRunUI::instance");
-    return false;
+bool hasHud() { return GameRunUI::instance != nullptr; }
+
+/// The run display's goal counter; null outside level mode's display.
+GameRunTargetUI* goalDisplay() {
+    GameRunUI* hud = GameRunUI::instance.get();
+    return hud ? hud->m_targetUI.get() : nullptr;
 }
 
 /// Kinds whose goal is the number of catches or kills, judged at once.
@@ -211,7 +219,7 @@ void LevelModelManager::checkLevelEnd() {
     showNum = GetCurNum();
     if (hasHud() && showNum != pre_value) {
         pre_value = showNum;
-        pending("GameRunTargetUI::changeUIShow");
+        if (GameRunTargetUI* goal = goalDisplay()) goal->changeUIShow(showNum);
     }
     pending("GroundManager::rewardItem");
     if (countsKills(type)) {
@@ -229,14 +237,14 @@ void LevelModelManager::checkLevelEnd() {
 
 void LevelModelManager::OnLevelFail() {
     Master::SetState(GameState::Pause);
-    if (hasHud()) pending("GameRunTargetUI::GameTimeOver");
+    if (GameRunTargetUI* goal = goalDisplay()) goal->GameTimeOver(showNum);
     // The time-out used to leave the run paused for good: it ends as every
     // other failed goal does.
     OnLevelReset();
 }
 
 void LevelModelManager::OnLevelComplete() {
-    if (hasHud() && type == LevelType::RunDistance) pending("GameRunTargetUI::changeUIShow");
+    if (GameRunTargetUI* goal = goalDisplay(); goal && type == LevelType::RunDistance) goal->changeUIShow(0);
     isComplete = true;
     start(ShowGameFinishDelay(), "ShowGameFinishDelay");
 }
@@ -316,9 +324,10 @@ Routine LevelModelManager::ShowGameFinishDelay() {
     co_await seconds(kFinishDelay);
     if (type == LevelType::BuffPropMatch) {
         GameDataManager::addVal(G_DataType::Coin_Collection, Random::range(kRaceCoinsMin, kRaceCoinsMax));
-        pending("GameRunTargetUI::GameFinish");
+        if (GameRunTargetUI* goal = goalDisplay()) goal->GameFinish(float(playerRank()));
     } else if (IsLevelComplete()) {
-        pending("GameRunTargetUI::GameFinish");
+        const float result = type == LevelType::RunDistance ? distanceLimit : GetCurNum();
+        if (GameRunTargetUI* goal = goalDisplay()) goal->GameFinish(result);
     } else {
         OnLevelFail();
     }
@@ -330,9 +339,9 @@ Routine LevelModelManager::ShowGameFailDelay() {
     co_await seconds(kFailDelay);
     // The hub's run has no end line: its failures end in the run's result.
     if (levelID == kHubLevel)
-        pending("GameRelivePanel::BackFromResurrect");
+        GameRelivePanel::BackFromResurrect();
     else
-        pending("GameRetreatPanel::Show");
+        GameRetreatPanel::Show();
 }
 
 void LevelModelManager::OnPlayerDie() {
@@ -351,8 +360,8 @@ void LevelModelManager::Completed() {
 }
 
 void LevelModelManager::EndSkill() {
-    pending("SkillControl::endAllSkill");
     PlayerControl* player = PlayerControl::Instance();
+    if (SkillControl* skills = player ? player->skillControl.get() : nullptr) skills->endAllSkill();
     Character* c = player ? player->character.get() : nullptr;
     if (Healthy* life = c ? c->healthy.get() : nullptr) life->ResetFlash();
 }

@@ -17,6 +17,7 @@
 #include "run/core/tutorial_manager.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
@@ -39,8 +40,8 @@ int mapSceneId() {
 }
 
 bool skillsAllowed() {
-    pending("SkillManager::canUseSkill");
-    return true;
+    const SkillManager* skills = SkillManager::Instance();
+    return !skills || skills->canUseSkill;
 }
 
 void raise(AnimatorEventType type, int param, PlayerControl* sender) {
@@ -101,9 +102,9 @@ void PendraUIGameInterface::ResumeGame() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayBGM();
 }
 
-bool PendraUIGameInterface::UseProp(FishRewardType, float&) {
-    pending("SkillManager::UseProp");
-    return false;
+bool PendraUIGameInterface::UseProp(FishRewardType type, float&) {
+    SkillManager* skills = SkillManager::Instance();
+    return skills && skills->UseProp(int(type));
 }
 
 bool PendraUIGameInterface::UseSkill(int skillId, int, float& duration) {
@@ -123,16 +124,17 @@ bool PendraUIGameInterface::UseSkill(int skillId, int, float& duration) {
     return false;
 }
 
-bool PendraUIGameInterface::UseSkill(SkillV2&) {
+bool PendraUIGameInterface::UseSkill(SkillV2& skill) {
     if (TutorialManager::IsTutorial() || Master::gameState != GameState::Running) return false;
     if (Character* c = playerCharacter(); c && c->isDriverTiger) return false;
     LevelModelManager* level = LevelModelManager::Instance.get();
     if (TutorialManager::IsEnemyTutorial() && level && level->IsEnemyLevel()) return false;
     // The button starts its cooldown on true: the answer is the skill
-    // manager's, and only a started skill plays its sound
-    // (MusicManager::PlaySkillSound). Until the manager exists none starts.
-    pending("SkillManager::UseSkill");
-    return false;
+    // manager's, and only a started skill plays its sound.
+    SkillManager* skills = SkillManager::Instance();
+    if (!skills || !skills->UseSkill(skill)) return false;
+    pending("SkillV2::itemID");  // MusicManager::PlaySkillSound
+    return true;
 }
 
 void PendraUIGameInterface::PlayChoiceAnima(int petId) {
@@ -188,7 +190,8 @@ bool PendraUIGameInterface::UseDriverSkill(int skillID) {
         Console::debug("UseDriverSkill ID 必须大于0{}", skillID);
         return false;
     }
-    pending("SkillManager::UseDriverSkill");
+    if (SkillManager* skills = SkillManager::Instance())
+        skills->UseDriverSkill(skillID, PlayerControl::Instance());
     return true;
 }
 

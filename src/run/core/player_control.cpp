@@ -28,6 +28,8 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/result/game_over_ui.h"
 
 namespace {
 
@@ -202,8 +204,8 @@ void PlayerControl::fixOutRoad() {
         return;
     }
     Master::SetState(GameState::Pause);
-    pending("GameRunUI::Hide");
-    pending("GameOverUI::Show");
+    GameRunUI::Hide();
+    GameOverUI::Show(false);
 }
 
 void PlayerControl::changeTargetTrackId(int trackId) {

@@ -5,10 +5,12 @@
 #include "engine/core/pending.h"
 #include "foundation/dynamic_data.h"
 #include "run/core/character_control.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 constexpr int kFirstComboReward = 100;
-}
+constexpr int kScoreReward = 1;  ///< A combo pays score.
+}  // namespace
 
 void PlayerDate::init(CharacterControl& runner) {
     buffInfo.reset();
@@ -26,12 +28,12 @@ void PlayerDate::updateInfo(float deltaTime) {
     if (lastComboTime <= 0 && comboCount > 0) {
         lastComboTime = 0;
         comboCount = 0;
-        pending("GameRunUI::HideCombo");
+        if (GameRunUI* hud = GameRunUI::instance.get()) hud->HideCombo();
     }
     pending("ObstacleDebuffInfo::Update");
 }
 
-int PlayerDate::onGotComboObj(ComboType) {
+int PlayerDate::onGotComboObj(ComboType type) {
     if (comboCount == 0) {
         ls1 = 0;
         ls2 = kFirstComboReward;
@@ -42,7 +44,8 @@ int PlayerDate::onGotComboObj(ComboType) {
     ls1 = ls2;
     ls2 = reward;
     DynamicData::setRunScore(DynamicData::RunScore() + float(reward));
-    pending("GameRunUI::ShowCombo");
+    if (GameRunUI* hud = GameRunUI::instance.get())
+        hud->ShowCombo(static_cast<int>(type), kScoreReward, comboCount, reward);
     return reward;
 }
 

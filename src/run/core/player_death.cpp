@@ -30,6 +30,9 @@
 #include "run/track/ground_manager.h"
 #include "ui/collection/role_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/ui_companion_upgrade.h"
 
 namespace {
 
@@ -51,10 +54,7 @@ bool hasPanelManager() {
     return false;
 }
 
-bool hasHud() {
-    pending("GameRunUI::instance");
-    return false;
-}
+bool hasHud() { return GameRunUI::instance != nullptr; }
 
 /// Where the death shows put the player container, in its parent's space.
 constexpr glm::vec3 kPushedToScreen{-0.03f, 1.15f, 0.77f};
@@ -120,19 +120,25 @@ void PlayerControl::GameOver() {
         Master::SetState(GameState::Pause);
         if (!IsPetGoOnPossible()) {
             // Without a pet the companion purchase opens first; not bought, the level's death handling.
-            pending("UICompanionUpgrade::Show");
-            if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
+            UICompanionUpgrade::Show(
+                nullptr, true,
+                [](bool) {
+                    if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
+                },
+                true);
             return;
         }
         isPetGoOn = true;
         // The HUD plays the relay and calls PetGoOnEvent at its end.
-        pending("GameRunUI::game_showPetRelay");
+        GameRunUI::instance->game_showPetRelay([] {
+            if (PlayerControl* player = PlayerControl::Instance()) player->PetGoOnEvent();
+        });
         return;
     }
     Master::SetState(GameState::Pause);
     if (!levelMode && GameDataManager::getVali(G_DataType::Resurrect_Count) > kMaxEndlessResurrections) {
-        pending("GameRunUI::Hide");
-        pending("GameOverUI::Show");
+        GameRunUI::Hide();
+        GameOverUI::Show(false);
     } else if (hasPanelManager()) {
         if (!levelMode)
             pending("PushUI::Show");

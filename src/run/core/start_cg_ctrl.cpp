@@ -12,6 +12,7 @@
 #include "run/core/player_control.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_manager.h"
 
 namespace {
 
@@ -88,6 +89,6 @@ void StartCGCtrl::gameStart() {
         if (Animator* coat = coatAnimator(playerShips())) coat->setTrigger("IsRunning");
     }
     if (Camera* camera = mainCamera.get()) camera->setEnabled(true);
-    pending("SkillManager::canUseSkill");
+    if (SkillManager* skills = SkillManager::Instance()) skills->canUseSkill = true;
     if (GameControl* control = GameControl::instance.get()) control->ShowGameUI();
 }

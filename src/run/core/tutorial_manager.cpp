@@ -10,11 +10,9 @@
 #include "run/core/player_control.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
-
-void describe(Enum<Gesture>& e) {
-    e.sequence({"Left", "Right", "Up", "Down", "Click", "Dark", "ShowTip", "MeshRoom", "Slingshot_1",
-                "SlingShot_2", "River", "End", "None"});
-}
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/random_mission_manager.h"
+#include "ui/teach/tutorial_ui.h"
 
 void TutorialManager::describe(Type<TutorialManager>& type) {
     type.field("isTutorial", &TutorialManager::isTutorial);
@@ -53,11 +51,21 @@ bool TutorialManager::IsEnemyTutorial() {
     return control && control->isLevelMode && level && level->levelID == kEnemyTutorialLevel;
 }
 
-void TutorialManager::hideOverlay() { pending("TutorialUI::Hide"); }
+namespace {
+/// The run's hint overlay, when the panel manager holds it.
+TutorialUI* overlay() {
+    UIManager* ui = UIManager::instance.get();
+    SceneObject* panel = ui ? ui->GetPanel(TutorialUI::PanelName) : nullptr;
+    return panel ? panel->getComponent<TutorialUI>() : nullptr;
+}
+}  // namespace
 
-void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* /*target*/) {
+void TutorialManager::hideOverlay() {
+    if (TutorialUI* hints = overlay()) hints->Hide();
+}
+
+void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* target) {
     if (!normalGame()) return;
-    pending("TutorialUI::instance");
     if (MusicManager* music = MusicManager::instance.get()) {
         if (gesture == Gesture::Left) music->PlayerScrollLeft();
         if (gesture == Gesture::Right) music->PlayerScrollRight();
@@ -66,8 +74,7 @@ void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* /*target*/) {
     }
     curGesture = gesture;
     inputGesture = Gesture::None;
-    // The overlay shows the hint, pointing at `target` when given, for kHintTime.
-    pending("TutorialUI::ShowWithDuration");
+    if (TutorialUI* hints = overlay()) hints->ShowWithDuration(gesture, target, kHintTime);
     isShowUI = isEnableInput = true;
     if (PlayerControl* player = PlayerControl::Instance()) playerSpeed = player->currentSpeed();
 }
@@ -88,9 +95,9 @@ void TutorialManager::hideCurTutorialTip() {
 }
 
 // The overlay shows the tip text for `time` seconds.
-void TutorialManager::ShowTutorialTip(const std::string&, float) {
+void TutorialManager::ShowTutorialTip(const std::string& tip, float time) {
     if (!normalGame()) return;
-    pending("TutorialUI::ShowTip");
+    if (TutorialUI* hints = overlay()) hints->ShowTip(tip, time);
 }
 
 void TutorialManager::EndTutorial() {
@@ -100,8 +107,9 @@ void TutorialManager::EndTutorial() {
     hideOverlay();
     GameDataManager::setVal(G_DataType::Tutorial, 0);
     if (MusicManager* music = MusicManager::instance.get()) music->PlayEndTutorial();
-    pending("RandomMissionManager::Initialize");
-    if (normalGame()) pending("GameRunUI::instance");
+    if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
+    if (GameRunUI* hud = GameRunUI::instance.get(); hud && normalGame())
+        hud->object().sendMessage("UpdateTargetPet");
     GameControl* control = GameControl::instance.get();
     if (control && control->isLevelMode)
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->StartLevelAfterTutorial();

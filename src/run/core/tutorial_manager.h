@@ -14,30 +14,13 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "ui/teach/gesture.h"
 
 class SceneObject;
 template <class T>
 class Type;
 template <class E>
 class Enum;
-
-/// The hints of the tutorial overlay.
-enum class Gesture : int {
-    Left = 0,
-    Right = 1,
-    Up = 2,
-    Down = 3,
-    Click = 4,
-    Dark = 5,
-    ShowTip = 6,
-    MeshRoom = 7,
-    Slingshot_1 = 8,
-    SlingShot_2 = 9,
-    River = 10,
-    End = 11,
-    None = 12,
-};
-void describe(Enum<Gesture>& e);
 
 class TutorialManager : public Component {
 public:

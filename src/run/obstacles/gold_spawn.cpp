@@ -6,11 +6,22 @@
 #include "engine/scene/scene_object.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/track/spawn_manager.h"
+#include "ui/hud/item_drop_mgr.h"
 
 namespace {
 constexpr std::string_view kLayRoutine = "InitCoin";
 /// Line coins stand upright.
 constexpr glm::vec3 kCoinEuler{90, 0, 0};
+
+/// The pickup of a drop; null for the treasure box, which the scene places.
+SceneObject* dropObject(SpawnManager& pool, const DropDecision& drop) {
+    const int pickup = drop.pickupIndex();
+    if (pickup < 0) {
+        pending("TresureBox::Init");
+        return nullptr;
+    }
+    return pickup < int(pool.pickups.size()) ? pool.GetSpawnObjectByPrefab(pool.pickups[pickup]) : nullptr;
+}
 }  // namespace
 
 void GoldSpawn::describe(Type<GoldSpawn>& type) {
@@ -36,11 +47,22 @@ bool GoldSpawn::CanGeneratePropAndBox() const {
 }
 
 Routine GoldSpawn::InitCoin() {
-    if (CanGeneratePropAndBox()) pending("ItemDropMgr::IsDropBox");
+    DropDecision drop;
+    if (CanGeneratePropAndBox()) drop = ItemDropMgr::Decide(int(goldPosition.size()));
+    boxPosId = drop.slot;
+    isDropBox = drop.box;
+    dropPropId = drop.prop;
     for (int i = 0; i < int(goldPosition.size()); ++i) {
         SpawnManager* pool = SpawnManager::Instance();
         if (!pool) co_return;
-        if (i != boxPosId) {
+        if (i == boxPosId) {
+            if (SceneObject* dropped = dropObject(*pool, drop)) {
+                dropped->setParent(&object(), false);
+                dropped->setLocalPosition(goldPosition[i]);
+                dropped->setActive(true);
+                coins[i] = dropped;
+            }
+        } else {
             if (SceneObject* coin = pool->GetSpawnObject(SpawnType::Gold)) {
                 coin->setParent(&object(), false);
                 coin->setLocalPosition(goldPosition[i]);

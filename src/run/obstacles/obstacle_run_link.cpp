@@ -17,6 +17,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace obstacle_run {
 
@@ -152,8 +153,12 @@ void debuffProp(int) { pending("ObstacleDebuffInfo::HitProp"); }
 void playCoinSound() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayCoin();
 }
-void showTreasureLabel() { pending("GameRunUI::ShowGetTreasure"); }
-void showSeaCardView() { pending("GameRunUI::ShowGetSeaCard"); }
+void showTreasureLabel() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowGetTreasure();
+}
+void showSeaCardView() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowGetSeaCard();
+}
 bool panelManagerExists() {
     pending("UIManager::instance");
     return true;

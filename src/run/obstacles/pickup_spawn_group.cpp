@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "run/obstacles/absorb_coins.h"
 #include "run/track/spawn_manager.h"
+#include "ui/hud/item_drop_mgr.h"
 
 namespace {
 constexpr std::string_view kLayRoutine = "InitPickUp";
@@ -47,7 +48,7 @@ void PickupSpawnGroup::onCreated() {}
 
 void PickupSpawnGroup::ShowPickup() {
     pickupArr.assign(position.size(), nullptr);
-    isDropBox = false;
+    isDropBox = isDropCard = false;
     boxPosId = dropPropId = -1;
     isSpawned = true;
     stop(kLayRoutine);
@@ -78,12 +79,27 @@ bool PickupSpawnGroup::CanGeneratePropAndBox() const {
 void PickupSpawnGroup::decideDropSlot() {
     pending("ObstacleContainer");
     if (!CanGeneratePropAndBox()) return;
-    pending("ItemDropMgr::IsDropBox");
+    const DropDecision drop = ItemDropMgr::Decide(int(position.size()));
+    boxPosId = drop.slot;
+    isDropBox = drop.box;
+    dropPropId = drop.prop;
+    isDropCard = drop.card;
 }
 
 SceneObject* PickupSpawnGroup::dropSlotObject() {
-    pending("ItemDropMgr::IsReplaceToCard");
-    return nullptr;
+    SpawnManager* pool = SpawnManager::Instance();
+    if (!pool) return nullptr;
+    DropDecision drop;
+    drop.box = isDropBox;
+    drop.prop = dropPropId;
+    drop.card = isDropCard;
+    const int pickup = drop.pickupIndex();
+    if (pickup < 0) {
+        pending("TresureBox::Init");  // the scene's treasure box
+        return nullptr;
+    }
+    if (pickup >= int(pool->pickups.size())) return nullptr;
+    return pool->GetSpawnObjectByPrefab(pool->pickups[pickup]);
 }
 
 Routine PickupSpawnGroup::InitPickUp() {

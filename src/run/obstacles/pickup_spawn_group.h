@@ -65,6 +65,7 @@ public:
     int boxPosId = -1;  ///< the drop slot; -1 none
     bool isDropBox = false;
     int dropPropId = -1;
+    bool isDropCard = false;  ///< the drop turned into a sea card
 
     /// (Re)creates the slots and starts laying the pickups.
     void ShowPickup();

@@ -62,8 +62,10 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
         }
     }
     // The other kinds of content are made by their own components.
-    if (data->propSpawnInfos && !data->propSpawnInfos->empty())
-        pending("ObstacleGroupTransition::TransPropSpawnInfo");
+    propSpawnInfos.clear();
+    if (data->propSpawnInfos)
+        for (const auto& stored : *data->propSpawnInfos)
+            if (stored) ObstacleGroupTransition::TransPropSpawnInfo(propSpawnInfos.emplace_back(), *stored);
     if (data->buffPropInfos && !data->buffPropInfos->empty())
         pending("ObstacleGroupTransition::TransBuffPropInfo");
     pickupGroups.clear();
@@ -127,7 +129,7 @@ void ObstacleGroup::ShowObstacles() {
         obstacleComps.assign(obstacleInfoList.size(), nullptr);
         startShow = true;
     }
-    pending("PropSpawn::DeSerialize");
+    showProps();
     if (!pickupGroups.empty()) {
         startShow = true;
         for (const Ref<PickupSpawnGroup>& entry : pickupGroups) {
@@ -142,6 +144,22 @@ void ObstacleGroup::ShowObstacles() {
     pending("BaseBuffProp::DeSerialize");
     pending("EnemyControl::Init");
     pending("BossObstacle::OnShowObstacles");
+}
+
+void ObstacleGroup::showProps() {
+    props.assign(propSpawnInfos.size(), nullptr);
+    SpawnManager* pool = SpawnManager::Instance();
+    for (size_t i = 0; i < propSpawnInfos.size(); ++i) {
+        const PropSpawnInfo& info = propSpawnInfos[i];
+        const float draw = Random::value();  // [0, 1]: a sure prop must not lose to a draw of 1
+        if (!(draw < info.showRate) && info.showRate < 1) continue;
+        SceneObject* prop = pool ? pool->GetSpawnObject(SpawnType::道具, info.spawnID) : nullptr;
+        if (!prop) continue;
+        prop->setParent(&object());
+        if (PropSpawn* spawn = prop->getComponent<PropSpawn>()) spawn->DeSerialize(info);
+        prop->setActive(true);
+        props[i] = prop;
+    }
 }
 
 void ObstacleGroup::onUpdate() {
@@ -263,7 +281,10 @@ void ObstacleGroup::PutbackObstaclesCoroutine() {
         if (stillHolds(i)) SpawnManager::PutbackSpawnObject(obstacleObjs[i].get());
         obstacleObjs[i] = nullptr;
     }
-    pending("PropSpawn::Putback");
+    // A prop taken away (it hangs elsewhere now) is no longer ours to return.
+    for (Ref<SceneObject>& entry : props)
+        if (SceneObject* prop = entry.get(); prop && prop->parent() == &object())
+            SpawnManager::PutbackSpawnObject(prop);
     for (const Ref<PickupSpawnGroup>& entry : pickupGroups) {
         PickupSpawnGroup* group = entry.get();
         if (!group) continue;

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
+#include "run/track/prop_spawn.h"
 
 class ObstacleComponent;
 class ObstacleContainer;
@@ -38,6 +39,10 @@ public:
     std::vector<Ref<SceneObject>> obstacleObjs;
     /// Per obstacle record: the obstacle component of the object last shown.
     std::vector<Ref<ObstacleComponent>> obstacleComps;
+    /// Road-prop placements, read from the record.
+    std::vector<PropSpawnInfo> propSpawnInfos;
+    /// Per prop placement: the pooled prop laid in this visit; empty otherwise.
+    std::vector<Ref<SceneObject>> props;
     /// Coin lines and pickup sets, made as child objects from the record.
     std::vector<Ref<PickupSpawnGroup>> pickupGroups;
     /// Obstacles and pickups other actors dropped onto this stretch during the run.
@@ -76,6 +81,8 @@ private:
     void onEnabled() override;
     void onUpdate() override;
     void decide(int index);
+    /// Lays the props of this visit, each with its chance.
+    void showProps();
     /// Returns the obstacle of record `index` once it has fallen behind.
     void recycleBehind(int index, glm::vec3 player, glm::vec3 forward);
     void showPickupGroups(glm::vec3 player);

@@ -7,12 +7,15 @@
 #include "road/format/records/camera_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "road/format/records/pickup_data.h"
+#include "road/format/records/vehicle_data.h"
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
 #include "run/obstacles/obstacle_anim_clip.h"
 #include "run/obstacles/trigger_result_data.h"
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
+#include "run/track/prop_spawn.h"
 
 namespace {
 
@@ -311,6 +314,34 @@ void ObstacleGroupTransition::TransObstacleComponentFiledInfoData(ObstacleCompon
     data.cameraParamType = info.cameraParamType;
     data.cameraParameterRecorderData = info.cameraParameterRecorderData;
     data.skillProtected = info.skillProtected;
+}
+
+void ObstacleGroupTransition::TransPropSpawnInfoData(PropSpawnInfoData& data, const PropSpawnInfo& info) {
+    data.localPosition = info.localPosition;
+    data.localRotation = info.localRotation;
+    data.localScale = info.localScale;
+    data.spawnID = info.spawnID;
+    data.duration = info.duration;
+    data.colliderRadius = info.colliderRadius;
+    data.colliderCenter = info.colliderCenter;
+    data.colliderHeight = info.colliderHeight;
+    data.showRate = info.showRate;
+    data.isShow = info.isShow;
+    data.vehicleData = info.vehicleData;
+}
+
+void ObstacleGroupTransition::TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data) {
+    info.localPosition = data.localPosition;
+    info.localRotation = data.localRotation;
+    info.localScale = data.localScale;
+    info.spawnID = data.spawnID;
+    info.duration = data.duration;
+    info.colliderRadius = data.colliderRadius;
+    info.colliderCenter = data.colliderCenter;
+    info.colliderHeight = data.colliderHeight;
+    info.showRate = data.showRate;
+    info.isShow = data.isShow;
+    info.vehicleData = data.vehicleData;
 }
 
 void ObstacleGroupTransition::TransStoryControl(StoryControl& story, const StoryControlData& data) {

@@ -7,6 +7,8 @@ struct ObstacleComponentFieldInfo;
 struct ObstacleComponentFieldInfoData;
 struct ObstacleContainerFieldInfo;
 struct ObstacleContainerFieldInfoData;
+struct PropSpawnInfo;
+struct PropSpawnInfoData;
 class StoryControl;
 struct StoryControlData;
 class TutorialShow;
@@ -22,6 +24,9 @@ struct ObstacleGroupTransition {
     /// The placement and run-time part of an obstacle record.
     static void TransObstacleComponentFiledInfo(ObstacleComponentFieldInfo& info,
                                                 const ObstacleComponentFieldInfoData& data);
+    /// A road prop's placement; the ride record is shared, not copied.
+    static void TransPropSpawnInfoData(PropSpawnInfoData& data, const PropSpawnInfo& info);
+    static void TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data);
     /// Pose, trigger box and dialogue id of a story volume.
     static void TransStoryControl(StoryControl& story, const StoryControlData& data);
     /// Pose, trigger sphere and gesture of a tutorial volume.

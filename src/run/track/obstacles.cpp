@@ -4,6 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "run/track/asset_manager.h"
+#include "run/track/build_group.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/track_run_link.h"
 
@@ -51,7 +52,12 @@ Routine Obstacles::SetActive() {
     }
     if (SceneObject* scheme = chosenBuild()) {
         scheme->setActive(true);
-        pending("BuildGroup::Init");
+        buildGroup = scheme->getComponent<BuildGroup>();
+        if (BuildGroup* group = buildGroup.get()) {
+            group->Init(buildLoadType);
+            // In dynamic mode the group places its builds itself, step by step.
+            if (group->IsBuildLoadStatic()) group->ShowBuild();
+        }
     }
     isInDisable = false;
 }
@@ -59,7 +65,10 @@ Routine Obstacles::SetActive() {
 void Obstacles::OnDisableObstacle() {
     if (isInDisable) return;
     isInDisable = true;
-    if (chosenBuild()) pending("BuildGroup::DestroyBuild");
+    if (BuildGroup* group = buildGroup.get()) {
+        buildGroup = nullptr;
+        group->DestroyBuild();
+    }
     if (ObstacleGroup* group = obstacleGroup.get()) {
         obstacleGroup = nullptr;
         group->PutbackObstacles();  // calls back when its objects are back

@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 
+class BuildGroup;
 class ObstacleComponent;
 class ObstacleGroup;
 class PickupSpawn;
@@ -30,6 +31,7 @@ public:
     std::vector<Ref<SceneObject>> build;
     int buildLoadType = 0;             ///< `GroundBuildLoad`, handed to the decoration scheme
     Ref<ObstacleGroup> obstacleGroup;  ///< the group shown in this visit; empty otherwise
+    Ref<BuildGroup> buildGroup;        ///< the decoration scheme shown in this visit; empty otherwise
     /// A put-away has started and no visit has been prepared since.
     bool isInDisable = false;
 

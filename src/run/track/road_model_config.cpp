@@ -17,6 +17,7 @@
 #include "road/geometry/track_point_generator.h"
 #include "road/geometry/track_waypoint.h"
 #include "run/core/camera_follow.h"
+#include "run/track/build_group.h"
 #include "run/track/ground.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/obstacles.h"
@@ -182,7 +183,7 @@ void RoadModelConfig::CreateObstacles(Segment& segment, SceneObject& root) {
     if (const auto* builds = segment.getBuilds()) {
         for (size_t k = 0; k < builds->size(); ++k) {
             SceneObject& scheme = child("装饰方案" + std::to_string(decorations.size() + 1), root);
-            pending("BuildGroup::CreateBuildGroup");
+            scheme.addComponent<BuildGroup>().CreateBuildGroup((*builds)[k].get());
             scheme.setActive(false);
             decorations.push_back(scheme);
         }

@@ -13,6 +13,7 @@
 #include "run/track/ground_manager.h"
 #include "run/track/preloading_data.h"
 #include "run/track/track_run_link.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -393,7 +394,7 @@ void SpawnManager::preloadCopies(const TemplateRef& prefab, int count, const std
 Routine SpawnManager::LoadAsset(int) {
     AssetManager* assets = AssetManager::instance();
     if (assets) assets->loadedAssetPercent = kProgressAtStart;
-    pending("GameRunUI::initBufferPool");
+    GameRunUI::initBufferPool();
 
     if (!pickups.empty() && pickups[0]) {
         for (int i = 0; i < CoinNum; ++i) {

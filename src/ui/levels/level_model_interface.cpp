@@ -13,15 +13,21 @@
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/ui_strenthen.h"
 #include "ui/framework/notice_ui.h"
 #include "ui/front/data_controller.h"
+#include "ui/front/game_helper_enums.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_pause_panel.h"
+#include "ui/teach/guid_manager.h"
 
 namespace {
 
@@ -67,9 +73,9 @@ void LevelModelInterface::EndEndless() {
 
 void LevelModelInterface::OnGameOver(int onGameOver) {
     RoleManager::instance().ResetTryRole();
-    pending("GameRunUI::ShowTargetPanel");
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
     pending("PushUI::Hide");
-    pending("GameRunUI::Hide");
+    GameRunUI::Hide();
     // 0 the select screen, 1 scene building, 2 the activities.
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoMenuScene(onGameOver);
 }
@@ -94,7 +100,7 @@ void LevelModelInterface::BuyPermanentPhysical(ItemID, int, CallBack_Void_B buyR
 
 void LevelModelInterface::GamePanelOnClose() {
     KqUIInterface* facade = KqUIInterface::instance.get();
-    if (facade && facade->PauseGame()) pending("GamePausePanel::Show");
+    if (facade && facade->PauseGame()) GamePausePanel::Show();
 }
 
 void LevelModelInterface::SendGameOverLog(bool) {
@@ -137,7 +143,9 @@ void LevelModelInterface::PlayMusic(PlayMusicID type) {
 }
 
 void LevelModelInterface::OnReachStar(int star) {
-    if (star <= 2) pending("GameRunUI::ShowCombo");
+    constexpr int kStarCombo = 3, kCoinReward = 0, kComboNum = 100;
+    GameRunUI* hud = GameRunUI::instance.get();
+    if (star <= 2 && hud) hud->ShowCombo(kStarCombo, kCoinReward, star, kComboNum);
 }
 
 int LevelModelInterface::GetCoinAdd(bool withAdd) {
@@ -223,7 +231,7 @@ void LevelModelInterface::ShowVIP(PayPosCustom, int, int) { pending("UIVIP::Show
 
 void LevelModelInterface::ShowCompanion(bool, CallBack_Void) { pending("UICompanion::Show"); }
 
-void LevelModelInterface::HideGameRun() { pending("GameRunUI::Hide"); }
+void LevelModelInterface::HideGameRun() { GameRunUI::Hide(); }
 
 void LevelModelInterface::RefreshResultButton(ButtonPayConfig*, ButtonPayConfig*, glm::vec3, glm::vec3,
                                               const std::string&) {
@@ -276,9 +284,9 @@ void LevelModelInterface::PlayGameFishAudio(bool isSuccess) {
     if (MusicManager* m = music(); m && !isSuccess) m->PlayFail();
 }
 
-bool LevelModelInterface::isGuiding(SceneObject*) {
-    pending("GuidManager::isGuiding");
-    return false;
+bool LevelModelInterface::isGuiding(SceneObject* obj) {
+    GuidManager* guide = obj ? obj->getComponent<GuidManager>() : nullptr;
+    return guide && guide->isGuiding();
 }
 
 void LevelModelInterface::showPackage(SceneObject* obj, float) {
@@ -298,7 +306,12 @@ bool LevelModelInterface::isShoot(int level) {
 
 void LevelModelInterface::ShowFishGame() { pending("ShipManager::initFishCoin"); }
 
-void LevelModelInterface::ShowResultUnlockUpgrade(int) { pending("UIStrenthen::Show"); }
+void LevelModelInterface::ShowResultUnlockUpgrade(int) {
+    // The choice among backpacks, pets and the second role waits for their managers; the popup picks
+    // meanwhile.
+    pending("BackpackManager::instance");
+    UIStrenthen::Show(PayPosCustom::关卡结算界面, nullptr, nullptr, nullptr, false);
+}
 
 void LevelModelInterface::ShowRoleCompaionPet(const ModelLevelReward*, int) {
     pending("UIPackageRole::Show");
@@ -309,7 +322,10 @@ bool LevelModelInterface::isShowStrenth() {
     return false;
 }
 
-void LevelModelInterface::ShowStrenth(CallBack_Void, CallBack_Void) { pending("UIStrenthen::Show"); }
+void LevelModelInterface::ShowStrenth(CallBack_Void callback1, CallBack_Void callback2) {
+    pending("GameRunEquipmentUI::s_isShowStrenthID");  // the weapon the run marked; the popup picks meanwhile
+    UIStrenthen::Show(PayPosCustom::结算推送界面, nullptr, std::move(callback1), std::move(callback2), true);
+}
 
 void LevelModelInterface::ContinueResult(bool isPayOk, int, int) {
     if (isPayOk) ContinueGame();
@@ -317,6 +333,6 @@ void LevelModelInterface::ContinueResult(bool isPayOk, int, int) {
 
 void LevelModelInterface::OnMenuLoaded() {
     SorvikLog::Log("GameOverUI : OnMenuLoaded");
-    pending("GameOverUI::Hide");
+    GameOverUI::Hide();
     pending("UIMain::Show");
 }

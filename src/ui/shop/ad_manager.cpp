@@ -12,6 +12,7 @@
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/time_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_types.h"
@@ -202,7 +203,9 @@ void ADManager::SetShowWatchVideo(VideoSite site, bool rewardPanel, std::functio
         const std::vector<ItemData> rewards = c.rewardList;
         if (ItemManager* items = ItemManager::instance.get())
             for (const ItemData& reward : rewards) items->AddItem(reward.itemID, reward.count);
-        if (rewardPanel) pending("UIGetRewardShow::Show");
+        if (rewardPanel)
+            UIGetRewardShow::Show(
+                rewards, false, 0, [] {}, true, AdType::video);
         if (resultAC) resultAC();
     });
 }

@@ -1,11 +1,11 @@
 #include "ui/shop/control_manager.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_data.h"
 
@@ -59,5 +59,6 @@ void ControlManager::GetCDKeyReward(const std::vector<int>& goodsid, const std::
         if (id == 2) IAPRequest::SendCoinConsume(false, count[i], "");
         if (id == 1) IAPRequest::SendCoinConsume(true, count[i], "");
     }
-    pending("UIGetRewardShow::Show");
+    UIGetRewardShow::Show(
+        shown, false, 0, [] {}, true, AdType::video);
 }

@@ -1,4 +1,5 @@
 #include "ui/shop/payment_manager.h"
+#include "ui/shop/tip_pay_panel.h"
 
 #include <algorithm>
 
@@ -186,7 +187,7 @@ bool PaymentManager::UseItemsCount(const std::vector<ItemData>& costs) {
     for (const ItemData& cost : costs) {
         if (items->GetItem(cost.itemID).Count() < cost.count) {
             Log::d(std::string("UseItemsCount -> ") + (beCloseAndroid ? "True" : "False"));
-            pending("TipPayPanel::Show");
+            TipPayPanel::Show(cost.itemID, cost.count, nullptr);
             return false;
         }
     }

@@ -11,8 +11,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/data_serializer.h"
+#include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "road/format/records/pickup_data.h"
+#include "road/format/records/trigger_data.h"
 #include "road/geometry/road_shoulder_mesh_generator.h"
 #include "road/geometry/segment.h"
 #include "road/geometry/spline.h"
@@ -21,11 +24,13 @@
 #include "road/geometry/track_material_factory.h"
 #include "road/geometry/track_mesh_generator.h"
 #include "run/track/asset_manager.h"
+#include "run/track/build_group.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/map_random.h"
 #include "run/track/obstacle_container.h"
 #include "run/track/obstacle_group.h"
+#include "run/track/obstacles.h"
 #include "run/track/road_model_config.h"
 #include "track_fixture.h"
 
@@ -190,6 +195,46 @@ TEST_F(RoadModelTest, SchemesAreBuiltInactiveAndASplineOnlyWhenAsked) {
     Spline* spline = road->getComponent<Spline>();
     ASSERT_TRUE(spline);
     EXPECT_EQ(spline->nodes.size(), ground->trackNodes[0].nodes.size());
+}
+
+TEST_F(RoadModelTest, DecorationSchemesAndPropsComeFromTheSegment) {
+    SegmentSequence segment = twoTracks();
+    auto scenery = std::make_shared<BuildGroupData>();
+    auto palm = std::make_shared<BuildInfoData>();
+    palm->buildName = "palm_tree";
+    palm->localPosition = {20, 0, 50};
+    scenery->buildList = makeDataList({palm});
+    auto gap = std::make_shared<DeadTriggerData>();
+    gap->name = "gap";
+    gap->colliderSize = {12, 2, 8};
+    scenery->deadZone = makeDataList({gap});
+    auto group = std::make_shared<ObstacleGroupData>();
+    auto magnet = std::make_shared<PropSpawnInfoData>();
+    magnet->spawnID = 1;
+    magnet->localPosition = {0, 1, 60};
+    group->propSpawnInfos = makeDataList({magnet});
+    segment.obstacles = makeDataList({group});
+    segment.builds = makeDataList({scenery, scenery});
+    store("Road_1_4", segment);
+
+    SceneObject* road = assets->GetRoadSystemObj("Road_1_4");
+    ASSERT_TRUE(road);
+    Obstacles* holder = road->getComponent<Obstacles>();
+    ASSERT_TRUE(holder);
+    ASSERT_EQ(holder->build.size(), 2u);
+    SceneObject* scheme = road->findChild("装饰方案2");
+    ASSERT_TRUE(scheme);
+    EXPECT_EQ(holder->build[1].get(), scheme);
+    EXPECT_FALSE(scheme->activeSelf());
+    BuildGroup* builds = scheme->getComponent<BuildGroup>();
+    ASSERT_TRUE(builds);
+    ASSERT_EQ(builds->buildList.size(), 1u);
+    EXPECT_EQ(builds->buildList[0].buildName, "palm_tree");
+    ASSERT_EQ(builds->deadZone.size(), 1u);
+    EXPECT_EQ(builds->deadZone[0]->name(), "gap");
+    const ObstacleGroup* obstacles = road->findChild("障碍方案1")->getComponent<ObstacleGroup>();
+    ASSERT_EQ(obstacles->propSpawnInfos.size(), 1u);
+    EXPECT_EQ(obstacles->propSpawnInfos[0].localPosition, glm::vec3(0, 1, 60));
 }
 
 TEST_F(RoadModelTest, ABrokenTrackLogsAndGivesNoNodes) {

@@ -76,8 +76,15 @@ TEST_F(DialogTest, ANoticeOpenedFromAnAnswerStaysOpen) {
     EXPECT_EQ(message(), "二");
 }
 
-TEST_F(DialogTest, QuestionOpensAboveTheTopAndAnswersAfterClosing) {
-    NoticeUI::Show("底", nullptr, -1, 30);
+// The question panel runs on a template of its own here: the game's panel of
+// that name asks before leaving a run.
+class QuestionTest : public UiTest {
+protected:
+    std::string top() { return UIManager::GetPanelPrefabName(manager->GetTopPanel()); }
+};
+
+TEST_F(QuestionTest, QuestionOpensAboveTheTopAndAnswersAfterClosing) {
+    manager->ShowPanel("PanelA", 30);
     std::vector<std::string> seen;
     SimpleTipsPanel::Show(
         "", "好", "不", [&](bool ok) { seen.push_back((ok ? "ok " : "no ") + top()); }, 20);
@@ -93,11 +100,10 @@ TEST_F(DialogTest, QuestionOpensAboveTheTopAndAnswersAfterClosing) {
     EXPECT_TRUE(panel.m_labelInfo->object().activeSelf());
     queue.push({.kind = InputEventKind::Back});
     steps(1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"ok NoticeUI", "no NoticeUI"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ok PanelA", "no PanelA"}));
 }
 
-TEST_F(DialogTest, AnswersMayReopenOrCloseTheirOwnPanel) {
-    // A question asked again from its own answer stays open with the new text.
+TEST_F(QuestionTest, AQuestionAskedFromItsOwnAnswerStaysOpen) {
     SimpleTipsPanel::Show(
         "一？", "是", "否", [](bool) { SimpleTipsPanel::Show("二？", "好", "不", nullptr, -1); }, -1);
     SimpleTipsPanel::instance->OnClickOK();
@@ -105,7 +111,9 @@ TEST_F(DialogTest, AnswersMayReopenOrCloseTheirOwnPanel) {
     EXPECT_EQ(SimpleTipsPanel::instance->m_labelInfo->text, "二？");
     SimpleTipsPanel::instance->OnClickClose();
     EXPECT_EQ(top(), "");
+}
 
+TEST_F(DialogTest, TheConfirmationMayBeReplacedByANotice) {
     // The confirmation is closed by its callback, which may open a notice in its place.
     UIUniversalView::Show(
         "购买", "确定？", "", "确定", "取消",

@@ -1,0 +1,33 @@
+#include "run/obstacles/dead_trigger.h"
+
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/healthy.h"
+#include "run/core/player_control.h"
+#include "run/core/run_events.h"
+
+void DeadTrigger::describe(Type<DeadTrigger>& type) {
+    type.field("resurrectPosition", &DeadTrigger::resurrectPosition);
+}
+RIPPLE_TYPE(DeadTrigger);
+
+glm::vec3 DeadTrigger::GetResurrectPosition() const { return object().transformPoint(resurrectPosition); }
+
+void DeadTrigger::onTriggerEnter(Collider& other) {
+    if (!other.hasTag("Player")) return;
+    CharacterGetDeathEvent death(DeathType::Fall);
+    GameEventDispatcher::dispatcherEvent(this, death);
+    PlayerControl* player = PlayerControl::Instance();
+    if (!player) return;
+    if (Healthy* life = Healthy::instance.get()) life->setHealthyValue(0);
+    pending("KqUIInterface::OnPlayerHurt");
+    player->OnDead(DeathType::Fall);
+    // The player keeps a point, not the zone: a child standing where it comes back.
+    SceneObject* point = object().findChild("ResurrectPoint");
+    if (!point) point = &SceneObject::create("ResurrectPoint", &object());
+    point->setLocalPosition(resurrectPosition);
+    player->SetResurrectDistance(point);
+}

@@ -1,0 +1,312 @@
+#include "run/skills/skill_control.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/save_store.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
+#include "run/core/animator_control.h"
+#include "run/core/character.h"
+#include "run/core/character_control.h"
+#include "run/core/character_state.h"
+#include "run/core/game_control.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/core/player_flags.h"
+#include "run/core/run_events.h"
+#include "run/skills/player_model_controller.h"
+#include "run/skills/ships_control.h"
+#include "run/track/prop_spawn.h"
+
+void describe(Enum<SkillType>& e) {
+    e.sequence({"NONE", "GrowUp", "MAGNET", "SPEEDUP", "FLY_BY_PET", "CLEANOBSTACLE", "SHIELD",
+                "OBSTACLE_TO_GOLD", "FLY_BY_ITEM", "RIDE_DRIVER", "RIDE_TIGER", "ChangeMusic", "SnowBall",
+                "SkillMusic", "DoubleCoin"})
+        .value("ShipEat", SkillType::ShipEat)
+        .value("ShipFire", SkillType::ShipFire);
+}
+
+void describe(Enum<SkillLauncher>& e) { e.sequence({"NONE", "PLAYER", "PET", "NPC", "Driver"}); }
+
+void SkillControl::describe(Type<SkillControl>& type) {
+    type.field("growAnim", &SkillControl::growAnim);
+    type.field("scaleSize", &SkillControl::scaleSize);
+    type.field("growUpDuration", &SkillControl::growUpDuration);
+    type.field("growUpCameraShift", &SkillControl::growUpCameraShift);
+    type.field("growUpCameraHeightMulti", &SkillControl::growUpCameraHeightMulti);
+    type.field("growUpCameraDistanceMulti", &SkillControl::growUpCameraDistanceMulti);
+    type.field("ShieldPrefab", &SkillControl::ShieldPrefab);
+    type.field("CleanObstaclePrefab", &SkillControl::CleanObstaclePrefab);
+    type.field("MagnetEffectPrefab", &SkillControl::MagnetEffectPrefab);
+    type.field("SpeedUpEffectPrefab", &SkillControl::SpeedUpEffectPrefab);
+    type.field("obToGoldEffectPrefab", &SkillControl::obToGoldEffectPrefab);
+    type.field("skillShowCamera", &SkillControl::skillShowCamera);
+    type.field("skillShowMaskCamera", &SkillControl::skillShowMaskCamera);
+    type.field("flyUpSpeed", &SkillControl::flyUpSpeed);
+    type.field("surfCoinPerSec", &SkillControl::surfCoinPerSec);
+    type.field("rideDuration", &SkillControl::rideDuration);
+    type.field("flySpeedMultiplier", &SkillControl::flySpeedMultiplier);
+    type.field("flySpeed", &SkillControl::flySpeed);
+    type.field("flyHeight", &SkillControl::flyHeight);
+    type.field("flyDuration", &SkillControl::flyDuration);
+    type.field("magnetDuration", &SkillControl::magnetDuration);
+    type.field("shieldDuration", &SkillControl::shieldDuration);
+    type.field("SpeedUpDuration", &SkillControl::SpeedUpDuration);
+    type.field("editorSkillId", &SkillControl::editorSkillId);
+    type.method("endAllSkill", &SkillControl::endAllSkill);
+}
+RIPPLE_TYPE(SkillControl);
+
+SkillControl* SkillControl::player() {
+    PlayerControl* p = PlayerControl::Instance();
+    return p ? p->getComponent<SkillControl>() : nullptr;
+}
+
+void SkillControl::onCreated() {
+    characterCtrl = getComponent<CharacterControl>();
+    targetFlyHeight = flyHeight;
+}
+
+void SkillControl::onStart() {
+    GameEventDispatcher::addListener(CharacterGetPropEvent::Name,
+                                     OnGameEvent(this, &SkillControl::OnCharacterGetProp));
+}
+
+void SkillControl::onDestroyed() {
+    GameEventDispatcher::removeListener(CharacterGetPropEvent::Name,
+                                        OnGameEvent(this, &SkillControl::OnCharacterGetProp));
+}
+
+Character* SkillControl::character() const {
+    CharacterControl* runner = characterCtrl.get();
+    return runner ? runner->character.get() : nullptr;
+}
+
+ShipsControl* SkillControl::ships() const {
+    // The runner's assembly hangs on a child of the runner's object.
+    return object().getComponentInChildren<ShipsControl>(Inactive::Include);
+}
+
+bool SkillControl::isPlayersRunner() const {
+    const CharacterControl* runner = characterCtrl.get();
+    return runner && runner->IsPlayer();
+}
+
+bool SkillControl::doubleCoin() const {
+    const PlayerFlags* flags = PlayerFlags::instance.get();
+    return flags && flags->isDoubleCoin;
+}
+
+void SkillControl::init() {
+    isInit = true;
+    if (const ShipsControl* ship = ships(); ship && ship->driverId >= 0) pending("RiderManager::getRider");
+}
+
+void SkillControl::onUpdate() {
+    if (Master::gameState != GameState::Running) return;
+    if (!isInit) init();
+    Character* c = character();
+    if (!c || c->isBounce) return;  // every clock holds while bouncing
+    if (isPlayersRunner() && GameControl::instance && GameControl::instance->isLevelMode && anyTimedEffect())
+        DynamicData::setUsePropTime(DynamicData::UsePropTime() + Time::delta());
+    countDown(Time::delta());
+}
+
+bool SkillControl::anyTimedEffect() const {
+    const Character* c = character();
+    if (!c) return false;
+    return c->isGrowUp || c->isSnowing || c->isFly || c->isMagnet || c->isMusic || c->isShield ||
+           c->isSpeedUp || c->isDriverTiger || (isPlayersRunner() && doubleCoin());
+}
+
+void SkillControl::countDown(float dt) {
+    Character& c = *character();
+    if (characterCtrl->isHavePet) checkPetSkill();
+    if (c.isGrowUp && (growUpTime += dt) > growUpDuration) endSkill(SkillType::GrowUp);
+    if (c.isSnowing && (snowBallTime += dt) > snowBallDuration) endSkill(SkillType::SnowBall);
+    // The flag is shared: a rival's runner (duration 0) would end the player's double coin at once.
+    if (isPlayersRunner() && doubleCoin()) {
+        curDoubleCoinTime += dt;
+        showSkillTime(kDoubleCoinDisplay, curDoubleCoinTime, doubleCoinDuration);
+        if (curDoubleCoinTime > doubleCoinDuration) endSkill(SkillType::DoubleCoin);
+    }
+    if (c.isFly) {
+        flyTime += dt;
+        if (isFlyUp) c.flyHeight += (targetFlyHeight - c.flyHeight) * std::clamp(flyUpSpeed * dt, 0.f, 1.f);
+        if (flyTime > flyDuration) endSkill(SkillType::FLY_BY_ITEM);
+    }
+    if (c.isMagnet) {
+        magnetTime += dt;
+        showSkillTime(kMagnetDisplay, magnetTime, magnetDuration);
+        if (magnetTime > magnetDuration) endSkill(SkillType::MAGNET);
+    }
+    if (c.isMusic) {
+        if (musicCount < 1) {
+            endSkill(SkillType::ChangeMusic);
+        } else if ((musicTime += dt) > musicDuration) {
+            musicTime = 0;
+            --musicCount;
+            pending("GameRunUI::PlayBingGanAni");
+            if (GameControl::instance && GameControl::instance->isLevelMode)
+                pending("LevelModelManager::CompareTarget");
+        }
+    }
+    if (c.isShield) {
+        showSkillTime(kShieldDisplay, shieldTime, shieldDuration);
+        if ((shieldTime += dt) > shieldDuration) endSkill(SkillType::SHIELD);
+    }
+    if (c.isSpeedUp && (speedUpTime += dt) > SpeedUpDuration) endSkill(SkillType::SPEEDUP);
+    if (c.isDriverTiger && (rideTime += dt) > driverTigerDura) {
+        rideTime = 0;
+        endSkill(SkillType::RIDE_TIGER);
+    }
+    if (c.isSurf) {
+        surfCoinPool += dt * surfCoinPerSec;
+        if (surfCoinPool >= 1) {
+            const float whole = std::floor(surfCoinPool);
+            GameDataManager::addVal(G_DataType::Coin_Collection, int(whole));
+            surfCoinPool -= whole;
+        }
+    }
+}
+
+void SkillControl::checkPetSkill() {
+    pending("TutorialManager::isTutorial");
+    if (rideTime > 0) return;
+    curPetSkillCD -= Time::delta();
+}
+
+void SkillControl::showSkillTime([[maybe_unused]] int display, [[maybe_unused]] float current,
+                                 [[maybe_unused]] float length) const {
+    // The displays show the player's effects, whichever runner asks.
+    if (!isPlayersRunner()) return;
+    pending("GameRunUI::UpdateSkillTime");
+}
+
+void SkillControl::reportTask(int taskType) {
+    if (GameControl* run = GameControl::instance.get()) run->onTaskProgress(taskType, 1);
+}
+
+void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) {
+    auto* taken = dynamic_cast<CharacterGetPropEvent*>(&gameEvent);
+    if (!taken || taken->characterCtrl != characterCtrl.get()) return;
+    if (taken->duration == 0) taken->duration = kDefaultPropDuration;
+    const auto kind = PropSpawnType(taken->propType);
+    Console::info("OnCharacterGetProp:{}", enumInfoOf<PropSpawnType>().nameOf(taken->propType));
+    const PlayerModelController* body = isPlayersRunner() ? PlayerModelController::player.get() : nullptr;
+    switch (kind) {
+        case PropSpawnType::Magnet:
+            UseMagnet(taken->duration, SkillLauncher::PLAYER);
+            reportTask(kTaskMagnet);
+            break;
+        case PropSpawnType::Flyer: {
+            pending("SkillControl::StartFly");
+            AnimatorEvent fly(AnimatorEventType::Use_Skill, kFlyerItemAnimation);
+            GameEventDispatcher::dispatcherEvent(characterCtrl.get(), fly);
+            break;
+        }
+        case PropSpawnType::Shield:
+            EquipShield(taken->duration);
+            reportTask(kTaskShield);
+            break;
+        case PropSpawnType::GrowUp:
+            pending("SkillControl::GrowUp");
+            break;
+        case PropSpawnType::DriverTiger:
+            if (!(body && body->skateboardState == SkateboardState::Skateboard))
+                pending("SkillControl::startDriverTiger");
+            break;
+        case PropSpawnType::StopDriverTiger:
+            pending("SkillControl::stopDriverTiger");
+            break;
+        case PropSpawnType::手枪:
+            pending("SkillControl::SwitchEnemyMode");
+            break;
+        case PropSpawnType::试玩手枪:
+            pending("GameRunUI::game_Hide");
+            break;
+        case PropSpawnType::滑雪板:
+            if (!(body && body->skateboardState == SkateboardState::Ski)) pending("SkillControl::StartSki");
+            break;
+        case PropSpawnType::救援:
+            pending("SkillControl::StartSavePartner");
+            break;
+        case PropSpawnType::双倍金币:
+            UseDoubleCoin(taken->duration);
+            reportTask(kTaskDoubleCoin);
+            break;
+        case PropSpawnType::教学: {
+            const std::string key = std::string(kTeachIndexKey) + std::to_string(taken->itemID);
+            if (SaveStore::current().getInt(key, 0) != 1) pending("SkillControl::StartTeach");
+            break;
+        }
+        default:
+            break;  // pet items, vehicles and road switches act through the prop itself
+    }
+}
+
+void SkillControl::endSkill(SkillType skillType) {
+    if (const ShipsControl* ship = ships(); ship && ship->Pet) pending("PetModelController::onSkillEnd");
+    if (SceneObject* effect = magnetEffectObj.get()) destroy(*effect);
+    magnetEffectObj = nullptr;
+    if (skillLauncher == SkillLauncher::Driver && rideTime >= rideDuration) rideTime = 0;
+    Console::info("endSkill:{}", enumInfoOf<SkillType>().nameOf(int(skillType)));
+    switch (skillType) {
+        case SkillType::GrowUp:
+            pending("SkillControl::EndGrowUp");
+            break;
+        case SkillType::MAGNET:
+            EndMagnet();
+            break;
+        case SkillType::SPEEDUP:
+            pending("SkillControl::EndSpeedUp");
+            break;
+        case SkillType::FLY_BY_PET:
+        case SkillType::FLY_BY_ITEM:
+            pending("SkillControl::EndFly");
+            break;
+        case SkillType::SHIELD:
+            EndShield();
+            break;
+        case SkillType::RIDE_TIGER:
+            pending("SkillControl::stopDriverTiger");
+            break;
+        case SkillType::ChangeMusic:
+            EndMusic();
+            break;
+        case SkillType::SnowBall:
+            pending("PlayerModelController::EndSnowBall");
+            break;
+        case SkillType::DoubleCoin:
+            if (PlayerFlags* flags = PlayerFlags::instance.get()) flags->isDoubleCoin = false;
+            showSkillTime(kDoubleCoinDisplay, kHidden, 0);
+            break;
+        default:
+            break;
+    }
+    skillLauncher = SkillLauncher::NONE;
+}
+
+void SkillControl::endAllSkill() {
+    Character* c = character();
+    if (!c) return;
+    if (c->isSpeedUp) endSkill(SkillType::SPEEDUP);
+    if (c->isDriverTiger) endSkill(SkillType::RIDE_TIGER);
+    if (c->isRide) endSkill(SkillType::RIDE_DRIVER);
+    if (c->isMagnet) endSkill(SkillType::MAGNET);
+    if (c->isFly) endSkill(SkillType::FLY_BY_ITEM);
+    if (c->isGrowUp) endSkill(SkillType::GrowUp);
+    if (c->isMusic) endSkill(SkillType::ChangeMusic);
+    if (c->isSnowing) endSkill(SkillType::SnowBall);
+    // The shared flag is the player's: another runner leaves it alone.
+    if (isPlayersRunner() && doubleCoin()) endSkill(SkillType::DoubleCoin);
+    if (CharacterState* state = characterCtrl ? characterCtrl->characterState.get() : nullptr)
+        state->StopAcc();
+    pending("SkillControl::StopSkillEquipAni");
+}

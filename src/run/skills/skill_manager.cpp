@@ -1,0 +1,87 @@
+#include "run/skills/skill_manager.h"
+
+#include "engine/core/pending.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "foundation/item_manager.h"
+#include "foundation/sorvik_log.h"
+#include "run/core/character_control.h"
+#include "run/core/player_control.h"
+
+void SkillManager::describe(Type<SkillManager>& type) {
+    type.field("rabbitManager", &SkillManager::rabbitManager);
+    type.field("btEffect", &SkillManager::btEffect);
+    type.field("coinEffect", &SkillManager::coinEffect);
+    type.field("rabbitEffect", &SkillManager::rabbitEffect);
+    type.field("bulletEffect", &SkillManager::bulletEffect);
+    type.field("lightDuration", &SkillManager::lightDuration);
+}
+RIPPLE_TYPE(SkillManager);
+
+void SkillManager::onCreated() {
+    instance = this;
+    canUseSkill = false;
+    isLightEffect = false;
+}
+
+void SkillManager::onDestroyed() {
+    if (instance.get() == this) instance.reset();
+}
+
+void SkillManager::Initialize() { player = PlayerControl::Instance(); }
+
+bool SkillManager::UseSkill(SkillV2&) {
+    // By the skill's type: 1 shield, 2 road sweeper, 3 coins, 4 rabbits, 5 light bullets, 6 the pet.
+    pending("SkillV2::skillType");
+    return false;
+}
+
+void SkillManager::UseDriverSkill([[maybe_unused]] int skillID, CharacterControl* user) {
+    if (!canUseSkill || !user || !user->skillControl) return;
+    pending("SkillControl::UseDriverSkill");
+}
+
+bool SkillManager::UseProp(int) {
+    pending("FishAwardLevelManager::StartAward");
+    return false;
+}
+
+void SkillManager::UpdateLightEffect() {
+    if (!isLightEffect || lightDuration <= 0) return;
+    lightDuration -= Time::delta();
+    if (lightDuration <= 0) isLightEffect = false;
+}
+
+// --- the legacy skill record ----------------------------------------------------------
+
+const Item& Skill::SkillItem() {
+    if (!skillItem_) {
+        ItemManager* items = ItemManager::instance.get();
+        skillItem_ = items ? items->GetItem(itemID) : Item();
+    }
+    return *skillItem_;
+}
+
+std::optional<float> Skill::atLevel(float base, const std::string& additions, int level) {
+    const auto entries = text::split(additions, ',');
+    if (level < 1 || level > int(entries.size())) return std::nullopt;
+    const std::string_view entry = entries[size_t(level - 1)];
+    if (const size_t percent = entry.find('%'); percent != std::string_view::npos && percent >= 1) {
+        const std::optional<float> share = text::parseFloat(entry.substr(0, percent));
+        if (!share) return std::nullopt;
+        return base * (1 + *share * 0.01f);
+    }
+    const std::optional<float> seconds = text::parseFloat(entry);
+    if (!seconds) return std::nullopt;
+    return base + *seconds;
+}
+
+float Skill::Duration() { return atLevel(duration, durationLvlAdd, SkillItem().Level()).value_or(duration); }
+
+float Skill::GetCDTime(int level) const {
+    if (std::optional<float> value = atLevel(cdTime, cdTimeLvlAdd, level)) return *value;
+    SorvikLog::Warning("Skill.GetCDTime: no cool-down for level " + std::to_string(level) + " in \"" +
+                       cdTimeLvlAdd + "\"");
+    return 0;
+}

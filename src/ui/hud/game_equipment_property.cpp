@@ -1,0 +1,41 @@
+#include "ui/hud/game_equipment_property.h"
+
+#include "engine/core/pending.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
+#include "foundation/item_manager.h"
+#include "foundation/sorvik_log.h"
+#include "ui/hud/game_run_ui.h"
+
+namespace {
+constexpr int kNoWeapon = -1;
+constexpr int kFirstWeaponItem = 850;  ///< Weapon ids count from this item.
+}  // namespace
+
+void Game_EquipmentProperty::init() {
+    pending("AdditionManager::CalcAttack");
+    pending("AdditionManager::CalcAttackDistance");
+    pending("AdditionManager::CalcAttackSpeed");
+    pending("AdditionManager::CalcCritAddResult");
+    const int weapon = GameDataManager::getVali(G_DataType::Weapon_Id);
+    if (weapon == kNoWeapon) {
+        bulletType = 0;
+        bulletNumber = 0;
+    } else {
+        pending("EquipmentManage::getEquipmentByItemID");
+    }
+    SorvikLog::Error("init -- bulleetNumber: ", bulletNumber);
+}
+
+void Game_EquipmentProperty::initFreeWeapon() {
+    ItemManager* items = ItemManager::instance.get();
+    if (items && items->GetItem(kFirstWeaponItem).Count() < 1) {
+        pending("EquipmentManage::setCurEquipmentItemID");
+        GameDataManager::setVal(G_DataType::Weapon_Id, 0);
+        pending("DataController::SaveGameData");
+        init();
+        items->AddItem(kFirstWeaponItem, 1);
+        items->UpgradeItemTo(kFirstWeaponItem, 1);
+    }
+    GameRunUI::raiseGameDataChange();
+}

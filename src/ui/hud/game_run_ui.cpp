@@ -1,0 +1,645 @@
+#include "ui/hud/game_run_ui.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/data/templates.h"
+#include "engine/data/type.h"
+#include "engine/platform/input.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
+#include "foundation/item_manager.h"
+#include "foundation/sorvik_log.h"
+#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/framework/ui_level_star.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper_enums.h"
+#include "ui/front/item_listener.h"
+#include "ui/front/music_manager.h"
+#include "ui/hud/add_score_label.h"
+#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/game_run_coin_collect.h"
+#include "ui/hud/game_run_target_ui.h"
+#include "ui/hud/game_run_tips_ui.h"
+#include "ui/hud/hud_state.h"
+#include "ui/hud/skill_anger_label.h"
+#include "ui/hud/skill_cake_label.h"
+#include "ui/hud/skill_ui_context.h"
+#include "ui/hud/treasure_box_reward_label.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/levels/model_level_message.h"
+#include "ui/shop/ad_manager.h"
+
+namespace {
+constexpr int kFromHealthMax = -1;
+constexpr int kOutsideLevelMode = -1;  ///< `Game_Level` of the endless and activity runs.
+constexpr int kSpecialSkill = 2;       ///< Skill button of the role's special skill.
+constexpr int kSpeedUpSkill = 1;
+constexpr float kSliderHideDelay = 0.5f;  ///< Real seconds.
+constexpr float kShadowHideDelay = 1;     ///< Real seconds.
+constexpr int kMaxPlacedCalls = 69;       ///< Phone credit placed in a run before drops stop.
+constexpr std::array<int, 9> kCallDrops{3, 3, 2, 2, 1, 1, 1, 1, 1};
+constexpr int kCallDropSwaps = 5;
+constexpr glm::vec3 kScoreEffectOffset{0, -300, 0};
+// Developer keys (letters are their own key codes).
+constexpr int kKeyBox = 'c';
+constexpr int kKeyCard = 'b';
+constexpr int kKeyScoreBonus = 'v';
+constexpr std::string_view kGameDataChange = "GameDataChangeEvent";
+constexpr std::string_view kPlayerLevelUp = "PlayerLevelUpEvent";
+constexpr std::string_view kPickUpPet = "PickUpPetEvent";
+constexpr std::string_view kRunTopCoin = "RunTopCoin";
+
+/// The current level is a fishing level (none outside level mode).
+bool fishingLevel() {
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    std::shared_ptr<ModelLevelMessage> level = levels ? levels->getModelLevelMessage() : nullptr;
+    return level && level->isFish();
+}
+
+void setActive(const Ref<SceneObject>& object, bool active) {
+    if (SceneObject* o = object.get()) o->setActive(active);
+}
+bool isActive(const Ref<SceneObject>& object) {
+    const SceneObject* o = object.get();
+    return o && o->activeSelf();
+}
+}  // namespace
+
+void GameRunUI::describe(Type<GameRunUI>& type) {
+    type.field("_gameRunCoinCollect", &GameRunUI::_gameRunCoinCollect);
+    type.field("_coinCollectAni", &GameRunUI::_coinCollectAni);
+    type.field("boxRewardLadel", &GameRunUI::boxRewardLadel);
+    type.field("beTestUseSkill", &GameRunUI::beTestUseSkill);
+    type.field("skillAngerLabel", &GameRunUI::skillAngerLabel);
+    type.field("_hideSkillAngerByGroundIds", &GameRunUI::_hideSkillAngerByGroundIds);
+    type.field("fingerSliderEffect", &GameRunUI::fingerSliderEffect);
+    type.field("collectCoinEffects", &GameRunUI::collectCoinEffects);
+    type.field("collectCoinsTime", &GameRunUI::collectCoinsTime);
+    type.field("skillCakeLabel", &GameRunUI::skillCakeLabel);
+    type.field("sercueDirectionTF", &GameRunUI::sercueDirectionTF);
+    type.field("rescueSuccessTip", &GameRunUI::rescueSuccessTip);
+    type.field("rescueFailTip", &GameRunUI::rescueFailTip);
+    type.field("sercueShadow", &GameRunUI::sercueShadow);
+    type.field("skillUIContext", &GameRunUI::skillUIContext);
+    type.field("getCardContext", &GameRunUI::getCardContext);
+    type.field("m_equipmentUI", &GameRunUI::m_equipmentUI);
+    type.field("m_fishUI", &GameRunUI::m_fishUI);
+    type.field("m_targetUI", &GameRunUI::m_targetUI);
+    type.field("m_tipsUI", &GameRunUI::m_tipsUI);
+    type.field("m_propUI", &GameRunUI::m_propUI);
+    type.field("m_skillUI", &GameRunUI::m_skillUI);
+    type.field("m_bossUI", &GameRunUI::m_bossUI);
+    type.field("m_enemyUI", &GameRunUI::m_enemyUI);
+    type.field("m_objectUI", &GameRunUI::m_objectUI);
+    type.field("addScoreLabel", &GameRunUI::addScoreLabel);
+    type.field("m_textScore", &GameRunUI::m_textScore);
+    type.field("m_bloods", &GameRunUI::m_bloods);
+    type.field("m_objectPause", &GameRunUI::m_objectPause);
+    type.field("m_listObjectOther", &GameRunUI::m_listObjectOther);
+    type.field("m_animatorPet", &GameRunUI::m_animatorPet);
+    type.method("OnClose", &GameRunUI::OnClose);
+    type.method("OnClickToSkill", &GameRunUI::OnClickToSkill);
+    type.method("ShowTargetPanel", &GameRunUI::ShowTargetPanel);
+    type.method("ShowGetTreasure", &GameRunUI::ShowGetTreasure);
+    type.method("ShowGetSeaCard", &GameRunUI::ShowGetSeaCard);
+    type.method("Refresh", &GameRunUI::Refresh);
+    type.method("callback_petRelay", &GameRunUI::callback_petRelay);
+    type.method("callback_petRelay1", &GameRunUI::callback_petRelay1);
+    type.method("objectShow", &GameRunUI::objectShow);
+    type.method("objectHide", &GameRunUI::objectHide);
+    type.method("PlayBingGanAni", &GameRunUI::PlayBingGanAni);
+    type.method("ShowGold50", &GameRunUI::ShowGold50);
+    type.method("PlayBoxAni", &GameRunUI::PlayBoxAni);
+    type.method("test", &GameRunUI::test);
+}
+RIPPLE_TYPE(GameRunUI);
+
+Game_EquipmentProperty& GameRunUI::s_equipmentProperty() {
+    static Game_EquipmentProperty shared;
+    return shared;
+}
+
+void GameRunUI::raiseGameDataChange() {
+    GameEvent change{std::string(kGameDataChange)};
+    GameEventDispatcher::dispatcherEvent(nullptr, change);
+}
+
+// ------------------------------------------------------------ lifecycle
+
+void GameRunUI::onCreated() {
+    instance = this;
+    s_equipmentProperty().init();
+}
+
+void GameRunUI::onDestroyed() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameRunUI::onEnabled() {
+    GameEventDispatcher::addListener(G_CollectionCoinEvent::Tag,
+                                     OnGameEvent(this, &GameRunUI::onCollectionCoin));
+    GameEventDispatcher::addListener(kPickUpPet, OnGameEvent(this, &GameRunUI::onPickUpPet));
+    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                     OnGameEvent(this, &GameRunUI::onItemUpgrade));
+}
+
+void GameRunUI::onDisabled() {
+    GameEventDispatcher::removeListener(G_CollectionCoinEvent::Tag,
+                                        OnGameEvent(this, &GameRunUI::onCollectionCoin));
+    GameEventDispatcher::removeListener(kPickUpPet, OnGameEvent(this, &GameRunUI::onPickUpPet));
+    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                        OnGameEvent(this, &GameRunUI::onItemUpgrade));
+}
+
+void GameRunUI::Show() {
+    pooled_panels::show(c_name, 0);
+    if (GameRunUI* ui = instance.get()) ui->init();
+}
+
+void GameRunUI::Hide() {
+    if (GameRunUI* ui = instance.get()) ++ui->hideSerial_;
+    pooled_panels::hide(c_name, false);
+}
+
+void GameRunUI::initBufferPool() {
+    if (!UIManager::instance) return;
+    pooled_panels::show(c_name, 0);
+    GameRunUI* ui = instance.get();
+    if (!ui) return;
+    if (GameRunTipsUI* tips = ui->m_tipsUI.get()) tips->initBufferPoor();
+    if (ui->m_fishUI) pending("GameRunFishUI::initBufferPoor");
+}
+
+void GameRunUI::init() {
+    s_equipmentProperty().init();
+    m_type = static_cast<GameModel>(GameDataManager::getVali(G_DataType::Game_Mode));
+    initUI();
+    RefreshBloods(kFromHealthMax);
+    if (ADManager* ads = ADManager::Instance.get()) ads->setEnterGameTimes(ads->EnterGameTimes() + 1);
+    pending("SeaCardDataManager::beTeachSeaCardBtn");
+    // A new run counts its coins from nothing.
+    if (GameRunCoinCollect* coins = _gameRunCoinCollect.get())
+        coins->Reset(GameDataManager::getVali(G_DataType::Coin_Collection));
+}
+
+void GameRunUI::initUI() {
+    if (GameRunTipsUI* tips = m_tipsUI.get()) tips->object().setActive(true);
+    if (TreasureBoxRewardLabel* boxes = boxRewardLadel.get()) boxes->Init();
+    if (SkillAngerLabel* ring = skillAngerLabel.get()) {
+        ring->Init();
+        ring->ShowCollectCoin(false, 0);
+    }
+    for (const Ref<SceneObject>* part :
+         {&sercueDirectionTF, &rescueSuccessTip, &rescueFailTip, &sercueShadow})
+        setActive(*part, false);
+    for (const Ref<SceneObject>& coin : collectCoinEffects) setActive(coin, false);
+    setActive(fingerSliderEffect, false);
+    if (SkillUIContext* strip = skillUIContext.get()) strip->Init();
+    setActive(getCardContext, false);
+    if (AddScoreLabel* bonus = addScoreLabel.get()) {
+        pending("DataController::ScoreAddRate");
+        bonus->Init(GameDataManager::getVali(G_DataType::Score_Add_Rate));
+    }
+    switch (m_type) {
+        case GameModel::冒险模式:
+        case GameModel::竞技场模式:
+        case GameModel::射击模式:
+            setActive(m_fishUI, false);
+            if (m_targetUI) m_targetUI->object().setActive(false);
+            setActive(m_propUI, false);
+            setActive(m_enemyUI, false);
+            setObjectUI(true);
+            if (fishingLevel()) setActive(m_skillUI, false);
+            setActive(m_bossUI, false);
+            for (const Ref<SceneObject>& other : m_listObjectOther) setActive(other, true);
+            setActive(m_animatorPet, false);
+            break;
+        case GameModel::捕鱼模式:
+            setObjectUI(true);
+            setActive(m_skillUI, false);
+            setActive(m_bossUI, false);
+            setActive(m_equipmentUI, false);
+            setActive(m_enemyUI, false);
+            setActive(m_animatorPet, false);
+            for (const Ref<SceneObject>& other : m_listObjectOther) setActive(other, false);
+            break;
+        default:
+            HideAllUI();
+            break;
+    }
+}
+
+void GameRunUI::RefreshBloods(int number) {
+    UILevelStar* lives = m_bloods.get();
+    if (!lives) return;
+    lives->init(number == kFromHealthMax ? GameDataManager::getVali(G_DataType::Health_Max) : number);
+}
+
+void GameRunUI::OnPlayerHurt(int tcurLife) {
+    SorvikLog::Log("OnPlayerHurt  curlife: ", tcurLife);
+    RefreshBloods(tcurLife);
+}
+
+void GameRunUI::SetState(bool isCouldPause) { setActive(m_objectPause, isCouldPause); }
+
+void GameRunUI::SetPauseBtnEnable(bool enable) {
+    if (SceneObject* pause = m_objectPause.get())
+        if (Button* button = pause->getComponent<Button>()) button->interactable = enable;
+}
+
+void GameRunUI::Pause(CallBack_Void callback) {
+    if (!isActive(m_objectPause)) return;
+    pending("KqUIInterface::PauseGame");
+    // Until the facade answers, the run does not agree to pause: nothing opens.
+    constexpr bool runPaused = false;
+    if (!runPaused) return;
+    SetState(false);
+    if (callback) callback();
+}
+
+void GameRunUI::OnClose() {
+    if (DynamicData::IsPlayerDie()) return;
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
+    Pause([] {
+        if (GameDataManager::getVali(G_DataType::Game_Level) == kOutsideLevelMode)
+            pending("GameOverUI::Show");
+        else
+            pending("GamePausePanel::Show");
+    });
+}
+
+void GameRunUI::ShowTargetPanel(bool isShow) {
+    GameRunTargetUI* target = m_targetUI.get();
+    if (!target) return;
+    target->object().setActive(isShow);
+    if (isShow) target->init();
+}
+
+void GameRunUI::HideAllUI() {
+    if (m_targetUI) m_targetUI->object().setActive(false);
+    for (const Ref<SceneObject>* part : {&m_skillUI, &m_bossUI, &m_fishUI, &m_propUI, &m_enemyUI})
+        setActive(*part, false);
+    setObjectUI(false);
+    setActive(m_equipmentUI, false);
+    setActive(m_animatorPet, false);
+}
+
+void GameRunUI::setObjectUI(bool isActive) {
+    setActive(m_objectUI, isActive);
+    setActive(m_objectPause, isActive);
+}
+
+// ------------------------------------------------------------ each frame
+
+void GameRunUI::onUpdate() {
+    // The facade's run score is this counter.
+    if (Text* score = m_textScore.get())
+        score->setText(std::to_string(static_cast<int>(DynamicData::RunScore())));
+    RefreshCollectCoin();
+    refreshChargeRing();
+    developerKeys();
+}
+
+void GameRunUI::RefreshCollectCoin() {
+    if (GameRunCoinCollect* coins = _gameRunCoinCollect.get())
+        coins->Refresh(GameDataManager::getVali(G_DataType::Coin_Collection));
+}
+
+void GameRunUI::refreshChargeRing() {
+    pending("KqUIInterface::GetGroundId");
+    constexpr int groundId = 0;  // no map sequence until the facade answers
+    SkillAngerLabel* ring = skillAngerLabel.get();
+    const bool hidden = std::find(_hideSkillAngerByGroundIds.begin(), _hideSkillAngerByGroundIds.end(),
+                                  groundId) != _hideSkillAngerByGroundIds.end();
+    if (hidden) {
+        if (ring && ring->object().activeSelf()) ring->object().setActive(false);
+        return;
+    }
+    if (!ring) return;
+    if (!ring->object().activeSelf()) {
+        ring->object().setActive(true);
+        ring->Init();
+    }
+    ring->DoUpdate(static_cast<int>(DynamicData::RunDistance()));
+}
+
+void GameRunUI::developerKeys() {
+    // Keys reach the game only with --developer, and count once a press.
+    if (Input::keyPressed(kKeyBox)) {
+        GameDataManager::addVal(G_DataType::Box, 1);
+        ShowGetTreasure();
+    }
+    if (Input::keyPressed(kKeyCard)) {
+        GameDataManager::addVal(G_DataType::Card, 1);
+        ShowGetSeaCard();
+    }
+    if (Input::keyPressed(kKeyScoreBonus) && addScoreLabel) {
+        const glm::vec3 from = addScoreLabel->object().position() + kScoreEffectOffset;
+        SetScoreAddChange(GameDataManager::getVali(G_DataType::Score_Add_Rate) + 1, from);
+    }
+}
+
+// ------------------------------------------------------------ run effects
+
+void GameRunUI::UpdateSkillCD(float cur, float max) {
+    SkillAngerLabel* ring = skillAngerLabel.get();
+    if (ring && ring->object().activeInHierarchy()) ring->UpdateCD(cur, max);
+}
+
+void GameRunUI::UpdateSkillTime(int id, float cur, float max) {
+    if (SkillUIContext* strip = skillUIContext.get()) strip->UpdateSkillTime(id, cur, max);
+}
+
+void GameRunUI::OnClickToSkill(int index) {
+    // The skill's seconds come from the role's skill table; the run is asked to start it at level 10
+    // (1 a speed-up, 2 surfing) and answers whether it did.
+    float duration = 0;
+    if (index == kSpecialSkill)
+        pending("SkillConfigManager::getSkill");
+    else if (index == kSpeedUpSkill)
+        pending("RoleAttr::GetRoleSkillInfoByID");
+    pending("KqUIInterface::UseSkill");
+    constexpr bool used = false;  // until the facade answers
+    if (used && index == kSpecialSkill && skillAngerLabel) {
+        skillAngerLabel->Init();
+        skillAngerLabel->ShowCollectCoin(true, duration);
+    }
+}
+
+void GameRunUI::ShowGetTreasure() {
+    if (TreasureBoxRewardLabel* boxes = boxRewardLadel.get()) boxes->ShowGetTreasureBox();
+}
+
+void GameRunUI::ShowGetSeaCard() { setActive(getCardContext, true); }
+
+void GameRunUI::SetScoreAddChange(int addRate, glm::vec3 initPos) {
+    AddScoreLabel* bonus = addScoreLabel.get();
+    if (!bonus) return;
+    bonus->Refresh(addRate, nullptr);
+    bonus->SetScoreEffectMove(initPos);
+}
+
+void GameRunUI::ShowSkillDropEffect(int id) {
+    ItemManager* items = ItemManager::instance.get();
+    GameTipManager* tips = GameTipManager::Instance.get();
+    if (items && tips) tips->ShowTip("您获得了" + items->GetItem(id).name + "!");
+}
+
+void GameRunUI::ShowRescue(bool success, glm::vec3) {
+    if (!success) {
+        setActive(rescueFailTip, true);
+        return;
+    }
+    setActive(rescueSuccessTip, true);
+    ShowRescueDirection(5);
+}
+
+void GameRunUI::ShowRescueDirection(int dir) {
+    SceneObject* arrow = sercueDirectionTF.get();
+    if (!arrow) return;
+    constexpr std::array<float, 4> kTurn{270, 90, 0, 180};  // up, down, left, right
+    const bool shown = dir >= 0 && dir <= 4;
+    arrow->setActive(shown);
+    if (dir >= 0 && dir < 4) arrow->setLocalEulerAngles({0, 0, kTurn[dir]});
+    if (dir == 4) arrow->setLocalEulerAngles(glm::vec3(0));
+}
+
+void GameRunUI::HideRescueDirection() {
+    setActive(sercueDirectionTF, false);
+    ShowRescueShadow(false);
+}
+
+void GameRunUI::ShowRescueShadow(bool beShow) {
+    SceneObject* shadow = sercueShadow.get();
+    if (!shadow) return;
+    if (beShow) {
+        if (!shadow->activeSelf()) shadow->setActive(true);
+        hud_state::play(shadow, "Appear");
+        return;
+    }
+    hud_state::play(shadow, "DisAppear");
+    stop("hideShadowLater");
+    start(hideShadowLater(), "hideShadowLater");
+}
+
+Routine GameRunUI::hideShadowLater() {
+    co_await realSeconds(kShadowHideDelay);
+    setActive(sercueShadow, false);
+}
+
+void GameRunUI::ShowFingerSliderEffect(bool show, glm::vec3 pos) {
+    SceneObject* effect = fingerSliderEffect.get();
+    if (show && effect) {
+        stop("hideSliderLater");
+        sliderDisable = false;
+        if (!effect->activeSelf()) effect->setActive(true);
+        const glm::vec3 at = hud_state::screenToCanvas(pos);
+        effect->setPosition({at.x, at.y, effect->position().z});
+    }
+    // Every frame while the finger slides: a debug line, which carries no stack trace.
+    Console::debug("fingerSliderEffect  {} {} {}", pos.x, pos.y, pos.z);
+    if (!show && effect && effect->activeSelf() && !sliderDisable) {
+        sliderDisable = true;
+        stop("hideSliderLater");
+        start(hideSliderLater(), "hideSliderLater");
+    }
+}
+
+Routine GameRunUI::hideSliderLater() {
+    co_await realSeconds(kSliderHideDelay);
+    setActive(fingerSliderEffect, false);
+    sliderDisable = false;
+}
+
+void GameRunUI::ShowCoinEffect(glm::vec3 pos) {
+    if (collectCoinEffects.empty() || !collectCoinEffects.front()) return;
+    const glm::vec3 at = hud_state::worldToCanvas(pos);
+    SceneObject* coin = nullptr;
+    for (const Ref<SceneObject>& entry : collectCoinEffects)
+        if (entry && !entry->activeSelf()) {
+            coin = entry.get();
+            break;
+        }
+    if (!coin) {
+        SceneObject& model = *collectCoinEffects.front();
+        coin = &clone(model, model.parent());
+        collectCoinEffects.emplace_back(*coin);
+    }
+    coin->setActive(true);
+    coin->setPosition({at.x, at.y, 0});
+    SceneObject* target = _coinCollectAni.get();
+    if (!target) return;
+    Ref<SceneObject> flying(*coin);
+    Ref<SceneObject> counter(*target);
+    tween::move(flying, target->position(), collectCoinsTime).onComplete([flying, counter] {
+        if (SceneObject* c = flying.get()) c->setActive(false);
+        hud_state::play(counter.get(), kRunTopCoin);
+    });
+}
+
+void GameRunUI::game_showPetRelay(CallBack_Void callback) {
+    m_callback = std::move(callback);
+    SceneObject* relay = m_animatorPet.get();
+    if (!relay) return;
+    relay->setActive(true);
+    hud_state::play(relay, "Relay");
+}
+
+void GameRunUI::callback_petRelay() {
+    if (m_callback) m_callback();
+}
+
+void GameRunUI::callback_petRelay1() { setActive(m_animatorPet, false); }
+
+std::optional<std::vector<int>> GameRunUI::fromUI_getDropCalls() {
+    if (GameDataManager::getVali(G_DataType::红包, 2) > kMaxPlacedCalls) return std::nullopt;
+    std::vector<int> amounts(kCallDrops.begin(), kCallDrops.end());
+    for (int i = 0; i < kCallDropSwaps; ++i) {
+        const int a = Random::range(0, int(amounts.size()));
+        const int b = Random::range(0, int(amounts.size()));
+        std::swap(amounts[a], amounts[b]);
+    }
+    return amounts;
+}
+
+void GameRunUI::ShowBlankView(float time) {
+    SorvikLog::Error("ShowBlankView");
+    GameRunTargetUI* target = m_targetUI.get();
+    if (!target) return;
+    // A flash during a flash keeps the first one's picture of what was showing.
+    if (!blank_) {
+        BlankSnapshot shot;
+        for (const Ref<SceneObject>* part : {&m_skillUI, &m_bossUI, &m_fishUI, &m_propUI, &m_enemyUI,
+                                             &m_objectUI, &m_objectPause, &m_equipmentUI, &m_animatorPet})
+            if (isActive(*part)) shot.visible.push_back(*part);
+        if (target->object().activeSelf()) shot.visible.emplace_back(target->object());
+        shot.targetTips = isActive(target->m_objectTips);
+        shot.targetTop = isActive(target->m_objectTop);
+        blank_ = std::move(shot);
+        blankSerial_ = hideSerial_;
+    }
+    target->PlayGameEndAni();
+    blankEnd_ = std::max(blankEnd_, Time::now() + double(std::max(0.0f, time)));
+    stop("restoreAfterBlank");
+    start(restoreAfterBlank(float(blankEnd_ - Time::now())), "restoreAfterBlank");
+}
+
+Routine GameRunUI::restoreAfterBlank(float wait) {
+    co_await seconds(wait);
+    std::optional<BlankSnapshot> shot = std::move(blank_);
+    blank_.reset();
+    if (!shot || hideSerial_ != blankSerial_) co_return;
+    GameRunTargetUI* target = m_targetUI.get();
+    // The goal display's own object was reactivated by the flash: it follows the picture too.
+    if (target) target->object().setActive(false);
+    for (const Ref<SceneObject>& part : shot->visible) setActive(part, true);
+    if (target) {
+        setActive(target->m_objectTips, shot->targetTips);
+        setActive(target->m_objectTop, shot->targetTop);
+    }
+}
+
+void GameRunUI::PlayBingGanAni(const std::string& temp) {
+    SorvikLog::Error("PlayBingGanAni");
+    if (GameRunTipsUI* tips = m_tipsUI.get()) tips->startBinGan(temp);
+}
+
+void GameRunUI::ShowGold50(SceneObject* obj) {
+    SorvikLog::Error("ShowGold50");
+    if (GameRunTargetUI* target = m_targetUI.get()) target->ShowGold50(obj);
+}
+
+void GameRunUI::objectShow(SceneObject* obj) {
+    if (obj) obj->setActive(true);
+}
+
+void GameRunUI::objectHide(SceneObject* obj) {
+    if (obj) obj->setActive(false);
+}
+
+void GameRunUI::test() {
+    for (ItemListener* listener : object().getComponentsInChildren<ItemListener>(Inactive::Include))
+        SorvikLog::Error(listener->name());
+}
+
+// ------------------------------------------------------------ events
+
+void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
+    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
+    if (!upgrade) return;
+    s_equipmentProperty().init();
+    pending("RoleManager::getRoleAttr");  // the current role's upgrade sets its lives
+    ItemManager* items = ItemManager::instance.get();
+    if (!items) return;
+    const std::string tag = items->GetItem(upgrade->itemId).tag;
+    if (tag == "backpack") {
+        pending("DataController::SaveGameData");
+        raiseGameDataChange();
+    } else if (tag == "equipment") {
+        pending("EquipmentManage::setCurEquipmentItemID");
+        raiseGameDataChange();
+        pending("GameRunEquipmentUI::RefreshSwitching");
+    } else if (tag == "pet") {
+        pending("PetManager::setCurPet");
+        GameEvent levelUp{std::string(kPlayerLevelUp)};
+        GameEventDispatcher::dispatcherEvent(nullptr, levelUp);
+    } else if (tag == "role") {
+        pending("RoleManager::setCurRole");
+        raiseGameDataChange();
+    }
+}
+
+void GameRunUI::onPickUpPet(const EventSender&, GameEvent&) { SorvikLog::Log("OnPickUpPetEvent"); }
+
+void GameRunUI::onCollectionCoin(const EventSender&, GameEvent&) {}
+
+// ------------------------------------------------------------ log only
+
+void GameRunUI::ShowCombo(int type, int rewardType, int comboTime, int num) {
+    static constexpr std::array<const char*, 4> kCombo{"MeshRoom", "Hit", "Track", "Star"};
+    static constexpr std::array<const char*, 2> kReward{"Coin", "Score"};
+    const std::string comboName = type >= 0 && type < 4 ? kCombo[type] : std::to_string(type);
+    const std::string rewardName =
+        rewardType >= 0 && rewardType < 2 ? kReward[rewardType] : std::to_string(rewardType);
+    SorvikLog::Error("GameRunPanel   ComboType:" + comboName + " RewardType: " + rewardName +
+                     " comboTime: " + std::to_string(comboTime) + "num: " + std::to_string(num));
+}
+void GameRunUI::HideCombo() { SorvikLog::Error("HideCombo"); }
+void GameRunUI::switchRole() { SorvikLog::Error("switchRole"); }
+void GameRunUI::ShowWaterAnima(float) { SorvikLog::Error("ShowWaterAnima"); }
+void GameRunUI::ShowTargetEnemy(glm::vec3 p, int distance) {
+    SorvikLog::Error(fmt::format("ShowTargetEnemy: ({:.1f}, {:.1f}, {:.1f}) {}", p.x, p.y, p.z, distance));
+}
+void GameRunUI::ShowTargetEnemy(int) { SorvikLog::Error("ShowTargetEnemy "); }
+void GameRunUI::ShowRandomMissionAward(int) { SorvikLog::Error("ShowRandomMissionAward "); }
+void GameRunUI::ShowBlackView(float) { SorvikLog::Error("ShowBlackView"); }
+void GameRunUI::SetTrail(glm::vec3, int) { SorvikLog::Error("SetTrail"); }
+void GameRunUI::PlayBoxAni() { SorvikLog::Error("PlayBoxAni"); }
+void GameRunUI::SetPropInfo(const std::string&) { SorvikLog::Log("SetPropInfo "); }
+void GameRunUI::SetEnemyShow(bool) { SorvikLog::Log("SetEnemyShow"); }
+void GameRunUI::HideProp(bool hide) {
+    SorvikLog::Log(std::string("HideProp hide ") + (hide ? "True" : "False"));
+}
+void GameRunUI::CreateClick(glm::vec3, int, float) { SorvikLog::Log("CreateClick "); }
+void GameRunUI::ClickTheItem(int) { SorvikLog::Log("ClickTheItem"); }
+void GameRunUI::showEndlessTargetRed(int) { SorvikLog::Log("showEndlessTargetRed"); }
+void GameRunUI::syncEndlessRed() { SorvikLog::Log("syncEndlessRed"); }
+void GameRunUI::showEndlessTargetCalls(int num) {
+    SorvikLog::Log("showEndlessTargetCalls " + std::to_string(num));
+}
+void GameRunUI::ShowEndlessTarget() { SorvikLog::Log("ShowEndlessTarget"); }
+void GameRunUI::ShowUsePetSkill() { SorvikLog::Log("ShowUsePetSkill"); }
+void GameRunUI::showUIPoint(int) { SorvikLog::Log("showUIPoint"); }
+void GameRunUI::ShowBrokenSmoke(glm::vec3) { SorvikLog::Log("ShowBrokenSmoke"); }
+void GameRunUI::SetSkillBtnvisiable(bool) { SorvikLog::Log("SetSkillBtnvisiable"); }
+void GameRunUI::SetBufferBtnVisiable(bool) { SorvikLog::Log("SetBufferBtnVisiable"); }

@@ -1,0 +1,51 @@
+#include "ui/result/game_over_fish_ui.h"
+
+#include "engine/canvas/text.h"
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "ui/framework/tween_pop.h"
+#include "ui/result/run_links.h"
+
+void GameOverFishUI::describe(Type<GameOverFishUI>& type) {
+    type.field("m_textCoin", &GameOverFishUI::m_textCoin).required();
+    type.field("m_textFish", &GameOverFishUI::m_textFish).required();
+    type.field("m_textTime", &GameOverFishUI::m_textTime).required();
+    type.field("m_tweenPop", &GameOverFishUI::m_tweenPop);
+    type.method("Show", &GameOverFishUI::Show);
+    type.method("Hide", &GameOverFishUI::Hide);
+}
+RIPPLE_TYPE(GameOverFishUI);
+
+void GameOverFishUI::onCreated() {
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                     OnGameEvent(this, &GameOverFishUI::onItemCountChange));
+}
+
+void GameOverFishUI::onDestroyed() {
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                        OnGameEvent(this, &GameOverFishUI::onItemCountChange));
+}
+
+void GameOverFishUI::onItemCountChange(const EventSender&, GameEvent&) {
+    if (activeAndEnabled()) pending("ShipManager::setLastCoins");
+}
+
+void GameOverFishUI::Show() {
+    object().setActive(true);
+    TweenPop::init(m_tweenPop.get());
+    init();
+    Refresh();
+}
+
+void GameOverFishUI::init() {
+    pending("FishManager::m_fish");
+    m_IFishCount = 0;
+}
+
+void GameOverFishUI::Refresh() {
+    m_textCoin->setText(std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection)));
+    m_textFish->setText(std::to_string(m_IFishCount));
+    m_textTime->setText(run_links::runTime());
+}

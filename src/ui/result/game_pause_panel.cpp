@@ -1,0 +1,77 @@
+#include "ui/result/game_pause_panel.h"
+
+#include "engine/canvas/text.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/log.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper_enums.h"
+#include "ui/result/game_exit_panel.h"
+#include "ui/result/run_links.h"
+#include "ui/shop/ad_manager.h"
+#include "ui/shop/control_manager.h"
+#include "ui/shop/iap_request.h"
+
+void GamePausePanel::describe(Type<GamePausePanel>& type) {
+    type.field("coinNum", &GamePausePanel::coinNum);
+    type.method("OnClose", &GamePausePanel::OnClose);
+    type.method("Show", &GamePausePanel::Show);
+    type.method("OnClickMenu", &GamePausePanel::OnClickMenu);
+    type.method("OnMenuLoaded", &GamePausePanel::OnMenuLoaded);
+}
+RIPPLE_TYPE(GamePausePanel);
+
+void GamePausePanel::onCreated() { instance = this; }
+
+void GamePausePanel::onDestroyed() {
+    if (instance == this) instance = nullptr;
+}
+
+void GamePausePanel::onEnabled() { run_links::playPanelOpen(); }
+void GamePausePanel::onDisabled() { run_links::playPanelClose(); }
+
+void GamePausePanel::Show() {
+    pooled_panels::show(c_name, kDepth);
+    if (GamePausePanel* panel = instance.get()) panel->opened();
+}
+
+void GamePausePanel::opened() {
+    Log::d("GamePausePanel Show");
+    m_endlessType = GameDataManager::getVali(G_DataType::Game_Mode);
+    if (Text* coins = coinNum.get())
+        coins->setText(std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection)));
+    ControlManager* control = ControlManager::Instance();
+    if (!control || control->CheckADPopIntersitial(ADPop::关卡暂停)) {
+        IAPRequest::SendActionLog("广告_主推_暂停");
+        if (ADManager* ads = ADManager::Instance.get()) ads->ShowAD(ADSite::AD_GamePausePanel);
+    }
+}
+
+void GamePausePanel::OnClose() {
+    pooled_panels::hide(c_name, false);
+    run_links::resumeGame();
+    run_links::showPauseButton();
+}
+
+void GamePausePanel::OnClickMenu() {
+    run_links::playClick();
+    Ref<GamePausePanel> self(this);
+    GameExitPanel::Show([self](bool ok) {
+        if (self) self->callback_menu(ok);
+    });
+}
+
+void GamePausePanel::callback_menu(bool isOK) {
+    if (!isOK) return;
+    pooled_panels::hide(c_name, false);
+    run_links::hideRunDisplay();
+    if (run_links::isTutorial()) pooled_panels::hide(std::string(PanelNames::TutorialPanel), false);
+    run_links::gameOver(0);
+}
+
+void GamePausePanel::OnMenuLoaded() {
+    Log::d("GamePausePanel OnMenuLoaded");
+    if (UIManager* ui = UIManager::instance.get()) ui->ShowPanel("MainPanel", 0);
+}

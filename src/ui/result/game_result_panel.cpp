@@ -1,0 +1,231 @@
+#include "ui/result/game_result_panel.h"
+
+#include "engine/canvas/button.h"
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/item_manager.h"
+#include "ui/framework/num_ani_content.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/result/run_links.h"
+#include "ui/result/ui_get_reward_show.h"
+#include "ui/rewards/treasure_box_manager.h"
+#include "ui/shop/ad_manager.h"
+#include "ui/shop/control_manager.h"
+#include "ui/shop/iap_request.h"
+#include "ui/teach/teach_manager.h"
+#include "ui/teach/teach_panel.h"
+
+void GameResultPanel::describe(Type<GameResultPanel>& type) {
+    type.field("coinNumContent", &GameResultPanel::coinNumContent).required();
+    type.field("scoreNumContent", &GameResultPanel::scoreNumContent).required();
+    type.field("roleModel", &GameResultPanel::roleModel).required();
+    type.field("btnStart", &GameResultPanel::btnStart).required();
+    type.field("btnBuild", &GameResultPanel::btnBuild).required();
+    type.field("btnSeaReport", &GameResultPanel::btnSeaReport);
+    type.field("btnTreasureBox", &GameResultPanel::btnTreasureBox).required();
+    type.field("middleContent", &GameResultPanel::middleContent).required();
+    type.field("bottomContent", &GameResultPanel::bottomContent).required();
+    type.field("btnVideo", &GameResultPanel::btnVideo).required();
+    type.field("startAniTime", &GameResultPanel::startAniTime);
+    type.field("delayRoleAniTime", &GameResultPanel::delayRoleAniTime);
+    type.field("delayScoreAniTime", &GameResultPanel::delayScoreAniTime);
+    type.field("delayCoinAniTime", &GameResultPanel::delayCoinAniTime);
+    type.field("delayBottomAniTime", &GameResultPanel::delayBottomAniTime);
+    type.method("OnClose", &GameResultPanel::OnClose);
+    type.method("Show", &GameResultPanel::Show);
+    type.method("OnClickClose", &GameResultPanel::OnClickClose);
+    type.method("OnClickToStart", &GameResultPanel::OnClickToStart);
+    type.method("OnClickToBuild", &GameResultPanel::OnClickToBuild);
+    type.method("OnClickToReport", &GameResultPanel::OnClickToReport);
+    type.method("OnClickToTreasure", &GameResultPanel::OnClickToTreasure);
+    type.method("OnClickToWatchVideo", &GameResultPanel::OnClickToWatchVideo);
+}
+RIPPLE_TYPE(GameResultPanel);
+
+void GameResultPanel::onCreated() { Instance = this; }
+
+void GameResultPanel::onDestroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameResultPanel::Show(bool isSuccess) {
+    pooled_panels::show(c_name, 0);
+    if (GameResultPanel* panel = Instance.get()) panel->Init(isSuccess);
+}
+
+void GameResultPanel::Hide() { pooled_panels::hide(c_name, false); }
+
+void GameResultPanel::Init(bool isSuccess) {
+    pending("EvaluatePanel::beHasEnterGame");
+    canClick = false;
+    beShowSeaReport = false;
+    m_isSuccess = isSuccess;
+
+    const int cards = GameDataManager::getVali(G_DataType::Card);
+    run_links::addSeaCardsInGame(cards);
+    cardNum = cards;
+    run_links::sendGameOverLog(isSuccess);
+    const int highest = GameDataManager::getVali(G_DataType::Score_Highest);
+    if (highest > run_links::scoreHighestHistory()) run_links::setScoreHighestHistory(highest);
+    const int score = run_links::runScoreWithAdd();
+    GameDataManager::setVal(G_DataType::Score_Game, score);
+    pending("TaskManager::SetTaskProgressValue");
+
+    const int coins = run_links::coinsWithAdd();
+    if (ItemManager* items = ItemManager::instance.get()) {
+        items->AddItem(kCoin, coins);
+        items->AddItem(kDiamond, GameDataManager::getVali(G_DataType::Diamond_Collectdion));
+    }
+    IAPRequest::SendCoinConsume(false, coins, "关卡结算");
+
+    scoreNumContent->InitNum(0, run_links::runScore());
+    coinNumContent->InitNum(0, GameDataManager::getVali(G_DataType::Coin_Collection));
+    run_links::playSettle();
+
+    btnStart->interactable = false;
+    btnBuild->setActive(TeachManager::isOver(TeachType::建造开启));
+    btnTreasureBox->setActive(TeachManager::isOver(TeachType::宝箱开启剧情));
+    if (const int boxes = GameDataManager::getVali(G_DataType::Box); boxes > 0)
+        if (TreasureBoxManager* manager = TreasureBoxManager::Instance())
+            manager->AddBox(kTreasureBox, boxes);
+
+    for (const Ref<SceneObject>* o : {&middleContent, &bottomContent, &roleModel, &btnVideo})
+        (*o)->setActive(false);
+    scoreNumContent->object().setActive(false);
+    coinNumContent->object().setActive(false);
+    stopAllRoutines();
+    start(reveal(), "reveal");
+}
+
+bool GameResultPanel::doubleOffered() {
+    ADManager* ads = ADManager::Instance.get();
+    ControlManager* control = ControlManager::Instance();
+    return ads && ads->HasVideo(VideoSite::SettleDoubleRewardVideo) &&
+           (!control || control->CheckADRewardIntersitial(ADReward::结算双倍奖励)) &&
+           GameDataManager::getVali(G_DataType::Coin_Collection) > 0;
+}
+
+Routine GameResultPanel::reveal() {
+    co_await realSeconds(startAniTime);
+    middleContent->setActive(true);
+    co_await realSeconds(delayRoleAniTime);
+    roleModel->setActive(true);
+    run_links::curRoleID();
+    pending("UIRoleModel::ShowModel");
+    co_await realSeconds(delayScoreAniTime);
+    scoreNumContent->object().setActive(true);
+    scoreNumContent->StartAni();
+    co_await realSeconds(delayCoinAniTime);
+    coinNumContent->object().setActive(true);
+    coinNumContent->StartAni();
+    if (doubleOffered()) {
+        co_await realSeconds(kVideoDelay);
+        btnVideo->setActive(true);
+    }
+    co_await realSeconds(delayBottomAniTime);
+    bottomContent->setActive(true);
+    co_await realSeconds(kReportDelay);
+    co_await reportStep();
+}
+
+Routine GameResultPanel::reportStep() {
+    co_await realSeconds(kReportWait);
+    TeachManager* teach = TeachManager::Instance.get();
+    const int deaths = teach ? teach->GetDieTime() : 0;
+    Ref<GameResultPanel> self(this);
+    if (deaths < 2 || TeachManager::isOver(TeachType::宝箱开启剧情)) {
+        if (cardNum > 0) {
+            beShowSeaReport = true;
+            if (teach) teach->SetTeachOver(TeachType::报告开启);
+            auto toReport = [self] {
+                if (self) self->showSeaReport();
+            };
+            if (!TeachManager::isOver(TeachType::报告开启_首次))
+                TeachPanel::Show(TeachType::报告开启_首次, nullptr, toReport);
+            else if (!TeachManager::isOver(TeachType::报告开启_循环))
+                TeachPanel::Show(TeachType::报告开启_循环, nullptr, toReport);
+            else
+                // Both teachings over (cancelled, or the loop not looping): the
+                // report must still come, or no way out is left open.
+                showSeaReport();
+        } else if (!TeachManager::isOver(TeachType::建造开启)) {
+            TeachPanel::Show(TeachType::建造开启, btnBuild.get(), nullptr);
+        } else if (ADManager* ads = ADManager::Instance.get()) {
+            ads->HasVideoByEnterGame();
+        }
+    } else {
+        TeachPanel::Show(TeachType::宝箱开启剧情, nullptr, [] {
+            Hide();
+            run_links::gameOver(0);
+        });
+    }
+    btnStart->interactable = true;
+    canClick = true;
+}
+
+void GameResultPanel::showSeaReport() {
+    pending("SeaCardDataManager::beTeachSeaCardBtn");
+    pending("SeaCardDataManager::ShowSeaCardByGameResult");
+    // The report's end action; until the report exists it follows at once.
+    beShowSeaReport = false;
+    if (!TeachManager::isOver(TeachType::建造开启))
+        TeachPanel::Show(TeachType::建造开启, btnBuild.get(), nullptr);
+}
+
+void GameResultPanel::OnClose() {
+    if (canClick) OnClickClose();
+}
+
+void GameResultPanel::OnClickClose() {
+    if (!ready()) return;
+    run_links::playBackClick();
+    Hide();
+    run_links::gameOver(0);
+}
+
+void GameResultPanel::OnClickToStart() {
+    if (!ready()) return;
+    run_links::playClick();
+    Hide();
+    run_links::gameOver(0);
+}
+
+void GameResultPanel::OnClickToBuild() {
+    if (!ready()) return;
+    run_links::playClick();
+    TeachPanel::SetEndTeach(TeachType::建造开启);
+    run_links::gameOver(1);
+}
+
+void GameResultPanel::OnClickToReport() {
+    if (!ready()) return;
+    run_links::playClick();
+    pending("SeaReportPanel::Show");
+}
+
+void GameResultPanel::OnClickToTreasure() {
+    if (!ready()) return;
+    run_links::playClick();
+    pending("TreasureBoxPanel::Show");
+}
+
+void GameResultPanel::OnClickToWatchVideo() {
+    if (!canClick) return;
+    run_links::playClick();
+    IAPRequest::SendActionLog("广告_激励_结算双倍奖励");
+    ADManager* ads = ADManager::Instance.get();
+    if (!ads) return;
+    Ref<GameResultPanel> self(this);
+    ads->ShowWatchVideo(VideoSite::SettleDoubleRewardVideo, [self](bool watched) {
+        if (!watched || !self) return;
+        const int c = GameDataManager::getVali(G_DataType::Coin_Collection);
+        self->coinNumContent->InitNum(c, 2 * c);
+        self->coinNumContent->StartAni();
+        if (ItemManager* items = ItemManager::instance.get()) items->AddItem(kCoin, c);
+        UIGetRewardShow::Show({ItemData(kCoin, 2 * c)}, false, 0, nullptr, true, AdType::interstitial);
+        run_links::toast("恭喜观看视频成功，获得双倍奖励！");
+        self->btnVideo->setActive(false);
+    });
+}

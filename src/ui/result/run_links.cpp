@@ -1,0 +1,134 @@
+#include "ui/result/run_links.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/text_format.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/log.h"
+#include "ui/framework/game_tip_manager.h"
+#include "ui/front/music_manager.h"
+#include "ui/levels/model_level_interface.h"
+#include "ui/levels/model_level_manager.h"
+
+namespace run_links {
+
+namespace {
+constexpr int kFirstRole = 100;
+
+MusicManager* music() { return MusicManager::instance.get(); }
+void play(const AssetPath MusicManager::*clip) {
+    if (MusicManager* m = music()) m->Play(m->*clip);
+}
+}  // namespace
+
+void hideRunDisplay() {
+    pending("GameRunUI::Hide");
+    pending("GameRunUI::ShowTargetPanel");
+}
+
+void showPauseButton() { pending("GameRunUI::SetState"); }
+
+void payPlayerResurrection() { pending("KqUIInterface::PayPlayerResurrection"); }
+
+void resumeGame() { pending("KqUIInterface::ResumeGame"); }
+
+void sendGameOverLog(bool isSuccess) {
+    if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
+        level->SendGameOverLog(isSuccess);
+    else
+        pending("ModelLevelInterface::SendGameOverLog");
+}
+
+bool isTutorial() {
+    pending("KqUIInterface::isTutorial");
+    return false;
+}
+
+int runScore() { return static_cast<int>(DynamicData::RunScore()); }
+
+int runScoreWithAdd() {
+    pending("KqUIInterface::GetPlayerRunScoreWithAdd");
+    return static_cast<int>(std::floor(DynamicData::RunScore()));
+}
+
+int coinsWithAdd() {
+    pending("KqUIInterface::GetPlayerSingleRoundCurrencyWithAdd");
+    return GameDataManager::getVali(G_DataType::Coin_Collection);
+}
+
+std::string runTime() {
+    const int all = static_cast<int>(DynamicData::RunTime());
+    return text::format("{0:D2}:{1:D2}:{2:D2}", all / 3600, all / 60 % 60, all % 60);
+}
+
+void gotoMenuScene(int) { pending("KqUIInterface::GotoMenuScene"); }
+
+void gameOver(int page) {
+    if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
+        level->OnGameOver(page);
+    else
+        pending("ModelLevelInterface::OnGameOver");
+}
+
+int challengeFailed(int point) {
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    return levels ? levels->challengeFailed(point).targetPoint : 0;
+}
+
+int curRoleID() {
+    pending("RoleManager::curRoleID");
+    return kFirstRole;
+}
+
+bool hasTryRole() {
+    pending("RoleManager::CheckHasTryRole");
+    return false;
+}
+
+void resetTryRole() { pending("RoleManager::ResetTryRole"); }
+
+int reliveNum() {
+    pending("DataController::ReliveNum");
+    return 0;
+}
+
+void addReliveNum() { pending("DataController::ReliveNum"); }
+
+int scoreHighestHistory() {
+    pending("DataController::ScoreHighestHistory");
+    return 0;
+}
+
+void setScoreHighestHistory(int) { pending("DataController::ScoreHighestHistory"); }
+
+void addSeaCardsInGame(int) { pending("SeaCardDataManager::GetSeaCardInGame"); }
+
+void playClick() {
+    if (MusicManager* m = music()) m->PlayButtonClick();
+}
+void playBackClick() {
+    if (MusicManager* m = music()) m->PlayBackButtonClick();
+}
+void playRelive() { play(&MusicManager::m_uiRelive); }
+void playSettle() { play(&MusicManager::m_uiSettle); }
+void playRewardOpen() { play(&MusicManager::m_uiRewardOpen); }
+void playPanelOpen() { play(&MusicManager::m_uiPanelOpen); }
+void playPanelClose() { play(&MusicManager::m_uiPanelclose); }
+void playGameOver() {
+    if (MusicManager* m = music()) m->PlayGameOver();
+}
+void playItemGet(int index) {
+    MusicManager* m = music();
+    if (!m || m->m_uiItemGet.empty()) return;
+    m->Play(m->m_uiItemGet[static_cast<size_t>(index) % m->m_uiItemGet.size()]);
+}
+
+void toast(std::string_view text) {
+    Log::d(text);
+    if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(std::string(text));
+}
+
+}  // namespace run_links

@@ -1,0 +1,37 @@
+#include "ui/result/ui_change_name.h"
+
+#include "engine/canvas/input_field.h"
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/framework/ui_manager.h"
+
+void UIChangeName::describe(Type<UIChangeName>& type) {
+    type.field("m_input", &UIChangeName::m_input).required();
+    type.method("OnClickGet", &UIChangeName::OnClickGet);
+    type.method("OnClose", &UIChangeName::OnClose);
+}
+RIPPLE_TYPE(UIChangeName);
+
+void UIChangeName::onCreated() { instance = this; }
+
+void UIChangeName::onDestroyed() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIChangeName::Show() {
+    pooled_panels::show(c_name, 0);
+    if (UIChangeName* panel = instance.get()) panel->init();
+}
+
+void UIChangeName::init() { m_input->setText(""); }
+
+void UIChangeName::OnClickGet() {
+    if (!m_input->text.empty()) return;
+    if (UIManager* ui = UIManager::instance.get()) ui->showAlertTip("昵称不能为空!");
+}
+
+void UIChangeName::OnClose() {
+    pending("UIRank::s_isFirstTime");
+    pooled_panels::hide(c_name, false);
+}

@@ -1,0 +1,130 @@
+#include "ui/teach/teach_panel.h"
+
+#include "engine/core/pending.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "ui/framework/dialog_label.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/framework/ui_manager.h"
+
+void TeachPanel::describe(Type<TeachPanel>& type) {
+    type.field("teachShadow", &TeachPanel::teachShadow).required();
+    type.field("teachClickContext", &TeachPanel::teachClickContext);
+    type.field("teachContextParent", &TeachPanel::teachContextParent).required();
+    type.field("teachFinger", &TeachPanel::teachFinger).required();
+    type.field("teachDialogContext", &TeachPanel::teachDialogContext).required();
+    type.field("teachDialogLabel", &TeachPanel::teachDialogLabel).required();
+    type.method("OnClickToOver", &TeachPanel::OnClickToOver);
+    type.method("OnClose", &TeachPanel::OnClose);
+}
+RIPPLE_TYPE(TeachPanel);
+
+void TeachPanel::onCreated() { Instance = this; }
+
+void TeachPanel::onDestroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void TeachPanel::Show(TeachType type, SceneObject* button, CallBack_Void call) {
+    TeachManager* manager = TeachManager::Instance.get();
+    if (!manager || !manager->GetTeachControl(type)) {
+        if (call) call();
+        return;
+    }
+    if (UIManager* ui = UIManager::instance.get()) ui->ShowPanel(PanelName, kDepth);
+    TeachPanel* panel = Instance.get();
+    if (!panel) {
+        // Without the overlay the step cannot be shown; nobody may wait for it.
+        if (call) call();
+        return;
+    }
+    panel->begin(type, button, std::move(call));
+}
+
+void TeachPanel::SetEndTeach(TeachType type) {
+    TeachPanel* panel = Instance.get();
+    if (panel && panel->object().activeInHierarchy() && panel->teachType == type) panel->SetTeachOver(type);
+}
+
+const TeachControl* TeachPanel::entry() const {
+    TeachManager* manager = TeachManager::Instance.get();
+    return manager ? manager->GetTeachControl(teachType) : nullptr;
+}
+
+void TeachPanel::begin(TeachType type, SceneObject* button, CallBack_Void call) {
+    endCall = std::move(call);
+    btnTeach = button;
+    teachType = type;
+    btnTeachPreParent = nullptr;
+    teachFinger->setActive(false);
+    teachDialogContext->setActive(false);
+    beShowDialog = false;
+    dialogIndex = 0;
+
+    if (button) {
+        btnTeachPreParent = button->parent();
+        btnTeachPrePos = button->localPosition();
+        button->setActive(true);
+        button->setParent(teachContextParent.get());
+        glm::vec3 at = button->localPosition();
+        button->setLocalPosition({at.x, at.y, kLiftedZ});
+    }
+    const TeachControl& step = *entry();
+    teachShadow->setActive(step.beShowShadow);
+    if (step.hasFinger) {
+        teachFinger->setActive(true);
+        teachFinger->setLocalPosition(step.fingerLocalPos);
+        teachFinger->setLocalEulerAngles(step.fingerlocalAnglePos);
+    }
+    if (step.hasDialog) {
+        beShowDialog = true;
+        nextLine();
+        // The line may have ended the step (no lines at all).
+        if (beShowDialog && teachType == type) teachDialogContext->setActive(true);
+    }
+}
+
+void TeachPanel::nextLine() {
+    const TeachControl* step = entry();
+    if (!step || dialogIndex >= static_cast<int>(step->dialogStrList.size())) {
+        beShowDialog = false;
+        SetTeachOver(teachType);
+        return;
+    }
+    teachDialogLabel->InitDialog(step->dialogStrList[dialogIndex], kLineSeconds);
+    ++dialogIndex;
+}
+
+void TeachPanel::onUpdate() {
+    if (beShowDialog && teachDialogLabel && teachDialogLabel->CheckEnd()) nextLine();
+}
+
+void TeachPanel::OnClickToOver() {
+    if (beShowDialog) {
+        if (teachDialogLabel->CheckAniEnd())
+            nextLine();
+        else
+            teachDialogLabel->SetEndAni();
+        return;
+    }
+    if (teachType == TeachType::角色属性_角色) pending("SelectScreenPanel::OnClickToRole");
+}
+
+void TeachPanel::SetTeachOver(TeachType type) {
+    if (type != teachType) return;
+    beShowDialog = false;
+    if (TeachManager* manager = TeachManager::Instance.get()) manager->SetTeachOver(type);
+    SceneObject* button = btnTeach.get();
+    SceneObject* parent = btnTeachPreParent.get();
+    if (button && parent) {
+        button->setParent(parent);
+        button->setLocalPosition(btnTeachPrePos);
+    }
+    btnTeach = nullptr;
+    btnTeachPreParent = nullptr;
+    pooled_panels::hide(PanelName, false);
+    // The callback may start the next step on this overlay.
+    CallBack_Void call = std::move(endCall);
+    endCall = nullptr;
+    if (call) call();
+}

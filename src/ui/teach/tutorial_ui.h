@@ -1,0 +1,57 @@
+// The in-run tutorial panel ("TutorialPanel"): the hint for one gesture, or a
+// text tip. The run's gesture tutorial shows a hint for the gesture it expects
+// and hides it when that gesture is made. Every hint begins by hiding all
+// groups; a hint stays until `Hide`.
+#pragma once
+
+#include <string>
+
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "ui/teach/gesture.h"
+
+template <class T>
+class Type;
+class Text;
+
+class TutorialUI : public Component {
+public:
+    static void describe(Type<TutorialUI>& type);
+    static constexpr const char* PanelName = "TutorialPanel";
+
+    Ref<SceneObject> leftPanel, rightPanel, upPanel, downPanel;
+    Ref<SceneObject> riderPanel;  ///< Gesture `River`.
+    Ref<SceneObject> darkPanel;
+    Ref<SceneObject> otherPanel;  ///< The text tip group.
+    Ref<Text> contentLabel;
+    Ref<SceneObject> cur;  ///< The hint shown last; may be empty.
+    float duration = 0;    ///< Seconds of the current hint's wait.
+    bool showClick = false;
+    int type = 0;
+    int path = 0;
+    bool showTip = false;
+    float showTipTime = 0;  ///< Seconds given with the tip.
+
+    /// `clickTarget` is not read.
+    void ShowWithDuration(Gesture id, SceneObject* clickTarget, float seconds);
+    void ShowTip(const std::string& tipString, float time);
+    void Hide();
+    void ShowLeft() { showGroup(leftPanel); }
+    void ShowRight() { showGroup(rightPanel); }
+    void ShowUp() { showGroup(upPanel); }
+    void ShowDown() { showGroup(downPanel); }
+    void ShowDark() { showGroup(darkPanel); }
+    void ShowRiver() { showGroup(riderPanel); }
+    void ShowSlingshot(int step);
+    void ShowClick() { showClick = true; }
+    void ShowMeshRoom() {}
+    void SetData(int t, int p) {
+        type = t;
+        path = p;
+    }
+
+private:
+    void onEnabled() override;
+    void showGroup(const Ref<SceneObject>& group);
+    Routine hint(Gesture id);
+};

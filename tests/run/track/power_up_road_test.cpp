@@ -1,0 +1,90 @@
+// The power-up stretch as shipped: each prop it lays is a template of the
+// level scene's prop pool, of the kind its place on the road promises, and
+// every prop kind the pool holds is a road prop.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "engine/core/fault.h"
+#include "engine/data/templates.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "road/format/data_serializer.h"
+#include "road/format/records/obstacle_group_data.h"
+#include "road/format/records/pickup_data.h"
+#include "road/geometry/segment.h"
+#include "run/track/prop_spawn.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path contentRoot() {
+    const char* env = std::getenv("RIPPLE_CONTENT");
+    return env && *env ? fs::path(env) : fs::path("content");
+}
+
+/// The level scene's prop pool, in id order.
+std::vector<std::string> propPool() {
+    pugi::xml_document scene;
+    scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
+    std::string names;
+    for (const pugi::xpath_node& n : scene.select_nodes("//SpawnManager[@props]"))
+        names = n.node().attribute("props").value();
+    std::vector<std::string> out;
+    for (size_t start = 0, end; start < names.size(); start = end + 1) {
+        end = std::min(names.find(';', start), names.size());
+        out.push_back(names.substr(start, end - start));
+    }
+    return out;
+}
+
+class PowerUpRoadTest : public testing::Test {
+protected:
+    PowerUpRoadTest() {
+        content::setRoot(contentRoot().string());
+        content::clearCache();
+        Faults::reset();
+    }
+    ~PowerUpRoadTest() override { EXPECT_EQ(Faults::count(), 0); }
+    PropSpawnType kindOf(const std::string& path) {
+        SceneObject& copy = TemplateRef(path).instantiate();
+        const PropSpawn* prop = copy.getComponent<PropSpawn>();
+        EXPECT_TRUE(prop) << path;
+        EXPECT_TRUE(copy.hasTag("Prop")) << path << " is not found by the runner's trigger";
+        return prop ? prop->propType : PropSpawnType::PetItem;
+    }
+    World world;
+};
+
+}  // namespace
+
+TEST_F(PowerUpRoadTest, ThePoolHoldsTheMagnetTheShieldAndDoubleCoins) {
+    const std::vector<std::string> pool = propPool();
+    ASSERT_EQ(pool.size(), 3u);
+    EXPECT_EQ(kindOf(pool[0]), PropSpawnType::Magnet);
+    EXPECT_EQ(kindOf(pool[1]), PropSpawnType::Shield);
+    EXPECT_EQ(kindOf(pool[2]), PropSpawnType::双倍金币);
+}
+
+TEST_F(PowerUpRoadTest, ThePowerUpStretchLaysEachPropOnce) {
+    std::ifstream in(contentRoot() / "Segments/Road_1_20.bytes", std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto piece = DataSerializer::Deserialize<SegmentSequence>(bytes, SegmentFactory::Instance());
+    ASSERT_TRUE(piece && piece->obstacles && !piece->obstacles->empty());
+    const auto& props = (*piece->obstacles)[0]->propSpawnInfos;
+    ASSERT_TRUE(props);
+    std::vector<int> ids;
+    for (const auto& p : *props) {
+        ids.push_back(p->spawnID);
+        EXPECT_EQ(p->showRate, 1);
+        EXPECT_TRUE(p->isShow);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{2, 1, 3}));  // shield, magnet, double coins, up the road
+}

@@ -1,0 +1,132 @@
+// Pause, its question, the game-over panel's two views and the options.
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/dynamic_data.h"
+#include "run_end_fixture.h"
+#include "ui/framework/reward_item_ui.h"
+#include "ui/front/music_manager.h"
+#include "ui/result/game_exit_panel.h"
+#include "ui/result/game_help_and_about_panel.h"
+#include "ui/result/game_option_panel.h"
+#include "ui/result/game_over_fish_ui.h"
+#include "ui/result/game_over_run_ui.h"
+#include "ui/result/game_over_shoot_ui.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_pause_panel.h"
+#include "ui/result/game_retreat_panel.h"
+
+namespace {
+
+using RunPanelsTest = RunEndTest;
+
+TEST_F(RunPanelsTest, LeavingFromPauseAsksFirstAndACancelKeepsThePause) {
+    GameDataManager::setVal(G_DataType::Coin_Collection, 42);
+    GamePausePanel::Show();
+    EXPECT_EQ(GamePausePanel::instance->coinNum->text, "42");
+    GamePausePanel::instance->OnClickMenu();
+    EXPECT_EQ(top(), GameExitPanel::PanelName);
+    queue.push({.kind = InputEventKind::Back});
+    steps(1);
+    EXPECT_EQ(top(), GamePausePanel::c_name) << "cancelled: still paused";
+    GamePausePanel::instance->OnClickMenu();
+    GameExitPanel::Instance->OnClickToOK();
+    EXPECT_EQ(top(), "");
+    EXPECT_EQ(count(2), 0) << "leaving books nothing";
+}
+
+TEST_F(RunPanelsTest, TheEndViewBooksAndThePauseViewDoesNot) {
+    GameDataManager::setVal(G_DataType::Game_Mode, static_cast<int>(GameModel::竞技场模式));
+    GameDataManager::setVal(G_DataType::Coin_Collection, 30);
+    DynamicData::setRunScore(500);
+    DynamicData::setRunTime(3725);
+    GameDataManager::setVal(G_DataType::Game_Level, -1);
+    GameDataManager::setVal(G_DataType::Score_Game, 7);
+
+    GameOverUI::Show(true);
+    GameOverUI& over = *GameOverUI::instance;
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Game), 7) << "the pause view books nothing";
+    EXPECT_TRUE(over.m_listObjectPause[0]->activeSelf());
+    EXPECT_FALSE(over.m_listObejctOver[0]->activeSelf());
+    EXPECT_TRUE(over.m_runUI->object().activeSelf());
+    EXPECT_FALSE(over.m_fishUI->object().activeSelf());
+    over.OnClickMenu();
+    EXPECT_EQ(count(2), 30) << "the menu credits the coins in both views";
+
+    GameOverUI::Show(false);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Game), 500);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Level), -1);
+    EXPECT_FALSE(over.m_listObjectPause[0]->activeSelf());
+    EXPECT_TRUE(over.m_listObejctOver[0]->activeSelf());
+
+    GameDataManager::setVal(G_DataType::Game_Mode, 1);
+    GameOverUI::Show(false);
+    EXPECT_FALSE(over.m_runUI->object().activeSelf()) << "other modes show the frame alone";
+}
+
+TEST_F(RunPanelsTest, ShootingRowsGrowByCopiesAndHideWhatTheyNoLongerNeed) {
+    GameDataManager::setVal(G_DataType::Game_Mode, static_cast<int>(GameModel::射击模式));
+    GameOverShootUI::s_bossCount = {{{2, 100}, {1, 5}, {3, 1}}};
+    GameOverUI::Show(false);
+    GameOverShootUI& shoot = *GameOverUI::instance->m_shootUI;
+    ASSERT_EQ(shoot.m_RewardItem0.size(), 3u);
+    const glm::vec3 first = shoot.m_listVec3[0];
+    EXPECT_EQ(shoot.m_RewardItem0[2]->object().localPosition(),
+              first + glm::vec3(2 * shoot.m_FOffsetX, 0, 0));
+    EXPECT_EQ(shoot.m_RewardItem0[1]->m_labNum->text, "X5");
+
+    GameOverShootUI::s_bossCount = {{{2, 100}}};
+    shoot.RefreshReward();
+    EXPECT_TRUE(shoot.m_RewardItem0[0]->object().activeSelf());
+    EXPECT_FALSE(shoot.m_RewardItem0[1]->object().activeSelf());
+    EXPECT_FALSE(shoot.m_RewardItem1[0]->object().activeSelf()) << "a slot not reached";
+    GameOverShootUI::s_bossCount.clear();
+}
+
+TEST_F(RunPanelsTest, OptionsClearTheCodeAndTheMusicSwitchComesBack) {
+    MusicManager& music = SceneObject::create("Music").addComponent<MusicManager>();
+    GameOptionPanel::Show();
+    GameOptionPanel& options =
+        *manager->GetPanel(GameOptionPanel::PanelName)->getComponent<GameOptionPanel>();
+    options.cdKeyInputField->setText("ABC");
+    options.OnClickToCloset();
+    GameOptionPanel::Show();
+    EXPECT_EQ(options.cdKeyInputField->text, "") << "opening clears the gift code";
+    EXPECT_FALSE(options.btnAbout->activeSelf());
+    const bool before = music.IsMusicOn();
+    options.OnClickToMusic();
+    EXPECT_NE(music.IsMusicOn(), before);
+    EXPECT_EQ(options.mussicOn->activeSelf(), before) << "the off sign shows while the music is off";
+    options.OnClickToMusic();
+    EXPECT_EQ(music.IsMusicOn(), before);
+
+    GameHelpAndAboutPanel::Show(3);
+    GameHelpAndAboutPanel& help = *GameHelpAndAboutPanel::Instance;
+    for (const Ref<SceneObject>* page : {&help.helpText, &help.aboutText, &help.kefuText})
+        EXPECT_FALSE((*page)->activeSelf());
+    GameHelpAndAboutPanel::Show(1);
+    EXPECT_TRUE(help.aboutText->activeSelf());
+    EXPECT_TRUE(help.aboutitile->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunPanelsTest, AFailedActivityGoalEndsInTheGameOverPanelAndFreeRetreatsArePerLevel) {
+    GameDataManager::setVal(G_DataType::Game_Level, -1);
+    GameRetreatPanel::Show();
+    EXPECT_EQ(top(), GameOverUI::c_name) << "the retreat panel hands over at once";
+
+    GameRetreatPanel& retreat = *GameRetreatPanel::instance;
+    retreat.m_level = 7;
+    retreat.setPrivilegeFreeUseCount(2);
+    retreat.m_level = 8;
+    EXPECT_EQ(retreat.m_privilegeFreeUseCount(), 0);
+    save.reset();
+    save = SaveStore::open({.folder = dataDir.path()});
+    retreat.m_level = 7;
+    EXPECT_EQ(retreat.m_privilegeFreeUseCount(), 2) << "kept across launches";
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The teaching overlay and its manager: steps are done once and for good
+// (unless they loop), a lifted button goes back where it was, and a dialogue
+// ends its step when read. Also the step guide and the swipe hints.
+#include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
+#include "engine/scene/scene_object.h"
+#include "ui/framework/dialog_label.h"
+#include "ui/result/run_end_fixture.h"
+#include "ui/teach/guid_manager.h"
+#include "ui/teach/teach_context.h"
+#include "ui/teach/teach_panel.h"
+#include "ui/teach/tutorial_ui.h"
+
+namespace {
+
+class TeachingTest : public RunEndTest {
+protected:
+    TeachControl& entry(TeachType t) { return *teach->GetTeachControl(t); }
+};
+
+TEST_F(TeachingTest, ALiftedButtonEndsItsStepAndGoesBack) {
+    SceneObject& screen = SceneObject::create("Screen", root);
+    screen.addComponent<RectTransform>();
+    SceneObject& button = SceneObject::create("Build", &screen);
+    button.addComponent<RectTransform>();
+    button.setLocalPosition({120, -300, 0});
+    int ended = 0;
+    TeachPanel::Show(TeachType::建造开启, &button, [&] { ++ended; });
+    TeachPanel& overlay = *TeachPanel::Instance;
+    EXPECT_EQ(top(), TeachPanel::PanelName);
+    EXPECT_EQ(button.parent(), overlay.teachContextParent.get());
+    EXPECT_FLOAT_EQ(button.localPosition().z, TeachPanel::kLiftedZ);
+
+    TeachPanel::SetEndTeach(TeachType::宝箱开启);  // another step: ignored
+    queue.push({.kind = InputEventKind::Back});
+    steps(1);
+    EXPECT_EQ(top(), TeachPanel::PanelName) << "the back key does not end a step";
+    TeachPanel::SetEndTeach(TeachType::建造开启);
+    TeachPanel::SetEndTeach(TeachType::建造开启);  // the overlay is hidden now
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(button.parent(), &screen);
+    EXPECT_EQ(button.localPosition(), glm::vec3(120, -300, 0));
+    EXPECT_TRUE(button.activeSelf());
+    EXPECT_TRUE(teach->GetTeachOver(TeachType::建造开启));
+    EXPECT_EQ(save->getInt("TeachControSave_0"), 1);
+}
+
+TEST_F(TeachingTest, DialoguesEndTheirStepAndALoopNeverEnds) {
+    entry(TeachType::报告开启_首次).hasDialog = true;
+    entry(TeachType::报告开启_首次).dialogStrList = {"一二三", "四五"};
+    int ended = 0;
+    TeachPanel::Show(TeachType::报告开启_首次, nullptr, [&] { ++ended; });
+    TeachPanel& overlay = *TeachPanel::Instance;
+    EXPECT_TRUE(overlay.teachDialogContext->activeSelf());
+    overlay.OnClickToOver();  // completes the typing
+    EXPECT_EQ(overlay.teachDialogLabel->dialogText->text, "一二三");
+    overlay.OnClickToOver();  // next line
+    EXPECT_EQ(overlay.dialogIndex, 2);
+    seconds(5.1);  // the last line shown long enough
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(top(), "");
+
+    // A looping step and a step without lines.
+    TeachControl& loop = entry(TeachType::报告开启_循环);
+    loop.hasDialog = true;
+    loop.beLoop = true;
+    TeachPanel::Show(TeachType::报告开启_循环, nullptr, [&] { ++ended; });
+    TeachPanel::Instance->SetTeachOver(TeachType::报告开启_循环);
+    EXPECT_FALSE(teach->GetTeachOver(TeachType::报告开启_循环));
+    entry(TeachType::建造成功分数加倍).hasDialog = true;
+    TeachPanel::Show(TeachType::建造成功分数加倍, nullptr, [&] { ++ended; });
+    EXPECT_EQ(ended, 3) << "no lines: over as soon as shown";
+    EXPECT_EQ(top(), "");
+}
+
+TEST_F(TeachingTest, StepsAreStoredAndCancellingTeachesEverything) {
+    EXPECT_FALSE(teach->GetTeachOver(TeachType::宝箱开启剧情));
+    teach->SetTeachOver(TeachType::宝箱开启剧情);
+    entry(TeachType::宝箱开启剧情).hasTeach = false;
+    teach->ReadData();
+    EXPECT_TRUE(teach->GetTeachOver(TeachType::宝箱开启剧情));
+    EXPECT_FALSE(teach->GetTeachOver(TeachType::普通宝箱获得)) << "a step without an entry is never done";
+    teach->beCancleTeach = true;
+    EXPECT_TRUE(teach->GetTeachOver(TeachType::头盔升级));
+    EXPECT_FALSE(teach->HasFreeQuickTreasureBox());
+
+    int ran = 0;
+    TeachPanel::Show(TeachType::普通宝箱获得, nullptr, [&] { ++ran; });
+    EXPECT_EQ(ran, 1) << "without an entry the callback runs at once";
+    EXPECT_EQ(top(), "");
+}
+
+TEST_F(TeachingTest, AContextPointsTheFingerWhileItsStepIsOpen) {
+    teach->teachFingerTF = &SceneObject::create("Finger", &teach->object());
+    SceneObject& element = SceneObject::create("Element", root);
+    element.setActive(false);
+    TeachContext& context = element.addComponent<TeachContext>();
+    context.checkTeachType = TeachType::宝箱开启;
+    context.localPosV3 = {0, -80, 0};
+    element.setActive(true);
+    EXPECT_EQ(teach->teachFingerTF->parent(), &element);
+    EXPECT_EQ(teach->teachFingerTF->localPosition(), glm::vec3(0, -80, 0));
+    element.setActive(false);
+    EXPECT_EQ(teach->teachFingerTF->parent(), &teach->object());
+    EXPECT_FALSE(teach->teachFingerTF->activeSelf());
+    taught({TeachType::宝箱开启});
+    element.setActive(true);
+    EXPECT_FALSE(teach->teachFingerTF->activeSelf()) << "a done step points at nothing";
+}
+
+TEST_F(TeachingTest, TheGuideLiftsStepByStepAndCanPauseAndResume) {
+    SceneObject& screen = SceneObject::create("Screen", root);
+    SceneObject& shelter = SceneObject::create("Shelter", &screen);
+    SceneObject& top1 = SceneObject::create("Top", &screen);
+    SceneObject& upgrade = SceneObject::create("Upgrade", root);
+    GuidManager& guide = screen.addComponent<GuidManager>();
+    guide.m_objectShelter = &shelter;
+    guide.steps.resize(3);
+    for (GuidStep& s : guide.steps) s.transformParnetHighLight = &top1;
+    guide.steps[0].listHighLight = {&upgrade};
+
+    EXPECT_TRUE(guide.ShowNextStep());
+    EXPECT_TRUE(guide.isGuiding());
+    EXPECT_EQ(upgrade.parent(), &top1);
+    EXPECT_EQ(upgrade.siblingIndex(), 1) << "after the shelter, so above it";
+    EXPECT_TRUE(guide.isCurStep(1));
+    guide.SetEnd();
+    EXPECT_FALSE(guide.isGuiding());
+    EXPECT_FALSE(guide.isGuidFinished());
+    EXPECT_TRUE(guide.ShowNextStep()) << "resumes";
+    EXPECT_FALSE(guide.ShowStep(5));
+    EXPECT_FALSE(guide.isGuiding());
+    EXPECT_TRUE(guide.isGuidFinished());
+    EXPECT_FALSE(guide.ShowNextStep());
+}
+
+TEST_F(TeachingTest, EachHintHidesTheOthersAndATipStaysUntilHidden) {
+    manager->ShowPanel(TutorialUI::PanelName, 0);
+    TutorialUI& hints = *manager->GetPanel(TutorialUI::PanelName)->getComponent<TutorialUI>();
+    hints.ShowTip("小心！", 2);
+    EXPECT_TRUE(hints.otherPanel->activeSelf());
+    seconds(3);
+    EXPECT_TRUE(hints.otherPanel->activeSelf());
+    hints.ShowWithDuration(Gesture::Left, nullptr, 2);
+    EXPECT_FALSE(hints.otherPanel->activeSelf());
+    EXPECT_TRUE(hints.leftPanel->activeSelf());
+    hints.ShowWithDuration(Gesture::SlingShot_2, nullptr, 2);
+    EXPECT_FALSE(hints.leftPanel->activeSelf());
+    EXPECT_TRUE(hints.upPanel->activeSelf());
+    hints.ShowWithDuration(Gesture::Click, nullptr, 2);
+    EXPECT_TRUE(hints.showClick);
+    for (const Ref<SceneObject>* g : {&hints.leftPanel, &hints.rightPanel, &hints.upPanel, &hints.downPanel,
+                                      &hints.darkPanel, &hints.riderPanel, &hints.otherPanel})
+        EXPECT_FALSE((*g)->activeSelf());
+}
+
+}  // namespace

@@ -5,10 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
@@ -23,9 +25,12 @@
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_result_panel.h"
 
 namespace {
 constexpr const char* kMuteKey = "IsMute";
@@ -37,6 +42,7 @@ constexpr double kLoadingAtLeast = 2;   ///< real seconds the loading panel show
 constexpr double kLevelSettle = 1;      ///< game seconds after a level load
 constexpr double kMenuMusicLead = 0.5;  ///< real seconds of menu music before the panel goes
 constexpr int kBossLevelType = 10;
+constexpr const char* kNoDisplay = "GameRunUI.instance == null";
 constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
 constexpr double kChoiceDelay = 0.01, kNeedPetDelay = 0.1;  ///< game seconds
 constexpr int kFirstRole = 100, kRoleBase = 100;
@@ -85,7 +91,7 @@ void KqUIInterface::OnPayEvent(bool isReq) {
 
 void KqUIInterface::PlayerResurrection() {
     pending("PushUI::Hide");
-    pending("GameOverUI::Hide");
+    GameOverUI::Hide();
     mInf->Resurrection();
 }
 
@@ -170,7 +176,7 @@ Routine KqUIInterface::loadEndless() {
     async = Scenes::load(kEndlessScene);
     co_await async;
     // The pooled run display keeps the last run's mode and lives until it is shown again.
-    pending("GameRunUI::Show");
+    GameRunUI::Show();
 }
 
 void KqUIInterface::GoToLevelModelScene() { start(LoadLevelModelScene(), "LoadLevelModelScene"); }
@@ -194,14 +200,14 @@ Routine KqUIInterface::LoadLevelModelScene() {
         panels->HidePanel("GetRelivePanel_new", false);
     }
     if (EnterGameController* entry = EnterGameController::Instance.get()) entry->Hide();
-    pending("GameResultPanel::Hide");
-    pending("GameRunUI::Show");
+    GameResultPanel::Hide();
+    GameRunUI::Show();
     co_await seconds(kLevelSettle);
 }
 
 void KqUIInterface::GotoMenuScene(int menu_map_activity) {
     if (DataController* root = DataController::instance.get()) root->gameTimes++;
-    pending("GameRunUI::Hide");
+    GameRunUI::Hide();
     pending("UISpeak::Hide");
     Time::setScale(1);
     pending("ShipManager::setLastCoins");
@@ -219,10 +225,10 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
     if (UIManager* panels = UIManager::instance.get()) GameHelper::initPoor(*panels, "UI");
     co_await nextFrame();
     if (UIManager* panels = UIManager::instance.get()) {
-        pending("GameRunUI::Hide");
-        pending("GameOverUI::Hide");
+        GameRunUI::Hide();
+        GameOverUI::Hide();
         GameHelper::HidePanelPoor(*panels, "TutorialPanel", false);
-        pending("GameResultPanel::Hide");
+        GameResultPanel::Hide();
     }
     switch (menuMapActivity) {
         case 0:
@@ -281,16 +287,34 @@ void KqUIInterface::SetMute(bool mute) {
 
 // ------------------------------------------------------------ run display requests
 
-void KqUIInterface::OnPlayerHurt(int) {
+void KqUIInterface::OnPlayerHurt(int health) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayHurt();
-    pending("GameRunUI::OnPlayerHurt");
+    if (GameRunUI* display = GameRunUI::instance.get()) display->OnPlayerHurt(health);
 }
 
-void KqUIInterface::SetEnemyPosition(glm::vec3, int) { pending("GameRunUI::ShowTargetEnemy"); }
+void KqUIInterface::SetEnemyPosition(glm::vec3 enemyPosition, int distance) {
+    if (GameRunUI* display = GameRunUI::instance.get())
+        display->ShowTargetEnemy(enemyPosition, distance);
+    else
+        SorvikLog::Log(kNoDisplay);
+}
 
-void KqUIInterface::SetEnemyPosition(int) { pending("GameRunUI::ShowTargetEnemy"); }
+void KqUIInterface::SetEnemyPosition(int distance) {
+    if (GameRunUI* display = GameRunUI::instance.get())
+        display->ShowTargetEnemy(distance);
+    else
+        SorvikLog::Log(kNoDisplay);
+}
 
-void KqUIInterface::SetIsShowEnemy(bool) { pending("GameRunUI::SetEnemyShow"); }
+void KqUIInterface::SetIsShowEnemy(bool isShow) {
+    GameRunUI* display = activeDisplay();
+    if (!display) {
+        SorvikLog::Log(kNoDisplay);
+        return;
+    }
+    SorvikLog::Log("SetIsShowEnemy    ", isShow);
+    display->SetEnemyShow(isShow);
+}
 
 glm::vec3 KqUIInterface::canvasPointOf(glm::vec2 screenPoint, glm::vec2 screenSize) {
     if (screenSize.x <= 0 || screenSize.y <= 0) return glm::vec3(0);
@@ -298,34 +322,70 @@ glm::vec3 KqUIInterface::canvasPointOf(glm::vec2 screenPoint, glm::vec2 screenSi
             screenPoint.y / screenSize.y * kCanvasHeight - kCanvasHeight / 2, 0};
 }
 
-void KqUIInterface::CreateClickItem(glm::vec3, int, float) { pending("GameRunUI::CreateClick"); }
+GameRunUI* KqUIInterface::activeDisplay() {
+    GameRunUI* display = GameRunUI::instance.get();
+    return display && display->object().activeInHierarchy() ? display : nullptr;
+}
 
-void KqUIInterface::TapClickItem(int) { pending("GameRunUI::ClickTheItem"); }
+void KqUIInterface::CreateClickItem(glm::vec3 createPosition, int id, float lifeTime) {
+    GameRunUI* display = activeDisplay();
+    if (!display) {
+        SorvikLog::Log(kNoDisplay);
+        return;
+    }
+    SorvikLog::Log("CLICK ", id, "is create");
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    const glm::vec3 screen = camera->worldToScreenPoint(createPosition);
+    const glm::vec2 pixels = Canvas::screenPixels();
+    display->CreateClick(canvasPointOf({screen.x, screen.y}, pixels), id, lifeTime);
+}
 
-void KqUIInterface::ShowBlankView(float) { pending("GameRunUI::ShowBlankView"); }
+void KqUIInterface::TapClickItem(int id) {
+    if (GameRunUI* display = activeDisplay())
+        display->ClickTheItem(id);
+    else
+        SorvikLog::Log(kNoDisplay);
+}
 
-void KqUIInterface::ShowBlackView(float) { pending("GameRunUI::ShowBlackView"); }
+void KqUIInterface::ShowBlankView(float time) {
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowBlankView(time);
+}
 
-void KqUIInterface::ShowWaterView(float) { pending("GameRunUI::ShowWaterAnima"); }
+void KqUIInterface::ShowBlackView(float time) {
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowBlackView(time);
+}
 
-void KqUIInterface::HidePropInGameRun() { pending("GameRunUI::HideProp"); }
+void KqUIInterface::ShowWaterView(float time) {
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowWaterAnima(time);
+}
 
-void KqUIInterface::ShowTrail(glm::vec3, int) { pending("GameRunUI::SetTrail"); }
+void KqUIInterface::HidePropInGameRun() {
+    if (GameRunUI* display = GameRunUI::instance.get()) display->HideProp(true);
+}
 
-void KqUIInterface::SetPropInfo(const std::string&) { pending("GameRunUI::SetPropInfo"); }
+void KqUIInterface::ShowTrail(glm::vec3 position, int trailId) {
+    if (GameRunUI* display = GameRunUI::instance.get()) display->SetTrail(position, trailId);
+}
+
+void KqUIInterface::SetPropInfo(const std::string& spriteName) {
+    if (GameRunUI* display = GameRunUI::instance.get()) display->SetPropInfo(spriteName);
+}
 
 void KqUIInterface::UsePrivilege() {
     pending("ShipManager::UseStartCoins");
-    pending("GameRunUI::RefreshCollectCoin");
+    if (GameRunUI* display = GameRunUI::instance.get()) display->RefreshCollectCoin();
 }
 
-void KqUIInterface::UpdateSkillCD(float, float) { pending("GameRunUI::UpdateSkillCD"); }
+void KqUIInterface::UpdateSkillCD(float cur, float max) {
+    if (GameRunUI* display = GameRunUI::instance.get()) display->UpdateSkillCD(cur, max);
+}
 
 bool KqUIInterface::ShowTipUI(bool) {
     // The level counts as won with its reward; the result screen shows it once it is built.
     if (ModelLevelManager* levels = ModelLevelManager::instance())
         levels->gameOverAndGetReward(-1, true, true, true);
-    pending("GameRunUI::ShowTargetPanel");
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowTargetPanel(false);
     pending("UIGameResult::Show");
     return true;
 }

@@ -7,9 +7,13 @@
 #include "engine/core/text_format.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/item_id.h"
 #include "foundation/log.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
 
@@ -31,9 +35,15 @@ void hideRunDisplay() {
 
 void showPauseButton() { pending("GameRunUI::SetState"); }
 
-void payPlayerResurrection() { pending("KqUIInterface::PayPlayerResurrection"); }
+KqUIInterface* facade() { return KqUIInterface::instance.get(); }
 
-void resumeGame() { pending("KqUIInterface::ResumeGame"); }
+void payPlayerResurrection() {
+    if (KqUIInterface* f = facade()) f->PayPlayerResurrection(true);
+}
+
+void resumeGame() {
+    if (KqUIInterface* f = facade()) f->ResumeGame();
+}
 
 void sendGameOverLog(bool isSuccess) {
     if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
@@ -43,20 +53,21 @@ void sendGameOverLog(bool isSuccess) {
 }
 
 bool isTutorial() {
-    pending("KqUIInterface::isTutorial");
-    return false;
+    KqUIInterface* f = facade();
+    return f && f->inf().isTutorial();
 }
 
 int runScore() { return static_cast<int>(DynamicData::RunScore()); }
 
 int runScoreWithAdd() {
-    pending("KqUIInterface::GetPlayerRunScoreWithAdd");
-    return static_cast<int>(std::floor(DynamicData::RunScore()));
+    KqUIInterface* f = facade();
+    return f ? f->GetPlayerRunScoreWithAdd() : static_cast<int>(std::floor(DynamicData::RunScore()));
 }
 
 int coinsWithAdd() {
-    pending("KqUIInterface::GetPlayerSingleRoundCurrencyWithAdd");
-    return GameDataManager::getVali(G_DataType::Coin_Collection);
+    KqUIInterface* f = facade();
+    return f ? f->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin)
+             : GameDataManager::getVali(G_DataType::Coin_Collection);
 }
 
 std::string runTime() {
@@ -64,7 +75,9 @@ std::string runTime() {
     return text::format("{0:D2}:{1:D2}:{2:D2}", all / 3600, all / 60 % 60, all % 60);
 }
 
-void gotoMenuScene(int) { pending("KqUIInterface::GotoMenuScene"); }
+void gotoMenuScene(int page) {
+    if (KqUIInterface* f = facade()) f->GotoMenuScene(page);
+}
 
 void gameOver(int page) {
     if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
@@ -91,18 +104,17 @@ bool hasTryRole() {
 void resetTryRole() { pending("RoleManager::ResetTryRole"); }
 
 int reliveNum() {
-    pending("DataController::ReliveNum");
-    return 0;
+    DataController* root = DataController::instance.get();
+    return root ? root->ReliveNum : 0;
 }
 
-void addReliveNum() { pending("DataController::ReliveNum"); }
-
-int scoreHighestHistory() {
-    pending("DataController::ScoreHighestHistory");
-    return 0;
+void addReliveNum() {
+    if (DataController* root = DataController::instance.get()) root->ReliveNum++;
 }
 
-void setScoreHighestHistory(int) { pending("DataController::ScoreHighestHistory"); }
+int scoreHighestHistory() { return DataController::ScoreHighestHistory(); }
+
+void setScoreHighestHistory(int score) { DataController::SetScoreHighestHistory(score); }
 
 void addSeaCardsInGame(int) { pending("SeaCardDataManager::GetSeaCardInGame"); }
 

@@ -31,6 +31,7 @@
 #include "ui/levels/model_level_records.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_result_panel.h"
+#include "ui/shop/push_ui.h"
 
 namespace {
 constexpr const char* kMuteKey = "IsMute";
@@ -90,7 +91,7 @@ void KqUIInterface::OnPayEvent(bool isReq) {
 }
 
 void KqUIInterface::PlayerResurrection() {
-    pending("PushUI::Hide");
+    PushUI::Hide(false);
     GameOverUI::Hide();
     mInf->Resurrection();
 }
@@ -238,9 +239,12 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
         case 1:
             pending("BuildSceneModelManager::SetShowScene");
             pending("SceneBuildPanel::Show");
+            // Until the building page is in the game the hub stands in: never a menu without a screen.
+            SelectScreenPanel::Show(0, false);
             break;
         case 2:
             pending("UIActivity::Show");
+            SelectScreenPanel::Show(0, false);  // the activity page's stand-in, as above
             break;
         default:
             break;

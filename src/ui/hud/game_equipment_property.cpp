@@ -5,6 +5,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/front/data_controller.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -32,7 +33,7 @@ void Game_EquipmentProperty::initFreeWeapon() {
     if (items && items->GetItem(kFirstWeaponItem).Count() < 1) {
         pending("EquipmentManage::setCurEquipmentItemID");
         GameDataManager::setVal(G_DataType::Weapon_Id, 0);
-        pending("DataController::SaveGameData");
+        if (DataController* root = DataController::instance.get()) root->SaveGameData();
         init();
         items->AddItem(kFirstWeaponItem, 1);
         items->UpgradeItemTo(kFirstWeaponItem, 1);

@@ -22,9 +22,12 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/data_controller.h"
 #include "ui/front/game_helper_enums.h"
 #include "ui/front/item_listener.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
 #include "ui/hud/add_score_label.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_coin_collect.h"
@@ -37,6 +40,8 @@
 #include "ui/hud/treasure_box_reward_label.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_pause_panel.h"
 #include "ui/shop/ad_manager.h"
 
 namespace {
@@ -207,8 +212,7 @@ void GameRunUI::initUI() {
     if (SkillUIContext* strip = skillUIContext.get()) strip->Init();
     setActive(getCardContext, false);
     if (AddScoreLabel* bonus = addScoreLabel.get()) {
-        pending("DataController::ScoreAddRate");
-        bonus->Init(GameDataManager::getVali(G_DataType::Score_Add_Rate));
+        bonus->Init(DataController::ScoreAddRate());
     }
     switch (m_type) {
         case GameModel::冒险模式:
@@ -259,10 +263,9 @@ void GameRunUI::SetPauseBtnEnable(bool enable) {
 
 void GameRunUI::Pause(CallBack_Void callback) {
     if (!isActive(m_objectPause)) return;
-    pending("KqUIInterface::PauseGame");
-    // Until the facade answers, the run does not agree to pause: nothing opens.
-    constexpr bool runPaused = false;
-    if (!runPaused) return;
+    // The run agrees to pause only while it runs.
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade || !facade->PauseGame()) return;
     SetState(false);
     if (callback) callback();
 }
@@ -271,10 +274,11 @@ void GameRunUI::OnClose() {
     if (DynamicData::IsPlayerDie()) return;
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
     Pause([] {
+        // Outside level mode the game-over panel is also the pause view.
         if (GameDataManager::getVali(G_DataType::Game_Level) == kOutsideLevelMode)
-            pending("GameOverUI::Show");
+            GameOverUI::Show(true);
         else
-            pending("GamePausePanel::Show");
+            GamePausePanel::Show();
     });
 }
 
@@ -316,8 +320,8 @@ void GameRunUI::RefreshCollectCoin() {
 }
 
 void GameRunUI::refreshChargeRing() {
-    pending("KqUIInterface::GetGroundId");
-    constexpr int groundId = 0;  // no map sequence until the facade answers
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    const int groundId = facade ? facade->inf().GetGroundId() : 0;
     SkillAngerLabel* ring = skillAngerLabel.get();
     const bool hidden = std::find(_hideSkillAngerByGroundIds.begin(), _hideSkillAngerByGroundIds.end(),
                                   groundId) != _hideSkillAngerByGroundIds.end();
@@ -583,7 +587,7 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
     if (!items) return;
     const std::string tag = items->GetItem(upgrade->itemId).tag;
     if (tag == "backpack") {
-        pending("DataController::SaveGameData");
+        if (DataController* root = DataController::instance.get()) root->SaveGameData();
         raiseGameDataChange();
     } else if (tag == "equipment") {
         pending("EquipmentManage::setCurEquipmentItemID");

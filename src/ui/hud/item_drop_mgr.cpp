@@ -14,6 +14,7 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "ui/front/collectible_contracts.h"
+#include "ui/front/kq_ui_interface.h"
 
 namespace {
 constexpr int kCardOdds = 110;      ///< Percent in the first run, falling 10 a run...
@@ -52,7 +53,7 @@ void ItemDropMgr::onDestroyed() {
 
 void ItemDropMgr::onUpdate() {
     // Asked of the run while it runs; run time stands still in every other state.
-    pending("KqUIInterface::IsGameRunState");
+    if (KqUIInterface* facade = KqUIInterface::instance.get(); facade && !facade->IsGameRunState()) return;
     const float interval = randomPropTime.empty() ? 0 : randomPropTime[curRandomPropIndex];
     if (interval <= DynamicData::RunTime() - lastPropTime) nextGenerateProp = true;
 }

@@ -14,6 +14,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
 
@@ -29,11 +30,13 @@ void play(const AssetPath MusicManager::*clip) {
 }  // namespace
 
 void hideRunDisplay() {
-    pending("GameRunUI::Hide");
-    pending("GameRunUI::ShowTargetPanel");
+    GameRunUI::Hide();
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowTargetPanel(false);
 }
 
-void showPauseButton() { pending("GameRunUI::SetState"); }
+void showPauseButton() {
+    if (GameRunUI* display = GameRunUI::instance.get()) display->SetState(true);
+}
 
 KqUIInterface* facade() { return KqUIInterface::instance.get(); }
 

@@ -10,6 +10,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/hud/item_drop_mgr.h"
 #include "ui/shop/iap_request.h"
 
 void SelectModelUI::describe(Type<SelectModelUI>& type) {
@@ -40,7 +41,7 @@ void SelectModelUI::playMenuMusic() {
 
 void SelectModelUI::onCreated() {
     s_instance = this;
-    pending("ItemDropMgr::IsDropProp");
+    ItemDropMgr::IsDropProp();  // a first roll of the drops; its answer is not needed here
     playMenuMusic();
     if (SceneObject* exit = m_btnExit.get()) exit->setActive(false);
 }

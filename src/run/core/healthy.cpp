@@ -81,7 +81,7 @@ void Healthy::Resurrection() {
     ifDie = false;
     if (KqUIInterface* facade = KqUIInterface::instance.get()) {
         setHealthyValue(std::max(0, facade->GetRoleLevel(GameDataManager::getVali(G_DataType::Role_Id))));
-        if (GameRunUI* display = GameRunUI::instance.get()) display->Refresh();
+        if (GameRunUI* hud = GameRunUI::instance.get()) hud->Refresh();
     } else {
         setHealthyValue(kResurrectLife);
     }

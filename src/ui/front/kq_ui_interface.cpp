@@ -29,9 +29,12 @@
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
+#include "ui/meta/addition_manager.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_result_panel.h"
+#include "ui/shop/package_manager.h"
 #include "ui/shop/push_ui.h"
+#include "ui/shop/vip_manager.h"
 
 namespace {
 constexpr const char* kMuteKey = "IsMute";
@@ -118,9 +121,8 @@ int KqUIInterface::GetPlayerSingleRoundCurrency(ItemID) {
 }
 
 int KqUIInterface::GetPlayerSingleRoundCurrencyWithAdd(ItemID type) {
-    // The bonus calculator applies the built bonuses; without it the coins stand as they are.
-    pending("AdditionManager::CalcCoinResult");
-    return GetPlayerSingleRoundCurrency(type);
+    return static_cast<int>(std::floor(
+        AdditionManager::instance().CalcCoinResult(static_cast<float>(GetPlayerSingleRoundCurrency(type)))));
 }
 
 int KqUIInterface::GetPlayerSingleRoundCurrencyAdd(ItemID type) {
@@ -130,8 +132,7 @@ int KqUIInterface::GetPlayerSingleRoundCurrencyAdd(ItemID type) {
 int KqUIInterface::GetPlayerRunScore() { return static_cast<int>(DynamicData::RunScore()); }
 
 int KqUIInterface::GetPlayerRunScoreWithAdd() {
-    pending("AdditionManager::CalcScoreResult");
-    return GetPlayerRunScore();
+    return static_cast<int>(std::floor(AdditionManager::instance().CalcScoreResult(DynamicData::RunScore())));
 }
 
 int KqUIInterface::GetPlayerRunScoreAdd() { return GetPlayerRunScoreWithAdd() - GetPlayerRunScore(); }
@@ -234,7 +235,7 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
     switch (menuMapActivity) {
         case 0:
             SelectScreenPanel::Show(0, false);
-            pending("PackagePushManage::Show");
+            PackagePushManage::Show(TypePos::游戏到主菜单);
             break;
         case 1:
             pending("BuildSceneModelManager::SetShowScene");
@@ -269,8 +270,7 @@ bool KqUIInterface::CanFreeResurrect() {
 bool KqUIInterface::isFirstFreeResurrect() { return PlayerUtils::GetInt(kFreeResurrectKey, 0) == 0; }
 
 int KqUIInterface::getResurrectCost() {
-    if (CanFreeResurrect()) return 0;
-    pending("VIPManager::canResurrect");
+    if (CanFreeResurrect() || VIPManager::canResurrect()) return 0;
     int n = GameDataManager::getVali(G_DataType::Resurrect_Count);
     int ceiling = DataController::GetResurrectMax(kResurrectCeiling);
     return std::clamp(kResurrectStep * n + kResurrectStep, 0, ceiling);

@@ -74,6 +74,8 @@ public:
     static int GetNextRole();
     /// The number of homes; 1 until the home list is kept.
     int sceneCount() const;
+    /// The home at `m_screenIndex`; 0 for none.
+    int shownSceneID() const;
 
     void OnClickStartGame();
     void OnClickPreviousRole();

@@ -7,6 +7,7 @@
 #include "foundation/sorvik_log.h"
 #include "ui/front/data_controller.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/meta/addition_manager.h"
 
 namespace {
 constexpr int kNoWeapon = -1;
@@ -14,10 +15,11 @@ constexpr int kFirstWeaponItem = 850;  ///< Weapon ids count from this item.
 }  // namespace
 
 void Game_EquipmentProperty::init() {
-    pending("AdditionManager::CalcAttack");
-    pending("AdditionManager::CalcAttackDistance");
-    pending("AdditionManager::CalcAttackSpeed");
-    pending("AdditionManager::CalcCritAddResult");
+    const AdditionManager& bonus = AdditionManager::instance();
+    attack = static_cast<float>(bonus.CalcAttack());
+    attackDistance = static_cast<float>(bonus.CalcAttackDistance());
+    attackSpeed = static_cast<float>(bonus.CalcAttackSpeed());
+    critAdd = bonus.CalcCritAddResult();
     const int weapon = GameDataManager::getVali(G_DataType::Weapon_Id);
     if (weapon == kNoWeapon) {
         bulletType = 0;

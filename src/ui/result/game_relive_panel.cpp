@@ -17,6 +17,7 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/control_manager.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/shop/tip_pay_panel.h"
 #include "ui/teach/teach_manager.h"
 
 void GameRelivePanel::describe(Type<GameRelivePanel>& type) {
@@ -66,7 +67,7 @@ void GameRelivePanel::Show() {
 }
 
 void GameRelivePanel::BackFromResurrect() {
-    pending("TipPayPanel::Hide");
+    if (TipPayPanel* prompt = TipPayPanel::Instance.get()) prompt->OnClose();
     run_links::hideRunDisplay();
     if (GameDataManager::getVali(G_DataType::Game_Level) >= 0) {
         const int point = GameDataManager::getVali(G_DataType::Tmp_Data2);

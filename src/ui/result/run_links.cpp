@@ -9,6 +9,8 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
 #include "foundation/log.h"
+#include "ui/cards/sea_card_data_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
@@ -21,8 +23,6 @@
 namespace run_links {
 
 namespace {
-constexpr int kFirstRole = 100;
-
 MusicManager* music() { return MusicManager::instance.get(); }
 void play(const AssetPath MusicManager::*clip) {
     if (MusicManager* m = music()) m->Play(m->*clip);
@@ -31,21 +31,19 @@ void play(const AssetPath MusicManager::*clip) {
 
 void hideRunDisplay() {
     GameRunUI::Hide();
-    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowTargetPanel(false);
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
 }
 
 void showPauseButton() {
-    if (GameRunUI* display = GameRunUI::instance.get()) display->SetState(true);
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetState(true);
 }
 
-KqUIInterface* facade() { return KqUIInterface::instance.get(); }
-
 void payPlayerResurrection() {
-    if (KqUIInterface* f = facade()) f->PayPlayerResurrection(true);
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->PayPlayerResurrection(false);
 }
 
 void resumeGame() {
-    if (KqUIInterface* f = facade()) f->ResumeGame();
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
 }
 
 void sendGameOverLog(bool isSuccess) {
@@ -56,21 +54,22 @@ void sendGameOverLog(bool isSuccess) {
 }
 
 bool isTutorial() {
-    KqUIInterface* f = facade();
-    return f && f->inf().isTutorial();
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade && facade->inf().isTutorial();
 }
 
 int runScore() { return static_cast<int>(DynamicData::RunScore()); }
 
 int runScoreWithAdd() {
-    KqUIInterface* f = facade();
-    return f ? f->GetPlayerRunScoreWithAdd() : static_cast<int>(std::floor(DynamicData::RunScore()));
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade ? facade->GetPlayerRunScoreWithAdd()
+                  : static_cast<int>(std::floor(DynamicData::RunScore()));
 }
 
 int coinsWithAdd() {
-    KqUIInterface* f = facade();
-    return f ? f->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin)
-             : GameDataManager::getVali(G_DataType::Coin_Collection);
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade ? facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin)
+                  : GameDataManager::getVali(G_DataType::Coin_Collection);
 }
 
 std::string runTime() {
@@ -79,7 +78,7 @@ std::string runTime() {
 }
 
 void gotoMenuScene(int page) {
-    if (KqUIInterface* f = facade()) f->GotoMenuScene(page);
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoMenuScene(page);
 }
 
 void gameOver(int page) {
@@ -94,17 +93,11 @@ int challengeFailed(int point) {
     return levels ? levels->challengeFailed(point).targetPoint : 0;
 }
 
-int curRoleID() {
-    pending("RoleManager::curRoleID");
-    return kFirstRole;
-}
+int curRoleID() { return RoleManager::instance().curRoleID(); }
 
-bool hasTryRole() {
-    pending("RoleManager::CheckHasTryRole");
-    return false;
-}
+bool hasTryRole() { return RoleManager::instance().CheckHasTryRole(); }
 
-void resetTryRole() { pending("RoleManager::ResetTryRole"); }
+void resetTryRole() { RoleManager::instance().ResetTryRole(); }
 
 int reliveNum() {
     DataController* root = DataController::instance.get();
@@ -119,7 +112,10 @@ int scoreHighestHistory() { return DataController::ScoreHighestHistory(); }
 
 void setScoreHighestHistory(int score) { DataController::SetScoreHighestHistory(score); }
 
-void addSeaCardsInGame(int) { pending("SeaCardDataManager::GetSeaCardInGame"); }
+void addSeaCardsInGame(int cards) {
+    if (SeaCardDataManager* manager = SeaCardDataManager::Instance.get())
+        manager->setGetSeaCardInGame(manager->GetSeaCardInGame() + cards);
+}
 
 void playClick() {
     if (MusicManager* m = music()) m->PlayButtonClick();

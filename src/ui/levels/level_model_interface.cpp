@@ -28,11 +28,11 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
-#include "ui/shop/push_ui.h"
 #include "ui/meta/addition_manager.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_pause_panel.h"
 #include "ui/shop/package_manager.h"
+#include "ui/shop/push_ui.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
 #include "ui/home/scene_data_manager.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_tip_panel.h"
@@ -449,7 +450,7 @@ void SelectScreenPanel::OnFreeVideoWatched() {
             IAPRequest::SendCoinConsume(reward.itemID == static_cast<int>(ItemID::Diamond), reward.count,
                                         "免费领取");
     }
-    pending("UIGetRewardShow::Show");
+    UIGetRewardShow::Show(rewards, false, 0, {}, true, AdType::video);
     if (SceneObject* video = btnVideo.get()) video->setActive(true);
     adverts->ResetHubWatchVideoFreeRewardType();
     RefreshVideoReward();

@@ -34,6 +34,7 @@
 #include "ui/levels/model_level_message.h"
 #include "ui/result/game_relive_panel.h"
 #include "ui/result/game_retreat_panel.h"
+#include "ui/shop/push_ui.h"
 
 namespace {
 
@@ -348,7 +349,7 @@ void LevelModelManager::OnPlayerDie() {
     if (type == LevelType::CatchNPC) pending("CharacterManager::NPCshowDistance");
     const bool noCount = type == LevelType::CatchNPC || type == LevelType::BossWar;
     GameDataManager::setVal(G_DataType::Tmp_Data2, noCount ? -1 : int(std::trunc(showNum)));
-    pending("PushUI::Show");
+    PushUI::Show(PushPageType::Resurrect, PushType::Random, -1, false, -1);
 }
 
 void LevelModelManager::Completed() {

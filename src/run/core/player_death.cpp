@@ -33,6 +33,7 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/ui_companion_upgrade.h"
+#include "ui/shop/push_ui.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void PlayerControl::GameOver() {
         GameOverUI::Show(false);
     } else if (hasPanelManager()) {
         if (!levelMode)
-            pending("PushUI::Show");
+            PushUI::Show(PushPageType::Resurrect, PushType::Random, -1, false, -1);
         else if (LevelModelManager* level = LevelModelManager::Instance.get())
             level->OnPlayerDie();
     }

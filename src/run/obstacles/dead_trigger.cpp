@@ -8,6 +8,7 @@
 #include "run/core/healthy.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "ui/front/kq_ui_interface.h"
 
 void DeadTrigger::describe(Type<DeadTrigger>& type) {
     type.field("resurrectPosition", &DeadTrigger::resurrectPosition);
@@ -23,7 +24,7 @@ void DeadTrigger::onTriggerEnter(Collider& other) {
     PlayerControl* player = PlayerControl::Instance();
     if (!player) return;
     if (Healthy* life = Healthy::instance.get()) life->setHealthyValue(0);
-    pending("KqUIInterface::OnPlayerHurt");
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->OnPlayerHurt(0);
     player->OnDead(DeathType::Fall);
     // The player keeps a point, not the zone: a child standing where it comes back.
     SceneObject* point = object().findChild("ResurrectPoint");

@@ -208,11 +208,17 @@ void DataController::OnItmeAdded(const EventSender&, GameEvent& evt) {
     if (!change || !inventory) return;
     const Item* item = inventory->find(change->itemId);
     if (!item) return;
-    if (item->tag == "pet")
-        pending("PetManager::m_OnBoatPetId");
-    else if (item->tag == "rider")
-        pending("RiderManager::curRiderId");
-    else if (item->tag == "equipment") {
+    if (item->tag == "pet") {
+        PetManager* pets = PetManager::SharedPetManager();
+        if (pets && pets->m_OnBoatPetId() < 0 && hasModel(ItemIDCustom::Pet1, item->itemId)) {
+            pets->setOnBoatPetId(item->itemId);
+            GameDataManager::setVal(G_DataType::Pet_ID, item->itemId - static_cast<int>(ItemIDCustom::Pet1));
+        }
+    } else if (item->tag == "rider") {
+        RiderManager& riders = RiderManager::instance();
+        if (riders.curRiderId() < 0 && hasModel(ItemIDCustom::Rider_Start, item->itemId))
+            riders.setCurRiderId(item->itemId);
+    } else if (item->tag == "equipment") {
         pending("EquipmentManage::m_curEquipmentItemID");
         GameDataManager::setVal(G_DataType::Weapon_Id, item->itemId - 850);
     } else if (item->tag == "backpack") {

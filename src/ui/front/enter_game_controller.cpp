@@ -4,7 +4,9 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_role_animator.h"
+#include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_event.h"
 #include "ui/front/kq_ui_interface.h"
@@ -19,7 +21,6 @@ void EnterGameController::describe(Type<EnterGameController>& type) {
     type.field("guanDaoObj", &EnterGameController::guanDaoObj).required();
     type.field("cameraObj", &EnterGameController::cameraObj);
     type.field("roleModel", &EnterGameController::roleModel).required();
-    type.field("roleAnimator", &EnterGameController::roleAnimator);
     type.field("enterGameEvent", &EnterGameController::enterGameEvent).required();
     type.method("EnterGame", &EnterGameController::EnterGame);
 }
@@ -36,16 +37,22 @@ void EnterGameController::onDestroyed() {
 }
 
 void EnterGameController::Hide() {
-    for (const Ref<SceneObject>& part : {guanDaoObj, cameraObj, roleModel})
+    for (const Ref<SceneObject>& part : {guanDaoObj, cameraObj})
         if (SceneObject* shown = part.get()) shown->setActive(false);
-    pending("UIRoleModel::DestroyModel");
+    if (UIRoleModel* role = roleModel.get()) {
+        role->DestroyModel();
+        role->object().setActive(false);
+    }
 }
 
 void EnterGameController::SetEnterGame() {
-    for (const Ref<SceneObject>& part : {guanDaoObj, cameraObj, roleModel})
+    for (const Ref<SceneObject>& part : {guanDaoObj, cameraObj})
         if (SceneObject* shown = part.get()) shown->setActive(true);
-    pending("UIRoleModel::RefreshModel");
-    if (UIRoleAnimator* role = roleAnimator.get()) role->RefreshAnima(AniState::KaiChang, 0);
+    if (UIRoleModel* role = roleModel.get()) {
+        role->object().setActive(true);
+        role->RefreshModel(RoleManager::instance().curRoleID());
+        role->RefreshAnima(AniState::KaiChang, 0);
+    }
     if (EnterGameEvent* tunnel = enterGameEvent.get()) tunnel->SetEnterEndAC([this] { EnterGame(); });
 }
 

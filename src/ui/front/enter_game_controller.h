@@ -8,7 +8,7 @@
 
 template <class T>
 class Type;
-class UIRoleAnimator;
+class UIRoleModel;
 class EnterGameEvent;
 
 class EnterGameController : public Component {
@@ -19,10 +19,9 @@ public:
     static constexpr int kHubLevel = 1;
     static constexpr int kAdventureMode = 1;  ///< `Game_Mode` of a level run
 
-    Ref<SceneObject> guanDaoObj;       ///< the tunnel
-    Ref<SceneObject> cameraObj;        ///< films the tunnel; may be empty
-    Ref<SceneObject> roleModel;        ///< where the role stands in the tunnel
-    Ref<UIRoleAnimator> roleAnimator;  ///< the role's figure; may be empty
+    Ref<SceneObject> guanDaoObj;  ///< the tunnel
+    Ref<SceneObject> cameraObj;   ///< films the tunnel; may be empty
+    Ref<UIRoleModel> roleModel;   ///< the current role's figure in the tunnel
     Ref<EnterGameEvent> enterGameEvent;
 
     void Hide();

@@ -5,10 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
@@ -28,7 +30,10 @@
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
 #include "ui/meta/addition_manager.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_result_panel.h"
 #include "ui/shop/package_manager.h"
+#include "ui/shop/push_ui.h"
 #include "ui/shop/vip_manager.h"
 
 namespace {
@@ -41,6 +46,7 @@ constexpr double kLoadingAtLeast = 2;   ///< real seconds the loading panel show
 constexpr double kLevelSettle = 1;      ///< game seconds after a level load
 constexpr double kMenuMusicLead = 0.5;  ///< real seconds of menu music before the panel goes
 constexpr int kBossLevelType = 10;
+constexpr const char* kNoDisplay = "GameRunUI.instance == null";
 constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
 constexpr double kChoiceDelay = 0.01, kNeedPetDelay = 0.1;  ///< game seconds
 constexpr int kFirstRole = 100, kRoleBase = 100;
@@ -88,8 +94,8 @@ void KqUIInterface::OnPayEvent(bool isReq) {
 }
 
 void KqUIInterface::PlayerResurrection() {
-    pending("PushUI::Hide");
-    pending("GameOverUI::Hide");
+    PushUI::Hide(false);
+    GameOverUI::Hide();
     mInf->Resurrection();
 }
 
@@ -196,7 +202,7 @@ Routine KqUIInterface::LoadLevelModelScene() {
         panels->HidePanel("GetRelivePanel_new", false);
     }
     if (EnterGameController* entry = EnterGameController::Instance.get()) entry->Hide();
-    pending("GameResultPanel::Hide");
+    GameResultPanel::Hide();
     GameRunUI::Show();
     co_await seconds(kLevelSettle);
 }
@@ -222,9 +228,9 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
     co_await nextFrame();
     if (UIManager* panels = UIManager::instance.get()) {
         GameRunUI::Hide();
-        pending("GameOverUI::Hide");
+        GameOverUI::Hide();
         GameHelper::HidePanelPoor(*panels, "TutorialPanel", false);
-        pending("GameResultPanel::Hide");
+        GameResultPanel::Hide();
     }
     switch (menuMapActivity) {
         case 0:
@@ -234,9 +240,12 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
         case 1:
             pending("BuildSceneModelManager::SetShowScene");
             pending("SceneBuildPanel::Show");
+            // Until the building page is in the game the hub stands in: never a menu without a screen.
+            SelectScreenPanel::Show(0, false);
             break;
         case 2:
             pending("UIActivity::Show");
+            SelectScreenPanel::Show(0, false);  // the activity page's stand-in, as above
             break;
         default:
             break;
@@ -284,19 +293,31 @@ void KqUIInterface::SetMute(bool mute) {
 
 void KqUIInterface::OnPlayerHurt(int health) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayHurt();
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->OnPlayerHurt(health);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->OnPlayerHurt(health);
 }
 
 void KqUIInterface::SetEnemyPosition(glm::vec3 enemyPosition, int distance) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetEnemy(enemyPosition, distance);
+    if (GameRunUI* display = GameRunUI::instance.get())
+        display->ShowTargetEnemy(enemyPosition, distance);
+    else
+        SorvikLog::Log(kNoDisplay);
 }
 
 void KqUIInterface::SetEnemyPosition(int distance) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetEnemy(distance);
+    if (GameRunUI* display = GameRunUI::instance.get())
+        display->ShowTargetEnemy(distance);
+    else
+        SorvikLog::Log(kNoDisplay);
 }
 
 void KqUIInterface::SetIsShowEnemy(bool isShow) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetEnemyShow(isShow);
+    GameRunUI* display = activeDisplay();
+    if (!display) {
+        SorvikLog::Log(kNoDisplay);
+        return;
+    }
+    SorvikLog::Log("SetIsShowEnemy    ", isShow);
+    display->SetEnemyShow(isShow);
 }
 
 glm::vec3 KqUIInterface::canvasPointOf(glm::vec2 screenPoint, glm::vec2 screenSize) {
@@ -305,52 +326,70 @@ glm::vec3 KqUIInterface::canvasPointOf(glm::vec2 screenPoint, glm::vec2 screenSi
             screenPoint.y / screenSize.y * kCanvasHeight - kCanvasHeight / 2, 0};
 }
 
+GameRunUI* KqUIInterface::activeDisplay() {
+    GameRunUI* display = GameRunUI::instance.get();
+    return display && display->object().activeInHierarchy() ? display : nullptr;
+}
+
 void KqUIInterface::CreateClickItem(glm::vec3 createPosition, int id, float lifeTime) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->CreateClick(createPosition, id, lifeTime);
+    GameRunUI* display = activeDisplay();
+    if (!display) {
+        SorvikLog::Log(kNoDisplay);
+        return;
+    }
+    SorvikLog::Log("CLICK ", id, "is create");
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    const glm::vec3 screen = camera->worldToScreenPoint(createPosition);
+    const glm::vec2 pixels = Canvas::screenPixels();
+    display->CreateClick(canvasPointOf({screen.x, screen.y}, pixels), id, lifeTime);
 }
 
 void KqUIInterface::TapClickItem(int id) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ClickTheItem(id);
+    if (GameRunUI* display = activeDisplay())
+        display->ClickTheItem(id);
+    else
+        SorvikLog::Log(kNoDisplay);
 }
 
 void KqUIInterface::ShowBlankView(float time) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowBlankView(time);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowBlankView(time);
 }
 
 void KqUIInterface::ShowBlackView(float time) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowBlackView(time);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowBlackView(time);
 }
 
 void KqUIInterface::ShowWaterView(float time) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowWaterAnima(time);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowWaterAnima(time);
 }
 
 void KqUIInterface::HidePropInGameRun() {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->HideProp(true);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->HideProp(true);
 }
 
 void KqUIInterface::ShowTrail(glm::vec3 position, int trailId) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetTrail(position, trailId);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->SetTrail(position, trailId);
 }
 
 void KqUIInterface::SetPropInfo(const std::string& spriteName) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetPropInfo(spriteName);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->SetPropInfo(spriteName);
 }
 
 void KqUIInterface::UsePrivilege() {
     pending("ShipManager::UseStartCoins");
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->RefreshCollectCoin();
+    if (GameRunUI* display = GameRunUI::instance.get()) display->RefreshCollectCoin();
 }
 
 void KqUIInterface::UpdateSkillCD(float cur, float max) {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->UpdateSkillCD(cur, max);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->UpdateSkillCD(cur, max);
 }
 
 bool KqUIInterface::ShowTipUI(bool) {
     // The level counts as won with its reward; the result screen shows it once it is built.
     if (ModelLevelManager* levels = ModelLevelManager::instance())
         levels->gameOverAndGetReward(-1, true, true, true);
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
+    if (GameRunUI* display = GameRunUI::instance.get()) display->ShowTargetPanel(false);
     pending("UIGameResult::Show");
     return true;
 }

@@ -17,6 +17,7 @@
 template <class T>
 class Type;
 class UIInterface;
+class GameRunUI;
 enum class ItemID : int;
 
 class KqUIInterface : public Component {
@@ -138,6 +139,8 @@ private:
     static constexpr int kRoleMaxLevel = 5, kRoleCount = 5;
     void onCreated() override;
     void onDestroyed() override;
+    /// The run display when its object is active, else null.
+    static GameRunUI* activeDisplay();
     Routine loadMenu(int menuMapActivity);
     Routine loadEndless();
     Routine playPlayerAni();

@@ -12,6 +12,7 @@
 #include "ui/hub/select_screen_panel.h"
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/pages/seven_day_reward_ui.h"
+#include "ui/result/game_option_panel.h"
 #include "ui/shop/iap_request.h"
 
 void SelectModelUI::describe(Type<SelectModelUI>& type) {
@@ -42,7 +43,7 @@ void SelectModelUI::playMenuMusic() {
 
 void SelectModelUI::onCreated() {
     s_instance = this;
-    ItemDropMgr::IsDropProp();  // asked once when the title shows; the answer is not used
+    ItemDropMgr::IsDropProp();  // a first roll of the drops; its answer is not needed here
     playMenuMusic();
     if (SceneObject* exit = m_btnExit.get()) exit->setActive(false);
 }
@@ -111,7 +112,7 @@ void SelectModelUI::OnClickMusic() {
 
 void SelectModelUI::OnClickToOption() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
-    pending("GameOptionPanel::Show");
+    GameOptionPanel::Show();
 }
 
 void SelectModelUI::OnClickToSevenDay() {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
@@ -15,7 +16,9 @@
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/ui_drag_event.h"
 #include "ui/framework/ui_manager.h"
@@ -32,6 +35,7 @@
 #include "ui/pages/online_reward_panel.h"
 #include "ui/pages/roles_attribute_panel.h"
 #include "ui/pages/treasure_box_panel.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_tip_panel.h"
@@ -44,11 +48,14 @@
 #include "ui/teach/teach_panel.h"
 
 namespace {
-constexpr double kUnlockPresentation = 1.5;        ///< real seconds before an unlocked home's tip
-constexpr int kGiftChance = 30;                    ///< in 100: a common gift on a hub show
-constexpr int kSpecialBoxesByVideo = 5;            ///< special boxes a day by video
-constexpr int kFirstRole = 100;                    ///< the role every player owns from the first start
-constexpr const char* kLuxuryKey = "LUXURY_GIFT";  ///< 1 once the luxury gift was taken
+constexpr double kUnlockPresentation = 1.5;         ///< real seconds before an unlocked home's tip
+constexpr int kGiftChance = 30;                     ///< in 100: a common gift on a hub show
+constexpr int kSpecialBoxesByVideo = 5;             ///< special boxes a day by video
+constexpr int kTipDraws = 100, kTipLeftAbove = 49;  ///< a draw above 49 in 100 peeks in from the left
+constexpr int kTipHeight = 500;                     ///< design units either side of the middle
+constexpr float kTipDepth = 500;
+constexpr int kAppearFromLeft = 3, kAppearFromRight = 2;  ///< the stage's appearance kinds
+constexpr const char* kLuxuryKey = "LUXURY_GIFT";         ///< 1 once the luxury gift was taken
 }  // namespace
 
 void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
@@ -74,6 +81,7 @@ void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
     type.field("btnOnlineReward", &SelectScreenPanel::btnOnlineReward);
     type.field("luckyTip", &SelectScreenPanel::luckyTip);
     type.field("treasureTip", &SelectScreenPanel::treasureTip);
+    type.field("roleTipModel", &SelectScreenPanel::roleTipModel);
     type.field("unbuiltPages", &SelectScreenPanel::unbuiltPages);
     type.field("delaySpecialInterval", &SelectScreenPanel::delaySpecialInterval);
     type.field("roleTipAppearInter", &SelectScreenPanel::roleTipAppearInter);
@@ -123,7 +131,7 @@ void SelectScreenPanel::onDestroyed() {
 void SelectScreenPanel::onDisabled() {
     beShowRoleTip = false;
     curTipDelayTime = 0;
-    pending("UIRoleModel::DestroyModel");
+    if (UIRoleModel* tip = roleTipModel.get()) tip->DestroyModel();
 }
 
 void SelectScreenPanel::onItemCount(const EventSender&, GameEvent&) {
@@ -289,23 +297,58 @@ void SelectScreenPanel::onUpdate() {
 
 void SelectScreenPanel::UpdateRoleTip() {
     UIManager* panels = UIManager::instance.get();
+    UIRoleModel* tip = roleTipModel.get();
     if (!panels || panels->GetTopPanel() != &object()) {
         curTipDelayTime = 0;
         beShowRoleTip = false;
+        if (tip) tip->DestroyModel();
         return;
     }
     curTipDelayTime += Time::delta();
     if (!beShowRoleTip && curTipDelayTime >= roleTipAppearInter) {
         curTipDelayTime = 0;
         beShowRoleTip = true;
-        // A neighbouring role peeks in from one edge, once roles can stand in screens.
-        pending("UIRoleModel::RefreshModel");
+        if (!tip) return;
+        // A neighbouring role peeks in from one edge at a random height.
+        const float halfWidth = Canvas::designSize().x / 2;
+        const bool fromLeft = Random::range(0, kTipDraws) > kTipLeftAbove;
+        const float x = fromLeft ? tipLeftOffestX - halfWidth : tipRightOffestX + halfWidth;
+        tip->object().setLocalPosition(
+            {x, static_cast<float>(Random::range(-kTipHeight, kTipHeight)), kTipDepth});
+        tip->RefreshModel(fromLeft ? GetPreviousRole() : GetNextRole());
+        tip->RefreshAnima(AniState::Appear, fromLeft ? kAppearFromLeft : kAppearFromRight);
     } else if (beShowRoleTip && curTipDelayTime >= roleTipShowTime) {
         curTipDelayTime = 0;
         beShowRoleTip = false;
-        pending("UIRoleModel::DestroyModel");
+        if (tip) tip->DestroyModel();
     }
 }
+
+namespace {
+/// Role item ids in display order.
+std::vector<int> rolesInOrder() {
+    std::vector<std::shared_ptr<RoleAttr>> roles = RoleManager::instance().GetRoleAttrs();
+    std::sort(roles.begin(), roles.end(),
+              [](const auto& a, const auto& b) { return a->showIndex < b->showIndex; });
+    std::vector<int> ids;
+    for (const auto& role : roles) ids.push_back(role->rowItemId());
+    return ids;
+}
+
+int neighbour(int step) {
+    const std::vector<int> ids = rolesInOrder();
+    const int current = RoleManager::instance().curRoleID();
+    if (ids.empty()) return current;
+    auto at = std::find(ids.begin(), ids.end(), current);
+    const int n = static_cast<int>(ids.size());
+    const int index = at == ids.end() ? 0 : static_cast<int>(at - ids.begin());
+    return ids[((index + step) % n + n) % n];
+}
+}  // namespace
+
+int SelectScreenPanel::GetPreviousRole() { return neighbour(-1); }
+
+int SelectScreenPanel::GetNextRole() { return neighbour(1); }
 
 // ------------------------------------------------------------ buttons
 
@@ -416,7 +459,7 @@ void SelectScreenPanel::OnFreeVideoWatched() {
             IAPRequest::SendCoinConsume(reward.itemID == static_cast<int>(ItemID::Diamond), reward.count,
                                         "免费领取");
     }
-    pending("UIGetRewardShow::Show");
+    UIGetRewardShow::Show(rewards, false, 0, {}, true, AdType::video);
     if (SceneObject* video = btnVideo.get()) video->setActive(true);
     adverts->ResetHubWatchVideoFreeRewardType();
     RefreshVideoReward();

@@ -18,6 +18,7 @@ template <class T>
 class Type;
 class Text;
 class UIPositionPoint;
+class UIRoleModel;
 
 class SelectScreenPanel : public Component {
 public:
@@ -39,6 +40,7 @@ public:
     Ref<SceneObject> leftBtn, rightBtn;
     Ref<SceneObject> btnVIP, btnBuild, btnTreasureBox, btnSeaReport, taskTip, btnVideo, videoByCoins,
         videoByDiamonds, freeVideoTip, btnMoreGame, btnMoreAD, btnOnlineReward, luckyTip, treasureTip;
+    Ref<UIRoleModel> roleTipModel;  ///< the neighbouring role that peeks in; may be empty
     /// Buttons of pages that are not in the game yet; kept hidden.
     std::vector<Ref<SceneObject>> unbuiltPages;
     float delaySpecialInterval = 5;  ///< real seconds between special idles
@@ -67,6 +69,9 @@ public:
     void OnClose();
     void close(bool hideModel, bool backMenu);
     void DoMoveDrag(glm::vec2 offestPos);
+    /// The role item id before or after the current role in display order, wrapping around.
+    static int GetPreviousRole();
+    static int GetNextRole();
     /// The number of homes; 1 until the home list is kept.
     int sceneCount() const;
     /// The home at `m_screenIndex`; 0 for none.

@@ -284,6 +284,7 @@ void GameRunUI::OnClose() {
     if (DynamicData::IsPlayerDie()) return;
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
     Pause([] {
+        // Outside level mode the game-over panel is also the pause view.
         if (GameDataManager::getVali(G_DataType::Game_Level) == kOutsideLevelMode)
             GameOverUI::Show(true);
         else

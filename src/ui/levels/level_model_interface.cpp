@@ -32,6 +32,7 @@
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_pause_panel.h"
 #include "ui/shop/package_manager.h"
+#include "ui/shop/push_ui.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {
@@ -79,7 +80,7 @@ void LevelModelInterface::EndEndless() {
 void LevelModelInterface::OnGameOver(int onGameOver) {
     RoleManager::instance().ResetTryRole();
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
-    pending("PushUI::Hide");
+    PushUI::Hide(false);
     GameRunUI::Hide();
     // 0 the select screen, 1 scene building, 2 the activities.
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoMenuScene(onGameOver);

@@ -7,6 +7,7 @@
 #include "engine/core/text_format.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/item_id.h"
 #include "foundation/log.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/role_manager.h"
@@ -14,6 +15,7 @@
 #include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
@@ -52,20 +54,22 @@ void sendGameOverLog(bool isSuccess) {
 }
 
 bool isTutorial() {
-    pending("KqUIInterface::isTutorial");
-    return false;
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade && facade->inf().isTutorial();
 }
 
 int runScore() { return static_cast<int>(DynamicData::RunScore()); }
 
 int runScoreWithAdd() {
-    pending("KqUIInterface::GetPlayerRunScoreWithAdd");
-    return static_cast<int>(std::floor(DynamicData::RunScore()));
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade ? facade->GetPlayerRunScoreWithAdd()
+                  : static_cast<int>(std::floor(DynamicData::RunScore()));
 }
 
 int coinsWithAdd() {
-    pending("KqUIInterface::GetPlayerSingleRoundCurrencyWithAdd");
-    return GameDataManager::getVali(G_DataType::Coin_Collection);
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade ? facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin)
+                  : GameDataManager::getVali(G_DataType::Coin_Collection);
 }
 
 std::string runTime() {
@@ -73,7 +77,9 @@ std::string runTime() {
     return text::format("{0:D2}:{1:D2}:{2:D2}", all / 3600, all / 60 % 60, all % 60);
 }
 
-void gotoMenuScene(int) { pending("KqUIInterface::GotoMenuScene"); }
+void gotoMenuScene(int page) {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoMenuScene(page);
+}
 
 void gameOver(int page) {
     if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
@@ -94,11 +100,13 @@ bool hasTryRole() { return RoleManager::instance().CheckHasTryRole(); }
 void resetTryRole() { RoleManager::instance().ResetTryRole(); }
 
 int reliveNum() {
-    pending("DataController::ReliveNum");
-    return 0;
+    DataController* root = DataController::instance.get();
+    return root ? root->ReliveNum : 0;
 }
 
-void addReliveNum() { pending("DataController::ReliveNum"); }
+void addReliveNum() {
+    if (DataController* root = DataController::instance.get()) root->ReliveNum++;
+}
 
 int scoreHighestHistory() { return DataController::ScoreHighestHistory(); }
 

@@ -6,6 +6,7 @@
 #include "ui/framework/dialog_label.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hub/select_screen_panel.h"
 
 void TeachPanel::describe(Type<TeachPanel>& type) {
     type.field("teachShadow", &TeachPanel::teachShadow).required();
@@ -107,7 +108,8 @@ void TeachPanel::OnClickToOver() {
             teachDialogLabel->SetEndAni();
         return;
     }
-    if (teachType == TeachType::角色属性_角色) pending("SelectScreenPanel::OnClickToRole");
+    if (teachType == TeachType::角色属性_角色)
+        if (SelectScreenPanel* hub = SelectScreenPanel::instance.get()) hub->OnClickToRole();
 }
 
 void TeachPanel::SetTeachOver(TeachType type) {

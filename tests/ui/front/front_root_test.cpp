@@ -18,6 +18,7 @@
 #include "foundation/pay_config_item.h"
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
+#include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_controller.h"
 #include "ui/front/enter_game_event.h"
@@ -329,7 +330,7 @@ protected:
         role = &SceneObject::create("Role", &holder);
         entry = &holder.addComponent<EnterGameController>();
         entry->guanDaoObj = tunnel;
-        entry->roleModel = role;
+        entry->roleModel = &role->addComponent<UIRoleModel>();
         entry->enterGameEvent = &tunnel->addComponent<EnterGameEvent>();
         holder.setActive(true);
         entry->Hide();

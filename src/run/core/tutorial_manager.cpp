@@ -14,11 +14,6 @@
 #include "ui/hud/random_mission_manager.h"
 #include "ui/teach/tutorial_ui.h"
 
-void describe(Enum<Gesture>& e) {
-    e.sequence({"Left", "Right", "Up", "Down", "Click", "Dark", "ShowTip", "MeshRoom", "Slingshot_1",
-                "SlingShot_2", "River", "End", "None"});
-}
-
 void TutorialManager::describe(Type<TutorialManager>& type) {
     type.field("isTutorial", &TutorialManager::isTutorial);
     type.method("EndTutorial", &TutorialManager::EndTutorial);

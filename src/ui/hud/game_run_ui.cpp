@@ -37,6 +37,8 @@
 #include "ui/hud/treasure_box_reward_label.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_pause_panel.h"
 #include "ui/shop/ad_manager.h"
 
 namespace {
@@ -272,9 +274,9 @@ void GameRunUI::OnClose() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
     Pause([] {
         if (GameDataManager::getVali(G_DataType::Game_Level) == kOutsideLevelMode)
-            pending("GameOverUI::Show");
+            GameOverUI::Show(true);
         else
-            pending("GamePausePanel::Show");
+            GamePausePanel::Show();
     });
 }
 

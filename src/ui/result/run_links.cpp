@@ -8,16 +8,16 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
 
 namespace run_links {
 
 namespace {
-constexpr int kFirstRole = 100;
-
 MusicManager* music() { return MusicManager::instance.get(); }
 void play(const AssetPath MusicManager::*clip) {
     if (MusicManager* m = music()) m->Play(m->*clip);
@@ -25,11 +25,13 @@ void play(const AssetPath MusicManager::*clip) {
 }  // namespace
 
 void hideRunDisplay() {
-    pending("GameRunUI::Hide");
-    pending("GameRunUI::ShowTargetPanel");
+    GameRunUI::Hide();
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
 }
 
-void showPauseButton() { pending("GameRunUI::SetState"); }
+void showPauseButton() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetState(true);
+}
 
 void payPlayerResurrection() { pending("KqUIInterface::PayPlayerResurrection"); }
 
@@ -78,17 +80,11 @@ int challengeFailed(int point) {
     return levels ? levels->challengeFailed(point).targetPoint : 0;
 }
 
-int curRoleID() {
-    pending("RoleManager::curRoleID");
-    return kFirstRole;
-}
+int curRoleID() { return RoleManager::instance().curRoleID(); }
 
-bool hasTryRole() {
-    pending("RoleManager::CheckHasTryRole");
-    return false;
-}
+bool hasTryRole() { return RoleManager::instance().CheckHasTryRole(); }
 
-void resetTryRole() { pending("RoleManager::ResetTryRole"); }
+void resetTryRole() { RoleManager::instance().ResetTryRole(); }
 
 int reliveNum() {
     pending("DataController::ReliveNum");

@@ -12,6 +12,7 @@
 #include "run/core/run_events.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 
 namespace {
@@ -92,7 +93,8 @@ void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender, G
     if (contact.type == CharacterGetObstacleEvent::kDeath) {
         shakeFor(*runner);
         life->setHealthyValue(0);
-        if (runner->IsPlayer()) pending("KqUIInterface::OnPlayerHurt");
+        if (KqUIInterface* facade = KqUIInterface::instance.get(); facade && runner->IsPlayer())
+            facade->OnPlayerHurt(0);
         runner->OnDead(DeathType::Normal);
     } else if (c->isRide) {
         // A hit while riding costs the mount, not life.

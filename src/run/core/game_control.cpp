@@ -12,6 +12,7 @@
 #include "run/core/healthy.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
+#include "run/core/pendra_ui_game_interface.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/start_cg_ctrl.h"
@@ -23,6 +24,8 @@
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/item_drop_mgr.h"
@@ -59,7 +62,8 @@ void GameControl::onDestroyed() {
 }
 
 void GameControl::onStart() {
-    pending("KqUIInterface::SetUIInterface");
+    if (KqUIInterface* facade = KqUIInterface::instance.get())
+        facade->SetUIInterface(std::make_shared<PendraUIGameInterface>());
     // A run left during a flight must not start the next in its framing.
     Master::gameMode = GameMode::NormalRun;
     tutorialManager = TutorialManager::instance;
@@ -67,7 +71,7 @@ void GameControl::onStart() {
     groundManger = GroundManager::Instance();
     spawnManager = SpawnManager::Instance();
     assetManager = AssetManager::instance();
-    pending("DataController::initGameData");
+    if (DataController* root = DataController::instance.get()) root->initGameData();
     if (isLevelMode) {
         LevelModelManager* level = LevelModelManager::Instance.get();
         if (level) level->Initialize();
@@ -136,6 +140,7 @@ Routine GameControl::DoStartGame() {
     }
     if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::PassiveSkill");
     co_await seconds(kLoadingPanelDelay);
+    if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
 }
 
 void GameControl::ShowGameUI() {
@@ -148,7 +153,7 @@ void GameControl::ShowGameUI() {
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
         if (GameDataManager::getVali(G_DataType::Game_Level) != -1) pending("GameControl::ShowStory");
     }
-    pending("KqUIInterface::UsePrivilege");
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
 }
 
 void GameControl::onTaskProgress(int type, int param) {

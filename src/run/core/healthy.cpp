@@ -1,17 +1,21 @@
 #include "run/core/healthy.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/render/drawable.h"
+#include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/character.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/skills/ships_control.h"
+#include "ui/front/kq_ui_interface.h"
 
 void Healthy::describe(Type<Healthy>& type) {
     type.field("HealthyValue", &Healthy::_HealthyValue);
@@ -33,8 +37,11 @@ bool Healthy::isPlayers() const { return characterCtrl && characterCtrl->IsPlaye
 
 void Healthy::Init(int value) {
     // The role's level sets the life once the screens can tell it.
-    if (value < 1) pending("KqUIInterface::GetRoleLevel");
-    setHealthyValue(value < 1 ? kDefaultLife : value);
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (value < 1 && facade)
+        setHealthyValue(std::max(0, facade->GetRoleLevel(GameDataManager::getVali(G_DataType::Role_Id))));
+    else
+        setHealthyValue(value < 1 ? kDefaultLife : value);
     RefreshRenderers();
     if (!characterCtrl) characterCtrl = object().getComponentInParent<PlayerControl>(Inactive::Include);
 }
@@ -52,7 +59,8 @@ bool Healthy::HasHit(float t) {
 
 void Healthy::LostBlood() {
     setHealthyValue(_HealthyValue - 1);
-    if (isPlayers()) pending("KqUIInterface::OnPlayerHurt");
+    if (KqUIInterface* facade = KqUIInterface::instance.get(); facade && isPlayers())
+        facade->OnPlayerHurt(_HealthyValue);
 }
 
 void Healthy::SetInvincible(float t, bool flash) {
@@ -70,8 +78,12 @@ void Healthy::SetDead(DeathType deathType) {
 
 void Healthy::Resurrection() {
     ifDie = false;
-    pending("KqUIInterface::GetRoleLevel");
-    setHealthyValue(kResurrectLife);
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) {
+        setHealthyValue(std::max(0, facade->GetRoleLevel(GameDataManager::getVali(G_DataType::Role_Id))));
+        pending("GameRunUI::Refresh");
+    } else {
+        setHealthyValue(kResurrectLife);
+    }
     time = kResurrectGodTime;
 }
 

@@ -27,6 +27,7 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
@@ -157,7 +158,8 @@ void LevelModelManager::InitLevelType() {
 }
 
 void LevelModelManager::InitLevelModelUI() {
-    if (type == LevelType::CatchNPC) pending("KqUIInterface::SetIsShowEnemy");
+    if (type == LevelType::CatchNPC)
+        if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->SetIsShowEnemy(true);
 }
 
 void LevelModelManager::StartLevelAfterTutorial() {

@@ -5,8 +5,10 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "foundation/dynamic_data.h"
+#include "foundation/item_id.h"
 #include "run/core/player_flags.h"
 #include "run/track/spawn_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 
 void Gold::describe(Type<Gold>& type) {
@@ -62,7 +64,8 @@ void Gold::onTriggerEnter(Collider&) {
 void Gold::collect() {
     startMagnet = canBeMagnet = false;
     HasHit = true;
-    pending("KqUIInterface::AddPlayerSingleRoundCurrency");
+    if (KqUIInterface* facade = KqUIInterface::instance.get())
+        facade->AddPlayerSingleRoundCurrency(ItemID::Coin, 1);
     if (MusicManager* music = MusicManager::instance.get()) music->PlayCoin();
     DynamicData::setRunScore(DynamicData::RunScore() + kScore);
     DestroySelf();

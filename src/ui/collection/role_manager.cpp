@@ -13,6 +13,7 @@
 #include "foundation/log.h"
 #include "ui/collection/role_attr.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/kq_ui_interface.h"
 
 namespace {
 
@@ -190,7 +191,10 @@ int RoleManager::getRedPaperAbility() const {
 float RoleManager::PlayerRideSharkTimeAdd() {
     if (!ItemManager::instance) return 0;
     // The run's chosen role becomes current first; that role is the screen interface's.
-    pending("KqUIInterface::GetSelectedRoleId");
+    // A run entered without the run entry has chosen no role (0); the current one stays.
+    if (KqUIInterface* facade = KqUIInterface::instance.get();
+        facade && facade->GetSelectedRoleId() >= kFirstRole)
+        setCurRoleID(facade->GetSelectedRoleId());
     return curRoleID() == kSharkRole ? kSharkRideShare : 0;
 }
 

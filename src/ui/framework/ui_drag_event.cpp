@@ -1,6 +1,5 @@
 #include "ui/framework/ui_drag_event.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "ui/framework/ui_manager.h"
 
@@ -20,7 +19,6 @@ void raise(const std::vector<MethodBinding>& list) {
 }  // namespace
 
 bool UIDragEvent::hubOnTop() const {
-    if (!hub.panel) pending("SelectScreenPanel::instance");
     UIManager* manager = UIManager::instance.get();
     return hub.panel && manager && manager->GetTopPanel() == hub.panel.get();
 }

@@ -1,14 +1,12 @@
 #include "ui/framework/ui_finger.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
+#include "ui/front/data_controller.h"
 
 void UIFinger::describe(Type<UIFinger>&) {}
 RIPPLE_TYPE(UIFinger);
 
 void UIFinger::onCreated() {
-    // The interface-side root decides; it never shows the hints, so neither
-    // does this until it is built.
-    pending("DataController::isShowFinger");
-    object().setActive(false);
+    // The interface-side root decides whether finger hints show.
+    if (!DataController::isShowFinger()) object().setActive(false);
 }

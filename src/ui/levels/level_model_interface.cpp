@@ -7,6 +7,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
+#include "foundation/pay_config_item.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "ui/collection/rider.h"
@@ -14,8 +15,13 @@
 #include "ui/collection/role_manager.h"
 #include "ui/collection/ui_strenthen.h"
 #include "ui/framework/notice_ui.h"
+#include "ui/front/data_controller.h"
 #include "ui/front/game_helper_enums.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/load_game_scene_ui.h"
 #include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
+#include "ui/hub/select_screen_panel.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
@@ -24,8 +30,6 @@
 #include "ui/teach/guid_manager.h"
 
 namespace {
-
-constexpr int kCardVipRewardItem = 2, kCardVipRewardCount = 1000;
 
 MusicManager* music() { return MusicManager::instance.get(); }
 
@@ -59,28 +63,35 @@ void LevelModelInterface::EnterModelLevel() {
     const int scene = row && row->levelType == kBossWarType ? kBossWarScene : kLevelScene;
     SorvikLog::Log("EnterModelLevel scene ", scene);
     // The loading panel's pool name becomes "GAME", then the level scene loads.
-    pending("LoadGameSceneUI::PanelPoor");
-    pending("KqUIInterface::LoadLevelModelScene");
+    LoadGameSceneUI::PanelPoor = "GAME";
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GoToLevelModelScene();
 }
 
-void LevelModelInterface::EndEndless() { pending("KqUIInterface::GotoGameScene"); }
+void LevelModelInterface::EndEndless() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoGameScene();
+}
 
-void LevelModelInterface::OnGameOver(int) {
+void LevelModelInterface::OnGameOver(int onGameOver) {
     RoleManager::instance().ResetTryRole();
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
     pending("PushUI::Hide");
     GameRunUI::Hide();
     // 0 the select screen, 1 scene building, 2 the activities.
-    pending("KqUIInterface::GotoMenuScene");
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoMenuScene(onGameOver);
 }
 
 void LevelModelInterface::UpdatePlayer(bool) { pending("UpgradeInGame::Show"); }
 
-void LevelModelInterface::ContinueGame() { pending("KqUIInterface::PlayerResurrection"); }
+void LevelModelInterface::ContinueGame() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->PlayerResurrection();
+}
 
 void LevelModelInterface::ChallengeZeroStar() {
-    pending("KqUIInterface::GetPlayerSingleRoundCurrencyWithAdd");
-    pending("KqUIInterface::ShowTipUI");
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    ItemManager* items = ItemManager::instance.get();
+    if (!facade) return;
+    if (items) items->AddItem(ItemID::Coin, facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin));
+    facade->ShowTipUI(false);
 }
 
 void LevelModelInterface::BuyPermanentPhysical(ItemID, int, CallBack_Void_B buyResult) {
@@ -88,17 +99,19 @@ void LevelModelInterface::BuyPermanentPhysical(ItemID, int, CallBack_Void_B buyR
 }
 
 void LevelModelInterface::GamePanelOnClose() {
-    pending("KqUIInterface::PauseGame");
-    GamePausePanel::Show();
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (facade && facade->PauseGame()) GamePausePanel::Show();
 }
 
 void LevelModelInterface::SendGameOverLog(bool) {
-    pending("KqUIInterface::SaveGameStateAndPause");
-    pending("KqUIInterface::GetPlayerRunScoreWithAdd");
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade) return;
+    facade->SaveGameStateAndPause();
+    GameDataManager::setVal(G_DataType::Score_Game, facade->GetPlayerRunScoreWithAdd());
 }
 
 void LevelModelInterface::StopBGMWhenModelLevelGameOver() {
-    pending("KqUIInterface::SaveGameStateAndPause");
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->SaveGameStateAndPause();
     if (MusicManager* m = music()) m->StopBGM();
 }
 
@@ -136,21 +149,18 @@ void LevelModelInterface::OnReachStar(int star) {
 }
 
 int LevelModelInterface::GetCoinAdd(bool withAdd) {
-    // Until the bonus calculator is there the run's coins carry no bonus.
-    pending("KqUIInterface::GetPlayerSingleRoundCurrencyWithAdd");
-    const int coins = GameDataManager::getVali(G_DataType::Coin_Collection);
-    return withAdd ? coins : 0;
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade) return 0;
+    return withAdd ? facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin)
+                   : facade->GetPlayerSingleRoundCurrencyAdd(ItemID::Coin);
 }
 
 void LevelModelInterface::BackToMenu() {
-    pending("SelectScreenPanel::Show");
+    SelectScreenPanel::Show(0, false);
     pending("PackagePushManage::Show");
 }
 
-bool LevelModelInterface::ShowFingerInButton() {
-    pending("DataController::GetShowFingerInButton");
-    return false;
-}
+bool LevelModelInterface::ShowFingerInButton() { return DataController::GetShowFingerInButton(false); }
 
 bool LevelModelInterface::DropBox() {
     pending("ControlManager::remote switch");
@@ -195,19 +205,14 @@ void LevelModelInterface::ShowNotice(const std::string& message, const std::stri
     NoticeUI::Show(message, std::move(onPageResult), -1, -1);
 }
 
-Item LevelModelInterface::GetCardVipReward() {
-    pending("DataController::remote parameter");
-    return ItemManager::CloneItem(kCardVipRewardItem, kCardVipRewardCount);
-}
+Item LevelModelInterface::GetCardVipReward() { return DataController::GetCardVipReward(); }
 
-std::string LevelModelInterface::GetPayItemAnnotate(const PayConfigItem&) {
-    pending("DataController::GetAnnotateText");
-    return {};
+std::string LevelModelInterface::GetPayItemAnnotate(const PayConfigItem& payItem) {
+    return DataController::GetAnnotateText(&payItem, false);
 }
 
 CardType LevelModelInterface::GetRewardShowType(CardType defaultVal) {
-    pending("DataController::remote parameter");
-    return defaultVal;
+    return DataController::GetRewardShowType(defaultVal);
 }
 
 int LevelModelInterface::getCurRoleID() { return int(getRoleItemID()); }
@@ -294,9 +299,9 @@ void LevelModelInterface::clearFishData() { pending("FishManager::clearFishData"
 
 void LevelModelInterface::RefreshModelButton(SceneObject*) { pending("ModelButton::init"); }
 
-bool LevelModelInterface::isShoot(int) {
-    pending("KqUIInterface::isShoot");
-    return false;
+bool LevelModelInterface::isShoot(int level) {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade && facade->inf().isShoot(level);
 }
 
 void LevelModelInterface::ShowFishGame() { pending("ShipManager::initFishCoin"); }

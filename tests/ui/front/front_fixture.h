@@ -27,6 +27,9 @@ inline constexpr const char* kFrontItems = R"(<ArrayOfItem>
   <Item><itemId>1041</itemId><name>小狐碎片</name><tag>fragment</tag><spriteName>frag_fox</spriteName></Item>
   <Item><itemId>1200</itemId><name>小鱼</name><tag>fish</tag></Item>
   <Item><itemId>1201</itemId><name>大鱼</name><tag>fish</tag></Item>
+  <Item><itemId>851</itemId><name>水枪</name><tag>equipment</tag></Item>
+  <Item><itemId>1150</itemId><name>已通关卡</name></Item>
+  <Item><itemId>1300</itemId><name>小木筏</name><tag>ship</tag></Item>
 </ArrayOfItem>)";
 
 /// A collectible whose count and level live in the inventory.

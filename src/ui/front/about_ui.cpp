@@ -1,0 +1,16 @@
+#include "ui/front/about_ui.h"
+
+#include "engine/data/type.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper.h"
+
+void AboutUI::describe(Type<AboutUI>& type) { type.method("OnClose", &AboutUI::OnClose); }
+RIPPLE_TYPE(AboutUI);
+
+void AboutUI::Show() {
+    if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, PanelName, 0);
+}
+
+void AboutUI::OnClose() {
+    if (UIManager* panels = UIManager::instance.get()) GameHelper::HidePanelPoor(*panels, PanelName, false);
+}

@@ -1,0 +1,281 @@
+#include "ui/front/data_controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/pending.h"
+#include "engine/data/templates.h"
+#include "engine/data/type.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/save_store.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/item_manager.h"
+#include "foundation/pay_config_item.h"
+#include "foundation/player_utils.h"
+#include "ui/collection/pets/pet_attribute.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/rider_manager.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/skill_config_manager.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper.h"
+#include "ui/front/game_model_helper.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/levels/level_model_interface.h"
+#include "ui/levels/model_level_interface.h"
+#include "ui/levels/model_level_manager.h"
+#include "ui/shop/item_data.h"
+#include "ui/shop/reward_time_manager.h"
+#include "ui/tasks/level_gift_manager.h"
+#include "ui/tasks/model_level_reward_manage.h"
+#include "ui/tasks/task_cards_manager.h"
+
+namespace {
+constexpr const char* kVersionKey = "current_version";
+constexpr const char* kBestKey = "ScoreHighestHistory";
+constexpr const char* kScoreRateKey = "ScoreAddRate";
+constexpr int kFirstShip = 1300;
+constexpr int kFirstRole = 100;
+constexpr int kStartCoins = 2000, kStartDiamonds = 20;
+constexpr int kPassedLevels = 1150;  ///< item counting the levels passed
+constexpr int kWeaponFromLevels = 2;
+constexpr int kRandomRoleFromLevels = 4;
+constexpr int kCompanionPlaces = 3;
+constexpr int kFirstCoupon = 2000, kSecondCoupon = 2001;
+constexpr int kCouponCounts[] = {7, 20, 5, 6, 4, 2, 6};  ///< coupons needed of items 2000 to 2006
+constexpr int kCardVipCoins = 1000;
+
+ItemManager* items() { return ItemManager::instance.get(); }
+int countOf(int id) { return items() ? items()->GetItem(id).Count() : 0; }
+
+/// Whether the model loader of the range from `start` has item `id`'s model.
+bool hasModel(ItemIDCustom start, int id) {
+    GameModelHelper* models = GameModelHelper::getGameModelHelperByItemIDStart(start);
+    return models && models->HasModel(id);
+}
+
+void tip(const char* text) {
+    if (UIManager* panels = UIManager::instance.get()) panels->showAlertTip(text);
+}
+
+/// The pet on the boat, when its model is there; a pet without one is taken off.
+void saveLoadoutPet() {
+    PetManager* pets = PetManager::SharedPetManager();
+    const int pet = pets ? pets->m_OnBoatPetId() : -1;
+    int reborn = 0;
+    if (pet == -1) {
+        GameDataManager::setVal(G_DataType::Pet_ID, -1);
+    } else if (hasModel(ItemIDCustom::Pet1, pet)) {
+        GameDataManager::setVal(G_DataType::Pet_ID, pet - static_cast<int>(ItemIDCustom::Pet1));
+        if (std::shared_ptr<PetAttribute> attribute = pets->getPetAttributeByItemID(pet))
+            reborn = GameHelper::getRebornCount(*attribute);
+    } else {
+        pets->setOnBoatPetId(-1);
+        tip("宠物未下载，请重新召唤");
+        GameDataManager::setVal(G_DataType::Pet_ID, -1);
+    }
+    GameDataManager::setVal(G_DataType::Skin_Index, 2, reborn);
+}
+}  // namespace
+
+void DataController::describe(Type<DataController>& type) {
+    type.field("uiCamera", &DataController::uiCamera);
+    type.field("defaultRandomSkinRate", &DataController::defaultRandomSkinRate);
+    type.field("defaultRandomPackageRateInMain", &DataController::defaultRandomPackageRateInMain);
+    type.order(-50);
+}
+RIPPLE_TYPE(DataController);
+
+void DataController::onCreated() {
+    instance = this;
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                     OnGameEvent(this, &DataController::OnItmeAdded));
+    if (!object().parent()) object().keepAcrossLoads();
+    if (PlayerUtils::GetInt(kVersionKey, 0) != CurVerCode) PlayerUtils::Save(kVersionKey, CurVerCode);
+    // One finger plays; the desktop's pointer is one finger already.
+}
+
+void DataController::onDestroyed() {
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                        OnGameEvent(this, &DataController::OnItmeAdded));
+    if (instance == this) instance = nullptr;
+}
+
+void DataController::onStart() {
+    // The meta game's managers, in the order each relies on the ones before.
+    GameDataManager::Initialize();
+    pending("AdditionManager::init");
+    // The pet screens' callbacks come with the pet screens; until then the module's own.
+    if (PetManager* pets = PetManager::SharedPetManager()) pets->Initialize(nullptr);
+    SkillConfigManager::Initialize();
+    pending("PropPageManager::Init");
+    RoleManager::instance().Initialize();
+    pending("EquipmentManage::loadEquipmentAttrs");
+    RiderManager::Initialize();
+    pending("BackpackManager::instance");
+    pending("CompanionManager::instance");
+    if (ModelLevelManager* levels = ModelLevelManager::instance()) levels->Initialize();
+    ModelLevelUIController::setModelLevelImpl(std::make_shared<LevelModelInterface>());
+    pending("VIPManager::Init");
+    pending("PushManager::Initialize");
+    LevelGiftManager::Initialize();
+    pending("PrivilegeManage::Initialize");
+    TaskCardsManager::intance().Initialize();
+    pending("CallsManager::Initialize");
+    pending("SpeakSystem::Initialize");
+    pending("PackageManager::init1");
+    pending("BossSystem::initLog");
+    pending("ShipManager::UseLastCoins");
+    RewardTimeManager::initDebug();
+    ModelLevelRewardManage::instance().initLog();
+    initItemCount();
+    initPoorUI();
+}
+
+int DataController::ScoreHighestHistory() { return SaveStore::current().getInt(kBestKey, 0); }
+
+void DataController::SetScoreHighestHistory(int score) { SaveStore::current().setInt(kBestKey, score); }
+
+int DataController::ScoreAddRate() { return SaveStore::current().getInt(kScoreRateKey, 0); }
+
+void DataController::SetScoreAddRate(int rate) { SaveStore::current().setInt(kScoreRateKey, rate); }
+
+void DataController::initItemCount() {
+    ItemManager* inventory = items();
+    if (!inventory) return;
+    if (countOf(kFirstShip) < 1) inventory->AddItem(kFirstShip, 1);
+    if (countOf(kFirstRole) >= 1) return;
+    inventory->AddItem(kFirstRole, 1);
+    if (inventory->GetItem(kFirstRole).Level() <= 1) inventory->UpgradeItemTo(kFirstRole, 1);
+    inventory->AddItem(ItemID::Coin, kStartCoins);
+    inventory->AddItem(ItemID::Diamond, kStartDiamonds);
+}
+
+void DataController::initPoorUI() {
+    UIManager* panels = UIManager::instance.get();
+    if (!panels) return;
+    GameHelper::addPoor(*panels, "UI", {});
+    GameHelper::addPoor(*panels, "GAME", {});
+    GameHelper::addPoorDontClear(*panels, {});
+}
+
+void DataController::SaveGameData() {
+    std::shared_ptr<RoleAttr> role = RoleManager::instance().curRoleAttr();
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (facade) {
+        facade->isTestPet = false;
+        facade->disCheck = 1;
+        facade->isPre1000 = true;
+    }
+    saveLoadoutPet();
+    // A rider whose model is missing is taken off; the run sets the rider itself.
+    RiderManager& riders = RiderManager::instance();
+    if (riders.curRiderId() >= 1 && !hasModel(ItemIDCustom::Rider_Start, riders.curRiderId())) {
+        riders.setCurRiderId(-1);
+        tip("坐骑未下载，请重新召唤");
+    }
+    const int roleItem = role ? role->rowItemId() : kFirstRole;
+    GameDataManager::setVal(G_DataType::Role_Id, roleItem - kFirstRole);
+    if (role) {
+        GameDataManager::setVal(G_DataType::Health_Max, role->getBlood(GameHelper::getLevel(*role) - 1));
+        GameDataManager::setVal(G_DataType::Skin_Index, 0, role->wornSkin());
+    }
+    pending("EquipmentManage::m_curEquipmentItemID");
+    GameDataManager::setVal(G_DataType::Skin_Index, 1, 0);
+    GameDataManager::setVal(G_DataType::Weapon_Id, countOf(kPassedLevels) >= kWeaponFromLevels ? 0 : -1);
+    pending("BackpackManager::getCurBackpackItemID");
+    GameDataManager::setVal(G_DataType::背包, -1);
+    GameDataManager::setVal(G_DataType::参赛NPC, 0, kCompanionPlaces);
+    pending("CompanionManager::getCurrentItemIDs");
+    for (int place = 0; place < kCompanionPlaces; ++place)
+        GameDataManager::setVal(G_DataType::参赛NPC, place + 1, -1);
+    pending("ShipManager::getCurrentShip");
+    if (facade) facade->SelectRole(roleItem);
+}
+
+void DataController::OnItmeAdded(const EventSender&, GameEvent& evt) {
+    UIManager* panels = UIManager::instance.get();
+    if (!panels || !GameHelper::isPoorState(*panels, "UI")) return;
+    auto* change = dynamic_cast<ItemCountChangeEvent*>(&evt);
+    ItemManager* inventory = items();
+    if (!change || !inventory) return;
+    const Item* item = inventory->find(change->itemId);
+    if (!item) return;
+    if (item->tag == "pet")
+        pending("PetManager::m_OnBoatPetId");
+    else if (item->tag == "rider")
+        pending("RiderManager::curRiderId");
+    else if (item->tag == "equipment") {
+        pending("EquipmentManage::m_curEquipmentItemID");
+        GameDataManager::setVal(G_DataType::Weapon_Id, item->itemId - 850);
+    } else if (item->tag == "backpack") {
+        pending("BackpackManager::ICurrentID");
+        GameDataManager::setVal(G_DataType::背包, item->itemId - 500);
+    }
+}
+
+std::string DataController::GetAnnotateText(const PayConfigItem* payItem, bool) {
+    if (!payItem) return {};
+    std::string text;
+    if (payItem->priceInCoin > 0)
+        text = fmt::format("{}金币", payItem->priceInCoin);
+    else if (payItem->priceInDiamond >= 1)
+        text = fmt::format("{}钻石", payItem->priceInDiamond);
+    if (payItem->priceInMoney > 0) {
+        if (!text.empty()) text += "或";
+        text += fmt::format("{}元", payItem->priceInMoney);
+    }
+    return text.empty() ? text : "花费" + text;
+}
+
+ItemData DataController::GetItemData(const std::string& data) {
+    return ItemData::parse(data).value_or(ItemData());
+}
+
+glm::vec3 DataController::GetUIPostionFromWorld(glm::vec3 worldPos) const {
+    Camera* camera = uiCamera.get();
+    if (!camera) return glm::vec3(0);
+    glm::vec3 screen = camera->worldToScreenPoint(worldPos);
+    screen.z = 0;
+    return screen;
+}
+
+SceneObject& DataController::InitializeObj(const SceneObject& obj) { return clone(obj); }
+
+void DataController::initGameData() {
+    pending("GameRunBossUI::s_bossCount");
+    pending("GameFishContinueUI::s_time");
+    pending("GameRunEquipmentUI::s_isShowStrenthID");
+    // A run entered from anywhere starts at the first resurrection price.
+    ReliveNum = 0;
+}
+
+void DataController::OnConfirmBuyBulletResult(bool result) {
+    if (!result)
+        if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
+}
+
+void DataController::OnBuyPropResult(bool, int, int) {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
+}
+
+int DataController::GetCountryInvitation() {
+    ItemManager* inventory = items();
+    const Item* second = inventory ? inventory->find(kSecondCoupon) : nullptr;
+    return second && second->tag == "invitation" ? kSecondCoupon : kFirstCoupon;
+}
+
+int DataController::GetCountryInvitationCount(int i) {
+    const int index = i - kFirstCoupon;
+    if (index < 0 || index >= static_cast<int>(std::size(kCouponCounts))) return 0;
+    return kCouponCounts[index];
+}
+
+Item DataController::GetCardVipReward() {
+    return ItemManager::CloneItem(static_cast<int>(ItemID::Coin), kCardVipCoins);
+}
+
+int DataController::GetRandomRoleRate(int defaultVal) {
+    return countOf(kPassedLevels) < kRandomRoleFromLevels ? 0 : defaultVal;
+}

@@ -1,0 +1,149 @@
+// The screens' one door to the run: holds the installed screen-to-game
+// contract and forwards to it, loads the menu, level and endless scenes behind
+// the loading panel, prices a resurrection, keeps the mute flag and passes the
+// run's display requests on to the run display. Lives on an object of the
+// first scene that is kept across loads, so its loading routines outlive the
+// scene they start in.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
+
+template <class T>
+class Type;
+class UIInterface;
+enum class ItemID : int;
+
+class KqUIInterface : public Component {
+public:
+    static void describe(Type<KqUIInterface>& type);
+    static inline Ref<KqUIInterface> instance;
+
+    /// Kinds of the last scene load.
+    static constexpr int kLoadMenu = 1, kLoadEndless = 2, kLoadLevel = 3;
+    /// Scenes by build index.
+    static constexpr int kMenuScene = 1, kEndlessScene = 2, kLevelScene = 3, kBossLevelScene = 4;
+    static constexpr const char* kLoadingPanel = "GetLoadingPanel_new";
+
+    // Loadout flags set before a run.
+    bool isTestPet = false;
+    int SelectRoleId = 0;  ///< Role item id chosen for the run.
+    int loadScene = kLoadMenu;
+    int acquiredToyCardDistance = -1;
+    int disCheck = 1;
+    bool isPre1000 = true;
+
+    // ---- the contract
+    /// Never null after creation: the stub until the run installs its own.
+    UIInterface& inf() const { return *mInf; }
+    void SetUIInterface(std::shared_ptr<UIInterface> implementation);
+    bool IsGameRunState();
+    bool PauseGame();
+    void ResumeGame();
+    void ReverseGameState();
+    void SaveGameStateAndPause();
+    /// A payment request pauses a running run.
+    static void OnPayEvent(bool isReq);
+    void PlayerResurrection();
+    void PayPlayerResurrection(bool force);
+    int GetPlayerSingleRoundCurrencyWithoutEncode(ItemID type);
+    /// Doubled while the run's double coins are on.
+    void AddPlayerSingleRoundCurrency(ItemID type, int num);
+    /// 0..1: the menu load's progress, else the run's asset loading.
+    float GetLevelLoadProgress();
+
+    // ---- run values
+    int GetPlayerSingleRoundCurrency(ItemID type);
+    int GetPlayerSingleRoundCurrencyWithAdd(ItemID type);
+    int GetPlayerSingleRoundCurrencyAdd(ItemID type);
+    int GetPlayerRunScore();
+    int GetPlayerRunScoreWithAdd();
+    int GetPlayerRunScoreAdd();
+    /// "hh:mm:ss" of the whole seconds run.
+    static std::string GetPlayerRunTime();
+    int GetPlayerDebris();
+    int GetSkillCake();
+    int GetItemTotalCount();
+    int GetTopDepth();
+
+    // ---- scene loading
+    void GotoGameScene();
+    void GoToLevelModelScene();
+    /// The level entry: loadout, loading panel for at least 2 real seconds, scene 3 (4 for level type 10).
+    Routine LoadLevelModelScene();
+    /// 0 the hub, 1 the building page, 2 the activity page, other values nothing.
+    void GotoMenuScene(int menu_map_activity);
+
+    // ---- resurrection price, in diamonds
+    bool CanFreeResurrect();
+    bool isFirstFreeResurrect();
+    int getResurrectCost();
+
+    // ---- mute flag ("IsMute", 1 muted)
+    bool IsMute();
+    void SetMute(bool mute);
+
+    // ---- run display requests; dropped without a display
+    void OnPlayerHurt(int health);
+    void SetEnemyPosition(glm::vec3 enemyPosition, int distance);
+    void SetEnemyPosition(int distance);
+    void SetIsShowEnemy(bool isShow);
+    /// The world point as a point of the 720 x 1280 canvas centred on 0.
+    static glm::vec3 canvasPointOf(glm::vec2 screenPoint, glm::vec2 screenSize);
+    void CreateClickItem(glm::vec3 createPosition, int id, float lifeTime);
+    void TapClickItem(int id);
+    void ShowBlankView(float time);
+    void ShowBlackView(float time);
+    void ShowWaterView(float time);
+    void HidePropInGameRun();
+    void ShowTrail(glm::vec3 position, int trailId);
+    void SetPropInfo(const std::string& spriteName);
+    void UsePrivilege();
+    void UpdateSkillCD(float cur, float max);
+    glm::vec3 GetEnemyPosition() { return glm::vec3(0); }
+    bool ShowTipUI(bool IsWin);
+
+    // ---- roles; ids below 100 are taken as item id + 100
+    static int roleItemId(int roleId);
+    void UnlockRole(int roleId, bool sendLog);
+    bool IsRoleUnlock(int roleId);
+    /// At least 1.
+    int GetRoleLevel(int roleId);
+    int GetPlayerMaxHealth(int roleId) { return GetRoleLevel(roleId); }
+    int GetRoleMaxLevel() { return kRoleMaxLevel; }
+    int GetRolesNum() { return kRoleCount; }
+    void UpgradeRole(int roleId);
+    void UpgradeMax(int roleId);
+    /// True outside the menu scene.
+    bool IsPendra();
+    bool IsAllRoleUnlock();
+    bool IsAllRoleUpgradeToMax();
+    void SelectRole(int roleId) { SelectRoleId = roleId; }
+    int GetSelectedRoleId() const { return SelectRoleId; }
+    void PayUnlockRole(int, bool) {}
+    void OnPayResult(int, int, int, bool) {}
+
+    // ---- choice animations
+    void PlayPlayerAni();
+    void PlayPetAnim(int petId);
+    Routine PlayNeedPetAnim();
+    void ShowTestPetPanl();
+
+private:
+    static constexpr int kRoleMaxLevel = 5, kRoleCount = 5;
+    void onCreated() override;
+    void onDestroyed() override;
+    Routine loadMenu(int menuMapActivity);
+    Routine loadEndless();
+    Routine playPlayerAni();
+    Routine playPetAnim(int petId);
+    void showLoadingPanel();
+
+    std::shared_ptr<UIInterface> mInf;
+    SceneLoad async;
+};

@@ -1,0 +1,49 @@
+// The title screen: the role and the logo appear one after the other, then the
+// start button, which opens the hub. Also the music switch, and the back key
+// leaves the game.
+#pragma once
+
+#include "engine/scene/component.h"
+
+template <class T>
+class Type;
+class Animator;
+class Text;
+
+class SelectModelUI : public Component {
+public:
+    static void describe(Type<SelectModelUI>& type);
+    static constexpr const char* c_name = "SelectModelUI";
+    static inline Ref<SelectModelUI> s_instance;
+
+    Ref<Text> labPlayerID;            ///< emptied whenever shown; may be empty
+    Ref<SceneObject> m_obejctEffect;  ///< the screen effect; may be empty
+    Ref<SceneObject> roleShow;        ///< the role's own stage; empty where the home shows the role
+    Ref<Animator> roleShowAni;        ///< may be empty
+    float delayLogoShow = 0.4f;       ///< real seconds before the logo
+    Ref<SceneObject> logoShowAni;
+    float delayStartShow = 0.5f;  ///< real seconds after the logo before the start button
+    Ref<SceneObject> m_btnStart;
+    Ref<SceneObject> m_btnExit;  ///< hidden when created; may be empty
+    bool beAppear = false;
+
+    /// Opens the title; `beAppear` plays the appearance sequence.
+    static void Show(bool beAppear);
+    static void ShowEffect(bool isShow);
+    void OnClickStart();
+    void StartGame();
+    void OnClickMusic();
+    void OnClickToOption();
+    void OnClickToSevenDay();
+    void onClickWheels();
+    /// The back key: asks the host to leave the game.
+    void OnClose();
+
+private:
+    void onCreated() override;
+    void onDestroyed() override;
+    void onEnabled() override;
+    void InitAni();
+    Routine appear();
+    static void playMenuMusic();
+};

@@ -1,0 +1,16 @@
+#include "ui/front/ui_help.h"
+
+#include "engine/data/type.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper.h"
+
+void UIHelp::describe(Type<UIHelp>& type) { type.method("OnClose", &UIHelp::OnClose); }
+RIPPLE_TYPE(UIHelp);
+
+void UIHelp::Show() {
+    if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, PanelName, 0);
+}
+
+void UIHelp::OnClose() {
+    if (UIManager* panels = UIManager::instance.get()) GameHelper::HidePanelPoor(*panels, PanelName, false);
+}

@@ -1,0 +1,105 @@
+// The hub: the screen after the title and after every run. It stands over the
+// player's home with the current role in it, shows the best score and the
+// score bonus, pages through the homes and opens the meta pages; its start
+// button leads through the run-entry panel into a run. Buttons of pages that
+// are not in the game stay hidden.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+#include "foundation/callbacks.h"
+#include "foundation/game_event_dispatcher.h"
+
+template <class T>
+class Type;
+class Text;
+class UIPositionPoint;
+
+class SelectScreenPanel : public Component {
+public:
+    static void describe(Type<SelectScreenPanel>& type);
+    static constexpr const char* c_name = "SelectScreenPanel_new";
+    static inline Ref<SelectScreenPanel> instance;
+
+    /// Position of the shown home in the home list, from 1.
+    int m_screenIndex = 1;
+    int m_roleItemID = 0;
+    /// 0 none, 1 next (the role runs in to the right), 2 previous.
+    int changeSceneType = 0;
+    Ref<Text> hightScoreText;
+    Ref<SceneObject> lockShow;            ///< may be empty
+    Ref<Text> unLockTip;                  ///< may be empty
+    Ref<UIPositionPoint> m_postionPoint;  ///< may be empty
+    Ref<SceneObject> btnRole;
+    Ref<Text> scoreAddLabel;  ///< the score bonus, percent
+    Ref<SceneObject> leftBtn, rightBtn;
+    Ref<SceneObject> btnVIP, btnBuild, btnTreasureBox, btnSeaReport, taskTip, btnVideo, videoByCoins,
+        videoByDiamonds, freeVideoTip, btnMoreGame, btnMoreAD, btnOnlineReward, luckyTip, treasureTip;
+    /// Buttons of pages that are not in the game yet; kept hidden.
+    std::vector<Ref<SceneObject>> unbuiltPages;
+    float delaySpecialInterval = 5;  ///< real seconds between special idles
+    float roleTipAppearInter = 8;    ///< seconds on top before a neighbouring role peeks in
+    float roleTipShowTime = 3;       ///< seconds the role tip stays
+    float tipLeftOffestX = 60, tipRightOffestX = -60;
+
+    bool isShowUnlock = false;
+    bool canClick = false;  ///< the entrance has ended; buttons work
+    bool isLuxury = false;
+    bool beShowRoleTip = false;
+    float curTipDelayTime = 0;
+
+    /// `sceneId` 0 keeps the current home; `isShowUnlock` presents a newly unlocked one.
+    static void Show(int sceneId, bool isShowUnlock);
+    void init(bool isShowUnlock);
+    void Refresh(bool changeScene);
+    void RefreshUI();
+    void RepeatRefreshRoleModel(bool changeScene);
+    void RefreshNodes();
+    void RefreshRedTip();
+    /// The end of the entrance animation: at most one teaching, then the buttons work.
+    void EnterTweenEnd();
+    void CheckSeaReportTeach();
+    /// The back key: back to the title.
+    void OnClose();
+    void close(bool hideModel, bool backMenu);
+    void DoMoveDrag(glm::vec2 offestPos);
+    /// The number of homes; 1 until the home list is kept.
+    int sceneCount() const;
+
+    void OnClickStartGame();
+    void OnClickPreviousRole();
+    void OnClickNextRole();
+    void OnClickUnlock();
+    void OnClickToRole();
+    void OnClickToTreasureBox();
+    void OnClickToBuild();
+    void OnClickToTask();
+    void OnClickToLucky();
+    /// Asks, plays the hub's video and pays its coins or diamonds.
+    void OnClickToWatchVideo();
+    void OnFreeVideoWatched();
+    /// Shows the coin or the diamond marker of the next free video.
+    void RefreshVideoReward();
+    void OnClickToShop(int type);
+    void OnClickToOnlineReward();
+    void OnClickToSeaReport();
+
+private:
+    void onCreated() override;
+    void onDestroyed() override;
+    void onDisabled() override;
+    void onUpdate() override;
+    void onItemCount(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    /// Plays the click and answers whether a button may act now.
+    bool clickable(bool playClick = true);
+    void SetShowIdleSpecial(bool beStop);
+    Routine idleSpecial();
+    Routine unlockPresentation();
+    void UpdateRoleTip();
+    void offerGift();
+};

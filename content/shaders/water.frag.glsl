@@ -13,19 +13,27 @@ uniform vec4 _WaveOffset;
 uniform vec4 _Wake;
 out vec4 fragColor;
 
-// A cheap hash without sin (software drivers pay for every transcendental).
-float hash(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
+// Three cheap hashes of a cell at once, without sin (software drivers pay
+// for every transcendental and every instruction).
+vec3 hash3(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
+    q += dot(q, q.yxz + 33.33);
+    return fract((q.xxy + q.yzz) * q.zyx);
+}
+
+// A sine wave of period 2π shaped by a parabola: the bank foam's wobble
+// needs the shape, not the exact function.
+float wave(float x) {
+    float t = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;  // -1..1 over one period
+    return 4.0 * t * (1.0 - abs(t));
 }
 
 float glint(vec2 p) {
     vec2 cell = floor(p);
     vec2 f = fract(p) - 0.5;
-    vec2 jitter = vec2(hash(cell), hash(cell + 17.0)) - 0.5;
-    vec2 d = (f - jitter * 0.5) * vec2(1.0, 2.4);
-    float on = step(0.45, hash(cell + 5.0));
+    vec3 h = hash3(cell);
+    vec2 d = (f - (h.xy - 0.5) * 0.5) * vec2(1.0, 2.4);
+    float on = step(0.45, h.z);
     return on * smoothstep(0.16, 0.11, length(d));
 }
 
@@ -38,7 +46,7 @@ void main() {
     float g = glint(vWorld.xz * vec2(0.55, 0.22) + drift);
     g = max(g, 0.7 * glint(vWorld.xz * vec2(0.9, 0.4) + drift * 1.6 + 3.0));
     c = mix(c, _FoamColor.rgb * 0.9 + c * 0.1, g * 0.55);
-    float wobble = sin(vWorld.z * 0.35 + time * 1.7) * 0.025 + sin(vWorld.z * 1.1 - time * 2.3) * 0.012;
+    float wobble = wave(vWorld.z * 0.35 + time * 1.7) * 0.025 + wave(vWorld.z * 1.1 - time * 2.3) * 0.012;
     float foam = smoothstep(0.90, 0.94, across + wobble);
     float behind = _Wake.y - vWorld.z;
     if (_Wake.w > 0.0 && behind > 0.0) {

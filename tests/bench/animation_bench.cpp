@@ -2,6 +2,7 @@
 // bones each, off screen), and a screen's worth of tweens.
 #include <benchmark/benchmark.h>
 
+#include "built_content.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/pose_mixer.h"
@@ -14,6 +15,7 @@ namespace {
 
 void BM_RunnersAnimating(benchmark::State& state) {
     World world;
+    useBuiltContent();
     auto asset = ModelAsset::load("models/otter.glb");
     auto controller = AnimatorController::load("animation/player_normal.controller.json");
     for (int i = 0; i < state.range(0); ++i) {

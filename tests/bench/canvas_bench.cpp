@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "built_content.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_layout.h"
 #include "engine/data/templates.h"
@@ -13,14 +14,6 @@
 #include "engine/scene/world.h"
 
 namespace {
-
-void useBuiltContent() {
-    if (const char* root = std::getenv("RIPPLE_CONTENT")) {
-        content::setRoot(root);
-        return;
-    }
-    content::setRoot("build/release/content");
-}
 
 void BM_CanvasLayoutAndBatch(benchmark::State& state) {
     useBuiltContent();

@@ -43,9 +43,13 @@ void grid(MeshData& d, int cols, int rows) {
 }
 
 // An ellipsoid with a little noise, darker underneath (baked occlusion).
-MeshData blob(glm::vec3 radius, glm::vec3 color, int segments, int rings, float noise, float seed) {
+// `rings` span the whole height; a dome (`dome` true) keeps the upper half,
+// for shapes sunk into the ground, whose lower half no one sees.
+MeshData blob(glm::vec3 radius, glm::vec3 color, int segments, int rings, float noise, float seed,
+              bool dome = false) {
     MeshData d;
-    for (int i = 0; i <= rings; ++i)
+    const int kept = dome ? rings / 2 : rings;
+    for (int i = 0; i <= kept; ++i)
         for (int j = 0; j <= segments; ++j) {
             float phi = float(M_PI) * i / rings, theta = 2 * float(M_PI) * (j % segments) / segments;
             glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
@@ -54,7 +58,7 @@ MeshData blob(glm::vec3 radius, glm::vec3 color, int segments, int rings, float 
             float occlusion = 0.7f + 0.3f * glm::smoothstep(-1.0f, 0.6f, n.y);
             d.colors.push_back(rgb(color * occlusion * glm::vec3(0.97f, 0.95f, 1.0f)));
         }
-    grid(d, segments, rings);
+    grid(d, segments, kept);
     orient(d, [](glm::vec3 p) { return p; });
     return d;
 }
@@ -198,7 +202,9 @@ RunScene::RunScene(glm::ivec2 pixels) : pixels_(pixels) {
     const Material& shadow = material("Shadow", {0.2f, 0.16f, 0.4f, 0.45f});
 
     float half = kRiverWidth / 2;
-    add(keep(strip(-half, half, -10, kRiverLength, 12, 120, glm::vec3(1), [](float, float) { return 0.0f; })),
+    // The water's colours come from u in its shader and the bend from depth alone,
+    // so rows carry the curve and a few columns suffice.
+    add(keep(strip(-half, half, -10, kRiverLength, 4, 120, glm::vec3(1), [](float, float) { return 0.0f; })),
         *water_, glm::mat4(1));
     for (int s : {-1, 1}) {
         float x0 = s * half, x1 = s * (half + 4.5f);
@@ -212,9 +218,9 @@ RunScene::RunScene(glm::ivec2 pixels) : pixels_(pixels) {
                            return 0.55f + d * 0.08f + std::sin(z * 0.2f) * 0.3f * std::min(1.0f, d * 0.2f);
                        })),
             lit, glm::mat4(1));
-        for (int h = 0; h < 3; ++h)  // hills behind the banks
-            add(keep(blob({18, 12 + 4 * h, 22}, {0.36f, 0.72f, 0.3f}, 28, 14, 0.06f, float(h + s * 7))), lit,
-                at({s * (38 + 6 * h), -2, 60 + 70 * h}));
+        for (int h = 0; h < 3; ++h)  // hills behind the banks, sunk to their middles
+            add(keep(blob({18, 12 + 4 * h, 22}, {0.36f, 0.72f, 0.3f}, 28, 14, 0.06f, float(h + s * 7), true)),
+                lit, at({s * (38 + 6 * h), -2, 60 + 70 * h}));
     }
     for (int i = 0; i < 16; ++i) {  // palms, leaning over the water
         int s = i % 2 ? 1 : -1;
@@ -253,9 +259,10 @@ RunScene::RunScene(glm::ivec2 pixels) : pixels_(pixels) {
     for (int i = 0; i < 3; ++i)  // clouds
         add(keep(blob({9, 4, 5}, {1, 1, 1.05f}, 24, 12, 0.15f, float(i) * 3)),
             material("Unlit", glm::vec4(1)), at({-25 + i * 28.0f, 38 + i * 6.0f, 190}));
-    // The runner: a skinned body and head of about 5,000 triangles on a board, with its shadow.
-    MeshData body = blob({0.55f, 0.75f, 0.5f}, {0.55f, 0.35f, 0.2f}, 72, 36, 0.05f, 2);
-    MeshData head = blob({0.4f, 0.38f, 0.38f}, {0.55f, 0.35f, 0.2f}, 40, 20, 0.03f, 5);
+    // The runner: a skinned body and head of about 5,000 triangles (a role's budget) on a board, with its
+    // shadow.
+    MeshData body = blob({0.55f, 0.75f, 0.5f}, {0.55f, 0.35f, 0.2f}, 60, 30, 0.05f, 2);
+    MeshData head = blob({0.4f, 0.38f, 0.38f}, {0.55f, 0.35f, 0.2f}, 36, 18, 0.03f, 5);
     for (auto& p : body.positions) p += glm::vec3(0, 1.35f, 0);
     for (auto& p : head.positions) p += glm::vec3(0, 2.35f, 0.05f);
     body.skin.assign(body.positions.size(), BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});

@@ -1,26 +1,28 @@
 // Real input for scripts: taps, drags, swipes, tilt and keys go through the
 // same window events and translator as a player's mouse and keyboard.
+#include <string>
+
 #include <SDL2/SDL.h>
 
 #include "app/game_app.h"
 #include "driver.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/input_queue.h"
+#include "input_events.h"
 
-namespace {
+namespace drive_input {
 
-constexpr int kDragSteps = 6;  // a quick stroke: 0.12 s
-
-void pushMouse(Uint32 type, glm::vec2 pixels) {
+void pushMouse(Mouse what, glm::vec2 pixels) {
     SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
+    if (what == Mouse::Move) {
+        event.type = SDL_MOUSEMOTION;
         event.motion.x = static_cast<int>(pixels.x);
         event.motion.y = static_cast<int>(pixels.y);
         event.motion.state = SDL_BUTTON_LMASK;
     } else {
+        event.type = what == Mouse::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.state = what == Mouse::Down ? SDL_PRESSED : SDL_RELEASED;
         event.button.clicks = 1;
         event.button.x = static_cast<int>(pixels.x);
         event.button.y = static_cast<int>(pixels.y);
@@ -28,7 +30,7 @@ void pushMouse(Uint32 type, glm::vec2 pixels) {
     SDL_PushEvent(&event);
 }
 
-void pushKey(SDL_Keycode key, bool down) {
+void pushKey(int key, bool down) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -37,21 +39,40 @@ void pushKey(SDL_Keycode key, bool down) {
     SDL_PushEvent(&event);
 }
 
+glm::vec2 swipeOffset(const char* way) {
+    // A stroke a fifth of the screen long, as a finger makes it.
+    const std::string w = way;
+    if (w == "left") return {-150, 0};
+    if (w == "right") return {150, 0};
+    if (w == "up") return {0, 250};
+    if (w == "down") return {0, -250};
+    throw DriveError("swipe goes left, right, up or down");
+}
+
+}  // namespace drive_input
+
+namespace {
+
+using drive_input::Mouse;
+using drive_input::pushKey;
+using drive_input::pushMouse;
+constexpr int kDragSteps = drive_input::kStrokeMoves;
+
 void drag(Driver& driver, glm::vec2 from, glm::vec2 to) {
-    pushMouse(SDL_MOUSEBUTTONDOWN, from);
+    pushMouse(Mouse::Down, from);
     driver.step();
     for (int i = 1; i <= kDragSteps; ++i) {
-        pushMouse(SDL_MOUSEMOTION, from + (to - from) * (float(i) / kDragSteps));
+        pushMouse(Mouse::Move, from + (to - from) * (float(i) / kDragSteps));
         driver.step();
     }
-    pushMouse(SDL_MOUSEBUTTONUP, to);
+    pushMouse(Mouse::Up, to);
     driver.step();
 }
 
 void tapAt(Driver& driver, glm::vec2 pixels) {
-    pushMouse(SDL_MOUSEBUTTONDOWN, pixels);
+    pushMouse(Mouse::Down, pixels);
     driver.step();
-    pushMouse(SDL_MOUSEBUTTONUP, pixels);
+    pushMouse(Mouse::Up, pixels);
     driver.step();
 }
 
@@ -75,14 +96,8 @@ void registerInput() {
              d.toPixels({Driver::number(line, 3), Driver::number(line, 4)}));
     });
     Driver::addCommand("swipe", "swipe left|right|up|down", [](Driver& d, const ScriptLine& line) {
-        const std::string& way = Driver::word(line, 1);
-        // A stroke a fifth of the screen long across the middle, as a finger makes it.
-        glm::vec2 offset = way == "left"    ? glm::vec2(-150, 0)
-                           : way == "right" ? glm::vec2(150, 0)
-                           : way == "up"    ? glm::vec2(0, 250)
-                           : way == "down"  ? glm::vec2(0, -250)
-                                            : throw DriveError("swipe goes left, right, up or down");
-        drag(d, d.toPixels({0, -200}), d.toPixels(glm::vec2(0, -200) + offset));
+        glm::vec2 offset = drive_input::swipeOffset(Driver::word(line, 1).c_str());
+        drag(d, d.toPixels(drive_input::kSwipeStart), d.toPixels(drive_input::kSwipeStart + offset));
     });
     Driver::addCommand("tilt", "tilt X SECONDS", [](Driver& d, const ScriptLine& line) {
         float amount = static_cast<float>(std::clamp(Driver::number(line, 1), -1.0, 1.0));

@@ -148,6 +148,13 @@ std::vector<Driver::TappableSource>& Driver::tappableSources() {
     return sources;
 }
 
+std::vector<Driver::StatePart>& Driver::statePartList() {
+    static std::vector<StatePart> parts;
+    return parts;
+}
+
+void Driver::addStatePart(StatePart part) { statePartList().push_back(std::move(part)); }
+
 void Driver::addTappables(TappableSource source) { tappableSources().push_back(std::move(source)); }
 
 std::vector<Driver::Tappable> Driver::tappables() {

@@ -44,6 +44,11 @@ public:
     };
     using TappableSource = std::function<void(Driver&, std::vector<Tappable>&)>;
     static void addTappables(TappableSource source);
+    /// Text that `hash` takes in besides the scene tree: values a replay must
+    /// reproduce that live outside scene objects (run values, game values).
+    using StatePart = std::function<std::string(Driver&)>;
+    static void addStatePart(StatePart part);
+    static const std::vector<StatePart>& stateParts() { return statePartList(); }
     std::vector<Tappable> tappables();
     /// Where `tap NAME` presses: the object named so, or showing that caption.
     /// Throws when it is missing, hidden or covered.
@@ -84,6 +89,7 @@ private:
     static std::map<std::string, Entry>& commands();
     static std::map<std::string, Probe>& probes();
     static std::vector<TappableSource>& tappableSources();
+    static std::vector<StatePart>& statePartList();
 
     GameApp& game_;
     uint64_t random_;

@@ -5,8 +5,10 @@
 
 #include "app/game_app.h"
 #include "driver.h"
+#include "engine/animation/animator.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -41,6 +43,14 @@ void hashObject(StateHash& hash, const SceneObject& object) {
     for (const Component* component : object.components()) {
         hash.add(component->typeName());
         hash.addValue(component->enabled());
+        // Game logic reads animator states and particle lives, drawn or not.
+        if (const auto* animator = dynamic_cast<const Animator*>(component)) {
+            AnimatorStateInfo state = animator->currentState();
+            hash.add(state.name);
+            hash.addValue(state.normalizedTime);
+        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
+            hash.addValue(particles->particleCount());
+        }
     }
     for (const SceneObject* child : object.children()) hashObject(hash, *child);
 }
@@ -61,11 +71,12 @@ void registerEngineProbes() {
     Driver::addProbe("objects", [](Driver& d, const std::string&) -> std::optional<std::string> {
         return std::to_string(d.game().world().objectCount());
     });
-    Driver::addProbe("hash", [](Driver&, const std::string&) -> std::optional<std::string> {
+    Driver::addProbe("hash", [](Driver& d, const std::string&) -> std::optional<std::string> {
         StateHash hash;
         uint64_t steps = Time::steps();
         hash.addValue(steps);
         for (const SceneObject* root : SceneObject::roots()) hashObject(hash, *root);
+        for (const Driver::StatePart& part : Driver::stateParts()) hash.add(part(d));
         return fmt::format("{:016x}", hash.value());
     });
 }

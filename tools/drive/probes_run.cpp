@@ -1,4 +1,5 @@
-// What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`.
+// What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`,
+// `coins` (collected this run), `pieces` (road pieces laid and not yet recycled).
 #include <optional>
 #include <string>
 
@@ -7,12 +8,21 @@
 #include "driver.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
 #include "run/core/character.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/track/ground.h"
 
 namespace {
+
+int activeGrounds(const SceneObject& object) {
+    if (!object.activeSelf()) return 0;
+    int count = object.getComponent<Ground>() ? 1 : 0;
+    for (const SceneObject* child : object.children()) count += activeGrounds(*child);
+    return count;
+}
 
 const char* stateName(GameState state) {
     switch (state) {
@@ -35,6 +45,15 @@ const char* stateName(GameState state) {
 }
 
 void registerRunProbes() {
+    // The run's values and every game value belong to the state a replay reproduces.
+    Driver::addStatePart([](Driver&) {
+        std::string part =
+            fmt::format("{} {} {} {}", stateName(Master::gameState), DynamicData::RunDistance(),
+                        DynamicData::RunScore(), DynamicData::RunTime());
+        for (int slot = 0; slot < GameDataManager::kSlots; ++slot)
+            part += "|" + GameDataManager::getValstr(static_cast<G_DataType>(slot));
+        return part;
+    });
     Driver::addProbe("state", [](Driver&, const std::string&) -> std::optional<std::string> {
         return stateName(Master::gameState);
     });
@@ -56,6 +75,14 @@ void registerRunProbes() {
         Healthy* life = player->object().getComponentInChildren<Healthy>(Inactive::Include);
         if (!life) return std::nullopt;
         return std::to_string(life->HealthyValue());
+    });
+    Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));
+    });
+    Driver::addProbe("pieces", [](Driver&, const std::string&) -> std::optional<std::string> {
+        int count = 0;
+        for (const SceneObject* root : SceneObject::roots()) count += activeGrounds(*root);
+        return std::to_string(count);
     });
 }
 

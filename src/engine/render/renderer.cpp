@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <fmt/core.h>
+#include <meshoptimizer.h>
 #include <stb_image_write.h>
 
 #include "engine/render/draw_list.h"
@@ -31,6 +32,23 @@ enum Attribute : GLuint {
 };
 
 constexpr GLuint kFrameBinding = 0;
+
+// Far away, a mesh draws a simplified copy of its triangles (over the same
+// vertices) once the simplification moves no point by more than this many
+// pixels: the software driver pays for every triangle, seen or not.
+constexpr float kLodPixels = 1.0f;
+// Meshes with fewer triangles than this in a part keep that part whole.
+constexpr size_t kLodMinTriangles = 256;
+// Each level keeps about this share of the one before, at most this many levels.
+constexpr float kLodShare = 0.5f;
+constexpr int kLodLevels = 4;
+// The most a level may move a point, as a share of the mesh's size.
+constexpr float kLodMaxError = 0.08f;
+// Only things less deep than this share of their distance use simpler copies.
+constexpr float kLodDepthShare = 0.25f;
+// On a software driver the work drawn so far goes to its rasterizer threads
+// after this many draws (see drawPass).
+constexpr int kSoftwareFlushDraws = 20;
 constexpr size_t kStaticStride = sizeof(float) * 10 + 4;  // position, normal, uv0, uv1, colour
 constexpr size_t kSkinStride = 4 + sizeof(float) * 4;     // bone indices, weights
 
@@ -70,11 +88,20 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
+    /// A simplified copy of one part: its indices, after the mesh's own, and
+    /// how far it strays from the part at most, in the mesh's units.
+    struct Lod {
+        SubMesh range;
+        float error = 0;
+    };
+
     GLuint vao = 0;
     GLuint buffers[3] = {0, 0, 0};  // vertices, skin, indices
     uint64_t version = 0;
     bool skinned = false;
     GLsizeiptr vertexBytes = 0, indexBytes = 0;
+    /// Coarser levels of each part, finest first; empty for dynamic and skinned meshes.
+    std::vector<std::vector<Lod>> lods;
 
 private:
     std::shared_ptr<bool> alive_;
@@ -102,6 +129,8 @@ struct Renderer::Impl {
     ShaderLibrary shaders;
     RenderStats stats;
     bool instancing = true;
+    bool softwareDriver = false;  // Mesa's rasterizers on the CPU
+    int drawsUnflushed = 0;
     glm::ivec2 renderSize{0};
     // The smaller picture drawn when `renderSize` is below the target's.
     GLuint scaledFbo = 0, scaledBuffers[2] = {0, 0};
@@ -142,7 +171,8 @@ struct Record {
     const DrawItem* item;
     const Program* program;
     int queue;
-    float depth;  // view-space z of the item's origin
+    float depth;      // view-space z of the item's origin
+    SubMesh range{};  // the indices drawn: the part itself or a simplified copy
 };
 
 // Opaque draws group by what they share (so repeats become one instanced draw)
@@ -154,6 +184,7 @@ bool sameGroupKeyLess(const Record& a, const Record& b) {
     if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
     if (a.item->subMesh != b.item->subMesh) return a.item->subMesh < b.item->subMesh;
     if (a.item->boneCount != b.item->boneCount) return a.item->boneCount < b.item->boneCount;
+    if (a.range.firstIndex != b.range.firstIndex) return a.range.firstIndex < b.range.firstIndex;
     return a.depth < b.depth;
 }
 
@@ -165,7 +196,38 @@ bool transparentBefore(const Record& a, const Record& b) {
 bool sameInstanceGroup(const Record& a, const Record& b) {
     return a.item->boneCount == 0 && b.item->boneCount == 0 && a.program == b.program &&
            a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
-           a.item->subMesh == b.item->subMesh;
+           a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex;
+}
+
+// Simplified copies of every part of a static mesh with enough triangles, each
+// level about half the one before; their indices go to `indices`, after the mesh's.
+std::vector<std::vector<GpuMesh::Lod>> buildLods(const Mesh& mesh, std::vector<uint32_t>& indices) {
+    const MeshData& d = mesh.data();
+    std::vector<std::vector<GpuMesh::Lod>> lods(mesh.subMeshCount());
+    if (d.positions.empty()) return lods;
+    const float scale = meshopt_simplifyScale(&d.positions[0].x, d.positions.size(), sizeof(glm::vec3));
+    std::vector<uint32_t> out;
+    for (uint32_t part = 0; part < mesh.subMeshCount(); ++part) {
+        SubMesh sm = mesh.subMesh(part);
+        if (sm.indexCount / 3 < kLodMinTriangles) continue;
+        const uint32_t* source = d.indices.data() + sm.firstIndex;
+        size_t count = sm.indexCount;
+        for (int level = 0; level < kLodLevels; ++level) {
+            size_t target = size_t(float(count) * kLodShare) / 3 * 3;
+            out.resize(count);
+            float error = 0;
+            size_t kept = meshopt_simplify(out.data(), source, count, &d.positions[0].x, d.positions.size(),
+                                           sizeof(glm::vec3), target, kLodMaxError, 0, &error);
+            // A level that saves little is not worth a draw of its own.
+            if (kept == 0 || kept > count * 9 / 10) break;
+            GpuMesh::Lod lod{{uint32_t(indices.size()), uint32_t(kept)}, error * scale};
+            indices.insert(indices.end(), out.begin(), out.begin() + long(kept));
+            lods[part].push_back(lod);
+            source = indices.data() + lod.range.firstIndex;
+            count = kept;
+        }
+    }
+    return lods;
 }
 
 // Sorts by group, then orders whole groups by their nearest member.
@@ -224,6 +286,10 @@ void identityModel() {
 }  // namespace
 
 Renderer::Impl::Impl() {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    softwareDriver = renderer.find("llvmpipe") != std::string_view::npos ||
+                     renderer.find("softpipe") != std::string_view::npos;
     glGenBuffers(1, &frameBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
@@ -347,11 +413,19 @@ GpuMesh& Renderer::Impl::upload(const Mesh& mesh) {
         glVertexAttrib4f(kWeights, 1, 0, 0, 0);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[2]);
-    GLsizeiptr indexBytes = GLsizeiptr(d.indices.size() * sizeof(uint32_t));
+    const std::vector<uint32_t>* indices = &d.indices;
+    std::vector<uint32_t> withLods;
+    g.lods.clear();
+    if (!mesh.dynamic && !g.skinned) {
+        withLods = d.indices;
+        g.lods = buildLods(mesh, withLods);
+        indices = &withLods;
+    }
+    GLsizeiptr indexBytes = GLsizeiptr(indices->size() * sizeof(uint32_t));
     if (mesh.dynamic && indexBytes == g.indexBytes)
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, d.indices.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indices->data());
     else
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, d.indices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices->data(), usage);
     g.indexBytes = indexBytes;
     glBindVertexArray(0);
     return g;
@@ -480,6 +554,36 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    // Pixels one unit covers at depth 1 (perspective) or anywhere (orthographic).
+    const float pixelsPerUnit = v.projection[1][1] * 0.5f * float(vp.w);
+    const bool orthographic = v.projection[3][3] != 0;
+    // The coarsest copy of the item's part that strays by at most kLodPixels on
+    // screen; `nearest` and `reach` are the depth of its bounds' nearest point and
+    // their radius, world units.
+    auto chooseLod = [&](const DrawItem& item, const GpuMesh& g, float nearest, float reach) {
+        SubMesh range = item.mesh->subMesh(item.subMesh);
+        if (item.boneCount > 0 || item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
+        float perUnit = pixelsPerUnit;
+        float straying = 0;  // world units every level strays besides its own error
+        if (!orthographic) {
+            // Something as deep as it is far (a road piece) keeps its triangles: far
+            // from the camera they would no longer follow the bend.
+            if (nearest <= 0 || reach > kLodDepthShare * nearest) return range;
+            perUnit /= nearest;
+            // The bend is quadratic in depth: a straight edge across the item's depth
+            // misses the bent surface by up to |offset| × reach² / distance².
+            const glm::vec2 offset(item.material->getVector("_Offset"));
+            const float distance = std::max(item.material->getFloat("_Distance", 100), 1e-3f);
+            straying = glm::length(offset) * reach * reach / (distance * distance);
+        }
+        const glm::mat3 m(item.model);
+        const float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+        for (const GpuMesh::Lod& lod : g.lods[item.subMesh]) {
+            if ((lod.error * scale + straying) * perUnit > kLodPixels) break;
+            range = lod.range;
+        }
+        return range;
+    };
     std::vector<Record> opaque, transparent;
     for (const auto& item : pass.items) {
         if (!item.mesh || !item.material || item.mesh->data().empty()) continue;
@@ -492,6 +596,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
         int queue = item.material->queue();
         bool clear = queue >= RenderQueue::Transparent;
         Record r{&item, &p, queue, clear ? centre.z : centre.z - reach};
+        r.range = chooseLod(item, upload(*item.mesh), centre.z - reach, reach);
         (clear ? transparent : opaque).push_back(r);
     }
     sortOpaque(opaque);
@@ -534,7 +639,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
                 }
                 glUniform4fv(p.bones, GLsizei(rows.size()), &rows[0].x);
             }
-            SubMesh sm = r.item->mesh->subMesh(r.item->subMesh);
+            SubMesh sm = r.range;
             GLsizei instances = GLsizei(end - i);
             const void* offset = reinterpret_cast<const void*>(size_t(sm.firstIndex) * 4);
             if (instances == 1)
@@ -543,6 +648,12 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
                 glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset,
                                         instances);
             stats.draws++;
+            // A software rasterizer starts on the tiles only when work is handed over:
+            // handing it over now and then lets its threads draw while this one goes on.
+            if (softwareDriver && ++drawsUnflushed >= kSoftwareFlushDraws) {
+                glFlush();
+                drawsUnflushed = 0;
+            }
             stats.triangles += sm.indexCount / 3 * uint32_t(instances);
             stats.instances += uint32_t(instances);
             matrixAt += size_t(instances);

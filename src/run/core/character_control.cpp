@@ -320,7 +320,15 @@ void CharacterControl::hitedOver() {
     if (CharacterController* collider = charCtrl.get()) collider->setEnabled(true);
 }
 
+void CharacterControl::onHitedByUFO(std::shared_ptr<BuffPropInfo>) {
+    if (!characterData.canHitBuyOtherCharacter()) return;
+    tempCurSpeed = currentSpeed_;
+    setCurrentSpeed(currentSpeed_ / 2);
+    isHeldByUFO = true;
+}
+
 void CharacterControl::onUFOBuffOver() {
+    isHeldByUFO = false;
     setCurrentSpeed(tempCurSpeed);
     if (isPlayer_) liftLowSpeed();
 }

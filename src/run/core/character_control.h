@@ -82,6 +82,8 @@ public:
     bool changeCharacterState = false;
     glm::vec3 characterStateMoveDirect{0};
     bool isDirKey = true;  ///< swipes reach the state
+    /// A rival's UFO holds this runner at half its target speed until `onUFOBuffOver`.
+    bool isHeldByUFO = false;
 
     // TrackRunner.
     float laneSpacing() const override { return roadWidth; }
@@ -124,6 +126,8 @@ public:
     // Buff props of the rival race.
     void onHited(float keepDuration, int propType);
     void hitedOver();
+    /// A rival's UFO: the target speed is saved and halved, unless the runner is protected.
+    void onHitedByUFO(std::shared_ptr<BuffPropInfo> info);
     void onUFOBuffOver();
     void SetBuffProp();
 

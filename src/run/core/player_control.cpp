@@ -175,14 +175,18 @@ float PlayerControl::runSpeedAt(float runTime) const {
     return std::min(newMaxSpeed, newStartSpeed + newAddSpeedPer10s * std::trunc(runTime / kSpeedStepSeconds));
 }
 
+bool PlayerControl::isSpeedHeld() const {
+    if (Master::gameState == GameState::LevelComplete || isHeldByUFO) return true;
+    // A tutorial waiting for its gesture slows the player to a stop itself.
+    TutorialManager* tutorial = TutorialManager::instance.get();
+    return tutorial && tutorial->isWaiting();
+}
+
 void PlayerControl::UpdateRunSpeed() {
     const float runSpeed = runSpeedAt(DynamicData::RunTime());
     if (Character* c = character.get()) c->GlobleRunSpeed = runSpeed;
-    // The level end slows and stops the player itself; the ramp must not undo it.
-    if (Master::gameState == GameState::LevelComplete) return;
-    // Nor must it undo a tutorial's slow-down while the hint waits.
-    if (TutorialManager* tutorial = TutorialManager::instance.get(); tutorial && tutorial->isWaiting())
-        return;
+    // Whatever holds the speed (the level end, a UFO, a tutorial) must not be undone by the ramp.
+    if (isSpeedHeld()) return;
     SetMoveSpeed(runSpeed);
 }
 

@@ -80,6 +80,10 @@ public:
     void UpdatePlayerTrackInfo();
     void UpdateRunTime();
     void UpdateRunSpeed();
+    /// Whether something else holds the target speed, so that the speed rule and a
+    /// new road piece leave it alone: a UFO holding the player, a tutorial waiting
+    /// for a gesture, the level end slowing the player to a stop.
+    bool isSpeedHeld() const;
     void fixOutRoad();
     /// The run speed at `runTime` seconds.
     float runSpeedAt(float runTime) const;

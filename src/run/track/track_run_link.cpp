@@ -26,8 +26,8 @@ bool isLevelComplete() { return Master::gameState == GameState::LevelComplete; }
 bool hasPlayer() { return PlayerControl::Instance() != nullptr; }
 
 bool keepsSpeedOnNewPiece() {
-    // The level end slows and stops the player itself.
     if (Master::gameState == GameState::LevelComplete) return true;
+    if (PlayerControl* player = PlayerControl::Instance(); player && player->isSpeedHeld()) return true;
     pending("BossDataManager::IsBossAppear");
     return false;
 }

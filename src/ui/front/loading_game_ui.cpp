@@ -28,6 +28,12 @@ void LoadingGameUI::onStart() {
 
 Routine LoadingGameUI::load() {
     co_await seconds(delay);
+    // Someone went to another scene meanwhile (the scripted player does): the
+    // start-up has nothing left to open.
+    if (Scenes::current() != 0 || Scenes::loading().index() >= 0) {
+        destroy(object());
+        co_return;
+    }
     async = Scenes::load(KqUIInterface::kMenuScene);
     started_ = true;
     co_await async;

@@ -1,6 +1,7 @@
 // Draws small scenes offscreen and checks what must be where: order,
 // clipping, depth against panels, culling and counts. Colours are compared
 // loosely; no picture is compared pixel for pixel.
+#include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -240,6 +241,66 @@ TEST_F(RenderTest, RepeatedMeshesDrawAsOneInstancedDraw) {
     renderer->setInstancing(true);
     EXPECT_TRUE(close(image.at(100, 150), {1, 0.8f, 0.1f, 1}, 30) || close(image.at(100, 150), kBlack))
         << "coins or the gaps between them";
+}
+
+// A sphere of `rings` × 2·`rings` quads, clockwise from outside.
+Mesh sphere(float radius, int rings) {
+    MeshData d;
+    const int segments = rings * 2;
+    for (int i = 0; i <= rings; ++i)
+        for (int j = 0; j <= segments; ++j) {
+            float phi = float(M_PI) * i / rings, theta = 2 * float(M_PI) * j / segments;
+            glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            d.positions.push_back(n * radius);
+            d.normals.push_back(n);
+        }
+    for (int i = 0; i < rings; ++i)
+        for (int j = 0; j < segments; ++j) {
+            uint32_t a = uint32_t(i * (segments + 1) + j), b = a + 1, c = a + uint32_t(segments + 1),
+                     e = c + 1;
+            d.indices.insert(d.indices.end(), {a, c, e, e, b, a});
+        }
+    for (size_t i = 0; i < d.indices.size(); i += 3) {
+        glm::vec3 a = d.positions[d.indices[i]], b = d.positions[d.indices[i + 1]],
+                  c = d.positions[d.indices[i + 2]];
+        if (glm::dot(glm::cross(b - a, c - a), a) < 0) std::swap(d.indices[i + 1], d.indices[i + 2]);
+    }
+    return Mesh(std::move(d));
+}
+
+TEST_F(RenderTest, FarMeshesDrawFewerTrianglesAndLongOnesKeepTheirs) {
+    Mesh ball = sphere(2, 24);  // 2,304 triangles
+    const uint32_t full = uint32_t(ball.data().triangleCount());
+    Material red = unlit(kRed);
+    auto trianglesAt = [&](float depth, Image* image = nullptr) {
+        DrawList list;
+        list.add(list.addPass(sceneView()), ball, red, glm::translate(glm::mat4(1), {0, 0, depth}));
+        Image drawn = draw(list);
+        if (image) *image = drawn;
+        return renderer->stats().triangles;
+    };
+    EXPECT_EQ(trianglesAt(6), full);
+    Image far;
+    uint32_t atDistance = trianglesAt(120, &far);
+    EXPECT_LT(atDistance, full / 2);
+    EXPECT_COLOR(far, 100, 150, kRed) << "still there";
+
+    // A road-like strip reaching far ahead keeps every triangle, or it would stop following the bend.
+    MeshData strip;
+    for (int r = 0; r <= 200; ++r)
+        for (float x : {-2.0f, 2.0f}) strip.positions.push_back({x, -2, 10.0f + r});
+    for (uint32_t r = 0; r < 200; ++r) {
+        uint32_t a = r * 2;
+        strip.indices.insert(strip.indices.end(), {a, a + 2, a + 3, a + 3, a + 1, a});
+    }
+    Mesh road(std::move(strip));
+    Material bent = unlit(kGreen);
+    bent.setVector("_Offset", {-6, -7, 0, 0});
+    bent.setFloat("_Distance", 100);
+    DrawList list;
+    list.add(list.addPass(sceneView()), road, bent, glm::mat4(1));
+    draw(list);
+    EXPECT_EQ(renderer->stats().triangles, 400u);
 }
 
 TEST_F(RenderTest, WorldBendShiftsFarThingsAndCullingFollowsIt) {

@@ -12,6 +12,7 @@
 #include "run/core/running.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "run/track/track_run_link.h"
 #include "run_fixture.h"
 
 TEST_F(RunTest, SwipesChangeLaneAndTheEdgeLaneRefusesToGoFurther) {
@@ -114,6 +115,22 @@ TEST_F(RunTest, TheLevelEndKeepsItsOwnSpeed) {
     world.step();
     EXPECT_FLOAT_EQ(control->currentSpeed(), 4);
     EXPECT_FLOAT_EQ(character->GlobleRunSpeed, 25);
+}
+
+TEST_F(RunTest, AUFOHoldsTheSpeedAgainstTheRampAndNewPiecesUntilItLetsGo) {
+    world.step();
+    ASSERT_FLOAT_EQ(control->currentSpeed(), 25);
+    control->onHitedByUFO(nullptr);
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 12.5f);
+    play(0.5f);
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 12.5f);
+    EXPECT_FLOAT_EQ(character->GlobleRunSpeed, 25);  // still kept for when it lets go
+    EXPECT_TRUE(track_run::keepsSpeedOnNewPiece());
+
+    control->onUFOBuffOver();
+    EXPECT_FALSE(track_run::keepsSpeedOnNewPiece());
+    world.step();
+    EXPECT_FLOAT_EQ(control->currentSpeed(), 25);
 }
 
 TEST_F(RunTest, StopAndRestResumeAtTheSpeedSetMeanwhile) {

@@ -3,6 +3,7 @@
 // leaves a way through, with its rows far enough apart to react, even at
 // the top speed.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,33 @@ std::vector<std::string> levelPoolList(const char* field) {
     return out;
 }
 
+/// The pieces and schemes that level 1 lays: its specified entries and its libraries'
+/// "map_scheme_decoration_path" entries.
+std::set<std::pair<int, int>> levelSchemes() {
+    pugi::xml_document scene;
+    scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
+    pugi::xml_node sequence = scene.select_node("//Object[@name='Level1']/MapRandom").node();
+    std::set<std::pair<int, int>> out;
+    for (pugi::xpath_node entry :
+         sequence.select_nodes("mapContentArrList/Item/mapContents/Item[@type='指定']"))
+        out.emplace(entry.node().attribute("mapID").as_int(), entry.node().attribute("obstacleID").as_int());
+    for (pugi::xpath_node library : sequence.select_nodes("mapLib/Item")) {
+        std::string maps = std::string(library.node().attribute("maps").value()) + ",";
+        for (size_t start = 0, end; (end = maps.find(',', start)) != std::string::npos; start = end + 1) {
+            int map = 0, scheme = 0;
+            if (std::sscanf(maps.substr(start, end - start).c_str(), "%d_%d", &map, &scheme) == 2)
+                out.emplace(map, scheme);
+        }
+    }
+    return out;
+}
+
+std::set<int> levelMaps() {
+    std::set<int> maps;
+    for (auto [map, scheme] : levelSchemes()) maps.insert(map);
+    return maps;
+}
+
 /// Obstacles of one scheme in rows: neighbours closer than a row's width.
 std::vector<std::vector<Placement>> rowsOf(const ObstacleGroupData& scheme) {
     std::vector<Placement> all(scheme.obstacleInfoList->begin(), scheme.obstacleInfoList->end());
@@ -134,7 +162,7 @@ protected:
 TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
     const std::vector<std::string> names = levelPoolList("prefabNames");
     ASSERT_GE(names.size(), 5u) << "the coin slot is obstacle id 5";
-    for (int map = 1; map <= kPieces; ++map) {
+    for (int map : levelMaps()) {
         auto piece = readPiece(map);
         ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
         for (const auto& scheme : *piece->obstacles)
@@ -154,7 +182,7 @@ TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
 }
 
 TEST_F(PalmRiverTest, EveryPieceHasScenery) {
-    for (int map = 1; map <= kPieces; ++map) {
+    for (int map : levelMaps()) {
         auto piece = readPiece(map);
         ASSERT_TRUE(piece && piece->builds && !piece->builds->empty()) << "Road_1_" << map;
         std::set<std::string> names;
@@ -186,42 +214,52 @@ TEST_F(PalmRiverTest, EachCollectibleKindIsItsOwnTemplate) {
     }
 }
 
-TEST_F(PalmRiverTest, EverySchemeLeavesAWayThroughRowsThirtyApart) {
+TEST_F(PalmRiverTest, TwelvePiecesRunFromEasyToDense) {
+    EXPECT_GE(levelMaps().size(), size_t(kPieces)) << "level 1 lays at least twelve pieces";
     for (int map = 1; map <= kPieces; ++map) {
         auto piece = readPiece(map);
-        ASSERT_TRUE(piece && piece->obstacles);
+        ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
         ASSERT_EQ(piece->obstacles->size(), size_t(kSchemes)) << "Road_1_" << map;
         size_t previousCount = 0;
-        for (size_t s = 0; s < piece->obstacles->size(); ++s) {
-            const ObstacleGroupData& scheme = *(*piece->obstacles)[s];
-            ASSERT_TRUE(scheme.obstacleInfoList) << "Road_1_" << map << " scheme " << s + 1;
-            auto rows = rowsOf(scheme);
-            EXPECT_TRUE(passableAtTopSpeed(rows)) << "Road_1_" << map << " scheme " << s + 1;
-            for (size_t r = 0; r < rows.size(); ++r) {
-                const auto& row = rows[r];
-                const std::string where = "Road_1_" + std::to_string(map) + " scheme " +
-                                          std::to_string(s + 1) + " row " + std::to_string(r + 1);
-                ASSERT_LE(row.size(), size_t(kLanesPerRow)) << where;
-                bool passable =
-                    row.size() < size_t(kLanesPerRow) ||
-                    std::any_of(row.begin(), row.end(), [](const Placement& p) { return p->up || p->down; });
-                EXPECT_TRUE(passable) << where << ": three lanes shut";
-                if (r > 0) {
-                    EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(row)), kMinRowGap - 0.5f) << where;
-                }
-            }
-            EXPECT_GE(scheme.obstacleInfoList->size(), previousCount)
+        for (const auto& scheme : *piece->obstacles) {
+            ASSERT_TRUE(scheme->obstacleInfoList) << "Road_1_" << map;
+            EXPECT_GE(scheme->obstacleInfoList->size(), previousCount)
                 << "Road_1_" << map << ": easy to dense";
-            previousCount = scheme.obstacleInfoList->size();
-            ASSERT_TRUE(scheme.pickupGroups && !scheme.pickupGroups->empty()) << "coins trace the way";
-            for (const auto& coins : *scheme.pickupGroups)
-                for (glm::vec3 coin : *coins->position)
-                    for (const Placement& p : *scheme.obstacleInfoList) {
-                        if (p->up || p->down) continue;  // coins go over logs and under banners
-                        glm::vec2 apart(coin.x - p->localPosition.x, coin.z - p->localPosition.z);
-                        EXPECT_GT(glm::length(apart), kBlockRadius)
-                            << "Road_1_" << map << " scheme " << s + 1 << ": a coin inside a block";
-                    }
+            previousCount = scheme->obstacleInfoList->size();
         }
+    }
+}
+
+TEST_F(PalmRiverTest, EverySchemeTheLevelLaysLeavesAWayThrough) {
+    for (auto [map, s] : levelSchemes()) {
+        auto piece = readPiece(map);
+        ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
+        ASSERT_TRUE(s >= 1 && s <= int(piece->obstacles->size()))
+            << "Road_1_" << map << " has no scheme " << s;
+        const ObstacleGroupData& scheme = *(*piece->obstacles)[size_t(s - 1)];
+        const std::string name = "Road_1_" + std::to_string(map) + " scheme " + std::to_string(s);
+        ASSERT_TRUE(scheme.obstacleInfoList) << name;
+        auto rows = rowsOf(scheme);
+        EXPECT_TRUE(passableAtTopSpeed(rows)) << name;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const auto& row = rows[r];
+            const std::string where = name + " row " + std::to_string(r + 1);
+            ASSERT_LE(row.size(), size_t(kLanesPerRow)) << where;
+            bool passable =
+                row.size() < size_t(kLanesPerRow) ||
+                std::any_of(row.begin(), row.end(), [](const Placement& p) { return p->up || p->down; });
+            EXPECT_TRUE(passable) << where << ": three lanes shut";
+            if (r > 0) {
+                EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(row)), kMinRowGap - 0.5f) << where;
+            }
+        }
+        ASSERT_TRUE(scheme.pickupGroups && !scheme.pickupGroups->empty()) << "coins trace the way";
+        for (const auto& coins : *scheme.pickupGroups)
+            for (glm::vec3 coin : *coins->position)
+                for (const Placement& p : *scheme.obstacleInfoList) {
+                    if (p->up || p->down) continue;  // coins go over logs and under banners
+                    glm::vec2 apart(coin.x - p->localPosition.x, coin.z - p->localPosition.z);
+                    EXPECT_GT(glm::length(apart), kBlockRadius) << name << ": a coin inside a block";
+                }
     }
 }

@@ -1,0 +1,447 @@
+// The autopilot: a bot that plays the run as a player would. It looks at what
+// lies ahead in view (obstacles by their shape, coins), picks a move, and
+// makes it a quarter of a second later as a real swipe through the window's
+// events, or, where the road steers by tilt, as a tilt of the phone. It reads nothing a player cannot see: no
+// obstacle records, no contact results. `print ahead` shows what it sees.
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "app/game_app.h"
+#include "driver.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/platform/input_event.h"
+#include "engine/platform/input_queue.h"
+#include "engine/scene/scene_object.h"
+#include "input_events.h"
+#include "run/core/character.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/obstacles/pickup_spawn.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
+
+namespace {
+
+constexpr float kReactionTime = 0.25f;  ///< seconds from seeing to the finger moving
+constexpr float kSightRange = 70;       ///< units ahead the bot looks
+/// Seconds from the stroke's start until the game has the swipe.
+constexpr float kStrokeLatency = 0.08f;
+/// Heights above the road's surface that tell the shapes apart, units.
+constexpr float kLowTop = 1.2f, kHighBottom = 0.9f;
+/// Half the runner's width, units: an obstacle this close to a lane's centre is in it.
+constexpr float kRunnerHalfWidth = 0.5f;
+/// Seconds before contact a jump or roll is best begun.
+constexpr float kJumpLead = 0.3f, kRollLead = 0.3f;
+/// Seconds ahead within which a blocked lane must be left.
+constexpr float kDodgeHorizon = 1.0f;
+/// Coins further than this are not worth a lane change, units.
+constexpr float kCoinRange = 30;
+/// Tilt (-1 to 1) per lane between where the runner is and where it should be.
+constexpr float kTiltPerLane = 0.5f;
+
+enum class Shape { Low, High, Tall, Coin };
+
+/// One thing in view, in the runner's frame: along the road ahead, and by lane.
+struct Sighting {
+    float near = 0, far = 0;    ///< units ahead of the runner, front and back
+    float left = 0, right = 0;  ///< lateral extent, in lanes from the road's middle
+    float bottom = 0, top = 0;  ///< height above the road's surface, units
+    Shape shape = Shape::Tall;
+    bool inLane(int lane) const { return float(lane) >= left && float(lane) <= right; }
+};
+
+struct View {
+    std::vector<Sighting> things;
+    float lane = 0;    ///< where the runner is, in lanes from the middle
+    int target = 0;    ///< the lane it is in or heading for
+    float speed = 25;  ///< units a second
+    int minLane = -1, maxLane = 1;
+    bool jumping = false, rolling = false;
+    bool tilting = false;  ///< the road steers by tilt here, and swipes do nothing
+};
+
+/// Where a point lies against the road: across it, and above its surface.
+struct RoadPlace {
+    float across = 0;  ///< units right of the middle line
+    float above = 0;   ///< units above the middle line's height there
+};
+
+/// The road's middle line, from the pieces around the runner.
+struct RoadLine {
+    std::vector<glm::vec3> points;
+
+    /// `p` against the nearest stretch of the line; nothing when there is no line.
+    std::optional<RoadPlace> place(glm::vec3 p) const {
+        std::optional<RoadPlace> best;
+        float bestDistance = INFINITY;
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            glm::vec3 a = points[i], b = points[i + 1];
+            glm::vec3 along = b - a;
+            along.y = 0;
+            float length = glm::length(along);
+            if (length < 1e-4f) continue;
+            along /= length;
+            glm::vec3 d = p - a;
+            d.y = 0;
+            float t = std::clamp(glm::dot(d, along), 0.0f, length);
+            glm::vec3 closest = a + along * t;
+            float distance = glm::distance(glm::vec2(closest.x, closest.z), glm::vec2(p.x, p.z));
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), along);
+                float surface = glm::mix(a.y, b.y, t / length);
+                best = RoadPlace{glm::dot(glm::vec3(p.x, closest.y, p.z) - closest, right), p.y - surface};
+            }
+        }
+        return best;
+    }
+};
+
+RoadLine roadAround() {
+    RoadLine line;
+    GroundManager* manager = GroundManager::Instance();
+    Ground* here = manager ? manager->curGround.get() : nullptr;
+    if (!here) return line;
+    Ground* first = here->preGround ? here->preGround.get() : here;
+    int pieces = 0;
+    for (Ground* g = first; g && pieces < 4; g = g->nextGround.get(), ++pieces)
+        for (const Ref<SceneObject>& node : g->trackNode)
+            if (const SceneObject* n = node.get()) line.points.push_back(n->position());
+    return line;
+}
+
+/// An obstacle or coin near the runner and the box its shape fills in the world.
+struct Seen {
+    Aabb box;
+    bool coin = false;
+};
+
+/// The world box of a collider's shape, worked out from its fields and its object's
+/// pose: asking the physics would bring its colliders up to date, which the game's own
+/// step must do. Null for shapes the bot does not know.
+std::optional<Aabb> shapeBox(const Collider& collider) {
+    glm::vec3 half;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
+        half = box->size * 0.5f;
+    else if (const auto* ball = dynamic_cast<const SphereCollider*>(&collider))
+        half = glm::vec3(ball->radius);
+    else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider))
+        half = {capsule->radius, std::max(capsule->radius, capsule->height * 0.5f), capsule->radius};
+    else
+        return std::nullopt;
+    const SceneObject& object = collider.object();
+    Aabb world{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+    for (float x : {-half.x, half.x})
+        for (float y : {-half.y, half.y})
+            for (float z : {-half.z, half.z}) {
+                glm::vec3 corner = object.transformPoint(collider.center + glm::vec3(x, y, z));
+                world.min = glm::min(world.min, corner);
+                world.max = glm::max(world.max, corner);
+            }
+    return world;
+}
+
+/// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
+void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
+    if (!object.activeSelf()) return;
+    const bool obstacle = object.hasTag("Obstacle");
+    const bool coin = !obstacle && object.getComponent<PickupSpawn>();
+    if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5)
+        for (const Collider* collider : object.getComponents<Collider>())
+            if (collider->enabled())
+                if (std::optional<Aabb> box = shapeBox(*collider)) out.push_back({*box, coin});
+    for (const SceneObject* child : object.children()) gather(*child, eye, out);
+}
+
+std::optional<View> look() {
+    PlayerControl* player = PlayerControl::Instance();
+    Character* c = player ? player->character.get() : nullptr;
+    if (!c || !Master::IsGameRun()) return std::nullopt;
+    View view;
+    const glm::vec3 at = player->object().position();
+    // The way the runner faces; asking the controller would change what it answers the camera.
+    glm::vec3 forward = player->characterStateMoveDirect;
+    if (glm::length(forward) < 1e-4f) forward = player->object().forward();
+    forward.y = 0;
+    if (glm::length(forward) < 1e-4f) return std::nullopt;
+    forward = glm::normalize(forward);
+    const float spacing = player->roadWidth > 0 ? player->roadWidth : 3;
+    const RoadLine road = roadAround();
+    const std::optional<RoadPlace> here = road.place(at);
+    view.lane = here ? here->across / spacing : 0;
+    view.target = c->trackId;
+    view.minLane = c->minTrackIndex;
+    view.maxLane = c->maxTrackIndex;
+    view.speed = std::max(1.0f, player->GetCurrentSpeed());
+    view.jumping = c->isJump;
+    view.rolling = c->isRoll;
+    view.tilting = player->isBalanceShift;
+
+    std::vector<Seen> seen;
+    for (SceneObject* root : SceneObject::roots()) gather(*root, at, seen);
+    // Heights count from the road's surface, which the runner's feet show while it
+    // is on the ground; the middle line of the pieces may run above or below it.
+    static float surfaceBelowLine = 0;
+    if (here && !c->isJump && !c->isFall && !c->isFly) surfaceBelowLine = -here->above;
+    const float feet = here ? at.y - here->above - surfaceBelowLine : at.y;
+    for (const Seen& thing : seen) {
+        const Aabb& box = thing.box;
+        const std::optional<RoadPlace> there = road.place(box.center());
+        const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
+        const float bottom = box.min.y - surface, top = box.max.y - surface;
+        Shape shape = Shape::Coin;
+        if (!thing.coin)
+            shape = top <= kLowTop ? Shape::Low : bottom >= kHighBottom ? Shape::High : Shape::Tall;
+        Sighting s;
+        s.shape = shape;
+        s.bottom = bottom;
+        s.top = top;
+        s.near = INFINITY;
+        s.far = -INFINITY;
+        float lo = INFINITY, hi = -INFINITY;
+        // The box's four corners on the ground give its extent along and across the road.
+        for (float x : {box.min.x, box.max.x})
+            for (float z : {box.min.z, box.max.z}) {
+                glm::vec3 corner(x, at.y, z);
+                float ahead = glm::dot(corner - at, forward);
+                s.near = std::min(s.near, ahead);
+                s.far = std::max(s.far, ahead);
+                std::optional<RoadPlace> place = road.place(corner);
+                float across =
+                    place ? place->across : glm::dot(corner - at, glm::cross(glm::vec3(0, 1, 0), forward));
+                lo = std::min(lo, across);
+                hi = std::max(hi, across);
+            }
+        if (s.far < -1 || s.near > kSightRange) continue;
+        s.left = (lo - kRunnerHalfWidth) / spacing;
+        s.right = (hi + kRunnerHalfWidth) / spacing;
+        view.things.push_back(s);
+    }
+    std::sort(view.things.begin(), view.things.end(),
+              [](const Sighting& a, const Sighting& b) { return a.near < b.near; });
+    return view;
+}
+
+/// Units to the first thing in `lane` that only a lane change passes, or infinity.
+float clearAhead(const View& view, int lane, float from = -1) {
+    for (const Sighting& s : view.things)
+        if (s.shape == Shape::Tall && s.far >= from && s.inLane(lane)) return s.near;
+    return INFINITY;
+}
+
+/// The first obstacle of any shape in `lane` not yet passed.
+const Sighting* firstObstacle(const View& view, int lane) {
+    for (const Sighting& s : view.things)
+        if (s.shape != Shape::Coin && s.far >= -0.5f && s.inLane(lane)) return &s;
+    return nullptr;
+}
+
+/// A lane is safe to move into when nothing blocks it until `until` units ahead
+/// and nothing that needs a jump or roll comes before the bot could make one.
+bool safeLane(const View& view, int lane, float until) {
+    if (lane < view.minLane || lane > view.maxLane) return false;
+    if (clearAhead(view, lane) <= until) return false;
+    const Sighting* first = firstObstacle(view, lane);
+    return !first || first->near > view.speed * (kReactionTime + kStrokeLatency + 0.2f);
+}
+
+class Autopilot {
+public:
+    /// Lifts the finger and puts the phone level again when the bot lets go.
+    void release(Driver& driver) {
+        if (stroke_) drive_input::pushMouse(drive_input::Mouse::Up, stroke_->to);
+        stroke_.reset();
+        queued_.clear();
+        if (tilt_ != 0) driver.game().input().push({.kind = InputEventKind::Tilt, .tilt = 0});
+        tilt_ = 0;
+    }
+
+    /// Called before every step while on.
+    void tick(Driver& driver) {
+        ++step_;
+        if (stroke_) {
+            continueStroke(driver);
+            return;
+        }
+        if (!queued_.empty() && queued_.front().at <= step_) {
+            beginStroke(driver, queued_.front().way);
+            queued_.pop_front();
+            return;
+        }
+        std::optional<View> view = look();
+        steerByTilt(driver, view);
+        if (!queued_.empty() || !view || view->tilting) return;
+        if (const char* way = decide(*view)) queued_.push_back({step_ + reactionSteps(), way});
+    }
+
+private:
+    struct Move {
+        long at;
+        const char* way;
+    };
+    struct Stroke {
+        glm::vec2 from, to;
+        int moved = 0;
+    };
+
+    static long reactionSteps() { return std::lround(kReactionTime / Time::kStep); }
+
+    /// Where tilt steering holds the phone: toward the lane with the longest
+    /// clear stretch, decided a reaction time before the hand moves.
+    void steerByTilt(Driver& driver, const std::optional<View>& view) {
+        float wanted = 0;
+        if (view && view->tilting) {
+            int best = int(std::lround(view->lane));
+            for (int lane = view->minLane; lane <= view->maxLane; ++lane)
+                if (clearAhead(*view, lane) > clearAhead(*view, best) + 1) best = lane;
+            // Half a lane off gives a half tilt; rounded so that a steady hand sends nothing new.
+            wanted = std::round(std::clamp((float(best) - view->lane) * kTiltPerLane, -1.0f, 1.0f) * 10) / 10;
+        }
+        tilts_.push_back({step_ + reactionSteps(), wanted});
+        while (!tilts_.empty() && tilts_.front().at <= step_) {
+            if (tilts_.front().amount != tilt_) {
+                tilt_ = tilts_.front().amount;
+                driver.game().input().push({.kind = InputEventKind::Tilt, .tilt = tilt_});
+            }
+            tilts_.pop_front();
+        }
+    }
+
+    /// What to do about what is in view, once the reaction time has passed.
+    const char* decide(const View& view) {
+        const float lead = view.speed * (kReactionTime + kStrokeLatency);
+        const int lane = view.target;
+        const bool settled = std::abs(view.lane - float(lane)) < 0.25f;
+        const Sighting* first = firstObstacle(view, lane);
+        if (first && first->shape == Shape::Tall && first->near - lead < view.speed * kDodgeHorizon &&
+            settled) {
+            const float until = first->far + 2;
+            int best = 0;
+            float bestClear = -1;
+            for (int side : {-1, 1}) {
+                int other = lane + side;
+                if (!safeLane(view, other, until)) continue;
+                float clear = clearAhead(view, other);
+                if (clear > bestClear) best = side, bestClear = clear;
+            }
+            if (best) return best < 0 ? "left" : "right";
+            // Both neighbours are shut: cross two lanes if the middle is open right now.
+            for (int side : {-2, 2}) {
+                int other = lane + side, middle = lane + side / 2;
+                if (safeLane(view, other, until) && clearAhead(view, middle) > lead + 4)
+                    return side < 0 ? "left" : "right";
+            }
+        }
+        if (first && !view.jumping && !view.rolling) {
+            float contact = (first->near - lead) / view.speed;  // seconds after the swipe lands
+            Shape shape = first->shape;
+            // Nowhere to turn: go over or under whatever looks more open.
+            if (shape == Shape::Tall) shape = first->bottom > kLowTop - first->top ? Shape::High : Shape::Low;
+            if (shape == Shape::Low && contact <= kJumpLead) return "up";
+            if (shape == Shape::High && contact <= kRollLead) return "down";
+        }
+        if (settled && !view.jumping && (!first || first->near > view.speed * 1.5f)) return towardCoins(view);
+        return nullptr;
+    }
+
+    /// A step toward the nearest coins, when that lane is clear for a while.
+    static const char* towardCoins(const View& view) {
+        for (const Sighting& s : view.things) {
+            if (s.shape != Shape::Coin || s.near < 2 || s.near > kCoinRange) continue;
+            if (s.inLane(view.target)) return nullptr;
+            int lane = int(std::lround((s.left + s.right) * 0.5f));
+            int side = lane < view.target ? -1 : 1;
+            if (safeLane(view, view.target + side, view.speed * 2)) return side < 0 ? "left" : "right";
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    void beginStroke(Driver& driver, const char* way) {
+        Stroke s;
+        s.from = driver.toPixels(drive_input::kSwipeStart);
+        s.to = driver.toPixels(drive_input::kSwipeStart + drive_input::swipeOffset(way));
+        drive_input::pushMouse(drive_input::Mouse::Down, s.from);
+        stroke_ = s;
+    }
+
+    void continueStroke(Driver&) {
+        Stroke& s = *stroke_;
+        if (s.moved < drive_input::kStrokeMoves) {
+            ++s.moved;
+            drive_input::pushMouse(drive_input::Mouse::Move,
+                                   s.from + (s.to - s.from) * (float(s.moved) / drive_input::kStrokeMoves));
+            return;
+        }
+        drive_input::pushMouse(drive_input::Mouse::Up, s.to);
+        stroke_.reset();
+    }
+
+    struct Tilt {
+        long at;
+        float amount;
+    };
+
+    long step_ = 0;
+    std::deque<Move> queued_;
+    std::deque<Tilt> tilts_;
+    float tilt_ = 0;
+    std::optional<Stroke> stroke_;
+};
+
+const char* shapeName(Shape shape) {
+    switch (shape) {
+        case Shape::Low:
+            return "low";
+        case Shape::High:
+            return "high";
+        case Shape::Tall:
+            return "tall";
+        case Shape::Coin:
+            return "coin";
+    }
+    return "?";
+}
+
+void registerAutopilot() {
+    Driver::addCommand("autopilot", "autopilot on|off", [](Driver& d, const ScriptLine& line) {
+        const std::string& how = Driver::word(line, 1);
+        static std::shared_ptr<Autopilot> pilot;
+        if (how == "off") {
+            d.stopEveryStep("autopilot");
+            if (pilot) pilot->release(d);
+            pilot.reset();
+        } else if (how == "on") {
+            if (!pilot) pilot = std::make_shared<Autopilot>();
+            d.everyStep("autopilot", [&d] { pilot->tick(d); });
+        } else {
+            throw DriveError("autopilot takes on or off");
+        }
+    });
+    // What the autopilot sees, nearest first: "SHAPE@AHEAD:LANES^HEIGHTS", as in
+    // "low@12:-1.5..-0.5^0.0..0.7" (units ahead, lanes from the middle, units above the road).
+    Driver::addProbe("ahead", [](Driver&, const std::string&) -> std::optional<std::string> {
+        std::optional<View> view = look();
+        if (!view) return std::nullopt;
+        std::string out = fmt::format("lane {:.1f}", view->lane);
+        for (const Sighting& s : view->things)
+            out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}^{:.1f}..{:.1f}", shapeName(s.shape), s.near, s.left,
+                               s.right, s.bottom, s.top);
+        return out;
+    });
+}
+
+DriveRegistration registration(registerAutopilot);
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "ui/front/enter_game_controller.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
+#include "ui/teach/teach_manager.h"
 
 void EnterGamePanel::describe(Type<EnterGamePanel>& type) {
     type.field("bgAni", &EnterGamePanel::bgAni).required();
@@ -36,7 +37,7 @@ float EnterGamePanel::openingTime() const {
 void EnterGamePanel::onUpdate() {
     if (showGuanDao || openingTime() < kTunnelAt) return;
     showGuanDao = true;
-    pending("TeachManager::SetTeachFinger");
+    if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachFinger(nullptr, {}, {});
     if (UIManager* panels = UIManager::instance.get())
         GameHelper::HidePanelPoor(*panels, "SelectScreenPanel_new", false);
     pending("BuildSceneModelManager::Hide");

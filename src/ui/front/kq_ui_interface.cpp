@@ -26,6 +26,8 @@
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
+#include "ui/result/game_over_ui.h"
+#include "ui/result/game_result_panel.h"
 
 namespace {
 constexpr const char* kMuteKey = "IsMute";
@@ -85,7 +87,7 @@ void KqUIInterface::OnPayEvent(bool isReq) {
 
 void KqUIInterface::PlayerResurrection() {
     pending("PushUI::Hide");
-    pending("GameOverUI::Hide");
+    GameOverUI::Hide();
     mInf->Resurrection();
 }
 
@@ -194,7 +196,7 @@ Routine KqUIInterface::LoadLevelModelScene() {
         panels->HidePanel("GetRelivePanel_new", false);
     }
     if (EnterGameController* entry = EnterGameController::Instance.get()) entry->Hide();
-    pending("GameResultPanel::Hide");
+    GameResultPanel::Hide();
     pending("GameRunUI::Show");
     co_await seconds(kLevelSettle);
 }
@@ -220,9 +222,9 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
     co_await nextFrame();
     if (UIManager* panels = UIManager::instance.get()) {
         pending("GameRunUI::Hide");
-        pending("GameOverUI::Hide");
+        GameOverUI::Hide();
         GameHelper::HidePanelPoor(*panels, "TutorialPanel", false);
-        pending("GameResultPanel::Hide");
+        GameResultPanel::Hide();
     }
     switch (menuMapActivity) {
         case 0:

@@ -10,6 +10,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/result/game_option_panel.h"
 #include "ui/shop/iap_request.h"
 
 void SelectModelUI::describe(Type<SelectModelUI>& type) {
@@ -109,7 +110,7 @@ void SelectModelUI::OnClickMusic() {
 
 void SelectModelUI::OnClickToOption() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
-    pending("GameOptionPanel::Show");
+    GameOptionPanel::Show();
 }
 
 void SelectModelUI::OnClickToSevenDay() {

@@ -21,6 +21,7 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_tip_panel.h"
@@ -29,6 +30,8 @@
 #include "ui/shop/item_data.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/task_manager.h"
+#include "ui/teach/teach_manager.h"
+#include "ui/teach/teach_panel.h"
 
 namespace {
 constexpr double kUnlockPresentation = 1.5;        ///< real seconds before an unlocked home's tip
@@ -161,7 +164,11 @@ void SelectScreenPanel::init(bool showUnlock) {
     Refresh(false);
     if (Text* bonus = scoreAddLabel.get())
         bonus->setText(fmt::format("+{}%", DataController::ScoreAddRate()));
-    pending("TeachManager::GetTeachOver");
+    // Taught buttons stay hidden until their step is done.
+    if (SceneObject* box = btnTreasureBox.get()) box->setActive(TeachManager::isOver(TeachType::宝箱开启));
+    if (SceneObject* build = btnBuild.get()) build->setActive(TeachManager::isOver(TeachType::建造开启));
+    if (SceneObject* report = btnSeaReport.get())
+        report->setActive(TeachManager::isOver(TeachType::报告开启));
     for (const Ref<SceneObject>& page : unbuiltPages)
         if (SceneObject* button = page.get()) button->setActive(false);
     ControlManager* switches = ControlManager::Instance();
@@ -233,8 +240,14 @@ Routine SelectScreenPanel::idleSpecial() {
 }
 
 void SelectScreenPanel::EnterTweenEnd() {
-    pending("TeachManager::GetTeachOver");
-    CheckSeaReportTeach();
+    // At most one teaching starts as the hub settles.
+    if (TeachManager::isOver(TeachType::宝箱开启剧情) && !TeachManager::isOver(TeachType::宝箱开启))
+        TeachPanel::Show(TeachType::宝箱开启, btnTreasureBox.get(), nullptr);
+    else if (TeachManager::isOver(TeachType::角色属性开启) && !TeachManager::isOver(TeachType::角色属性剧情))
+        TeachPanel::Show(TeachType::角色属性剧情, nullptr,
+                         [] { TeachPanel::Show(TeachType::角色属性_角色, nullptr, nullptr); });
+    else
+        CheckSeaReportTeach();
     canClick = true;
     pending("RoleAudioManager::PlayRoleSelectAudio");
 }
@@ -331,18 +344,27 @@ void SelectScreenPanel::OnClickUnlock() {
 }
 
 void SelectScreenPanel::OnClickToRole() {
-    if (!clickable()) return;
+    if (!TeachManager::isOver(TeachType::角色属性剧情) || !clickable()) return;
+    TeachPanel::SetEndTeach(TeachType::角色属性_角色);
     pending("RolesAttributePanel::Show");
 }
 
 void SelectScreenPanel::OnClickToTreasureBox() {
     if (!clickable()) return;
+    TeachPanel::SetEndTeach(TeachType::宝箱开启);
+    TeachManager* teach = TeachManager::Instance.get();
+    if (teach && !teach->GetTeachOver(TeachType::普通宝箱打开) && !teach->HasRewardTreasureBox()) {
+        teach->SetHasRewardTreasureBox(true);
+        if (TreasureBoxManager* boxes = TreasureBoxManager::Instance())
+            boxes->AddBox(TreasureBoxManager::kNormalBoxId, 1);
+    }
     IAPRequest::SendActionLog("点击_主界面_宝箱");
     pending("TreasureBoxPanel::Show");
 }
 
 void SelectScreenPanel::OnClickToBuild() {
     if (!clickable()) return;
+    TeachPanel::SetEndTeach(TeachType::建造开启);
     pending("SceneBuildPanel::Show");
 }
 
@@ -382,7 +404,7 @@ void SelectScreenPanel::OnFreeVideoWatched() {
             IAPRequest::SendCoinConsume(reward.itemID == static_cast<int>(ItemID::Diamond), reward.count,
                                         "免费领取");
     }
-    pending("UIGetRewardShow::Show");
+    UIGetRewardShow::Show(rewards, false, 0, nullptr, true, AdType::video);
     if (SceneObject* video = btnVideo.get()) video->setActive(true);
     adverts->ResetHubWatchVideoFreeRewardType();
     RefreshVideoReward();
@@ -408,5 +430,7 @@ void SelectScreenPanel::OnClickToOnlineReward() {
 
 void SelectScreenPanel::OnClickToSeaReport() {
     if (!clickable()) return;
+    TeachPanel::SetEndTeach(TeachType::报告按钮教学);
+    if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachOver(TeachType::报告按钮教学);
     pending("SeaReportPanel::Show");
 }

@@ -6,6 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/pooled_panels.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/result/game_help_and_about_panel.h"
 #include "ui/result/run_links.h"
@@ -63,7 +64,7 @@ void GameOptionPanel::OnClickToCloset() {
 void GameOptionPanel::OnClickToMusic() {
     run_links::playClick();
     if (MusicManager* music = MusicManager::instance.get()) music->Toogle();
-    pending("KqUIInterface::IsMute");
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->SetMute(!facade->IsMute());
     showMusic();
 }
 

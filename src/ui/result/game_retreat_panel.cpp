@@ -15,6 +15,8 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/ui_interface.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
@@ -52,8 +54,8 @@ void GameRetreatPanel::Show() {
 }
 
 int GameRetreatPanel::m_point() const {
-    pending("KqUIInterface::getCurNum");
-    return 0;
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade ? static_cast<int>(facade->inf().getCurNum()) : 0;
 }
 
 int GameRetreatPanel::m_privilegeFreeUseCount() const {
@@ -150,6 +152,8 @@ void GameRetreatPanel::DealRetreat2() {
         setPrivilegeFreeUseCount(m_privilegeFreeUseCount() + 1);
 }
 
-void GameRetreatPanel::DealRetreat1() { pending("KqUIInterface::OnClickRetreat"); }
+void GameRetreatPanel::DealRetreat1() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->inf().OnClickRetreat();
+}
 
-void GameRetreatPanel::Retreat() { pending("KqUIInterface::OnClickRetreat"); }
+void GameRetreatPanel::Retreat() { DealRetreat1(); }

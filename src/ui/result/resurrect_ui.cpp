@@ -15,6 +15,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_records.h"
 #include "ui/result/game_over_ui.h"
@@ -82,8 +83,8 @@ void ResurrectUI::UpdateMissionInfo() {
 }
 
 int ResurrectUI::roleLevel() const {
-    pending("KqUIInterface::GetRoleLevel");
-    return 1;
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    return facade ? facade->GetRoleLevel(run_links::curRoleID()) : 1;
 }
 
 void ResurrectUI::ShowBuyOrUpgradeButton() {
@@ -91,8 +92,8 @@ void ResurrectUI::ShowBuyOrUpgradeButton() {
     if (level <= kUpgradeLevels - 1)
         if (SceneObject* num = upgradeNumObj->findChild("num"))
             if (Text* t = num->getComponent<Text>()) t->setText(std::to_string(kUpgradeLevels - level));
-    pending("KqUIInterface::IsRoleUnlock");
-    const bool owned = true;
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    const bool owned = !facade || facade->IsRoleUnlock(run_links::curRoleID());
     upgradeNumObj->setActive(level < kUpgradeLevels && owned);
     upgradeMask->setActive(level == 1 && run_links::curRoleID() == kFirstRole);
 }

@@ -7,10 +7,14 @@
 #include "engine/core/text_format.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/item_id.h"
 #include "foundation/log.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
@@ -18,6 +22,13 @@
 namespace run_links {
 
 namespace {
+/// The screens' door to the run; without it the run is not there to answer.
+KqUIInterface* facadeOf() {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade)
+        Console::writeOnce(LogLevel::Warning, "run links facade", "没有 KqUIInterface：结算界面无法联系游戏");
+    return facade;
+}
 MusicManager* music() { return MusicManager::instance.get(); }
 void play(const AssetPath MusicManager::*clip) {
     if (MusicManager* m = music()) m->Play(m->*clip);
@@ -33,9 +44,13 @@ void showPauseButton() {
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetState(true);
 }
 
-void payPlayerResurrection() { pending("KqUIInterface::PayPlayerResurrection"); }
+void payPlayerResurrection() {
+    if (KqUIInterface* facade = facadeOf()) facade->PayPlayerResurrection(false);
+}
 
-void resumeGame() { pending("KqUIInterface::ResumeGame"); }
+void resumeGame() {
+    if (KqUIInterface* facade = facadeOf()) facade->ResumeGame();
+}
 
 void sendGameOverLog(bool isSuccess) {
     if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
@@ -45,28 +60,27 @@ void sendGameOverLog(bool isSuccess) {
 }
 
 bool isTutorial() {
-    pending("KqUIInterface::isTutorial");
-    return false;
+    KqUIInterface* facade = facadeOf();
+    return facade && facade->inf().isTutorial();
 }
 
 int runScore() { return static_cast<int>(DynamicData::RunScore()); }
 
 int runScoreWithAdd() {
-    pending("KqUIInterface::GetPlayerRunScoreWithAdd");
+    if (KqUIInterface* facade = facadeOf()) return facade->GetPlayerRunScoreWithAdd();
     return static_cast<int>(std::floor(DynamicData::RunScore()));
 }
 
 int coinsWithAdd() {
-    pending("KqUIInterface::GetPlayerSingleRoundCurrencyWithAdd");
+    if (KqUIInterface* facade = facadeOf()) return facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin);
     return GameDataManager::getVali(G_DataType::Coin_Collection);
 }
 
-std::string runTime() {
-    const int all = static_cast<int>(DynamicData::RunTime());
-    return text::format("{0:D2}:{1:D2}:{2:D2}", all / 3600, all / 60 % 60, all % 60);
-}
+std::string runTime() { return KqUIInterface::GetPlayerRunTime(); }
 
-void gotoMenuScene(int) { pending("KqUIInterface::GotoMenuScene"); }
+void gotoMenuScene(int page) {
+    if (KqUIInterface* facade = facadeOf()) facade->GotoMenuScene(page);
+}
 
 void gameOver(int page) {
     if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
@@ -87,18 +101,17 @@ bool hasTryRole() { return RoleManager::instance().CheckHasTryRole(); }
 void resetTryRole() { RoleManager::instance().ResetTryRole(); }
 
 int reliveNum() {
-    pending("DataController::ReliveNum");
-    return 0;
+    DataController* root = DataController::instance.get();
+    return root ? root->ReliveNum : 0;
 }
 
-void addReliveNum() { pending("DataController::ReliveNum"); }
-
-int scoreHighestHistory() {
-    pending("DataController::ScoreHighestHistory");
-    return 0;
+void addReliveNum() {
+    if (DataController* root = DataController::instance.get()) root->ReliveNum += 1;
 }
 
-void setScoreHighestHistory(int) { pending("DataController::ScoreHighestHistory"); }
+int scoreHighestHistory() { return DataController::ScoreHighestHistory(); }
+
+void setScoreHighestHistory(int score) { DataController::SetScoreHighestHistory(score); }
 
 void addSeaCardsInGame(int) { pending("SeaCardDataManager::GetSeaCardInGame"); }
 

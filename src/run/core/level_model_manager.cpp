@@ -348,7 +348,8 @@ void LevelModelManager::OnPlayerDie() {
     if (type == LevelType::CatchNPC) pending("CharacterManager::NPCshowDistance");
     const bool noCount = type == LevelType::CatchNPC || type == LevelType::BossWar;
     GameDataManager::setVal(G_DataType::Tmp_Data2, noCount ? -1 : int(std::trunc(showNum)));
-    pending("PushUI::Show");
+    // The push panel's resurrect page only hands over to the resurrect offer.
+    GameRelivePanel::Show();
 }
 
 void LevelModelManager::Completed() {

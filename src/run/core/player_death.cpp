@@ -32,6 +32,7 @@
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/result/game_over_ui.h"
+#include "ui/result/game_relive_panel.h"
 #include "ui/result/ui_companion_upgrade.h"
 
 namespace {
@@ -140,8 +141,9 @@ void PlayerControl::GameOver() {
         GameRunUI::Hide();
         GameOverUI::Show(false);
     } else if (hasPanelManager()) {
+        // The push panel's resurrect page only hands over to the resurrect offer.
         if (!levelMode)
-            pending("PushUI::Show");
+            GameRelivePanel::Show();
         else if (LevelModelManager* level = LevelModelManager::Instance.get())
             level->OnPlayerDie();
     }

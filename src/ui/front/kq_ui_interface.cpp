@@ -234,9 +234,13 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
         case 1:
             pending("BuildSceneModelManager::SetShowScene");
             pending("SceneBuildPanel::Show");
+            // Until the building page exists the player lands on the hub, never on an empty menu.
+            SelectScreenPanel::Show(0, false);
             break;
         case 2:
             pending("UIActivity::Show");
+            // Until the activity page exists the player lands on the hub, never on an empty menu.
+            SelectScreenPanel::Show(0, false);
             break;
         default:
             break;

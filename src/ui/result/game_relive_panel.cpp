@@ -101,8 +101,7 @@ void GameRelivePanel::onEnabled() {
             base = price->costData;
     costNum = priceFor(base.count, run_links::reliveNum());
     reliveCost->RefreshCostByItem(base.itemID, costNum, SPayReason::复活, false);
-    run_links::curRoleID();
-    pending("UIRoleModel::ShowModel");
+    run_links::showRole(roleModel.get());
     btnUpdate->setActive(TeachManager::isOver(TeachType::角色属性剧情));
     reliveDownTime = static_cast<float>(MaxReliveDownTime_Android);
     beStartDownTime = false;

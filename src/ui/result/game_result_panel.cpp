@@ -115,8 +115,7 @@ Routine GameResultPanel::reveal() {
     middleContent->setActive(true);
     co_await realSeconds(delayRoleAniTime);
     roleModel->setActive(true);
-    run_links::curRoleID();
-    pending("UIRoleModel::ShowModel");
+    run_links::showRole(roleModel.get());
     co_await realSeconds(delayScoreAniTime);
     scoreNumContent->object().setActive(true);
     scoreNumContent->StartAni();

@@ -2,16 +2,20 @@
 
 #include <cmath>
 
+#include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/text_format.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
+#include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/data_controller.h"
+#include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
@@ -95,6 +99,13 @@ int challengeFailed(int point) {
 }
 
 int curRoleID() { return RoleManager::instance().curRoleID(); }
+
+void showRole(SceneObject* slot) {
+    pending("UIRoleModel::RefreshModel");
+    ItemManager* items = ItemManager::instance.get();
+    UiImage* picture = slot ? slot->getComponent<UiImage>() : nullptr;
+    if (items && picture) GameHelper::SetSpriteCustom(picture, items->GetItem(curRoleID()).spriteName);
+}
 
 bool hasTryRole() { return RoleManager::instance().CheckHasTryRole(); }
 

@@ -1,11 +1,11 @@
 #include "ui/teach/teach_panel.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/dialog_label.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hub/select_screen_panel.h"
 
 void TeachPanel::describe(Type<TeachPanel>& type) {
     type.field("teachShadow", &TeachPanel::teachShadow).required();
@@ -107,7 +107,9 @@ void TeachPanel::OnClickToOver() {
             teachDialogLabel->SetEndAni();
         return;
     }
-    if (teachType == TeachType::角色属性_角色) pending("SelectScreenPanel::OnClickToRole");
+    SelectScreenPanel* hub = SelectScreenPanel::instance.get();
+    if (teachType == TeachType::角色属性_角色 && hub && hub->object().activeInHierarchy())
+        hub->OnClickToRole();
 }
 
 void TeachPanel::SetTeachOver(TeachType type) {

@@ -16,6 +16,7 @@
 #include "run/core/run_events.h"
 #include "run/skills/ships_control.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/hud/game_run_ui.h"
 
 void Healthy::describe(Type<Healthy>& type) {
     type.field("HealthyValue", &Healthy::_HealthyValue);
@@ -80,7 +81,7 @@ void Healthy::Resurrection() {
     ifDie = false;
     if (KqUIInterface* facade = KqUIInterface::instance.get()) {
         setHealthyValue(std::max(0, facade->GetRoleLevel(GameDataManager::getVali(G_DataType::Role_Id))));
-        pending("GameRunUI::Refresh");
+        if (GameRunUI* hud = GameRunUI::instance.get()) hud->Refresh();
     } else {
         setHealthyValue(kResurrectLife);
     }

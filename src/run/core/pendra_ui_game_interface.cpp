@@ -20,7 +20,9 @@
 #include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
+#include "ui/collection/skill_v2.h"
 #include "ui/front/music_manager.h"
+#include "ui/meta/addition_manager.h"
 
 namespace {
 
@@ -154,15 +156,15 @@ void PendraUIGameInterface::PlayNeedPetAni() {
 
 int PendraUIGameInterface::getSkillItemId(int skillId) {
     if (skillId < 1) return -1;
-    pending("AdditionManager::CalcSKillAddition");
-    return -1;
+    std::shared_ptr<SkillV2> skill = AdditionManager::instance().CalcSKillAddition(skillId, 0);
+    return skill ? skill->itemID : -1;
 }
 
 float PendraUIGameInterface::GetSkillCDTime(int skillId, int) {
     if (skillId < 1) return 0;
     // The calculator is asked at level 0, whatever the level passed.
-    pending("AdditionManager::CalcSKillAddition");
-    return 0;
+    std::shared_ptr<SkillV2> skill = AdditionManager::instance().CalcSKillAddition(skillId, 0);
+    return skill ? skill->cdTime() : 0;
 }
 
 void PendraUIGameInterface::PlayRoleFailAnim() {

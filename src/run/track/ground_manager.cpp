@@ -19,6 +19,7 @@
 #include "run/track/road_model_generator.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
+#include "ui/fish/fish_count_manager.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void GroundManager::Initialize(bool tutorial) {
         return;
     groundType = GroundType::Normal;
     isTutorial = tutorial;
-    if (!track_run::isLevelMode()) pending("FishCountManager::game_isShoalOfFish");
+    if (!track_run::isLevelMode()) isGoldenSharkShow = FishCountManager::game_isShoalOfFish();
     if (SceneObject* first = FirstPlace.get()) {
         curGround = first->getComponent<Ground>();
         AddNextRoad();

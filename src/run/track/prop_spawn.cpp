@@ -18,6 +18,7 @@
 #include "run/skills/player_model_controller.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 /// The scene of the vehicle run between scenes.
@@ -80,7 +81,7 @@ void PropSpawn::GetProp(CharacterControl* playerControl) {
     SpawnManager::PutbackSpawnObject(&object());
     if (propType == PropSpawnType::Shield || propType == PropSpawnType::双倍金币 ||
         propType == PropSpawnType::Magnet)
-        pending("GameRunUI::ShowSkillDropEffect");
+        if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowSkillDropEffect(itemID);
 }
 
 PropSpawnInfo PropSpawn::Serialize() const {

@@ -8,8 +8,10 @@
 #include "engine/storage/save_store.h"
 #include "foundation/collectible_table.h"
 #include "foundation/game_event_dispatcher.h"
+#include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
+#include "ui/meta/addition_manager.h"
 
 void RoleAttr::describe(Type<RoleAttr>& type) {
     type.field("itemID", &RoleAttr::itemID);
@@ -103,9 +105,15 @@ void RoleAttr::dealSuccess(DealReason reason, int toLevel) {
     if (applyDeal(reason, toLevel)) addFreeItem(toLevel);
 }
 
-void RoleAttr::addFreeItem(int) {
-    // Each bonus record names a free item granted once; the records belong to the bonus calculator.
-    pending("AdditionManager::GetAddition");
+void RoleAttr::addFreeItem(int toLevel) {
+    // Each bonus record of the new level may name a free item, granted once.
+    ItemManager* items = ItemManager::instance.get();
+    if (!items) return;
+    for (int index = 0; index < 2; ++index) {
+        const int freeItem =
+            AdditionManager::instance().GetAddition(getPropertyInfoIDByLevel(toLevel - 1, index)).freeItemID;
+        if (freeItem != -1 && inventoryItem(freeItem).Count() < 1) items->AddItem(freeItem, 1);
+    }
 }
 
 int RoleAttr::getPayConfigIDQuickReborn() {

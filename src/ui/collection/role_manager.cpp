@@ -14,6 +14,7 @@
 #include "ui/collection/role_attr.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/meta/addition_manager.h"
 
 namespace {
 
@@ -198,10 +199,9 @@ float RoleManager::PlayerRideSharkTimeAdd() {
     return curRoleID() == kSharkRole ? kSharkRideShare : 0;
 }
 
-bool RoleManager::PlayerResurrectAdd(int) const {
+bool RoleManager::PlayerResurrectAdd(int resurrectCount) const {
     if (!GameHelper::isGame()) return false;
-    pending("AdditionManager::CalcResurrection");
-    return false;
+    return resurrectCount < AdditionManager::instance().CalcResurrection();
 }
 
 // ---------------------------------------------------------------- trial

@@ -2,9 +2,12 @@
 
 #include "engine/canvas/text.h"
 #include "engine/core/pending.h"
+#include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/button_pay_config.h"
@@ -83,13 +86,16 @@ void UIStrenthen::init(PayPosCustom payPos, PayDataPtr payData, CallBack_Void ca
 }
 
 PayDataPtr UIStrenthen::getData() {
-    // The companion, weapon, backpack and pet managers offer their models; the role manager the current role.
+    // Companions, weapons and backpacks come before pets once their managers exist.
     pending("CompanionManager::instance");
     pending("EquipmentManage::instance");
     pending("BackpackManager::instance");
-    pending("PetManager::instance");
-    pending("RoleManager::instance");
-    return nullptr;
+    std::vector<PayDataPtr> offers;
+    PetManager* pets = PetManager::instance.get();
+    if (pets) offers = GameHelper::getListAvailableUnlock(*pets);
+    if (offers.empty() && pets) offers = GameHelper::getListAvailableUpgrade(*pets);
+    if (offers.empty()) return GameHelper::getDataCurrent(RoleManager::instance());
+    return offers[Random::range(0, int(offers.size()))];
 }
 
 void UIStrenthen::Refresh() {

@@ -25,8 +25,14 @@
 #include "ui/levels/level_model_interface.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
+#include "ui/meta/addition_manager.h"
+#include "ui/meta/boss_system.h"
+#include "ui/meta/calls_manager.h"
 #include "ui/shop/item_data.h"
+#include "ui/shop/package_manager.h"
+#include "ui/shop/prop_page_manager.h"
 #include "ui/shop/reward_time_manager.h"
+#include "ui/shop/vip_manager.h"
 #include "ui/tasks/level_gift_manager.h"
 #include "ui/tasks/model_level_reward_manage.h"
 #include "ui/tasks/task_cards_manager.h"
@@ -105,11 +111,11 @@ void DataController::onDestroyed() {
 void DataController::onStart() {
     // The meta game's managers, in the order each relies on the ones before.
     GameDataManager::Initialize();
-    pending("AdditionManager::init");
+    AdditionManager::instance().init();
     // The pet screens' callbacks come with the pet screens; until then the module's own.
     if (PetManager* pets = PetManager::SharedPetManager()) pets->Initialize(nullptr);
     SkillConfigManager::Initialize();
-    pending("PropPageManager::Init");
+    PropPageManager::Init();
     RoleManager::instance().Initialize();
     pending("EquipmentManage::loadEquipmentAttrs");
     RiderManager::Initialize();
@@ -117,15 +123,15 @@ void DataController::onStart() {
     pending("CompanionManager::instance");
     if (ModelLevelManager* levels = ModelLevelManager::instance()) levels->Initialize();
     ModelLevelUIController::setModelLevelImpl(std::make_shared<LevelModelInterface>());
-    pending("VIPManager::Init");
+    VIPManager::Init(std::make_shared<VIPInfImp>());
     pending("PushManager::Initialize");
     LevelGiftManager::Initialize();
     pending("PrivilegeManage::Initialize");
     TaskCardsManager::intance().Initialize();
-    pending("CallsManager::Initialize");
+    CallsManager::instance().Initialize();
     pending("SpeakSystem::Initialize");
-    pending("PackageManager::init1");
-    pending("BossSystem::initLog");
+    PackageManager::instance().init1();
+    BossSystem::instance().initLog();
     pending("ShipManager::UseLastCoins");
     RewardTimeManager::initDebug();
     ModelLevelRewardManage::instance().initLog();

@@ -9,6 +9,7 @@
 #include "ui/front/enter_game_event.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
+#include "ui/home/scene_data_manager.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/tasks/task_manager.h"
@@ -52,11 +53,12 @@ void EnterGameController::EnterGame() {
     ModelLevelManager* levels = ModelLevelManager::instance();
     if (levels) {
         levels->setCurLevelID(kHubLevel);
-        pending("SceneDataManager::CurSceneIndex");
-        levels->setSceneID(0);
+        SceneDataManager* homes = SceneDataManager::Instance.get();
+        levels->setSceneID(homes ? homes->CurSceneIndex() : 0);
     }
     GameDataManager::setVal(G_DataType::Score_Add_Rate, DataController::ScoreAddRate());
-    pending("SceneDataManager::GetUnlockSceneIDIndex");
+    if (SceneDataManager* homes = SceneDataManager::Instance.get())
+        GameDataManager::SetUnlockSceneIds(homes->GetUnlockSceneIDIndex());
     GameDataManager::setVal(G_DataType::Game_Level, levels ? levels->getLevelShowMessage().id : kHubLevel);
     ModelLevelInterface* levelMode = ModelLevelUIController::ModelLevelImpl();
     if (levelMode) levelMode->clearFishData();

@@ -23,11 +23,15 @@
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
+#include "ui/meta/addition_manager.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_result_panel.h"
+#include "ui/shop/package_manager.h"
+#include "ui/shop/vip_manager.h"
 
 namespace {
 constexpr const char* kMuteKey = "IsMute";
@@ -113,9 +117,8 @@ int KqUIInterface::GetPlayerSingleRoundCurrency(ItemID) {
 }
 
 int KqUIInterface::GetPlayerSingleRoundCurrencyWithAdd(ItemID type) {
-    // The bonus calculator applies the built bonuses; without it the coins stand as they are.
-    pending("AdditionManager::CalcCoinResult");
-    return GetPlayerSingleRoundCurrency(type);
+    return static_cast<int>(std::floor(
+        AdditionManager::instance().CalcCoinResult(static_cast<float>(GetPlayerSingleRoundCurrency(type)))));
 }
 
 int KqUIInterface::GetPlayerSingleRoundCurrencyAdd(ItemID type) {
@@ -125,8 +128,7 @@ int KqUIInterface::GetPlayerSingleRoundCurrencyAdd(ItemID type) {
 int KqUIInterface::GetPlayerRunScore() { return static_cast<int>(DynamicData::RunScore()); }
 
 int KqUIInterface::GetPlayerRunScoreWithAdd() {
-    pending("AdditionManager::CalcScoreResult");
-    return GetPlayerRunScore();
+    return static_cast<int>(std::floor(AdditionManager::instance().CalcScoreResult(DynamicData::RunScore())));
 }
 
 int KqUIInterface::GetPlayerRunScoreAdd() { return GetPlayerRunScoreWithAdd() - GetPlayerRunScore(); }
@@ -172,7 +174,7 @@ Routine KqUIInterface::loadEndless() {
     async = Scenes::load(kEndlessScene);
     co_await async;
     // The pooled run display keeps the last run's mode and lives until it is shown again.
-    pending("GameRunUI::Show");
+    GameRunUI::Show();
 }
 
 void KqUIInterface::GoToLevelModelScene() { start(LoadLevelModelScene(), "LoadLevelModelScene"); }
@@ -197,13 +199,13 @@ Routine KqUIInterface::LoadLevelModelScene() {
     }
     if (EnterGameController* entry = EnterGameController::Instance.get()) entry->Hide();
     GameResultPanel::Hide();
-    pending("GameRunUI::Show");
+    GameRunUI::Show();
     co_await seconds(kLevelSettle);
 }
 
 void KqUIInterface::GotoMenuScene(int menu_map_activity) {
     if (DataController* root = DataController::instance.get()) root->gameTimes++;
-    pending("GameRunUI::Hide");
+    GameRunUI::Hide();
     pending("UISpeak::Hide");
     Time::setScale(1);
     pending("ShipManager::setLastCoins");
@@ -221,7 +223,7 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
     if (UIManager* panels = UIManager::instance.get()) GameHelper::initPoor(*panels, "UI");
     co_await nextFrame();
     if (UIManager* panels = UIManager::instance.get()) {
-        pending("GameRunUI::Hide");
+        GameRunUI::Hide();
         GameOverUI::Hide();
         GameHelper::HidePanelPoor(*panels, "TutorialPanel", false);
         GameResultPanel::Hide();
@@ -229,7 +231,7 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
     switch (menuMapActivity) {
         case 0:
             SelectScreenPanel::Show(0, false);
-            pending("PackagePushManage::Show");
+            PackagePushManage::Show(TypePos::游戏到主菜单);
             break;
         case 1:
             pending("BuildSceneModelManager::SetShowScene");
@@ -265,8 +267,7 @@ bool KqUIInterface::CanFreeResurrect() {
 bool KqUIInterface::isFirstFreeResurrect() { return PlayerUtils::GetInt(kFreeResurrectKey, 0) == 0; }
 
 int KqUIInterface::getResurrectCost() {
-    if (CanFreeResurrect()) return 0;
-    pending("VIPManager::canResurrect");
+    if (CanFreeResurrect() || VIPManager::canResurrect()) return 0;
     int n = GameDataManager::getVali(G_DataType::Resurrect_Count);
     int ceiling = DataController::GetResurrectMax(kResurrectCeiling);
     return std::clamp(kResurrectStep * n + kResurrectStep, 0, ceiling);
@@ -287,16 +288,22 @@ void KqUIInterface::SetMute(bool mute) {
 
 // ------------------------------------------------------------ run display requests
 
-void KqUIInterface::OnPlayerHurt(int) {
+void KqUIInterface::OnPlayerHurt(int health) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayHurt();
-    pending("GameRunUI::OnPlayerHurt");
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->OnPlayerHurt(health);
 }
 
-void KqUIInterface::SetEnemyPosition(glm::vec3, int) { pending("GameRunUI::ShowTargetEnemy"); }
+void KqUIInterface::SetEnemyPosition(glm::vec3 enemyPosition, int distance) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetEnemy(enemyPosition, distance);
+}
 
-void KqUIInterface::SetEnemyPosition(int) { pending("GameRunUI::ShowTargetEnemy"); }
+void KqUIInterface::SetEnemyPosition(int distance) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetEnemy(distance);
+}
 
-void KqUIInterface::SetIsShowEnemy(bool) { pending("GameRunUI::SetEnemyShow"); }
+void KqUIInterface::SetIsShowEnemy(bool isShow) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetEnemyShow(isShow);
+}
 
 glm::vec3 KqUIInterface::canvasPointOf(glm::vec2 screenPoint, glm::vec2 screenSize) {
     if (screenSize.x <= 0 || screenSize.y <= 0) return glm::vec3(0);
@@ -304,34 +311,52 @@ glm::vec3 KqUIInterface::canvasPointOf(glm::vec2 screenPoint, glm::vec2 screenSi
             screenPoint.y / screenSize.y * kCanvasHeight - kCanvasHeight / 2, 0};
 }
 
-void KqUIInterface::CreateClickItem(glm::vec3, int, float) { pending("GameRunUI::CreateClick"); }
+void KqUIInterface::CreateClickItem(glm::vec3 createPosition, int id, float lifeTime) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->CreateClick(createPosition, id, lifeTime);
+}
 
-void KqUIInterface::TapClickItem(int) { pending("GameRunUI::ClickTheItem"); }
+void KqUIInterface::TapClickItem(int id) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ClickTheItem(id);
+}
 
-void KqUIInterface::ShowBlankView(float) { pending("GameRunUI::ShowBlankView"); }
+void KqUIInterface::ShowBlankView(float time) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowBlankView(time);
+}
 
-void KqUIInterface::ShowBlackView(float) { pending("GameRunUI::ShowBlackView"); }
+void KqUIInterface::ShowBlackView(float time) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowBlackView(time);
+}
 
-void KqUIInterface::ShowWaterView(float) { pending("GameRunUI::ShowWaterAnima"); }
+void KqUIInterface::ShowWaterView(float time) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowWaterAnima(time);
+}
 
-void KqUIInterface::HidePropInGameRun() { pending("GameRunUI::HideProp"); }
+void KqUIInterface::HidePropInGameRun() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->HideProp(true);
+}
 
-void KqUIInterface::ShowTrail(glm::vec3, int) { pending("GameRunUI::SetTrail"); }
+void KqUIInterface::ShowTrail(glm::vec3 position, int trailId) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetTrail(position, trailId);
+}
 
-void KqUIInterface::SetPropInfo(const std::string&) { pending("GameRunUI::SetPropInfo"); }
+void KqUIInterface::SetPropInfo(const std::string& spriteName) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetPropInfo(spriteName);
+}
 
 void KqUIInterface::UsePrivilege() {
     pending("ShipManager::UseStartCoins");
-    pending("GameRunUI::RefreshCollectCoin");
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->RefreshCollectCoin();
 }
 
-void KqUIInterface::UpdateSkillCD(float, float) { pending("GameRunUI::UpdateSkillCD"); }
+void KqUIInterface::UpdateSkillCD(float cur, float max) {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->UpdateSkillCD(cur, max);
+}
 
 bool KqUIInterface::ShowTipUI(bool) {
     // The level counts as won with its reward; the result screen shows it once it is built.
     if (ModelLevelManager* levels = ModelLevelManager::instance())
         levels->gameOverAndGetReward(-1, true, true, true);
-    pending("GameRunUI::ShowTargetPanel");
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(false);
     pending("UIGameResult::Show");
     return true;
 }

@@ -10,6 +10,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/hud/item_drop_mgr.h"
 #include "ui/result/game_option_panel.h"
 #include "ui/shop/iap_request.h"
 
@@ -41,7 +42,7 @@ void SelectModelUI::playMenuMusic() {
 
 void SelectModelUI::onCreated() {
     s_instance = this;
-    pending("ItemDropMgr::IsDropProp");
+    ItemDropMgr::IsDropProp();  // asked once when the title shows; the answer is not used
     playMenuMusic();
     if (SceneObject* exit = m_btnExit.get()) exit->setActive(false);
 }

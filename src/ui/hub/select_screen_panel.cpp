@@ -1,5 +1,7 @@
 #include "ui/hub/select_screen_panel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/text.h"
@@ -12,6 +14,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/ui_drag_event.h"
 #include "ui/framework/ui_manager.h"
@@ -21,6 +24,7 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
+#include "ui/home/scene_data_manager.h"
 #include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
@@ -120,9 +124,16 @@ void SelectScreenPanel::onItemCount(const EventSender&, GameEvent&) {
     if (activeAndEnabled()) RefreshUI();
 }
 
-void SelectScreenPanel::onItemUpgrade(const EventSender&, GameEvent&) {
+void SelectScreenPanel::onItemUpgrade(const EventSender&, GameEvent& event) {
     // An upgrade of the shown home's item presents it again; homes are items of the home list.
-    if (activeAndEnabled()) pending("SceneDataManager::sceneAttrs");
+    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&event);
+    if (activeAndEnabled() && upgrade && upgrade->itemId == shownSceneID()) Refresh(true);
+}
+
+int SelectScreenPanel::shownSceneID() const {
+    const SceneDataManager* homes = SceneDataManager::Instance.get();
+    if (!homes || m_screenIndex < 1 || m_screenIndex > static_cast<int>(homes->sceneAttrs.size())) return 0;
+    return homes->sceneAttrs[static_cast<size_t>(m_screenIndex - 1)].sceneID;
 }
 
 // ------------------------------------------------------------ showing
@@ -132,7 +143,8 @@ void SelectScreenPanel::Show(int sceneId, bool showUnlock) {
     SelectScreenPanel* hub = instance.get();
     if (!hub) return;
     hub->isShowUnlock = showUnlock;
-    if (sceneId != 0) pending("SceneDataManager::CurScreenID");
+    if (SceneDataManager* homes = SceneDataManager::Instance.get(); homes && sceneId != 0)
+        homes->setCurScreenID(sceneId);
     hub->init(showUnlock);
     hub->offerGift();
 }
@@ -155,10 +167,12 @@ void SelectScreenPanel::init(bool showUnlock) {
     if (Text* best = hightScoreText.get())
         best->setText(std::to_string(DataController::ScoreHighestHistory()));
     GameDataManager::setVal(G_DataType::Game_Mode, 0);
-    if (showUnlock) pending("SceneDataManager::LinkRoleID");
+    SceneDataManager* homes = SceneDataManager::Instance.get();
+    if (showUnlock && homes)
+        if (const SceneAttr* current = homes->GetScreenAttr(homes->CurScreenID()))
+            RoleManager::instance().setCurRoleID(current->LinkRoleID);
     m_roleItemID = RoleManager::instance().curRoleID();
-    pending("SceneDataManager::GetSelectScene");
-    m_screenIndex = 1;
+    m_screenIndex = homes ? homes->GetSelectScene(homes->CurScreenID()) : 1;
     changeSceneType = showUnlock ? 1 : 0;
     if (showUnlock) start(unlockPresentation(), "unlockPresentation");
     Refresh(false);
@@ -192,8 +206,8 @@ void SelectScreenPanel::Refresh(bool changeScene) {
 }
 
 int SelectScreenPanel::sceneCount() const {
-    pending("SceneDataManager::sceneAttrs");
-    return 1;
+    const SceneDataManager* homes = SceneDataManager::Instance.get();
+    return homes ? std::max(1, static_cast<int>(homes->sceneAttrs.size())) : 1;
 }
 
 void SelectScreenPanel::RefreshUI() {
@@ -253,7 +267,11 @@ void SelectScreenPanel::EnterTweenEnd() {
 }
 
 void SelectScreenPanel::CheckSeaReportTeach() {
-    pending("SeaCardDataManager::beTeachSeaCardBtn");
+    if (SeaCardDataManager::beTeachSeaCardBtn) {
+        TeachPanel::Show(TeachType::报告按钮教学, btnSeaReport.get(), nullptr);
+        SeaCardDataManager::beTeachSeaCardBtn = false;
+        return;
+    }
     pending("EvaluatePanel::CanShowEvaluate");
 }
 
@@ -340,7 +358,12 @@ void SelectScreenPanel::OnClickNextRole() {
 
 void SelectScreenPanel::OnClickUnlock() {
     if (!canClick) return;
-    pending("SceneDataManager::unlockTyRoleID");
+    // The role that the shown home's unlock grants: the role page offers it.
+    SceneDataManager* homes = SceneDataManager::Instance.get();
+    const SceneAttr* shown = homes ? homes->GetScreenAttr(shownSceneID()) : nullptr;
+    const ItemManager* items = ItemManager::instance.get();
+    if (shown && items && items->GetItem(shown->unlockTyRoleID).Count() < 1)
+        pending("SelectScreenPanel::checkRoleAvailable");
 }
 
 void SelectScreenPanel::OnClickToRole() {

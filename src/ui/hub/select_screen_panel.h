@@ -69,6 +69,8 @@ public:
     void DoMoveDrag(glm::vec2 offestPos);
     /// The number of homes; 1 until the home list is kept.
     int sceneCount() const;
+    /// The home at `m_screenIndex`; 0 for none.
+    int shownSceneID() const;
 
     void OnClickStartGame();
     void OnClickPreviousRole();

@@ -5,7 +5,9 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/front/data_controller.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/meta/addition_manager.h"
 
 namespace {
 constexpr int kNoWeapon = -1;
@@ -13,10 +15,11 @@ constexpr int kFirstWeaponItem = 850;  ///< Weapon ids count from this item.
 }  // namespace
 
 void Game_EquipmentProperty::init() {
-    pending("AdditionManager::CalcAttack");
-    pending("AdditionManager::CalcAttackDistance");
-    pending("AdditionManager::CalcAttackSpeed");
-    pending("AdditionManager::CalcCritAddResult");
+    const AdditionManager& bonus = AdditionManager::instance();
+    attack = static_cast<float>(bonus.CalcAttack());
+    attackDistance = static_cast<float>(bonus.CalcAttackDistance());
+    attackSpeed = static_cast<float>(bonus.CalcAttackSpeed());
+    critAdd = bonus.CalcCritAddResult();
     const int weapon = GameDataManager::getVali(G_DataType::Weapon_Id);
     if (weapon == kNoWeapon) {
         bulletType = 0;
@@ -32,7 +35,7 @@ void Game_EquipmentProperty::initFreeWeapon() {
     if (items && items->GetItem(kFirstWeaponItem).Count() < 1) {
         pending("EquipmentManage::setCurEquipmentItemID");
         GameDataManager::setVal(G_DataType::Weapon_Id, 0);
-        pending("DataController::SaveGameData");
+        if (DataController* root = DataController::instance.get()) root->SaveGameData();
         init();
         items->AddItem(kFirstWeaponItem, 1);
         items->UpgradeItemTo(kFirstWeaponItem, 1);

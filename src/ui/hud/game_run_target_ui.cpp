@@ -12,6 +12,8 @@
 #include "ui/framework/tween_pop.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/game_helper_enums.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/ui_interface.h"
 #include "ui/hud/bezier.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/hud_state.h"
@@ -175,8 +177,8 @@ void GameRunTargetUI::ShowGold50(SceneObject*) {
     // The flight start counts from the screen's corner; the burst from its centre.
     const glm::vec2 screen = Canvas::designSize();
     const glm::vec3 at{from.x - screen.x / 2, from.y - screen.y / 2 + kBurstRise, 0};
-    pending("KqUIInterface::isDoubleCoin");
-    constexpr bool doubleCoins = false;
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    const bool doubleCoins = facade && facade->inf().isDoubleCoin();
     const TemplateRef& burst = doubleCoins ? Gold100Particle : Gold50Particle;
     if (!burst) return;
     SceneObject& copy = burst.instantiate(&object());

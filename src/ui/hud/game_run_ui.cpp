@@ -18,19 +18,27 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/cards/sea_card_data_manager.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/data_controller.h"
 #include "ui/front/game_helper_enums.h"
 #include "ui/front/item_listener.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
 #include "ui/hud/add_score_label.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_coin_collect.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/hud_state.h"
+#include "ui/hud/role_skills.h"
 #include "ui/hud/skill_anger_label.h"
 #include "ui/hud/skill_cake_label.h"
 #include "ui/hud/skill_ui_context.h"
@@ -46,6 +54,7 @@ constexpr int kFromHealthMax = -1;
 constexpr int kOutsideLevelMode = -1;  ///< `Game_Level` of the endless and activity runs.
 constexpr int kSpecialSkill = 2;       ///< Skill button of the role's special skill.
 constexpr int kSpeedUpSkill = 1;
+constexpr int kSkillLevel = 10;           ///< The level the run starts a button's skill at.
 constexpr float kSliderHideDelay = 0.5f;  ///< Real seconds.
 constexpr float kShadowHideDelay = 1;     ///< Real seconds.
 constexpr int kMaxPlacedCalls = 69;       ///< Phone credit placed in a run before drops stop.
@@ -66,6 +75,11 @@ bool fishingLevel() {
     ModelLevelManager* levels = ModelLevelManager::instance();
     std::shared_ptr<ModelLevelMessage> level = levels ? levels->getModelLevelMessage() : nullptr;
     return level && level->isFish();
+}
+
+/// Writes the chosen role, pet, weapon and backpack into the game values.
+void saveLoadout() {
+    if (DataController* root = DataController::instance.get()) root->SaveGameData();
 }
 
 void setActive(const Ref<SceneObject>& object, bool active) {
@@ -188,7 +202,7 @@ void GameRunUI::init() {
     initUI();
     RefreshBloods(kFromHealthMax);
     if (ADManager* ads = ADManager::Instance.get()) ads->setEnterGameTimes(ads->EnterGameTimes() + 1);
-    pending("SeaCardDataManager::beTeachSeaCardBtn");
+    SeaCardDataManager::beTeachSeaCardBtn = false;
     // A new run counts its coins from nothing.
     if (GameRunCoinCollect* coins = _gameRunCoinCollect.get())
         coins->Reset(GameDataManager::getVali(G_DataType::Coin_Collection));
@@ -209,8 +223,7 @@ void GameRunUI::initUI() {
     if (SkillUIContext* strip = skillUIContext.get()) strip->Init();
     setActive(getCardContext, false);
     if (AddScoreLabel* bonus = addScoreLabel.get()) {
-        pending("DataController::ScoreAddRate");
-        bonus->Init(GameDataManager::getVali(G_DataType::Score_Add_Rate));
+        bonus->Init(DataController::ScoreAddRate());
     }
     switch (m_type) {
         case GameModel::冒险模式:
@@ -261,10 +274,8 @@ void GameRunUI::SetPauseBtnEnable(bool enable) {
 
 void GameRunUI::Pause(CallBack_Void callback) {
     if (!isActive(m_objectPause)) return;
-    pending("KqUIInterface::PauseGame");
-    // Until the facade answers, the run does not agree to pause: nothing opens.
-    constexpr bool runPaused = false;
-    if (!runPaused) return;
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade || !facade->PauseGame()) return;  // the run did not agree: nothing opens
     SetState(false);
     if (callback) callback();
 }
@@ -318,8 +329,8 @@ void GameRunUI::RefreshCollectCoin() {
 }
 
 void GameRunUI::refreshChargeRing() {
-    pending("KqUIInterface::GetGroundId");
-    constexpr int groundId = 0;  // no map sequence until the facade answers
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    const int groundId = facade ? facade->inf().GetGroundId() : 0;  // 0: no map sequence
     SkillAngerLabel* ring = skillAngerLabel.get();
     const bool hidden = std::find(_hideSkillAngerByGroundIds.begin(), _hideSkillAngerByGroundIds.end(),
                                   groundId) != _hideSkillAngerByGroundIds.end();
@@ -365,13 +376,12 @@ void GameRunUI::UpdateSkillTime(int id, float cur, float max) {
 void GameRunUI::OnClickToSkill(int index) {
     // The skill's seconds come from the role's skill table; the run is asked to start it at level 10
     // (1 a speed-up, 2 surfing) and answers whether it did.
-    float duration = 0;
-    if (index == kSpecialSkill)
-        pending("SkillConfigManager::getSkill");
-    else if (index == kSpeedUpSkill)
-        pending("RoleAttr::GetRoleSkillInfoByID");
-    pending("KqUIInterface::UseSkill");
-    constexpr bool used = false;  // until the facade answers
+    std::optional<float> seconds;
+    if (index == kSpecialSkill) seconds = role_skills::specialSkillSeconds();
+    if (index == kSpeedUpSkill) seconds = role_skills::speedUpSeconds();
+    float duration = seconds.value_or(0);
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    const bool used = facade && facade->inf().UseSkill(index, kSkillLevel, duration);
     if (used && index == kSpecialSkill && skillAngerLabel) {
         skillAngerLabel->Init();
         skillAngerLabel->ShowCollectCoin(true, duration);
@@ -580,23 +590,33 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
     const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
     if (!upgrade) return;
     s_equipmentProperty().init();
-    pending("RoleManager::getRoleAttr");  // the current role's upgrade sets its lives
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
-    const std::string tag = items->GetItem(upgrade->itemId).tag;
+    const Item item = items->GetItem(upgrade->itemId);
+    // The current role's new level sets its lives.
+    std::shared_ptr<RoleAttr> role =
+        RoleManager::instance().getRoleAttr(GameDataManager::getVali(G_DataType::Role_Id));
+    if (role && role->itemID == item.itemId) {
+        GameDataManager::setVal(G_DataType::Health_Max, role->getBlood(item.Level() - 1));
+        RefreshBloods(kFromHealthMax);
+    }
+    const std::string& tag = item.tag;
     if (tag == "backpack") {
-        pending("DataController::SaveGameData");
+        pending("BackpackManager::setCurBackpack");  // a backpack at its first level was just unlocked
+        saveLoadout();
         raiseGameDataChange();
     } else if (tag == "equipment") {
         pending("EquipmentManage::setCurEquipmentItemID");
         raiseGameDataChange();
         pending("GameRunEquipmentUI::RefreshSwitching");
     } else if (tag == "pet") {
-        pending("PetManager::setCurPet");
+        if (PetManager* pets = PetManager::instance.get()) pets->setCurPetItemID(item.itemId);
+        saveLoadout();
         GameEvent levelUp{std::string(kPlayerLevelUp)};
         GameEventDispatcher::dispatcherEvent(nullptr, levelUp);
     } else if (tag == "role") {
-        pending("RoleManager::setCurRole");
+        RoleManager::instance().setCurRoleID(item.itemId);
+        saveLoadout();
         raiseGameDataChange();
     }
 }

@@ -14,6 +14,8 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "ui/front/collectible_contracts.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/meta/calls_manager.h"
 
 namespace {
 constexpr int kCardOdds = 110;      ///< Percent in the first run, falling 10 a run...
@@ -51,8 +53,8 @@ void ItemDropMgr::onDestroyed() {
 }
 
 void ItemDropMgr::onUpdate() {
-    // Asked of the run while it runs; run time stands still in every other state.
-    pending("KqUIInterface::IsGameRunState");
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade || !facade->IsGameRunState()) return;
     const float interval = randomPropTime.empty() ? 0 : randomPropTime[curRandomPropIndex];
     if (interval <= DynamicData::RunTime() - lastPropTime) nextGenerateProp = true;
 }
@@ -185,7 +187,7 @@ Item ItemDropMgr::draw(const std::vector<int>& row, const std::vector<std::strin
     int id = text::parseInt(parts[0]).value_or(0);
     const int count = text::parseInt(parts[1]).value_or(0);
     if (id == kAnyCard) id += Random::range(0, kCardKinds);
-    if (countryVoucher && id == kCountryVoucher) pending("CallsManager::getCountryID");
+    if (countryVoucher && id == kCountryVoucher) id = CallsManager::instance().getCountryID();
     Item item = ItemManager::CloneItem(id, 1);
     item.setCount(count);
     const bool card = id >= kAnyCard && id < kAnyCard + kCardKinds;

@@ -7,6 +7,8 @@
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -53,7 +55,7 @@ void RandomMissionManager::UpdateDistance(float distance) {
     if (curMissionType == RandomMissionType::None || distance < float(targetDistance)) return;
     if (curMissionType == RandomMissionType::Doudou) {
         if (ItemManager* items = ItemManager::instance.get()) items->AddItem(kPet, 1);
-        pending("KqUIInterface::addPet");
+        if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->inf().addPet();
         if (UIManager* manager = UIManager::instance.get()) manager->showAlertTip("获得豆豆");
     }
     CompleteMission();

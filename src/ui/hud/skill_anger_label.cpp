@@ -1,12 +1,14 @@
 #include "ui/hud/skill_anger_label.h"
 
+#include <optional>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "foundation/dynamic_data.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/role_skills.h"
 
 namespace {
 constexpr float kChargeSpan = 100;  ///< Distance units over which the fraction counts.
@@ -39,7 +41,8 @@ void SkillAngerLabel::Init() {
     if (UiImage* mask = cdMask.get()) mask->fillAmount = initA;
     if (Button* button = skillBtn.get()) button->interactable = false;
     curCD = 0;
-    pending("SkillConfigManager::getSkill");  // maxCD: the special skill's duration at level 0
+    // A role without a special skill row keeps the template's duration.
+    if (std::optional<float> duration = role_skills::specialSkillSeconds()) maxCD = *duration;
     _scoreTag = DynamicData::RunDistance();
     _maxScoreTag = _scoreTag + kChargeSpan;
     beEnoughEffect = false;

@@ -6,6 +6,7 @@
 #include "engine/data/type.h"
 #include "foundation/dynamic_data.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 
@@ -19,8 +20,8 @@ void SkillCakeLabel::describe(Type<SkillCakeLabel>& type) {
 RIPPLE_TYPE(SkillCakeLabel);
 
 void SkillCakeLabel::onUpdate() {
-    // The facade answers the run's cake count, which is this counter.
-    const int cakes = DynamicData::FishCake();
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    const int cakes = facade ? facade->GetSkillCake() : DynamicData::FishCake();
     GameRunUI* run = _gameRunUI.get();
     const bool show = cakes >= 1 || (run && run->beTestUseSkill);
     if (SceneObject* count = numShow.get()) count->setActive(show);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/pending.h"
+#include "engine/core/random.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
@@ -14,8 +15,10 @@
 #include "ui/collection/rider_manager.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/ui_strenthen.h"
+#include "ui/fish/fish_manager.h"
 #include "ui/framework/notice_ui.h"
 #include "ui/front/data_controller.h"
+#include "ui/front/game_helper.h"
 #include "ui/front/game_helper_enums.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
@@ -25,8 +28,10 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/meta/addition_manager.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_pause_panel.h"
+#include "ui/shop/package_manager.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {
@@ -157,7 +162,7 @@ int LevelModelInterface::GetCoinAdd(bool withAdd) {
 
 void LevelModelInterface::BackToMenu() {
     SelectScreenPanel::Show(0, false);
-    pending("PackagePushManage::Show");
+    PackagePushManage::Show(TypePos::大地图到主菜单);
 }
 
 bool LevelModelInterface::ShowFingerInButton() { return DataController::GetShowFingerInButton(false); }
@@ -167,20 +172,11 @@ bool LevelModelInterface::DropBox() {
     return false;
 }
 
-float LevelModelInterface::getRewardNumic() {
-    pending("AdditionManager::CalcRewardNumicResult");
-    return 0;
-}
+float LevelModelInterface::getRewardNumic() { return AdditionManager::instance().CalcRewardNumicResult(); }
 
-float LevelModelInterface::getRewardRate() {
-    pending("AdditionManager::CalcRewardRateResulet");
-    return 0;
-}
+float LevelModelInterface::getRewardRate() { return AdditionManager::instance().CalcRewardRateResulet(); }
 
-float LevelModelInterface::getLettryFreeNumic() {
-    pending("AdditionManager::CalcLettryFreeResult");
-    return 0;
-}
+float LevelModelInterface::getLettryFreeNumic() { return AdditionManager::instance().CalcLettryFreeResult(); }
 
 ItemID LevelModelInterface::getRoleItemID() { return ItemID(RoleManager::instance().curRoleID()); }
 
@@ -239,19 +235,14 @@ void LevelModelInterface::RefreshResultButton(ButtonPayConfig*, ButtonPayConfig*
 }
 
 float LevelModelInterface::CalcRewardResult(float rewardNum) {
-    pending("AdditionManager::CalcRewardResult");
-    return rewardNum;
+    return AdditionManager::instance().CalcRewardResult(rewardNum);
 }
 
 float LevelModelInterface::CalcScoreResult() {
-    pending("AdditionManager::CalcScoreResult");
-    return std::floor(DynamicData::RunScore());
+    return std::floor(AdditionManager::instance().CalcScoreResult(DynamicData::RunScore()));
 }
 
-int LevelModelInterface::CalcLuckyResult() {
-    pending("AdditionManager::CalcLuckyResult");
-    return 0;
-}
+int LevelModelInterface::CalcLuckyResult() { return AdditionManager::instance().CalcLuckyResult(); }
 
 void LevelModelInterface::treasureOpen(SceneObject*, CallBack_Void, bool, bool) {
     pending("UIModelHelper::PlayTreasureAnimation");
@@ -260,14 +251,10 @@ void LevelModelInterface::treasureOpen(SceneObject*, CallBack_Void, bool, bool) 
 void LevelModelInterface::tresureInit(SceneObject*) { pending("UIModelHelper::init"); }
 
 float LevelModelInterface::CalcDropPrababityResult(float v) {
-    pending("AdditionManager::CalcDropPrababityResult");
-    return v;
+    return AdditionManager::instance().CalcDropPrababityResult(v);
 }
 
-int LevelModelInterface::CalcDropAddResult(int v) {
-    pending("AdditionManager::CalcDropResult");
-    return v;
-}
+int LevelModelInterface::CalcDropAddResult(int v) { return AdditionManager::instance().CalcDropResult(v); }
 
 bool LevelModelInterface::isShowFragment(const std::vector<Item>& items, SceneObject* normal,
                                          SceneObject* fragment) {
@@ -289,13 +276,20 @@ bool LevelModelInterface::isGuiding(SceneObject* obj) {
     return guide && guide->isGuiding();
 }
 
-void LevelModelInterface::showPackage(SceneObject* obj, float) {
-    // Shown with chance f while a gift package can be bought.
-    pending("PackageManager::getListAvailableUnlock");
-    if (obj) obj->setActive(false);
+void LevelModelInterface::showPackage(SceneObject* obj, float f) {
+    // Shown with chance f while a gift package can still be bought.
+    if (!obj) return;
+    const bool offer = !GameHelper::getListAvailableUnlock(PackageManager::instance()).empty();
+    if (!offer || f < Random::range(0.0f, 1.0f)) {
+        obj->setActive(false);
+        return;
+    }
+    // Shown afresh, so the tweens under it start again.
+    obj->setActive(false);
+    obj->setActive(true);
 }
 
-void LevelModelInterface::clearFishData() { pending("FishManager::clearFishData"); }
+void LevelModelInterface::clearFishData() { FishManager::instance().clearFishData(); }
 
 void LevelModelInterface::RefreshModelButton(SceneObject*) { pending("ModelButton::init"); }
 

@@ -13,6 +13,7 @@
 #include "ui/levels/model_level_config.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/shop/vip_manager.h"
 #include "ui/tasks/physical_system.h"
 
 namespace {
@@ -167,7 +168,7 @@ GameOverMessage ModelLevelManager::gameOverAndGetReward(int resultNum, bool isNo
     result.rewardItems = row->getLevelCompleteReward();
     result.Star_Reward = row->getStarReward();
     if (starNum >= 1) result.VIP_Reward = row->getVIPRewardByVIPLevel(result.vipLevel);
-    pending("VIPManager::getMessage");
+    if (const VipMessage* vip = VIPManager::getMessage(-1)) result.showLevelName = vip->vipName;
     result.Full_Message = row;
 
     if (starNum != 0) {

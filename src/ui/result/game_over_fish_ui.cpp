@@ -5,6 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "ui/fish/fish_manager.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/result/run_links.h"
 
@@ -40,8 +41,9 @@ void GameOverFishUI::Show() {
 }
 
 void GameOverFishUI::init() {
-    pending("FishManager::m_fish");
     m_IFishCount = 0;
+    for (const auto& [item, catches] : FishManager::instance().getFishDataData())
+        m_IFishCount += static_cast<int>(catches.size());
 }
 
 void GameOverFishUI::Refresh() {

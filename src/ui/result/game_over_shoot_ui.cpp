@@ -8,6 +8,7 @@
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/game_helper.h"
+#include "ui/meta/boss_system.h"
 
 void GameOverShootUI::describe(Type<GameOverShootUI>& type) {
     type.field("m_tweenPop", &GameOverShootUI::m_tweenPop);
@@ -70,7 +71,8 @@ void GameOverShootUI::RefreshReward() {
         UiImage* mark = r < static_cast<int>(m_listObjectGet.size()) ? m_listObjectGet[r].get() : nullptr;
         if (static_cast<size_t>(r) >= bosses) {
             GameHelper::SetSpriteCustom(mark, m_spriteNotGet);
-            pending("BossSystem::getRewardItem");
+            for (const Item& reward : BossSystem::instance().getRewardItem(r))
+                put(r, shown++, reward.itemId, reward.Count());
         } else {
             GameHelper::SetSpriteCustom(mark, m_spriteGet);
             for (const auto& [id, count] : s_bossCount[r]) put(r, shown++, id, count);

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/framework/num_ani_content.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/result/run_links.h"
@@ -168,12 +169,21 @@ Routine GameResultPanel::reportStep() {
 }
 
 void GameResultPanel::showSeaReport() {
-    pending("SeaCardDataManager::beTeachSeaCardBtn");
-    pending("SeaCardDataManager::ShowSeaCardByGameResult");
-    // The report's end action; until the report exists it follows at once.
-    beShowSeaReport = false;
-    if (!TeachManager::isOver(TeachType::建造开启))
-        TeachPanel::Show(TeachType::建造开启, btnBuild.get(), nullptr);
+    SeaCardDataManager::beTeachSeaCardBtn = true;
+    Ref<GameResultPanel> self(*this);
+    auto ended = [self] {
+        GameResultPanel* panel = self.get();
+        if (!panel) return;
+        panel->beShowSeaReport = false;
+        if (!TeachManager::isOver(TeachType::建造开启))
+            TeachPanel::Show(TeachType::建造开启, panel->btnBuild.get(), nullptr);
+    };
+    SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
+    if (!cards) {
+        ended();
+        return;
+    }
+    cards->ShowSeaCardByGameResult(cards->GetSeaCardInGame(), ended);
 }
 
 void GameResultPanel::OnClose() {

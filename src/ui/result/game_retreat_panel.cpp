@@ -20,6 +20,7 @@
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
+#include "ui/meta/addition_manager.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/run_links.h"
 
@@ -70,8 +71,7 @@ void GameRetreatPanel::init() {
     if (Animator* a = m_animatorWihter.get()) a->object().setActive(false);
     m_objectCenter->setActive(true);
     m_level = GameDataManager::getVali(G_DataType::Game_Level);
-    pending("AdditionManager::CalcPrivilegeResult");
-    m_privilegeFreeCount = 0;
+    m_privilegeFreeCount = static_cast<int>(AdditionManager::instance().CalcPrivilegeResult());
     const int goal = run_links::challengeFailed(m_point());
     m_message = nullptr;
     m_slider->maxValue = 1;

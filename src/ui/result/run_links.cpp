@@ -12,6 +12,7 @@
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/data_controller.h"
@@ -124,7 +125,10 @@ int scoreHighestHistory() { return DataController::ScoreHighestHistory(); }
 
 void setScoreHighestHistory(int score) { DataController::SetScoreHighestHistory(score); }
 
-void addSeaCardsInGame(int) { pending("SeaCardDataManager::GetSeaCardInGame"); }
+void addSeaCardsInGame(int cards) {
+    if (SeaCardDataManager* manager = SeaCardDataManager::Instance.get())
+        manager->setGetSeaCardInGame(manager->GetSeaCardInGame() + cards);
+}
 
 void playClick() {
     if (MusicManager* m = music()) m->PlayButtonClick();

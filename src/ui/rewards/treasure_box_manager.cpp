@@ -10,6 +10,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/rewards/time_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
@@ -206,7 +207,15 @@ std::vector<ItemData> TreasureBoxManager::GetSpecialBoxReward(const BoxData& dat
         return rewards;
     }
     if (first->rewardId == kSeaCard) {
-        pending("SeaCardDataManager::GetGoldCards");
+        // One of the gold cards, drawn evenly.
+        SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
+        std::vector<SeaCardData*> gold = cards ? cards->GetGoldCards() : std::vector<SeaCardData*>{};
+        if (gold.empty()) {
+            Log::w(fmt::format("box {}: a gold sea card was drawn, but there is none", data.ID));
+        } else {
+            rewards.emplace_back(
+                gold[static_cast<size_t>(Random::range(0, static_cast<int>(gold.size())))]->itemID, 1);
+        }
     } else {
         rewards.emplace_back(first->rewardId, drawCount(*first));
     }

@@ -10,7 +10,9 @@
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_timer.h"
+#include "ui/front/game_helper.h"
 #include "ui/rewards/time_manager.h"
+#include "ui/shop/package_manager.h"
 #include "ui/shop/reward_time_manager.h"
 
 void RewardTimeItemButton::describe(Type<RewardTimeItemButton>& type) {
@@ -142,9 +144,15 @@ void RewardTimeItemButton::OnClickGetReward() {
 
 void RewardTimeItemButton::OnClickActivity() {
     // Candidates: the companion popup while package 121 is not owned, the pet
-    // popup while 122 is not; ownership is the package manager's.
-    pending("PackageManager::instance");
-    if (Random::range(0, 2) == 0) {
+    // popup while 122 is not; both when both are owned.
+    auto owned = [](int id) {
+        PayDataPtr package = GameHelper::getDataByItemID(PackageManager::instance(), id);
+        return package && package->isGet();
+    };
+    bool companion = !owned(121);
+    bool pet = !owned(122);
+    if (!companion && !pet) companion = pet = true;
+    if (companion && (!pet || Random::range(0, 2) == 0)) {
         OnClickPackageCompanion();
     } else {
         OnClickPackagePet();

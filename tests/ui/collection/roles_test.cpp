@@ -142,6 +142,7 @@ TEST_F(RolesTest, RunValuesOfTheCurrentRole) {
 
 TEST_F(RolesTest, OwnershipQueries) {
     EXPECT_FALSE(roles().isAllRoleGot());
+    items().AddItem(100, 1);  // the starting role, so the draw is among the two others whatever the seed
     EXPECT_EQ(roles().getUnlockRoleID() == 101 || roles().getUnlockRoleID() == 102, true);
     roles().UnlockAllRole();
     EXPECT_TRUE(roles().isAllRoleGot());

@@ -70,6 +70,10 @@ TEST_F(StrengthenTest, ShowClosesAtOnceAndRunsTheClosingCallbackOnce) {
     UIStrenthen::Show(PayPosCustom::活动界面, model("pet", false, 1, 1), nullptr, nullptr, true);
     EXPECT_TRUE(popup().m_objectOther->activeSelf());
     EXPECT_EQ(closed, 1);
+    // Without a model it picks one itself; with no collectibles in the tables there is none to offer.
+    UIStrenthen::Show(
+        PayPosCustom::活动界面, nullptr, nullptr, [&] { ++closed; }, false);
+    EXPECT_EQ(closed, 2);
 }
 
 TEST_F(StrengthenTest, TheButtonFollowsTheModelsKindAndState) {

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "hud_fixture.h"
 #include "ui/front/collectible_contracts.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/hud/random_mission_manager.h"
 
@@ -15,7 +16,11 @@ namespace {
 
 class ItemDropTest : public HudTest {
 protected:
-    ItemDropTest() { drops = &SceneObject::create("ItemDropMgr").addComponent<ItemDropMgr>(); }
+    ItemDropTest() {
+        // The screens' door answers that the run runs.
+        SceneObject::create("Facade").addComponent<KqUIInterface>();
+        drops = &SceneObject::create("ItemDropMgr").addComponent<ItemDropMgr>();
+    }
     /// Lets the manager see run time `seconds`.
     void runTime(float seconds) {
         DynamicData::setRunTime(seconds);

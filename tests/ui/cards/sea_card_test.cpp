@@ -1,0 +1,124 @@
+#include "ui/cards/sea_card_data_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/storage/save_store.h"
+#include "foundation/player_utils.h"
+#include "ui/meta/meta_fixture.h"
+#include "ui/rewards/treasure_box_manager.h"
+
+namespace {
+
+// 4000 is gold; 4001 to 4003 are found in runs.
+constexpr const char* kCards = R"(<ArrayOfSeaCardData>
+  <SeaCardData><itemID>4000</itemID><CardType>小型鱼</CardType><Quality>2</Quality><FirstRewards>1_30</FirstRewards><Rewards>2_300</Rewards></SeaCardData>
+  <SeaCardData><itemID>4001</itemID><CardType>小型鱼</CardType><Quality>1</Quality><FirstRewards>2_500,1_5</FirstRewards><Rewards>2_100</Rewards><Describe>橙色\n小鱼</Describe></SeaCardData>
+  <SeaCardData><itemID>4002</itemID><CardType>大型鱼</CardType><Quality>1</Quality><FirstRewards>2_500</FirstRewards><Rewards>2_100</Rewards></SeaCardData>
+  <SeaCardData><itemID>4003</itemID><CardType>大型鱼</CardType><Quality>1</Quality><FirstRewards>2_500</FirstRewards><Rewards>2_100,x</Rewards></SeaCardData>
+</ArrayOfSeaCardData>)";
+
+class SeaCardTest : public MetaTest {
+protected:
+    SeaCardTest() {
+        packTable("SeaCardCfg", kCards);
+        start();
+    }
+    void start() { cards = &SceneObject::create("Cards").addComponent<SeaCardDataManager>(); }
+    void relaunchCards() {
+        destroyImmediate(cards->object());
+        relaunch();
+        start();
+    }
+    int owned() {
+        int n = 0;
+        for (int id = 4000; id <= 4003; ++id) n += count(id);
+        return n;
+    }
+    SeaCardDataManager* cards = nullptr;
+};
+
+TEST_F(SeaCardTest, ARunGrantsOneNewCardWithItsFirstRewardsAndClearsTheCounter) {
+    cards->setGetSeaCardInGame(3);
+    bool ended = false;
+    cards->ShowSeaCardByGameResult(3, [&] { ended = true; });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(cards->GetSeaCardInGame(), 0);
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(count(4000), 0) << "a gold card is never a run's card";
+    EXPECT_GE(count(2), 600);
+
+    // Each later run grants a card not yet owned, until all three are.
+    cards->ShowSeaCardByGameResult(1, nullptr);
+    cards->ShowSeaCardByGameResult(1, nullptr);
+    EXPECT_EQ(count(4001) + count(4002) + count(4003), 3);
+    EXPECT_EQ(cards->GetResultRewardCard(), 4001) << "all owned: the first quality 1 card";
+    const int coins = count(2);
+    cards->ShowSeaCardByGameResult(1, nullptr);
+    EXPECT_EQ(count(4001), 2);
+    EXPECT_EQ(count(2), coins + 600) << "its first-time rewards once more";
+}
+
+TEST_F(SeaCardTest, AnOwnedCardGrantsOnlyItsOrdinaryRewards) {
+    cards->AddSeaCard(4002, false);
+    EXPECT_EQ(count(2), 600);
+    cards->AddSeaCard(4002, false);
+    EXPECT_EQ(count(2), 700);
+    EXPECT_EQ(count(4002), 2);
+    cards->AddSeaCard(4002, true);
+    EXPECT_EQ(count(2), 1300) << "the caller says it is the first";
+
+    auto granted = cards->AddCardDataReward(*cards->GetCardData(4001), true);
+    ASSERT_EQ(granted.size(), 3u);
+    EXPECT_TRUE(granted[0].firstTag);
+    EXPECT_FALSE(granted[2].firstTag);
+    EXPECT_EQ(cards->GetCardData(4003)->rewardDatas().size(), 1u) << "a bad pair is left out";
+
+    cards->AddSeaCard(4999, false);
+    EXPECT_FALSE(cards->CheckHasCard(4999)) << "a card outside the table";
+    EXPECT_EQ(cards->GetCardData(4001)->describeText(), "橙色\n小鱼");
+}
+
+TEST_F(SeaCardTest, CollectedFlagsAreStoredAndSurviveRestartsAndReloads) {
+    SaveStore::current().setString("CardDatasSaving4001", "3_1");
+    SaveStore::current().setString("CardDatasSaving4002", "3");
+    SaveStore::current().setString("CardDatasSaving4003", "junk_x");
+    relaunchCards();
+    EXPECT_TRUE(cards->GetCardData(4001)->beRewardGet);
+    EXPECT_FALSE(cards->GetCardData(4002)->beRewardGet);
+    EXPECT_FALSE(cards->GetCardData(4003)->beRewardGet);
+    EXPECT_FALSE(cards->GetCardData(4000)->beRewardGet);
+
+    cards->AddSeaCard(4000, false);
+    EXPECT_EQ(SaveStore::current().getString("CardDatasSaving4000"), "1_1");
+    cards->OnCfgUpdateResult("SeaCardCfg");
+    EXPECT_TRUE(cards->GetCardData(4000)->beRewardGet) << "a reload keeps what was collected";
+}
+
+TEST_F(SeaCardTest, TabsGoldCardsAndTheIdRange) {
+    EXPECT_EQ(cards->GetCardsByType(CardDataType::大型鱼).size(), 2u);
+    EXPECT_TRUE(cards->GetCardsByType(CardDataType::乌贼类).empty());
+    ASSERT_EQ(cards->GetGoldCards().size(), 1u);
+    for (auto [id, card] : {std::pair{3999, false}, {4000, true}, {4999, true}, {5000, false}})
+        EXPECT_EQ(SeaCardDataManager::CheckCard(id), card) << id;
+    EXPECT_TRUE(cards->CheckVedioRewardCard());
+
+    packTable("SeaCardCfg", R"(<ArrayOfSeaCardData>
+  <SeaCardData><itemID>4000</itemID><Quality>2</Quality></SeaCardData></ArrayOfSeaCardData>)");
+    cards->OnCfgUpdateResult("SeaCardCfg");
+    EXPECT_EQ(cards->GetResultRewardCard(), 4000) << "no quality 1 card: the table's first";
+}
+
+TEST_F(SeaCardTest, TheYellowBoxDrawsAGoldCard) {
+    BoxData box = TreasureBoxManager::Instance()->specialBoxData;
+    box.rewardRateList = {{1, 4000, 1, 1}};
+    box.rewardPropRateList = {{1, 3, 1, 1}, {1, 20, 1, 1}};
+    auto rewards = TreasureBoxManager::Instance()->GetSpecialBoxReward(box);
+    ASSERT_EQ(rewards.size(), 4u);
+    EXPECT_EQ(rewards[2], ItemData(4000, 1)) << "the one gold card";
+    EXPECT_EQ(rewards[3], ItemData(4000, 1)) << "the second draw takes 4000 as an item";
+    TreasureBoxManager::DestorySingleton();
+}
+
+}  // namespace

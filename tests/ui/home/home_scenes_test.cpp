@@ -1,0 +1,117 @@
+#include "ui/home/scene_data_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/storage/save_store.h"
+#include "ui/meta/meta_fixture.h"
+#include "ui/shop/payment_manager.h"
+
+namespace {
+
+// Three homes: the first has a group of two coin builds and a group of one
+// diamond build; the others one build each. The last names itself.
+constexpr const char* kHomes = R"(<ArrayOfSceneAttr>
+  <SceneAttr><sceneName>木筏屋</sceneName><sceneID>5001</sceneID><unlockTyRoleID>101</unlockTyRoleID><unlockTySceneID>5002</unlockTySceneID><LinkRoleID>100</LinkRoleID>
+    <sceneBuildList>
+      <SceneBuildData><buildDataList>
+        <BuildData><buildCost><itemID>2</itemID><count>300</count></buildCost></BuildData>
+        <BuildData><buildCost><itemID>2</itemID><count>500</count></buildCost></BuildData>
+      </buildDataList></SceneBuildData>
+      <SceneBuildData><buildDataList>
+        <BuildData><buildCost><itemID>1</itemID><count>10</count></buildCost></BuildData>
+      </buildDataList></SceneBuildData>
+    </sceneBuildList></SceneAttr>
+  <SceneAttr><sceneName>荷叶亭</sceneName><sceneID>5002</sceneID><unlockTyRoleID>102</unlockTyRoleID><unlockTySceneID>5003</unlockTySceneID><LinkRoleID>101</LinkRoleID>
+    <sceneBuildList><SceneBuildData><buildDataList>
+      <BuildData><buildCost><itemID>2</itemID><count>100</count></buildCost></BuildData>
+    </buildDataList></SceneBuildData></sceneBuildList></SceneAttr>
+  <SceneAttr><sceneName>悬崖工坊</sceneName><sceneID>5003</sceneID><unlockTyRoleID>102</unlockTyRoleID><unlockTySceneID>5003</unlockTySceneID><LinkRoleID>102</LinkRoleID>
+    <sceneBuildList><SceneBuildData><buildDataList>
+      <BuildData><buildCost><itemID>1</itemID><count>50</count></buildCost></BuildData>
+    </buildDataList></SceneBuildData></sceneBuildList></SceneAttr>
+</ArrayOfSceneAttr>)";
+
+class HomeTest : public MetaTest {
+protected:
+    HomeTest() {
+        packTable("SceneAttrs", kHomes);
+        SceneObject::create("Payments").addComponent<PaymentManager>();
+        start();
+    }
+    void start() { homes = &SceneObject::create("Homes").addComponent<SceneDataManager>(); }
+    void relaunchHomes() {
+        destroyImmediate(homes->object());
+        relaunch();
+        start();
+    }
+    int built(int scene, int group) { return homes->GetScreenAttr(scene)->sceneBuildList[group].buildIndex; }
+    SceneDataManager* homes = nullptr;
+};
+
+TEST_F(HomeTest, AFreshGameOwnsTheFirstHomeOnly) {
+    EXPECT_EQ(count(5001), 1);
+    EXPECT_EQ(homes->GetUnlockSceneIDIndex(), std::vector<int>{0});
+    EXPECT_FALSE(homes->CheckHasScreen(5002));
+    EXPECT_EQ(homes->CurScreenID(), 0);
+    EXPECT_EQ(homes->CurSceneIndex(), 0) << "no home has id 0";
+    homes->SelectScene(5003);
+    EXPECT_EQ(homes->CurSceneIndex(), 2);
+    EXPECT_EQ(homes->GetSelectScene(5003), 3);
+    EXPECT_EQ(homes->GetSelectScene(42), 1);
+    relaunchHomes();
+    EXPECT_EQ(count(5001), 1) << "granted once";
+}
+
+TEST_F(HomeTest, BuildsGoInOrderArePaidAndKeptThroughARestart) {
+    items().AddItem(2, 350);
+    LogCapture log;
+    EXPECT_TRUE(homes->SetBuide(5001, 0, 0, false));
+    EXPECT_EQ(count(2), 50);
+    EXPECT_TRUE(log.contains("消耗   金币    -300    建造"));
+    EXPECT_FALSE(homes->SetBuide(5001, 0, 1, false)) << "500 coins short";
+    EXPECT_EQ(built(5001, 0), 1);
+    EXPECT_EQ(count(2), 50);
+    EXPECT_EQ(SceneDataManager::ScoreAddRate(), 1);
+
+    relaunchHomes();
+    EXPECT_EQ(built(5001, 0), 1);
+    items().AddItem(2, 500);
+    EXPECT_TRUE(homes->SetBuide(5001, 0, 0, false));
+    EXPECT_FALSE(homes->SetBuide(5001, 0, 0, true)) << "the group is built";
+    EXPECT_FALSE(homes->SetBuide(5001, 7, 0, true)) << "no such group";
+    EXPECT_EQ(SceneDataManager::ScoreAddRate(), 2);
+    EXPECT_FALSE(homes->CheckHasScreen(5002));
+}
+
+TEST_F(HomeTest, FinishingAHomeGrantsTheNextRoleAndHomeOnce) {
+    homes->SetBuide(5001, 0, 0, true);
+    homes->SetBuide(5001, 0, 0, true);
+    LogCapture log;
+    EXPECT_TRUE(homes->SetBuide(5001, 1, 0, true));
+    EXPECT_TRUE(log.contains("消耗   钻石    -10    建造")) << "a free build reports too";
+    EXPECT_EQ(homes->unlockScreenID, 5002);
+    EXPECT_EQ(count(5002), 1);
+    EXPECT_EQ(count(101), 1);
+
+    EXPECT_TRUE(homes->SetBuide(5002, 0, 0, true));
+    EXPECT_EQ(homes->unlockScreenID, 5003);
+    EXPECT_EQ(count(101), 1) << "the finished first home grants nothing again";
+    EXPECT_EQ(count(102), 1);
+    EXPECT_TRUE(homes->SetBuide(5003, 0, 0, true));
+    EXPECT_EQ(homes->unlockScreenID, 0) << "the last home names itself";
+    EXPECT_EQ(count(102), 1);
+    EXPECT_EQ(homes->GetUnlockSceneIDIndex(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(HomeTest, AGarbledStoredCountStaysWithinItsGroup) {
+    SaveStore::current().setInt("SceneDataSave5001_0_BuildIndex", 9);
+    SaveStore::current().setInt("SceneDataSave5002_0_BuildIndex", -3);
+    LogCapture log;
+    relaunchHomes();
+    EXPECT_EQ(built(5001, 0), 2);
+    EXPECT_EQ(built(5002, 0), 0);
+    EXPECT_TRUE(log.contains("lies outside the group"));
+}
+
+}  // namespace

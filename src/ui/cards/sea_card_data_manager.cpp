@@ -142,7 +142,8 @@ CardSaveData SeaCardDataManager::ReadCardData(int ID) const {
     SaveStore& store = SaveStore::current();
     const std::string key = saveKey(ID);
     if (!store.hasKey(key)) return data;
-    auto parts = text::split(store.getString(key), '_');
+    const std::string saved = store.getString(key);  // the parts below view into it
+    auto parts = text::split(saved, '_');
     data.Count = text::parseInt(parts[0]).value_or(0);
     if (parts.size() >= 2) data.beRewardGet = text::parseInt(parts[1]).value_or(0) != 0;
     return data;
@@ -247,6 +248,13 @@ void SeaCardDataManager::AddSeaCard(int cardId, bool firstSeaCard) {
     AddCard(cardId);
     std::vector<ItemData> granted = AddCardDataReward(*card, firstSeaCard || !owned);
     present(cardId, !owned || firstSeaCard, std::move(granted), nullptr);
+}
+
+void SeaCardDataManager::PresentBoxCard(int cardId, bool isNew) {
+    SeaCardData* card = GetCardData(cardId);
+    if (!card) return;
+    std::vector<ItemData> granted = AddCardDataReward(*card, isNew);
+    present(cardId, isNew, std::move(granted), nullptr);
 }
 
 void SeaCardDataManager::ShowSeaCardByGameResult(int, std::function<void()> endBack) {

@@ -97,6 +97,9 @@ public:
     std::vector<ItemData> AddCardDataReward(SeaCardData& data, bool beFirst);
     /// Adds one card with its rewards and presents it.
     void AddSeaCard(int cardId, bool firstSeaCard);
+    /// A card a box added when it was collected: grants its rewards (the
+    /// first-time ones when `isNew`) and presents it, adding no card.
+    void PresentBoxCard(int cardId, bool isNew);
     /// Grants the one card a run earns, with its first-time rewards, clears
     /// the found counter and presents it; `endBack` runs at the end.
     void ShowSeaCardByGameResult(int cardNum, std::function<void()> endBack);

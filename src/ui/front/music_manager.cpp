@@ -13,6 +13,7 @@
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/pages/role_audio_manager.h"
 
 void AddCoinPitchConfig::describe(Type<AddCoinPitchConfig>& type) {
     type.field("changyPitchByCoinNum", &AddCoinPitchConfig::changyPitchByCoinNum);
@@ -93,24 +94,24 @@ void MusicManager::Toogle() {
 void MusicManager::TurnVolumeOn() {
     if (!isMusic) return;
     setVolumes(1);
-    pending("RoleAudioManager::SetPlay");
+    if (RoleAudioManager* voices = RoleAudioManager::Instance.get()) voices->SetPlay();
 }
 
 void MusicManager::TurnVolumeOff() {
     setVolumes(0);
-    pending("RoleAudioManager::SetStop");
+    if (RoleAudioManager* voices = RoleAudioManager::Instance.get()) voices->SetStop();
 }
 
 void MusicManager::Pause() {
     for (AudioSource* source : {musicSource(), uiAduio.get(), coinAudioScource.get()})
         if (source) source->pause();
-    pending("RoleAudioManager::Pause");
+    if (RoleAudioManager* voices = RoleAudioManager::Instance.get()) voices->Pause();
 }
 
 void MusicManager::Resume() {
     for (AudioSource* source : {musicSource(), uiAduio.get(), coinAudioScource.get()})
         if (source) source->unPause();
-    pending("RoleAudioManager::Resume");
+    if (RoleAudioManager* voices = RoleAudioManager::Instance.get()) voices->Resume();
 }
 
 // ---------------------------------------------------------------- music

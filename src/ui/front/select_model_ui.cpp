@@ -11,6 +11,7 @@
 #include "ui/front/music_manager.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/hud/item_drop_mgr.h"
+#include "ui/pages/seven_day_reward_ui.h"
 #include "ui/result/game_option_panel.h"
 #include "ui/shop/iap_request.h"
 
@@ -116,7 +117,7 @@ void SelectModelUI::OnClickToOption() {
 
 void SelectModelUI::OnClickToSevenDay() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
-    pending("SevenDayRewardUI::Show");
+    SevenDayRewardUI::Show(false);
 }
 
 void SelectModelUI::onClickWheels() {

@@ -16,6 +16,7 @@
 #include "foundation/item_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/framework/game_tip_manager.h"
 #include "ui/framework/ui_drag_event.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_position_point.h"
@@ -25,6 +26,12 @@
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
 #include "ui/home/scene_data_manager.h"
+#include "ui/pages/game_lucky_panel.h"
+#include "ui/pages/game_task_panel.h"
+#include "ui/pages/online_reward_manager.h"
+#include "ui/pages/online_reward_panel.h"
+#include "ui/pages/roles_attribute_panel.h"
+#include "ui/pages/treasure_box_panel.h"
 #include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
@@ -369,7 +376,8 @@ void SelectScreenPanel::OnClickUnlock() {
 void SelectScreenPanel::OnClickToRole() {
     if (!TeachManager::isOver(TeachType::角色属性剧情) || !clickable()) return;
     TeachPanel::SetEndTeach(TeachType::角色属性_角色);
-    pending("RolesAttributePanel::Show");
+    RolesAttributePanel::Show(-1, 0);
+    pending("UIModelShow::SetModelAppear");
 }
 
 void SelectScreenPanel::OnClickToTreasureBox() {
@@ -382,7 +390,7 @@ void SelectScreenPanel::OnClickToTreasureBox() {
             boxes->AddBox(TreasureBoxManager::kNormalBoxId, 1);
     }
     IAPRequest::SendActionLog("点击_主界面_宝箱");
-    pending("TreasureBoxPanel::Show");
+    TreasureBoxPanel::Show(false);
 }
 
 void SelectScreenPanel::OnClickToBuild() {
@@ -393,12 +401,13 @@ void SelectScreenPanel::OnClickToBuild() {
 
 void SelectScreenPanel::OnClickToTask() {
     if (!clickable()) return;
-    pending("GameTaskPanel::Show");
+    GameTaskPanel::Show();
 }
 
 void SelectScreenPanel::OnClickToLucky() {
     if (!clickable()) return;
-    pending("GameLuckyPanel::Show");
+    IAPRequest::SendActionLog("点击_主界面_转盘");
+    GameLuckyPanel::Show();
 }
 
 void SelectScreenPanel::OnClickToWatchVideo() {
@@ -448,7 +457,17 @@ void SelectScreenPanel::OnClickToShop(int) {
 
 void SelectScreenPanel::OnClickToOnlineReward() {
     if (!clickable()) return;
-    pending("OnlineRewardManager::BeHasOnlineReward");
+    OnlineRewardManager& online = OnlineRewardManager::Get();
+    if (!online.BeHasOnlineReward()) {
+        if (GameTipManager* tips = GameTipManager::Instance.get())
+            tips->ShowTip("在线奖励已领取完，明天可以继续领取！");
+    } else if (online.OnlineRewardDiamonds() < 1) {
+        if (GameTipManager* tips = GameTipManager::Instance.get())
+            tips->ShowTip("在线时间未达到，暂无奖励！");
+    } else {
+        OnlineRewardPanel::Show(nullptr);
+        IAPRequest::SendActionLog("点击_主界面_在线奖励");
+    }
 }
 
 void SelectScreenPanel::OnClickToSeaReport() {

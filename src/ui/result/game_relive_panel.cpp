@@ -1,4 +1,5 @@
 #include "ui/result/game_relive_panel.h"
+#include "ui/pages/roles_attribute_panel.h"
 
 #include <algorithm>
 
@@ -165,7 +166,7 @@ void GameRelivePanel::OnClickToVideoWatch() {
 
 void GameRelivePanel::OnClickToUpdate() {
     run_links::playClick();
-    pending("RolesAttributePanel::Show");
+    RolesAttributePanel::Show(-1, 1);
 }
 
 void GameRelivePanel::OnClickToClose() {

@@ -1,4 +1,5 @@
 #include "ui/result/game_result_panel.h"
+#include "ui/pages/treasure_box_panel.h"
 
 #include "engine/canvas/button.h"
 #include "engine/core/pending.h"
@@ -220,7 +221,7 @@ void GameResultPanel::OnClickToReport() {
 void GameResultPanel::OnClickToTreasure() {
     if (!ready()) return;
     run_links::playClick();
-    pending("TreasureBoxPanel::Show");
+    TreasureBoxPanel::Show(false);
 }
 
 void GameResultPanel::OnClickToWatchVideo() {

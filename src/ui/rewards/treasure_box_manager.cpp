@@ -34,7 +34,7 @@ BoxData normalBox() {
     box.openBuyCost = ItemData(2, 2000);
     box.MaxCount = 5;
     box.MaxWatchVideo = 0;
-    box.MaxWatchToQuickTime = 600;
+    box.MaxWatchToQuickTime = 7200;  // s: the speed-up video's two hours
     box.rewardPropRateList = {{30, 3, 1, 2}, {30, 4, 1, 2}, {30, 20, 1, 2}, {10, 800, 1, 1}};
     box.rewardRateList = {{70, 2, 200, 500}, {30, 1, 5, 10}};
     return box;
@@ -50,7 +50,7 @@ BoxData specialBox() {
     box.openBuyCost = ItemData(1, 60);
     box.MaxCount = 3;
     box.MaxWatchVideo = 3;
-    box.MaxWatchToQuickTime = 1200;
+    box.MaxWatchToQuickTime = 7200;  // s: the speed-up video's two hours
     box.rewardPropRateList = {{25, 3, 2, 3}, {25, 4, 2, 3}, {25, 20, 2, 3}, {25, 800, 1, 2}};
     box.rewardRateList = {{55, 2, 800, 1500}, {45, 1, 20, 40}};
     return box;

@@ -159,6 +159,7 @@ TEST_F(SkillControlTest, AShieldPropPutsABubbleOnTheRunnerAndANewOneReplacesIt) 
     ASSERT_TRUE(of(me).isShield);
     SceneObject* first = mine->shieldParticle.get();
     ASSERT_TRUE(first);
+    const Ref<SceneObject> firstRef(first);  // outlives the bubble, unlike the pointer
     EXPECT_EQ(first->parent(), &me->object());
     EXPECT_EQ(first->localPosition(), SkillControl::kShieldOffset);
     steps(10);
@@ -167,7 +168,7 @@ TEST_F(SkillControlTest, AShieldPropPutsABubbleOnTheRunnerAndANewOneReplacesIt) 
     EXPECT_EQ(mine->shieldDuration, 2);
     EXPECT_NE(mine->shieldParticle.get(), first);
     steps(1);
-    EXPECT_FALSE(Ref<SceneObject>(first));  // the old bubble is gone
+    EXPECT_FALSE(firstRef);  // the old bubble is gone
 
     steps(int(2 / Time::kStep) + 1);  // the clock runs out: the bubble goes at once
     EXPECT_FALSE(of(me).isShield);

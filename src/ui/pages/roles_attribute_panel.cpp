@@ -1,0 +1,434 @@
+#include "ui/pages/roles_attribute_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
+#include "engine/core/pending.h"
+#include "engine/data/templates.h"
+#include "engine/data/type.h"
+#include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
+#include "foundation/item_manager.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/skill_config_manager.h"
+#include "ui/collection/skill_v2.h"
+#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/framework/ui_position_point.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/enter_game_panel.h"
+#include "ui/front/game_helper.h"
+#include "ui/front/music_manager.h"
+#include "ui/hub/select_screen_panel.h"
+#include "ui/pages/page_sounds.h"
+#include "ui/pages/reward_strip.h"
+#include "ui/pages/role_attr_ui.h"
+#include "ui/pages/role_audio_manager.h"
+#include "ui/pages/watch_video_to_get_role_config.h"
+#include "ui/shop/ad_manager.h"
+#include "ui/shop/iap_request.h"
+#include "ui/shop/payment_manager.h"
+#include "ui/shop/tip_pay_panel.h"
+#include "ui/teach/teach_manager.h"
+#include "ui/teach/teach_panel.h"
+
+namespace {
+constexpr float kFoldTime = 0.2f;    ///< s
+constexpr float kEnterDrop = -1000;  ///< design units below its place the detail panel starts
+constexpr int kHomeHintBelow = 105;  ///< roles below this item id are unlocked by building a home
+constexpr int kDiamond = 1, kCoin = 2;
+
+void show(const Ref<SceneObject>& object, bool shown) {
+    if (SceneObject* o = object.get()) o->setActive(shown);
+}
+
+bool owns(int itemId) {
+    ItemManager* items = ItemManager::instance.get();
+    return items && items->GetItem(itemId).Count() > 0;
+}
+
+std::string itemName(int itemId) { return ItemManager::CloneItem(itemId, 0).name; }
+
+void toast(const std::string& text) {
+    if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(text);
+}
+
+/// The position after `index` among `count`, wrapping from the last to 1.
+int nextIndex(int index, int count) { return index % count + 1; }
+int previousIndex(int index, int count) { return (count + index - 2) % count + 1; }
+}  // namespace
+
+void RolesAttributePanel::describe(Type<RolesAttributePanel>& type) {
+    type.field("m_labelRoleName", &RolesAttributePanel::m_labelRoleName);
+    type.field("m_roleNameImage", &RolesAttributePanel::m_roleNameImage);
+    type.field("m_labelTip", &RolesAttributePanel::m_labelTip);
+    type.field("lockShadowm", &RolesAttributePanel::lockShadowm);
+    type.field("btnSelect", &RolesAttributePanel::btnSelect);
+    type.field("hasSelect", &RolesAttributePanel::hasSelect);
+    type.field("m_objectUnlock", &RolesAttributePanel::m_objectUnlock);
+    type.field("unLockCost", &RolesAttributePanel::unLockCost);
+    type.field("roleAttrUIList", &RolesAttributePanel::roleAttrUIList).required();
+    type.field("skillTimeText", &RolesAttributePanel::skillTimeText);
+    type.field("freeReliveSkill", &RolesAttributePanel::freeReliveSkill);
+    type.field("bottomContentTF", &RolesAttributePanel::bottomContentTF);
+    type.field("contentHidePosTF", &RolesAttributePanel::contentHidePosTF);
+    type.field("contentShowPosTF", &RolesAttributePanel::contentShowPosTF);
+    type.field("changeFlag", &RolesAttributePanel::changeFlag);
+    type.field("changeHideAngle", &RolesAttributePanel::changeHideAngle);
+    type.field("changeShowAngle", &RolesAttributePanel::changeShowAngle);
+    type.field("bottomAppearTime", &RolesAttributePanel::bottomAppearTime);
+    type.field("bottomAppearDelayTime", &RolesAttributePanel::bottomAppearDelayTime);
+    type.field("delaySpecialIdle", &RolesAttributePanel::delaySpecialIdle);
+    type.field("btnVideoTryRole", &RolesAttributePanel::btnVideoTryRole);
+    type.field("watchVideoToGetRole", &RolesAttributePanel::watchVideoToGetRole);
+    type.field("watchVideoProgress", &RolesAttributePanel::watchVideoProgress);
+    type.field("watchVideoTimes", &RolesAttributePanel::watchVideoTimes);
+    type.field("rolePictures", &RolesAttributePanel::rolePictures);
+    type.field("m_postionPoint", &RolesAttributePanel::m_postionPoint);
+    type.method("OnClickToPre", &RolesAttributePanel::OnClickToPre);
+    type.method("OnClickToNext", &RolesAttributePanel::OnClickToNext);
+    type.method("OnClickToChangeFlage", &RolesAttributePanel::OnClickToChangeFlage);
+    type.method("OnClickUnlock", &RolesAttributePanel::OnClickUnlock);
+    type.method("OnClickToSelect", &RolesAttributePanel::OnClickToSelect);
+    type.method("OnClickToWatchVideoTryRole", &RolesAttributePanel::OnClickToWatchVideoTryRole);
+    type.method("OnClickToWatchVideoGetRole", &RolesAttributePanel::OnClickToWatchVideoGetRole);
+    type.method("OnClickToBack", &RolesAttributePanel::OnClickToBack);
+    type.method("OnClose", &RolesAttributePanel::OnClickToBack);
+}
+RIPPLE_TYPE(RolesAttributePanel);
+
+void RolesAttributePanel::onCreated() {
+    instance = this;
+    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                     OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                     OnGameEvent(this, &RolesAttributePanel::onItemCount));
+    Ref<RolesAttributePanel> self = this;
+    GameHelper::addTouchListener(
+        *this,
+        [self] {
+            if (self) self->PreRole();
+        },
+        [self] {
+            if (self) self->NextRole();
+        });
+}
+
+void RolesAttributePanel::onDestroyed() {
+    if (instance == this) instance = nullptr;
+    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                        OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                        OnGameEvent(this, &RolesAttributePanel::onItemCount));
+}
+
+void RolesAttributePanel::onItemUpgrade(const EventSender&, GameEvent& event) {
+    if (!GameHelper::isOnEnable(*this)) return;
+    auto& upgrade = static_cast<ItemUpgradeEvent&>(event);
+    if (_roleAttr && upgrade.itemId == _roleAttr->itemID) RefreshAll();
+    RefreshSkills();
+}
+
+void RolesAttributePanel::onItemCount(const EventSender&, GameEvent&) {
+    if (GameHelper::isOnEnable(*this)) RefreshSkills();
+}
+
+void RolesAttributePanel::Show(int selectID, int type) {
+    pending("UIModelShow::Show");
+    opening = true;
+    pooled_panels::show(c_name, kDepth);
+    opening = false;
+    if (RolesAttributePanel* panel = instance.get()) {
+        panel->enterType = type;
+        panel->init(selectID);
+    }
+}
+
+void RolesAttributePanel::onEnabled() {
+    if (opening) return;
+    enterType = 0;
+    init(-1);
+}
+
+std::shared_ptr<RoleAttr> RolesAttributePanel::shownRole() {
+    if (!_roleAttr || _roleAttr->showIndex != m_roleIndex)
+        _roleAttr = RoleManager::instance().getRoleAttrsByItemIDByIndex(m_roleIndex);
+    return _roleAttr;
+}
+
+void RolesAttributePanel::init(int selectID) {
+    RoleManager& roles = RoleManager::instance();
+    std::shared_ptr<RoleAttr> role = roles.getRoleAttr(selectID < 0 ? roles.curRoleID() : selectID);
+    if (role) m_roleIndex = role->showIndex;
+    // From the resurrection offer the run is still going: its mode must stay.
+    if (enterType == 0) GameDataManager::SetGameMode(0);
+    _roleAttr = nullptr;
+    role = shownRole();
+    beDetailContentHide = !role || !owns(role->itemID);
+    SetBottomContent(true, beDetailContentHide);
+    if (role && !roleAttrUIList.empty() && roleAttrUIList.front()) {
+        while (roleAttrUIList.size() < role->skillInfos.size()) {
+            SceneObject& pattern = roleAttrUIList.front()->object();
+            roleAttrUIList.emplace_back(clone(pattern, pattern.parent()).getComponent<RoleAttrUI>());
+        }
+    }
+    lastRoleId = 0;
+    RefreshAll();
+}
+
+void RolesAttributePanel::RefreshAll() {
+    RoleManager& roles = RoleManager::instance();
+    std::shared_ptr<RoleAttr> role = shownRole();
+    if (!role) return;
+    const int id = role->itemID;
+    const bool owned = owns(id);
+    const Item item = ItemManager::CloneItem(id, 0);
+    if (Text* name = m_labelRoleName.get()) name->setText(item.name);
+    if (UiImage* picture = m_roleNameImage.get()) reward_strip::setIcon(*picture, id);
+    ADManager* adverts = ADManager::Instance.get();
+    show(btnVideoTryRole, adverts && !owned && adverts->CheckCanTryRole(id));
+
+    // The stage: the previous, the shown and the next role by position.
+    const int count = std::max(roles.getRoleCount(), 1);
+    const int positions[3] = {previousIndex(m_roleIndex, count), m_roleIndex, nextIndex(m_roleIndex, count)};
+    for (size_t i = 0; i < rolePictures.size() && i < 3; ++i)
+        if (UiImage* picture = rolePictures[i].get())
+            if (auto neighbour = roles.getRoleAttrsByItemIDByIndex(positions[i]))
+                reward_strip::setIcon(*picture, neighbour->itemID);
+    pending("UIModelShow::ShowModelInRoleAttr");
+    lastRoleId = id;
+    stop("specialIdle");
+    start(specialIdle(), "specialIdle");
+
+    RefreshSkills();
+    show(lockShadowm, !owned);
+    if (std::shared_ptr<SkillV2> special = SkillConfigManager::getSkill(role->SpecialSkillIndex()))
+        if (Text* time = skillTimeText.get())
+            time->setText(fmt::format("海浪冲刺{}秒", special->getDurationByLevel(0)));
+    show(freeReliveSkill, role->BeFreeRelive());
+
+    show(m_objectUnlock, !owned);
+    if (!owned) {
+        if (PaymentManager* payments = PaymentManager::Instance.get())
+            if (const PaymentData* price = payments->GetPaymentConfigBuy(id, 1))
+                cost_view::show(unLockCost.get(), ItemData(price->costId, price->costCount));
+        if (Text* tip = m_labelTip.get())
+            tip->setText(fmt::format("建造{}的家可解{}", itemName(id - 1), item.name));
+    }
+    if (Text* tip = m_labelTip.get()) tip->object().setActive(!owned && id < kHomeHintBelow);
+    const bool current = roles.curRoleID() == id;
+    show(btnSelect, owned && !current);
+    show(hasSelect, current);
+    if (UIPositionPoint* dots = m_postionPoint.get()) dots->init(m_roleIndex - 1, roles.getRoleCount());
+    show(watchVideoToGetRole, false);
+}
+
+void RolesAttributePanel::RefreshSkills() {
+    std::shared_ptr<RoleAttr> role = shownRole();
+    if (!role || roleAttrUIList.empty()) return;
+    const bool owned = owns(role->itemID);
+    Ref<RolesAttributePanel> self = this;
+    for (size_t i = 0; i < roleAttrUIList.size(); ++i) {
+        RoleAttrUI* line = roleAttrUIList[i].get();
+        if (!line) continue;
+        // A role with fewer skills must not show (and let pay for) another role's line.
+        const bool used = i < role->skillInfos.size();
+        line->object().setActive(used);
+        if (!used) continue;
+        line->owned = owned;
+        line->Refresh(static_cast<int>(i), role->skillInfos[i], false, [self](int) {
+            RolesAttributePanel* panel = self.get();
+            if (!panel) return;
+            pending("UIModelShow::SetShowUpLvAni");
+            panel->stop("specialIdle");
+            panel->start(panel->specialIdle(), "specialIdle");
+            panel->RefreshSkills();
+        });
+    }
+}
+
+Routine RolesAttributePanel::specialIdle() {
+    while (true) {
+        co_await realSeconds(delaySpecialIdle);
+        pending("UIModelShow::PlayRoleAni");
+    }
+}
+
+void RolesAttributePanel::SetBottomContent(bool beInit, bool beHide) {
+    SceneObject* panel = bottomContentTF.get();
+    SceneObject* place = (beHide ? contentHidePosTF : contentShowPosTF).get();
+    if (!panel || !place) return;
+    const glm::vec3 target = place->localPosition();
+    const glm::vec3 angle = beHide ? changeHideAngle : changeShowAngle;
+    if (beInit) {
+        if (SceneObject* flag = changeFlag.get()) flag->setLocalEulerAngles(angle);
+        panel->setLocalPosition({0, kEnterDrop, 0});
+        Ref<RolesAttributePanel> self = this;
+        tween::moveLocal(bottomContentTF, target, bottomAppearTime)
+            .delay(bottomAppearDelayTime)
+            .link(*panel)
+            .onComplete([self] {
+                RolesAttributePanel* screen = self.get();
+                if (!screen || TeachManager::isOver(TeachType::头盔升级) || screen->roleAttrUIList.empty())
+                    return;
+                if (RoleAttrUI* first = screen->roleAttrUIList.front().get())
+                    TeachPanel::Show(TeachType::头盔升级, first->contextTF.get(), nullptr);
+            });
+        return;
+    }
+    if (SceneObject* flag = changeFlag.get()) {
+        tween::kill(*flag);
+        tween::rotateLocal(changeFlag, angle, kFoldTime).link(*flag);
+    }
+    tween::moveLocal(bottomContentTF, target, kFoldTime).link(*panel);
+}
+
+void RolesAttributePanel::afterPaging() {
+    std::shared_ptr<RoleAttr> role = shownRole();
+    const bool hide = !role || !owns(role->itemID);
+    if (hide != beDetailContentHide) {
+        beDetailContentHide = hide;
+        SetBottomContent(false, hide);
+    }
+    RefreshAll();
+    if (RoleAudioManager* voices = RoleAudioManager::Instance.get(); voices && role)
+        voices->PlayRoleSelectAudio(role->itemID);
+}
+
+void RolesAttributePanel::PreRole() {
+    page_sounds::click();
+    m_roleIndex = previousIndex(m_roleIndex, std::max(RoleManager::instance().getRoleCount(), 1));
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayChangePage();
+    afterPaging();
+}
+
+void RolesAttributePanel::NextRole() {
+    page_sounds::click();
+    m_roleIndex = nextIndex(m_roleIndex, std::max(RoleManager::instance().getRoleCount(), 1));
+    afterPaging();
+}
+
+void RolesAttributePanel::OnClickToChangeFlage() {
+    page_sounds::click();
+    beDetailContentHide = !beDetailContentHide;
+    SetBottomContent(false, beDetailContentHide);
+}
+
+void RolesAttributePanel::completeBuy() {
+    RefreshAll();
+    page_sounds::roleBuy();
+    if (auto role = shownRole()) toast(fmt::format("您购买{}成功", itemName(role->itemID)));
+}
+
+void RolesAttributePanel::OnClickUnlock() {
+    page_sounds::click();
+    std::shared_ptr<RoleAttr> role = shownRole();
+    PaymentManager* payments = PaymentManager::Instance.get();
+    ItemManager* items = ItemManager::instance.get();
+    if (!role || owns(role->itemID) || !payments || !items) return;
+    const PaymentData* price = payments->GetPaymentConfigBuy(role->itemID, 1);
+    if (!price) return;
+    if (price->costId == 0) {
+        pending("Gift_RolePanel::Show");
+        return;
+    }
+    if (items->GetItem(price->costId).Count() >= price->costCount) {
+        payRole(*price);
+        return;
+    }
+    const std::string cost = itemName(price->costId);
+    if (!payments->beCloseAndroid) {
+        pending("ShopPanel::Show");
+        toast(fmt::format("{}不足", cost));
+        return;
+    }
+    const VideoSite site = price->costId == kDiamond ? VideoSite::FreeDiamondVideo : VideoSite::FreeCoinVideo;
+    const PaymentData bought = *price;
+    Ref<RolesAttributePanel> self = this;
+    TipPayPanel::Show(
+        fmt::format("{0}不足，是否去免费商城获取{0}？", cost), true, site, [self, bought](bool yes) {
+            RolesAttributePanel* panel = self.get();
+            PaymentManager* pay = PaymentManager::Instance.get();
+            ItemManager* inventory = ItemManager::instance.get();
+            if (!yes || !panel || !pay || !inventory) return;
+            if (inventory->GetItem(bought.costId).Count() >= bought.costCount) {
+                panel->payRole(bought);
+                return;
+            }
+            const PaymentData* charge = pay->GetPaymentConfigBuy(bought.costId, bought.costCount);
+            if (!charge) return;
+            pay->BuyCharge(*charge, [self, bought](bool success) {
+                ItemManager* after = ItemManager::instance.get();
+                if (RolesAttributePanel* again = self.get();
+                    again && success && after && after->GetItem(bought.costId).Count() >= bought.costCount)
+                    again->payRole(bought);
+            });
+        });
+}
+
+void RolesAttributePanel::payRole(const PaymentData& price) {
+    ItemManager* items = ItemManager::instance.get();
+    std::shared_ptr<RoleAttr> role = shownRole();
+    if (!items || !role || owns(role->itemID) || !items->UseItem(price.costId, price.costCount)) return;
+    price.GiveBuyReward();
+    if (price.costId == kCoin || price.costId == kDiamond)
+        IAPRequest::SendCoinConsume(price.costId == kDiamond, -price.costCount,
+                                    "解锁" + itemName(role->itemID));
+    completeBuy();
+}
+
+void RolesAttributePanel::OnClickToSelect() {
+    page_sounds::click();
+    std::shared_ptr<RoleAttr> role = shownRole();
+    if (!role || !owns(role->itemID)) return;
+    RoleManager::instance().setCurRoleID(role->itemID);
+    if (DataController* data = DataController::instance.get()) data->SaveGameData();
+    RefreshAll();
+    pending("UIModelShow::PlayRoleAni");
+}
+
+void RolesAttributePanel::OnClickToWatchVideoTryRole() {
+    page_sounds::click();
+    ADManager* adverts = ADManager::Instance.get();
+    std::shared_ptr<RoleAttr> role = shownRole();
+    if (!adverts || !role) return;
+    const int id = role->itemID;
+    adverts->ShowWatchVideo(VideoSite::FreeTryRoleVideo, [id](bool watched) {
+        if (!watched) return;
+        pooled_panels::hide(c_name, false);
+        RoleManager::instance().SetTryRoleID(id);
+        if (ADManager* ads = ADManager::Instance.get()) ads->SetTryRole(id);
+        EnterGamePanel::Show();
+    });
+}
+
+void RolesAttributePanel::OnClickToWatchVideoGetRole() {
+    page_sounds::click();
+    IAPRequest::SendActionLog("广告_激励_观看视频获得角色");
+    ADManager* adverts = ADManager::Instance.get();
+    std::shared_ptr<RoleAttr> role = shownRole();
+    if (!adverts || !role) return;
+    const int id = role->itemID;
+    Ref<RolesAttributePanel> self = this;
+    adverts->ShowWatchVideo(VideoSite::FreeGetRoleVideo, [self, id](bool watched) {
+        if (!watched) return;
+        WatchVideoToGetRoleConfig* config = WatchVideoToGetRoleConfig::Instance.get();
+        if (config && config->SetWatchVideo(id)) {
+            if (ItemManager* items = ItemManager::instance.get()) items->AddItem(id, 1);
+            toast(fmt::format("观看视频成功，恭喜获得{}！", itemName(id)));
+        } else {
+            toast("观看视频成功！");
+        }
+        if (RolesAttributePanel* panel = self.get()) panel->RefreshAll();
+    });
+}
+
+void RolesAttributePanel::OnClickToBack() {
+    page_sounds::back();
+    pooled_panels::hide(c_name, false);
+    pending("UIModelShow::Hide");
+    if (enterType == 0) SelectScreenPanel::Show(0, false);
+}

@@ -1,0 +1,212 @@
+// The sign-in week, the online-time steps and the lucky turntable: their day
+// changes across launches, what they pay, and the screens that must not pay twice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/canvas/text.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/save_store.h"
+#include "ui/pages/game_lucky_panel.h"
+#include "ui/pages/login_data_manager.h"
+#include "ui/pages/lucky_data_manager.h"
+#include "ui/pages/online_reward_manager.h"
+#include "ui/pages/online_reward_panel.h"
+#include "ui/pages/seven_day_reward_ui.h"
+#include "ui/shop/shop_fixture.h"
+
+namespace {
+
+constexpr CalendarTime kStart{2027, 3, 1, 9, 0, 0};
+
+class DailyRewardsTest : public ShopTest {
+protected:
+    DailyRewardsTest() { Time::setCalendar(kStart); }
+    ~DailyRewardsTest() override { dropManagers(); }
+
+    /// A launch `days` after the first, at the same hour.
+    void launchOnDay(int days) {
+        dropManagers();
+        relaunch();
+        Time::setCalendar(Time::toSeconds(kStart) + days * 86400LL);
+    }
+    void dropManagers() {
+        for (Component* c : {static_cast<Component*>(LoginDataManager::Instance.get()),
+                             static_cast<Component*>(OnlineRewardManager::Instance.get()),
+                             static_cast<Component*>(LuckyDataManager::Instance.get())})
+            if (c) destroyImmediate(c->object());
+    }
+    void passSeconds(int seconds) {
+        Time::setCalendar(Time::calendarSeconds() + seconds);
+        world.step();
+    }
+};
+
+TEST_F(DailyRewardsTest, TheSignInWeekMovesOnOnlyAfterADayWasCollected) {
+    LoginDataManager* signIn = &LoginDataManager::Get();
+    EXPECT_EQ(signIn->TodayLoginIndex(), 1);
+    EXPECT_FALSE(signIn->CheckHasLogin());
+    signIn->SetLogin(*signIn->GetLoginDay(1), false);
+    EXPECT_TRUE(signIn->CheckHasLogin());
+
+    launchOnDay(0);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 1) << "the same day offers nothing new";
+    EXPECT_TRUE(LoginDataManager::Get().CheckHasLogin());
+
+    // Days 2 and 3 on the next two days, then ten days away: day 4 is next.
+    for (int day = 1; day <= 2; ++day) {
+        launchOnDay(day);
+        signIn = &LoginDataManager::Get();
+        EXPECT_EQ(signIn->TodayLoginIndex(), day + 1);
+        signIn->SetLogin(*signIn->GetLoginDay(day + 1), false);
+    }
+    launchOnDay(12);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 4);
+    launchOnDay(13);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 4) << "an uncollected day stays offered";
+    EXPECT_FALSE(LoginDataManager::Get().CheckHasLogin());
+}
+
+TEST_F(DailyRewardsTest, AfterDaySevenComesDayOneAndADoubledDayPaysTwice) {
+    SaveStore::current().setInt(LoginDataManager::kTodayKey, 7);
+    SaveStore::current().setInt(LoginDataManager::kCollectedKey, 6);
+    LoginDataManager& signIn = LoginDataManager::Get();
+    signIn.loginDataList = {{7, {{2, 100}}}};
+    const int coins = count(2);
+    const std::vector<ItemData> granted = signIn.SetLogin(*signIn.GetLoginDay(7), true);
+    EXPECT_EQ(count(2), coins + 200);
+    EXPECT_EQ(granted, std::vector<ItemData>{ItemData(2, 200)});
+    EXPECT_EQ(signIn.GetLoginDay(3), nullptr);
+
+    launchOnDay(1);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 1);
+    // The same day of the next year does not count as a new day.
+    LoginDataManager::Get().SetLogin(*LoginDataManager::Get().GetLoginDay(1), false);
+    launchOnDay(366);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 1);
+}
+
+TEST_F(DailyRewardsTest, TheSignInScreenPaysOnceADayWhicheverButtonIsPressed) {
+    SceneObject& screen = SceneObject::create("LoginPanel_new");
+    screen.setActive(false);
+    auto& ui = screen.addComponent<SevenDayRewardUI>();
+    ui.curRewardShow = &SceneObject::create("Today", &screen);
+    ui.btnLogin = &SceneObject::create("Login", &screen);
+    ui.hasLogin = &SceneObject::create("Collected", &screen);
+    ui.btnWatchVideo = &SceneObject::create("Double", &screen);
+    screen.setActive(true);
+    EXPECT_TRUE(ui.btnLogin->activeSelf());
+    EXPECT_FALSE(ui.hasLogin->activeSelf());
+
+    const int coins = count(2);
+    const int firstDay = LoginDataManager::defaultWeek().front().rewardData.front().count;
+    ui.OnClickToLogin();
+    ui.OnClickToLogin();
+    ui.OnClickToWatchVideo();
+    ui.OnClickToVIP();
+    ui.OnClose();
+    EXPECT_EQ(count(2), coins + firstDay);
+    EXPECT_FALSE(ui.btnLogin->activeSelf());
+    EXPECT_FALSE(ui.btnWatchVideo->activeSelf());
+    EXPECT_TRUE(ui.hasLogin->activeSelf());
+}
+
+TEST_F(DailyRewardsTest, OnlineStepsPayWhenTheirTimeIsReachedAndCarryTimeWithinADay) {
+    OnlineRewardManager& online = OnlineRewardManager::Get();
+    online._onlineRewards = {{60, 5}, {300, 10}};
+    passSeconds(59);
+    EXPECT_EQ(online.OnlineRewardDiamonds(), 0);
+    passSeconds(1);
+    EXPECT_EQ(online.OnlineRewardDiamonds(), 5);
+    const int diamonds = count(1);
+    online.GetOnlineReward(true);
+    EXPECT_EQ(count(1), diamonds + 15) << "the video pays three times";
+    online.GetOnlineReward(false);
+    EXPECT_EQ(count(1), diamonds + 15) << "a second press in the same frame pays nothing";
+    EXPECT_EQ(online.OnlineTime(), 0);
+
+    // 40 s into the second step, quit and come back the same day.
+    passSeconds(40);
+    world.quit();
+    launchOnDay(0);
+    OnlineRewardManager& again = OnlineRewardManager::Get();
+    again._onlineRewards = {{60, 5}, {300, 10}};
+    EXPECT_EQ(again.OnlineRewardIndex(), 1);
+    EXPECT_EQ(again.OnlineTime(), 40);
+    passSeconds(10000);
+    EXPECT_EQ(again.OnlineTime(), 300) << "never more than the step's time";
+    again.GetOnlineReward(false);
+    EXPECT_FALSE(again.BeHasOnlineReward());
+    passSeconds(1);
+    const int afterAll = count(1);
+    again.GetOnlineReward(false);
+    EXPECT_EQ(count(1), afterAll) << "nothing is left to pay today";
+
+    launchOnDay(1);
+    EXPECT_EQ(OnlineRewardManager::Get().OnlineRewardIndex(), 0);
+    EXPECT_EQ(OnlineRewardManager::Get().OnlineTime(), 0);
+    SaveStore::current().setString(OnlineRewardManager::kStartKey, "yesterday-ish");
+    launchOnDay(1);
+    EXPECT_EQ(OnlineRewardManager::Get().OnlineRewardIndex(), 0) << "an unreadable start is another day";
+
+    EXPECT_EQ(OnlineRewardLabel::countDownText(3725), "01:02:05");
+    EXPECT_EQ(OnlineRewardLabel::countDownText(0), "领取奖励");
+}
+
+TEST_F(DailyRewardsTest, TheTurntableDrawsByTodaysWeightsAndTheFirstSpinEverIsSlotSix) {
+    LuckyDataManager& lucky = LuckyDataManager::Get();
+    EXPECT_EQ(lucky.StartLucky(), LuckyDataManager::kFirstPrizeSlot);
+    const std::vector<LuckyData> three = {{0, 2, 1, {10}}, {1, 2, 1, {0}}, {2, 2, 1, {30}}};
+    EXPECT_EQ(LuckyDataManager::pick(three, 1, 10), 0);
+    EXPECT_EQ(LuckyDataManager::pick(three, 1, 11), 2);
+    EXPECT_EQ(LuckyDataManager::GetLuckyDataRate({0, 0, 0, {5, 7, 9}}, 1), 7)
+        << "a day's first spin reads entry 1";
+    EXPECT_EQ(LuckyDataManager::GetLuckyDataRate({0, 0, 0, {5, 7, 9}}, 8), 9);
+    EXPECT_EQ(lucky.GetLuckyData(42).index, lucky.LuckyDataList.front().index);
+
+    lucky.luckyCostData = {{0, {2, 10}}, {1, {2, 20}}, {2, {2, 50}}};
+    struct Case {
+        int spins, cost;
+    } cases[] = {{0, 10}, {1, 20}, {2, 50}, {9, 50}};
+    for (const Case& c : cases) {
+        lucky.setCurLuckyTimes(c.spins);
+        EXPECT_EQ(lucky.GetLuckyCostData().count, c.cost) << c.spins;
+    }
+    lucky.setVideoFreeTimes(3);
+    launchOnDay(1);
+    EXPECT_EQ(LuckyDataManager::Get().CurLuckyTimes(), 0);
+    EXPECT_EQ(LuckyDataManager::Get().VideoFreeTimes(), 0);
+    EXPECT_EQ(LuckyDataManager::Get().GetFreeTimes(), 1);
+}
+
+TEST_F(DailyRewardsTest, TheWheelAlwaysSettlesAndTheSpinsLeftStopAtNone) {
+    SceneObject& screen = SceneObject::create("GameLuckyPanel");
+    screen.setActive(false);
+    auto& panel = screen.addComponent<GameLuckyPanel>();
+    panel.turntableTF = &SceneObject::create("Wheel", &screen);
+    panel.costTipText = &SceneObject::create("Tip", &screen).addComponent<Text>();
+    screen.setActive(true);
+
+    // Slot 0 less 22 degrees is a negative target, and 0.25 s steps jump over a 6 degree window.
+    for (float target : {-22.0f, 0.0f, 337.0f, 200.0f}) {
+        panel.ClearLuckyData();
+        panel.luckyIndex = 0;
+        panel.targetAngle = target;
+        panel.beStartLuckying = true;
+        int frames = 0;
+        while (panel.beStartLuckying && frames < 2000) {
+            panel.turn(0.25f);
+            ++frames;
+        }
+        EXPECT_FALSE(panel.beStartLuckying) << target;
+        const float wrapped = std::fmod(target + 360.0f, 360.0f);
+        EXPECT_NEAR(panel.turntableTF->localEulerAngles().z, wrapped, 0.01f) << target;
+    }
+
+    LuckyDataManager::Get().setCurLuckyTimes(LuckyDataManager::Get().MaxLuckyTimesDaily + 3);
+    panel.RefreshCost();
+    EXPECT_EQ(panel.costTipText->text, "您今天还有0次抽奖机会");
+}
+
+}  // namespace

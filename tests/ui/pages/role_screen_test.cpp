@@ -1,0 +1,119 @@
+// The role screen built by hand: its skill lines follow the shown role only,
+// a level past the price list is the top, and the run's mode survives an
+// opening from the resurrection offer.
+#include <gtest/gtest.h>
+
+#include "engine/canvas/text.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "ui/collection/collection_fixture.h"
+#include "ui/collection/role_attr.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/skill_config_manager.h"
+#include "ui/pages/role_attr_ui.h"
+#include "ui/pages/roles_attribute_panel.h"
+
+namespace {
+
+/// Skill 2 has prices for two levels though role 100 allows five.
+constexpr const char* kSkills = R"(<ArrayOfSkillV2>
+  <SkillV2><skillID>2</skillID><itemID>155</itemID><durationStr>3</durationStr><upCost>0_2_100,0_2_200</upCost></SkillV2>
+  <SkillV2><skillID>6</skillID><itemID>151</itemID><durationStr>4</durationStr><upCost>0_2_300,0_2_300</upCost></SkillV2>
+</ArrayOfSkillV2>)";
+
+constexpr const char* kRoles = R"(<ArrayOfRoleAttr>
+  <RoleAttr><itemID>100</itemID><showIndex>1</showIndex><skillInfoIdsStr>2_0_5,6_0_2</skillInfoIdsStr></RoleAttr>
+  <RoleAttr><itemID>101</itemID><showIndex>2</showIndex><skillInfoIdsStr>2_0_5</skillInfoIdsStr></RoleAttr>
+  <RoleAttr><itemID>104</itemID><showIndex>3</showIndex><skillInfoIdsStr>6_0_2</skillInfoIdsStr></RoleAttr>
+</ArrayOfRoleAttr>)";
+
+class RoleScreenTest : public CollectionTest {
+protected:
+    RoleScreenTest() {
+        packTable("skillConfig", kSkills);
+        packTable("roleAttrs", kRoles);
+        SkillConfigManager::Initialize();
+        RoleManager::instance().Initialize();
+        items().AddItem(100, 1);
+
+        SceneObject& screen = SceneObject::create("UIMain_skill_new");
+        screen.setActive(false);
+        panel = &screen.addComponent<RolesAttributePanel>();
+        panel->m_labelRoleName = &text(screen, "Name");
+        panel->m_labelTip = &text(screen, "Tip");
+        SceneObject& lines = SceneObject::create("Lines", &screen);
+        SceneObject& lineObject = SceneObject::create("Line", &lines);
+        RoleAttrUI& line = lineObject.addComponent<RoleAttrUI>();
+        line.btnUPLV = &SceneObject::create("Upgrade", &lineObject);
+        line.upLVCost = &SceneObject::create("Cost", &lineObject);
+        text(*line.upLVCost, "Price");
+        line.btnUPLVByLost = &SceneObject::create("Short", &lineObject);
+        line.upLVCostByLost = &SceneObject::create("ShortCost", &lineObject);
+        text(*line.upLVCostByLost, "Price");
+        line.maxLV = &SceneObject::create("Top", &lineObject);
+        panel->roleAttrUIList = {&line};
+        screen.setActive(true);
+    }
+
+    Text& text(SceneObject& parent, const char* name) {
+        return SceneObject::create(name, &parent).addComponent<Text>();
+    }
+    RoleAttrUI& line(size_t i) { return *panel->roleAttrUIList.at(i); }
+    bool shown(const Ref<SceneObject>& o) { return o->activeSelf(); }
+    std::string shortPrice(size_t i) {
+        return line(i).upLVCostByLost->findChild("Price")->getComponent<Text>()->text;
+    }
+
+    RolesAttributePanel* panel = nullptr;
+};
+
+TEST_F(RoleScreenTest, LinesBeyondTheShownRolesSkillsAreHidden) {
+    ASSERT_EQ(panel->roleAttrUIList.size(), 2u) << "one line per skill of the current role";
+    EXPECT_TRUE(line(1).object().activeSelf());
+    panel->NextRole();
+    EXPECT_EQ(panel->m_labelRoleName->text, "跳跳");
+    EXPECT_FALSE(line(1).object().activeSelf()) << "the other role's second line must not show";
+    EXPECT_FALSE(shown(line(0).btnUPLV)) << "a role not owned shows no upgrade";
+    EXPECT_FALSE(shown(line(0).btnUPLVByLost));
+    EXPECT_TRUE(panel->m_labelTip->object().activeSelf());
+
+    panel->NextRole();
+    EXPECT_EQ(panel->m_roleIndex, 3);
+    EXPECT_TRUE(panel->m_labelTip->object().activeSelf()) << "104 is unlocked by a home";
+    panel->NextRole();
+    EXPECT_EQ(panel->m_roleIndex, 1) << "the last position wraps to the first";
+    panel->PreRole();
+    EXPECT_EQ(panel->m_roleIndex, 3);
+}
+
+TEST_F(RoleScreenTest, ALevelPastThePriceListIsTheTopAndShortPricesShowWhatIsOwned) {
+    items().AddItem(2, 50);
+    panel->RefreshSkills();
+    EXPECT_TRUE(shown(line(0).btnUPLVByLost));
+    EXPECT_FALSE(shown(line(0).btnUPLV));
+    EXPECT_EQ(shortPrice(0), "50/100");
+
+    RoleAttr& role = *RoleManager::instance().getRoleAttr(100);
+    role.skillInfos[0].level = 2;  // skill 2 lists prices for two levels only
+    panel->RefreshSkills();
+    EXPECT_FALSE(line(0).nextPrice().has_value());
+    EXPECT_TRUE(shown(line(0).maxLV));
+    EXPECT_FALSE(shown(line(0).btnUPLV));
+    EXPECT_FALSE(shown(line(0).btnUPLVByLost));
+    const int coins = count(2);
+    line(0).OnClickToUpLV();
+    EXPECT_EQ(role.skillInfos[0].level, 2);
+    EXPECT_EQ(count(2), coins);
+}
+
+TEST_F(RoleScreenTest, OpeningFromTheResurrectionOfferKeepsTheRunsMode) {
+    GameDataManager::SetGameMode(3);
+    panel->enterType = 1;
+    panel->init(-1);
+    EXPECT_EQ(GameDataManager::GetCurrentGameMode(), 3);
+    panel->enterType = 0;
+    panel->init(-1);
+    EXPECT_EQ(GameDataManager::GetCurrentGameMode(), 0);
+}
+
+}  // namespace

@@ -32,6 +32,7 @@
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/result/game_over_ui.h"
+#include "ui/result/game_relive_panel.h"
 #include "ui/result/ui_companion_upgrade.h"
 #include "ui/shop/push_ui.h"
 
@@ -141,6 +142,7 @@ void PlayerControl::GameOver() {
         GameRunUI::Hide();
         GameOverUI::Show(false);
     } else if (hasPanelManager()) {
+        // The push panel's resurrect page only hands over to the resurrect offer.
         if (!levelMode)
             PushUI::Show(PushPageType::Resurrect, PushType::Random, -1, false, -1);
         else if (LevelModelManager* level = LevelModelManager::Instance.get())

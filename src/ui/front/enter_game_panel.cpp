@@ -37,8 +37,7 @@ float EnterGamePanel::openingTime() const {
 void EnterGamePanel::onUpdate() {
     if (showGuanDao || openingTime() < kTunnelAt) return;
     showGuanDao = true;
-    if (TeachManager* teaching = TeachManager::Instance.get())
-        teaching->SetTeachFinger(nullptr, glm::vec3(0), glm::vec3(0));
+    if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachFinger(nullptr, {}, {});
     if (UIManager* panels = UIManager::instance.get())
         GameHelper::HidePanelPoor(*panels, "SelectScreenPanel_new", false);
     pending("BuildSceneModelManager::Hide");

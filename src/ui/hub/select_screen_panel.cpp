@@ -192,7 +192,11 @@ void SelectScreenPanel::init(bool showUnlock) {
     Refresh(false);
     if (Text* bonus = scoreAddLabel.get())
         bonus->setText(fmt::format("+{}%", DataController::ScoreAddRate()));
-    pending("TeachManager::GetTeachOver");
+    // Taught buttons stay hidden until their step is done.
+    if (SceneObject* box = btnTreasureBox.get()) box->setActive(TeachManager::isOver(TeachType::宝箱开启));
+    if (SceneObject* build = btnBuild.get()) build->setActive(TeachManager::isOver(TeachType::建造开启));
+    if (SceneObject* report = btnSeaReport.get())
+        report->setActive(TeachManager::isOver(TeachType::报告开启));
     for (const Ref<SceneObject>& page : unbuiltPages)
         if (SceneObject* button = page.get()) button->setActive(false);
     ControlManager* switches = ControlManager::Instance();
@@ -264,8 +268,14 @@ Routine SelectScreenPanel::idleSpecial() {
 }
 
 void SelectScreenPanel::EnterTweenEnd() {
-    pending("TeachManager::GetTeachOver");
-    CheckSeaReportTeach();
+    // At most one teaching starts as the hub settles.
+    if (TeachManager::isOver(TeachType::宝箱开启剧情) && !TeachManager::isOver(TeachType::宝箱开启))
+        TeachPanel::Show(TeachType::宝箱开启, btnTreasureBox.get(), nullptr);
+    else if (TeachManager::isOver(TeachType::角色属性开启) && !TeachManager::isOver(TeachType::角色属性剧情))
+        TeachPanel::Show(TeachType::角色属性剧情, nullptr,
+                         [] { TeachPanel::Show(TeachType::角色属性_角色, nullptr, nullptr); });
+    else
+        CheckSeaReportTeach();
     canClick = true;
     pending("RoleAudioManager::PlayRoleSelectAudio");
 }
@@ -406,19 +416,28 @@ void SelectScreenPanel::OnClickUnlock() {
 }
 
 void SelectScreenPanel::OnClickToRole() {
-    if (!clickable()) return;
+    if (!TeachManager::isOver(TeachType::角色属性剧情) || !clickable()) return;
+    TeachPanel::SetEndTeach(TeachType::角色属性_角色);
     RolesAttributePanel::Show(-1, 0);
     pending("UIModelShow::SetModelAppear");
 }
 
 void SelectScreenPanel::OnClickToTreasureBox() {
     if (!clickable()) return;
+    TeachPanel::SetEndTeach(TeachType::宝箱开启);
+    TeachManager* teach = TeachManager::Instance.get();
+    if (teach && !teach->GetTeachOver(TeachType::普通宝箱打开) && !teach->HasRewardTreasureBox()) {
+        teach->SetHasRewardTreasureBox(true);
+        if (TreasureBoxManager* boxes = TreasureBoxManager::Instance())
+            boxes->AddBox(TreasureBoxManager::kNormalBoxId, 1);
+    }
     IAPRequest::SendActionLog("点击_主界面_宝箱");
     TreasureBoxPanel::Show(false);
 }
 
 void SelectScreenPanel::OnClickToBuild() {
     if (!clickable()) return;
+    TeachPanel::SetEndTeach(TeachType::建造开启);
     pending("SceneBuildPanel::Show");
 }
 
@@ -495,5 +514,7 @@ void SelectScreenPanel::OnClickToOnlineReward() {
 
 void SelectScreenPanel::OnClickToSeaReport() {
     if (!clickable()) return;
+    TeachPanel::SetEndTeach(TeachType::报告按钮教学);
+    if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachOver(TeachType::报告按钮教学);
     pending("SeaReportPanel::Show");
 }

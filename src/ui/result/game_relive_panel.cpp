@@ -18,6 +18,7 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/control_manager.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/shop/show_cost_label.h"
 #include "ui/shop/tip_pay_panel.h"
 #include "ui/teach/teach_manager.h"
 
@@ -68,7 +69,9 @@ void GameRelivePanel::Show() {
 }
 
 void GameRelivePanel::BackFromResurrect() {
-    if (TipPayPanel* prompt = TipPayPanel::Instance.get()) prompt->OnClose();
+    if (TipPayPanel* shortage = TipPayPanel::Instance.get();
+        shortage && shortage->object().activeInHierarchy())
+        shortage->OnClose();
     run_links::hideRunDisplay();
     if (GameDataManager::getVali(G_DataType::Game_Level) >= 0) {
         const int point = GameDataManager::getVali(G_DataType::Tmp_Data2);
@@ -93,14 +96,13 @@ bool GameRelivePanel::videoOffered() const {
 
 void GameRelivePanel::onEnabled() {
     run_links::playRelive();
-    int base = 0;
+    ItemData base(kDiamond, 0);
     if (PaymentManager* pay = PaymentManager::Instance.get())
         if (const PaymentData* price = pay->GetPaymentConfigBuy(kResurrectPayItem, -1))
-            base = price->costData.count;
-    costNum = priceFor(base, run_links::reliveNum());
-    reliveCost->setText(std::to_string(costNum));
-    run_links::curRoleID();
-    pending("UIRoleModel::ShowModel");
+            base = price->costData;
+    costNum = priceFor(base.count, run_links::reliveNum());
+    reliveCost->RefreshCostByItem(base.itemID, costNum, SPayReason::复活, false);
+    run_links::showRole(roleModel.get());
     btnUpdate->setActive(TeachManager::isOver(TeachType::角色属性剧情));
     reliveDownTime = static_cast<float>(MaxReliveDownTime_Android);
     beStartDownTime = false;

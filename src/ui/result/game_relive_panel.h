@@ -14,6 +14,7 @@
 
 template <class T>
 class Type;
+class ShowCostLabel;
 class Text;
 class UiImage;
 
@@ -30,7 +31,7 @@ public:
     static constexpr int kDiamond = 1;
     static inline Ref<GameRelivePanel> instance;
 
-    Ref<Text> reliveCost;                ///< The price, diamonds.
+    Ref<ShowCostLabel> reliveCost;       ///< The price, diamonds.
     Ref<SceneObject> roleModel;          ///< Shows the current role.
     Ref<SceneObject> btnUpdate;          ///< To the role attributes.
     Ref<UiImage> reliveProgressBar;      ///< Remaining share of the countdown.

@@ -16,6 +16,8 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
+#include "ui/tasks/task_manager.h"
+#include "ui/tasks/task_types.h"
 #include "ui/teach/teach_manager.h"
 #include "ui/teach/teach_panel.h"
 
@@ -73,7 +75,8 @@ void GameResultPanel::Init(bool isSuccess) {
     if (highest > run_links::scoreHighestHistory()) run_links::setScoreHighestHistory(highest);
     const int score = run_links::runScoreWithAdd();
     GameDataManager::setVal(G_DataType::Score_Game, score);
-    pending("TaskManager::SetTaskProgressValue");
+    if (TaskManager* tasks = TaskManager::instance.get())
+        tasks->SetTaskProgressValue(TaskType::游戏得分, 0, 1, score);
 
     const int coins = run_links::coinsWithAdd();
     if (ItemManager* items = ItemManager::instance.get()) {
@@ -114,8 +117,7 @@ Routine GameResultPanel::reveal() {
     middleContent->setActive(true);
     co_await realSeconds(delayRoleAniTime);
     roleModel->setActive(true);
-    run_links::curRoleID();
-    pending("UIRoleModel::ShowModel");
+    run_links::showRole(roleModel.get());
     co_await realSeconds(delayScoreAniTime);
     scoreNumContent->object().setActive(true);
     scoreNumContent->StartAni();

@@ -2,17 +2,21 @@
 
 #include <cmath>
 
+#include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/text_format.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
+#include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/data_controller.h"
+#include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
@@ -23,6 +27,13 @@
 namespace run_links {
 
 namespace {
+/// The screens' door to the run; without it the run is not there to answer.
+KqUIInterface* facadeOf() {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (!facade)
+        Console::writeOnce(LogLevel::Warning, "run links facade", "没有 KqUIInterface：结算界面无法联系游戏");
+    return facade;
+}
 MusicManager* music() { return MusicManager::instance.get(); }
 void play(const AssetPath MusicManager::*clip) {
     if (MusicManager* m = music()) m->Play(m->*clip);
@@ -39,11 +50,11 @@ void showPauseButton() {
 }
 
 void payPlayerResurrection() {
-    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->PayPlayerResurrection(false);
+    if (KqUIInterface* facade = facadeOf()) facade->PayPlayerResurrection(false);
 }
 
 void resumeGame() {
-    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
+    if (KqUIInterface* facade = facadeOf()) facade->ResumeGame();
 }
 
 void sendGameOverLog(bool isSuccess) {
@@ -54,31 +65,26 @@ void sendGameOverLog(bool isSuccess) {
 }
 
 bool isTutorial() {
-    KqUIInterface* facade = KqUIInterface::instance.get();
+    KqUIInterface* facade = facadeOf();
     return facade && facade->inf().isTutorial();
 }
 
 int runScore() { return static_cast<int>(DynamicData::RunScore()); }
 
 int runScoreWithAdd() {
-    KqUIInterface* facade = KqUIInterface::instance.get();
-    return facade ? facade->GetPlayerRunScoreWithAdd()
-                  : static_cast<int>(std::floor(DynamicData::RunScore()));
+    if (KqUIInterface* facade = facadeOf()) return facade->GetPlayerRunScoreWithAdd();
+    return static_cast<int>(std::floor(DynamicData::RunScore()));
 }
 
 int coinsWithAdd() {
-    KqUIInterface* facade = KqUIInterface::instance.get();
-    return facade ? facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin)
-                  : GameDataManager::getVali(G_DataType::Coin_Collection);
+    if (KqUIInterface* facade = facadeOf()) return facade->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin);
+    return GameDataManager::getVali(G_DataType::Coin_Collection);
 }
 
-std::string runTime() {
-    const int all = static_cast<int>(DynamicData::RunTime());
-    return text::format("{0:D2}:{1:D2}:{2:D2}", all / 3600, all / 60 % 60, all % 60);
-}
+std::string runTime() { return KqUIInterface::GetPlayerRunTime(); }
 
 void gotoMenuScene(int page) {
-    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoMenuScene(page);
+    if (KqUIInterface* facade = facadeOf()) facade->GotoMenuScene(page);
 }
 
 void gameOver(int page) {
@@ -95,6 +101,13 @@ int challengeFailed(int point) {
 
 int curRoleID() { return RoleManager::instance().curRoleID(); }
 
+void showRole(SceneObject* slot) {
+    pending("UIRoleModel::RefreshModel");
+    ItemManager* items = ItemManager::instance.get();
+    UiImage* picture = slot ? slot->getComponent<UiImage>() : nullptr;
+    if (items && picture) GameHelper::SetSpriteCustom(picture, items->GetItem(curRoleID()).spriteName);
+}
+
 bool hasTryRole() { return RoleManager::instance().CheckHasTryRole(); }
 
 void resetTryRole() { RoleManager::instance().ResetTryRole(); }
@@ -105,7 +118,7 @@ int reliveNum() {
 }
 
 void addReliveNum() {
-    if (DataController* root = DataController::instance.get()) root->ReliveNum++;
+    if (DataController* root = DataController::instance.get()) root->ReliveNum += 1;
 }
 
 int scoreHighestHistory() { return DataController::ScoreHighestHistory(); }

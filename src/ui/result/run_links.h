@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class SceneObject;
+
 namespace run_links {
 
 // The run display.
@@ -39,6 +41,8 @@ int challengeFailed(int point);
 
 // Roles and the loadout.
 int curRoleID();
+/// Shows the current role's picture on `slot`'s image (until the role model view exists).
+void showRole(SceneObject* slot);
 bool hasTryRole();
 void resetTryRole();
 /// Paid and advert resurrections since the last run entry.

@@ -1,12 +1,15 @@
 #include "ui/result/ui_get_reward_show.h"
 
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/framework/pooled_panels.h"
+#include "ui/front/game_helper.h"
 #include "ui/result/reward_show_label.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/ad_manager.h"
@@ -98,7 +101,12 @@ void UIGetRewardShow::RefreshItems() {
     if (!dataList.empty() && dataList.front().itemID >= kFirstSeaCard &&
         dataList.front().itemID <= kLastSeaCard) {
         rewardCardShow->setActive(true);
+        // The card cell proper draws name and frame; until then its picture shows.
         pending("CardItemLabel::Refresh");
+        SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
+        const SeaCardData* card = cards ? cards->GetCardData(dataList.front().itemID) : nullptr;
+        SceneObject* picture = cardItem.get();
+        if (card && picture) GameHelper::SetSpriteCustom(picture->getComponent<UiImage>(), card->Icon);
         appearAniTime = 0;
         return;
     }

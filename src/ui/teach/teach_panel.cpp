@@ -1,6 +1,5 @@
 #include "ui/teach/teach_panel.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/dialog_label.h"
@@ -108,8 +107,9 @@ void TeachPanel::OnClickToOver() {
             teachDialogLabel->SetEndAni();
         return;
     }
-    if (teachType == TeachType::角色属性_角色)
-        if (SelectScreenPanel* hub = SelectScreenPanel::instance.get()) hub->OnClickToRole();
+    SelectScreenPanel* hub = SelectScreenPanel::instance.get();
+    if (teachType == TeachType::角色属性_角色 && hub && hub->object().activeInHierarchy())
+        hub->OnClickToRole();
 }
 
 void TeachPanel::SetTeachOver(TeachType type) {

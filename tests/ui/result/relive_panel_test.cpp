@@ -6,7 +6,7 @@
 #include "run_end_fixture.h"
 #include "ui/result/game_relive_panel.h"
 #include "ui/result/game_result_panel.h"
-#include "ui/shop/tip_pay_panel.h"
+#include "ui/shop/show_cost_label.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(RelivePanelTest, TheOfferShowsThePackagedPriceAndOneOfItsTwoButtons) {
     GameRelivePanel::Show();
     ASSERT_EQ(top(), GameRelivePanel::c_name);
     EXPECT_EQ(offer().costNum, 20);  // the first buy entry of pay item 800
-    EXPECT_EQ(offer().reliveCost->text, "20");
+    EXPECT_EQ(offer().reliveCost->costOnterCount->text, "20");
     EXPECT_TRUE(shown(offer().btnVideo));
     EXPECT_FALSE(shown(offer().btnRelive));
     EXPECT_FALSE(shown(offer().btnUpdate)) << "the role attributes are taught later";
@@ -70,10 +70,12 @@ TEST_F(RelivePanelTest, DiamondsBuyTheResurrectionOnlyWhenThereAreEnough) {
     GameRelivePanel::Show();
     items->AddItem(1, 19);
     offer().OnClickToRelive();
-    EXPECT_EQ(top(), TipPayPanel::PanelName) << "too few: the pay prompt opens over the offer";
+    EXPECT_EQ(top(), "TipsPayPanel_new") << "too few: the shortage prompt over the offer";
+    EXPECT_TRUE(offer().object().activeInHierarchy());
     EXPECT_EQ(count(1), 19);
-    manager->HidePanel(TipPayPanel::PanelName, false);
-    EXPECT_EQ(top(), GameRelivePanel::c_name) << "and the offer waits beneath it";
+    queue.push({.kind = InputEventKind::Back});
+    steps(1);
+    EXPECT_EQ(top(), GameRelivePanel::c_name);
     items->AddItem(1, 5);
     offer().OnClickToRelive();
     EXPECT_EQ(count(1), 4);

@@ -1,11 +1,13 @@
 // Pause, its question, the game-over panel's two views and the options.
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "run_end_fixture.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/front/music_manager.h"
+#include "ui/meta/boss_system.h"
 #include "ui/result/game_exit_panel.h"
 #include "ui/result/game_help_and_about_panel.h"
 #include "ui/result/game_option_panel.h"
@@ -79,7 +81,10 @@ TEST_F(RunPanelsTest, ShootingRowsGrowByCopiesAndHideWhatTheyNoLongerNeed) {
     shoot.RefreshReward();
     EXPECT_TRUE(shoot.m_RewardItem0[0]->object().activeSelf());
     EXPECT_FALSE(shoot.m_RewardItem0[1]->object().activeSelf());
-    EXPECT_FALSE(shoot.m_RewardItem1[0]->object().activeSelf()) << "a slot not reached";
+    size_t offered = 0;
+    for (const Ref<RewardItemUI>& cell : shoot.m_RewardItem1) offered += cell->object().activeSelf();
+    EXPECT_EQ(offered, BossSystem::instance().getRewardItem(1).size())
+        << "a slot not reached shows what it offers";
     GameOverShootUI::s_bossCount.clear();
 }
 

@@ -155,3 +155,22 @@ TEST_F(TeachingTest, EachHintHidesTheOthersAndATipStaysUntilHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeachingTest, AStepShownFromTheEndOfAnotherStays) {
+    entry(TeachType::角色属性剧情).hasDialog = true;
+    entry(TeachType::角色属性剧情).dialogStrList = {"一"};
+    TeachPanel::Show(TeachType::角色属性剧情, nullptr,
+                     [] { TeachPanel::Show(TeachType::角色属性_角色, nullptr, nullptr); });
+    TeachPanel& overlay = *TeachPanel::Instance;
+    overlay.OnClickToOver();  // completes the line
+    overlay.OnClickToOver();  // ends the story, which shows the next step
+    steps(2);
+    EXPECT_EQ(top(), TeachPanel::PanelName);
+    EXPECT_EQ(overlay.teachType, TeachType::角色属性_角色);
+    overlay.OnClickToOver();  // without the hub nothing presses the roles button
+    EXPECT_EQ(top(), TeachPanel::PanelName);
+}
+
+}  // namespace

@@ -24,6 +24,8 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
+#include "ui/home/build_scene_model_manager.h"
+#include "ui/home/scene_build_panel.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
@@ -212,7 +214,9 @@ void SelectScreenPanel::RefreshUI() {
 }
 
 void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
-    pending("BuildSceneModelManager::SetShowScene");
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get())
+        if (const SceneDataManager* homes = SceneDataManager::Instance.get())
+            rooms->SetShowScene(homes->CurScreenID());
     // Until the home list is kept, the one home is the player's and unlocked.
     if (SceneObject* lock = lockShow.get()) lock->setActive(false);
     if (changeSceneType == 1)
@@ -317,7 +321,8 @@ void SelectScreenPanel::OnClose() {
 
 void SelectScreenPanel::close(bool hideModel, bool backMenu) {
     if (UIManager* panels = UIManager::instance.get()) GameHelper::HidePanelPoor(*panels, c_name, false);
-    if (hideModel) pending("BuildSceneModelManager::Hide");
+    if (hideModel)
+        if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) rooms->Hide();
     if (backMenu) SelectModelUI::Show(false);
 }
 
@@ -368,7 +373,11 @@ void SelectScreenPanel::OnClickToTreasureBox() {
 
 void SelectScreenPanel::OnClickToBuild() {
     if (!clickable()) return;
-    pending("SceneBuildPanel::Show");
+    IAPRequest::SendActionLog("点击_主界面_建造");
+    TeachPanel::SetEndTeach(TeachType::建造开启);
+    close(false, false);
+    const SceneDataManager* homes = SceneDataManager::Instance.get();
+    SceneBuildPanel::Show(homes ? homes->CurScreenID() : 0);
 }
 
 void SelectScreenPanel::OnClickToTask() {

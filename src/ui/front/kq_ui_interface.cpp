@@ -39,9 +39,7 @@ namespace {
 /// The building page of the current home, over its room.
 void openBuildPage() {
     const SceneDataManager* homes = SceneDataManager::Instance.get();
-    int sceneId = 0;
-    if (homes && !homes->sceneAttrs.empty())
-        sceneId = homes->sceneAttrs[static_cast<size_t>(homes->CurSceneIndex())].sceneID;
+    const int sceneId = homes ? homes->CurSceneID() : 0;
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
         rooms->Hide();
         rooms->SetShowScene(sceneId);

@@ -102,11 +102,14 @@ void BuildShowUI::Refresh(const BuildData& data, int index, int groupBuildIndex,
                                             : data.waitBuildIcon;
     setSlotSprite(buildIcon.get(), data._buildIcon.empty() ? std::string() : data._buildIcon + suffix,
                   fallback);
+    // A home without slot backgrounds keeps the template's.
     if (homes)
-        if (UiImage* bg = buildBG.get())
-            GameHelper::SetSpriteCustom(bg, built     ? homes->hasBuildBGSprite
-                                            : current ? homes->canBuildingBGSprite
-                                                      : homes->waitBuildBGSprite);
+        if (UiImage* bg = buildBG.get()) {
+            const std::string& sprite = built     ? homes->hasBuildBGSprite
+                                        : current ? homes->canBuildingBGSprite
+                                                  : homes->waitBuildBGSprite;
+            if (!sprite.empty()) GameHelper::SetSpriteCustom(bg, sprite);
+        }
 }
 
 void BuildShowUI::OnClick() {

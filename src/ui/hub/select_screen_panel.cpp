@@ -216,7 +216,7 @@ void SelectScreenPanel::RefreshUI() {
 void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get())
         if (const SceneDataManager* homes = SceneDataManager::Instance.get())
-            rooms->SetShowScene(homes->CurScreenID());
+            rooms->SetShowScene(homes->CurSceneID());
     // Until the home list is kept, the one home is the player's and unlocked.
     if (SceneObject* lock = lockShow.get()) lock->setActive(false);
     if (changeSceneType == 1)
@@ -377,7 +377,7 @@ void SelectScreenPanel::OnClickToBuild() {
     TeachPanel::SetEndTeach(TeachType::建造开启);
     close(false, false);
     const SceneDataManager* homes = SceneDataManager::Instance.get();
-    SceneBuildPanel::Show(homes ? homes->CurScreenID() : 0);
+    SceneBuildPanel::Show(homes ? homes->CurSceneID() : 0);
 }
 
 void SelectScreenPanel::OnClickToTask() {

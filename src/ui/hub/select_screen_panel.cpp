@@ -15,6 +15,7 @@
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/cards/sea_report_panel.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/ui_drag_event.h"
 #include "ui/framework/ui_manager.h"
@@ -27,6 +28,7 @@
 #include "ui/home/build_scene_model_manager.h"
 #include "ui/home/scene_build_panel.h"
 #include "ui/home/scene_data_manager.h"
+#include "ui/home/screen_open_tip_panel.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_tip_panel.h"
@@ -193,7 +195,8 @@ void SelectScreenPanel::init(bool showUnlock) {
 Routine SelectScreenPanel::unlockPresentation() {
     co_await realSeconds(kUnlockPresentation);
     isShowUnlock = false;
-    pending("ScreenOpenTipPanel::Show");
+    const SceneDataManager* homes = SceneDataManager::Instance.get();
+    ScreenOpenTipPanel::Show(homes ? homes->CurScreenID() : 0);
 }
 
 void SelectScreenPanel::Refresh(bool changeScene) {
@@ -442,5 +445,5 @@ void SelectScreenPanel::OnClickToOnlineReward() {
 
 void SelectScreenPanel::OnClickToSeaReport() {
     if (!clickable()) return;
-    pending("SeaReportPanel::Show");
+    SeaReportPanel::Show();
 }

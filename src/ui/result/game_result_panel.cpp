@@ -1,4 +1,5 @@
 #include "ui/result/game_result_panel.h"
+#include "ui/cards/sea_report_panel.h"
 
 #include "engine/canvas/button.h"
 #include "engine/core/pending.h"
@@ -212,7 +213,7 @@ void GameResultPanel::OnClickToBuild() {
 void GameResultPanel::OnClickToReport() {
     if (!ready()) return;
     run_links::playClick();
-    pending("SeaReportPanel::Show");
+    SeaReportPanel::Show();
 }
 
 void GameResultPanel::OnClickToTreasure() {

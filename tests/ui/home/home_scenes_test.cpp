@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "ui/home/build_scene_model_manager.h"
 #include "ui/home/scene_build_panel.h"
@@ -208,6 +211,29 @@ TEST_F(BuildPageTest, ClosingIsRefusedWhileTheRoomPlaysABuild) {
     panel->SetStartBuild(0, 0, false);
     EXPECT_FALSE(rooms.beBuildingRoomAni);
     EXPECT_EQ(built(5001, 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeTest, TheContentCheckAsksTheBuildClipForBothSteps) {
+    files::makeFolders(contentDir / "animation");
+    const std::string clips = contentDir.path() + "/animation/runner.clips";
+    const auto check = [&](const char* text) {
+        EXPECT_TRUE(files::writeAtomic(clips, text));
+        return content::checkAll(contentDir.path()).text();
+    };
+    EXPECT_NE(check("clip Idle 1 loop\n  event 0.5 CallBuildAniEvent 0\n").find("no Build clip"),
+              std::string::npos);
+    std::string text = check(
+        "clip Build 1 loop\n  event 0.5 CallBuildAniEvent 0\nclip Walk 1\n"
+        "  event 0.9 CallBuildAniEvent 1\n");
+    EXPECT_NE(text.find("never reports CallBuildAniEvent 1"), std::string::npos)
+        << "another clip's event counts not";
+    EXPECT_EQ(text.find("CallBuildAniEvent 0"), std::string::npos) << text;
+    text = check("clip Build 1 loop\n  event 0.5 CallBuildAniEvent 0\n  event 0.9 CallBuildAniEvent 1\n");
+    EXPECT_EQ(text.find("Build"), std::string::npos) << text;
 }
 
 }  // namespace

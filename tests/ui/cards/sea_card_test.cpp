@@ -6,6 +6,7 @@
 
 #include "engine/storage/save_store.h"
 #include "foundation/player_utils.h"
+#include "ui/cards/sea_report_panel.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/rewards/treasure_box_manager.h"
 
@@ -119,6 +120,71 @@ TEST_F(SeaCardTest, TheYellowBoxDrawsAGoldCard) {
     EXPECT_EQ(rewards[2], ItemData(4000, 1)) << "the one gold card";
     EXPECT_EQ(rewards[3], ItemData(4000, 1)) << "the second draw takes 4000 as an item";
     TreasureBoxManager::DestorySingleton();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- album and detail
+
+namespace {
+
+class AlbumTest : public SeaCardTest {
+protected:
+    AlbumTest() {
+        SceneObject& root = SceneObject::create("SeaReportPanel_new");
+        SceneObject& grid = SceneObject::create("Cards", &root);
+        SceneObject& cell = SceneObject::create("Card", &grid);
+        cell.setActive(false);
+        CardItemLabel& model = cell.addComponent<CardItemLabel>();
+        album = &root.addComponent<SeaReportPanel>();
+        album->itemParentTF = &grid;
+        album->cardItemLabel = &model;
+
+        SceneObject& page = SceneObject::create("ReportViewPanel_new");
+        SceneObject& shown = SceneObject::create("Card", &page);
+        detail = &page.addComponent<CardDetailPanel>();
+        detail->cardItem = &shown.addComponent<CardItemLabel>();
+        for (auto* part : {&detail->btnPath, &detail->btnGet, &detail->hasGet})
+            *part = &SceneObject::create("Part", &page);
+    }
+    std::vector<int> shownCards() {
+        std::vector<int> ids;
+        for (const auto& cell : album->cardItemLabelList)
+            if (cell->object().activeSelf()) ids.push_back(cell->cardId);
+        return ids;
+    }
+    SeaReportPanel* album = nullptr;
+    CardDetailPanel* detail = nullptr;
+};
+
+TEST_F(AlbumTest, ATabShowsItsFamilyClonesCellsAsNeededAndHidesTheRest) {
+    album->curCardType = 2;
+    album->Refresh();
+    EXPECT_EQ(shownCards(), (std::vector<int>{4002, 4003}));
+    album->OnClickToChangeType(1);
+    EXPECT_EQ(shownCards(), (std::vector<int>{4000, 4001}));
+    album->OnClickToChangeType(3);
+    EXPECT_TRUE(shownCards().empty()) << "a family without cards hides every cell";
+    EXPECT_EQ(album->cardItemLabelList.size(), 2u) << "cells are kept for later";
+}
+
+TEST_F(AlbumTest, AnOwnedCardCollectsItsRewardsOnceAndAnUnownedOneIsFoundFirst) {
+    CardDetailPanel::Show(4001);
+    EXPECT_TRUE(detail->btnPath->activeSelf());
+    EXPECT_FALSE(detail->btnGet->activeSelf());
+    const int coins = count(2);
+    detail->OnClickToGetReward();
+    EXPECT_EQ(count(2), coins) << "not owned: nothing to collect";
+
+    cards->AddCard(4001);
+    CardDetailPanel::Show(4001);
+    EXPECT_FALSE(detail->btnPath->activeSelf());
+    EXPECT_TRUE(detail->btnGet->activeSelf());
+    detail->OnClickToGetReward();
+    detail->OnClickToGetReward();
+    EXPECT_EQ(count(2), coins + 100) << "the ordinary rewards, once";
+    EXPECT_FALSE(detail->btnGet->activeSelf());
+    EXPECT_TRUE(detail->hasGet->activeSelf());
 }
 
 }  // namespace

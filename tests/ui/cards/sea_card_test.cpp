@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/storage/save_store.h"
+#include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/meta/meta_fixture.h"
@@ -185,6 +186,15 @@ TEST_F(AlbumTest, AnOwnedCardCollectsItsRewardsOnceAndAnUnownedOneIsFoundFirst) 
     EXPECT_EQ(count(2), coins + 100) << "the ordinary rewards, once";
     EXPECT_FALSE(detail->btnGet->activeSelf());
     EXPECT_TRUE(detail->hasGet->activeSelf());
+}
+
+TEST_F(AlbumTest, GoingToFindACardStartsALevelRunThatScoresWithTheBuiltBonus) {
+    SaveStore::current().setInt("ScoreAddRate", 3);
+    GameDataManager::setVal(G_DataType::Score_Add_Rate, 0);
+    CardDetailPanel::Show(4001);
+    detail->OnClickToGoPath();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Add_Rate), 3);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Mode), 1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The autopilot: a bot that plays the run as a player would. It looks at what
-// lies ahead in view (obstacles by their shape, coins), picks a move, and
-// makes it a quarter of a second later as a real swipe through the window's
-// events, or, where the road steers by tilt, as a tilt of the phone. It reads nothing a player cannot see: no
-// obstacle records, no contact results. `print ahead` shows what it sees.
+// lies ahead in view (obstacles by their shape and what their look says to
+// do, coins), picks a move, and makes it a quarter of a second later as a real
+// swipe through the window's events, or, where the road steers by tilt, as a
+// tilt of the phone. It reads nothing a player cannot see: nothing beyond its
+// sight, no road records, no contact results. `print ahead` shows what it sees.
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -27,6 +28,8 @@
 #include "run/core/character.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -38,11 +41,15 @@ constexpr float kSightRange = 70;       ///< units ahead the bot looks
 /// Seconds from the stroke's start until the game has the swipe.
 constexpr float kStrokeLatency = 0.08f;
 /// Heights above the road's surface that tell the shapes apart, units.
-constexpr float kLowTop = 1.2f, kHighBottom = 0.9f;
+constexpr float kLowTop = 1.4f, kHighBottom = 0.9f;
 /// Half the runner's width, units: an obstacle this close to a lane's centre is in it.
 constexpr float kRunnerHalfWidth = 0.5f;
 /// Seconds before contact a jump or roll is best begun.
 constexpr float kJumpLead = 0.3f, kRollLead = 0.3f;
+/// Seconds a lane change takes to carry the runner over.
+constexpr float kLaneChangeTime = 0.2f;
+/// Seconds of running a jump covers from take-off to landing, about.
+constexpr float kJumpClears = 0.45f;
 /// Seconds ahead within which a blocked lane must be left.
 constexpr float kDodgeHorizon = 1.0f;
 /// Coins further than this are not worth a lane change, units.
@@ -125,6 +132,9 @@ RoadLine roadAround() {
 struct Seen {
     Aabb box;
     bool coin = false;
+    /// What the obstacle's look says to do: the road's shapes are drawn to say it
+    /// (low and wide: jump; a banner with chevrons: roll; tall and solid: turn).
+    TriggerType says = TriggerType::普通;
 };
 
 /// The world box of a collider's shape, worked out from its fields and its object's
@@ -157,10 +167,13 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     if (!object.activeSelf()) return;
     const bool obstacle = object.hasTag("Obstacle");
     const bool coin = !obstacle && object.getComponent<PickupSpawn>();
-    if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5)
+    if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5) {
+        const ObstacleComponent* kind = obstacle ? object.getComponentInParent<ObstacleComponent>() : nullptr;
+        const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
         for (const Collider* collider : object.getComponents<Collider>())
             if (collider->enabled())
-                if (std::optional<Aabb> box = shapeBox(*collider)) out.push_back({*box, coin});
+                if (std::optional<Aabb> box = shapeBox(*collider)) out.push_back({*box, coin, says});
+    }
     for (const SceneObject* child : object.children()) gather(*child, eye, out);
 }
 
@@ -201,8 +214,14 @@ std::optional<View> look() {
         const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
         const float bottom = box.min.y - surface, top = box.max.y - surface;
         Shape shape = Shape::Coin;
-        if (!thing.coin)
-            shape = top <= kLowTop ? Shape::Low : bottom >= kHighBottom ? Shape::High : Shape::Tall;
+        if (thing.coin)
+            shape = Shape::Coin;
+        else if (thing.says == TriggerType::上跳 || top <= kLowTop)
+            shape = Shape::Low;
+        else if (thing.says == TriggerType::下滑 || bottom >= kHighBottom)
+            shape = Shape::High;
+        else
+            shape = Shape::Tall;
         Sighting s;
         s.shape = shape;
         s.bottom = bottom;
@@ -240,20 +259,20 @@ float clearAhead(const View& view, int lane, float from = -1) {
     return INFINITY;
 }
 
-/// The first obstacle of any shape in `lane` not yet passed.
-const Sighting* firstObstacle(const View& view, int lane) {
+/// The first obstacle of any shape in `lane` not yet passed, or the first beyond `from` units.
+const Sighting* firstObstacle(const View& view, int lane, float from = -INFINITY) {
     for (const Sighting& s : view.things)
-        if (s.shape != Shape::Coin && s.far >= -0.5f && s.inLane(lane)) return &s;
+        if (s.shape != Shape::Coin && s.far >= -0.5f && s.near > from && s.inLane(lane)) return &s;
     return nullptr;
 }
 
 /// A lane is safe to move into when nothing blocks it until `until` units ahead
 /// and nothing that needs a jump or roll comes before the bot could make one.
-bool safeLane(const View& view, int lane, float until) {
+bool safeLane(const View& view, int lane, float until, float delay = kReactionTime + kStrokeLatency) {
     if (lane < view.minLane || lane > view.maxLane) return false;
     if (clearAhead(view, lane) <= until) return false;
     const Sighting* first = firstObstacle(view, lane);
-    return !first || first->near > view.speed * (kReactionTime + kStrokeLatency + 0.2f);
+    return !first || first->near > view.speed * (delay + kLaneChangeTime);
 }
 
 class Autopilot {
@@ -275,27 +294,61 @@ public:
             return;
         }
         if (!queued_.empty() && queued_.front().at <= step_) {
+            // A jump planned in the air goes the moment the runner is down (a roll
+            // in the air is fine: it drives the runner down).
+            if (std::string(queued_.front().way) == "up" && inTheAir()) return;
             beginStroke(driver, queued_.front().way);
             queued_.pop_front();
             return;
         }
         std::optional<View> view = look();
         steerByTilt(driver, view);
-        if (!queued_.empty() || !view || view->tilting) return;
-        if (const char* way = decide(*view)) queued_.push_back({step_ + reactionSteps(), way});
+        if (!view || view->tilting) return;
+        // Moves already on their way count as made: the lane they lead to, a jump or roll to come.
+        Plan plan{view->target, 0, false, 0};
+        for (const Move& move : queued_) {
+            const std::string way = move.way;
+            if (way == "left" || way == "right") {
+                plan.lane += way == "left" ? -1 : 1;
+                ++plan.laneMoves;
+            } else {
+                plan.vertical = true;
+            }
+            plan.busySteps = std::max(plan.busySteps, move.at - step_ + kStrokeSteps);
+        }
+        long at = std::max(step_ + reactionSteps(), queued_.empty() ? 0 : queued_.back().at + kStrokeSteps);
+        for (const char* way : decide(*view, plan)) {
+            queued_.push_back({at, way});
+            at += kStrokeSteps;
+        }
     }
 
 private:
     struct Move {
-        long at;
-        const char* way;
+        long at;          ///< step at which the stroke begins
+        const char* way;  ///< "left", "right", "up" or "down"
     };
+    /// What the moves on their way will have done.
+    struct Plan {
+        int lane;        ///< the lane they lead to
+        int laneMoves;   ///< lane changes among them
+        bool vertical;   ///< a jump or roll among them
+        long busySteps;  ///< steps until the last of them is made
+    };
+    /// Steps a stroke takes from press to release.
+    static constexpr long kStrokeSteps = drive_input::kQuickStrokeMoves + 2;
     struct Stroke {
         glm::vec2 from, to;
         int moved = 0;
     };
 
     static long reactionSteps() { return std::lround(kReactionTime / Time::kStep); }
+
+    static bool inTheAir() {
+        PlayerControl* player = PlayerControl::Instance();
+        Character* c = player ? player->character.get() : nullptr;
+        return c && c->isJump;
+    }
 
     /// Where tilt steering holds the phone: toward the lane with the longest
     /// clear stretch, decided a reaction time before the hand moves.
@@ -318,11 +371,15 @@ private:
         }
     }
 
-    /// What to do about what is in view, once the reaction time has passed.
-    const char* decide(const View& view) {
-        const float lead = view.speed * (kReactionTime + kStrokeLatency);
-        const int lane = view.target;
-        const bool settled = std::abs(view.lane - float(lane)) < 0.25f;
+    /// What to do about what is in view, once the reaction time has passed, after
+    /// the moves already planned; nothing, one stroke, or two for a crossing.
+    std::vector<const char*> decide(const View& view, const Plan& plan) {
+        if (plan.vertical) return {};
+        // Seconds from now until a stroke decided now gets to the game.
+        const float delay = kReactionTime + kStrokeLatency + float(plan.busySteps) * Time::kStep;
+        const float lead = view.speed * delay;
+        const int lane = plan.lane;
+        const bool settled = plan.laneMoves == 0 && std::abs(view.lane - float(lane)) < 0.25f;
         const Sighting* first = firstObstacle(view, lane);
         if (first && first->shape == Shape::Tall && first->near - lead < view.speed * kDodgeHorizon &&
             settled) {
@@ -331,28 +388,39 @@ private:
             float bestClear = -1;
             for (int side : {-1, 1}) {
                 int other = lane + side;
-                if (!safeLane(view, other, until)) continue;
+                if (!safeLane(view, other, until, delay)) continue;
                 float clear = clearAhead(view, other);
                 if (clear > bestClear) best = side, bestClear = clear;
             }
-            if (best) return best < 0 ? "left" : "right";
+            if (best) return {best < 0 ? "left" : "right"};
             // Both neighbours are shut: cross two lanes if the middle is open right now.
             for (int side : {-2, 2}) {
                 int other = lane + side, middle = lane + side / 2;
-                if (safeLane(view, other, until) && clearAhead(view, middle) > lead + 4)
-                    return side < 0 ? "left" : "right";
+                if (safeLane(view, other, until, delay + kStrokeSteps * Time::kStep) &&
+                    clearAhead(view, middle) > lead + 4) {
+                    const char* way = side < 0 ? "left" : "right";
+                    return {way, way};
+                }
             }
         }
-        if (first && !view.jumping && !view.rolling) {
+        // In the air, the obstacle being cleared is behind this jump; the next one may
+        // already want its own jump or roll, made on landing.
+        // Rolling, the one overhead is being passed; a jump for the next one ends the roll.
+        if (view.jumping)
+            first = firstObstacle(view, lane, view.speed * kJumpClears);
+        else if (view.rolling)
+            first = firstObstacle(view, lane, 1);
+        if (first) {
             float contact = (first->near - lead) / view.speed;  // seconds after the swipe lands
             Shape shape = first->shape;
             // Nowhere to turn: go over or under whatever looks more open.
             if (shape == Shape::Tall) shape = first->bottom > kLowTop - first->top ? Shape::High : Shape::Low;
-            if (shape == Shape::Low && contact <= kJumpLead) return "up";
-            if (shape == Shape::High && contact <= kRollLead) return "down";
+            if (shape == Shape::Low && contact <= kJumpLead) return {"up"};
+            if (shape == Shape::High && contact <= kRollLead) return {"down"};
         }
-        if (settled && !view.jumping && (!first || first->near > view.speed * 1.5f)) return towardCoins(view);
-        return nullptr;
+        if (settled && !view.jumping && (!first || first->near > view.speed * 1.5f))
+            if (const char* way = towardCoins(view)) return {way};
+        return {};
     }
 
     /// A step toward the nearest coins, when that lane is clear for a while.
@@ -378,10 +446,11 @@ private:
 
     void continueStroke(Driver&) {
         Stroke& s = *stroke_;
-        if (s.moved < drive_input::kStrokeMoves) {
+        if (s.moved < drive_input::kQuickStrokeMoves) {
             ++s.moved;
-            drive_input::pushMouse(drive_input::Mouse::Move,
-                                   s.from + (s.to - s.from) * (float(s.moved) / drive_input::kStrokeMoves));
+            drive_input::pushMouse(
+                drive_input::Mouse::Move,
+                s.from + (s.to - s.from) * (float(s.moved) / drive_input::kQuickStrokeMoves));
             return;
         }
         drive_input::pushMouse(drive_input::Mouse::Up, s.to);
@@ -433,8 +502,9 @@ void registerAutopilot() {
     // "low@12:-1.5..-0.5^0.0..0.7" (units ahead, lanes from the middle, units above the road).
     Driver::addProbe("ahead", [](Driver&, const std::string&) -> std::optional<std::string> {
         std::optional<View> view = look();
-        if (!view) return std::nullopt;
-        std::string out = fmt::format("lane {:.1f}", view->lane);
+        if (!view) return std::string("nothing: no run going");
+        std::string out = fmt::format("lane {:.1f}{}{}", view->lane, view->jumping ? " jumping" : "",
+                                      view->rolling ? " rolling" : "");
         for (const Sighting& s : view->things)
             out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}^{:.1f}..{:.1f}", shapeName(s.shape), s.near, s.left,
                                s.right, s.bottom, s.top);

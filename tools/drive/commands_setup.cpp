@@ -71,6 +71,21 @@ void registerSetup() {
             throw DriveError("expected " + what + " " + line.words[2] + " " + line.words[3] + ", but " +
                              what + "=" + actual);
     });
+    // Steps until the condition holds, so a script waits for what it means (a death, a
+    // count) rather than for a time that the content may change.
+    Driver::addCommand("until", "until WHAT OP VALUE [SECONDS]", [](Driver& d, const ScriptLine& line) {
+        const std::string& what = Driver::word(line, 1);
+        const double limit = line.words.size() > 4 ? Driver::number(line, 4) : 60;
+        const int steps = static_cast<int>(std::lround(limit / Time::kStep));
+        std::string actual;
+        for (int i = 0; i <= steps; ++i) {
+            actual = d.probe(what);
+            if (compare(actual, Driver::word(line, 2), Driver::word(line, 3))) return;
+            d.step();
+        }
+        throw DriveError(what + " " + line.words[2] + " " + line.words[3] + " did not come within " +
+                         std::to_string(static_cast<int>(limit)) + " s; " + what + "=" + actual);
+    });
     Driver::addCommand("shot", "shot FILE.png",
                        [](Driver& d, const ScriptLine& line) { d.game().screenshot(Driver::word(line, 1)); });
     Driver::addCommand("stats", "stats", [](Driver& d, const ScriptLine&) {

@@ -6,6 +6,7 @@
 #include "app/game_app.h"
 #include "driver.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
@@ -56,6 +57,27 @@ void hashObject(StateHash& hash, const SceneObject& object) {
 }
 
 void registerEngineProbes() {
+    // The hash of each top object, "NAME=HASH ...", or with `hashes.PATH` of each child of
+    // that object, to find what a replay does differently.
+    auto hashes = [](std::span<SceneObject* const> objects) {
+        std::string out;
+        for (const SceneObject* object : objects) {
+            StateHash hash;
+            hashObject(hash, *object);
+            out += fmt::format("{}{}={:016x}", out.empty() ? "" : " ", object->name(), hash.value());
+        }
+        return out;
+    };
+    Driver::addProbe("hashes", [hashes](Driver&, const std::string&) -> std::optional<std::string> {
+        Canvas::layoutAll();
+        return hashes(SceneObject::roots());
+    });
+    Driver::addProbe("hashes.", [hashes](Driver&, const std::string& path) -> std::optional<std::string> {
+        Canvas::layoutAll();
+        SceneObject* object = SceneObject::find(path);
+        if (!object) return std::nullopt;
+        return hashes(object->children());
+    });
     Driver::addProbe("scene", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(Scenes::current());
     });
@@ -72,6 +94,9 @@ void registerEngineProbes() {
         return std::to_string(d.game().world().objectCount());
     });
     Driver::addProbe("hash", [](Driver& d, const std::string&) -> std::optional<std::string> {
+        // Drawing lays the interface out after a step, the next step's input does it
+        // otherwise: the same positions either way, once laid out, so lay out first.
+        Canvas::layoutAll();
         StateHash hash;
         uint64_t steps = Time::steps();
         hash.addValue(steps);

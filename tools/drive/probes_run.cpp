@@ -17,10 +17,12 @@
 
 namespace {
 
-int activeGrounds(const SceneObject& object) {
+/// Road pieces laid in the road now: the pool's idle copies do not count.
+int laidPieces(const SceneObject& object) {
     if (!object.activeSelf()) return 0;
-    int count = object.getComponent<Ground>() ? 1 : 0;
-    for (const SceneObject* child : object.children()) count += activeGrounds(*child);
+    const Ground* piece = object.getComponent<Ground>();
+    int count = piece && piece->isInScene ? 1 : 0;
+    for (const SceneObject* child : object.children()) count += laidPieces(*child);
     return count;
 }
 
@@ -81,7 +83,7 @@ void registerRunProbes() {
     });
     Driver::addProbe("pieces", [](Driver&, const std::string&) -> std::optional<std::string> {
         int count = 0;
-        for (const SceneObject* root : SceneObject::roots()) count += activeGrounds(*root);
+        for (const SceneObject* root : SceneObject::roots()) count += laidPieces(*root);
         return std::to_string(count);
     });
 }

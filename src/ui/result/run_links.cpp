@@ -9,7 +9,10 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_interface.h"
@@ -18,8 +21,6 @@
 namespace run_links {
 
 namespace {
-constexpr int kFirstRole = 100;
-
 MusicManager* music() { return MusicManager::instance.get(); }
 void play(const AssetPath MusicManager::*clip) {
     if (MusicManager* m = music()) m->Play(m->*clip);
@@ -35,9 +36,13 @@ void showPauseButton() {
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetState(true);
 }
 
-void payPlayerResurrection() { pending("KqUIInterface::PayPlayerResurrection"); }
+void payPlayerResurrection() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->PayPlayerResurrection(false);
+}
 
-void resumeGame() { pending("KqUIInterface::ResumeGame"); }
+void resumeGame() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->ResumeGame();
+}
 
 void sendGameOverLog(bool isSuccess) {
     if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
@@ -82,17 +87,11 @@ int challengeFailed(int point) {
     return levels ? levels->challengeFailed(point).targetPoint : 0;
 }
 
-int curRoleID() {
-    pending("RoleManager::curRoleID");
-    return kFirstRole;
-}
+int curRoleID() { return RoleManager::instance().curRoleID(); }
 
-bool hasTryRole() {
-    pending("RoleManager::CheckHasTryRole");
-    return false;
-}
+bool hasTryRole() { return RoleManager::instance().CheckHasTryRole(); }
 
-void resetTryRole() { pending("RoleManager::ResetTryRole"); }
+void resetTryRole() { RoleManager::instance().ResetTryRole(); }
 
 int reliveNum() {
     pending("DataController::ReliveNum");
@@ -101,12 +100,9 @@ int reliveNum() {
 
 void addReliveNum() { pending("DataController::ReliveNum"); }
 
-int scoreHighestHistory() {
-    pending("DataController::ScoreHighestHistory");
-    return 0;
-}
+int scoreHighestHistory() { return DataController::ScoreHighestHistory(); }
 
-void setScoreHighestHistory(int) { pending("DataController::ScoreHighestHistory"); }
+void setScoreHighestHistory(int score) { DataController::SetScoreHighestHistory(score); }
 
 void addSeaCardsInGame(int cards) {
     if (SeaCardDataManager* manager = SeaCardDataManager::Instance.get())

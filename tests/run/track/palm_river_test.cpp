@@ -1,7 +1,7 @@
 // The palm river as shipped: every obstacle a piece names comes from the
 // level's pool as the template of that id, and every scheme of every piece
 // leaves a way through, with its rows far enough apart to react, even at
-// the top speed.
+// the level's top speed.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,13 +38,11 @@ constexpr int kPieces = 12;
 constexpr int kSchemes = 3;
 constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
 constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
-constexpr float kLanesPerRow = 3;
+constexpr size_t kLanesPerRow = 3;
 constexpr float kBlockRadius = 1.6f;  ///< no coin this close to a block's centre
-// The runner at the top of the speed rule: a jump (12 up, gravity 30) is in the air for 0.83 s, a
-// roll lasts 1 s, and neither starts before the last has ended. It must be in the air or rolling
-// this long before and after the middle of a row it passes that way.
-constexpr float kTopSpeed = 50;                                    ///< units a second
-constexpr float kJumpTime = 0.83f, kRollTime = 1, kMargin = 0.1f;  ///< seconds
+// A jump (12 up, gravity 30) is in the air for 0.83 s and a roll lasts 1 s; each is begun a moment
+// before its row, and the next can be swiped only a reaction time after it has ended.
+constexpr float kJumpTime = 0.83f, kRollTime = 1, kReaction = 0.35f;  ///< seconds
 
 using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
 
@@ -93,6 +91,16 @@ std::set<std::pair<int, int>> levelSchemes() {
     return out;
 }
 
+/// The level's top speed, units a second: the scene's setting of the speed rule's cap.
+float levelTopSpeed() {
+    pugi::xml_document scene;
+    scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
+    return scene.select_node("//Object[@name='Player']/PlayerControl")
+        .node()
+        .attribute("newMaxSpeed")
+        .as_float(50);
+}
+
 std::set<int> levelMaps() {
     std::set<int> maps;
     for (auto [map, scheme] : levelSchemes()) maps.insert(map);
@@ -116,7 +124,7 @@ std::vector<std::vector<Placement>> rowsOf(const ObstacleGroupData& scheme) {
 /// Whether a row shuts every lane, so that it must be jumped (a lane holds a log) or rolled under
 /// (a lane holds a banner).
 bool shut(const std::vector<Placement>& row, bool Placement::element_type::*way) {
-    return row.size() == size_t(kLanesPerRow) &&
+    return row.size() == kLanesPerRow &&
            std::any_of(row.begin(), row.end(), [way](const Placement& p) { return (*p).*way; });
 }
 
@@ -126,22 +134,19 @@ glm::vec3 centre(const std::vector<Placement>& row) {
     return sum / float(row.size());
 }
 
-/// Walks the rows at the top speed: every shut row gets a jump or a roll, each started as early
-/// as the one before allows, which leaves the most time for the next.
-bool passableAtTopSpeed(const std::vector<std::vector<Placement>>& rows) {
-    float time = 0, busyUntil = -1e9f;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (r > 0) time += glm::distance(centre(rows[r - 1]), centre(rows[r])) / kTopSpeed;
-        float best = 1e9f;
-        for (auto [way, length] : {std::pair{&Placement::element_type::up, kJumpTime},
-                                   std::pair{&Placement::element_type::down, kRollTime}}) {
-            if (!shut(rows[r], way)) continue;
-            float start = std::max(busyUntil, time + kMargin - length);
-            if (start <= time - kMargin) best = std::min(best, start + length);
-        }
-        if (rows[r].size() < size_t(kLanesPerRow)) continue;  // a free lane is always in reach
-        if (best == 1e9f) return false;
-        busyUntil = best;
+/// Whether every row that shuts all lanes comes late enough after the last such row to jump or roll
+/// again at `speed`: the runner takes whichever of the two ends sooner.
+bool passableAt(const std::vector<std::vector<Placement>>& rows, float speed) {
+    const std::vector<Placement>* last = nullptr;
+    float lastLength = 0;
+    for (const auto& row : rows) {
+        const bool jump = shut(row, &Placement::element_type::up),
+                   roll = shut(row, &Placement::element_type::down);
+        if (!jump && !roll) continue;
+        if (last && glm::distance(centre(*last), centre(row)) < (lastLength + kReaction) * speed)
+            return false;
+        last = &row;
+        lastLength = jump ? kJumpTime : kRollTime;
     }
     return true;
 }
@@ -231,6 +236,7 @@ TEST_F(PalmRiverTest, TwelvePiecesRunFromEasyToDense) {
 }
 
 TEST_F(PalmRiverTest, EverySchemeTheLevelLaysLeavesAWayThrough) {
+    const float topSpeed = levelTopSpeed();
     for (auto [map, s] : levelSchemes()) {
         auto piece = readPiece(map);
         ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
@@ -240,13 +246,13 @@ TEST_F(PalmRiverTest, EverySchemeTheLevelLaysLeavesAWayThrough) {
         const std::string name = "Road_1_" + std::to_string(map) + " scheme " + std::to_string(s);
         ASSERT_TRUE(scheme.obstacleInfoList) << name;
         auto rows = rowsOf(scheme);
-        EXPECT_TRUE(passableAtTopSpeed(rows)) << name;
+        EXPECT_TRUE(passableAt(rows, topSpeed)) << name << " at " << topSpeed;
         for (size_t r = 0; r < rows.size(); ++r) {
             const auto& row = rows[r];
             const std::string where = name + " row " + std::to_string(r + 1);
-            ASSERT_LE(row.size(), size_t(kLanesPerRow)) << where;
+            ASSERT_LE(row.size(), kLanesPerRow) << where;
             bool passable =
-                row.size() < size_t(kLanesPerRow) ||
+                row.size() < kLanesPerRow ||
                 std::any_of(row.begin(), row.end(), [](const Placement& p) { return p->up || p->down; });
             EXPECT_TRUE(passable) << where << ": three lanes shut";
             if (r > 0) {

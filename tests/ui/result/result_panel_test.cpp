@@ -5,6 +5,7 @@
 #include "foundation/dynamic_data.h"
 #include "run_end_fixture.h"
 #include "ui/framework/num_ani_content.h"
+#include "ui/front/data_controller.h"
 #include "ui/result/game_result_panel.h"
 #include "ui/teach/teach_panel.h"
 
@@ -44,6 +45,16 @@ TEST_F(ResultPanelTest, ItBooksTheRunAndWaitsForTheRevealBeforeLettingGo) {
     EXPECT_TRUE(result().btnStart->interactable);
     result().OnClickToStart();
     EXPECT_EQ(top(), "");
+}
+
+TEST_F(ResultPanelTest, TheBestScoreIsKeptAcrossRunsAndOnlyRises) {
+    GameDataManager::setVal(G_DataType::Score_Highest, 5000);
+    GameResultPanel::Show(false);
+    EXPECT_EQ(DataController::ScoreHighestHistory(), 5000);
+    GameResultPanel::Hide();
+    GameDataManager::setVal(G_DataType::Score_Highest, 3000);
+    GameResultPanel::Show(false);
+    EXPECT_EQ(DataController::ScoreHighestHistory(), 5000);
 }
 
 TEST_F(ResultPanelTest, NoCoinsNoDoubleAndTheBuildTeachingStarts) {

@@ -10,6 +10,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/cards/sea_report_scene.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/data_controller.h"
@@ -221,7 +222,7 @@ void CardDetailPanel::OnClickToWatch() {
             tips->ShowTip("尚未拥有此卡片，无法观看海洋报告！");
         return;
     }
-    pending("SeaReportScenePanel::Show");
+    SeaReportScenePanel::Show(cardId, nullptr);
 }
 
 void CardDetailPanel::OnClickToGoPath() {

@@ -8,6 +8,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "ui/cards/sea_report_panel.h"
+#include "ui/cards/sea_report_scene.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/rewards/treasure_box_manager.h"
 
@@ -195,6 +196,42 @@ TEST_F(AlbumTest, GoingToFindACardStartsALevelRunThatScoresWithTheBuiltBonus) {
     detail->OnClickToGoPath();
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Add_Rate), 3);
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Mode), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeaCardTest, TheSeaReportEndsAfterItsLastShotOnceAndHidesTheHall) {
+    SceneObject& root = SceneObject::create("SeaHall");
+    SceneObject& hallObject = SceneObject::create("Hall", &root);
+    SeaReportScene& hall = root.addComponent<SeaReportScene>();
+    hall.seaHallObj = &hallObject;
+    for (const char* name : {"Wide", "Close"})
+        hall.cameraAniList.push_back({nullptr, &SceneObject::create(name, &hallObject)});
+    hall.HideHall();  // as the hall is made in the start-up scene
+
+    int ended = 0;
+    hall.SetSeaHall(4001, [&] { ++ended; });
+    EXPECT_TRUE(hallObject.activeSelf());
+    EXPECT_TRUE(hall.cameraAniList[0].cameraAni->activeSelf());
+    EXPECT_FALSE(hall.cameraAniList[1].cameraAni->activeSelf());
+    hall.SetCamera(1);
+    EXPECT_FALSE(hall.cameraAniList[0].cameraAni->activeSelf());
+    EXPECT_TRUE(hall.cameraAniList[1].cameraAni->activeSelf());
+    hall.SetCamera(2);
+    hall.SetCamera(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(hallObject.activeSelf());
+
+    // A grant with its report goes on once the report is over.
+    cards->setGetSeaCardInGame(1);
+    bool granted = false;
+    cards->ShowSeaCardByGameResult(1, [&] { granted = true; });
+    EXPECT_TRUE(hallObject.activeSelf()) << "the report plays";
+    EXPECT_FALSE(granted);
+    for (int frame = 0; frame < 3 && !granted; ++frame) hall.SetCamera(hall.cameraStep + 1);
+    EXPECT_TRUE(granted);
 }
 
 }  // namespace

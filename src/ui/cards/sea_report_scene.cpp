@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "ui/cards/sea_card_data_manager.h"
+#include "ui/cards/sea_report_panel.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
@@ -100,6 +102,11 @@ void SeaReportScenePanel::onDestroyed() {
 void SeaReportScenePanel::Show(int itemId, std::function<void()> back) {
     if (MusicManager* music = MusicManager::instance.get()) music->StopBGM();
     if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, c_name, 0);
+    // The interface draws over every camera, so the overlay shows the card itself.
+    if (SeaReportScenePanel* overlay = Instance.get())
+        if (CardItemLabel* card = overlay->object().getComponentInChildren<CardItemLabel>(Inactive::Include))
+            if (SeaCardDataManager* cards = SeaCardDataManager::Instance.get())
+                if (const SeaCardData* data = cards->GetCardData(itemId)) card->Refresh(*data);
     auto end = [back = std::move(back)] {
         if (UIManager* panels = UIManager::instance.get()) GameHelper::HidePanelPoor(*panels, c_name, false);
         if (MusicManager* music = MusicManager::instance.get()) music->PlayBGM();

@@ -237,3 +237,22 @@ TEST_F(HomeTest, TheContentCheckAsksTheBuildClipForBothSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeTest, ARoomShowsWhatIsBuiltAndTheNextThingAndHidesTheRestBehindTheirPlaceholders) {
+    BuildRoomUI group;
+    for (int i = 0; i < 3; ++i)
+        group.buildInfoList.push_back(
+            {&SceneObject::create("Thing"), &SceneObject::create("Placeholder"), nullptr});
+    group.Refresh(1);
+    std::vector<bool> things, placeholders;
+    for (const BuildItemUI& item : group.buildInfoList) {
+        things.push_back(item.buildItem->activeSelf());
+        placeholders.push_back(item.shadeObj->activeSelf());
+    }
+    EXPECT_EQ(things, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(placeholders, (std::vector<bool>{false, false, true}));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/framework/ui_drag_event.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_position_point.h"
@@ -222,10 +223,12 @@ void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
             rooms->SetShowScene(homes->CurSceneID());
     // Until the home list is kept, the one home is the player's and unlocked.
     if (SceneObject* lock = lockShow.get()) lock->setActive(false);
-    if (changeSceneType == 1)
-        pending("BuildSceneModelManager::RefreshAnima");
-    else if (changeSceneType == 2)
-        pending("BuildSceneModelManager::RefreshAnima");
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
+        if (changeSceneType == 1)
+            rooms->RefreshAnima(AniState::RunRight, 0);
+        else if (changeSceneType == 2)
+            rooms->RefreshAnima(AniState::RunLeft, 0);
+    }
     SetShowIdleSpecial(false);
     changeSceneType = 0;
 }

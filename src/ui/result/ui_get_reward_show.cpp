@@ -6,6 +6,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "ui/cards/sea_card_data_manager.h"
+#include "ui/cards/sea_report_panel.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/result/reward_show_label.h"
 #include "ui/result/run_links.h"
@@ -98,7 +100,10 @@ void UIGetRewardShow::RefreshItems() {
     if (!dataList.empty() && dataList.front().itemID >= kFirstSeaCard &&
         dataList.front().itemID <= kLastSeaCard) {
         rewardCardShow->setActive(true);
-        pending("CardItemLabel::Refresh");
+        SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
+        const SeaCardData* card = cards ? cards->GetCardData(dataList.front().itemID) : nullptr;
+        CardItemLabel* cell = cardItem ? cardItem->getComponent<CardItemLabel>() : nullptr;
+        if (card && cell) cell->Refresh(*card);
         appearAniTime = 0;
         return;
     }

@@ -13,6 +13,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
+#include "ui/cards/sea_report_scene.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 
@@ -271,10 +272,15 @@ void SeaCardDataManager::ShowSeaCardByGameResult(int, std::function<void()> endB
     present(id, true, std::move(granted), std::move(endBack));
 }
 
-void SeaCardDataManager::present(int, bool report, std::vector<ItemData>, std::function<void()> done) {
-    // The sea report and the reward popup come with the card screens; until
-    // then the presentation goes straight to its end, so no caller waits.
-    if (report) pending("SeaReportScenePanel::Show");
-    pending("UIGetRewardShow::Show");
-    if (done) done();
+void SeaCardDataManager::present(int cardId, bool report, std::vector<ItemData>, std::function<void()> done) {
+    // The reward popup comes later; until then the presentation goes on to its
+    // end, so no caller waits.
+    auto popup = [done = std::move(done)] {
+        pending("UIGetRewardShow::Show");
+        if (done) done();
+    };
+    if (report)
+        SeaReportScenePanel::Show(cardId, std::move(popup));
+    else
+        popup();
 }

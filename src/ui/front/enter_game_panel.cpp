@@ -1,5 +1,7 @@
 #include "ui/front/enter_game_panel.h"
 
+#include "ui/home/build_scene_model_manager.h"
+
 #include "engine/animation/tween_player.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
@@ -40,6 +42,6 @@ void EnterGamePanel::onUpdate() {
     if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachFinger(nullptr, {}, {});
     if (UIManager* panels = UIManager::instance.get())
         GameHelper::HidePanelPoor(*panels, "SelectScreenPanel_new", false);
-    pending("BuildSceneModelManager::Hide");
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) rooms->Hide();
     if (EnterGameController* entry = EnterGameController::Instance.get()) entry->SetEnterGame();
 }

@@ -24,6 +24,9 @@
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
+#include "ui/home/build_scene_model_manager.h"
+#include "ui/home/scene_build_panel.h"
+#include "ui/home/scene_data_manager.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
@@ -37,6 +40,18 @@
 #include "ui/shop/vip_manager.h"
 
 namespace {
+
+/// The building page of the current home, over its room.
+void openBuildPage() {
+    const SceneDataManager* homes = SceneDataManager::Instance.get();
+    const int sceneId = homes ? homes->CurSceneID() : 0;
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
+        rooms->Hide();
+        rooms->SetShowScene(sceneId);
+    }
+    SceneBuildPanel::Show(sceneId);
+}
+
 constexpr const char* kMuteKey = "IsMute";
 constexpr const char* kFreeResurrectKey = "free_resurrect_count";
 constexpr int kFreeResurrections = 2;
@@ -238,10 +253,7 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
             PackagePushManage::Show(TypePos::游戏到主菜单);
             break;
         case 1:
-            pending("BuildSceneModelManager::SetShowScene");
-            pending("SceneBuildPanel::Show");
-            // Until the building page is in the game the hub stands in: never a menu without a screen.
-            SelectScreenPanel::Show(0, false);
+            openBuildPage();
             break;
         case 2:
             pending("UIActivity::Show");

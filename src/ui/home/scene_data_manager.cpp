@@ -10,6 +10,7 @@
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "ui/home/scene_build_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 
@@ -104,7 +105,7 @@ void SceneDataManager::SaveSceneData(const SceneAttr& attr) {
 
 void SceneDataManager::SaveData() {
     for (const SceneAttr& attr : sceneAttrs) SaveSceneData(attr);
-    pending("SceneBuildPanel::Refresh");
+    if (SceneBuildPanel* panel = SceneBuildPanel::Instance.get()) panel->Refresh();
 }
 
 int SceneDataManager::ScoreAddRate() { return store().getInt(kScoreAddRateKey, 0); }

@@ -81,6 +81,10 @@ public:
     void setCurScreenID(int id);
     /// The list position of the current home; 0 when none matches.
     int CurSceneIndex() const;
+    /// The id of the current home's list entry: the first home until one is chosen; 0 without homes.
+    int CurSceneID() const {
+        return sceneAttrs.empty() ? 0 : sceneAttrs[static_cast<size_t>(CurSceneIndex())].sceneID;
+    }
     /// List positions of the owned scenes, ascending.
     std::vector<int> GetUnlockSceneIDIndex() const;
     bool CheckHasScreen(int id) const;

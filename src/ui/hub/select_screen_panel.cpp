@@ -16,8 +16,10 @@
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/cards/sea_report_panel.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/ui_drag_event.h"
@@ -28,7 +30,10 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
+#include "ui/home/build_scene_model_manager.h"
+#include "ui/home/scene_build_panel.h"
 #include "ui/home/scene_data_manager.h"
+#include "ui/home/screen_open_tip_panel.h"
 #include "ui/pages/game_lucky_panel.h"
 #include "ui/pages/game_task_panel.h"
 #include "ui/pages/online_reward_manager.h"
@@ -210,7 +215,8 @@ void SelectScreenPanel::init(bool showUnlock) {
 Routine SelectScreenPanel::unlockPresentation() {
     co_await realSeconds(kUnlockPresentation);
     isShowUnlock = false;
-    pending("ScreenOpenTipPanel::Show");
+    const SceneDataManager* homes = SceneDataManager::Instance.get();
+    ScreenOpenTipPanel::Show(homes ? homes->CurScreenID() : 0);
 }
 
 void SelectScreenPanel::Refresh(bool changeScene) {
@@ -231,13 +237,17 @@ void SelectScreenPanel::RefreshUI() {
 }
 
 void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
-    pending("BuildSceneModelManager::SetShowScene");
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get())
+        if (const SceneDataManager* homes = SceneDataManager::Instance.get())
+            rooms->SetShowScene(homes->CurSceneID());
     // Until the home list is kept, the one home is the player's and unlocked.
     if (SceneObject* lock = lockShow.get()) lock->setActive(false);
-    if (changeSceneType == 1)
-        pending("BuildSceneModelManager::RefreshAnima");
-    else if (changeSceneType == 2)
-        pending("BuildSceneModelManager::RefreshAnima");
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
+        if (changeSceneType == 1)
+            rooms->RefreshAnima(AniState::RunRight, 0);
+        else if (changeSceneType == 2)
+            rooms->RefreshAnima(AniState::RunLeft, 0);
+    }
     SetShowIdleSpecial(false);
     changeSceneType = 0;
 }
@@ -377,7 +387,8 @@ void SelectScreenPanel::OnClose() {
 
 void SelectScreenPanel::close(bool hideModel, bool backMenu) {
     if (UIManager* panels = UIManager::instance.get()) GameHelper::HidePanelPoor(*panels, c_name, false);
-    if (hideModel) pending("BuildSceneModelManager::Hide");
+    if (hideModel)
+        if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) rooms->Hide();
     if (backMenu) SelectModelUI::Show(false);
 }
 
@@ -437,8 +448,11 @@ void SelectScreenPanel::OnClickToTreasureBox() {
 
 void SelectScreenPanel::OnClickToBuild() {
     if (!clickable()) return;
+    IAPRequest::SendActionLog("点击_主界面_建造");
     TeachPanel::SetEndTeach(TeachType::建造开启);
-    pending("SceneBuildPanel::Show");
+    close(false, false);
+    const SceneDataManager* homes = SceneDataManager::Instance.get();
+    SceneBuildPanel::Show(homes ? homes->CurSceneID() : 0);
 }
 
 void SelectScreenPanel::OnClickToTask() {
@@ -516,5 +530,5 @@ void SelectScreenPanel::OnClickToSeaReport() {
     if (!clickable()) return;
     TeachPanel::SetEndTeach(TeachType::报告按钮教学);
     if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachOver(TeachType::报告按钮教学);
-    pending("SeaReportPanel::Show");
+    SeaReportPanel::Show();
 }

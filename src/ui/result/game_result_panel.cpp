@@ -1,4 +1,5 @@
 #include "ui/result/game_result_panel.h"
+#include "ui/cards/sea_report_panel.h"
 #include "ui/pages/treasure_box_panel.h"
 
 #include "engine/canvas/button.h"
@@ -215,7 +216,7 @@ void GameResultPanel::OnClickToBuild() {
 void GameResultPanel::OnClickToReport() {
     if (!ready()) return;
     run_links::playClick();
-    pending("SeaReportPanel::Show");
+    SeaReportPanel::Show();
 }
 
 void GameResultPanel::OnClickToTreasure() {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/cards/sea_report_panel.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/game_helper.h"
 #include "ui/result/reward_show_label.h"
@@ -101,12 +102,10 @@ void UIGetRewardShow::RefreshItems() {
     if (!dataList.empty() && dataList.front().itemID >= kFirstSeaCard &&
         dataList.front().itemID <= kLastSeaCard) {
         rewardCardShow->setActive(true);
-        // The card cell proper draws name and frame; until then its picture shows.
-        pending("CardItemLabel::Refresh");
         SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
         const SeaCardData* card = cards ? cards->GetCardData(dataList.front().itemID) : nullptr;
-        SceneObject* picture = cardItem.get();
-        if (card && picture) GameHelper::SetSpriteCustom(picture->getComponent<UiImage>(), card->Icon);
+        CardItemLabel* cell = cardItem ? cardItem->getComponent<CardItemLabel>() : nullptr;
+        if (card && cell) cell->Refresh(*card);
         appearAniTime = 0;
         return;
     }

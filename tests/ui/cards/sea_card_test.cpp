@@ -5,7 +5,10 @@
 #include <set>
 
 #include "engine/storage/save_store.h"
+#include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
+#include "ui/cards/sea_report_panel.h"
+#include "ui/cards/sea_report_scene.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/rewards/treasure_box_manager.h"
 
@@ -119,6 +122,116 @@ TEST_F(SeaCardTest, TheYellowBoxDrawsAGoldCard) {
     EXPECT_EQ(rewards[2], ItemData(4000, 1)) << "the one gold card";
     EXPECT_EQ(rewards[3], ItemData(4000, 1)) << "the second draw takes 4000 as an item";
     TreasureBoxManager::DestorySingleton();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- album and detail
+
+namespace {
+
+class AlbumTest : public SeaCardTest {
+protected:
+    AlbumTest() {
+        SceneObject& root = SceneObject::create("SeaReportPanel_new");
+        SceneObject& grid = SceneObject::create("Cards", &root);
+        SceneObject& cell = SceneObject::create("Card", &grid);
+        cell.setActive(false);
+        CardItemLabel& model = cell.addComponent<CardItemLabel>();
+        album = &root.addComponent<SeaReportPanel>();
+        album->itemParentTF = &grid;
+        album->cardItemLabel = &model;
+
+        SceneObject& page = SceneObject::create("ReportViewPanel_new");
+        SceneObject& shown = SceneObject::create("Card", &page);
+        detail = &page.addComponent<CardDetailPanel>();
+        detail->cardItem = &shown.addComponent<CardItemLabel>();
+        for (auto* part : {&detail->btnPath, &detail->btnGet, &detail->hasGet})
+            *part = &SceneObject::create("Part", &page);
+    }
+    std::vector<int> shownCards() {
+        std::vector<int> ids;
+        for (const auto& cell : album->cardItemLabelList)
+            if (cell->object().activeSelf()) ids.push_back(cell->cardId);
+        return ids;
+    }
+    SeaReportPanel* album = nullptr;
+    CardDetailPanel* detail = nullptr;
+};
+
+TEST_F(AlbumTest, ATabShowsItsFamilyClonesCellsAsNeededAndHidesTheRest) {
+    album->curCardType = 2;
+    album->Refresh();
+    EXPECT_EQ(shownCards(), (std::vector<int>{4002, 4003}));
+    album->OnClickToChangeType(1);
+    EXPECT_EQ(shownCards(), (std::vector<int>{4000, 4001}));
+    album->OnClickToChangeType(3);
+    EXPECT_TRUE(shownCards().empty()) << "a family without cards hides every cell";
+    EXPECT_EQ(album->cardItemLabelList.size(), 2u) << "cells are kept for later";
+}
+
+TEST_F(AlbumTest, AnOwnedCardCollectsItsRewardsOnceAndAnUnownedOneIsFoundFirst) {
+    CardDetailPanel::Show(4001);
+    EXPECT_TRUE(detail->btnPath->activeSelf());
+    EXPECT_FALSE(detail->btnGet->activeSelf());
+    const int coins = count(2);
+    detail->OnClickToGetReward();
+    EXPECT_EQ(count(2), coins) << "not owned: nothing to collect";
+
+    cards->AddCard(4001);
+    CardDetailPanel::Show(4001);
+    EXPECT_FALSE(detail->btnPath->activeSelf());
+    EXPECT_TRUE(detail->btnGet->activeSelf());
+    detail->OnClickToGetReward();
+    detail->OnClickToGetReward();
+    EXPECT_EQ(count(2), coins + 100) << "the ordinary rewards, once";
+    EXPECT_FALSE(detail->btnGet->activeSelf());
+    EXPECT_TRUE(detail->hasGet->activeSelf());
+}
+
+TEST_F(AlbumTest, GoingToFindACardStartsALevelRunThatScoresWithTheBuiltBonus) {
+    SaveStore::current().setInt("ScoreAddRate", 3);
+    GameDataManager::setVal(G_DataType::Score_Add_Rate, 0);
+    CardDetailPanel::Show(4001);
+    detail->OnClickToGoPath();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Add_Rate), 3);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Mode), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeaCardTest, TheSeaReportEndsAfterItsLastShotOnceAndHidesTheHall) {
+    SceneObject& root = SceneObject::create("SeaHall");
+    SceneObject& hallObject = SceneObject::create("Hall", &root);
+    SeaReportScene& hall = root.addComponent<SeaReportScene>();
+    hall.seaHallObj = &hallObject;
+    for (const char* name : {"Wide", "Close"})
+        hall.cameraAniList.push_back({nullptr, &SceneObject::create(name, &hallObject)});
+    hall.HideHall();  // as the hall is made in the start-up scene
+
+    int ended = 0;
+    hall.SetSeaHall(4001, [&] { ++ended; });
+    EXPECT_TRUE(hallObject.activeSelf());
+    EXPECT_TRUE(hall.cameraAniList[0].cameraAni->activeSelf());
+    EXPECT_FALSE(hall.cameraAniList[1].cameraAni->activeSelf());
+    hall.SetCamera(1);
+    EXPECT_FALSE(hall.cameraAniList[0].cameraAni->activeSelf());
+    EXPECT_TRUE(hall.cameraAniList[1].cameraAni->activeSelf());
+    hall.SetCamera(2);
+    hall.SetCamera(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(hallObject.activeSelf());
+
+    // A grant with its report goes on once the report is over.
+    cards->setGetSeaCardInGame(1);
+    bool granted = false;
+    cards->ShowSeaCardByGameResult(1, [&] { granted = true; });
+    EXPECT_TRUE(hallObject.activeSelf()) << "the report plays";
+    EXPECT_FALSE(granted);
+    for (int frame = 0; frame < 3 && !granted; ++frame) hall.SetCamera(hall.cameraStep + 1);
+    EXPECT_TRUE(granted);
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ TEST_F(RolesTest, RunValuesOfTheCurrentRole) {
 TEST_F(RolesTest, OwnershipQueries) {
     EXPECT_FALSE(roles().isAllRoleGot());
     items().AddItem(100, 1);  // the starting role, so the draw is among the two others whatever the seed
-    EXPECT_EQ(roles().getUnlockRoleID() == 101 || roles().getUnlockRoleID() == 102, true);
+    const int drawn = roles().getUnlockRoleID();  // one draw: two would be two different rolls
+    EXPECT_TRUE(drawn == 101 || drawn == 102) << drawn;
     roles().UnlockAllRole();
     EXPECT_TRUE(roles().isAllRoleGot());
     EXPECT_EQ(level(101), 1);

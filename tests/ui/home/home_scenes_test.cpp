@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
+#include "ui/home/build_scene_model_manager.h"
+#include "ui/home/scene_build_panel.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/payment_manager.h"
 
@@ -112,6 +117,142 @@ TEST_F(HomeTest, AGarbledStoredCountStaysWithinItsGroup) {
     EXPECT_EQ(built(5001, 0), 2);
     EXPECT_EQ(built(5002, 0), 0);
     EXPECT_TRUE(log.contains("lies outside the group"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the building page
+
+namespace {
+
+class BuildPageTest : public HomeTest {
+protected:
+    BuildPageTest() {
+        SceneObject& root = SceneObject::create("SceneBuildPanel_new");
+        SceneObject& row = SceneObject::create("Row", &root);
+        SceneObject& slot = SceneObject::create("Slot", &row);
+        BuildShowUI& first = slot.addComponent<BuildShowUI>();
+        for (auto* part : {&first.hasBuild, &first.limitBuild, &first.btnBuild})
+            *part = &SceneObject::create("Part", &slot);
+        row.addComponent<BuildGroupShowUI>().buidlList = {&first};
+        top = &SceneObject::create("Top", &root);
+        panel = &root.addComponent<SceneBuildPanel>();
+        panel->m_objectTop = top;
+        panel->m_objectBottom = &SceneObject::create("Bottom", &root);
+        panel->buildGroupList = {row.getComponent<BuildGroupShowUI>()};
+    }
+    std::vector<bool> slotsShown(size_t row) {
+        std::vector<bool> shown;
+        for (const auto& slot : panel->buildGroupList.at(row)->buidlList)
+            shown.push_back(slot->object().activeSelf());
+        return shown;
+    }
+    bool rowShown(size_t row) { return panel->buildGroupList.at(row)->object().activeSelf(); }
+    BuildShowUI& slot(size_t row, size_t n) { return *panel->buildGroupList.at(row)->buidlList.at(n); }
+    SceneObject* top = nullptr;
+    SceneBuildPanel* panel = nullptr;
+};
+
+TEST_F(BuildPageTest, RowsAndSlotsFollowTheShownHomeAndSurplusOnesHide) {
+    panel->m_SceneId = 5001;
+    panel->Refresh();
+    ASSERT_EQ(panel->buildGroupList.size(), 2u) << "a row per group, cloned from the first";
+    EXPECT_EQ(slotsShown(0), (std::vector<bool>{true, true}));
+    EXPECT_EQ(slotsShown(1), (std::vector<bool>{true, false})) << "the clone carries row 0's two slots";
+
+    panel->m_SceneId = 5002;
+    panel->Refresh();
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_FALSE(rowShown(1)) << "home 5002 has one group";
+    EXPECT_EQ(slotsShown(0), (std::vector<bool>{true, false}));
+
+    panel->m_SceneId = 4242;
+    panel->Refresh();
+    EXPECT_FALSE(rowShown(0)) << "an unknown home shows no rows";
+
+    panel->m_SceneId = 5001;
+    panel->Refresh();
+    EXPECT_TRUE(rowShown(1));
+    EXPECT_EQ(slotsShown(0), (std::vector<bool>{true, true})) << "shown again when needed";
+}
+
+TEST_F(BuildPageTest, OnlyTheNextThingCarriesTheBuildButtonAndABuildPaysOnce) {
+    items().AddItem(2, 300);
+    panel->m_SceneId = 5001;
+    panel->Refresh();
+    EXPECT_TRUE(slot(0, 0).btnBuild->activeSelf());
+    EXPECT_FALSE(slot(0, 1).btnBuild->activeSelf());
+    EXPECT_TRUE(slot(0, 1).limitBuild->activeSelf());
+
+    slot(0, 0).OnClickToBuild();
+    EXPECT_EQ(count(2), 0);
+    EXPECT_EQ(built(5001, 0), 1);
+    EXPECT_TRUE(slot(0, 0).hasBuild->activeSelf()) << "the page refreshes with the saved progress";
+    EXPECT_FALSE(slot(0, 0).btnBuild->activeSelf());
+    EXPECT_TRUE(slot(0, 1).btnBuild->activeSelf());
+
+    slot(0, 1).OnClickToBuild();
+    EXPECT_EQ(built(5001, 0), 1) << "500 coins short: nothing built";
+    EXPECT_FALSE(panel->buildGroupList.at(1)->buidlList.empty());
+    EXPECT_FALSE(homes->SetBuide(5001, 7, 0, true)) << "a group the home lacks";
+    EXPECT_FALSE(homes->SetBuide(4242, 0, 0, true)) << "a home not listed";
+}
+
+TEST_F(BuildPageTest, ClosingIsRefusedWhileTheRoomPlaysABuild) {
+    BuildSceneModelManager& rooms = SceneObject::create("Rooms").addComponent<BuildSceneModelManager>();
+    items().AddItem(2, 300);
+    panel->m_SceneId = 5001;
+    panel->Refresh();
+    rooms.beBuildingRoomAni = true;
+    panel->OnClose();
+    EXPECT_TRUE(panel->object().activeSelf());
+    rooms.beBuildingRoomAni = false;
+    // Without a role to hammer, the room reports both steps at once: nothing waits.
+    panel->SetStartBuild(0, 0, false);
+    EXPECT_FALSE(rooms.beBuildingRoomAni);
+    EXPECT_EQ(built(5001, 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeTest, TheContentCheckAsksTheBuildClipForBothSteps) {
+    files::makeFolders(contentDir / "animation");
+    const std::string clips = contentDir.path() + "/animation/runner.clips";
+    const auto check = [&](const char* text) {
+        EXPECT_TRUE(files::writeAtomic(clips, text));
+        return content::checkAll(contentDir.path()).text();
+    };
+    EXPECT_NE(check("clip Idle 1 loop\n  event 0.5 CallBuildAniEvent 0\n").find("no Build clip"),
+              std::string::npos);
+    std::string text = check(
+        "clip Build 1 loop\n  event 0.5 CallBuildAniEvent 0\nclip Walk 1\n"
+        "  event 0.9 CallBuildAniEvent 1\n");
+    EXPECT_NE(text.find("never reports CallBuildAniEvent 1"), std::string::npos)
+        << "another clip's event counts not";
+    EXPECT_EQ(text.find("CallBuildAniEvent 0"), std::string::npos) << text;
+    text = check("clip Build 1 loop\n  event 0.5 CallBuildAniEvent 0\n  event 0.9 CallBuildAniEvent 1\n");
+    EXPECT_EQ(text.find("Build"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeTest, ARoomShowsWhatIsBuiltAndTheNextThingAndHidesTheRestBehindTheirPlaceholders) {
+    BuildRoomUI group;
+    for (int i = 0; i < 3; ++i)
+        group.buildInfoList.push_back(
+            {&SceneObject::create("Thing"), &SceneObject::create("Placeholder"), nullptr});
+    group.Refresh(1);
+    std::vector<bool> things, placeholders;
+    for (const BuildItemUI& item : group.buildInfoList) {
+        things.push_back(item.buildItem->activeSelf());
+        placeholders.push_back(item.shadeObj->activeSelf());
+    }
+    EXPECT_EQ(things, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(placeholders, (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "ui/cards/sea_report_scene.h"
+
+#include "engine/animation/animator.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "ui/cards/sea_card_data_manager.h"
+#include "ui/cards/sea_report_panel.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper.h"
+#include "ui/front/music_manager.h"
+
+void CameraAni::describe(Type<CameraAni>& type) {
+    type.field("roleAni", &CameraAni::roleAni);
+    type.field("cameraAni", &CameraAni::cameraAni);
+}
+RIPPLE_TYPE(CameraAni);
+
+void SeaReportScene::describe(Type<SeaReportScene>& type) {
+    type.field("seaHallObj", &SeaReportScene::seaHallObj).required();
+    type.field("seaCamera", &SeaReportScene::seaCamera);
+    type.field("seaCardMesh", &SeaReportScene::seaCardMesh);
+    type.field("cameraAniList", &SeaReportScene::cameraAniList);
+}
+RIPPLE_TYPE(SeaReportScene);
+
+void SeaReportScene::onCreated() {
+    Instance = this;
+    object().keepAcrossLoads();
+    HideHall();
+}
+
+void SeaReportScene::onDestroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SeaReportScene::SetSeaHall(int, std::function<void()> _endAC) {
+    // The engine has no material assets, so the board keeps the hall's own
+    // material: a card picture without a material is what the report allows.
+    if (SceneObject* hall = seaHallObj.get()) hall->setActive(true);
+    if (SceneObject* camera = seaCamera.get()) camera->setActive(true);
+    endAction = std::move(_endAC);
+    playing = true;
+    SetCamera(0);
+    if (MusicManager* music = MusicManager::instance.get()) {
+        music->StopUIAudio();
+        music->Play(music->m_uiSeareport);
+    }
+}
+
+void SeaReportScene::HideCamera() {
+    for (CameraAni& shot : cameraAniList) {
+        if (SceneObject* camera = shot.cameraAni.get()) camera->setActive(false);
+        if (Animator* animator = shot.roleAni.get()) animator->setEnabled(false);
+    }
+}
+
+void SeaReportScene::HideHall() {
+    if (SceneObject* hall = seaHallObj.get()) hall->setActive(false);
+    if (SceneObject* camera = seaCamera.get()) camera->setActive(false);
+    HideCamera();
+    roleAni = nullptr;
+}
+
+void SeaReportScene::SetCamera(int step) {
+    if (step < 0 || step >= static_cast<int>(cameraAniList.size())) {
+        HideHall();
+        playing = false;
+        std::function<void()> end = std::move(endAction);
+        endAction = nullptr;
+        if (end) end();
+        return;
+    }
+    HideCamera();
+    cameraStep = step;
+    CameraAni& shot = cameraAniList[static_cast<size_t>(step)];
+    if (SceneObject* camera = shot.cameraAni.get()) camera->setActive(true);
+    roleAni = shot.roleAni;
+    if (Animator* animator = roleAni.get()) {
+        animator->setEnabled(true);
+        // From the start of its state, or a shot shown before would end at once.
+        const AnimatorStateInfo state = animator->currentState();
+        if (!state.name.empty()) animator->play(state.name, 0);
+    }
+}
+
+void SeaReportScene::onUpdate() {
+    if (!playing) return;
+    Animator* animator = roleAni.get();
+    // A shot without an animator ends at once: a report must never stall.
+    if (!animator || animator->currentState().normalizedTime >= 1) SetCamera(cameraStep + 1);
+}
+
+void SeaReportScenePanel::describe(Type<SeaReportScenePanel>&) {}
+RIPPLE_TYPE(SeaReportScenePanel);
+
+void SeaReportScenePanel::onCreated() { Instance = this; }
+
+void SeaReportScenePanel::onDestroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SeaReportScenePanel::Show(int itemId, std::function<void()> back) {
+    if (MusicManager* music = MusicManager::instance.get()) music->StopBGM();
+    if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, c_name, 0);
+    // The interface draws over every camera, so the overlay shows the card itself.
+    if (SeaReportScenePanel* overlay = Instance.get())
+        if (CardItemLabel* card = overlay->object().getComponentInChildren<CardItemLabel>(Inactive::Include))
+            if (SeaCardDataManager* cards = SeaCardDataManager::Instance.get())
+                if (const SeaCardData* data = cards->GetCardData(itemId)) card->Refresh(*data);
+    auto end = [back = std::move(back)] {
+        if (UIManager* panels = UIManager::instance.get()) GameHelper::HidePanelPoor(*panels, c_name, false);
+        if (MusicManager* music = MusicManager::instance.get()) music->PlayBGM();
+        if (back) back();
+    };
+    SeaReportScene* hall = SeaReportScene::Instance.get();
+    if (!hall) {
+        end();  // no hall in this build of the game: nothing to watch, nothing to wait for
+        return;
+    }
+    hall->SetSeaHall(itemId, std::move(end));
+}

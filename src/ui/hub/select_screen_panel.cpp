@@ -31,6 +31,7 @@
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_data.h"
+#include "ui/shop/shop_panel.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/task_manager.h"
 #include "ui/teach/teach_manager.h"
@@ -421,9 +422,9 @@ void SelectScreenPanel::RefreshVideoReward() {
     if (SceneObject* diamonds = videoByDiamonds.get()) diamonds->setActive(kind == 1);
 }
 
-void SelectScreenPanel::OnClickToShop(int) {
+void SelectScreenPanel::OnClickToShop(int type) {
     if (!clickable()) return;
-    pending("ShopPanel::Show");
+    ShopPanel::Show(type);
 }
 
 void SelectScreenPanel::OnClickToOnlineReward() {

@@ -11,7 +11,11 @@
 #include "ui/framework/image_util.h"
 #include "ui/front/music_manager.h"
 #include "ui/shop/ad_manager.h"
+#include "ui/shop/gift_jtht_panel.h"
+#include "ui/shop/gift_ljt_panel.h"
 #include "ui/shop/gift_manager.h"
+#include "ui/shop/gift_sjk_panel.h"
+#include "ui/shop/gift_txj_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_show.h"
 #include "ui/shop/payment_manager.h"
@@ -145,21 +149,25 @@ void ShopItemLabel::OnClickToBuy() {
         toast("已购买！");
         return;
     }
+    Ref<ShopItemLabel> self(*this);
+    CallBack_Void_B refreshCell = [self, data](bool bought) {
+        if (ShopItemLabel* cell = self.get(); cell && bought) cell->Refresh(data);
+    };
     switch (data.itemId) {
         case kTeamGift:
-            pending("Gift_JTHTPanel::Show");
+            Gift_JTHTPanel::Show(refreshCell);
             break;
         case kTrioGift:
-            pending("Gift_SJKPanel::Show");
+            Gift_SJKPanel::Show(refreshCell);
             break;
         case kExplorerGift:
-            pending("Gift_TXJPanel::Show");
+            Gift_TXJPanel::Show(refreshCell);
             break;
         case kVipGift:
             pending("VIPPanel::Show");
             break;
         case kPodiumGift:
-            pending("Gift_LJTPanel::Show");
+            Gift_LJTPanel::Show(true, refreshCell);
             break;
         default:
             break;

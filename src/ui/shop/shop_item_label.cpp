@@ -4,7 +4,6 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "ui/framework/game_tip_manager.h"
@@ -21,6 +20,7 @@
 #include "ui/shop/payment_manager.h"
 #include "ui/shop/shop_panel.h"
 #include "ui/shop/show_cost_label.h"
+#include "ui/shop/vip_panel.h"
 
 namespace {
 constexpr int kDiamond = 1;
@@ -164,7 +164,7 @@ void ShopItemLabel::OnClickToBuy() {
             Gift_TXJPanel::Show(refreshCell);
             break;
         case kVipGift:
-            pending("VIPPanel::Show");
+            VIPPanel::Show(refreshCell);
             break;
         case kPodiumGift:
             Gift_LJTPanel::Show(true, refreshCell);

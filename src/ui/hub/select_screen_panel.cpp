@@ -29,6 +29,7 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_tip_panel.h"
 #include "ui/shop/control_manager.h"
+#include "ui/shop/evaluate_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_data.h"
 #include "ui/shop/shop_panel.h"
@@ -262,7 +263,9 @@ void SelectScreenPanel::CheckSeaReportTeach() {
         SeaCardDataManager::beTeachSeaCardBtn = false;
         return;
     }
-    pending("EvaluatePanel::CanShowEvaluate");
+    if (EvaluatePanel::CanShowEvaluate && EvaluatePanel::HasFirstShowInGame() &&
+        EvaluatePanel::beHasEnterGame)
+        EvaluatePanel::Show(nullptr);
 }
 
 // ------------------------------------------------------------ per frame

@@ -45,8 +45,10 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_tip_panel.h"
 #include "ui/shop/control_manager.h"
+#include "ui/shop/evaluate_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_data.h"
+#include "ui/shop/shop_panel.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/task_manager.h"
 #include "ui/teach/teach_manager.h"
@@ -296,7 +298,9 @@ void SelectScreenPanel::CheckSeaReportTeach() {
         SeaCardDataManager::beTeachSeaCardBtn = false;
         return;
     }
-    pending("EvaluatePanel::CanShowEvaluate");
+    if (EvaluatePanel::CanShowEvaluate && EvaluatePanel::HasFirstShowInGame() &&
+        EvaluatePanel::beHasEnterGame)
+        EvaluatePanel::Show(nullptr);
 }
 
 // ------------------------------------------------------------ per frame
@@ -506,9 +510,9 @@ void SelectScreenPanel::RefreshVideoReward() {
     if (SceneObject* diamonds = videoByDiamonds.get()) diamonds->setActive(kind == 1);
 }
 
-void SelectScreenPanel::OnClickToShop(int) {
+void SelectScreenPanel::OnClickToShop(int type) {
     if (!clickable()) return;
-    pending("ShopPanel::Show");
+    ShopPanel::Show(type);
 }
 
 void SelectScreenPanel::OnClickToOnlineReward() {

@@ -33,6 +33,7 @@
 #include "ui/result/game_pause_panel.h"
 #include "ui/shop/package_manager.h"
 #include "ui/shop/push_ui.h"
+#include "ui/shop/store_ui.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {
@@ -59,9 +60,9 @@ std::string MethodHelper::getItemSpriteName(int itemID) {
     return s_spriteName;
 }
 
-void LevelModelInterface::PurchaseDiamond() { pending("StoreUI::Show"); }
+void LevelModelInterface::PurchaseDiamond() { StoreUI::Show(); }
 
-void LevelModelInterface::PurchaseCoin() { pending("StoreUI::Show"); }
+void LevelModelInterface::PurchaseCoin() { StoreUI::Show(); }
 
 void LevelModelInterface::EnterModelLevel() {
     ModelLevelManager* levels = ModelLevelManager::instance();

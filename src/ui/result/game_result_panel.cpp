@@ -16,6 +16,7 @@
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/control_manager.h"
+#include "ui/shop/evaluate_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/tasks/task_manager.h"
 #include "ui/tasks/task_types.h"
@@ -63,7 +64,7 @@ void GameResultPanel::Show(bool isSuccess) {
 void GameResultPanel::Hide() { pooled_panels::hide(c_name, false); }
 
 void GameResultPanel::Init(bool isSuccess) {
-    pending("EvaluatePanel::beHasEnterGame");
+    EvaluatePanel::beHasEnterGame = true;
     canClick = false;
     beShowSeaReport = false;
     m_isSuccess = isSuccess;

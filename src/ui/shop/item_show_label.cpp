@@ -2,13 +2,13 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/game_helper_enums.h"
 #include "ui/shop/iap_request.h"
+#include "ui/shop/shop_panel.h"
 
 namespace {
 constexpr int kDiamond = 1;
@@ -50,9 +50,8 @@ void ItemShowLabel::Refresh(ItemIDCustom itemId, int count) {
 }
 
 void ItemShowLabel::OnClickToShop(int type) {
-    pending("ShopPanel::Show");
+    ShopPanel::Show(type);
     const int id = static_cast<int>(m_itmeID);
     if (id == kDiamond) IAPRequest::SendActionLog("点击_货币栏_钻石加号");
     if (id == kCoin) IAPRequest::SendActionLog("点击_货币栏_金币加号");
-    (void)type;
 }

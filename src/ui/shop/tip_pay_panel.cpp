@@ -1,7 +1,6 @@
 #include "ui/shop/tip_pay_panel.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
@@ -9,6 +8,7 @@
 #include "ui/front/music_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/item_show.h"
+#include "ui/shop/shop_panel.h"
 #include "ui/shop/show_cost_label.h"
 
 namespace {
@@ -222,5 +222,5 @@ void TipPayPanel::OnClickVideo() {
 void TipPayPanel::OnClickShop() {
     click();
     OnClose();
-    pending("ShopPanel::Show");
+    ShopPanel::Show(1);
 }

@@ -1,0 +1,110 @@
+// The gift-for-a-video offer, without the panel manager: what a watched,
+// failed or repeated video grants for each kind of gift.
+#include "ui/shop/recommon_awards_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/text.h"
+#include "engine/platform/host.h"
+#include "engine/storage/save_store.h"
+#include "ui/shop/ad_manager.h"
+#include "ui/shop/award_item.h"
+#include "ui/shop/iap_request.h"
+#include "ui/shop/kwai_manager.h"
+#include "ui/shop/shop_fixture.h"
+
+namespace {
+
+class SilentHost : public Host {
+public:
+    void call(std::string_view method, const std::vector<std::string>&) override {
+        if (method == "ShowVideo") ++videos;
+    }
+    using Host::call;
+    void poll() override {}
+    void onFocusChanged(bool) override {}
+    int videos = 0;
+};
+
+class RecommonAwardsTest : public ShopTest {
+protected:
+    RecommonAwardsTest() {
+        IAPRequest::setHost(&host);
+        kwai = &SceneObject::create("KwaiManager").addComponent<KwaiManager>();
+        SceneObject::create("Adverts").addComponent<ADManager>();
+        world.step();
+        SceneObject& root = SceneObject::create("RecommonAwardsPanel");
+        panel = &root.addComponent<RecommonAwardsPanel>();
+        panel->Description = &SceneObject::create("Description", &root).addComponent<Text>();
+        panel->SingleAward = &SceneObject::create("Single", &root).addComponent<AwardItem>();
+        panel->MultipleAwardRoot = &SceneObject::create("Grid", &root);
+        for (int i = 0; i < 6; ++i)
+            panel->Items.emplace_back(
+                SceneObject::create("A" + std::to_string(i), panel->MultipleAwardRoot.get())
+                    .addComponent<AwardItem>());
+        panel->TreasureModule = &SceneObject::create("Treasure", &root);
+    }
+    ~RecommonAwardsTest() override {
+        IAPRequest::setHost(nullptr);
+        ADManager::BeVideoShowing = false;
+    }
+    void confirmAndAnswer(const char* answer) {
+        panel->ClickOnConfirm();
+        kwai->object().sendMessage("OnVideoCallback", std::string(answer));
+    }
+    int shownCells() {
+        int shown = 0;
+        for (const Ref<AwardItem>& cell : panel->Items) shown += cell->object().activeSelf() ? 1 : 0;
+        return shown;
+    }
+
+    SilentHost host;
+    KwaiManager* kwai = nullptr;
+    RecommonAwardsPanel* panel = nullptr;
+};
+
+TEST_F(RecommonAwardsTest, OnlyAWatchedVideoGrantsTheLuxuryGiftAndMarksIt) {
+    RecommonAwardsPanel::Show(AwardRecommonGifts::LUXURY_MATERIAL_GIFT,
+                              {"1_100", "2_5000", "3_2", "20_1", "800_1"});
+    EXPECT_EQ(shownCells(), 5);
+    EXPECT_TRUE(panel->MultipleAwardRoot->activeSelf());
+    EXPECT_FALSE(panel->SingleAward->object().activeSelf());
+    EXPECT_EQ(panel->Description->text, "恭喜您收到一份海洋馈赠,是否立即打开？");
+    confirmAndAnswer("0");
+    EXPECT_EQ(count(1), 0) << "a failed video grants nothing";
+    EXPECT_EQ(SaveStore::current().getInt(RecommonAwardsPanel::kLuxuryKey, 0), 0);
+    confirmAndAnswer("1");
+    EXPECT_EQ(count(1), 100);
+    EXPECT_EQ(count(2), 5000);
+    EXPECT_EQ(count(800), 1);
+    EXPECT_EQ(SaveStore::current().getInt(RecommonAwardsPanel::kLuxuryKey, 0), 1);
+    // Pressed again after the grant: the gift is spent.
+    confirmAndAnswer("1");
+    EXPECT_EQ(count(1), 100);
+}
+
+TEST_F(RecommonAwardsTest, ASecondPressWhileTheVideoRunsAsksForNoSecondVideo) {
+    RecommonAwardsPanel::Show(AwardRecommonGifts::COMMON_MATERIAL_GIFT, {"2_5000"});
+    EXPECT_TRUE(panel->SingleAward->object().activeSelf());
+    EXPECT_FALSE(panel->MultipleAwardRoot->activeSelf());
+    panel->ClickOnConfirm();
+    panel->ClickOnConfirm();
+    EXPECT_EQ(host.videos, 1);
+    kwai->object().sendMessage("OnVideoCallback", std::string("1"));
+    EXPECT_EQ(count(2), 5000);
+}
+
+TEST_F(RecommonAwardsTest, BoxAndCardOffersNeverGrantTheItemsOfAnEarlierOffer) {
+    for (AwardRecommonGifts kind : {AwardRecommonGifts::TREASURE_BOX, AwardRecommonGifts::COLLECT_CARDS}) {
+        RecommonAwardsPanel::Show(AwardRecommonGifts::COMMON_MATERIAL_GIFT, {"2_5000"});
+        RecommonAwardsPanel::Show(kind, {});
+        EXPECT_TRUE(panel->awards.empty());
+        confirmAndAnswer("1");
+        EXPECT_EQ(count(2), 0) << static_cast<int>(kind);
+    }
+}
+
+}  // namespace

@@ -33,6 +33,8 @@ constexpr glm::vec3 kFlyerOffset{0, 0.1560024f, 0.1213215f};
 constexpr glm::vec3 kPetFlyOffset{0.9559141f, 0.2676792f, -0.3746948f};
 /// The pet container's "nothing captured" marker.
 constexpr glm::vec3 kNoPetPos{0, 100, 0};
+/// Seconds a grow-up's scaling takes, either way.
+constexpr float kGrowSeconds = 0.5f;
 
 void playRoleEnter() {
     if (MusicManager* music = MusicManager::instance.get())
@@ -256,13 +258,12 @@ void SkillControl::SnowBall(float duration) {
 }
 
 void SkillControl::scaleAlongGrowAnim(SceneObject& target, glm::vec3 to) {
-    // The curve runs 0..1 over its own time; an empty one snaps.
-    const float length = growAnim.empty() ? 0 : growAnim.keys().back().time;
-    if (length <= 0) {
-        target.setLocalScale(to);
-        return;
-    }
-    tween::scale(Ref<SceneObject>(&target), to, length).ease(growAnim);
+    // The curve maps progress 0..1 to 0..1; without one the scale eases out.
+    Tween grow = tween::scale(Ref<SceneObject>(&target), to, kGrowSeconds);
+    if (growAnim.empty())
+        grow.ease(Ease::OutBack);
+    else
+        grow.ease(growAnim);
 }
 
 SceneObject* SkillControl::growTarget() const {

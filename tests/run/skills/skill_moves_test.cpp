@@ -147,6 +147,7 @@ TEST_F(SkillMovesTest, AGrowUpRestartsOnlyItsClockAndLeavesTheModelAtRestScale) 
     model->setLocalScale(glm::vec3(2));
     seconds(1);
     EXPECT_FALSE(c().isGrowUp);
-    EXPECT_FLOAT_EQ(model->localScale().x, 1.1f);  // the container's rest scale, not 1
     EXPECT_GT(life().time, 0);
+    seconds(0.6f);                                 // the scaling back takes half a second
+    EXPECT_FLOAT_EQ(model->localScale().x, 1.1f);  // the container's rest scale, not 1
 }

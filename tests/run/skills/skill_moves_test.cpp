@@ -9,6 +9,7 @@
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_flags.h"
+#include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 
 namespace {
@@ -150,4 +151,33 @@ TEST_F(SkillMovesTest, AGrowUpRestartsOnlyItsClockAndLeavesTheModelAtRestScale) 
     EXPECT_GT(life().time, 0);
     seconds(0.6f);                                 // the scaling back takes half a second
     EXPECT_FLOAT_EQ(model->localScale().x, 1.1f);  // the container's rest scale, not 1
+}
+
+TEST_F(SkillMovesTest, APetCarriesTheFlightFromWhereItStoodAndAnAssemblyWithoutOneUsesTheFlyer) {
+    SceneObject& shipsObject = SceneObject::create("Ships", &me->object());
+    ShipsControl& ships = shipsObject.addComponent<ShipsControl>();
+    SceneObject& pet = SceneObject::create("PetContainer", &shipsObject);
+    pet.setLocalPosition({1, 2, 3});
+    ships.PetContainer = pet;
+
+    skills->StartFly(5, SkillControl::kPetFlight);
+    EXPECT_EQ(skills->flyType, SkillControl::kItemFlight);  // no pet aboard
+    EXPECT_EQ(Master::gameMode, GameMode::Fly);
+    skills->EndFly();
+    EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
+
+    ships.isHavePet = true;
+    skills->skillLauncher = SkillLauncher::PET;
+    skills->StartFly(5, SkillControl::kPetFlight);
+    EXPECT_EQ(skills->flyType, SkillControl::kPetFlight);
+    EXPECT_EQ(skills->petOriginalPos, glm::vec3(1, 2, 3));
+    EXPECT_NE(pet.localPosition(), glm::vec3(1, 2, 3));  // carrying the runner
+    skills->EndFly();
+    EXPECT_EQ(pet.localPosition(), glm::vec3(1, 2, 3));
+
+    pet.setLocalPosition({7, 7, 7});  // a later flight keeps the first place
+    skills->skillLauncher = SkillLauncher::PET;
+    skills->StartFly(5, SkillControl::kPetFlight);
+    skills->EndFly();
+    EXPECT_EQ(pet.localPosition(), glm::vec3(1, 2, 3));
 }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "driver.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
@@ -55,6 +56,22 @@ void registerRunProbes() {
         for (int slot = 0; slot < GameDataManager::kSlots; ++slot)
             part += "|" + GameDataManager::getValstr(static_cast<G_DataType>(slot));
         return part;
+    });
+    // `power.speedup`, `power.fly`, `power.grow`, `power.snow`: 1 while the player's effect runs.
+    Driver::addProbe("power.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        if (!player || !player->character) return std::nullopt;
+        const Character& c = *player->character;
+        if (name == "speedup") return c.isSpeedUp ? "1" : "0";
+        if (name == "fly") return c.isFly ? "1" : "0";
+        if (name == "grow") return c.isGrowUp ? "1" : "0";
+        if (name == "snow") return c.isSnowing ? "1" : "0";
+        return std::nullopt;
+    });
+    Driver::addCommand("cakes", "cakes COUNT (the run's fish cakes)", [](Driver&, const ScriptLine& line) {
+        auto count = text::parseInt(Driver::word(line, 1));
+        if (!count || *count < 0) throw DriveError("cakes takes a count, not " + Driver::word(line, 1));
+        DynamicData::setFishCake(*count);
     });
     Driver::addProbe("state", [](Driver&, const std::string&) -> std::optional<std::string> {
         return stateName(Master::gameState);

@@ -42,6 +42,8 @@ namespace {
 constexpr int kRideCatchLevel = 4;
 constexpr int kRideDriverId = 1;
 constexpr double kRideWait = 5;
+/// Seconds of the speed-up that carries the rider past the finish.
+constexpr float kRideSpeedUp = 100;
 constexpr double kLostRaceWait = 1;
 /// A race rank past this loses.
 constexpr int kPodium = 3;
@@ -308,7 +310,8 @@ Routine LevelModelManager::ShowGameFinishDelay() {
             ships->startRide();
         }
         // A speed-up of 100 s that may change lanes and spends fish cake.
-        pending("SkillControl::SpeedUp");
+        if (SkillControl* runner = player->getComponent<SkillControl>())
+            runner->SpeedUp(kRideSpeedUp, true, true);
         co_await seconds(kRideWait);
     }
     pending("GroundManager::rewardItem");

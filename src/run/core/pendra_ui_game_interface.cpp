@@ -17,6 +17,7 @@
 #include "run/core/tutorial_manager.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
@@ -116,8 +117,8 @@ bool PendraUIGameInterface::UseSkill(int skillId, int, float& duration) {
     Console::info("UseSkill: {}, {}", skillId, duration);
     if (skillId == kSpeedUpSkill) {
         if (DynamicData::FishCake() < 1) return false;
-        pending("SkillControl::SpeedUp");
-        return false;
+        SkillControl* runner = SkillControl::player();
+        return runner && runner->SpeedUp(duration, true, true);
     }
     if (skillId == kSurfSkill) {
         pending("SkillControl::StartSurf");

@@ -25,6 +25,7 @@
 #include "run/core/run_effects.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/skills/skill_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
@@ -111,7 +112,8 @@ void PlayerControl::onUpdate() {
         HandleControls();
     if (Input::keyPressed(SDLK_p) || Input::keyPressed(SDLK_o) || Input::keyPressed(SDLK_i) ||
         Input::keyPressed(SDLK_u))
-        pending("SkillControl::SpeedUp");
+        if (SkillControl* skills = getComponent<SkillControl>())
+            skills->SpeedUp(skills->SpeedUpDuration, true, false);
     if (state && !isRoadSpline) {
         state->Move();
         UpdatePlayerTrackInfo();

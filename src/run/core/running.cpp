@@ -17,6 +17,7 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
+#include "run/skills/skill_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 
@@ -226,9 +227,14 @@ bool Running::CanTurnRight() const {
     return !wallAt(from, self.right(), playerCtrl->roadWidth) && !character->isVehicling();
 }
 
+void Running::endSpeedUp() {
+    if (SkillControl* runner = playerCtrl ? playerCtrl->getComponent<SkillControl>() : nullptr)
+        runner->EndSpeedUp();
+}
+
 void Running::TurnLeft() {
     if (!CanTurnLeft()) return;
-    if (character->isSpeedUp && !character->canChangeTrackAtSpeedUp) pending("SkillControl::EndSpeedUp");
+    if (character->isSpeedUp && !character->canChangeTrackAtSpeedUp) endSpeedUp();
     shiftTime = 0;
     if (character->trackId != character->minTrackIndex) {
         playerCtrl->OnTurnLeft(false);
@@ -241,7 +247,7 @@ void Running::TurnLeft() {
 
 void Running::TurnRight() {
     if (!CanTurnRight()) return;
-    if (character->isSpeedUp && !character->canChangeTrackAtSpeedUp) pending("SkillControl::EndSpeedUp");
+    if (character->isSpeedUp && !character->canChangeTrackAtSpeedUp) endSpeedUp();
     shiftTime = 0;
     if (character->trackId != character->maxTrackIndex) {
         playerCtrl->OnTurnRight(false);

@@ -100,6 +100,8 @@ public:
     void EndBounce();
 
 private:
+    /// A lane change ends a speed-up that forbids them.
+    void endSpeedUp();
     void UpdateSpeed();
     void UpdateFlyHeight();
     void MoveForward();

@@ -207,7 +207,7 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             reportTask(kTaskMagnet);
             break;
         case PropSpawnType::Flyer: {
-            pending("SkillControl::StartFly");
+            StartFly(taken->duration, kItemFlight);
             AnimatorEvent fly(AnimatorEventType::Use_Skill, kFlyerItemAnimation);
             GameEventDispatcher::dispatcherEvent(characterCtrl.get(), fly);
             break;
@@ -217,7 +217,9 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             reportTask(kTaskShield);
             break;
         case PropSpawnType::GrowUp:
-            pending("SkillControl::GrowUp");
+            GrowUp(taken->duration);
+            if (SceneObject* grown = growTarget())
+                scaleAlongGrowAnim(*grown, object().localScale() * scaleSize);
             break;
         case PropSpawnType::DriverTiger:
             if (!(body && body->skateboardState == SkateboardState::Skateboard))
@@ -260,17 +262,17 @@ void SkillControl::endSkill(SkillType skillType) {
     Console::info("endSkill:{}", enumInfoOf<SkillType>().nameOf(int(skillType)));
     switch (skillType) {
         case SkillType::GrowUp:
-            pending("SkillControl::EndGrowUp");
+            EndGrowUp();
             break;
         case SkillType::MAGNET:
             EndMagnet();
             break;
         case SkillType::SPEEDUP:
-            pending("SkillControl::EndSpeedUp");
+            EndSpeedUp();
             break;
         case SkillType::FLY_BY_PET:
         case SkillType::FLY_BY_ITEM:
-            pending("SkillControl::EndFly");
+            EndFly();
             break;
         case SkillType::SHIELD:
             EndShield();

@@ -25,6 +25,9 @@
 class Character;
 class CharacterControl;
 class GameEvent;
+class Healthy;
+class PlayerModelController;
+class SceneObject;
 class ShipsControl;
 class SkillV2;
 struct EventSender;
@@ -72,6 +75,8 @@ public:
     static constexpr int kTaskDoubleCoin = 30, kTaskMagnet = 31, kTaskShield = 32;
     /// Animation parameter of a flight on a flyer item.
     static constexpr int kFlyerItemAnimation = 8;
+    /// `flyType` values.
+    static constexpr int kPetFlight = 1, kItemFlight = 2;
     /// Settings key (plain, an integer) of a teaching already given, followed by its direction.
     static constexpr std::string_view kTeachIndexKey = "TeachIndex_";
 
@@ -163,6 +168,24 @@ public:
     void CleanObstacle();
     void CreateSkillMusic();
 
+    // Speed-up, flight, grow-up and snow ball.
+    /// Refused (false, nothing spent) while surfing, in a stunt, without control or already sped up.
+    bool SpeedUp(float duration, bool canChangeTrack, bool needFishCake);
+    void EndSpeedUp();
+    /// `type` 1 carried by the pet, 2 on a flyer item (always 2 for an assembly without a pet).
+    void StartFly(float duration, int type);
+    /// Does nothing unless flying.
+    void EndFly();
+    void FlyByPetStart();
+    void FlyByPetEnd();
+    void FlyByItemStart();
+    void FlyByItemEnd();
+    /// The caller scales the model; a running grow-up only restarts its clock.
+    void GrowUp(float duration);
+    /// Does nothing unless grown up; the player container goes back to its rest scale.
+    void EndGrowUp();
+    void SnowBall(float duration);
+
     void UseShipSkill() {}
     void UseFishCookie() {}
 
@@ -182,4 +205,19 @@ private:
     void reportTask(int taskType);
     /// Fills HUD display `display` to current / length; `kHidden` hides it.
     void showSkillTime(int display, float current, float length) const;
+    PlayerModelController* body() const;
+    Healthy* health() const;
+    /// Whether an effect that keeps the runner invincible still runs.
+    bool keepsInvincible() const;
+    /// Clears `isInvicinble` unless `keepsInvincible`.
+    void dropInvincible();
+    void capturePetPos(const ShipsControl& ship);
+    /// A grow-up or snow ball ends a running flight with its flyer and mode.
+    void leaveFlightForGrowth();
+    void sendGrowCamera(bool grown);
+    /// What a grow-up scales: the assembly's player container, else the runner's "Model".
+    SceneObject* growTarget() const;
+    void scaleAlongGrowAnim(SceneObject& target, glm::vec3 to);
+
+    bool flightStarted = false;  ///< the flight was begun by `StartFly` (not a vehicle's)
 };

@@ -1,7 +1,10 @@
 #include "run/core/sky_box.h"
 
+#include <algorithm>
+
 #include "engine/data/type.h"
 #include "engine/render/material.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/player_control.h"
 #include "run/track/ground_manager.h"
@@ -31,15 +34,56 @@ void SkyboxCtrl::onLateUpdate() {
     if (PlayerControl* player = PlayerControl::Instance()) object().setPosition(player->object().position());
 }
 
-void SkyBoxSet::describe(Type<SkyBoxSet>& type) { type.field("groundsManager", &SkyBoxSet::groundsManager); }
+void SkyBoxSet::describe(Type<SkyBoxSet>& type) {
+    type.field("groundsManager", &SkyBoxSet::groundsManager);
+    type.field("skyTops", &SkyBoxSet::skyTops);
+    type.field("horizons", &SkyBoxSet::horizons);
+    type.field("fogRanges", &SkyBoxSet::fogRanges);
+}
 RIPPLE_TYPE(SkyBoxSet);
+
+void SkyBoxSet::onCreated() {
+    const Environment& environment = RenderScene::current().environment;
+    foundTop = environment.skyTop;
+    foundHorizon = environment.horizon;
+    foundFog = {environment.fogStart, environment.fogEnd};
+}
+
+void SkyBoxSet::onDestroyed() {
+    Environment& environment = RenderScene::current().environment;
+    environment.skyTop = foundTop;
+    environment.horizon = foundHorizon;
+    environment.fogStart = foundFog.x;
+    environment.fogEnd = foundFog.y;
+}
 
 void SkyBoxSet::onLateUpdate() {
     const GroundManager* ground = groundsManager.get();
+    if (!ground) return;
+    applyColors(ground->SceneID);
     Material* sky = mat.get();
-    if (!ground || !sky) return;
+    if (!sky) return;
     // Only scene ids 1 to 4 have a picture; others keep the last one.
     const int index = ground->SceneID - 1;
     if (index < 0 || index >= int(skyBoxs.size())) return;
     sky->setTexture("_MainTex", skyBoxs[std::size_t(index)]);
+}
+
+namespace {
+/// The entry for scene id `sceneId` (from 1), the last one past the end; null when empty.
+template <class T>
+const T* forScene(const std::vector<T>& list, int sceneId) {
+    if (list.empty()) return nullptr;
+    return &list[std::size_t(std::clamp(sceneId - 1, 0, int(list.size()) - 1))];
+}
+}  // namespace
+
+void SkyBoxSet::applyColors(int sceneId) const {
+    Environment& environment = RenderScene::current().environment;
+    if (const glm::vec4* top = forScene(skyTops, sceneId)) environment.skyTop = glm::vec3(*top);
+    if (const glm::vec4* horizon = forScene(horizons, sceneId)) environment.horizon = glm::vec3(*horizon);
+    if (const glm::vec2* fog = forScene(fogRanges, sceneId)) {
+        environment.fogStart = fog->x;
+        environment.fogEnd = fog->y;
+    }
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -38,7 +40,8 @@ private:
     void onLateUpdate() override;
 };
 
-/// Gives the sky material the picture of the current scene (ids 1 to 4).
+/// Gives the sky material the picture of the current scene (ids 1 to 4), and
+/// the drawn sky and fog the colours of that scene.
 class SkyBoxSet : public Component {
 public:
     static void describe(Type<SkyBoxSet>& type);
@@ -46,7 +49,19 @@ public:
     std::shared_ptr<Material> mat;
     std::vector<std::shared_ptr<Texture>> skyBoxs;  ///< one per scene id 1 to 4
     Ref<GroundManager> groundsManager;
+    /// Gradient sky per scene id from 1: colour overhead, and at the horizon
+    /// (which the fog fades into). A scene past the end of a list keeps the last
+    /// entry; an empty list leaves the engine's own. The sky it found comes back
+    /// when the component goes, so the next scene does not inherit these.
+    std::vector<glm::vec4> skyTops, horizons;
+    std::vector<glm::vec2> fogRanges;  ///< per scene id from 1: fog start and end, units from the camera
 
 private:
+    void onCreated() override;
+    void onDestroyed() override;
     void onLateUpdate() override;
+    void applyColors(int sceneId) const;
+
+    glm::vec3 foundTop{0}, foundHorizon{0};
+    glm::vec2 foundFog{0};
 };

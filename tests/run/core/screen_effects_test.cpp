@@ -155,3 +155,34 @@ TEST_F(ScreenEffectsTest, TheSkyTurnsAStepAFrameAndTakesThePictureOfItsScene) {
     world.step();
     EXPECT_EQ(sky->getTexture("_MainTex"), set.skyBoxs[2]);
 }
+
+TEST_F(ScreenEffectsTest, EachSceneGivesTheSkyAndFogItsColoursAndLaterScenesKeepTheLast) {
+    Environment& environment = RenderScene::current().environment;
+    const Environment before = environment;
+    SceneObject& holder = SceneObject::create("Sky");
+    auto& set = holder.addComponent<SkyBoxSet>();
+    auto& ground = SceneObject::create("GroundManager").addComponent<GroundManager>();
+    set.groundsManager = &ground;
+    set.skyTops = {glm::vec4(0.1f, 0.4f, 0.9f, 1), glm::vec4(0.9f, 0.4f, 0.5f, 1)};
+    set.horizons = {glm::vec4(0.8f, 0.9f, 1, 1), glm::vec4(1, 0.8f, 0.6f, 1)};
+    set.fogRanges = {glm::vec2(45, 150), glm::vec2(30, 120)};
+    struct Case {
+        int sceneId;
+        int entry;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{6, 1}, Case{0, 0}}) {
+        ground.SceneID = c.sceneId;
+        world.step();
+        const auto e = std::size_t(c.entry);
+        EXPECT_EQ(environment.skyTop, glm::vec3(set.skyTops[e])) << "scene " << c.sceneId;
+        EXPECT_EQ(environment.horizon, glm::vec3(set.horizons[e])) << "scene " << c.sceneId;
+        EXPECT_EQ(environment.fogStart, set.fogRanges[e].x) << "scene " << c.sceneId;
+        EXPECT_EQ(environment.fogEnd, set.fogRanges[e].y) << "scene " << c.sceneId;
+    }
+    // The next scene finds the sky as it was.
+    destroy(holder);
+    world.step();
+    EXPECT_EQ(environment.skyTop, before.skyTop);
+    EXPECT_EQ(environment.horizon, before.horizon);
+    EXPECT_EQ(environment.fogEnd, before.fogEnd);
+}

@@ -112,6 +112,9 @@ void SeaReportPanel::Show() {
     if (ADManager* adverts = ADManager::Instance.get()) adverts->ShowAD(ADSite::AD_SeaReportPanel);
 }
 
+// The album shows what is owned now whenever it shows, however it was opened.
+void SeaReportPanel::onEnabled() { Refresh(); }
+
 void SeaReportPanel::Refresh() {
     for (CardTypeUI& tab : cardUiList) {
         const bool chosen = tab.type == curCardType;

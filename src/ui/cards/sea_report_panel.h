@@ -62,6 +62,7 @@ public:
 
 private:
     void onCreated() override;
+    void onEnabled() override;
     void onDestroyed() override;
 };
 

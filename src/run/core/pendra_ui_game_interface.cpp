@@ -20,6 +20,7 @@
 #include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
+#include "ui/collection/skill_v2.h"
 #include "ui/front/music_manager.h"
 
 namespace {
@@ -133,7 +134,7 @@ bool PendraUIGameInterface::UseSkill(SkillV2& skill) {
     // manager's, and only a started skill plays its sound.
     SkillManager* skills = SkillManager::Instance();
     if (!skills || !skills->UseSkill(skill)) return false;
-    pending("SkillV2::itemID");  // MusicManager::PlaySkillSound
+    if (MusicManager* music = MusicManager::instance.get()) music->PlaySkillSound(skill.itemID);
     return true;
 }
 

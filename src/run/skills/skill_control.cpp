@@ -23,6 +23,7 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/prop_spawn.h"
+#include "ui/hud/game_run_ui.h"
 
 void describe(Enum<SkillType>& e) {
     e.sequence({"NONE", "GrowUp", "MAGNET", "SPEEDUP", "FLY_BY_PET", "CLEANOBSTACLE", "SHIELD",
@@ -152,7 +153,7 @@ void SkillControl::countDown(float dt) {
         } else if ((musicTime += dt) > musicDuration) {
             musicTime = 0;
             --musicCount;
-            pending("GameRunUI::PlayBingGanAni");
+            if (GameRunUI* hud = GameRunUI::instance.get()) hud->PlayBingGanAni(kMusicStepAnimation);
             if (GameControl::instance && GameControl::instance->isLevelMode)
                 pending("LevelModelManager::CompareTarget");
         }
@@ -182,11 +183,10 @@ void SkillControl::checkPetSkill() {
     curPetSkillCD -= Time::delta();
 }
 
-void SkillControl::showSkillTime([[maybe_unused]] int display, [[maybe_unused]] float current,
-                                 [[maybe_unused]] float length) const {
+void SkillControl::showSkillTime(int display, float current, float length) const {
     // The displays show the player's effects, whichever runner asks.
     if (!isPlayersRunner()) return;
-    pending("GameRunUI::UpdateSkillTime");
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->UpdateSkillTime(display, current, length);
 }
 
 void SkillControl::reportTask(int taskType) {

@@ -18,6 +18,7 @@
 #include "run/skills/player_model_controller.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 /// The scene of the vehicle run between scenes.
@@ -78,9 +79,11 @@ void PropSpawn::GetProp(CharacterControl* playerControl) {
     CharacterGetPropEvent taken(playerControl, int(propType), itemID, duration);
     GameEventDispatcher::dispatcherEvent(this, taken);
     SpawnManager::PutbackSpawnObject(&object());
-    if (propType == PropSpawnType::Shield || propType == PropSpawnType::双倍金币 ||
-        propType == PropSpawnType::Magnet)
-        pending("GameRunUI::ShowSkillDropEffect");
+    if (GameRunUI* hud = GameRunUI::instance.get()) {
+        if (propType == PropSpawnType::Shield) hud->ShowSkillDropEffect(kShieldDisplay);
+        if (propType == PropSpawnType::双倍金币) hud->ShowSkillDropEffect(kDoubleCoinDisplay);
+        if (propType == PropSpawnType::Magnet) hud->ShowSkillDropEffect(kMagnetDisplay);
+    }
 }
 
 PropSpawnInfo PropSpawn::Serialize() const {

@@ -18,6 +18,7 @@
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
 #include "run/track/prop_spawn.h"
+#include "ui/collection/skill_v2.h"
 
 namespace {
 
@@ -275,4 +276,22 @@ TEST_F(SkillControlTest, TheManagerBindsThePlayerAndCountsTheLightDown) {
     skills.UpdateLightEffect();
     EXPECT_FALSE(skills.isLightEffect);
     EXPECT_FALSE(skills.UseProp(1));  // no fishing award level here
+}
+
+TEST_F(SkillControlTest, TheHudsShieldSkillGoesOnThePlayerAndThePetsNeedsAPet) {
+    SkillManager& skills = SceneObject::create("SkillManager").addComponent<SkillManager>();
+    SkillV2 shield;
+    shield.skillType = SkillManager::kShield;
+    shield.durationList = {6};
+    shield.initByLevel(0);
+    EXPECT_TRUE(skills.UseSkill(shield));
+    EXPECT_TRUE(of(me).isShield);
+    EXPECT_EQ(mine->shieldDuration, 6);
+
+    SkillV2 pet;
+    pet.skillType = SkillManager::kPet;
+    EXPECT_FALSE(skills.UseSkill(pet));
+    SkillV2 unknown;
+    unknown.skillType = 0;
+    EXPECT_TRUE(skills.UseSkill(unknown));
 }

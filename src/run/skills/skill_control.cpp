@@ -16,10 +16,12 @@
 #include "run/core/character_control.h"
 #include "run/core/character_state.h"
 #include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
+#include "run/core/tutorial_manager.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/prop_spawn.h"
@@ -154,8 +156,10 @@ void SkillControl::countDown(float dt) {
             musicTime = 0;
             --musicCount;
             if (GameRunUI* hud = GameRunUI::instance.get()) hud->PlayBingGanAni(kMusicStepAnimation);
-            if (GameControl::instance && GameControl::instance->isLevelMode)
-                pending("LevelModelManager::CompareTarget");
+            LevelModelManager* level = LevelModelManager::Instance.get();
+            if (level && GameControl::instance && GameControl::instance->isLevelMode &&
+                level->CompareTarget(LevelType::GetPickup, kMusicNoteTarget))
+                level->AddLevelTargetProgress(1);
         }
     }
     if (c.isShield) {
@@ -178,8 +182,7 @@ void SkillControl::countDown(float dt) {
 }
 
 void SkillControl::checkPetSkill() {
-    pending("TutorialManager::isTutorial");
-    if (rideTime > 0) return;
+    if (TutorialManager::IsTutorial() || rideTime > 0) return;
     curPetSkillCD -= Time::delta();
 }
 

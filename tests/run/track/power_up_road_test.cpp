@@ -53,11 +53,15 @@ protected:
         Faults::reset();
     }
     ~PowerUpRoadTest() override { EXPECT_EQ(Faults::count(), 0); }
-    PropSpawnType kindOf(const std::string& path) {
+    /// The kind of prop template `path`, which must know its own number `id` in the pool.
+    PropSpawnType kindOf(const std::string& path, int id) {
         SceneObject& copy = TemplateRef(path).instantiate();
         const PropSpawn* prop = copy.getComponent<PropSpawn>();
         EXPECT_TRUE(prop) << path;
         EXPECT_TRUE(copy.hasTag("Prop")) << path << " is not found by the runner's trigger";
+        if (prop) {
+            EXPECT_EQ(prop->spawnID, id) << path << ": levels count props by this number";
+        }
         return prop ? prop->propType : PropSpawnType::PetItem;
     }
     World world;
@@ -68,9 +72,9 @@ protected:
 TEST_F(PowerUpRoadTest, ThePoolHoldsTheMagnetTheShieldAndDoubleCoins) {
     const std::vector<std::string> pool = propPool();
     ASSERT_EQ(pool.size(), 3u);
-    EXPECT_EQ(kindOf(pool[0]), PropSpawnType::Magnet);
-    EXPECT_EQ(kindOf(pool[1]), PropSpawnType::Shield);
-    EXPECT_EQ(kindOf(pool[2]), PropSpawnType::双倍金币);
+    EXPECT_EQ(kindOf(pool[0], 1), PropSpawnType::Magnet);
+    EXPECT_EQ(kindOf(pool[1], 2), PropSpawnType::Shield);
+    EXPECT_EQ(kindOf(pool[2], 3), PropSpawnType::双倍金币);
 }
 
 TEST_F(PowerUpRoadTest, ThePowerUpStretchLaysEachPropOnce) {

@@ -17,7 +17,9 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
+#include "run/track/obstacle_group.h"
 #include "run/track/prop_spawn.h"
+#include "run/track/spawn_manager.h"
 #include "ui/collection/skill_v2.h"
 
 namespace {
@@ -294,4 +296,21 @@ TEST_F(SkillControlTest, TheHudsShieldSkillGoesOnThePlayerAndThePetsNeedsAPet) {
     SkillV2 unknown;
     unknown.skillType = 0;
     EXPECT_TRUE(skills.UseSkill(unknown));
+}
+
+TEST_F(SkillControlTest, ObstaclesTurnedToGoldLeaveACoinInTheirGroup) {
+    putTemplate("Pickups/Coin", R"(<PickupSpawn spawnID="1"/>)");
+    pool->pickups = {TemplateRef("Pickups/Coin")};
+    ObstacleGroup& group = SceneObject::create("障碍方案1").addComponent<ObstacleGroup>();
+    SceneObject& rock = SceneObject::create("Rock", &group.object());
+    rock.setPosition({3, 0, 40});
+    rock.addComponent<ObstacleComponent>().triggerResult = TriggerResult::角色受伤;
+    mine->ObstacleToGold(true);
+    EXPECT_FALSE(rock.activeSelf());
+    ASSERT_EQ(group.addPickupSpawnList.size(), 1u);
+    SceneObject* coin = group.addPickupSpawnList[0].get();
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->parent(), &group.object());
+    EXPECT_EQ(coin->position(), glm::vec3(3, 1, 40));
+    EXPECT_TRUE(coin->activeSelf());
 }

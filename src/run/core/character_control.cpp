@@ -244,9 +244,12 @@ void CharacterControl::onTriggerEnter(Collider& other) {
     } else if (other.hasTag("Prop")) {
         PropSpawn* prop = other.object().getComponentInParent<PropSpawn>();
         if (!prop || (prop->propType == PropSpawnType::救援 && character && character->isSurf)) return;
+        const int id = prop->spawnID;
         prop->GetProp(this);
-        if (GameControl::instance && GameControl::instance->isLevelMode)
-            pending("LevelModelManager::CompareTarget");
+        LevelModelManager* level = LevelModelManager::Instance.get();
+        if (level && GameControl::instance && GameControl::instance->isLevelMode &&
+            level->CompareTarget(LevelType::GetProp, id))
+            level->AddLevelTargetProgress(1);
     } else if (other.hasTag("Bomb")) {
         // Bombs and death volumes hurt the player only, whoever touches them.
         if (!isPlayer_) return;

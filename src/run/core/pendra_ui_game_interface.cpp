@@ -136,7 +136,7 @@ bool PendraUIGameInterface::UseSkill(SkillV2& skill) {
     // manager's, and only a started skill plays its sound.
     SkillManager* skills = SkillManager::Instance();
     if (!skills || !skills->UseSkill(skill)) return false;
-    pending("SkillV2::itemID");  // MusicManager::PlaySkillSound
+    if (MusicManager* music = MusicManager::instance.get()) music->PlaySkillSound(skill.itemID);
     return true;
 }
 

@@ -16,10 +16,12 @@
 #include "run/core/character_control.h"
 #include "run/core/character_state.h"
 #include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
+#include "run/core/tutorial_manager.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/prop_spawn.h"
@@ -153,10 +155,11 @@ void SkillControl::countDown(float dt) {
         } else if ((musicTime += dt) > musicDuration) {
             musicTime = 0;
             --musicCount;
-            // Each beat pays ten coins through the display's special-pickup tip.
-            if (GameRunUI* hud = GameRunUI::instance.get()) hud->PlayBingGanAni("4_39_10");
-            if (GameControl::instance && GameControl::instance->isLevelMode)
-                pending("LevelModelManager::CompareTarget");
+            if (GameRunUI* hud = GameRunUI::instance.get()) hud->PlayBingGanAni(kMusicStepAnimation);
+            LevelModelManager* level = LevelModelManager::Instance.get();
+            if (level && GameControl::instance && GameControl::instance->isLevelMode &&
+                level->CompareTarget(LevelType::GetPickup, kMusicNoteTarget))
+                level->AddLevelTargetProgress(1);
         }
     }
     if (c.isShield) {
@@ -179,8 +182,7 @@ void SkillControl::countDown(float dt) {
 }
 
 void SkillControl::checkPetSkill() {
-    pending("TutorialManager::isTutorial");
-    if (rideTime > 0) return;
+    if (TutorialManager::IsTutorial() || rideTime > 0) return;
     curPetSkillCD -= Time::delta();
 }
 

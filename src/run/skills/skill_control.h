@@ -73,6 +73,10 @@ public:
     static constexpr float kDefaultPropDuration = 10;
     /// Task types reported when the player takes a prop.
     static constexpr int kTaskDoubleCoin = 30, kTaskMagnet = 31, kTaskShield = 32;
+    /// The pickup id a level counts music steps as.
+    static constexpr int kMusicNoteTarget = 7;
+    /// What the HUD shows for each music step.
+    static constexpr const char* kMusicStepAnimation = "4_39_10";
     /// Animation parameter of a flight on a flyer item.
     static constexpr int kFlyerItemAnimation = 8;
     /// `flyType` values.

@@ -8,6 +8,7 @@
 #include "foundation/sorvik_log.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"
+#include "ui/collection/skill_v2.h"
 
 void SkillManager::describe(Type<SkillManager>& type) {
     type.field("rabbitManager", &SkillManager::rabbitManager);
@@ -31,10 +32,28 @@ void SkillManager::onDestroyed() {
 
 void SkillManager::Initialize() { player = PlayerControl::Instance(); }
 
-bool SkillManager::UseSkill(SkillV2&) {
-    // By the skill's type: 1 shield, 2 road sweeper, 3 coins, 4 rabbits, 5 light bullets, 6 the pet.
-    pending("SkillV2::skillType");
-    return false;
+bool SkillManager::UseSkill(SkillV2& skill) {
+    switch (skill.skillType) {
+        case kShield:
+            if (SkillControl* skills = SkillControl::player()) skills->EquipShield(skill.duration());
+            break;
+        case kRoadSweeper:
+            pending("SkillMove::duration");
+            break;
+        case kCoins:
+            pending("SkillCoin::duration");
+            break;
+        case kRabbits:
+        case kLightBullets:
+            pending("SkillRabbitManager::type");
+            break;
+        case kPet:
+            pending("PetControl::UseSkill");
+            return false;  // no pet in the run
+        default:
+            break;
+    }
+    return true;
 }
 
 void SkillManager::UseDriverSkill([[maybe_unused]] int skillID, CharacterControl* user) {

@@ -39,7 +39,11 @@ public:
 
     /// Binds the player at the start of a run.
     void Initialize();
-    /// The HUD's skill by its type number; false when it does not start.
+    /// Type numbers of the HUD's skills.
+    static constexpr int kShield = 1, kRoadSweeper = 2, kCoins = 3, kRabbits = 4, kLightBullets = 5, kPet = 6;
+
+    /// The HUD's skill by its type number; false when it does not start (the pet's without a pet).
+    /// Unknown numbers start nothing and answer true.
     bool UseSkill(SkillV2& skill);
     /// The rider's skill on `user`'s skill runner, when skills are allowed.
     void UseDriverSkill(int skillID, CharacterControl* user);

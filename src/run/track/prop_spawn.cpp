@@ -80,9 +80,11 @@ void PropSpawn::GetProp(CharacterControl* playerControl) {
     CharacterGetPropEvent taken(playerControl, int(propType), itemID, duration);
     GameEventDispatcher::dispatcherEvent(this, taken);
     SpawnManager::PutbackSpawnObject(&object());
-    if (propType == PropSpawnType::Shield || propType == PropSpawnType::双倍金币 ||
-        propType == PropSpawnType::Magnet)
-        if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowSkillDropEffect(itemID);
+    if (GameRunUI* hud = GameRunUI::instance.get()) {
+        if (propType == PropSpawnType::Shield) hud->ShowSkillDropEffect(kShieldDisplay);
+        if (propType == PropSpawnType::双倍金币) hud->ShowSkillDropEffect(kDoubleCoinDisplay);
+        if (propType == PropSpawnType::Magnet) hud->ShowSkillDropEffect(kMagnetDisplay);
+    }
 }
 
 PropSpawnInfo PropSpawn::Serialize() const {

@@ -17,7 +17,10 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
+#include "run/track/obstacle_group.h"
 #include "run/track/prop_spawn.h"
+#include "run/track/spawn_manager.h"
+#include "ui/collection/skill_v2.h"
 
 namespace {
 
@@ -276,4 +279,39 @@ TEST_F(SkillControlTest, TheManagerBindsThePlayerAndCountsTheLightDown) {
     skills.UpdateLightEffect();
     EXPECT_FALSE(skills.isLightEffect);
     EXPECT_FALSE(skills.UseProp(1));  // no fishing award level here
+}
+
+TEST_F(SkillControlTest, TheHudsShieldSkillGoesOnThePlayerAndThePetsNeedsAPet) {
+    SkillManager& skills = SceneObject::create("SkillManager").addComponent<SkillManager>();
+    SkillV2 shield;
+    shield.skillType = SkillManager::kShield;
+    shield.durationList = {6};
+    shield.initByLevel(0);
+    EXPECT_TRUE(skills.UseSkill(shield));
+    EXPECT_TRUE(of(me).isShield);
+    EXPECT_EQ(mine->shieldDuration, 6);
+
+    SkillV2 pet;
+    pet.skillType = SkillManager::kPet;
+    EXPECT_FALSE(skills.UseSkill(pet));
+    SkillV2 unknown;
+    unknown.skillType = 0;
+    EXPECT_TRUE(skills.UseSkill(unknown));
+}
+
+TEST_F(SkillControlTest, ObstaclesTurnedToGoldLeaveACoinInTheirGroup) {
+    putTemplate("Pickups/Coin", R"(<PickupSpawn spawnID="1"/>)");
+    pool->pickups = {TemplateRef("Pickups/Coin")};
+    ObstacleGroup& group = SceneObject::create("障碍方案1").addComponent<ObstacleGroup>();
+    SceneObject& rock = SceneObject::create("Rock", &group.object());
+    rock.setPosition({3, 0, 40});
+    rock.addComponent<ObstacleComponent>().triggerResult = TriggerResult::角色受伤;
+    mine->ObstacleToGold(true);
+    EXPECT_FALSE(rock.activeSelf());
+    ASSERT_EQ(group.addPickupSpawnList.size(), 1u);
+    SceneObject* coin = group.addPickupSpawnList[0].get();
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->parent(), &group.object());
+    EXPECT_EQ(coin->position(), glm::vec3(3, 1, 40));
+    EXPECT_TRUE(coin->activeSelf());
 }

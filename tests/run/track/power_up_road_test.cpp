@@ -53,11 +53,15 @@ protected:
         Faults::reset();
     }
     ~PowerUpRoadTest() override { EXPECT_EQ(Faults::count(), 0); }
-    PropSpawnType kindOf(const std::string& path) {
+    /// The kind of prop template `path`, which must know its own number `id` in the pool.
+    PropSpawnType kindOf(const std::string& path, int id) {
         SceneObject& copy = TemplateRef(path).instantiate();
         const PropSpawn* prop = copy.getComponent<PropSpawn>();
         EXPECT_TRUE(prop) << path;
         EXPECT_TRUE(copy.hasTag("Prop")) << path << " is not found by the runner's trigger";
+        if (prop) {
+            EXPECT_EQ(prop->spawnID, id) << path << ": levels count props by this number";
+        }
         return prop ? prop->propType : PropSpawnType::PetItem;
     }
     World world;
@@ -67,12 +71,13 @@ protected:
 
 TEST_F(PowerUpRoadTest, ThePoolHoldsTheMagnetTheShieldAndDoubleCoins) {
     const std::vector<std::string> pool = propPool();
-    // Numbers 1 to 3 for the roads, 10 to 12 for the coin lines' drop slots.
+    // Numbers 1 to 3 for the roads, 10 to 12 for the coin lines' drop slots: the
+    // same three props, counted by their kinds' numbers.
     ASSERT_EQ(pool.size(), 12u);
     for (size_t first : {0u, 9u}) {
-        EXPECT_EQ(kindOf(pool[first]), PropSpawnType::Magnet);
-        EXPECT_EQ(kindOf(pool[first + 1]), PropSpawnType::Shield);
-        EXPECT_EQ(kindOf(pool[first + 2]), PropSpawnType::双倍金币);
+        EXPECT_EQ(kindOf(pool[first], 1), PropSpawnType::Magnet);
+        EXPECT_EQ(kindOf(pool[first + 1], 2), PropSpawnType::Shield);
+        EXPECT_EQ(kindOf(pool[first + 2], 3), PropSpawnType::双倍金币);
     }
 }
 

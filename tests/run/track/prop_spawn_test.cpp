@@ -13,7 +13,9 @@
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/character_event_receiver.h"
+#include "run/core/game_control.h"
 #include "run/core/healthy.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
@@ -39,10 +41,10 @@ void onTaken(const EventSender&, GameEvent& evt) {
 class PropTest : public ObstacleTest {
 protected:
     PropTest() {
-        prop("Magnet", "Magnet", 0);
-        prop("Pistol", "手枪", 0);
-        prop("Vehicle", "载具", 0);
-        prop("PetItem", "PetItem", 0);
+        prop("Magnet", "Magnet", 1);
+        prop("Pistol", "手枪", 2);
+        prop("Vehicle", "载具", 3);
+        prop("PetItem", "PetItem", 4);
         pool->props = {TemplateRef("Prop/Magnet"), TemplateRef("Prop/Pistol"), TemplateRef("Prop/Vehicle"),
                        TemplateRef("Prop/PetItem")};
         taken = &events_;
@@ -53,10 +55,11 @@ protected:
         GameEventDispatcher::removeListener(CharacterGetPropEvent::Name, OnGameEvent(&onTaken));
         taken = nullptr;
     }
-    void prop(const std::string& name, const std::string& kind, int item) {
+    /// A prop template, number `id` of the pool.
+    void prop(const std::string& name, const std::string& kind, int id) {
         put("templates/Prop/" + name + ".xml",
-            "<Object name=\"" + name + "\" tag=\"Prop\"><PropSpawn propType=\"" + kind + "\" itemID=\"" +
-                std::to_string(item) + "\" type=\"道具\"/><SphereCollider isTrigger=\"true\"/>" +
+            "<Object name=\"" + name + "\" tag=\"Prop\"><PropSpawn propType=\"" + kind + "\" spawnID=\"" +
+                std::to_string(id) + "\" type=\"道具\"/><SphereCollider isTrigger=\"true\"/>" +
                 "<Object name=\"Body\"><MeshRenderer/></Object></Object>");
     }
     PropSpawnInfo at(int spawnID, glm::vec3 where) {
@@ -250,4 +253,30 @@ TEST_F(PropTest, AnElevatorsRideSettingsFollowItsRecord) {
     EXPECT_EQ(elevator.data, info.vehicleData) << "loaded onto the template's settings";
     elevator.data = std::make_shared<VehicleData>();
     EXPECT_EQ(prop.Serialize().vehicleData, elevator.data) << "stored from them";
+}
+
+// In a level that counts props of one kind, taking one counts; another kind does not.
+TEST_F(PropTest, ALevelThatCountsAPropCountsItsTaking) {
+    SceneObject& run = SceneObject::create("Run");
+    run.setActive(false);  // their starts would set up a whole run
+    GameControl::instance = &run.addComponent<GameControl>();
+    GameControl::instance->isLevelMode = true;
+    LevelModelManager::Instance = &run.addComponent<LevelModelManager>();
+    LevelModelManager::Instance->type = LevelType::GetProp;
+    LevelModelManager::Instance->targetID = 1;
+    GameDataManager::setVal(G_DataType::Collect_Item, 0);
+    CharacterControl& me = player();
+    auto& body = me.object().addComponent<CharacterController>();
+    body.center = {0, 1, 0};
+    scheme->propSpawnInfos = {at(2, {0, 0, 3}), at(1, {0, 0, 9})};
+    scheme->ShowObstacles();
+    world.step();
+    body.move({0, 0, 4});
+    world.step();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Collect_Item), 0);  // the pistol is not the target
+    body.move({0, 0, 6});
+    world.step();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Collect_Item), 1);
+    GameControl::instance.reset();
+    LevelModelManager::Instance.reset();
 }

@@ -5,7 +5,9 @@
 # A scenario may begin with lines "#: ARGUMENTS": each is one run of it with
 # those drive arguments (so a file can run on several seeds). "--fixture"
 # stands for the test road (see make_fixture.sh). Lines "#same: ARGUMENTS"
-# are runs too, and all of them must print the same `hash=` lines.
+# are runs too, and all of them must print the same `hash=` lines. With
+# RIPPLE_SCENARIOS=short (the sanitizer build, where a game minute costs many)
+# a file's several "#:" runs shrink to its first.
 set -uo pipefail
 drive="$1"
 dir="$(cd "$(dirname "$0")" && pwd)"
@@ -36,6 +38,7 @@ for play in "$dir"/*.play; do
     mapfile -t runs < <(sed -n 's/^#: *//p' "$play")
     mapfile -t same < <(sed -n 's/^#same: *//p' "$play")
     ((${#runs[@]} + ${#same[@]})) || runs=("")
+    if [[ "${RIPPLE_SCENARIOS:-}" == short && ${#runs[@]} -gt 1 ]]; then runs=("${runs[0]}"); fi
     for line in "${runs[@]}"; do
         read -ra words <<<"$line"
         if run "$play" "${words[@]}"; then

@@ -17,6 +17,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/road_mode_events.h"
 #include "run/skills/player_model_controller.h"
+#include "run/skills/ships_control.h"
 #include "ui/teach/gesture.h"
 
 namespace {
@@ -77,11 +78,14 @@ void SwitchRoadMode::onTriggerEnter(Collider& other) {
         pending("CatFollowManager::cat1");
         if (model) model->HideGun();
     }
+    PlayerControl* const runner = PlayerControl::Instance();
+    ShipsControl* const ships =
+        runner ? runner->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
     if (river) {
-        pending("ShipsControl::CreateCoat");
+        if (ships) ships->CreateCoat(false);
         if (model) model->SetRiverController();
     } else {
-        pending("ShipsControl::HideCoat");
+        if (ships) ships->HideCoat();
         pending("GameRunFishUI::Hide");
     }
     if (PlayerControl* player = PlayerControl::Instance()) {

@@ -13,8 +13,10 @@
 #include "run/obstacles/pickup_spawn.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
+#include "run/track/asset_manager.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/spawn_manager.h"
+#include "ui/front/kq_ui_interface.h"
 
 namespace {
 /// The pet magnet's effect sits here on the pet container.
@@ -23,6 +25,7 @@ constexpr glm::vec3 kPetMagnetAngles{-90, 0, 0};
 constexpr glm::vec3 kCoinEffectOffset{0, 1, 0};
 /// A coin put where a cleared obstacle stood stands this far above it.
 constexpr float kCoinLift = 1;
+constexpr float kObsToGoldFlashSeconds = 0.3f;
 constexpr const char* kShieldBurst = "PaoPao_posui";
 }  // namespace
 
@@ -120,7 +123,7 @@ void SkillControl::ObstacleToGold(bool isNeedGold) {
             obstacles.push_back(o);
     if (obstacles.empty()) return;
     playObsToGoldEffect();
-    pending("KqUIInterface::ShowBlankView");
+    if (KqUIInterface* ui = KqUIInterface::instance.get()) ui->ShowBlankView(kObsToGoldFlashSeconds);
     SpawnManager* pool = SpawnManager::Instance();
     for (ObstacleComponent* obstacle : obstacles) {
         if (!obstacle->CheckPlayerHurt()) continue;
@@ -145,6 +148,10 @@ void SkillControl::CleanObstacle() {
 }
 
 void SkillControl::CreateSkillMusic() {
-    pending("AssetManager::getSkillMusic");
+    if (AssetManager* assets = AssetManager::instance())
+        if (SceneObject* wave = assets->getSkillMusic()) {
+            wave->setPosition(object().position());
+            wave->setRotation(object().rotation());
+        }
     endSkill(SkillType::SkillMusic);
 }

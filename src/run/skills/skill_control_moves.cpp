@@ -16,6 +16,7 @@
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
+#include "run/obstacles/rainbow_manger.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
@@ -196,7 +197,8 @@ void SkillControl::EndFly() {
     if (flyType == kPetFlight) FlyByPetEnd();
     AnimatorEvent rise(AnimatorEventType::Rise_To_Air, 0);
     GameEventDispatcher::dispatcherEvent(characterCtrl.get(), rise);
-    if (ships()) pending("RainbowManger::ExitRainbowRoad");
+    if (RainbowManger* rainbow = RainbowManger::instance.get(); rainbow && ships())
+        rainbow->ExitRainbowRoad();
 }
 
 void SkillControl::leaveFlightForGrowth() {

@@ -38,6 +38,7 @@
 #include "ui/pages/game_task_panel.h"
 #include "ui/pages/online_reward_manager.h"
 #include "ui/pages/online_reward_panel.h"
+#include "ui/pages/role_audio_manager.h"
 #include "ui/pages/roles_attribute_panel.h"
 #include "ui/pages/treasure_box_panel.h"
 #include "ui/result/ui_get_reward_show.h"
@@ -289,7 +290,8 @@ void SelectScreenPanel::EnterTweenEnd() {
     else
         CheckSeaReportTeach();
     canClick = true;
-    pending("RoleAudioManager::PlayRoleSelectAudio");
+    if (RoleAudioManager* voice = RoleAudioManager::Instance.get())
+        voice->PlayRoleSelectAudio(RoleManager::instance().curRoleID());
 }
 
 void SelectScreenPanel::CheckSeaReportTeach() {

@@ -31,6 +31,7 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/shop/shop_panel.h"
 #include "ui/shop/tip_pay_panel.h"
 #include "ui/teach/teach_manager.h"
 #include "ui/teach/teach_panel.h"
@@ -341,7 +342,7 @@ void RolesAttributePanel::OnClickUnlock() {
     }
     const std::string cost = itemName(price->costId);
     if (!payments->beCloseAndroid) {
-        pending("ShopPanel::Show");
+        ShopPanel::Show(1);
         toast(fmt::format("{}不足", cost));
         return;
     }

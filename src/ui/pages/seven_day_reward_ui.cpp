@@ -15,6 +15,7 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_types.h"
 #include "ui/shop/control_manager.h"
+#include "ui/shop/evaluate_panel.h"
 #include "ui/shop/gift_manager.h"
 #include "ui/shop/iap_request.h"
 
@@ -92,7 +93,8 @@ bool SevenDayRewardUI::SetRewardLogingData(bool beDouble) {
         granted, false, 0,
         [] {
             pooled_panels::hide(c_name, false);
-            pending("EvaluatePanel::Show");
+            if (EvaluatePanel::CanShowEvaluate && !EvaluatePanel::HasFirstShowInGame())
+                EvaluatePanel::Show(nullptr);
         },
         true, AdType::video);
     return true;

@@ -10,6 +10,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/cards/sea_report_panel.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
@@ -190,7 +191,9 @@ void RecommonAwardsPanel::grant() {
             break;
         case AwardRecommonGifts::COLLECT_CARDS:
             if (SeaCardDataManager* cards = SeaCardDataManager::Instance.get())
-                cards->ShowSeaCardByGameResult(1, [] { pending("SeaReportPanel::Refresh"); });
+                cards->ShowSeaCardByGameResult(1, [] {
+                    if (SeaReportPanel* report = SeaReportPanel::Instance.get()) report->Refresh();
+                });
             break;
         default:
             break;

@@ -7,11 +7,14 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/pages/game_lucky_panel.h"
+#include "ui/pages/lucky_data_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
 
 namespace {
 constexpr const char* kTurntableScreen = "GameLuckyPanel";
+constexpr int kTurntableVideoSpins = 3;  // free spins the advert wins
 
 void setActive(const Ref<SceneObject>& object, bool active) {
     if (SceneObject* o = object.get()) o->setActive(active);
@@ -81,8 +84,9 @@ void RecommonExtraPanel::ClickOnConfirm() {
         panel->waiting_ = false;
         if (!watched) return;
         if (panel->type == RecommonExtraGifts::TURNTABLE && screenShown(kTurntableScreen)) {
-            pending("LuckyDataManager::VideoFreeTimes");
-            pending("GameLuckyPanel::RefreshCost");
+            LuckyDataManager& lucky = LuckyDataManager::Get();
+            lucky.setVideoFreeTimes(lucky.VideoFreeTimes() + kTurntableVideoSpins);
+            if (GameLuckyPanel* turntable = GameLuckyPanel::Instance.get()) turntable->RefreshCost();
         }
         panel->OnClose();
     });

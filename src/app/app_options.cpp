@@ -49,6 +49,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, bool acceptRest
             if (parsed.error.empty() && (!n || *n < 0))
                 parsed.error = "--scene takes a scene number, not '" + v + "'";
             if (n) o.scene = *n;
+        } else if (arg == "--level") {
+            std::string v = value();
+            auto n = text::parseInt(v);
+            if (parsed.error.empty() && (!n || *n < 1))
+                parsed.error = "--level takes a level number, not '" + v + "'";
+            if (n && *n >= 1) o.level = *n;
         } else if (arg == "--seed") {
             std::string v = value();
             auto n = text::parseInt64(v);
@@ -74,6 +80,7 @@ std::string usage(const std::string& program) {
            ")\n"
            "  --size WxH       window size in points (default: fits the screen, upright)\n"
            "  --scene N        start in scene N (0 loading, 1 menu, 3 the run)\n"
+           "  --level N        every run lays the road of level N (with --scene 3: test roads)\n"
            "  --developer      developer keys and the debug log\n"
            "  --seed N         seed the game's random numbers\n"
            "  --date WHEN      start the calendar at WHEN, e.g. 2027-01-05T10:00\n"

@@ -14,7 +14,9 @@ struct AppOptions {
     std::string contentDir;
     /// Window size in points; zero fits an upright window to the screen.
     glm::ivec2 size{0};
-    int scene = 0;           ///< Scene to start in.
+    int scene = 0;  ///< Scene to start in.
+    /// The road sequence ("Level" + N) every run lays, whatever level is chosen.
+    std::optional<int> level;
     bool developer = false;  ///< Developer keys and the debug log.
     bool headless = false;   ///< No display: SDL's offscreen driver.
     bool draw = true;        ///< Draw frames (the scripted player draws only on request).
@@ -32,7 +34,7 @@ struct ParsedOptions {
     std::vector<std::string> rest;  ///< Arguments that are not options (the scripted player's files).
 };
 
-/// Parses `--data-dir DIR`, `--size WxH`, `--scene N`, `--developer`, `--seed N`,
+/// Parses `--data-dir DIR`, `--size WxH`, `--scene N`, `--level N`, `--developer`, `--seed N`,
 /// `--date WHEN`, `--help`, `--version`. With `acceptRest`, plain arguments are
 /// collected instead of refused.
 ParsedOptions parseOptions(const std::vector<std::string>& args, bool acceptRest = false);

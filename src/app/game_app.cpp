@@ -24,6 +24,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "foundation/log.h"
+#include "run/core/game_control.h"
 #include "ui/shop/iap_request.h"
 
 namespace {
@@ -81,6 +82,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     input_ = std::make_unique<InputQueue>();
     Input::reset();
     if (options_.seed) Random::seed(*options_.seed);
+    GameControl::roadLevelOverride = options_.level;
     if (!options_.date.empty()) {
         auto seconds = parseCalendar(options_.date);
         if (!seconds)

@@ -5,12 +5,13 @@
 #include "app/game_app.h"
 
 TEST(AppOptions, ReadsEveryOption) {
-    auto parsed = parseOptions({"--data-dir", "/tmp/x", "--size", "540x960", "--scene", "3", "--developer",
-                                "--seed", "42", "--date", "2027-01-05T10:00"});
+    auto parsed = parseOptions({"--data-dir", "/tmp/x", "--size", "540x960", "--scene", "3", "--level", "11",
+                                "--developer", "--seed", "42", "--date", "2027-01-05T10:00"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
     EXPECT_EQ(parsed.options.size, glm::ivec2(540, 960));
     EXPECT_EQ(parsed.options.scene, 3);
+    EXPECT_EQ(parsed.options.level, 11);
     EXPECT_TRUE(parsed.options.developer);
     EXPECT_EQ(parsed.options.seed, 42u);
     EXPECT_EQ(parsed.options.date, "2027-01-05T10:00");
@@ -24,6 +25,7 @@ TEST(AppOptions, RefusesWhatItCannotUse) {
     for (const Case& c : std::vector<Case>{{{"--size", "540"}, "--size takes WxH, not '540'"},
                                            {{"--size", "0x960"}, "--size takes WxH, not '0x960'"},
                                            {{"--scene", "3x"}, "--scene takes a scene number, not '3x'"},
+                                           {{"--level", "0"}, "--level takes a level number, not '0'"},
                                            {{"--seed", "-1"}, "--seed takes a whole number, not '-1'"},
                                            {{"--data-dir"}, "--data-dir needs a value"},
                                            {{"--fly"}, "unknown option --fly"},

@@ -80,7 +80,7 @@ void GameControl::onStart() {
             if (GroundManager* ground = groundManger.get()) ground->startSceneId = levels->SceneID() + 1;
         }
         if (GroundManager* ground = groundManger.get())
-            ground->InitLevelModel(level ? level->levelID : levelId);
+            ground->InitLevelModel(roadLevelOverride.value_or(level ? level->levelID : levelId));
         if (level && level->IsFishLevel()) pending("GameControl::fishPrefab");
         if (TutorialManager* tutorial = tutorialManager.get()) tutorial->Init();
     }

@@ -6,6 +6,8 @@
 // forwards task progress.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -24,6 +26,8 @@ public:
     static void describe(Type<GameControl>& type);
     /// The run scene's; set when it is created.
     static inline Ref<GameControl> instance;
+    /// Set from the command line: every run lays this level's road sequence instead of its own.
+    static inline std::optional<int> roadLevelOverride;
 
     /// Role ids are this plus the role index.
     static constexpr int kRoleItemBase = 100;

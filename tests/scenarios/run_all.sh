@@ -7,9 +7,12 @@
 # stands for the test road (see make_fixture.sh). Lines "#same: ARGUMENTS"
 # are runs too, and all of them must print the same `hash=` lines. With
 # RIPPLE_SCENARIOS=short (the sanitizer build, where a game minute costs many)
-# a file's several "#:" runs shrink to its first.
+# a file's several "#:" runs shrink to its first. Names after the player's path
+# (for example `run_moves`) pick those scenarios only.
 set -uo pipefail
 drive="$1"
+shift
+picked=("$@")
 dir="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/ripple-scenarios.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -35,6 +38,7 @@ run() {
 
 for play in "$dir"/*.play; do
     [[ -e "$play" ]] || continue
+    if ((${#picked[@]})) && [[ ! " ${picked[*]} " == *" $(basename "$play" .play) "* ]]; then continue; fi
     mapfile -t runs < <(sed -n 's/^#: *//p' "$play")
     mapfile -t same < <(sed -n 's/^#same: *//p' "$play")
     ((${#runs[@]} + ${#same[@]})) || runs=("")

@@ -1,5 +1,7 @@
 #include "run/core/character_control.h"
 
+#include <SDL2/SDL_keycode.h>
+
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
@@ -21,7 +23,9 @@
 #include "run/core/tutorial_manager.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
+#include "run/skills/skill_manager.h"
 #include "run/track/prop_spawn.h"
+#include "ui/collection/skill_v2.h"
 
 namespace {
 
@@ -180,7 +184,23 @@ void CharacterControl::HandleControls() {
     for (SwipeDirection d : Input::swipes()) HandleSwipe(swipeOf(d));
 }
 
-void CharacterControl::HandleDebugControls() { pending("SkillManager::UseSkill"); }
+// Developer keys (they reach the game only with --developer): the digits 1 to 6
+// use the skill of that type for 5 s, keypad 1 to 3 the fishing props 3 to 5.
+void CharacterControl::HandleDebugControls() {
+    SkillManager* skills = SkillManager::Instance();
+    if (!skills) return;
+    for (int type = 1; type <= 6; ++type) {
+        if (!Input::keyPressed(SDLK_0 + type)) continue;
+        SkillV2 skill;
+        skill.itemID = 156 - type;  // items 150 to 155 hold the kinds 6 to 1
+        skill.durationStr = "5";
+        skill.Init();
+        skill.initByLevel(0);
+        skills->UseSkill(skill);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (Input::keyPressed(SDLK_KP_1 + i)) skills->UseProp(3 + i);
+}
 
 void CharacterControl::HandleSwipe(SwipeDir dir) {
     // While the tutorial runs only the swipe its hint asks for gets through.

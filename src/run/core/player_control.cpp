@@ -110,6 +110,7 @@ void PlayerControl::onUpdate() {
     if (EnableInput && !isRoadSpline && state && state->canControl && c &&
         (c->isCanControl || c->savePartnerActive))
         HandleControls();
+    if (EnableInput && !isRoadSpline && state && state->canControl) HandleDebugControls();
     if (Input::keyPressed(SDLK_p) || Input::keyPressed(SDLK_o) || Input::keyPressed(SDLK_i) ||
         Input::keyPressed(SDLK_u))
         if (SkillControl* skills = getComponent<SkillControl>())

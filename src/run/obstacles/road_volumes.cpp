@@ -81,7 +81,7 @@ void DriverStopTrigger::onTriggerEnter(Collider& other) {
     }
     c->isRideStop = true;
     if (ridesFirstRider()) {
-        pending("SkillControl::EndFly");
+        if (SkillControl* skills = SkillControl::player()) skills->EndFly();
         pending("SkillControl::EndRideDriver");
     }
 }

@@ -14,6 +14,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "ui/cards/sea_report_scene.h"
+#include "ui/result/ui_get_reward_show.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 
@@ -272,12 +273,13 @@ void SeaCardDataManager::ShowSeaCardByGameResult(int, std::function<void()> endB
     present(id, true, std::move(granted), std::move(endBack));
 }
 
-void SeaCardDataManager::present(int cardId, bool report, std::vector<ItemData>, std::function<void()> done) {
-    // The reward popup comes later; until then the presentation goes on to its
-    // end, so no caller waits.
-    auto popup = [done = std::move(done)] {
-        pending("UIGetRewardShow::Show");
-        if (done) done();
+void SeaCardDataManager::present(int cardId, bool report, std::vector<ItemData> granted,
+                                 std::function<void()> done) {
+    // The card itself first, then what it granted; `done` runs when the last popup closes.
+    auto popup = [cardId, granted = std::move(granted), done = std::move(done)]() mutable {
+        UIGetRewardShow::Show(cardId, [granted = std::move(granted), done = std::move(done)]() mutable {
+            UIGetRewardShow::Show(std::move(granted), false, 0, std::move(done), true, AdType::video);
+        });
     };
     if (report)
         SeaReportScenePanel::Show(cardId, std::move(popup));

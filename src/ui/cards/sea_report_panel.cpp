@@ -19,6 +19,7 @@
 #include "ui/home/scene_data_manager.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
+#include "ui/pages/treasure_box_panel.h"
 #include "ui/result/reward_show_label.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
@@ -233,7 +234,7 @@ void CardDetailPanel::OnClickToGoPath() {
     const SeaCardData* card = cardById(cardId);
     if (card && card->Quality == SeaCardData::kGoldQuality) {
         OnClose();
-        pending("TreasureBoxPanel::Show");
+        TreasureBoxPanel::Show(true);
         return;
     }
     ModelLevelManager* levels = ModelLevelManager::instance();

@@ -1,5 +1,7 @@
 #include "ui/result/ui_get_reward_show.h"
 
+#include <fmt/format.h>
+
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/core/pending.h"
@@ -7,6 +9,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "foundation/log.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/framework/pooled_panels.h"
@@ -55,6 +58,11 @@ void UIGetRewardShow::Show(std::vector<ItemData> list, bool role, int roleId, Ca
         popup->adType = type;
         popup->waitingForAdvert = false;
         popup->Refresh();
+    } else {
+        // Without the popup nothing would ever close it: whoever waits goes on at once.
+        Log::w(fmt::format("no {}; the rewards are not shown", PanelName));
+        if (call) call();
+        return;
     }
     run_links::playRewardOpen();
 }

@@ -14,6 +14,8 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
+#include "ui/pages/treasure_box_context.h"
+#include "ui/pages/treasure_box_panel.h"
 #include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
@@ -210,7 +212,8 @@ void RecommonAwardsPanel::grantBox() {
     boxes->AddBox(TreasureBoxManager::kNormalBoxId, 1);
     // A box that was ready, or partly waited, keeps its wait.
     if (heldNone || idle) boxes->SetBoxState(TreasureBoxManager::kNormalBoxId, BoxOpenState::宝箱加速);
-    pending("TreasureBoxContext::Refresh");
+    if (TreasureBoxPanel* screen = TreasureBoxPanel::instance.get())
+        if (TreasureBoxContext* view = screen->nomalBoxContext.get()) view->Refresh();
 }
 
 void RecommonAwardsPanel::ClickOnCancel() {

@@ -3,11 +3,7 @@
 // panel manager whose floating tips the tests can read.
 #pragma once
 
-#include <string>
-
-#include "engine/scene/scene_object.h"
-#include "foundation/foundation_fixture.h"
-#include "foundation/item_manager.h"
+#include "foundation/inventory_fixture.h"
 
 inline constexpr const char* kCollectionItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name></Item>
@@ -33,25 +29,7 @@ inline constexpr const char* kCollectionItems = R"(<ArrayOfItem>
   <Item><itemId>3001</itemId><name>卡牌</name><tag>card</tag></Item>
 </ArrayOfItem>)";
 
-class CollectionTest : public FoundationTest {
+class CollectionTest : public InventoryTest {
 protected:
-    CollectionTest() {
-        packTable("items", kCollectionItems);
-        makeItems();
-    }
-
-    /// Closes the save and opens it again with a new inventory, as a new launch.
-    void relaunch() {
-        if (items_) destroyImmediate(items_->object());
-        items_ = nullptr;
-        restart();
-        makeItems();
-    }
-    ItemManager& items() { return *items_; }
-    int count(int id) { return items().GetItem(id).Count(); }
-    int level(int id) { return items().GetItem(id).Level(); }
-
-private:
-    void makeItems() { items_ = &SceneObject::create("Items").addComponent<ItemManager>(); }
-    ItemManager* items_ = nullptr;
+    CollectionTest() : InventoryTest(kCollectionItems) {}
 };

@@ -3,11 +3,7 @@
 // cards, homes, packages and gift packs. `relaunch` repeats a launch.
 #pragma once
 
-#include <string>
-
-#include "engine/scene/scene_object.h"
-#include "foundation/foundation_fixture.h"
-#include "foundation/item_manager.h"
+#include "foundation/inventory_fixture.h"
 
 inline constexpr const char* kMetaItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name></Item>
@@ -36,25 +32,7 @@ inline constexpr const char* kMetaItems = R"(<ArrayOfItem>
   <Item><itemId>7005</itemId><name>领奖台礼包</name><tag>gift</tag></Item>
 </ArrayOfItem>)";
 
-class MetaTest : public FoundationTest {
+class MetaTest : public InventoryTest {
 protected:
-    MetaTest() {
-        packTable("items", kMetaItems);
-        makeItems();
-    }
-
-    /// Closes the save and opens it again with a new inventory, as a new launch.
-    void relaunch() {
-        if (items_) destroyImmediate(items_->object());
-        items_ = nullptr;
-        restart();
-        makeItems();
-    }
-    ItemManager& items() { return *items_; }
-    int count(int id) { return items().GetItem(id).Count(); }
-    int level(int id) { return items().GetItem(id).Level(); }
-
-private:
-    void makeItems() { items_ = &SceneObject::create("Items").addComponent<ItemManager>(); }
-    ItemManager* items_ = nullptr;
+    MetaTest() : InventoryTest(kMetaItems) {}
 };

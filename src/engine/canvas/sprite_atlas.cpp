@@ -36,6 +36,7 @@ int SpriteAtlas::load(std::string_view path) {
             auto texture = Texture::load((folder / file).string());
             texture->filter = TextureFilter::Linear;
             texture->wrap = TextureWrap::Clamp;
+            texture->keepPixels = false;
             texture->name = std::string(path) + " " + file;
             pages.push_back(std::move(texture));
         }

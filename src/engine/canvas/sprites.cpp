@@ -15,9 +15,11 @@
 
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr int kLargest = 1024;  // bigger pictures keep a texture of their own
-constexpr int kPadding = 2;     // pixels around each picture, filled with its edge
+// Pages hold the few pictures the content build did not pack (builtins, loose
+// files); a small page keeps them from costing a large texture twice over.
+constexpr int kPageSize = 1024;
+constexpr int kLargest = 512;  // bigger pictures keep a texture of their own
+constexpr int kPadding = 2;    // pixels around each picture, filled with its edge
 
 /// Shelf packing into RGBA pages.
 struct Page {

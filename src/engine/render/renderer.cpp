@@ -451,6 +451,7 @@ GLuint Renderer::Impl::bind(const Texture* texture, int unit) {
     g.size = size;
     bool mip = texture->filter == TextureFilter::Mipmapped;
     if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!texture->keepPixels) std::vector<uint8_t>().swap(texture->pixels_);
     GLint mag = texture->filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : mag);

@@ -49,12 +49,15 @@ public:
     TextureFilter filter = TextureFilter::Mipmapped;
     TextureWrap wrap = TextureWrap::Repeat;
     std::string name;
+    /// False for pictures that never change: the renderer then frees the
+    /// memory copy once the picture is on the GPU, and `pixels()` is empty.
+    bool keepPixels = true;
 
 private:
     friend class Renderer;
     glm::ivec2 size_{0};
     TextureFormat format_ = TextureFormat::Rgba8;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;  ///< freed by the renderer after upload unless `keepPixels`
     uint64_t version_ = 1;
     mutable std::shared_ptr<GpuTexture> gpu_;
 };

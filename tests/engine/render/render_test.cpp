@@ -169,6 +169,14 @@ TEST_F(RenderTest, SlicedAndFilledImagesCoverWhatTheyShould) {
     EXPECT_COLOR(image, 20, 230, kGreen);  // first quarter of the bar
     EXPECT_COLOR(image, 160, 230, kBlue);  // right half of the radial fill
     EXPECT_COLOR(image, 70, 230, kBlack);  // neither
+
+    // A picture that never changes gives up its memory copy once on the GPU, and
+    // still draws the same in later frames.
+    frame->keepPixels = false;
+    frame->touch();
+    EXPECT_COLOR(draw(list), 100, 148, kRed);
+    EXPECT_TRUE(frame->pixels().empty());
+    EXPECT_COLOR(draw(list), 100, 80, kWhite);
 }
 
 TEST_F(RenderTest, DepthOrdersMeshesWhateverTheListOrder) {

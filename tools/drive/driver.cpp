@@ -78,6 +78,11 @@ void Driver::run(const std::vector<ScriptLine>& lines) {
     }
 }
 
+namespace {
+// Set while the program starts up, before `main`: the launch that the first picture is timed from.
+const auto kLaunch = std::chrono::steady_clock::now();
+}  // namespace
+
 void Driver::step() {
     for (auto& [name, hook] : std::map(everyStep_)) hook();
     auto begin = std::chrono::steady_clock::now();
@@ -89,6 +94,9 @@ void Driver::step() {
         frameMillis_.push_back(game_.lastFrameMs());
         drawsMax_ = std::max(drawsMax_, game_.lastDraws());
         trianglesMax_ = std::max(trianglesMax_, game_.lastTriangles());
+        if (firstPictureMs_ < 0 && game_.lastDraws() > 1)  // more than the sky: the loading screen
+            firstPictureMs_ =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunch).count();
     }
     stepMicros_.push_back(std::max(0.0, micros));
     if (!going) throw DriveError("the game ended");
@@ -195,10 +203,10 @@ std::string Driver::takeStats() {
     std::string line = fmt::format(
         "{{\"steps\":{},\"step_us_mean\":{:.1f},\"frame_ms_p50\":{:.2f},\"frame_ms_p99\":{:.2f},"
         "\"frame_ms_max\":{:.2f},\"draws_max\":{},\"triangles_max\":{},\"objects\":{},\"peak_mib\":{:.1f},"
-        "\"faults\":{}}}",
+        "\"faults\":{},\"first_picture_ms\":{:.0f}}}",
         stepMicros_.size(), mean, percentile(frameMillis_, 0.5), percentile(frameMillis_, 0.99),
         percentile(frameMillis_, 1.0), drawsMax_, trianglesMax_, game_.world().objectCount(),
-        double(usage.ru_maxrss) / 1024.0, Faults::count());
+        double(usage.ru_maxrss) / 1024.0, Faults::count(), firstPictureMs_);
     stepMicros_.clear();
     frameMillis_.clear();
     drawsMax_ = trianglesMax_ = 0;

@@ -97,6 +97,7 @@ private:
     int includeDepth_ = 0;
     std::vector<double> stepMicros_;
     std::vector<double> frameMillis_;
+    double firstPictureMs_ = -1;  ///< from launch to the first drawn frame; -1 until drawn
     int drawsMax_ = 0;
     int trianglesMax_ = 0;
 };

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The game's own figures: the scripted player rides the hub's run of every world
+# with the autopilot, drawn at 540 × 960 with the HUD, and once more undrawn, and
+# the installed package is measured. Prints one table; nothing here is a test.
+#
+#   tools/figures.sh BUILD_DIR [SECONDS]     (default: 60 s of run per world)
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+seconds="${2:-60}"
+drive="$build/ripple-drive"
+work="$(mktemp -d "${TMPDIR:-/tmp}/ripple-figures.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+steps="$(cd "$(dirname "$0")/../tests/scenarios/steps" && pwd)"
+
+# A world's road, by the test level that lays it; level 1 is the palm river.
+worlds=(1)
+for level in 32 33 34 35 36 37; do
+    grep -q "name=\"Level$level\"" "$build/content/scenes/Levels.xml" 2>/dev/null && worlds+=("$level")
+done
+
+cat >"$work/ride.play" <<EOF
+include $steps/level_run.play
+autopilot on
+wait 5
+stats
+wait $seconds
+stats
+EOF
+printf 'wait 0.5\nstats\n' >"$work/launch.play"
+
+field() { sed -n "s/.*\"$1\":\([-0-9.]*\).*/\1/p" <<<"$2"; }
+
+ride() {  # ride LEVEL [--draw]: the stats line of the ride after its warm-up
+    SDL_VIDEODRIVER=offscreen "$drive" --seed 1 --scene 3 --level "$1" "${@:2}" "$work/ride.play" 2>/dev/null |
+        grep '^{"steps"' | tail -1
+}
+
+echo "Ripple Run figures: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)," \
+    "load $(cut -d' ' -f1 /proc/loadavg), software driver, 540 × 960, ${seconds} s of run a world"
+printf '%-7s %9s %9s %9s %7s %10s %9s %9s\n' world "p50 ms" "p99 ms" "max ms" draws triangles "step µs" "peak MiB"
+for level in "${worlds[@]}"; do
+    drawn="$(ride "$level" --draw)"
+    undrawn="$(ride "$level")"
+    if [[ -z "$drawn" || -z "$undrawn" ]]; then
+        echo "level $level: the ride failed" >&2
+        continue
+    fi
+    printf '%-7s %9s %9s %9s %7s %10s %9s %9s\n' "$level" "$(field frame_ms_p50 "$drawn")" \
+        "$(field frame_ms_p99 "$drawn")" "$(field frame_ms_max "$drawn")" "$(field draws_max "$drawn")" \
+        "$(field triangles_max "$drawn")" "$(field step_us_mean "$undrawn")" "$(field peak_mib "$drawn")"
+done
+
+launch=()
+for _ in 1 2 3; do
+    line="$(SDL_VIDEODRIVER=offscreen "$drive" --draw --scene 0 "$work/launch.play" 2>/dev/null | grep '^{"steps"')"
+    launch+=("$(field first_picture_ms "$line")")
+done
+cmake --install "$build" --prefix "$work/installed" --strip >/dev/null
+echo "launch to first picture: ${launch[*]} ms; installed size: $(du -sh "$work/installed" | cut -f1)"

@@ -23,8 +23,7 @@ void Drawable::setSharedMaterial(std::shared_ptr<Material> material) {
 
 WorldBend Drawable::bend() const {
     if (sharedMaterials.empty() || !sharedMaterials[0]) return {};
-    const Material& m = *sharedMaterials[0];
-    return {glm::vec2(m.getVector("_Offset")), m.getFloat("_Distance", 100)};
+    return sharedMaterials[0]->bend();
 }
 
 void Drawable::onEnabled() { RenderScene::add(*this); }

@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/world_bend.h"
+
 class Texture;
 
 /// Draw order groups: lower first. Transparent and overlay groups sort back to front.
@@ -53,6 +55,14 @@ public:
 
     /// Moves on every change; the renderer re-sends properties when it does.
     uint64_t version() const { return version_; }
+    /// The world bend of "_Offset" and "_Distance", read again only after a change.
+    WorldBend bend() const {
+        if (bendVersion_ != version_) {
+            bend_ = {glm::vec2(getVector("_Offset")), getFloat("_Distance", 100)};
+            bendVersion_ = version_;
+        }
+        return bend_;
+    }
     /// A copy with its own properties, for one renderer.
     std::shared_ptr<Material> clone() const { return std::make_shared<Material>(*this); }
 
@@ -65,4 +75,6 @@ private:
     int queue_ = -1;
     std::map<std::string, MaterialProperty> properties_;
     uint64_t version_ = 1;
+    mutable WorldBend bend_;
+    mutable uint64_t bendVersion_ = 0;
 };

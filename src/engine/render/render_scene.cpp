@@ -22,6 +22,29 @@ void erase(std::vector<Ref<T>>& list, T& item) {
         list.end());
 }
 
+/// One camera's culling for a step: its matrices are taken once, and one frustum
+/// is made for each world bend that its renderers use (most share one).
+class CameraCull {
+public:
+    explicit CameraCull(const Camera& camera)
+        : camera_(camera), view_(camera.viewMatrix()), projection_(camera.projectionMatrix()) {}
+
+    bool sees(const Drawable& drawable) {
+        if (!camera_.seesLayer(drawable.object().layer())) return false;
+        const WorldBend bend = drawable.bend();
+        for (const auto& [b, frustum] : frusta_)
+            if (b.offset == bend.offset && b.distance == bend.distance)
+                return frustum.visible(drawable.worldBounds());
+        frusta_.emplace_back(bend, Frustum(view_, projection_, bend));
+        return frusta_.back().second.visible(drawable.worldBounds());
+    }
+
+private:
+    const Camera& camera_;
+    glm::mat4 view_, projection_;
+    std::vector<std::pair<WorldBend, Frustum>> frusta_;
+};
+
 }  // namespace
 
 RenderScene* RenderScene::existing() {
@@ -85,20 +108,15 @@ Camera* RenderScene::mainCamera() {
     return all.empty() ? nullptr : all.front();
 }
 
-bool RenderScene::sees(const Camera& camera, const Drawable& drawable) const {
-    if (!camera.seesLayer(drawable.object().layer())) return false;
-    return Frustum(camera.viewMatrix(), camera.projectionMatrix(), drawable.bend())
-        .visible(drawable.worldBounds());
-}
-
 void RenderScene::updateVisibility() {
-    std::vector<Camera*> cams = cameras();
+    std::vector<CameraCull> cams;
+    for (Camera* camera : cameras()) cams.emplace_back(*camera);
     // A snapshot: hooks may enable, disable or destroy renderers as they run.
     std::vector<Ref<Drawable>> snapshot = drawables_;
     for (const auto& ref : snapshot) {
         Drawable* d = ref.get();
         if (!d || !d->activeAndEnabled()) continue;
-        bool visible = std::any_of(cams.begin(), cams.end(), [&](Camera* c) { return sees(*c, *d); });
+        bool visible = std::any_of(cams.begin(), cams.end(), [&](CameraCull& c) { return c.sees(*d); });
         if (visible == d->visible_) continue;
         d->visible_ = visible;
         d->object().notifyVisible(visible);
@@ -116,9 +134,10 @@ void RenderScene::build(DrawList& list, float seconds) const {
     for (Camera* camera : cameras()) {
         Pass& pass = list.addPass(camera->view());
         pass.ui = camera->overlay;
+        CameraCull cull(*camera);
         for (const auto& ref : drawables_) {
             const Drawable* d = ref.get();
-            if (d && d->activeAndEnabled() && sees(*camera, *d)) d->draw(list, pass);
+            if (d && d->activeAndEnabled() && cull.sees(*d)) d->draw(list, pass);
         }
     }
 }

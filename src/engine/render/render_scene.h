@@ -49,7 +49,6 @@ public:
 
 private:
     static RenderScene* existing();
-    bool sees(const Camera& camera, const Drawable& drawable) const;
 
     std::vector<Ref<Drawable>> drawables_;
     std::vector<Ref<Camera>> cameras_;

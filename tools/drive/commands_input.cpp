@@ -1,11 +1,14 @@
 // Real input for scripts: taps, drags, swipes, tilt and keys go through the
 // same window events and translator as a player's mouse and keyboard.
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "app/game_app.h"
 #include "driver.h"
+#include "engine/core/time.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/input_queue.h"
 #include "input_events.h"
@@ -90,6 +93,42 @@ void registerInput() {
             return;
         }
         tapAt(d, d.toPixels(Driver::tapTarget(d, Driver::word(line, 1))));
+    });
+    // Runs for SECONDS of game time and, whenever the resurrect offer is on top,
+    // presses the first of the BUTTONs it shows (by default the video's, then the
+    // diamond price): long unattended runs. Stops early when the run ends another
+    // way; prints how it went.
+    Driver::addCommand("ride", "ride SECONDS [BUTTON...]", [](Driver& d, const ScriptLine& line) {
+        const double seconds = Driver::number(line, 1);
+        std::vector<std::string> buttons(line.words.begin() + 2, line.words.end());
+        if (buttons.empty()) buttons = {"免费复活", "Relive"};
+        const uint64_t end = Time::steps() + static_cast<uint64_t>(seconds / Time::kStep);
+        int revived = 0;
+        while (Time::steps() < end) {
+            const std::string top = d.probe("top");
+            if (top == "GameOverPanel" || top == "ResultPanel_new") break;
+            if (top == "GetRelivePanel_new") {
+                bool pressed = false;
+                for (const std::string& button : buttons) {
+                    try {
+                        tapAt(d, d.toPixels(Driver::tapTarget(d, button)));
+                        pressed = true;
+                        break;
+                    } catch (const DriveError&) {
+                    }  // hidden, or still popping in
+                }
+                if (pressed) {
+                    ++revived;
+                    d.wait(1);
+                } else {
+                    d.step();
+                }
+                continue;
+            }
+            d.step();
+        }
+        std::printf("ride: revived=%d top=%s\n", revived, d.probe("top").c_str());
+        std::fflush(stdout);
     });
     Driver::addCommand("drag", "drag X Y X Y", [](Driver& d, const ScriptLine& line) {
         drag(d, d.toPixels({Driver::number(line, 1), Driver::number(line, 2)}),

@@ -1,13 +1,20 @@
 // Time, set-up, checks and records for scripts.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/game_app.h"
 #include "driver.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/host_desktop.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -90,6 +97,22 @@ void registerSetup() {
                        [](Driver& d, const ScriptLine& line) { d.game().screenshot(Driver::word(line, 1)); });
     Driver::addCommand("stats", "stats", [](Driver& d, const ScriptLine&) {
         std::printf("%s\n", d.takeStats().c_str());
+        std::fflush(stdout);
+    });
+    // The most common object names, as "parent/name", and their counts: what piles up.
+    Driver::addCommand("census", "census [N]", [](Driver& d, const ScriptLine& line) {
+        const size_t most = line.words.size() > 1 ? static_cast<size_t>(Driver::number(line, 1)) : 10;
+        std::map<std::string, int> counts;
+        std::function<void(const SceneObject&)> visit = [&](const SceneObject& o) {
+            ++counts[o.parent() ? o.parent()->name() + "/" + o.name() : o.name()];
+            for (const SceneObject* child : o.children()) visit(*child);
+        };
+        for (const SceneObject* root : d.game().world().roots()) visit(*root);
+        std::vector<std::pair<int, std::string>> sorted;
+        for (const auto& [name, n] : counts) sorted.emplace_back(-n, name);
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 0; i < sorted.size() && i < most; ++i)
+            std::printf("census %s %d\n", sorted[i].second.c_str(), -sorted[i].first);
         std::fflush(stdout);
     });
     Driver::addCommand("tree", "tree", [](Driver& d, const ScriptLine&) {

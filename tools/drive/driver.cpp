@@ -50,11 +50,15 @@ void Driver::run(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& line : lines) {
         const std::string& name = line.words[0];
         try {
-            if (name == "include") {
+            // "include FILE" runs another script here, "repeat N FILE" runs it N times.
+            if (name == "include" || name == "repeat") {
                 if (includeDepth_ > 16) throw DriveError("include nests too deep");
-                auto path = std::filesystem::path(line.file).parent_path() / word(line, 1);
+                const bool repeated = name == "repeat";
+                const int times = repeated ? static_cast<int>(number(line, 1)) : 1;
+                auto path = std::filesystem::path(line.file).parent_path() / word(line, repeated ? 2 : 1);
+                const std::vector<ScriptLine> script = readScript(path.string());
                 ++includeDepth_;
-                run(readScript(path.string()));
+                for (int i = 0; i < times; ++i) run(script);
                 --includeDepth_;
                 continue;
             }
@@ -62,7 +66,7 @@ void Driver::run(const std::vector<ScriptLine>& lines) {
             if (found == commands().end()) {
                 std::string known;
                 for (const auto& [n, entry] : commands()) known += " " + n;
-                throw DriveError("unknown command '" + name + "'; known:" + known + " include");
+                throw DriveError("unknown command '" + name + "'; known:" + known + " include repeat");
             }
             found->second.command(*this, line);
             if (Faults::count() > 0)

@@ -104,8 +104,10 @@ Routine PickupSpawnGroup::InitPickUp() {
                 drop->setLocalPosition(position[i]);
                 drop->setRotation(glm::quat(1, 0, 0, 0));
                 drop->setActive(true);
-                // Detached, so that returning the group leaves it on the road.
+                // Detached, so that returning the group leaves it on the road; the pool
+                // takes it back once the runner has left it behind.
                 drop->setParent(nullptr);
+                pool->WatchLoneDrop(*drop, !isDropBox || isDropCard);
                 // Only now that it stands on its own may the box take its point as the centre of its bob.
                 if (TresureBox* box = isDropBox && !isDropCard ? drop->getComponent<TresureBox>() : nullptr)
                     box->Init();

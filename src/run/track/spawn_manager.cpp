@@ -13,6 +13,7 @@
 #include "run/track/ground_manager.h"
 #include "run/track/preloading_data.h"
 #include "run/track/track_run_link.h"
+#include "run/track/track_runner.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -157,6 +158,29 @@ void SpawnManager::onDestroyed() {
 }
 
 // ---------------------------------------------------------------- giving back and taking
+
+void SpawnManager::WatchLoneDrop(SceneObject& drop, bool pooled) {
+    const Ref<SceneObject> ref(drop);
+    if (std::none_of(loneDrops.begin(), loneDrops.end(), [&](const auto& d) { return d.first == ref; }))
+        loneDrops.emplace_back(ref, pooled);
+}
+
+void SpawnManager::onUpdate() {
+    const TrackRunner* runner = TrackRunner::player();
+    if (loneDrops.empty() || !runner) return;
+    const SceneObject& at = runner->object();
+    std::erase_if(loneDrops, [&](const std::pair<Ref<SceneObject>, bool>& entry) {
+        SceneObject* drop = entry.first.get();
+        // Taken (back in the pool, or placed again by someone) or destroyed: no longer ours.
+        if (!drop || drop->parent() || !drop->activeSelf()) return true;
+        if (glm::dot(drop->position() - at.position(), at.forward()) > -kLeftBehind) return false;
+        if (entry.second)
+            putBack(*drop);
+        else
+            destroy(*drop);
+        return true;
+    });
+}
 
 void SpawnManager::PutbackSpawnObject(SceneObject* obj) {
     SpawnManager* pool = instance_.get();

@@ -78,6 +78,7 @@ public:
     static inline std::map<std::string, PrefabLightData> lightList;
     static inline bool lightListLoaded = false;
     LoadSceneAssetCallback callback;
+    std::vector<std::pair<Ref<SceneObject>, bool>> loneDrops;  ///< see `WatchLoneDrop`
 
     /// Makes an empty pool and starts the preload; `callback` follows it.
     void Init(LoadSceneAssetCallback callback);
@@ -117,12 +118,20 @@ public:
     /// "obstacleInfo;buildInfo" of the level, or empty.
     std::string GetObstacleLoadInfo(int levelId) const;
 
+    /// A drop that stands on the road on its own (a coin line's prop, card or
+    /// box, left when the line was returned): once it is this far behind the
+    /// runner it can never be reached. A pooled one comes back to the pool,
+    /// any other (a treasure box) is destroyed.
+    static constexpr float kLeftBehind = 30;
+    void WatchLoneDrop(SceneObject& drop, bool pooled);
+
     /// Idle copies under `key` (for tests and statistics).
     int idleCount(const std::string& key) const;
 
 private:
     void onCreated() override;
     void onDestroyed() override;
+    void onUpdate() override;
     Routine LoadAsset(int sceneID);
     Routine LoadObjectAsset(int sceneID);
     /// Take by template, without the failure guard.

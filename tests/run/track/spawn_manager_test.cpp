@@ -167,3 +167,37 @@ TEST_F(SpawnManagerTest, WithoutThePoolAGivenBackCopyIsDestroyed) {
     world.step();
     EXPECT_FALSE(coin);
 }
+
+TEST_F(SpawnManagerTest, LoneDropsLeftBehindTheRunnerGoBackToThePoolOrAreDestroyed) {
+    ProbeRunner& runner = makePlayer();
+    TemplateRef coin("Pickups/Coin");
+    SceneObject& prop = coin.instantiate();  // a prop or card: pooled
+    SceneObject& box = SceneObject::create("TreasureBox(Clone)");
+    SceneObject& taken = coin.instantiate();  // picked up meanwhile
+    for (SceneObject* drop : {&prop, &box, &taken}) drop->setPosition({0, 0, 20});
+    pool->WatchLoneDrop(prop, true);
+    pool->WatchLoneDrop(prop, true);  // watched once
+    pool->WatchLoneDrop(box, false);
+    pool->WatchLoneDrop(taken, true);
+    const Ref<SceneObject> boxRef(box);
+
+    runner.object().setPosition({0, 0, 45});  // 25 past them: still in reach of the camera's tail
+    world.step();
+    EXPECT_EQ(prop.parent(), nullptr);
+    EXPECT_TRUE(boxRef);
+
+    SpawnManager::PutbackSpawnObject(&taken);
+    runner.object().setPosition({0, 0, 60});
+    world.step();
+    EXPECT_EQ(prop.parent(), &pool->object());
+    EXPECT_EQ(pool->idleCount("Coin"), 2) << "each pooled once";
+    EXPECT_FALSE(boxRef) << "a box has no pool";
+
+    // Once back, a reused copy is the new holder's: moving on leaves it alone.
+    SceneObject* again = pool->GetSpawnObjectByPrefab(coin);
+    ASSERT_TRUE(again);
+    again->setActive(true);
+    again->setPosition({0, 0, 0});
+    world.step();
+    EXPECT_EQ(again->parent(), nullptr);
+}

@@ -91,4 +91,10 @@ int GameEventDispatcher::listenerCount(std::string_view tag) {
                                           [](const Entry& e) { return !ownerGone(e->tracked_); }));
 }
 
+int GameEventDispatcher::totalListenerCount() {
+    int n = 0;
+    for (const auto& [tag, list] : state().events) n += static_cast<int>(list.size());
+    return n;
+}
+
 bool GameEventDispatcher::isDispatching() { return state().isDispatching; }

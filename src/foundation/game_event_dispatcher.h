@@ -68,5 +68,8 @@ public:
 
     /// Live listeners under `tag`.
     static int listenerCount(std::string_view tag);
+    /// Every registration under every tag, including those whose owner is gone
+    /// and that no dispatch has cleared yet: what a leak would make grow.
+    static int totalListenerCount();
     static bool isDispatching();
 };

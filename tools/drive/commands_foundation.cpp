@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 
 namespace {
@@ -43,6 +44,10 @@ void registerFoundation() {
         int id = itemId(what);
         if (!inventory().find(id)) throw DriveError("no item " + what + " in the items table");
         inventory().AddItem(id, *count);
+    });
+    // Game-event registrations, live or not yet cleared: a leak makes them grow.
+    Driver::addProbe("listeners", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(GameEventDispatcher::totalListenerCount());
     });
     Driver::addProbe("item.", [](Driver&, const std::string& id) -> std::optional<std::string> {
         const Item* item = inventory().find(itemId(id));

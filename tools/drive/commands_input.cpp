@@ -1,6 +1,7 @@
 // Real input for scripts: taps, drags, swipes, tilt and keys go through the
 // same window events and translator as a player's mouse and keyboard.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,52 @@ void registerInput() {
         }
         std::printf("ride: revived=%d top=%s\n", revived, d.probe("top").c_str());
         std::fflush(stdout);
+    });
+    // Waits until PANEL has stayed on top for a second and, meanwhile, gets
+    // past what comes between: a teaching overlay is tapped where it points (or
+    // anywhere when it points nowhere), a reward popup is taken, and any other
+    // panel is left with the back key. For long scripts about other things.
+    Driver::addCommand("settle", "settle PANEL [SECONDS]", [](Driver& d, const ScriptLine& line) {
+        const std::string& want = Driver::word(line, 1);
+        const double limit = line.words.size() > 2 ? Driver::number(line, 2) : 30;
+        const uint64_t end = Time::steps() + static_cast<uint64_t>(limit / Time::kStep);
+        const uint64_t steady = static_cast<uint64_t>(1 / Time::kStep);
+        uint64_t since = 0;
+        auto tapNamed = [&d](const std::string& name) {
+            try {
+                tapAt(d, d.toPixels(Driver::tapTarget(d, name)));
+                d.wait(0.5);
+                return true;
+            } catch (const DriveError&) {
+                return false;  // not there, or not ready for the tap yet
+            }
+        };
+        while (Time::steps() < end) {
+            const std::string top = d.probe("top");
+            if (top == want) {
+                if (++since >= steady) return;
+                d.step();
+                continue;
+            }
+            since = 0;
+            bool acted = false;
+            if (top == "TeachPanel") {
+                for (const Driver::Tappable& t : d.tappables())
+                    if (!acted && t.visible && !t.covered && t.name != "Catcher") acted = tapNamed(t.name);
+                if (!acted) acted = tapNamed("Catcher");
+            } else if (top == "GetRewardsPanel_new") {
+                acted = tapNamed("Take");
+            } else if (!top.empty()) {
+                pushKey(SDLK_ESCAPE, true);
+                d.step();
+                pushKey(SDLK_ESCAPE, false);
+                d.wait(0.5);
+                acted = true;
+            }
+            if (!acted) d.step();
+        }
+        throw DriveError(want + " did not come within " + std::to_string(static_cast<int>(limit)) +
+                         " s; top=" + d.probe("top"));
     });
     Driver::addCommand("drag", "drag X Y X Y", [](Driver& d, const ScriptLine& line) {
         drag(d, d.toPixels({Driver::number(line, 1), Driver::number(line, 2)}),

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/teach/teach_manager.h"
 
 namespace {
 
@@ -55,6 +56,16 @@ void registerPanels() {
             object->sendMessage(Driver::word(line, 2), std::string(Driver::word(line, 3)));
         else
             object->sendMessage(Driver::word(line, 2));
+        d.step();
+    });
+    // Marks every teaching step done, for scripts about something else (long runs, rounds).
+    Driver::addCommand("teach", "teach over", [](Driver& d, const ScriptLine& line) {
+        if (Driver::word(line, 1) != "over") throw DriveError("teach takes over");
+        TeachManager* teach = TeachManager::Instance.get();
+        if (!teach) throw DriveError("there is no teaching in this scene");
+        for (int t = static_cast<int>(TeachType::建造开启);
+             t <= static_cast<int>(TeachType::建造成功分数加倍); ++t)
+            teach->SetTeachOver(static_cast<TeachType>(t));
         d.step();
     });
     Driver::addProbe("top", [](Driver&, const std::string&) -> std::optional<std::string> {

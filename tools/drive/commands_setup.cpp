@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "app/game_app.h"
 #include "driver.h"
 #include "engine/core/text.h"
@@ -36,7 +38,31 @@ bool compare(const std::string& actual, const std::string& op, const std::string
     throw DriveError("expect knows >= <= > < == !=, not '" + op + "'");
 }
 
+/// Values kept by `mark WHAT`, by name.
+std::map<std::string, std::string>& marks() {
+    static std::map<std::string, std::string> kept;
+    return kept;
+}
+
+/// An expected value as written, or "@WHAT" (the marked value), "@WHAT*1.1" or
+/// "@WHAT+3": what a script compares with an earlier state of its own.
+std::string expectedValue(const std::string& written) {
+    if (!written.starts_with('@')) return written;
+    const size_t op = written.find_first_of("*+", 1);
+    const std::string name = written.substr(1, op == std::string::npos ? std::string::npos : op - 1);
+    auto found = marks().find(name);
+    if (found == marks().end()) throw DriveError("nothing marked as " + name);
+    if (op == std::string::npos) return found->second;
+    auto base = text::parseDouble(found->second);
+    auto by = text::parseDouble(written.substr(op + 1));
+    if (!base || !by) throw DriveError("'" + written + "' needs numbers");
+    return fmt::format("{}", written[op] == '*' ? *base * *by : *base + *by);
+}
+
 void registerSetup() {
+    Driver::addCommand("mark", "mark WHAT", [](Driver& d, const ScriptLine& line) {
+        marks()[Driver::word(line, 1)] = d.probe(Driver::word(line, 1));
+    });
     Driver::addCommand("wait", "wait SECONDS",
                        [](Driver& d, const ScriptLine& line) { d.wait(Driver::number(line, 1)); });
     Driver::addCommand("await", "await PANEL [SECONDS]", [](Driver& d, const ScriptLine& line) {
@@ -74,9 +100,11 @@ void registerSetup() {
     Driver::addCommand("expect", "expect WHAT OP VALUE", [](Driver& d, const ScriptLine& line) {
         const std::string& what = Driver::word(line, 1);
         std::string actual = d.probe(what);
-        if (!compare(actual, Driver::word(line, 2), Driver::word(line, 3)))
-            throw DriveError("expected " + what + " " + line.words[2] + " " + line.words[3] + ", but " +
-                             what + "=" + actual);
+        const std::string expected = expectedValue(Driver::word(line, 3));
+        if (!compare(actual, Driver::word(line, 2), expected))
+            throw DriveError("expected " + what + " " + line.words[2] + " " + line.words[3] +
+                             (expected == line.words[3] ? "" : " (" + expected + ")") + ", but " + what +
+                             "=" + actual);
     });
     // Steps until the condition holds, so a script waits for what it means (a death, a
     // count) rather than for a time that the content may change.
@@ -87,7 +115,7 @@ void registerSetup() {
         std::string actual;
         for (int i = 0; i <= steps; ++i) {
             actual = d.probe(what);
-            if (compare(actual, Driver::word(line, 2), Driver::word(line, 3))) return;
+            if (compare(actual, Driver::word(line, 2), expectedValue(Driver::word(line, 3)))) return;
             d.step();
         }
         throw DriveError(what + " " + line.words[2] + " " + line.words[3] + " did not come within " +

@@ -1,5 +1,8 @@
 // Values every game has: the scene, the clocks, faults and a hash of the state.
+#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 #include <fmt/core.h>
 
@@ -92,6 +95,15 @@ void registerEngineProbes() {
     });
     Driver::addProbe("objects", [](Driver& d, const std::string&) -> std::optional<std::string> {
         return std::to_string(d.game().world().objectCount());
+    });
+    // Resident memory now, whole MiB.
+    Driver::addProbe("rss", [](Driver&, const std::string&) -> std::optional<std::string> {
+        long pages = 0, resident = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(f);
+        }
+        return std::to_string(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
     });
     Driver::addProbe("hash", [](Driver& d, const std::string&) -> std::optional<std::string> {
         // Drawing lays the interface out after a step, the next step's input does it

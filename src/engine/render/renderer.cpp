@@ -124,6 +124,10 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
+namespace {
+struct Record;
+}
+
 struct Renderer::Impl {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     ShaderLibrary shaders;
@@ -158,6 +162,23 @@ struct Renderer::Impl {
     void applyMaterial(const Program& p, const Material& m);
     void setBlend(BlendMode blend, bool depthWrite, bool cull);
     void drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target);
+    /// Sets the viewport and clears what the view asks; answers the viewport in pixels.
+    glm::ivec4 beginView(const View& view, glm::ivec2 target);
+    void sendFrameBlock(const View& view, const Environment& environment);
+    /// How large a unit looks in the pass, for choosing simplified copies.
+    struct LodScale {
+        float pixelsPerUnit;  ///< at depth 1 (perspective) or anywhere (orthographic)
+        bool orthographic;
+    };
+    /// The coarsest copy of the item's part that strays by at most kLodPixels on
+    /// screen; `nearest` and `reach` are the depth of its bounds' nearest point and
+    /// their radius, world units.
+    SubMesh chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
+                      const LodScale& screen) const;
+    /// Draws `records` in order; with `group`, runs of the same part become one
+    /// instanced draw. `matrixAt` walks the pass's model matrices.
+    void drawRecords(const DrawList& list, const std::vector<Record>& records, bool group, size_t& matrixAt);
+    void sendBones(const Program& p, const DrawList& list, const DrawItem& item);
     void drawSky(const View& view, const Material* material);
     void drawDynamics(const DrawList& list, const Pass& pass);
     void drawUi(const UiBatch& batch, const View& view);
@@ -518,8 +539,7 @@ void Renderer::Impl::setBlend(BlendMode blend, bool depthWrite, bool cull) {
         glDisable(GL_CULL_FACE);
 }
 
-void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
-    const View& v = pass.view;
+glm::ivec4 Renderer::Impl::beginView(const View& v, glm::ivec2 target) {
     glm::ivec4 vp(int(v.viewport.x * target.x), int(v.viewport.y * target.y), int(v.viewport.z * target.x),
                   int(v.viewport.w * target.y));
     glViewport(vp.x, vp.y, vp.z, vp.w);
@@ -538,8 +558,10 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     glDepthMask(GL_TRUE);
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
+    return vp;
+}
 
-    const Environment& e = list.environment;
+void Renderer::Impl::sendFrameBlock(const View& v, const Environment& e) {
     FrameBlock block{v.view,
                      v.projection,
                      glm::vec4(v.position, e.time),
@@ -552,39 +574,95 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(block), &block);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer);
+}
+
+SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
+                                  const LodScale& screen) const {
+    SubMesh range = item.mesh->subMesh(item.subMesh);
+    if (item.boneCount > 0 || item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
+    float perUnit = screen.pixelsPerUnit;
+    float straying = 0;  // world units every level strays besides its own error
+    if (!screen.orthographic) {
+        // Something as deep as it is far (a road piece) keeps its triangles: far
+        // from the camera they would no longer follow the bend.
+        if (nearest <= 0 || reach > kLodDepthShare * nearest) return range;
+        perUnit /= nearest;
+        // The bend is quadratic in depth: a straight edge across the item's depth
+        // misses the bent surface by up to |offset| × reach² / distance².
+        const WorldBend bend = item.material->bend();
+        const float distance = std::max(bend.distance, 1e-3f);
+        straying = glm::length(bend.offset) * reach * reach / (distance * distance);
+    }
+    const glm::mat3 m(item.model);
+    const float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+    for (const GpuMesh::Lod& lod : g.lods[item.subMesh]) {
+        if ((lod.error * scale + straying) * perUnit > kLodPixels) break;
+        range = lod.range;
+    }
+    return range;
+}
+
+void Renderer::Impl::sendBones(const Program& p, const DrawList& list, const DrawItem& item) {
+    // Rows of 3 × 4 matrices, the layout the shader expects.
+    uint32_t count = std::min<uint32_t>(item.boneCount, ShaderLibrary::kMaxBones);
+    std::vector<glm::vec4> rows(count * 3);
+    for (uint32_t b = 0; b < count; ++b) {
+        glm::mat4 t = glm::transpose(list.bones[item.firstBone + b]);
+        rows[b * 3] = t[0];
+        rows[b * 3 + 1] = t[1];
+        rows[b * 3 + 2] = t[2];
+    }
+    glUniform4fv(p.bones, GLsizei(rows.size()), &rows[0].x);
+}
+
+void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>& records, bool group,
+                                 size_t& matrixAt) {
+    for (size_t i = 0; i < records.size();) {
+        size_t end = i + 1;
+        if (group && instancing)
+            while (end < records.size() && sameInstanceGroup(records[i], records[end])) ++end;
+        const Record& r = records[i];
+        const Program& p = *r.program;
+        use(p);
+        applyMaterial(p, *r.item->material);
+        setBlend(p.blend, p.depthWrite, p.cull && r.item->material->getFloat("_Cull", 1) != 0);
+        GpuMesh& g = upload(*r.item->mesh);
+        glBindVertexArray(g.vao);
+        if (end - i > 1)
+            modelAttributes(instanceBuffer, matrixAt);
+        else
+            constantModel(r.item->model);
+        if (r.item->boneCount > 0 && p.bones >= 0) sendBones(p, list, *r.item);
+        SubMesh sm = r.range;
+        GLsizei instances = GLsizei(end - i);
+        const void* offset = reinterpret_cast<const void*>(size_t(sm.firstIndex) * 4);
+        if (instances == 1)
+            glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset);
+        else
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset, instances);
+        stats.draws++;
+        // A software rasterizer starts on the tiles only when work is handed over:
+        // handing it over now and then lets its threads draw while this one goes on.
+        if (softwareDriver && ++drawsUnflushed >= kSoftwareFlushDraws) {
+            glFlush();
+            drawsUnflushed = 0;
+        }
+        stats.triangles += sm.indexCount / 3 * uint32_t(instances);
+        stats.instances += uint32_t(instances);
+        matrixAt += size_t(instances);
+        i = end;
+    }
+}
+
+void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
+    const View& v = pass.view;
+    const glm::ivec4 vp = beginView(v, target);
+    sendFrameBlock(v, list.environment);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     // Pixels one unit covers at depth 1 (perspective) or anywhere (orthographic).
-    const float pixelsPerUnit = v.projection[1][1] * 0.5f * float(vp.w);
-    const bool orthographic = v.projection[3][3] != 0;
-    // The coarsest copy of the item's part that strays by at most kLodPixels on
-    // screen; `nearest` and `reach` are the depth of its bounds' nearest point and
-    // their radius, world units.
-    auto chooseLod = [&](const DrawItem& item, const GpuMesh& g, float nearest, float reach) {
-        SubMesh range = item.mesh->subMesh(item.subMesh);
-        if (item.boneCount > 0 || item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
-        float perUnit = pixelsPerUnit;
-        float straying = 0;  // world units every level strays besides its own error
-        if (!orthographic) {
-            // Something as deep as it is far (a road piece) keeps its triangles: far
-            // from the camera they would no longer follow the bend.
-            if (nearest <= 0 || reach > kLodDepthShare * nearest) return range;
-            perUnit /= nearest;
-            // The bend is quadratic in depth: a straight edge across the item's depth
-            // misses the bent surface by up to |offset| × reach² / distance².
-            const glm::vec2 offset(item.material->getVector("_Offset"));
-            const float distance = std::max(item.material->getFloat("_Distance", 100), 1e-3f);
-            straying = glm::length(offset) * reach * reach / (distance * distance);
-        }
-        const glm::mat3 m(item.model);
-        const float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
-        for (const GpuMesh::Lod& lod : g.lods[item.subMesh]) {
-            if ((lod.error * scale + straying) * perUnit > kLodPixels) break;
-            range = lod.range;
-        }
-        return range;
-    };
+    const LodScale screen{v.projection[1][1] * 0.5f * float(vp.w), v.projection[3][3] != 0};
     std::vector<Record> opaque, transparent;
     for (const auto& item : pass.items) {
         if (!item.mesh || !item.material || item.mesh->data().empty()) continue;
@@ -597,7 +675,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
         int queue = item.material->queue();
         bool clear = queue >= RenderQueue::Transparent;
         Record r{&item, &p, queue, clear ? centre.z : centre.z - reach};
-        r.range = chooseLod(item, upload(*item.mesh), centre.z - reach, reach);
+        r.range = chooseLod(item, upload(*item.mesh), centre.z - reach, reach, screen);
         (clear ? transparent : opaque).push_back(r);
     }
     sortOpaque(opaque);
@@ -612,58 +690,9 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
                  instanceMatrices.data(), GL_STREAM_DRAW);
 
     size_t matrixAt = 0;
-    auto drawRecords = [&](const std::vector<Record>& records, bool group) {
-        for (size_t i = 0; i < records.size();) {
-            size_t end = i + 1;
-            if (group && instancing)
-                while (end < records.size() && sameInstanceGroup(records[i], records[end])) ++end;
-            const Record& r = records[i];
-            const Program& p = *r.program;
-            use(p);
-            applyMaterial(p, *r.item->material);
-            setBlend(p.blend, p.depthWrite, p.cull && r.item->material->getFloat("_Cull", 1) != 0);
-            GpuMesh& g = upload(*r.item->mesh);
-            glBindVertexArray(g.vao);
-            if (end - i > 1)
-                modelAttributes(instanceBuffer, matrixAt);
-            else
-                constantModel(r.item->model);
-            if (r.item->boneCount > 0 && p.bones >= 0) {
-                // Rows of 3 × 4 matrices, the layout the shader expects.
-                uint32_t count = std::min<uint32_t>(r.item->boneCount, ShaderLibrary::kMaxBones);
-                std::vector<glm::vec4> rows(count * 3);
-                for (uint32_t b = 0; b < count; ++b) {
-                    glm::mat4 t = glm::transpose(list.bones[r.item->firstBone + b]);
-                    rows[b * 3] = t[0];
-                    rows[b * 3 + 1] = t[1];
-                    rows[b * 3 + 2] = t[2];
-                }
-                glUniform4fv(p.bones, GLsizei(rows.size()), &rows[0].x);
-            }
-            SubMesh sm = r.range;
-            GLsizei instances = GLsizei(end - i);
-            const void* offset = reinterpret_cast<const void*>(size_t(sm.firstIndex) * 4);
-            if (instances == 1)
-                glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset);
-            else
-                glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset,
-                                        instances);
-            stats.draws++;
-            // A software rasterizer starts on the tiles only when work is handed over:
-            // handing it over now and then lets its threads draw while this one goes on.
-            if (softwareDriver && ++drawsUnflushed >= kSoftwareFlushDraws) {
-                glFlush();
-                drawsUnflushed = 0;
-            }
-            stats.triangles += sm.indexCount / 3 * uint32_t(instances);
-            stats.instances += uint32_t(instances);
-            matrixAt += size_t(instances);
-            i = end;
-        }
-    };
-    drawRecords(opaque, true);
+    drawRecords(list, opaque, true, matrixAt);
     if (v.sky) drawSky(v, list.environment.skyMaterial);
-    drawRecords(transparent, false);
+    drawRecords(list, transparent, false, matrixAt);
     drawDynamics(list, pass);
     if (pass.ui) drawUi(*pass.ui, v);
     glBindVertexArray(0);

@@ -15,6 +15,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/track/ground.h"
+#include "run/track/ground_manager.h"
 
 namespace {
 
@@ -97,6 +98,12 @@ void registerRunProbes() {
     });
     Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));
+    });
+    // The world (road scene) of the piece the runner is on; 0 before the road is laid.
+    Driver::addProbe("world", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        Ground* piece = road ? road->curGround.get() : nullptr;
+        return std::to_string(piece ? piece->sceneID : 0);
     });
     Driver::addProbe("pieces", [](Driver&, const std::string&) -> std::optional<std::string> {
         int count = 0;

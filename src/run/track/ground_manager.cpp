@@ -382,7 +382,13 @@ void GroundManager::InitLevelModel(int level) {
             mapRandomLevelMode = sequence;
             mapRandom = sequence;
             mapRandomID = -1;
-            if (!sequence->isDebug) sequence->SceneID = startSceneId;
+            // The sequence starts here, before its own first frame could put it back on list 1, so
+            // that the run begins in the start scene (the current home's world). A start scene
+            // without a list the run can lay from begins on list 1.
+            sequence->begin();
+            const int lists = int(sequence->mapContentArrList.size());
+            const bool laid = startSceneId == 1 || (startSceneId > 1 && startSceneId < lists);
+            if (!sequence->isDebug) sequence->SceneID = laid ? startSceneId : 1;
             SetLevelSceneUnlock();
         }
     }

@@ -199,6 +199,8 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
 void ObstacleComponent::Init() {
     if (SceneObject* player = obstacle_run::player()) playerTrans = player;
     prepareAttributes();
+    if (!anim && (animType != ObstacleAnimType::无 || type == ObstacleType::折线移动))
+        anim = object().getComponentInChildren<Animation>(Inactive::Include);
     if (isRender != lastIsRender_) {
         for (MeshRenderer* mesh : object().getComponentsInChildren<MeshRenderer>(Inactive::Include))
             mesh->setEnabled(isRender);

@@ -117,9 +117,19 @@ ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
         info.size = b->size;
     }
     // The movement part of the record comes from the attribute of the type.
-    if (type == ObstacleContainerType::两点移动)
-        pending("ObstacleContainerFieldInfo::SetMoveObstacleInfo");
-    else if (type == ObstacleContainerType::曲线移动)
+    if (type == ObstacleContainerType::两点移动) {
+        const MoveObstacleAttribute& move = moveObstacleAttribute;
+        info.openDistanceMode = move.openDistanceMode;
+        info.relativeSpeed = move.relativeSpeed;
+        info.activeType = static_cast<int>(move.activeType);
+        info.activeDistance = move.ActiveDistance;
+        info.moveSpeed = move.Speed;
+        info.moveStart = move.pointA;
+        info.moveEnd = move.pointB;
+        info.PointB = move.PointB;
+        info.rotationSmooth = move.RoationSmooth;
+        info.isLoop = move.isLoop;
+    } else if (type == ObstacleContainerType::曲线移动)
         pending("ObstacleContainerFieldInfo::SetSplineObstacleInfo");
     return info;
 }

@@ -91,3 +91,12 @@ TEST_F(BezierUtilTest, ACurvePathFollowsItsSpeedCurveAndEndsWhereItsEndWasMoved)
     EXPECT_FLOAT_EQ((AnimationKeyFrame{10, 0}.GetKeyFrameTime(3)), 0);
     EXPECT_FLOAT_EQ((AnimationKeyFrame{10, 30}.GetKeyFrameTime(3)), 1);
 }
+
+TEST_F(BezierUtilTest, ACurveOfNoDurationOrAPathOfNoSpeedStandsAtItsEndInsteadOfNowhere) {
+    BezierUtil& instant = curve({{0, 0, 0}, {0, 0, 20}}, 0);
+    EXPECT_EQ(instant.GetPointAtDistance(0.5f), glm::vec3(0, 0, 20));
+    Calvex::CurvePath still(2, {{0, 0, 0}, {0, 0, 10}}, Curve::linear(0, 0, 1, 0));
+    const glm::vec3 at = still.GetPositionAtTime(1);
+    EXPECT_FALSE(glm::any(glm::isnan(at)));
+    EXPECT_NEAR(at.z, 10, kEps);
+}

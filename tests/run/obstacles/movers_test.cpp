@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "run/core/character.h"
@@ -323,6 +324,36 @@ TEST_F(MoversTest, ATotemShowsOnlyTheModelOfItsIdAndAnIdOutsideTheSetShowsNone) 
         if (c.clip) {
             EXPECT_TRUE(blocks.isPlaying(c.clip)) << c.id;
         }
+        putBack(o);
+    }
+}
+
+TEST_F(MoversTest, ATriggerStartedMoverKeepsOneBoxAcrossPlacementsAndStartsWhenThePlayerEntersIt) {
+    putTemplate("Obstacle/Slider",
+                R"(<ObstacleComponent obstacleID="1" type="两点移动" obstacleTrans="@body"/>
+  <Object id="body" name="Body"/>)");
+    pool->prefabNames = {"Slider"};
+    CharacterControl& runner = player({0, 0, 0});
+    Collider& feet = runner.object().addComponent<BoxCollider>();
+    ObstacleComponentFieldInfo info = slide();
+    info.activeType = 1;
+    info.triggerTargetInfo = std::make_shared<TriggerTargetInfo>();
+    info.triggerTargetInfo->localPosition = {0, 0, -10};
+    info.triggerTargetInfo->size = {6, 2, 1};
+    for (int visit = 0; visit < 2; ++visit) {
+        info.triggerTargetInfo->size.x = 6.0f + float(visit);
+        ObstacleComponent& o = take(1, info);
+        SceneObject* box = o.object().findChild("Trigger_Box");
+        ASSERT_TRUE(box);
+        int boxes = 0;
+        for (SceneObject* c : o.object().children()) boxes += c->name() == "Trigger_Box";
+        EXPECT_EQ(boxes, 1) << "visit " << visit;
+        ASSERT_EQ(box->getComponents<BoxCollider>().size(), 1u);
+        EXPECT_FLOAT_EQ(box->getComponent<BoxCollider>()->size.x, 6.0f + float(visit));
+        world.run(5);
+        EXPECT_FALSE(o.Enabled) << "close, but only the box starts it";
+        box->notifyTrigger(Contact::Enter, feet);
+        EXPECT_TRUE(o.Enabled);
         putBack(o);
     }
 }

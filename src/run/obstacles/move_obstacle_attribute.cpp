@@ -288,7 +288,8 @@ void MoveObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& info, 
     openDistanceMode = info.openDistanceMode;
     isLoop = info.isLoop;
     // Shared with the placement; one without timing starts from a fresh one, not the last placement's.
-    keyframeAttribute = info.keyframeAttribute ? info.keyframeAttribute : std::make_shared<KeyframeAnimAttribute>();
+    keyframeAttribute =
+        info.keyframeAttribute ? info.keyframeAttribute : std::make_shared<KeyframeAnimAttribute>();
     activeType = static_cast<ActiveType>(info.activeType);
     relativeSpeed = info.relativeSpeed;
     if (activeType != ActiveType::触发器激活) return;

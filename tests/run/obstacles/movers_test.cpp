@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
@@ -354,6 +355,64 @@ TEST_F(MoversTest, ATriggerStartedMoverKeepsOneBoxAcrossPlacementsAndStartsWhenT
         EXPECT_FALSE(o.Enabled) << "close, but only the box starts it";
         box->notifyTrigger(Contact::Enter, feet);
         EXPECT_TRUE(o.Enabled);
+        putBack(o);
+    }
+}
+
+TEST_F(MoversTest, FloatingObstaclesBobOutOfStepByWhereTheyLie) {
+    SceneObject& a = SceneObject::create("A");
+    SceneObject& b = SceneObject::create("B");
+    b.setPosition({0, 0, 0.5f});  // a quarter of the default curve's ping-pong away
+    WaveObstacleAttribute first, second;
+    first.Init(a);
+    second.Init(b);
+    float lowest = 10, highest = -10, apart = 0;
+    for (int i = 0; i < 100; ++i) {
+        world.step();
+        first.Update();
+        second.Update();
+        lowest = std::min(lowest, a.localPosition().y);
+        highest = std::max(highest, a.localPosition().y);
+        apart = std::max(apart, std::abs(a.localPosition().y - b.localPosition().y));
+    }
+    EXPECT_NEAR(highest, 0.5f, 0.05f) << "the curve's own swing, unscaled";
+    EXPECT_NEAR(lowest, -0.5f, 0.05f) << "half a unit each way";
+    EXPECT_GT(apart, 0.3f);
+}
+
+TEST_F(MoversTest, AnIdleObstacleComesAliveInReachAndItsClipSoundPlaysOncePerAppearance) {
+    putTemplate("Obstacle/Seal",
+                R"(<ObstacleComponent obstacleID="1" obstacleTrans="@body" animType="待机循环加距离触发"
+                     audioType="动画触发" audioAnimClip="Clap"/>
+  <Object id="body" name="Body"><Animation playAutomatically="false"/></Object>)");
+    pool->prefabNames = {"Seal"};
+    CharacterControl& runner = player({0, 0, 0});
+    for (int visit = 0; visit < 2; ++visit) {
+        ObstacleComponentFieldInfo info;
+        info.localPosition = {0, 0, 50};
+        info.localScale = glm::vec3(1);
+        info.animType = static_cast<int>(ObstacleAnimType::待机循环加距离触发);
+        info.animClip = std::make_shared<ObstacleAnimClip>(ObstacleAnimClip{"Idle", 1, 2});
+        info.activeAnimClip = std::make_shared<ObstacleAnimClip>(ObstacleAnimClip{"Clap", 1, 1});
+        info.activeAnimDis = 20;
+        ObstacleComponent& o = take(1, info);
+        Animation& clips = *o.anim;
+        if (!clips.state("Idle")) {
+            clips.addClip(clip("Idle", 1, true));
+            clips.addClip(clip("Clap", 1));
+        }
+        ASSERT_TRUE(o.audioSource);
+        runner.object().setPosition({0, 0, 0});
+        world.run(3);
+        EXPECT_TRUE(clips.isPlaying("Idle")) << visit;
+        EXPECT_FALSE(o.isPlayAudio);
+        runner.object().setPosition({0, 0, 35});
+        world.step();
+        EXPECT_TRUE(clips.isPlaying("Clap")) << visit;
+        world.run(4);
+        EXPECT_FALSE(o.isPlayAudio) << "not before a tenth of the clip";
+        world.run(3);
+        EXPECT_TRUE(o.isPlayAudio) << visit;
         putBack(o);
     }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,11 @@ constexpr float kDodgeHorizon = 1.0f;
 constexpr float kCoinRange = 30;
 /// Tilt (-1 to 1) per lane between where the runner is and where it should be.
 constexpr float kTiltPerLane = 0.5f;
+
+/// A sideways drift faster than this, units a second, is a mover's; what the bot saw of
+/// an obstacle longer ago than `kMoverMemory` seconds tells it nothing.
+constexpr float kMoverSpeed = 0.5f;
+constexpr double kMoverMemory = 0.5;
 
 enum class Shape { Low, High, Tall, Coin };
 
@@ -135,7 +141,18 @@ struct Seen {
     /// What the obstacle's look says to do: the road's shapes are drawn to say it
     /// (low and wide: jump; a banner with chevrons: roll; tall and solid: turn).
     TriggerType says = TriggerType::普通;
+    const Collider* collider = nullptr;  ///< who it is, to see it move from one look to the next
 };
+
+/// Where each obstacle stood at the last look: a crab scuttling across shows its way.
+struct Glimpse {
+    glm::vec3 centre{0};
+    double time = 0;
+};
+std::map<const Collider*, Glimpse>& glimpses() {
+    static std::map<const Collider*, Glimpse> seen;
+    return seen;
+}
 
 /// The world box of a collider's shape, worked out from its fields and its object's
 /// pose: asking the physics would bring its colliders up to date, which the game's own
@@ -172,7 +189,8 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
         const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
         for (const Collider* collider : object.getComponents<Collider>())
             if (collider->enabled())
-                if (std::optional<Aabb> box = shapeBox(*collider)) out.push_back({*box, coin, says});
+                if (std::optional<Aabb> box = shapeBox(*collider))
+                    out.push_back({*box, coin, says, collider});
     }
     for (const SceneObject* child : object.children()) gather(*child, eye, out);
 }
@@ -243,6 +261,22 @@ std::optional<View> look() {
                 hi = std::max(hi, across);
             }
         if (s.far < -1 || s.near > kSightRange) continue;
+        // A mover seen moving sideways will have swept on by the time the runner gets
+        // there: it fills every lane it crosses until then.
+        if (!thing.coin) {
+            const double now = Time::now();
+            Glimpse& last = glimpses()[thing.collider];
+            if (now > last.time && now - last.time < kMoverMemory) {
+                const glm::vec3 moved = (box.center() - last.centre) / float(now - last.time);
+                const float sideways = glm::dot(moved, glm::cross(glm::vec3(0, 1, 0), forward));
+                const float until = std::max(0.0f, s.far) / view.speed + kReactionTime;
+                if (std::abs(sideways) > kMoverSpeed) {
+                    lo = std::min(lo, lo + sideways * until);
+                    hi = std::max(hi, hi + sideways * until);
+                }
+            }
+            last = {box.center(), now};
+        }
         s.left = (lo - kRunnerHalfWidth) / spacing;
         s.right = (hi + kRunnerHalfWidth) / spacing;
         view.things.push_back(s);

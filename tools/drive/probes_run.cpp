@@ -14,6 +14,7 @@
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 
@@ -108,6 +109,29 @@ void registerRunProbes() {
     Driver::addProbe("pieces", [](Driver&, const std::string&) -> std::optional<std::string> {
         int count = 0;
         for (const SceneObject* root : SceneObject::roots()) count += laidPieces(*root);
+        return std::to_string(count);
+    });
+    // Obstacles on the road that move or play now: movers under way (two-point,
+    // floating, broken-line), and animated ones whose active clip has started.
+    auto obstacles = [] {
+        std::vector<ObstacleComponent*> all;
+        for (SceneObject* root : SceneObject::roots())
+            for (ObstacleComponent* o : root->getComponentsInChildren<ObstacleComponent>()) all.push_back(o);
+        return all;
+    };
+    Driver::addProbe("moving", [obstacles](Driver&, const std::string&) -> std::optional<std::string> {
+        int count = 0;
+        for (const ObstacleComponent* o : obstacles()) {
+            const bool mover = o->type == ObstacleType::两点移动 || o->type == ObstacleType::原地漂浮 ||
+                               o->type == ObstacleType::折线移动;
+            if (mover && o->Enabled && o->object().activeInHierarchy()) ++count;
+        }
+        return std::to_string(count);
+    });
+    Driver::addProbe("raised", [obstacles](Driver&, const std::string&) -> std::optional<std::string> {
+        int count = 0;
+        for (const ObstacleComponent* o : obstacles())
+            if (o->isPlayActiveAnim && o->object().activeInHierarchy()) ++count;
         return std::to_string(count);
     });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -15,8 +17,10 @@
 #include "run/obstacles/obstacle_run_link.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
+#include "run/track/ground.h"
 #include "run/track/obstacle_field_info.h"
 #include "run/track/spawn_manager.h"
+#include "ui/front/music_manager.h"
 
 namespace {
 /// `CheckPlayerHurt`: bits of the hurting results 0, 8 and 9.
@@ -56,6 +60,17 @@ void ObstacleComponent::describe(Type<ObstacleComponent>& type) {
     type.field("skillProtected", &ObstacleComponent::skillProtected);
     type.field("changeSceneId", &ObstacleComponent::changeSceneId);
     type.field("moreDataActiveTime", &ObstacleComponent::moreDataActiveTime);
+    type.field("moreDataList", &ObstacleComponent::moreDataSteps_);
+    type.field("multiAnimList", &ObstacleComponent::multiAnimSteps_);
+    type.field("anim", &ObstacleComponent::anim);
+    type.field("animStop", &ObstacleComponent::animStop);
+    type.field("audioClip", &ObstacleComponent::audioClip);
+    type.field("audioAnimClip", &ObstacleComponent::audioAnimClip);
+    type.field("playAudioTime", &ObstacleComponent::playAudioTime);
+    type.field("brokenLineAttribute", &ObstacleComponent::brokenLineAttribute);
+    type.field("waveObstacleAttribute", &ObstacleComponent::waveObstacleAttribute);
+    type.method("hideTotemsAniModel", &ObstacleComponent::hideTotemsAniModel);
+    type.method("showTotemsAniModel", &ObstacleComponent::showTotemsAniModel);
     type.method("RecycleObstacleAtTime", &ObstacleComponent::RecycleObstacleAtTime);
     type.method("onGetTargetPos", &ObstacleComponent::onGetTargetPos);
     type.method("OnDestroy", &ObstacleComponent::OnDestroy);
@@ -93,15 +108,14 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
     if (info.localScale != glm::vec3(0)) self.setLocalScale(info.localScale);
     switch (type) {
         case ObstacleType::两点移动:
-            pending("MoveObstacleAttribute::Deserialize");
+            moveObstacleAttribute.Deserialize(info, self);
             break;
         case ObstacleType::曲线移动:
             pending("SplineObstacleAttribute::Deserialize");
             break;
         case ObstacleType::折线移动:
             // A broken-line mover keeps everything else as the template has it.
-            (void)isRunning;
-            pending("BrokenLineAttribute::Deserialize");
+            brokenLineAttribute.Deserialize(info, self, isRunning);
             return;
         default:
             break;
@@ -173,7 +187,8 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
         if (!multiAnimList[i]) continue;
         if (i < info.multiAnimList.size() && info.multiAnimList[i])
             multiAnimList[i]->SetData(*info.multiAnimList[i]);
-        pending("ObstacleMultiAnimData::animTarget");
+        if (SceneObject* target = multiAnimList[i]->animTarget.get())
+            target->setLocalPosition(multiAnimList[i]->animTargetPos);
     }
     cameraParamType = static_cast<CameraParamType>(info.cameraParamType);
     if (cameraParamType == CameraParamType::替换相机参数加自动恢复) pending("CameraParameterRecorder");
@@ -183,6 +198,9 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
 
 void ObstacleComponent::Init() {
     if (SceneObject* player = obstacle_run::player()) playerTrans = player;
+    prepareAttributes();
+    if (!anim && (animType != ObstacleAnimType::无 || type == ObstacleType::折线移动))
+        anim = object().getComponentInChildren<Animation>(Inactive::Include);
     if (isRender != lastIsRender_) {
         for (MeshRenderer* mesh : object().getComponentsInChildren<MeshRenderer>(Inactive::Include))
             mesh->setEnabled(isRender);
@@ -191,23 +209,60 @@ void ObstacleComponent::Init() {
             mesh->setEnabled(isRender);
         lastIsRender_ = isRender;
     }
+    targetEffect();
     SceneObject& moving = ObstacleTrans();
     moving.setActive(true);
     if (type != ObstacleType::静态障碍) {
         moving.setLocalPosition(glm::vec3(0));
         moving.setLocalRotation(glm::quat(1, 0, 0, 0));
     }
-    isCanbeTap = isTriggered = isHitFly = false;
+    isCanbeTap = isTriggered = isPlayActiveAnim = isHitFly = false;
     triggerEndTime = 0;
-    if (type == ObstacleType::两点移动) pending("MoveObstacleAttribute::Reset");
+    if (type == ObstacleType::两点移动) moveObstacleAttribute.Reset();
+    if (type == ObstacleType::折线移动) {
+        if (Animation* clips = anim.get()) clips->object().setActive(false);
+    }
     if (type == ObstacleType::曲线移动) pending("SplineObstacleAttribute::Reset");
     Enabled =
         type != ObstacleType::两点移动 && type != ObstacleType::曲线移动 && type != ObstacleType::折线移动;
-    if (animType != ObstacleAnimType::无 || type == ObstacleType::积木动画 || type == ObstacleType::多功能)
-        pending("ObstacleComponent::InitAnim");
+    InitAnim();
     if (SceneObject* effect = particle.get(); effect && effect->activeSelf()) effect->setActive(false);
-    if (audioType == ObstacleAudioType::无限循环) pending("AudioSource::Play");
-    isPause = isRecycle = isSkillShoot = false;
+    if (audioType == ObstacleAudioType::无限循环 && enableAudio) {
+        if (AudioSource* source = audioSource.get()) {
+            source->loop = true;
+            source->play();
+        }
+    }
+    hideTotemsAniModel();
+    isPause = isRecycle = isPlayAudio = isSkillShoot = false;
+    if (type == ObstacleType::两点移动 && moveObstacleAttribute.activeType == ActiveType::关键帧激活) {
+        if (!anim) anim = object().getComponentInChildren<Animation>(Inactive::Include);
+        if (Ground* piece = object().getComponentInParent<Ground>(Inactive::Include))
+            moveObstacleAttribute.keyframeAttribute->InitTargetPos(*piece, anim.get());
+    }
+    if (triggerResult == TriggerResult::切换场景) {
+        SceneObject* splash = object().findChild("Splash");
+        splashRender = splash ? splash->getComponent<MeshRenderer>() : nullptr;
+        obstacleStart = object().findChild("ObstacleStart");
+    }
+}
+
+void ObstacleComponent::prepareAttributes() {
+    if (attributesReady_) return;
+    attributesReady_ = true;
+    switch (type) {
+        case ObstacleType::两点移动:
+            moveObstacleAttribute.Init(*this, obstacleTrans.get());
+            break;
+        case ObstacleType::原地漂浮:
+            waveObstacleAttribute.Init(object());
+            break;
+        case ObstacleType::折线移动:
+            brokenLineAttribute.Init(*this);
+            break;
+        default:
+            break;
+    }
 }
 
 // ---------------------------------------------------------------- contacts
@@ -242,7 +297,10 @@ void ObstacleComponent::GetObstacle(CharacterControl& runner) {
             triggerDataUpspeed = triggerData.upSpeed;
             triggerDataFlyspeed = triggerData.flySpeed;
             triggerDataGravity = triggerData.gravity;
-            if (!triggerData.triggerAnimClip.name.empty()) pending("Animation::Play");
+            if (Animation* clips = anim.get(); clips && !triggerData.triggerAnimClip.name.empty()) {
+                stopAllRoutines();
+                clips->play(triggerData.triggerAnimClip.name);
+            }
             if (player) obstacle_run::countCombo(runner, kComboHit);
             break;
         case TriggerResult::加速:
@@ -317,7 +375,7 @@ void ObstacleComponent::contactTail() {
     if (audioType == ObstacleAudioType::碰撞触发 && enableAudio) PlaySound();
     if (particleType == ParticleType::碰撞触发) {
         isTriggered = true;
-        if (SceneObject* effect = particle.get()) effect->setActive(true);
+        if (SceneObject* effect = particle.get()) PlayEffect(*effect);
     }
 }
 
@@ -327,7 +385,7 @@ void ObstacleComponent::ExitObstacle(CharacterControl& runner) {
 }
 
 void ObstacleComponent::PlaySound() {
-    if (enableAudio) pending("AudioSource::Play");
+    if (AudioSource* source = audioSource.get(); source && enableAudio) source->play();
 }
 
 void ObstacleComponent::OnHitFly(glm::vec3 forward, glm::vec3 upAxis) {
@@ -342,7 +400,7 @@ bool ObstacleComponent::CheckPlayerHurt() const {
 
 void ObstacleComponent::ActiveTriggerResult() {
     Enabled = true;
-    if (type == ObstacleType::折线移动) pending("BrokenLineAttribute::Reset");
+    if (type == ObstacleType::折线移动) brokenLineAttribute.Reset();
 }
 
 int ObstacleComponent::GetMoveDir() const {
@@ -368,7 +426,7 @@ void ObstacleComponent::onUpdate() {
         return;
     }
     if (Enabled) {
-        if (type == ObstacleType::多功能) pending("ObstacleComponent::MoreDataLogic");
+        if (type == ObstacleType::多功能) MoreDataLogic(dt);
         switch (triggerResult) {
             case TriggerResult::点击击飞:
                 tapStep(dt);
@@ -389,19 +447,42 @@ void ObstacleComponent::onUpdate() {
             default:
                 break;
         }
-        if (animType == ObstacleAnimType::时间触发连环动画) pending("ObstacleComponent::MultiAnimLogic");
+        if (animType == ObstacleAnimType::时间触发连环动画) MultiAnimLogic(dt);
     } else {
         activationStep();
     }
     if (!object().activeInHierarchy()) return;
     const bool flying =
         isTriggered && (triggerResult == TriggerResult::点击击飞 || triggerResult == TriggerResult::碰撞击飞);
-    if (Enabled && !flying &&
-        (type == ObstacleType::两点移动 || type == ObstacleType::原地漂浮 || type == ObstacleType::曲线移动 ||
-         type == ObstacleType::折线移动))
-        pending("ObstacleComponent::MoveLogic");
-    if (animType != ObstacleAnimType::无 || audioType != ObstacleAudioType::无)
-        pending("ObstacleComponent::AnimLogic");
+    if (Enabled) {
+        bool moves = !flying;
+        if (animType == ObstacleAnimType::距离触发加随机动画) {
+            RandomIdleStep(dt);
+            Animation* clips = anim.get();
+            moves = clips && !activeAnimClip->name.empty() && clips->isPlaying(activeAnimClip->name);
+        }
+        if (moves) moveStep(dt);
+    }
+    AnimLogic(dt);
+}
+
+void ObstacleComponent::moveStep(float dt) {
+    switch (type) {
+        case ObstacleType::两点移动:
+            moveObstacleAttribute.Update(dt);
+            break;
+        case ObstacleType::原地漂浮:
+            waveObstacleAttribute.Update();
+            break;
+        case ObstacleType::曲线移动:
+            pending("SplineObstacleAttribute::Update");
+            break;
+        case ObstacleType::折线移动:
+            brokenLineAttribute.Logic(dt);
+            break;
+        default:
+            break;
+    }
 }
 
 void ObstacleComponent::hitFlyStep(float dt) {
@@ -460,21 +541,47 @@ void ObstacleComponent::releasePickups() {
 
 void ObstacleComponent::activationStep() {
     switch (type) {
-        case ObstacleType::静态障碍:
-            if (animType == ObstacleAnimType::时间触发连环动画) pending("ObstacleComponent::EnableMultiAnim");
+        case ObstacleType::静态障碍: {
+            if (animType != ObstacleAnimType::时间触发连环动画) break;
+            const std::optional<float> speed = obstacle_run::playerSpeed();
+            SceneObject* player = playerTrans.get();
+            if (!speed || !player) break;
+            if (*speed * multiAnimTriggerData->activeTime >
+                glm::distance(player->position(), object().position())) {
+                Enabled = true;
+                multiAnimTimeCurr = 0;
+                multiAnimInd = 0;
+                multiChainStep();
+            }
             break;
+        }
         case ObstacleType::两点移动:
-            pending("MoveObstacleAttribute::activeType");
+            Enabled = moveObstacleAttribute.Activates();
             break;
         case ObstacleType::曲线移动:
             pending("SplineObstacleAttribute::activeType");
             break;
         case ObstacleType::折线移动:
-            pending("BrokenLineAttribute::activeType");
+            if (SceneObject* player = playerTrans.get();
+                player && brokenLineAttribute.Activates(player->position(), player->forward())) {
+                Enabled = true;
+                brokenLineAttribute.Reset();
+            }
             break;
-        case ObstacleType::多功能:
-            pending("ObstacleComponent::MoreDataLogic");
+        case ObstacleType::多功能: {
+            const std::optional<float> speed = obstacle_run::playerSpeed();
+            SceneObject* player = playerTrans.get();
+            const bool near =
+                speed && player &&
+                glm::distance(player->position(), object().position()) < *speed * moreDataActiveTime;
+            if (moreDataActiveTime <= 0 || near) {
+                Enabled = true;
+                moreDataInd = 0;
+                moreGapTime = 0;
+                moreChainStep();
+            }
             break;
+        }
         default:
             break;
     }
@@ -482,16 +589,67 @@ void ObstacleComponent::activationStep() {
 
 void ObstacleComponent::onBecameInvisible() { Enabled = false; }
 
+void ObstacleComponent::onBecameVisible() {
+    if (type == ObstacleType::两点移动) moveObstacleAttribute.OnBecameVisible();
+}
+
+void ObstacleComponent::onStart() { prepareAttributes(); }
+
+void ObstacleComponent::onTriggerEnter(Collider& other) {
+    if (type == ObstacleType::折线移动) brokenLineAttribute.OnCatchItemTrigger(other);
+}
+
 void ObstacleComponent::onDisabled() {
     stopAllRoutines();
-    if (type == ObstacleType::折线移动) pending("BrokenLineAttribute::RecycleItems");
+    if (type == ObstacleType::折线移动) brokenLineAttribute.RecycleItem();
     if (clearFare_) {
         ClearDropObsCom call = clearFare_;
         call(*this);
     }
 }
 
-void ObstacleComponent::onCreated() {}
+void ObstacleComponent::onCreated() {
+    for (const ObstacleMoreStep& step : moreDataSteps_) {
+        auto entry = std::make_shared<ObstacleMoreData>();
+        entry->target = step.target;
+        entry->state = step.state;
+        entry->gapTime = step.gapTime;
+        entry->type = step.type;
+        entry->Vec = step.Vec;
+        entry->time = step.time;
+        if (!step.str.empty()) entry->str = step.str;
+        moreDataList.push_back(entry);
+    }
+    for (const ObstacleMultiAnimStep& step : multiAnimSteps_) {
+        auto entry = std::make_shared<ObstacleMultiAnimData>();
+        entry->animTarget = step.animTarget;
+        entry->animTargetPos = step.animTargetPos;
+        entry->isActive = step.isActive;
+        entry->nextTime = step.nextTime;
+        entry->defShow = step.defShow;
+        entry->activeShow = step.activeShow;
+        entry->animName = step.animName;
+        entry->speed = step.speed;
+        entry->wrapMode = step.wrapMode;
+        entry->isMove = step.isMove;
+        entry->moveVec = step.moveVec;
+        entry->moveTime = step.moveTime;
+        entry->isRot = step.isRot;
+        entry->rotVec = step.rotVec;
+        entry->rotTime = step.rotTime;
+        multiAnimList.push_back(entry);
+    }
+    if (!anim && (animType != ObstacleAnimType::无 || type == ObstacleType::折线移动))
+        anim = object().getComponentInChildren<Animation>(Inactive::Include);
+    if (audioType != ObstacleAudioType::无 && obstacleTrans) {
+        AudioSource* source = object().getComponent<AudioSource>();
+        if (!source) source = &object().addComponent<AudioSource>();
+        source->playOnEnable = false;
+        if (!audioClip.path.empty()) source->clip = audioClip;
+        audioSource = *source;
+        if (MusicManager* music = MusicManager::instance.get()) enableAudio = music->IsMusicOn();
+    }
+}
 
 // ---------------------------------------------------------------- clearing
 

@@ -16,12 +16,19 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/data/templates.h"
 #include "engine/scene/component.h"
+#include "run/obstacles/broken_line_attribute.h"
+#include "run/obstacles/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_anim_clip.h"
+#include "run/obstacles/obstacle_chains.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/trigger_result_data.h"
 
+class Animation;
+class AudioSource;
 class CharacterControl;
+class MeshRenderer;
 struct ObstacleComponentFieldInfo;
 struct ObstacleComponentCurvedVO;
 struct ObstacleComponentDebuffVO;
@@ -30,6 +37,7 @@ struct ObstacleMultiAnimData;
 struct ObstacleMultiAnimTriggerData;
 template <class T>
 class Type;
+class Collider;
 
 class ObstacleComponent : public Component {
 public:
@@ -70,11 +78,42 @@ public:
     std::shared_ptr<ObstacleAnimClip> animClip, activeAnimClip;  ///< never null
     std::shared_ptr<std::vector<std::string>> idleAnimNames;     ///< never null
     float activeAnimDis = 0;                                     ///< world units
-    int totemsAniID = 1;
+    int totemsAniID = 1;                                         ///< 1..7; any other shows no totem
     bool isFowardPlay = true;
+    Ref<Animation> anim;  ///< found among the children when unset
+    bool animStop = true;
+    float curRandomTime = 0;
+    bool isPlayActiveAnim = false;  ///< the active clip started in this appearance
+    float dis2Player = 0;           ///< squared distance at the last animation test
+    /// The totem clips, by `totemsAniID` - 1 (the seventh repeats the third).
+    static inline const char* const totemsAniNames[7] = {
+        "积木动画一", "积木动画二", "积木动画三", "积木动画四", "积木动画五", "积木动画六", "积木动画三"};
+    /// The totem models, by `totemsAniID` - 1.
+    static inline const char* const totemsModelNames[7] = {"jimu1",    "jimu2",    "jimu3-01", "jimu4-02",
+                                                           "jimu4-01", "jimu4-01", "jimu3-02"};
+    // Sound: the source is the object's own, made when missing.
+    Ref<AudioSource> audioSource;
+    AssetPath audioClip;
+    std::string audioAnimClip;  ///< the clip whose progress plays the sound of mode 2
+    std::string audioName;
+    bool isPlayAudio = false;
+    float playAudioTime = 0.1f;  ///< normalised time of that clip
+    // The scene-change marker's splash.
+    Ref<MeshRenderer> splashRender;
+    Ref<SceneObject> obstacleStart;
+    // Movement attributes of types 1, 2 and 5.
+    MoveObstacleAttribute moveObstacleAttribute;
+    WaveObstacleAttribute waveObstacleAttribute;
+    BrokenLineAttribute brokenLineAttribute;
     // Records of the multi-function and multi-animation chains, road bend and debuff; never null.
     std::vector<std::shared_ptr<ObstacleMoreData>> moreDataList;
     float moreDataActiveTime = 2;  ///< seconds of lead
+    int moreDataInd = 0;           ///< next step; -1 once the chain is done
+    float moreGapTime = 0;
+    std::vector<std::unique_ptr<ObstacleMoreMoveVO>> moreDataMoveList;
+    float multiAnimTimeCurr = 0;  ///< seconds to the next multi-animation step
+    int multiAnimInd = 0;
+    std::vector<ObstacleMultAnimMoveVO> multAnimMoveList;
     std::shared_ptr<ObstacleComponentCurvedVO> obstacleCurved;
     std::shared_ptr<ObstacleComponentDebuffVO> obstacleDebuff;
     std::shared_ptr<ObstacleMultiAnimData> multiAnimDef;
@@ -137,11 +176,23 @@ public:
     void RecycleObstacleAtTime(float time);
     void onGetTargetPos() { isOnTargetPos = true; }
 
+    // Animation, sound and effects.
+    void hideTotemsAniModel();
+    void showTotemsAniModel();
+    /// Shows the particle object and restarts every particle system in it.
+    static void PlayEffect(SceneObject& effect);
+    /// The chains' per-frame work (also run by the activation rules).
+    void MoreDataLogic(float dt);
+    void MultiAnimLogic(float dt);
+
 protected:
     void onCreated() override;
     void onUpdate() override;
     void onDisabled() override;
     void onBecameInvisible() override;
+    void onBecameVisible() override;
+    void onStart() override;
+    void onTriggerEnter(Collider& other) override;
 
 private:
     /// Sound and particle played by any contact that got through.
@@ -154,6 +205,27 @@ private:
     void releasePickups();
     static void RecycleObstalce(ObstacleComponent& obstacle);
     Routine recycleAfter(float time);
+    // Animation modes, totems, sound, particles and the splash.
+    void InitAnim();
+    void prepareAttributes();
+    void moveStep(float dt);
+    void AnimLogic(float dt);
+    void RandomIdleStep(float dt);
+    void targetEffect();
+    bool withinDistance(float radius);
+    Routine activeToIdle();
+    // The chains.
+    void MoreDataInit();
+    void applyMoreStep(const ObstacleMoreData& step);
+    void moreChainStep();
+    void MultiAnimInit();
+    void multiChainStep();
+    /// The clip player of a multi-animation step: its own, its target's, or one below.
+    static Animation* stepAnimation(ObstacleMultiAnimData& step);
+
+    std::vector<ObstacleMoreStep> moreDataSteps_;        ///< the template's chain, made into `moreDataList`
+    std::vector<ObstacleMultiAnimStep> multiAnimSteps_;  ///< the template's multi-animation
+    bool attributesReady_ = false;
 
     ClearDropObsCom clearFare_;
     bool hitByPlayer_ = false;  ///< the runner that touched it last is the player

@@ -18,6 +18,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_debuff_info.h"
 #include "run/track/ground_manager.h"
+#include "run/track/obstacle_container.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 
@@ -50,9 +51,9 @@ void raiseBounce(ObstacleComponent& obstacle, CharacterControl& runner, glm::vec
     GameEventDispatcher::dispatcherEvent(&obstacle, evt);
 }
 
-bool inContainer(const ObstacleComponent&) {
-    pending("ObstacleContainer");
-    return false;
+bool inContainer(const ObstacleComponent& obstacle) {
+    SceneObject* parent = obstacle.object().parent();
+    return parent && parent->getComponent<ObstacleContainer>();
 }
 bool running() { return Master::IsGameRun(); }
 bool levelComplete() { return Master::gameState == GameState::LevelComplete; }

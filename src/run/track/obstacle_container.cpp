@@ -1,6 +1,7 @@
 #include "run/track/obstacle_container.h"
 
 #include "engine/core/pending.h"
+#include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
@@ -21,7 +22,7 @@ void ObstacleContainer::onStart() {
         AddChildInSplineMode();
         pending("SplineObstacleAttribute::Init");
     } else if (type == ObstacleContainerType::两点移动) {
-        pending("MoveObstacleAttribute::Init");
+        moveObstacleAttribute.Init(*this);
     }
     if (TrackRunner* player = TrackRunner::player()) playerTrans = &player->object();
 }
@@ -39,8 +40,14 @@ void ObstacleContainer::onUpdate() {
         (type == ObstacleContainerType::两点移动 || type == ObstacleContainerType::曲线移动)) {
         // The start settings (kind, distance, distance mode) live on the
         // movement attribute of the container's type.
-        pending(type == ObstacleContainerType::两点移动 ? "MoveObstacleAttribute::activeType"
-                                                        : "SplineObstacleAttribute::activeType");
+        if (type == ObstacleContainerType::两点移动) {
+            const MoveObstacleAttribute& move = moveObstacleAttribute;
+            enabled = StartsByDistance(static_cast<int>(move.activeType), move.ActiveDistance,
+                                       move.openDistanceMode, playerTrans->position(), playerTrans->forward(),
+                                       object().position());
+        } else {
+            pending("SplineObstacleAttribute::activeType");
+        }
     }
     UpdateLate();
 }
@@ -54,9 +61,13 @@ void ObstacleContainer::onTriggerEnter(Collider& other) {
 void ObstacleContainer::Init() {
     enabled = false;
     // The box is switched on only for a trigger start, which the attribute knows.
-    if (BoxCollider* b = box()) b->setEnabled(false);
-    pending(type == ObstacleContainerType::两点移动 ? "MoveObstacleAttribute::Reset"
-                                                    : "SplineObstacleAttribute::Reset");
+    if (type == ObstacleContainerType::两点移动) {
+        if (BoxCollider* b = box()) b->setEnabled(moveObstacleAttribute.activeType == ActiveType::触发器激活);
+        moveObstacleAttribute.Reset();
+    } else {
+        if (BoxCollider* b = box()) b->setEnabled(false);
+        pending("SplineObstacleAttribute::Reset");
+    }
 }
 
 void ObstacleContainer::UpdateLate() {
@@ -64,7 +75,7 @@ void ObstacleContainer::UpdateLate() {
     if (type == ObstacleContainerType::曲线移动)
         pending("SplineObstacleAttribute::Update");
     else if (type == ObstacleContainerType::两点移动)
-        pending("MoveObstacleAttribute::Update");
+        moveObstacleAttribute.Update(Time::delta());
 }
 
 void ObstacleContainer::AddChildInSplineMode() {
@@ -88,7 +99,7 @@ void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
     }
     type = obsInfo.type;
     if (type == ObstacleContainerType::两点移动)
-        pending("MoveObstacleAttribute::Deserialize");
+        moveObstacleAttribute.Deserialize(obsInfo);
     else if (type == ObstacleContainerType::曲线移动)
         pending("SplineObstacleAttribute::Deserialize");
 }
@@ -106,9 +117,19 @@ ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
         info.size = b->size;
     }
     // The movement part of the record comes from the attribute of the type.
-    if (type == ObstacleContainerType::两点移动)
-        pending("ObstacleContainerFieldInfo::SetMoveObstacleInfo");
-    else if (type == ObstacleContainerType::曲线移动)
+    if (type == ObstacleContainerType::两点移动) {
+        const MoveObstacleAttribute& move = moveObstacleAttribute;
+        info.openDistanceMode = move.openDistanceMode;
+        info.relativeSpeed = move.relativeSpeed;
+        info.activeType = static_cast<int>(move.activeType);
+        info.activeDistance = move.ActiveDistance;
+        info.moveSpeed = move.Speed;
+        info.moveStart = move.pointA;
+        info.moveEnd = move.pointB;
+        info.PointB = move.PointB;
+        info.rotationSmooth = move.RoationSmooth;
+        info.isLoop = move.isLoop;
+    } else if (type == ObstacleContainerType::曲线移动)
         pending("ObstacleContainerFieldInfo::SetSplineObstacleInfo");
     return info;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "run/obstacles/move_obstacle_attribute.h"
 #include "run/track/obstacle_container_field_info.h"
 
 class BoxCollider;
@@ -26,6 +27,7 @@ public:
     bool enabled = false;
     /// Spline mode: the moving child "Spline_Child"; empty until made.
     Ref<SceneObject> Child;
+    MoveObstacleAttribute moveObstacleAttribute;  ///< the two-point movement
 
     /// Back to waiting; the box is on only for a trigger start. The attribute of the type is reset.
     void Init();

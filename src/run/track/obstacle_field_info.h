@@ -22,6 +22,8 @@ struct ObstacleComponentDebuffVO;
 struct ObstacleMultiAnimData;
 struct ObstacleMultiAnimTriggerData;
 struct CameraParameterRecorderData;
+class KeyframeAnimAttribute;
+struct BrokenLineAnimEvent;
 
 /// Where a broken-line obstacle holds what it throws or catches. All zero when made.
 struct CatchObstacleInfo {
@@ -58,8 +60,10 @@ struct ObstacleComponentFieldInfo {
     std::shared_ptr<std::vector<glm::vec3>> splineNodePos;  ///< shared with the stored record; may be null
     std::shared_ptr<std::vector<glm::quat>> splineNodeRot;
     int openType = 0;
-    std::shared_ptr<std::vector<glm::vec3>> brokenLinePos;  ///< may be null
-    std::shared_ptr<CatchObstacleInfo> catchObsInfo;        ///< never null once read
+    std::shared_ptr<std::vector<glm::vec3>> brokenLinePos;                  ///< may be null
+    std::shared_ptr<std::vector<BrokenLineAnimEvent>> brokenLineAnimEvent;  ///< may be null
+    std::shared_ptr<KeyframeAnimAttribute> keyframeAttribute;  ///< shared by the placements; may be null
+    std::shared_ptr<CatchObstacleInfo> catchObsInfo;           ///< never null once read
     int spawnType = 0;
     int spawnID = 0;
     int catchAnimID = 0;

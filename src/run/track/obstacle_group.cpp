@@ -55,7 +55,6 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
             holder.addComponent<BoxCollider>().isTrigger = true;
             ObstacleContainer& container = holder.addComponent<ObstacleContainer>();
             container.containerId = stored->containerId;
-            pending("MoveObstacleAttribute");
             pending("SplineObstacleAttribute");
             container.Deserialize(info);
             slot = container;

@@ -11,6 +11,8 @@
 #include "road/format/records/vehicle_data.h"
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
+#include "run/obstacles/broken_line_attribute.h"
+#include "run/obstacles/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_anim_clip.h"
 #include "run/obstacles/trigger_result_data.h"
 #include "run/track/obstacle_container_field_info.h"
@@ -116,10 +118,33 @@ void readObstacleMovement(ObstacleComponentFieldInfo& info, const ObstacleCompon
     info.splineNodeRot = data.splineNodeRot;
     info.openType = data.openType;
     info.brokenLinePos = data.brokenLinePos;
-    // The line's events and the keyframe data are the broken-line and
-    // keyframe movements' own records.
-    if (data.brokenLineAnimEvent && !data.brokenLineAnimEvent->empty()) pending("BrokenLineAnimEvent");
-    if (data.keyframeAttribute) pending("KeyframeAnimAttribute");
+    if (data.brokenLineAnimEvent) {
+        info.brokenLineAnimEvent = std::make_shared<std::vector<BrokenLineAnimEvent>>();
+        for (const std::shared_ptr<BrokenLineAnimEventData>& e : *data.brokenLineAnimEvent) {
+            if (!e) continue;
+            BrokenLineAnimEvent clip;
+            clip.type = static_cast<BrokenLineType>(e->type);
+            clip.animName = e->animName.value_or("");
+            clip.animSpeed = e->animSpeed;
+            clip.loop = e->loop;
+            clip.moveSpeed = e->moveSpeed;
+            info.brokenLineAnimEvent->push_back(clip);
+        }
+    }
+    if (const KeyframeAnimAttributeData* k = data.keyframeAttribute.get()) {
+        auto timing = std::make_shared<KeyframeAnimAttribute>();
+        timing->keyframeAnimType = static_cast<KeyframeAnimType>(k->keyframeAnimType);
+        timing->keyframe = k->keyframe;
+        timing->totalFrame = k->totalFrame;
+        timing->time = k->time;
+        timing->runAnimName = k->runAnimName.value_or("");
+        timing->keyframeAnimName = k->keyframeAnimName.value_or("");
+        timing->playerSpeed = k->playerSpeed;
+        timing->wayPointIndex = k->wayPointIndex;
+        timing->deltaDistance = k->deltaDistance;
+        timing->position = k->position;
+        info.keyframeAttribute = timing;
+    }
     info.catchObsInfo = std::make_shared<CatchObstacleInfo>();
     if (const CatchObstacleInfoData* c = data.catchObsInfo.get()) {
         info.catchObsInfo->localPosition = c->localPosition;

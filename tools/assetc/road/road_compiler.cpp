@@ -41,6 +41,7 @@ constexpr float kChunkLengthUnit = 64;    ///< the builder lays chunks in these 
 constexpr float kChunkLengthTolerance = 1;
 constexpr int kResolution = 8;             ///< road units between interpolated nodes
 constexpr int kCollectiblePool = 55;       ///< object-pool kind of collectibles
+constexpr int kObstaclePool = 54;          ///< object-pool kind of obstacles
 constexpr float kCoinHeight = 1;           ///< above the road surface
 constexpr float kDefaultFieldOfView = 60;  ///< degrees
 constexpr float kDefaultFarPlane = 1000;
@@ -365,7 +366,102 @@ struct Compiler {
             }
             o->aiType = 1;
         }
+        motion(it, *o);
         return o;
+    }
+
+    /// Splits "a/b/c" (the separator between list entries of one option).
+    static std::vector<std::string> entries(const std::string& text, char separator = '/') {
+        std::vector<std::string> out;
+        for (size_t start = 0, end; start <= text.size(); start = end + 1) {
+            end = std::min(text.find(separator, start), text.size());
+            if (end > start) out.push_back(text.substr(start, end - start));
+        }
+        return out;
+    }
+
+    static std::shared_ptr<ObstacleAnimClipData> clipNamed(const std::string& name, int wrapMode) {
+        auto c = std::make_shared<ObstacleAnimClipData>();
+        c->name = name;
+        c->wrapMode = wrapMode;
+        return c;
+    }
+
+    /// What makes an obstacle move, animate or throw: the legend's movement options.
+    void motion(const Item& it, ObstacleComponentFieldInfoData& o) {
+        auto text = [&](const std::string& key) -> std::optional<std::string> {
+            auto found = it.options.find(key);
+            if (found == it.options.end()) return std::nullopt;
+            return found->second;
+        };
+        // Two points: move=X,Y,Z (the end, from where it stands, in its own axes).
+        if (auto end = vector(it, "move")) {
+            o.PointB = *end;
+            o.moveSpeed = number(it, "speed").value_or(3);
+            o.isLoop = number(it, "loop").value_or(1) != 0;
+            o.rotationSmooth = number(it, "smooth").value_or(0);
+            o.activeDistance = number(it, "start").value_or(50);
+            if (text("space") == std::optional<std::string>("local")) o.spaceType = 1;
+        }
+        // Animation: anim=MODE, idle=CLIP, act=CLIP, near=DISTANCE; totem=N; particle=MODE.
+        if (auto mode = number(it, "anim")) o.animType = int32_t(*mode);
+        if (auto idle = text("idle")) o.animClip = clipNamed(*idle, 2);
+        if (auto active = text("act")) o.activeAnimClip = clipNamed(*active, 1);
+        if (auto near = number(it, "near")) o.activeAnimDis = *near;
+        if (auto totem = number(it, "totem")) o.totemsAniID = int32_t(*totem);
+        if (auto particle = number(it, "particle")) o.particleType = int32_t(*particle);
+        // A bounce lands at land=Z ahead (and Y up) of its take-off; fly= and gravity= shape the arc.
+        if (auto land = number(it, "land")) {
+            o.bounceTarget = glm::vec3(0, number(it, "landy").value_or(0), *land);
+            o.flySpeed = number(it, "fly").value_or(o.flySpeed);
+            o.gravity = number(it, "gravity").value_or(o.gravity);
+        }
+        if (auto acc = number(it, "acc")) o.accTime = *acc;
+        // A broken line: line=X,Y,Z/X,Y,Z..., clips=NAME:MOVESPEED[:corner][:loop]/...,
+        // item=collectible:ID or obstacle:ID held at hold=X,Y,Z, dropped with clip drop=N,
+        // falling from fall=SPEED,GRAVITY; catch=1 makes it catch instead.
+        if (auto line = text("line")) {
+            o.brokenLinePos = makeDataList<glm::vec3>();
+            for (const std::string& corner : entries(*line)) {
+                glm::vec3 v;
+                if (std::sscanf(corner.c_str(), "%f,%f,%f", &v.x, &v.y, &v.z) != 3)
+                    error(it.line, fmt::format("line corner {} needs three numbers", corner));
+                o.brokenLinePos->push_back(v);
+            }
+            o.brokenLineAnimEvent = makeDataList<std::shared_ptr<BrokenLineAnimEventData>>();
+            for (const std::string& entry : entries(text("clips").value_or(""))) {
+                std::vector<std::string> parts = entries(entry, ':');
+                auto e = std::make_shared<BrokenLineAnimEventData>();
+                e->animName = parts.empty() ? "" : parts[0];
+                e->animSpeed = 1;
+                e->moveSpeed = parts.size() > 1 ? std::strtof(parts[1].c_str(), nullptr) : 10;
+                for (size_t k = 2; k < parts.size(); ++k) {
+                    if (parts[k] == "corner")
+                        e->type = 1;
+                    else if (parts[k] == "loop")
+                        e->loop = true;
+                    else
+                        error(it.line, fmt::format("clip flag {} is neither corner nor loop", parts[k]));
+                }
+                o.brokenLineAnimEvent->push_back(e);
+            }
+            if (o.brokenLineAnimEvent->empty()) error(it.line, "a line needs clips=NAME:SPEED");
+            o.catchObsInfo = std::make_shared<CatchObstacleInfoData>();
+            o.catchObsInfo->localPosition = vector(it, "hold").value_or(glm::vec3(0));
+            o.catchObsInfo->localScale = glm::vec3(1);
+            std::string item = text("item").value_or("collectible:1");
+            const auto colon = item.find(':');
+            const std::string kind = item.substr(0, colon);
+            if (kind != "collectible" && kind != "obstacle")
+                error(it.line, fmt::format("item={} is neither collectible:ID nor obstacle:ID", item));
+            o.spawnType = kind == "obstacle" ? kObstaclePool : kCollectiblePool;
+            o.spawnID = colon == std::string::npos ? 1 : std::atoi(item.c_str() + colon + 1);
+            o.catchAnimID = int32_t(number(it, "drop").value_or(0));
+            if (auto fall = text("fall")) std::sscanf(fall->c_str(), "%f,%f", &o.startSpeed, &o.gravity);
+            o.openType = number(it, "catch").value_or(0) != 0 ? 1 : 0;
+            o.activeDistance = number(it, "start").value_or(60);
+            o.openDistanceMode = true;
+        }
     }
 
     std::shared_ptr<PickupSpawnGroupData> pickups(int line, int spawnID, int groupType) {

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ref.h"
 #include "road/format/data_serializer.h"
 
 struct TriggerTargetData;
@@ -22,6 +23,8 @@ struct ObstacleMultiAnimData;
 struct ObstacleMultiAnimTriggerData;
 struct KeyframeAnimAttributeData;
 struct CameraParameterRecorderData;
+class Animation;
+class SceneObject;
 
 /// Int fields hold values of the game's enumerations, stored as plain ints:
 /// activeType `ActiveType` (0 distance, 1 trigger, 2 key frame); spaceType
@@ -174,6 +177,7 @@ struct ObstacleMoreData : IDataSerializable {
     float time = 0;                  ///< seconds of a move or turn
     std::optional<std::string> str;  ///< animation of an animation step
     glm::vec3 Vec1{0};               ///< stored only
+    Ref<SceneObject> target;         ///< what the step acts on; set by the template, not stored
 
     void Serialize(DataSerializer& s) override;
     /// Copies the stored fields; the template's target stays.
@@ -279,6 +283,8 @@ struct ObstacleMultiAnimData : IDataSerializable {
     bool isRot = false;
     glm::vec3 rotVec{0};
     float rotTime = 0.8f;
+    Ref<SceneObject> animTarget;  ///< the part the step shows and plays; set by the template, not stored
+    Ref<Animation> anim;          ///< its clip player; found when empty
 
     void Serialize(DataSerializer& s) override;
     /// Copies the stored fields; the template's target object and animation stay.

@@ -114,6 +114,8 @@ std::vector<std::vector<Row>> schemesOf(const road_source::Piece& piece) {
                     if (options.contains("coin")) continue;
                     auto pass = options.find("pass");
                     const std::string ways = pass == options.end() ? "" : "," + pass->second + ",";
+                    // Pads, ducks and the like are run over or knocked away: the lane stays open.
+                    if (ways.find(",through,") != std::string::npos) continue;
                     row.lanes[lane] = ways.find(",up,") != std::string::npos     ? Need::Jump
                                       : ways.find(",down,") != std::string::npos ? Need::Roll
                                                                                  : Need::Blocked;

@@ -361,8 +361,8 @@ struct Compiler {
                     o->left = true;
                 else if (way == "right")
                     o->right = true;
-                else
-                    error(l.line, fmt::format("pass={} is no way (up, down, left, right)", way));
+                else if (way != "through")  // run over or knocked away: nothing to dodge
+                    error(l.line, fmt::format("pass={} is no way (up, down, left, right, through)", way));
             }
             o->aiType = 1;
         }

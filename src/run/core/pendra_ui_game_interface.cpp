@@ -121,8 +121,8 @@ bool PendraUIGameInterface::UseSkill(int skillId, int, float& duration) {
         return runner && runner->SpeedUp(duration, true, true);
     }
     if (skillId == kSurfSkill) {
-        pending("SkillControl::StartSurf");
-        return false;
+        SkillControl* runner = SkillControl::player();
+        return runner && runner->StartSurf(duration);
     }
     return false;
 }

@@ -108,7 +108,7 @@ void PlayerControl::onUpdate() {
     CharacterState* state = characterState.get();
     Character* c = character.get();
     if (EnableInput && !isRoadSpline && state && state->canControl && c &&
-        (c->isCanControl || c->savePartnerActive))
+        (c->isCanControl || c->savePartnerSkillInfo.active))
         HandleControls();
     if (Input::keyPressed(SDLK_p) || Input::keyPressed(SDLK_o) || Input::keyPressed(SDLK_i) ||
         Input::keyPressed(SDLK_u))

@@ -81,8 +81,10 @@ void DriverStopTrigger::onTriggerEnter(Collider& other) {
     }
     c->isRideStop = true;
     if (ridesFirstRider()) {
-        pending("SkillControl::EndFly");
-        pending("SkillControl::EndRideDriver");
+        if (SkillControl* skills = SkillControl::player()) {
+            skills->EndFly();
+            skills->EndRideDriver();
+        }
     }
 }
 

@@ -422,6 +422,10 @@ void PlayerModelController::PlayJumpWithPartner(bool start) {
     if (start && aniControl) aniControl->playJump(3);
 }
 
+void PlayerModelController::OnPlaySavePartner(int state) {
+    if (aniControl) aniControl->playSavePartner(state);
+}
+
 void PlayerModelController::playIdleAni(int aniId) {
     if (aniControl) aniControl->playIdle(aniId);
 }
@@ -527,7 +531,8 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
         pending("EquipModeInfo::equip_UI");
         if (event->eventType != T::Skill) pending("SkillControl::StopEquipSkill");
     }
-    pending("SavePartnerCtrl::isSaving");
+    // A rescue or teaching holds the body in its pose.
+    if (runner->character && runner->character->savePartnerSkillInfo.active) return;
     const int param = event->param;
     const bool flying = runner->character && runner->character->isFly;
     switch (event->eventType) {

@@ -107,6 +107,8 @@ public:
     void PlaySpeedUp();
     void EndSpeedUp();
     void PlayJumpWithPartner(bool start);
+    /// The rescue poses: 0 while the swipes are awaited, 1 when the partner is saved.
+    void OnPlaySavePartner(int state);
     void playIdleAni(int aniId);
     void PlayRoleFailAnim();
 

@@ -22,6 +22,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/runner_controllers.h"
 #include "run/skills/ships_control.h"
 
@@ -191,6 +192,12 @@ void PlayerModelController::giveCloak(const std::shared_ptr<const AnimatorContro
 
 void PlayerModelController::show(const Ref<SceneObject>& part, bool on) {
     if (SceneObject* p = part.get()) p->setActive(on);
+}
+
+PetModelController* PlayerModelController::followingPet() const {
+    ShipsControl* ship = assembly();
+    SceneObject* pet = ship ? ship->Pet.get() : nullptr;
+    return pet && !petTookPlace() ? pet->getComponent<PetModelController>() : nullptr;
 }
 
 bool PlayerModelController::petTookPlace() const {
@@ -544,14 +551,14 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
             break;
         case T::Jump:
             driver->playJump(-1);
-            pending("PetModelController::playJump");
+            if (PetModelController* pet = followingPet()) pet->playJump();
             break;
         case T::HighJump:
             driver->playHighJump();
             break;
         case T::Roll:
             driver->playRoll();
-            pending("PetModelController::playRoll");
+            if (PetModelController* pet = followingPet()) pet->playRoll();
             break;
         case T::Hurt:
             driver->playHurt();
@@ -573,7 +580,7 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
             break;
         case T::Mission_Success:
             driver->playMissionSuccess(param);
-            pending("PetModelController::playMissionSuccess");
+            if (PetModelController* pet = followingPet()) pet->playMissionSuccess(param);
             break;
         case T::Mission_Failed:
             driver->playMissionFailed(param);

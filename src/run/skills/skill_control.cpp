@@ -22,6 +22,7 @@
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/core/tutorial_manager.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/prop_spawn.h"
@@ -262,7 +263,8 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
 }
 
 void SkillControl::endSkill(SkillType skillType) {
-    if (const ShipsControl* ship = ships(); ship && ship->Pet) pending("PetModelController::onSkillEnd");
+    if (const ShipsControl* ship = ships(); ship && ship->Pet)
+        if (PetModelController* pet = ship->Pet->getComponent<PetModelController>()) pet->onSkillEnd();
     if (SceneObject* effect = magnetEffectObj.get()) destroy(*effect);
     magnetEffectObj = nullptr;
     if (skillLauncher == SkillLauncher::Driver && rideTime >= rideDuration) rideTime = 0;

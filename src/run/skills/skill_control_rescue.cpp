@@ -59,10 +59,10 @@ Routine SkillControl::DoCompleteSavePartner() {
     c->isCanControl = true;
     c->isCanShift = true;
     DynamicData::setFishCake(DynamicData::FishCake() + 1);
-    if (std::optional<float> duration = role_skills::speedUpSeconds())
-        SpeedUp(*duration, true, false);
-    else
-        Console::warning("救援：角色没有加速技能");
+    // Without the role's table (a run opened on its own) the runner's own length serves.
+    std::optional<float> duration = role_skills::speedUpSeconds();
+    if (!duration) Console::warning("救援：角色没有加速技能，用默认时长");
+    SpeedUp(duration.value_or(SpeedUpDuration), true, false);
     if (PlayerModelController* model = body()) model->PlayJumpWithPartner(true);
     co_await seconds(kPartnerJump);
     if (PlayerModelController* model = body()) model->PlayJumpWithPartner(false);

@@ -261,8 +261,9 @@ private:
     void guardWithoutFlash(float seconds);
     /// The assembly's life, else the runner's.
     Healthy* assemblyHealth() const;
-    /// What the surf lifts: the assembly's object, else the runner's "Model".
-    SceneObject* surfModel() const;
+    /// What the surf lifts: the assembly's object, else the runner's "Model" and "Board".
+    std::vector<SceneObject*> surfModel() const;
+    std::vector<float> surfRest;  ///< rest heights of the role and board a surf lifted
     /// Hands over the pistol prop's weapon.
     void handOverPistol();
 

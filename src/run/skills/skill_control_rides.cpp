@@ -52,9 +52,13 @@ SceneObject* SkillControl::findChildByName(SceneObject* tr, std::string_view chi
     return nullptr;
 }
 
-SceneObject* SkillControl::surfModel() const {
-    if (ShipsControl* ship = ships()) return &ship->object();
-    return object().findChild("Model");
+std::vector<SceneObject*> SkillControl::surfModel() const {
+    if (ShipsControl* ship = ships()) return {&ship->object()};
+    // Without an assembly the role and the board it stands on rise together.
+    std::vector<SceneObject*> lifted;
+    for (const char* part : {"Model", "Board"})
+        if (SceneObject* o = object().findChild(part)) lifted.push_back(o);
+    return lifted;
 }
 
 void SkillControl::startDriverTiger() {
@@ -114,8 +118,11 @@ Routine SkillControl::DoStartSurf(float time) {
     c->isCanShift = false;
     c->isSurf = true;
     c->isInvicinble = true;
-    if (SceneObject* lifted = surfModel())
+    surfRest.clear();
+    for (SceneObject* lifted : surfModel()) {
+        surfRest.push_back(lifted->localPosition().y);
         tween::moveLocalY(Ref<SceneObject>(lifted), lifted->localPosition().y + c->surfHeight, kSurfRise);
+    }
     co_await seconds(kSurfEffectAfter);
 
     destroy(surfEffect);
@@ -142,8 +149,12 @@ void SkillControl::EndSurf(bool fromStopDriver) {
     destroy(surfEffect);
     surfEffect = nullptr;
     Console::info("EndSurf");
-    if (SceneObject* lifted = surfModel())
-        tween::moveLocalY(Ref<SceneObject>(lifted), originalModelPos.y, kSurfSink);
+    const std::vector<SceneObject*> lifted = surfModel();
+    for (size_t i = 0; i < lifted.size(); ++i) {
+        // The assembly goes back to its own height; a role and board each to where they stood.
+        const float rest = ships() || i >= surfRest.size() ? originalModelPos.y : surfRest[i];
+        tween::moveLocalY(Ref<SceneObject>(lifted[i]), rest, kSurfSink);
+    }
     if (!fromStopDriver) stopDriverTiger();
     Character* c = character();
     if (!c) return;

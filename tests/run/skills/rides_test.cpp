@@ -159,3 +159,16 @@ TEST_F(RidesTest, ChildrenAreFoundDepthFirstInChildOrder) {
     EXPECT_EQ(SkillControl::findChildByName(&root, "root"), &root);
     EXPECT_EQ(SkillControl::findChildByName(&root, "none"), nullptr);
 }
+
+TEST_F(RidesTest, ARescueDuringASurfStillTakesItsSwipe) {
+    ASSERT_TRUE(skills->StartSurf(30));
+    play(1);
+    ASSERT_FALSE(control->characterState->canControl) << "the surf holds the steering";
+    take(PropSpawnType::救援);
+    SavePartnerSkillInfo& qte = character->savePartnerSkillInfo;
+    ASSERT_TRUE(qte.active);
+    qte.qteTargetsList = {SwipeDir::Left};
+    swipe(SwipeDirection::Left);
+    play(0.1f);
+    EXPECT_FALSE(qte.active);
+}

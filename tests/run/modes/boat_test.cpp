@@ -7,8 +7,8 @@
 #include "engine/math/curve.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
-#include "run/core/character_control.h"
 #include "engine/scene/scene_object.h"
+#include "run/core/character_control.h"
 #include "run/core/player_flags.h"
 #include "run/modes/boat/boat_contacts.h"
 #include "run/modes/boat/pendra_boat_control.h"
@@ -99,12 +99,14 @@ TEST_F(BoatTest, TheNextPieceMayLoadHalfwayAlongARoadLine) {
         boat->ScenePointID = 0;
         boat->preNormal = glm::vec3(0);
         for (int i = 0; i < at - 1; ++i) {
-            boat->object().setPosition(road.ScenesPoint.Points[size_t(i)]->position() + glm::vec3(0, 0, 0.5f));
+            boat->object().setPosition(road.ScenesPoint.Points[size_t(i)]->position() +
+                                       glm::vec3(0, 0, 0.5f));
             boat->UpdateScenePoint();
         }
         EXPECT_EQ(boat->ScenePointID, at - 1);
         EXPECT_FALSE(boat->canLoadNext);
-        boat->object().setPosition(road.ScenesPoint.Points[size_t(at - 1)]->position() + glm::vec3(0, 0, 0.5f));
+        boat->object().setPosition(road.ScenesPoint.Points[size_t(at - 1)]->position() +
+                                   glm::vec3(0, 0, 0.5f));
         boat->UpdateScenePoint();
         EXPECT_EQ(boat->ScenePointID, at);
         EXPECT_TRUE(boat->canLoadNext);
@@ -160,12 +162,13 @@ TEST_F(BoatTest, AFallOffSlowsTimeOnceForTheBoatOnlyAndTheLandingPutsItBack) {
     drop("Top", true, 5);
     drop("Second", true, 5.2f);  // two drops at once start one slow-down
     drop("Landing", false, 20);
-    SceneObject& hull = SceneObject::create("Hull");
+    SceneObject& hull = boat->object();
     hull.setTag("Player");
     hull.setPosition({0, 0.05f, 0});
     auto* mover = &hull.addComponent<CharacterController>();
     mover->center = {0, 1, 0};
-    SceneObject& log = SceneObject::create("Log");
+    SceneObject& log = SceneObject::create("Cat");
+    log.setTag("Player");  // an escort: tagged like the player, but not it
     log.setPosition({2, 0.05f, 0});
     auto& drifting = log.addComponent<CharacterController>();
     drifting.center = {0, 1, 0};

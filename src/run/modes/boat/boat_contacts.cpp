@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "run/core/healthy.h"
+#include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "ui/hud/game_run_ui.h"
@@ -17,6 +18,12 @@ namespace {
 constexpr float kSlowStep = 0.05f, kSlowScale = 0.025f, kSlowWait = 0.01f;
 constexpr float kHoldWait = 0.3f;
 constexpr float kFastStep = 0.02f, kFastScale = 0.05f, kFastWait = 0.015f;
+/// The player's runner or the boat, not an escort that shares the player's tag.
+bool isPlayersCollider(const Collider& other) {
+    const SceneObject& o = other.object();
+    return o.hasTag("Player") &&
+           (o.getComponentInParent<PlayerControl>() || o.getComponentInParent<PendraBoatControl>());
+}
 }  // namespace
 
 void ObstacleManager::describe(Type<ObstacleManager>& type) {
@@ -85,7 +92,7 @@ RIPPLE_TYPE(StartFalloff);
 void StartFalloff::onTriggerEnter(Collider& other) {
     // Only the boat counts: any other collider, or a second drop at once,
     // would take the time scale down to where its waits never end.
-    if (!other.object().hasTag("Player")) return;
+    if (!isPlayersCollider(other)) return;
     if (PendraBoatControl* boat = PendraBoatControl::instance.get()) boat->StartFalloff(isFalloff, speed);
     if (isFalloff) {
         if (falling) return;

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL2/SDL_keycode.h>
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
-#include "engine/canvas/canvas.h"
-#include "engine/platform/input.h"
-#include "run/core/tutorial_manager.h"
-#include <SDL2/SDL_keycode.h>
 #include "engine/physics/character_controller.h"
+#include "engine/platform/input.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_flags.h"
+#include "run/core/tutorial_manager.h"
 #include "run/modes/boat/road_line.h"
 #include "run/modes/boat/scroll.h"
 #include "run/obstacles/rainbow_manger.h"
@@ -185,7 +185,8 @@ void PendraBoatControl::lateStep(float dt) {
         speed_Move = std::min(Speed_Move * kSharkSpeedFactor, kSharkMaxSpeed);
     } else {
         fallOffSpeed = startFalloff ? math::lerp(fallOffSpeed, FallOffSpeed, dt * 5) : 0;
-        speed_Move = Speed_Move + JumpSpeedForBoat + fallOffSpeed + (JumpSpeedForBoat <= 0 ? downSpeedForBoat : 0);
+        speed_Move =
+            Speed_Move + JumpSpeedForBoat + fallOffSpeed + (JumpSpeedForBoat <= 0 ? downSpeedForBoat : 0);
     }
     if (!lowQuality)
         if (SceneObject* wake = waterEffectGroup.get()) wake->setActive(!IfJump && !ridingShark());
@@ -203,7 +204,8 @@ Routine PendraBoatControl::splashing() {
         SceneObject& made = splash.instantiate(parent);
         made.setLocalPosition(glm::vec3(0));
         made.setLocalEulerAngles(glm::vec3(0));
-        if (SceneObject* model = Child.get()) made.setPosition(model->position() + glm::vec3(0, kSplashHeight, 0));
+        if (SceneObject* model = Child.get())
+            made.setPosition(model->position() + glm::vec3(0, kSplashHeight, 0));
     }
     co_await seconds(kSplashSeconds);
     isWaterSplashing = false;
@@ -213,8 +215,9 @@ void PendraBoatControl::BoatControl() {
     const float dt = Time::delta();
     TargetPos = getTargetPosition();
     normalDirection = TargetPos - object().position();
-    const SceneObject* point =
-        ScenePointID >= 0 && ScenePointID < int(GuidePoints.size()) ? GuidePoints[size_t(ScenePointID)].get() : nullptr;
+    const SceneObject* point = ScenePointID >= 0 && ScenePointID < int(GuidePoints.size())
+                                   ? GuidePoints[size_t(ScenePointID)].get()
+                                   : nullptr;
     RotTemp = math::lookRotation(math::normalize(normalDirection), point ? point->up() : glm::vec3(0, 1, 0));
     object().setRotation(math::slerp(object().rotation(), RotTemp, dt * 5));
     transDirect = math::normalize(normalDirection) * dt * speed_Move;
@@ -246,7 +249,8 @@ void PendraBoatControl::easeToLane(float dt, float fromX) {
 
 void PendraBoatControl::lateralControl(float dt) {
     SceneObject* model = Child.get();
-    const bool left = Input::pointerPressed() && Input::pointerPosition().x < float(Canvas::screenPixels().x) / 2;
+    const bool left =
+        Input::pointerPressed() && Input::pointerPosition().x < float(Canvas::screenPixels().x) / 2;
     switch (controlMode) {
         case ControlMode::ScrollThree: {
             DirID = scrollCtrl ? scrollCtrl->GetScrollResult() : 0;
@@ -260,10 +264,11 @@ void PendraBoatControl::lateralControl(float dt) {
                 Down();
                 DirID = 0;
             }
-            if (TutorialManager* tutorial = TutorialManager::instance.get(); tutorial && tutorial->isTutorial) {
-                const bool expected = tutorial->isEnableInput &&
-                                      ((tutorial->curGesture == Gesture::Left && DirID == 1) ||
-                                       (tutorial->curGesture == Gesture::Right && DirID == -1));
+            if (TutorialManager* tutorial = TutorialManager::instance.get();
+                tutorial && tutorial->isTutorial) {
+                const bool expected =
+                    tutorial->isEnableInput && ((tutorial->curGesture == Gesture::Left && DirID == 1) ||
+                                                (tutorial->curGesture == Gesture::Right && DirID == -1));
                 if (expected)
                     tutorial->inputGesture = tutorial->curGesture;
                 else
@@ -279,7 +284,8 @@ void PendraBoatControl::lateralControl(float dt) {
             break;
         case ControlMode::Tap: {
             DirID = 0;
-            if (Input::pointerHeld()) DirID = Input::pointerPosition().x < float(Canvas::screenPixels().x) / 2 ? 1 : -1;
+            if (Input::pointerHeld())
+                DirID = Input::pointerPosition().x < float(Canvas::screenPixels().x) / 2 ? 1 : -1;
             dirSpeed = math::lerp(dirSpeed, float(DirID), dt * 5);
             if (!model) return;
             localX = model->localPosition().x + dt * dirSpeed * -kFreeSteer;

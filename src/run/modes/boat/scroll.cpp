@@ -12,7 +12,9 @@ void Scroll::describe(Type<Scroll>& type) {
 }
 RIPPLE_TYPE(Scroll);
 
-int Scroll::GetScrollResult() { return read(Input::pointerHeld() || Input::pointerPressed(), Input::pointerPosition()); }
+int Scroll::GetScrollResult() {
+    return read(Input::pointerHeld() || Input::pointerPressed(), Input::pointerPosition());
+}
 
 int Scroll::read(bool touching, glm::vec2 touch) {
     touchCount = touching ? 1 : 0;

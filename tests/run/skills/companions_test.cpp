@@ -19,6 +19,8 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
+#include "run/track/ground.h"
+#include "run/track/track_info.h"
 
 namespace {
 
@@ -221,4 +223,25 @@ TEST_F(CompanionsTest, LookPlayerKeepsItsBackToThePlayer) {
     play(0.05f);
     const glm::vec3 away = glm::normalize(sign.position() - player->position());
     EXPECT_NEAR(glm::dot(sign.forward(), away), 1, 1e-4);
+}
+
+TEST_F(CompanionsTest, InAnEnemyLevelThePetRunsBesideThePlayersRoadPoint) {
+    SceneObject& level = SceneObject::create("Level");
+    LevelModelManager& goal = level.addComponent<LevelModelManager>();
+    LevelModelManager::Instance = &goal;
+    goal.type = LevelType::Enemy;
+    SceneObject& container = SceneObject::create("PetContainer");
+    PetControl& pets = container.addComponent<PetControl>();
+    pets.runOffset = {1.5f, 0.5f, 0};
+    play(0.5f);
+    ASSERT_TRUE(control->playerTrackInfo.curGround);
+    world.step();  // the pet places itself after the player's update
+    const glm::vec3 expected =
+        control->playerTrackInfo.start +
+        control->playerTrackInfo.moveDir * control->playerTrackInfo.trackPoint.deltaDistance +
+        container.right() * 1.5f + container.up() * 0.5f;
+    EXPECT_NEAR(glm::distance(container.position(), expected), 0, 1e-3);
+    EXPECT_NEAR(glm::dot(container.forward(), control->playerTrackInfo.moveDir), 1, 1e-3)
+        << "facing along the road";
+    LevelModelManager::Instance.reset();
 }

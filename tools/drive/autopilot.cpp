@@ -335,6 +335,7 @@ public:
             queued_.pop_front();
             return;
         }
+        if (answerSequence()) return;
         std::optional<View> view = look();
         steerByTilt(driver, view);
         if (!view || view->tilting) return;
@@ -377,6 +378,26 @@ private:
     };
 
     static long reactionSteps() { return std::lround(kReactionTime / Time::kStep); }
+
+    /// A rescue or teaching waits for one swipe: the bot gives the one it shows,
+    /// a reaction time after it shows, and nothing else meanwhile.
+    bool answerSequence() {
+        PlayerControl* player = PlayerControl::Instance();
+        Character* c = player ? player->character.get() : nullptr;
+        const SavePartnerSkillInfo* qte = c ? &c->savePartnerSkillInfo : nullptr;
+        if (!qte || !qte->active || qte->qteCompleteNum >= int(qte->qteTargetsList.size())) {
+            answering_ = false;
+            return false;
+        }
+        if (!answering_) queued_.clear();  // what was planned for the road no longer counts
+        answering_ = true;
+        if (!queued_.empty()) return true;
+        static constexpr const char* kWays[] = {"up", "down", "left", "right"};
+        const int target = int(qte->qteTargetsList[size_t(qte->qteCompleteNum)]);
+        if (target >= 0 && target < 4) queued_.push_back({step_ + reactionSteps(), kWays[target]});
+        return true;
+    }
+    bool answering_ = false;
 
     static bool inTheAir() {
         PlayerControl* player = PlayerControl::Instance();

@@ -15,6 +15,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/core/player_flags.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 
@@ -59,7 +60,9 @@ void registerRunProbes() {
             part += "|" + GameDataManager::getValstr(static_cast<G_DataType>(slot));
         return part;
     });
-    // `power.speedup`, `power.fly`, `power.grow`, `power.snow`: 1 while the player's effect runs.
+    // `power.speedup`, `power.fly`, `power.grow`, `power.snow`, `power.magnet`, `power.shield`,
+    // `power.double`, `power.surf`: 1 while the player's effect runs; `power.rescue`, `power.teach`:
+    // 1 while a rescue's or a teaching's swipes are awaited.
     Driver::addProbe("power.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         if (!player || !player->character) return std::nullopt;
@@ -68,12 +71,21 @@ void registerRunProbes() {
         if (name == "fly") return c.isFly ? "1" : "0";
         if (name == "grow") return c.isGrowUp ? "1" : "0";
         if (name == "snow") return c.isSnowing ? "1" : "0";
+        if (name == "magnet") return c.isMagnet ? "1" : "0";
+        if (name == "shield") return c.isShield ? "1" : "0";
+        if (name == "surf") return c.isSurf ? "1" : "0";
+        if (name == "rescue") return c.savePartnerSkillInfo.active && !c.isTeach ? "1" : "0";
+        if (name == "teach") return c.isTeach ? "1" : "0";
+        if (name == "double") return PlayerFlags::instance && PlayerFlags::instance->isDoubleCoin ? "1" : "0";
         return std::nullopt;
     });
     Driver::addCommand("cakes", "cakes COUNT (the run's fish cakes)", [](Driver&, const ScriptLine& line) {
         auto count = text::parseInt(Driver::word(line, 1));
         if (!count || *count < 0) throw DriveError("cakes takes a count, not " + Driver::word(line, 1));
         DynamicData::setFishCake(*count);
+    });
+    Driver::addProbe("cakes", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(DynamicData::FishCake());
     });
     Driver::addProbe("state", [](Driver&, const std::string&) -> std::optional<std::string> {
         return stateName(Master::gameState);

@@ -1,5 +1,7 @@
 #include "run/core/character.h"
 
+#include "road/format/records/vehicle_data.h"
+
 #include <algorithm>
 
 #include "engine/core/pending.h"
@@ -66,8 +68,4 @@ void Character::JumpSeccond() {
     if (CharacterControl* control = playerCtrl.get()) moveDir.y += 1.15f * control->verticalSpeed;
 }
 
-bool Character::isVehicling() const {
-    if (!vehicleData) return false;
-    pending("VehicleData::isVehicling");
-    return false;
-}
+bool Character::isVehicling() const { return vehicleData && vehicleData->isVehicling; }

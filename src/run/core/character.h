@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "run/core/run_types.h"
+#include "run/skills/save_partner_skill_info.h"
 
 class CharacterControl;
 class CharacterController;
@@ -62,10 +63,10 @@ public:
     bool doubleChangeTrack = false;
     bool canChangeTrackAtSpeedUp = true;
     bool isTurnAround = false;
-    float stunYSpeed = 0, stunGravy = 0;  ///< take-off speed and gravity of a ski stunt
-    bool savePartnerActive = false;       ///< a rescue or teaching swipe sequence runs
-    float GlobleRunSpeed = 0;             ///< run speed of the speed ramp, units a second
-    float changeTrackTime = 0.5f;         ///< look-ahead of `MoveToPoint`, seconds
+    float stunYSpeed = 0, stunGravy = 0;        ///< take-off speed and gravity of a ski stunt
+    SavePartnerSkillInfo savePartnerSkillInfo;  ///< the rescue or teaching swipe sequence
+    float GlobleRunSpeed = 0;                   ///< run speed of the speed ramp, units a second
+    float changeTrackTime = 0.5f;               ///< look-ahead of `MoveToPoint`, seconds
     glm::vec3 moveDir{0};
 
     /// 0 goes to the centre lane; ±1 one lane (and records the input); the

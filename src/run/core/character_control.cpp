@@ -81,6 +81,7 @@ void CharacterControl::describe(Type<CharacterControl>& type) {
     type.field("speedUpParticle", &CharacterControl::speedUpParticle);
     type.field("fishAccParticle", &CharacterControl::fishAccParticle);
     type.field("isDirKey", &CharacterControl::isDirKey);
+    type.field("seaSurfEffectPrefab", &CharacterControl::seaSurfEffectPrefab);
     type.field("buffDuration", &CharacterControl::buffDuration);
 }
 RIPPLE_TYPE(CharacterControl);
@@ -203,6 +204,12 @@ void CharacterControl::HandleDebugControls() {
 }
 
 void CharacterControl::HandleSwipe(SwipeDir dir) {
+    // A rescue or teaching sequence takes every swipe, whatever the road mode,
+    // and the runner does nothing else with it.
+    if (Character* c = character.get(); c && c->savePartnerSkillInfo.active) {
+        c->savePartnerSkillInfo.CheckQTE(dir);
+        return;
+    }
     // While the tutorial runs only the swipe its hint asks for gets through.
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && tutorial->isTutorial) {
         const bool taught = tutorial->isEnableInput && dir == swipeOfGesture(tutorial->curGesture);

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/data/templates.h"
 #include "run/core/player_date.h"
 #include "run/core/run_types.h"
 #include "run/track/track_runner.h"
@@ -81,7 +82,8 @@ public:
     float sameColliderCD = 0;
     bool changeCharacterState = false;
     glm::vec3 characterStateMoveDirect{0};
-    bool isDirKey = true;  ///< swipes reach the state
+    bool isDirKey = true;             ///< swipes reach the state
+    TemplateRef seaSurfEffectPrefab;  ///< the wave a surf rides on
     /// A rival's UFO holds this runner at half its target speed until `onUFOBuffOver`.
     bool isHeldByUFO = false;
 

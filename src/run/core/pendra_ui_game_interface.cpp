@@ -15,6 +15,7 @@
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/tutorial_manager.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
@@ -121,8 +122,8 @@ bool PendraUIGameInterface::UseSkill(int skillId, int, float& duration) {
         return runner && runner->SpeedUp(duration, true, true);
     }
     if (skillId == kSurfSkill) {
-        pending("SkillControl::StartSurf");
-        return false;
+        SkillControl* runner = SkillControl::player();
+        return runner && runner->StartSurf(duration);
     }
     return false;
 }
@@ -214,12 +215,15 @@ bool PendraUIGameInterface::setRelay(bool flag) {
     return player && player->PlayerRelay(flag);
 }
 
-bool PendraUIGameInterface::IsIdlePlaying(SceneObject*) {
-    pending("PetModelController::IsIdlePlaying");
-    return false;
+bool PendraUIGameInterface::IsIdlePlaying(SceneObject* obj) {
+    PetModelController* pet = obj ? obj->getComponent<PetModelController>() : nullptr;
+    return pet && pet->IsIdlePlaying();
 }
 
-void PendraUIGameInterface::playIdleAni(SceneObject*, int) { pending("PetModelController::playIdleAni"); }
+void PendraUIGameInterface::playIdleAni(SceneObject* obj, int id) {
+    if (PetModelController* pet = obj ? obj->getComponent<PetModelController>() : nullptr)
+        pet->playIdleAni(id);
+}
 
 bool PendraUIGameInterface::isTouchPetAvilable(SceneObject* obj) {
     return !obj || !PlayerModelController::FindChildByName(obj, "xx_hb");

@@ -107,8 +107,9 @@ void PlayerControl::onUpdate() {
     isinit = true;
     CharacterState* state = characterState.get();
     Character* c = character.get();
-    if (EnableInput && !isRoadSpline && state && state->canControl && c &&
-        (c->isCanControl || c->savePartnerActive))
+    // A rescue or teaching waits for its swipe whatever holds the steering.
+    const bool awaited = c && c->savePartnerSkillInfo.active;
+    if (EnableInput && (awaited || (!isRoadSpline && state && state->canControl && c && c->isCanControl)))
         HandleControls();
     if (EnableInput && !isRoadSpline && state && state->canControl) HandleDebugControls();
     if (Input::keyPressed(SDLK_p) || Input::keyPressed(SDLK_o) || Input::keyPressed(SDLK_i) ||

@@ -6,6 +6,7 @@
 #include "foundation/dynamic_data.h"
 #include "run/core/character_control.h"
 #include "run/obstacles/obstacle_debuff_info.h"
+#include "run/skills/driver_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -63,8 +64,4 @@ bool PlayerDate::isCanUseShield() {
     return true;
 }
 
-bool PlayerDate::isCanGoOnWhenDied() {
-    if (!driverInfo) return false;
-    pending("DriverConfigInfo::isCanUseSkill");
-    return false;
-}
+bool PlayerDate::isCanGoOnWhenDied() { return driverInfo && driverInfo->useCarryOn(); }

@@ -190,7 +190,6 @@ void Running::CheckTrack() {
 
 void Running::HandleSwipe(SwipeDir swipeDir) {
     if (!character) return;
-    if (character->savePartnerActive) pending("SavePartnerSkillInfo::CheckQTE");
     if (playerCtrl->isBalanceShift || !canControl || !character->isCanControl || character->isTurnAround)
         return;
     switch (swipeDir) {

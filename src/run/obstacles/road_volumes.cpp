@@ -10,6 +10,7 @@
 #include "run/core/character.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/modes/boat/pendra_boat_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
 
@@ -81,8 +82,10 @@ void DriverStopTrigger::onTriggerEnter(Collider& other) {
     }
     c->isRideStop = true;
     if (ridesFirstRider()) {
-        if (SkillControl* skills = SkillControl::player()) skills->EndFly();
-        pending("SkillControl::EndRideDriver");
+        if (SkillControl* skills = SkillControl::player()) {
+            skills->EndFly();
+            skills->EndRideDriver();
+        }
     }
 }
 
@@ -99,7 +102,9 @@ void LoadingGroundTrigger::onTriggerEnter(Collider&) {
     if (AssetManager* assets = AssetManager::instance()) assets->LoadNewGround(groundId);
 }
 
-void DownHillTrigger::onTriggerEnter(Collider&) { pending("PendraBoatControl::isDownHill"); }
+void DownHillTrigger::onTriggerEnter(Collider&) {
+    if (PendraBoatControl* boat = PendraBoatControl::instance.get()) boat->isDownHill = isDownHill;
+}
 
 void UsePropTrigger::onTriggerEnter(Collider& other) {
     if (isPlayer(other)) pending("FishingAwardManager::CanUseProp");

@@ -22,6 +22,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/runner_controllers.h"
 #include "run/skills/ships_control.h"
 
@@ -191,6 +192,12 @@ void PlayerModelController::giveCloak(const std::shared_ptr<const AnimatorContro
 
 void PlayerModelController::show(const Ref<SceneObject>& part, bool on) {
     if (SceneObject* p = part.get()) p->setActive(on);
+}
+
+PetModelController* PlayerModelController::followingPet() const {
+    ShipsControl* ship = assembly();
+    SceneObject* pet = ship ? ship->Pet.get() : nullptr;
+    return pet && !petTookPlace() ? pet->getComponent<PetModelController>() : nullptr;
 }
 
 bool PlayerModelController::petTookPlace() const {
@@ -422,6 +429,10 @@ void PlayerModelController::PlayJumpWithPartner(bool start) {
     if (start && aniControl) aniControl->playJump(3);
 }
 
+void PlayerModelController::OnPlaySavePartner(int state) {
+    if (aniControl) aniControl->playSavePartner(state);
+}
+
 void PlayerModelController::playIdleAni(int aniId) {
     if (aniControl) aniControl->playIdle(aniId);
 }
@@ -527,7 +538,8 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
         pending("EquipModeInfo::equip_UI");
         if (event->eventType != T::Skill) pending("SkillControl::StopEquipSkill");
     }
-    pending("SavePartnerCtrl::isSaving");
+    // A rescue or teaching holds the body in its pose.
+    if (runner->character && runner->character->savePartnerSkillInfo.active) return;
     const int param = event->param;
     const bool flying = runner->character && runner->character->isFly;
     switch (event->eventType) {
@@ -539,14 +551,14 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
             break;
         case T::Jump:
             driver->playJump(-1);
-            pending("PetModelController::playJump");
+            if (PetModelController* pet = followingPet()) pet->playJump();
             break;
         case T::HighJump:
             driver->playHighJump();
             break;
         case T::Roll:
             driver->playRoll();
-            pending("PetModelController::playRoll");
+            if (PetModelController* pet = followingPet()) pet->playRoll();
             break;
         case T::Hurt:
             driver->playHurt();
@@ -568,7 +580,7 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
             break;
         case T::Mission_Success:
             driver->playMissionSuccess(param);
-            pending("PetModelController::playMissionSuccess");
+            if (PetModelController* pet = followingPet()) pet->playMissionSuccess(param);
             break;
         case T::Mission_Failed:
             driver->playMissionFailed(param);

@@ -22,6 +22,7 @@ class AnimatorControl;
 class AnimatorController;
 class CharacterControl;
 class SceneObject;
+class PetModelController;
 class ShipsControl;
 struct EventSender;
 class GameEvent;
@@ -107,6 +108,8 @@ public:
     void PlaySpeedUp();
     void EndSpeedUp();
     void PlayJumpWithPartner(bool start);
+    /// The rescue poses: 0 while the swipes are awaited, 1 when the partner is saved.
+    void OnPlaySavePartner(int state);
     void playIdleAni(int aniId);
     void PlayRoleFailAnim();
 
@@ -129,6 +132,8 @@ private:
     void OnPendraChangeHandle(const EventSender& sender, GameEvent& event);
     void OnCharacterScoffEventHandle(const EventSender& sender, GameEvent& event);
     bool petTookPlace() const;
+    /// The pet model that follows this body, or null.
+    PetModelController* followingPet() const;
     bool has(const std::shared_ptr<const AnimatorController>& controller) const;
     void give(const std::shared_ptr<const AnimatorController>& controller);
     void giveCloak(const std::shared_ptr<const AnimatorController>& controller);

@@ -17,7 +17,11 @@
 #include "run/core/healthy.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
+#include "run/skills/driver_model_controller.h"
+#include "run/skills/pet_control.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
+#include "ui/front/game_model_helper.h"
 
 void ShipsPlayerSiteVO::describe(Type<ShipsPlayerSiteVO>& type) {
     type.field("voInfo", &ShipsPlayerSiteVO::voInfo);
@@ -134,8 +138,33 @@ void ShipsControl::createPet() {
     destroy(Pet);
     Pet = nullptr;
     if (petId < 0 || !(GameControl::instance && GameControl::instance->isLevelMode)) return;
-    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsFishLevel()) return;
-    pending("ModelLoader::LoadModel");
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (!level || level->IsFishLevel()) return;
+    GameModelHelper* loader = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Pet1);
+    if (!loader) return;
+    SceneObject* made = loader->loadModle(petId).modelObj.get();
+    if (!made) return;
+    Pet = made;
+    if (SceneObject* container = PetContainer.get()) {
+        container->setActive(true);
+        made->setParent(container, false);
+    }
+    made->setLocalPosition(glm::vec3(0));
+    made->setLocalRotation(glm::quat(1, 0, 0, 0));
+    made->setLocalScale(glm::vec3(1));
+    CharacterControl* runner = characterContrl.get();
+    if (PetModelController* pet = made->getComponent<PetModelController>()) {
+        pet->init(petId, runner);
+        pet->SetModelScale();
+    }
+    isHavePet = true;
+    if (runner) {
+        runner->isHavePet = true;
+        if (runner->IsPlayer()) GameDataManager::setVal(G_DataType::Pet_ID, petId);
+    }
+    if (SceneObject* container = PetContainer.get())
+        if (PetControl* follower = container->getComponent<PetControl>()) follower->Reset();
+    made->setActive(true);
 }
 
 void ShipsControl::startRide() {
@@ -143,8 +172,39 @@ void ShipsControl::startRide() {
     if (driverId < 0) return;
     destroy(Driver);
     Driver = nullptr;
-    pending("ModelLoader::LoadModel");
-    pending("DriverModelController::startDriver");
+    GameModelHelper* loader = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Rider_Start);
+    if (!loader) return;
+    SceneObject* made = loader->loadModle(driverId).modelObj.get();
+    if (!made) return;
+    Driver = made;
+    if (SceneObject* container = DriverContainer.get()) made->setParent(container, false);
+    made->setLocalPosition(glm::vec3(0));
+    made->setLocalRotation(glm::quat(1, 0, 0, 0));
+    made->setLocalScale(glm::vec3(1));
+    DriverModelController* mount = made->getComponent<DriverModelController>();
+    if (!mount) return;
+    CharacterControl* runner = characterContrl.get();
+    mount->charactorCtrl = runner;
+    SceneObject* container = PlayerContainer.get();
+    if (container && !tempPlayerParent) tempPlayerParent = container->parent();
+    if (SceneObject* seat = mount->playerDriverBoneTrans.get(); seat && container) {
+        container->setParent(seat, false);
+        // Two roles sit lower and further forward on the turtle.
+        const bool offset = (playerId == 4 || playerId == 5) && driverId == 1;
+        container->setLocalPosition(offset ? kLowSeat : glm::vec3(0));
+    }
+    mount->startDriver();
+    if (PlayerModelController* body = modelController()) body->startDriver(driverId);
+    isHaveDriver = true;
+    shipRenderList.clear();
+    for (Drawable* d : made->getComponentsInChildren<Drawable>(Inactive::Include)) {
+        shipRenderList.emplace_back(d);
+        d->setEnabled(true);
+    }
+    if (runner) {
+        if (Character* c = runner->character.get()) c->isRide = true;
+        if (runner->IsPlayer()) GameDataManager::setVal(G_DataType::Rider_ID, driverId);
+    }
 }
 
 void ShipsControl::ShowShip() {

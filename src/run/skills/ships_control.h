@@ -40,6 +40,8 @@ public:
     using OnPlayerInitCallback = std::function<void()>;
     /// The rest scale of the player container off a mount.
     static constexpr float kContainerRestScale = 1.1f;
+    /// Where two of the roles sit on the second mount.
+    static constexpr glm::vec3 kLowSeat{-1.9f, -1.6f, 0.4f};
 
     Ref<Healthy> healthy;                                             ///< found on this object when unset
     Ref<SceneObject> Boat;                                            ///< the role model holder

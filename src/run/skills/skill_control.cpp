@@ -22,6 +22,7 @@
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/core/tutorial_manager.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/prop_spawn.h"
@@ -224,31 +225,36 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
                 scaleAlongGrowAnim(*grown, object().localScale() * scaleSize);
             break;
         case PropSpawnType::DriverTiger:
-            if (!(body && body->skateboardState == SkateboardState::Skateboard))
-                pending("SkillControl::startDriverTiger");
+            if (!(body && body->skateboardState == SkateboardState::Skateboard)) startDriverTiger();
             break;
         case PropSpawnType::StopDriverTiger:
-            pending("SkillControl::stopDriverTiger");
+            stopDriverTiger();
             break;
         case PropSpawnType::手枪:
-            pending("SkillControl::SwitchEnemyMode");
+            SwitchEnemyMode();
+            handOverPistol();
             break;
         case PropSpawnType::试玩手枪:
             pending("GameRunUI::game_Hide");
             break;
         case PropSpawnType::滑雪板:
-            if (!(body && body->skateboardState == SkateboardState::Ski)) pending("SkillControl::StartSki");
+            if (!(body && body->skateboardState == SkateboardState::Ski)) StartSki();
             break;
         case PropSpawnType::救援:
-            pending("SkillControl::StartSavePartner");
+            StartSavePartner();
             break;
         case PropSpawnType::双倍金币:
             UseDoubleCoin(taken->duration);
             reportTask(kTaskDoubleCoin);
             break;
         case PropSpawnType::教学: {
+            // A direction that cannot be swiped would hold the run for good.
+            if (taken->itemID < 0 || taken->itemID > int(SwipeDir::Middle)) {
+                Console::warning("教学道具的方向无效：{}", taken->itemID);
+                break;
+            }
             const std::string key = std::string(kTeachIndexKey) + std::to_string(taken->itemID);
-            if (SaveStore::current().getInt(key, 0) != 1) pending("SkillControl::StartTeach");
+            if (SaveStore::current().getInt(key, 0) != 1) start(DoTeach(taken->itemID));
             break;
         }
         default:
@@ -257,7 +263,8 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
 }
 
 void SkillControl::endSkill(SkillType skillType) {
-    if (const ShipsControl* ship = ships(); ship && ship->Pet) pending("PetModelController::onSkillEnd");
+    if (const ShipsControl* ship = ships(); ship && ship->Pet)
+        if (PetModelController* pet = ship->Pet->getComponent<PetModelController>()) pet->onSkillEnd();
     if (SceneObject* effect = magnetEffectObj.get()) destroy(*effect);
     magnetEffectObj = nullptr;
     if (skillLauncher == SkillLauncher::Driver && rideTime >= rideDuration) rideTime = 0;
@@ -280,7 +287,7 @@ void SkillControl::endSkill(SkillType skillType) {
             EndShield();
             break;
         case SkillType::RIDE_TIGER:
-            pending("SkillControl::stopDriverTiger");
+            stopDriverTiger();
             break;
         case SkillType::ChangeMusic:
             EndMusic();

@@ -18,6 +18,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/data/templates.h"
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
@@ -190,6 +191,40 @@ public:
     void EndGrowUp();
     void SnowBall(float duration);
 
+    // Rescue and teaching swipe sequences.
+    void StartSavePartner();
+    void CompleteSavePartner();
+    /// Starts the teaching of swipe `dir` (0 up, 1 down, 2 left, 3 right).
+    void StartTeachCtrl(int dir);
+    /// The player swiped the taught direction: the runner goes on as before.
+    void CompleteTeach();
+    Routine DoSavePartner();
+    Routine DoCompleteSavePartner();
+    Routine DoTeach(int dir);
+    Routine DoCompleteTeach();
+
+    // Boards, surf, the submarine vehicle and the pistol.
+    Ref<SceneObject> tiger;  ///< a board model of an earlier ride; destroyed when a ride starts
+    /// The skateboard (the player only, not on a mount).
+    void startDriverTiger();
+    void StartSki();
+    /// Ends the board ride, and with it a surf and a running vehicle.
+    void stopDriverTiger();
+    /// Refused (false, logged) while surfing, in a stunt, sped up or without control.
+    bool StartSurf(float time);
+    Routine DoStartSurf(float time);
+    void EndSurf(bool fromStopDriver);
+    /// The submarine between scenes: a flight at height 0 without gravity that no clock ends.
+    void StartVehicle();
+    void EndVehicle();
+    /// The pistol prop: the level turns to shooting enemies.
+    void SwitchEnemyMode();
+    void onGotPetProp(int petId);
+    /// Depth first in child order, `tr` itself first; null when absent.
+    static SceneObject* findChildByName(SceneObject* tr, std::string_view childName);
+    void EndRideDriver() {}
+    void UseSleighCarSkill() { skillLauncher = SkillLauncher::Driver; }
+
     void UseShipSkill() {}
     void UseFishCookie() {}
 
@@ -222,6 +257,15 @@ private:
     /// What a grow-up scales: the assembly's player container, else the runner's "Model".
     SceneObject* growTarget() const;
     void scaleAlongGrowAnim(SceneObject& target, glm::vec3 to);
+    /// The assembly's life takes no hit for `seconds`, without flashing.
+    void guardWithoutFlash(float seconds);
+    /// The assembly's life, else the runner's.
+    Healthy* assemblyHealth() const;
+    /// What the surf lifts: the assembly's object, else the runner's "Model" and "Board".
+    std::vector<SceneObject*> surfModel() const;
+    std::vector<float> surfRest;  ///< rest heights of the role and board a surf lifted
+    /// Hands over the pistol prop's weapon.
+    void handOverPistol();
 
     bool flightStarted = false;  ///< the flight was begun by `StartFly` (not a vehicle's)
 };

@@ -17,6 +17,7 @@
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/obstacles/rainbow_manger.h"
+#include "run/skills/model_scaler.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
@@ -260,12 +261,10 @@ void SkillControl::SnowBall(float duration) {
 }
 
 void SkillControl::scaleAlongGrowAnim(SceneObject& target, glm::vec3 to) {
-    // The curve maps progress 0..1 to 0..1; without one the scale eases out.
-    Tween grow = tween::scale(Ref<SceneObject>(&target), to, kGrowSeconds);
-    if (growAnim.empty())
-        grow.ease(Ease::OutBack);
-    else
-        grow.ease(growAnim);
+    // The curve gives the progress over seconds; without one the scale eases over half a second.
+    // A new scaling of the same model takes over from where the last one stands.
+    ModelScaler::instance().ScaleMode(target, to,
+                                      growAnim.empty() ? Curve::easeInOut(0, 0, kGrowSeconds, 1) : growAnim);
 }
 
 SceneObject* SkillControl::growTarget() const {

@@ -8,6 +8,7 @@
 #include "foundation/sorvik_log.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"
+#include "run/skills/pet_control.h"
 #include "ui/collection/skill_v2.h"
 
 void SkillManager::describe(Type<SkillManager>& type) {
@@ -48,8 +49,7 @@ bool SkillManager::UseSkill(SkillV2& skill) {
             pending("SkillRabbitManager::type");
             break;
         case kPet:
-            pending("PetControl::UseSkill");
-            return false;  // no pet in the run
+            return PetControl::instance && PetControl::instance->UseSkill(skill.count(), skill.duration());
         default:
             break;
     }

@@ -10,9 +10,12 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "road/format/records/vehicle_data.h"
+#include "run/core/character.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/obstacles/rainbow_manger.h"
+#include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
 #include "run/track/map_random_manager.h"
@@ -484,7 +487,9 @@ Routine GroundManager::DoMoveToNextScene(int sceneId) {
         sequence->GotoNewScene(sceneId);
         sequence->SceneMapId = Random::range(0, sequence->GetSceneMapCount(sceneId));
     }
-    pending("SkillControl::StartVehicle");
+    if (PlayerControl* player = PlayerControl::Instance())
+        if (player->character && player->character->vehicleData && player->character->vehicleData->start)
+            if (SkillControl* skills = SkillControl::player()) skills->StartVehicle();
     jumpToNextPiece();
     co_await seconds(1);
     pending("ScreenEffects::StartOut");

@@ -16,6 +16,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/skills/player_model_controller.h"
+#include "run/skills/skill_control.h"
 #include "run/track/elevator_item.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
@@ -72,7 +73,7 @@ void PropSpawn::GetProp(CharacterControl* playerControl) {
                 body->HideCloak();
             if (ground) ground->MoveToNextScene(kVehicleScene);
         } else {
-            pending("SkillControl::stopDriverTiger");
+            if (SkillControl* skills = SkillControl::player()) skills->stopDriverTiger();
             if (ground) ground->MoveToLastSceneMap();
         }
         if (ground) ground->sceneRunTime = 0;

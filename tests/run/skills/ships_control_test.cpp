@@ -6,10 +6,18 @@
 
 #include "../core/run_fixture.h"
 #include "engine/animation/animator.h"
+#include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/item_manager.h"
 #include "run/core/character.h"
+#include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
+#include "run/skills/driver_model_controller.h"
+#include "run/skills/pet_control.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
+#include "ui/front/game_model_helper.h"
 
 namespace {
 
@@ -128,4 +136,62 @@ TEST_F(ShipsTest, TheBuildSeatsTheRoleModelAndCallsBackOnce) {
     EXPECT_TRUE(control->enabled());
     ships->initShips();  // a rebuild calls nobody back
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ShipsTest, ThePetAndTheMountComeFromTheirModelLoaders) {
+    put("tables/items.xml", R"(<ArrayOfItem>
+  <Item><itemId>31</itemId><tag>pet</tag></Item><Item><itemId>32</itemId><tag>pet</tag></Item>
+  <Item><itemId>930</itemId><tag>rider</tag></Item></ArrayOfItem>)");
+    SceneObject::create("Items").addComponent<ItemManager>();
+    putTemplate("Pets/Holder", "<PetModelController/>");
+    putTemplate("Pets/Pet_2", "<Animator/><Object name=\"Level0\"/><Object name=\"Level1\"/>");
+    putTemplate("Drivers/Holder", "<DriverModelController/>");
+    putTemplate("Drivers/Driver_1",
+                "<Animator/><Object name=\"driverBone\"/><Object name=\"lizi_pettrail\"/>");
+    putTemplate(
+        "Loaders/Pets",
+        R"(<GameModelHelper m_itemIDStart="Pet1" prefabPathName="Pets/Holder" modelPath="Pets/Pet_{0}"/>)");
+    putTemplate(
+        "Loaders/Drivers",
+        R"(<GameModelHelper m_itemIDStart="Rider_Start" prefabPathName="Drivers/Holder" modelPath="Drivers/Driver_{0}"/>)");
+    content::instantiate("Loaders/Pets");
+    content::instantiate("Loaders/Drivers");
+    play(0.1f);
+    SceneObject& level = SceneObject::create("Level");
+    LevelModelManager::Instance = &level.addComponent<LevelModelManager>();
+    SceneObject& run = SceneObject::create("Run");
+    run.setActive(false);  // its start would set up a whole run
+    GameControl::instance = &run.addComponent<GameControl>();
+    GameControl::instance->isLevelMode = true;
+    SceneObject& pets = SceneObject::create("PetContainer", &ships->object());
+    pets.setActive(false);
+    pets.addComponent<PetControl>();
+    ships->PetContainer = pets;
+    ships->petId = 1;
+    ships->createPet();
+    ASSERT_TRUE(ships->Pet);
+    EXPECT_EQ(ships->Pet->parent(), &pets);
+    EXPECT_TRUE(pets.activeSelf());
+    EXPECT_TRUE(ships->isHavePet);
+    EXPECT_TRUE(control->isHavePet);
+    auto* pet = ships->Pet->getComponent<PetModelController>();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->charactorCtrl.get(), control);
+    EXPECT_EQ(pet->petDress.size(), 2u);
+
+    SceneObject& mounts = SceneObject::create("DriverContainer", &ships->object());
+    ships->DriverContainer = mounts;
+    ships->driverId = 0;
+    ships->startRide();
+    ASSERT_TRUE(ships->Driver);
+    EXPECT_TRUE(ships->isHaveDriver);
+    EXPECT_TRUE(character->isRide);
+    auto* mount = ships->Driver->getComponent<DriverModelController>();
+    ASSERT_TRUE(mount);
+    EXPECT_EQ(container->parent(), mount->playerDriverBoneTrans.get()) << "the role sits on the seat";
+    ships->endRide();
+    EXPECT_FALSE(character->isRide);
+    EXPECT_EQ(container->parent(), &ships->object());
+    LevelModelManager::Instance.reset();
+    GameControl::instance.reset();
 }

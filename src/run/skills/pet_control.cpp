@@ -1,0 +1,111 @@
+#include "run/skills/pet_control.h"
+
+#include <algorithm>
+
+#include "engine/core/pending.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/math/rotation.h"
+#include "engine/scene/scene_object.h"
+#include "run/core/level_model_manager.h"
+#include "run/core/master.h"
+#include "run/core/player_control.h"
+#include "run/skills/ships_control.h"
+#include "run/track/ground.h"
+#include "run/track/track_info.h"
+
+void PetSkillConfig::describe(Type<PetSkillConfig>& type) {
+    type.field("trackType", &PetSkillConfig::trackType);
+    type.field("scale", &PetSkillConfig::scale);
+    type.field("interval", &PetSkillConfig::interval);
+}
+RIPPLE_TYPE(PetSkillConfig);
+
+void PetControl::describe(Type<PetControl>& type) {
+    type.field("petEffect", &PetControl::petEffect);
+    type.field("runOffset", &PetControl::runOffset);
+    type.field("petSkillConfig", &PetControl::petSkillConfig);
+    type.method("Reset", &PetControl::Reset);
+}
+RIPPLE_TYPE(PetControl);
+
+void PetControl::onCreated() { instance = this; }
+
+void PetControl::onDestroyed() {
+    if (instance.get() == this) instance.reset();
+}
+
+void PetControl::Reset() {
+    isSkill = false;
+    skillObjList.clear();
+}
+
+bool PetControl::UseSkill(int skills, float life) {
+    if (!LevelModelManager::Instance || isSkill) return false;
+    PlayerControl* player = PlayerControl::Instance();
+    ShipsControl* ship =
+        player ? player->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+    if (!ship || !ship->Pet) return false;
+    isSkill = true;
+    curTime = 0;
+    skillCount = skills;
+    duration = life;
+    count = 0;
+    curSkillConfig = petSkillConfig.empty() ? PetSkillConfig{} : petSkillConfig.front();
+    return true;
+}
+
+void PetControl::PetSkillLogic() {
+    if (!isSkill) return;
+    if (skillCount > 0) {
+        if (curTime >= curSkillConfig.interval) {
+            CreateSkillPet();
+            curTime = 0;
+            --skillCount;
+            ++count;
+            if (!petSkillConfig.empty())
+                curSkillConfig = petSkillConfig[size_t(count) % petSkillConfig.size()];
+        } else {
+            curTime += Time::delta();
+        }
+        return;
+    }
+    std::erase_if(skillObjList, [](const Ref<SceneObject>& o) { return !o; });
+    if (skillObjList.empty()) isSkill = false;
+}
+
+void PetControl::CreateSkillPet() {
+    if (!petEffect) return;
+    SceneObject& pet = petEffect.instantiate();
+    pet.setLocalScale(glm::vec3(curSkillConfig.scale));
+    pet.setActive(true);
+    skillObjList.emplace_back(&pet);
+    pending("SkillPet::Init");
+}
+
+void PetControl::RemoveSkillPetEvt(SceneObject* obj) {
+    std::erase_if(skillObjList, [obj](const Ref<SceneObject>& o) { return o.get() == obj; });
+}
+
+void PetControl::onLateUpdate() {
+    if (Master::gameState != GameState::Running && Master::gameState != GameState::LevelComplete) return;
+    PetSkillLogic();
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (!level || !level->IsEnemyLevel()) return;
+    follow();
+}
+
+void PetControl::follow() {
+    PlayerControl* player = PlayerControl::Instance();
+    if (!player || !player->playerTrackInfo.curGround) return;
+    // A copy: enemies and placements read the player's own cursor after this.
+    EnemyTrackInfo cursor;
+    cursor.Clone(player->playerTrackInfo);
+    glm::vec3 point = cursor.start + cursor.moveDir * cursor.trackPoint.deltaDistance;
+    if (runOffset.z != 0) pending("MovementBehaviour::MoveForward");
+    const glm::quat along = math::lookRotation(cursor.moveDir, glm::vec3(0, 1, 0));
+    pending("MovementBehaviour::GetQuaternionLerp");
+    object().setPosition(point);
+    object().setRotation(along);
+    object().setPosition(point + object().right() * runOffset.x + object().up() * runOffset.y);
+}

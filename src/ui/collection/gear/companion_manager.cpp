@@ -57,6 +57,7 @@ CompanionManager::CompanionManager() { LoadConfig(); }
 
 void CompanionManager::LoadConfig() {
     m_dicCompanion.clear();
+    _IData.clear();  // screens list the rows of the table now held
     std::vector<CompanionConfig> rows;
     FileUtil::loadConfig(c_stringFileName, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });

@@ -102,6 +102,7 @@ EquipmentManage& EquipmentManage::instance() {
 
 void EquipmentManage::loadEquipmentAttrs() {
     equimentMap.clear();
+    _IData.clear();  // screens list the rows of the table now held
     equipmentIndexMap.clear();
     std::vector<EquipmentConfig> rows;
     FileUtil::loadConfig(c_equipment_attrs_name, rows,

@@ -79,6 +79,7 @@ ShipManager::ShipManager() { loadingConfig(); }
 
 void ShipManager::loadingConfig() {
     m_dicShip.clear();
+    _IData.clear();  // screens list the rows of the table now held
     std::vector<ShipConfig> rows;
     FileUtil::loadConfig(c_pathfileName, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });

@@ -92,6 +92,12 @@ public:
     /// its coins back now, once; then nothing is kept.
     void leaveRun();
     int startCoins() const { return m_startCoins; }
+    /// A new launch: nothing is held in memory any more (the stored last coins stay).
+    void forgetRun() {
+        m_startCoins = 0;
+        escrowOpen = false;
+        runBegan = false;
+    }
 
     std::vector<PayDataPtr> IData() override;
     int ICurrentID() override { return getCurrentShip(); }

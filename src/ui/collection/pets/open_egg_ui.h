@@ -54,8 +54,8 @@ public:
     void RefreshButton();
     void OnClickLotteryOne();
     void OnClickLotteryTen();
-    void openOne() { openEgg(EggType::Normal); }
-    void openTen() { openEgg(EggType::Advanced); }
+    bool openOne() { return openEgg(EggType::Normal); }
+    bool openTen() { return openEgg(EggType::Advanced); }
     /// False when there is nothing to draw (no entries, or no pack for a ten-draw).
     bool openEgg(EggType type);
     /// Copies of the drawn items, credited at once; an item below 0 is the fragment.

@@ -72,12 +72,13 @@ void PetRewardManager::ParseOpenEggInfo(const std::string& priceStr, const std::
     std::vector<std::string_view> prices = text::split(priceStr, ',');
     auto price = [&](size_t i) {
         std::optional<int> id = i < prices.size() ? text::parseInt(text::trim(prices[i])) : std::nullopt;
-        if (!id)
-            Log::w(fmt::format("openEggConfig: price '{}' is not two pay points; none is set", priceStr));
         return id.value_or(-1);
     };
     info.configNormalId = price(0);
     info.configSuperId = price(1);
+    if (info.configNormalId == -1 || info.configSuperId == -1)
+        Log::w(
+            fmt::format("openEggConfig: price '{}' is not two pay points; the missing one is -1", priceStr));
     if (items.empty()) return;
     for (std::string_view entry : text::split(items, ',')) {
         auto parts = text::parseInts(text::trim(entry), '_');

@@ -37,7 +37,7 @@ void PrivilegeItem::init() {
         float sum = 0;
         for (float w : *weights) sum += w;
         if (weights->empty() || sum != 100.0f)
-            SorvikLog::Error("ID==", ID, label, fmt::format("{}", sum), "——————请修正");
+            SorvikLog::Error(fmt::format("ID=={}{}{}——————请修正", ID, label, sum));
     }
 }
 
@@ -122,6 +122,7 @@ void LuckyMananger::LoadConfig() {
     m_dictLucky.clear();
     std::vector<LuckyReward> rows;
     FileUtil::loadConfig(c_fileNameLuck, rows, [](const std::string&) { instance().LoadConfig(); });
+    if (rows.empty()) Log::w("LuckyAtts: no rows; the result shows no lucky bar");
     for (LuckyReward& row : rows) {
         row.init();
         m_dictLucky.set(row.ID, row);

@@ -57,6 +57,7 @@ void SpeakSystem::loadItems() {
     std::vector<SpeakItem> rows;
     FileUtil::loadConfig(c_speak_attrs_name, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
+    if (rows.empty()) Log::w("speaksItemsAttrs: no rows; dialogues have no lines");
     m_dicSpeakItems.clear();
     for (SpeakItem& row : rows) m_dicSpeakItems.set(row.ID, row);
 }
@@ -65,6 +66,7 @@ void SpeakSystem::loadModels() {
     std::vector<SpeakModelLevel> rows;
     FileUtil::loadConfig(c_speak_model_level_name, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
+    if (rows.empty()) Log::w("speakModelLevels: no rows; there are no dialogues");
     m_dicSpeakModel.clear();
     for (SpeakModelLevel& row : rows) {
         row.init();

@@ -87,7 +87,7 @@ std::shared_ptr<BackpackConfig> BackpackManager::getBackpackConfigByIndex(int in
     return row ? *row : nullptr;
 }
 
-int BackpackManager::getCurBackpackItemID() const { return PlayerUtils::GetInt(kCurrentKey, -1); }
+int BackpackManager::getCurBackpackItemID() const { return CollectibleRow::storedInt(kCurrentKey, -1); }
 
 void BackpackManager::setCurBackpackItemID(int itemID) { PlayerUtils::Save(kCurrentKey, itemID); }
 

@@ -88,7 +88,7 @@ void CompanionManager::initList(std::vector<int>& list) {
 const std::vector<int>& CompanionManager::getCurrentItemIDs() {
     m_listItemIDs.clear();
     for (int slot = 0; slot < kSlots; ++slot) {
-        int id = PlayerUtils::GetInt(std::string(kSlotKey) + std::to_string(slot), -1);
+        int id = CollectibleRow::storedInt(std::string(kSlotKey) + std::to_string(slot), -1);
         // A companion the table lost, or one named twice, leaves its slot empty.
         const bool twice = std::find(m_listItemIDs.begin(), m_listItemIDs.end(), id) != m_listItemIDs.end();
         if (id != -1 && (!getCompanionByItemID(id) || twice)) {

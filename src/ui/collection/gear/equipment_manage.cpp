@@ -134,7 +134,7 @@ std::shared_ptr<EquipmentConfig> EquipmentManage::getEquipmentByIndex(int index)
     return row ? *row : nullptr;
 }
 
-int EquipmentManage::getCurEquipmentItemID() const { return PlayerUtils::GetInt(kCurrentKey, -1); }
+int EquipmentManage::getCurEquipmentItemID() const { return CollectibleRow::storedInt(kCurrentKey, -1); }
 
 void EquipmentManage::setCurEquipmentItemID(int itemID) { PlayerUtils::Save(kCurrentKey, itemID); }
 
@@ -146,7 +146,7 @@ std::string EquipmentManage::upgradeCountKey(int equipID) {
 }
 
 int EquipmentManage::getEquipmentUpgradeCount(int equipID) const {
-    return PlayerUtils::GetInt(upgradeCountKey(equipID), 1);
+    return CollectibleRow::storedInt(upgradeCountKey(equipID), 1);
 }
 
 void EquipmentManage::setEquipmentUpgardeCount(int equipID, int count) {

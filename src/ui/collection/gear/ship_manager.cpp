@@ -103,7 +103,9 @@ std::shared_ptr<ShipConfig> ShipManager::getShipConfigByIndex(int index) const {
     return nullptr;
 }
 
-int ShipManager::getCurrentShip() const { return PlayerUtils::GetInt(kCurrentKey, ShipConfig::kFirstShip); }
+int ShipManager::getCurrentShip() const {
+    return CollectibleRow::storedInt(kCurrentKey, ShipConfig::kFirstShip);
+}
 
 void ShipManager::setCurrentShipByItemID(int itemID) { PlayerUtils::Save(kCurrentKey, itemID); }
 
@@ -129,7 +131,7 @@ void ShipManager::UseStartCoins() {
 void ShipManager::setLastCoins(int coins) { PlayerUtils::Save(kLastCoinsKey, coins); }
 
 void ShipManager::UseLastCoins() {
-    const int coins = PlayerUtils::GetInt(kLastCoinsKey, 0);
+    const int coins = CollectibleRow::storedInt(kLastCoinsKey, 0);
     if (coins <= 0) return;
     if (ItemManager* items = ItemManager::instance.get()) items->AddItem(ItemID::Coin, coins);
     setLastCoins(0);

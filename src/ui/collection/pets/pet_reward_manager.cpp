@@ -97,6 +97,7 @@ template <class Keyed>
 void loadPacks(std::string_view table, Keyed&& enter) {
     std::vector<EggRewardPack> rows;
     FileUtil::loadConfig(table, rows, [](const std::string&) {});
+    if (rows.empty()) Log::w(fmt::format("{}: no packs; its ten-draws are refused", table));
     for (EggRewardPack& pack : rows) {
         pack.Parse();
         enter(std::move(pack));

@@ -313,6 +313,9 @@ void EggRewardUI::initPanel() {
         showAll(m_listObjectOne, true);
         showAll(m_objectFinalShow, false);
         showAll(m_listObjectTen, false);
+        // Slots of an earlier ten-draw would stand beside the single reward.
+        for (const Ref<EggRewardItem>& slot : m_listEggRewards)
+            if (slot) slot->object().setActive(false);
         if (!m_eggRewards.empty()) {
             if (m_spriteOne) reward_strip::setIcon(*m_spriteOne, m_eggRewards[0].itemId);
             if (m_labelOne) m_labelOne->setText(m_eggRewards[0].name);
@@ -331,8 +334,9 @@ Routine EggRewardUI::showTen() {
             EggRewardItem& slot = *m_listEggRewards[i];
             slot.object().setLocalScale(glm::vec3(1));
             slot.BindData(m_eggRewards[i]);
-            slot.object().setActive(true);
+            // Full size before it shows, so that its own pop-in animation grows it from nothing.
             slot.object().setLocalScale(glm::vec3(1));
+            slot.object().setActive(true);
             if (i < m_listRewardsEndPosition.size())
                 slot.ShowAnima(glm::vec3(0), m_listRewardsEndPosition[i], 0, 0, 0);
         }

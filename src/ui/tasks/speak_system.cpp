@@ -12,6 +12,8 @@
 #include "ui/framework/image_util.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/ui_interface.h"
 #include "ui/front/music_manager.h"
 
 void SpeakItem::describe(Type<SpeakItem>& type) {
@@ -176,4 +178,11 @@ void UISpeak::saveData(bool bl, const std::string& seenKey) {
 
 void UISpeak::ShowPoint() {
     if (m_objectPoint) m_objectPoint->setActive(true);
+}
+
+void SkipCGUI::describe(Type<SkipCGUI>& type) { type.method("SkipCG", &SkipCGUI::SkipCG); }
+RIPPLE_TYPE(SkipCGUI);
+
+void SkipCGUI::SkipCG() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->inf().overCg();
 }

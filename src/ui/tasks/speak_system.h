@@ -116,3 +116,10 @@ private:
     int m_progress = 0;
     std::string key;
 };
+
+/// The button that ends a run's opening sequence.
+class SkipCGUI : public Component {
+public:
+    static void describe(Type<SkipCGUI>& type);
+    void SkipCG();
+};

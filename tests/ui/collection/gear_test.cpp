@@ -195,6 +195,12 @@ TEST_F(GearTest, AFishingRunGivesItsCoinsBackExactlyOnce) {
         ships().UseLastCoins();
         EXPECT_EQ(count(2), c.expected) << c.name;
     }
+    // The ship screen puts some coins aside; leaving before the run shows gives them back.
+    items().AddItem(2, -count(2));
+    ships().setStartCoins(80);
+    ships().leaveRun();
+    ships().leaveRun();
+    EXPECT_EQ(count(2), 80);
 }
 
 TEST_F(GearTest, TheFreeCoinTimerRunsThroughARestartAndAClockSetBack) {

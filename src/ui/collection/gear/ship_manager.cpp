@@ -120,7 +120,12 @@ void ShipManager::initFishCoin(int) {
     runBegan = false;
 }
 
-void ShipManager::setStartCoins(int coin) { m_startCoins = coin; }
+void ShipManager::setStartCoins(int coin) {
+    m_startCoins = coin;
+    // The ship screen took these from the wallet: they travel with the run like the whole wallet does.
+    escrowOpen = true;
+    runBegan = false;
+}
 
 void ShipManager::UseStartCoins() {
     GameDataManager::addVal(G_DataType::Coin_Collection, m_startCoins);

@@ -13,8 +13,8 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/front/ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/front/ui_interface.h"
 
 void SpeakItem::describe(Type<SpeakItem>& type) {
     type.field("ID", &SpeakItem::ID);

@@ -157,4 +157,16 @@ TEST_F(EggsTest, TheRewardPanelShowsTenThenBuildsTheItemWhenTheFragmentsSuffice)
     destroyImmediate(root);
 }
 
+TEST_F(EggsTest, TheDeveloperToolsWriteTablesThatLoadBack) {
+    PetRewardManager::CreateDefaultEggRewardPack();
+    ShipManager::createFile();
+    LogCapture log;
+    eggs->Initialize();
+    ships().loadingConfig();
+    EXPECT_EQ(eggs->GetOpenEggData().m_eggRewardPacks[1][0].items.size(), 10u);
+    EXPECT_EQ(eggs->GetOpenEggData().mRole.EggItems.size(), 4u) << "the default single draws";
+    EXPECT_EQ(ships().getShipCount(), 1) << "three empty rows share item 0";
+    EXPECT_TRUE(log.contains("ShipAttr: 0 repeated"));
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "ui/fish/fish_manager.h"
+#include "ui/front/game_helper_write_file.h"
 
 void ShipConfig::describe(Type<ShipConfig>& type) {
     type.field("itemID", &ShipConfig::itemID);
@@ -91,6 +92,8 @@ void ShipManager::loadingConfig() {
 void ShipManager::OnCfgUpdateResult(const std::string& cfgName) {
     if (cfgName == c_pathfileName) loadingConfig();
 }
+
+void ShipManager::createFile() { GameHelper::writeFile(ShipConfig{}, std::string(c_pathfileName), 3); }
 
 std::shared_ptr<ShipConfig> ShipManager::getShipConfigByItemID(int itemID) const {
     const auto* row = m_dicShip.find(itemID);

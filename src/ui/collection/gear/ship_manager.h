@@ -66,6 +66,8 @@ public:
     static ShipManager& instance();
 
     void init() { loadingConfig(); }
+    /// Developer tool: writes a plain "ShipAttr" of three empty rows to the downloaded tables.
+    static void createFile();
     void loadingConfig();
     void OnCfgUpdateResult(const std::string& cfgName);
 

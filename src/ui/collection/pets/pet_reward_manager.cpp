@@ -179,3 +179,11 @@ int PetRewardManager::CurrentEvolveEggRewardPackIndex() {
 void PetRewardManager::setCurrentEvolveEggRewardPackIndex(int value) {
     PlayerUtils::Save(kEvolvePackKey, value + 1 + kEvolveOffset);
 }
+
+void PetRewardManager::CreateDefaultEggRewardPack() {
+    EggRewardPack pack;
+    pack.itemId = 1;
+    pack.content = "1_20_1,2_1000_1,1040_1_1,4_1_1,20_1_1,3_1_1,21_1_1,800_1_1,1150_1_1,51_1_1";
+    FileUtil::writeConfigToFile(kPetPacks, std::vector<EggRewardPack>{pack}, false);
+    FileUtil::writeConfigToFile(kConfig, OpenEggConfig{}, false);
+}

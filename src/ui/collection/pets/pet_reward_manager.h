@@ -117,6 +117,8 @@ public:
     /// Logs and leaves out what does not read; start-up goes on.
     static void ParseOpenEggInfo(const std::string& priceStr, const std::string& items, OpenEggInfo& info);
     void callback_loadConfig(const std::string&) {}
+    /// Developer tool: writes a default pack and the default egg settings to the downloaded tables.
+    static void CreateDefaultEggRewardPack();
 
 private:
     void onCreated() override;

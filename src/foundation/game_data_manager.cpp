@@ -447,6 +447,7 @@ void GameDataManager::Initialize() {
     setVal(G_DataType::Weapon_Id, -1);
     setVal(G_DataType::Pet_ID, -1);
     setVal(G_DataType::Rider_ID, -1);
+    setVal(G_DataType::背包, -1);  // no backpack until the loadout names one
     setVal(G_DataType::Snow_Board_Index, -1);
     setVal(G_DataType::Game_Level, -9999);
     setCurrentGaming(false);

@@ -1,10 +1,10 @@
 #include "run/core/story_control.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "run/track/ground.h"
+#include "ui/tasks/speak_system.h"
 
 void StoryControl::describe(Type<StoryControl>& type) { type.field("storyID", &StoryControl::storyID); }
 RIPPLE_TYPE(StoryControl);
@@ -12,8 +12,7 @@ RIPPLE_TYPE(StoryControl);
 void StoryControl::onTriggerEnter(Collider& other) {
     SceneObject& who = other.object();
     if (who.name() != "Player" || !who.hasTag("Player")) return;
-    // The dialogue of `storyID`, without a callback, under `storyKey()`.
-    pending("UISpeak::Show");
+    UISpeak::Show(storyID, nullptr, storyKey());
 }
 
 std::string StoryControl::storyKey() const {

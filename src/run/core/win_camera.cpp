@@ -6,10 +6,12 @@
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
 #include "run/core/camera_follow.h"
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
+#include "ui/tasks/speak_system.h"
 
 void WinCamera::describe(Type<WinCamera>& type) {
     type.field("isFollowPlayer", &WinCamera::isFollowPlayer);
@@ -70,7 +72,7 @@ void WinCamera::ShowStory() {
     if (Animation* clips = ani.get())
         if (AnimationState* state = clips->state(clips->clip)) state->speed = 0;
     if (PlayerControl* player = PlayerControl::Instance()) player->StopRun();
-    pending("UISpeak::Show");
+    UISpeak::Show(-GameDataManager::getVali(G_DataType::Game_Level), [this] { StoryCallBack(); });
 }
 
 void WinCamera::StoryCallBack() {

@@ -24,6 +24,7 @@
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
 #include "ui/fish/fish_count_manager.h"
+#include "ui/tasks/speak_system.h"
 
 namespace {
 
@@ -379,7 +380,7 @@ void GroundManager::CheckCameraState() {
 
 void GroundManager::InitLevelModel(int level) {
     levelID = level;
-    pending("SpeakSystem::isVisit");
+    isSkipRoad = SpeakSystem::instance().isVisit(level);
     if (SceneObject* child = object().findChild("Level" + std::to_string(level))) {
         if (MapRandom* sequence = child->getComponent<MapRandom>()) {
             mapRandomLevelMode = sequence;

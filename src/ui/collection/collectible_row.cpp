@@ -1,13 +1,25 @@
 #include "ui/collection/collectible_row.h"
 
+#include "engine/core/text.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
+#include "foundation/log.h"
+#include "foundation/player_utils.h"
 #include "ui/framework/ui_manager.h"
 
 Item CollectibleRow::inventoryItem(int itemId) {
     if (ItemManager* items = ItemManager::instance.get())
         if (const Item* entry = items->find(itemId)) return *entry;
     return ItemManager::CloneItem(itemId, 0, 0);
+}
+
+int CollectibleRow::storedInt(std::string_view key, int fallback) {
+    if (!PlayerUtils::HasKey(key)) return fallback;
+    const std::string stored = PlayerUtils::GetString(key, "");
+    if (std::optional<int> value = text::parseInt(stored)) return *value;
+    Log::w("stored " + std::string(key) + " '" + stored + "' is no number; read as " +
+           std::to_string(fallback));
+    return fallback;
 }
 
 Item CollectibleRow::Iitem() const { return inventoryItem(rowItemId()); }

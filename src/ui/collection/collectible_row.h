@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ui/front/collectible_contracts.h"
 
@@ -28,6 +29,9 @@ public:
 
     /// The inventory entry of any item, as `Iitem` reads it.
     static Item inventoryItem(int itemId);
+    /// A kind's stored choice or counter (through `PlayerUtils`); `fallback`
+    /// when absent or garbled, which is logged.
+    static int storedInt(std::string_view key, int fallback);
 
 protected:
     /// The common steps of `dealSuccess`; true when the reason did something.

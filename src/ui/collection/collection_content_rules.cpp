@@ -1,6 +1,9 @@
-// What the content check asks of the role and skill tables: role ids run
-// from 100 without gaps and display positions from 1; every pay point, skill,
-// and skin a row names exists; every per-level list is long enough.
+// What the content check asks of the collection's tables (roles, skills,
+// riders, pets, weapons, backpacks, companions, ships, eggs): ids run without
+// gaps and pages from 1; every item, pay point, bonus, skill and skin a row
+// names exists; every per-level list is long enough.
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,14 +20,20 @@
 #include "foundation/item.h"
 #include "foundation/kq_tool.h"
 #include "foundation/pay_config_item.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/companion_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/ship_manager.h"
 #include "ui/collection/pets/pet_config.h"
 #include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/pets/pet_reward_manager.h"
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/skill_config_manager.h"
 #include "ui/collection/skill_v2.h"
+#include "ui/meta/addition_manager.h"
 
 namespace {
 
@@ -213,11 +222,235 @@ void checkPets(const std::string& root, ContentErrors& errors) {
     }
 }
 
+// ---------------------------------------------------------------- gear, ships and eggs
+
+/// What every gear row is checked for: its item, its pay points and its bonus rows.
+struct GearNames {
+    std::set<int> items, payPoints, bonuses, skills;
+    explicit GearNames(const std::string& root)
+        : items(itemIds(root)),
+          payPoints(idsOf<PayConfigItem>(root, "payCfg", [](const auto& r) { return r.id; })),
+          bonuses(idsOf<AdditionItem>(root, "additionCfg", [](const auto& r) { return r.id; })),
+          skills(
+              idsOf<SkillV2>(root, SkillConfigManager::CFG_NAME, [](const auto& r) { return r.skillID; })) {}
+
+    void check(const std::function<void(const std::string&)>& problem, int item, std::vector<int> pays,
+               const std::vector<int>& bonusIds) const {
+        if (!items.empty() && !items.count(item)) problem("has no item");
+        if (!payPoints.empty())
+            for (int pay : pays)
+                if (pay != -1 && !payPoints.count(pay))
+                    problem(fmt::format("pay point {} is not in payCfg", pay));
+        if (!bonuses.empty())
+            for (int bonus : bonusIds)
+                if (!bonuses.count(bonus)) problem(fmt::format("bonus {} is not in additionCfg", bonus));
+    }
+};
+
+/// A per-level list: every part a number, at least `need` of them.
+std::vector<int> levelList(std::string_view name, const std::string& list, size_t need,
+                           const std::function<void(const std::string&)>& problem) {
+    std::vector<int> values = collectible::parseInts(
+        list, [&](std::string_view part) { problem(fmt::format("{} '{}' is no number", name, part)); });
+    if (values.size() < need)
+        problem(fmt::format("{} has {} entries for {} levels", name, values.size(), need));
+    return values;
+}
+
+/// Pages (or places) run 1 … n without gaps or repeats.
+void checkPages(const std::string& file, const std::vector<int>& pages, ContentErrors& errors) {
+    std::set<int> seen;
+    for (int page : pages)
+        if (!seen.insert(page).second) errors.add(file, 0, fmt::format("page {} repeated", page));
+    for (int i = 1; i <= static_cast<int>(pages.size()); ++i)
+        if (!seen.count(i)) errors.add(file, 0, fmt::format("page {} is missing", i));
+}
+
+void checkWeapons(const std::string& root, ContentErrors& errors) {
+    std::vector<EquipmentConfig> rows;
+    if (!readTable(root, EquipmentManage::c_equipment_attrs_name, rows)) return;
+    const std::string file = "tables/equipmentattrs.xml";
+    const GearNames names(root);
+    std::set<int> ids;
+    std::vector<int> pages;
+    for (const EquipmentConfig& row : rows) {
+        auto problem = [&](const std::string& what) {
+            errors.add(file, 0, fmt::format("weapon {}: {}", row.equipmentID, what));
+        };
+        if (!ids.insert(row.equipmentID).second) problem("repeated");
+        pages.push_back(row.index);
+        if (row.maxLevel < 1 || row.minLevel < 1 || row.maxEvolution < 0) {
+            problem("has no levels");
+            continue;
+        }
+        const size_t top = static_cast<size_t>(row.maxLevel * (row.maxEvolution + 1));
+        levelList("strBulletType", row.strBulletType, top, problem);
+        levelList("strBulletNumber", row.strBulletNumber, top, problem);
+        const std::vector<int> counts = levelList("strUpgradeCount", row.strUpgradeCount, top - 1, problem);
+        for (size_t level = static_cast<size_t>(row.maxLevel); level < top;
+             level += static_cast<size_t>(row.maxLevel))
+            if (level - 1 < counts.size() && counts[level - 1] != 1)
+                problem(fmt::format("the stage top {} needs {} deals; it should need 1", level,
+                                    counts[level - 1]));
+        std::vector<int> pays = levelList("upgradePayConfigID", row.upgradePayConfigID, top - 1, problem);
+        pays.insert(pays.end(), {row.unlockPayConfigId, row.quickUpgradePayConfigId});
+        if (row.maxEvolution > 0) pays.push_back(row.quickEvolutionPayConfigId);
+        const auto stages = collectible::parseStages(row.propertyInfo, [&](std::string_view part) {
+            problem(fmt::format("bonus '{}' is no number", part));
+        });
+        if (static_cast<int>(stages.size()) != row.maxEvolution + 1)
+            problem(fmt::format("has {} bonus stages for {} evolutions", stages.size(), row.maxEvolution));
+        std::vector<int> bonuses;
+        for (const auto& stage : stages) {
+            if (static_cast<int>(stage.size()) < 4 * row.maxLevel)
+                problem("has a stage with fewer than four bonuses a level");
+            bonuses.insert(bonuses.end(), stage.begin(), stage.end());
+        }
+        names.check(problem, row.equipmentID, pays, bonuses);
+    }
+    if (!ids.count(EquipmentManage::kFirstEquipment)) errors.add(file, 0, "weapon 850 is missing");
+    checkPages(file, pages, errors);
+}
+
+void checkBackpacks(const std::string& root, ContentErrors& errors) {
+    std::vector<BackpackConfig> rows;
+    if (!readTable(root, BackpackManager::c_fileNameBackPack, rows)) return;
+    const std::string file = "tables/BackpackAttrs.xml";
+    const GearNames names(root);
+    std::set<int> ids;
+    std::vector<int> pages;
+    for (const BackpackConfig& row : rows) {
+        auto problem = [&](const std::string& what) {
+            errors.add(file, 0, fmt::format("backpack {}: {}", row.itemID, what));
+        };
+        if (!ids.insert(row.itemID).second) problem("repeated");
+        pages.push_back(row.index);
+        if (row.minLevel < 1 || row.maxLevel < row.minLevel) problem("has no levels");
+        const size_t levels = static_cast<size_t>(std::max(0, row.maxLevel));
+        std::vector<int> pays = levelList("upgradePayConfigID", row.upgradePayConfigID, levels - 1, problem);
+        pays.insert(pays.end(), {row.unlockPayConfigID, row.quickUpgradePayConfigId});
+        names.check(problem, row.itemID, pays,
+                    levelList("propertyInfo", row.propertyInfo, 2 * levels, problem));
+    }
+    checkPages(file, pages, errors);
+}
+
+void checkCompanions(const std::string& root, ContentErrors& errors) {
+    std::vector<CompanionConfig> rows;
+    if (!readTable(root, CompanionManager::c_stringFileName, rows)) return;
+    const std::string file = "tables/CompanionAttr.xml";
+    const GearNames names(root);
+    std::set<int> ids;
+    std::vector<int> pages;
+    for (const CompanionConfig& row : rows) {
+        auto problem = [&](const std::string& what) {
+            errors.add(file, 0, fmt::format("companion {}: {}", row.itemID, what));
+        };
+        if (!ids.insert(row.itemID).second) problem("repeated");
+        pages.push_back(row.index);
+        if (row.minLevel < 1 || row.maxLevel < row.minLevel) problem("has no levels");
+        if (!names.skills.count(row.skillID))
+            problem(fmt::format("skill {} is not in skillConfig", row.skillID));
+        const size_t levels = static_cast<size_t>(std::max(0, row.maxLevel));
+        levelList("starNumber", row.starNumber, levels, problem);
+        std::vector<int> pays = levelList("upgradePayID", row.upgradePayID, levels - 1, problem);
+        pays.insert(pays.end(), {row.unlockPayID, row.quickPayID});
+        names.check(problem, row.itemID, pays, levelList("property", row.property, 2 * levels, problem));
+    }
+    checkPages(file, pages, errors);
+}
+
+void checkShips(const std::string& root, ContentErrors& errors) {
+    std::vector<ShipConfig> rows;
+    if (!readTable(root, ShipManager::c_pathfileName, rows)) return;
+    const std::string file = "tables/ShipAttr.xml";
+    const GearNames names(root);
+    std::set<int> ids;
+    std::vector<int> pages;
+    for (const ShipConfig& row : rows) {
+        auto problem = [&](const std::string& what) {
+            errors.add(file, 0, fmt::format("ship {}: {}", row.itemID, what));
+        };
+        if (!ids.insert(row.itemID).second) problem("repeated");
+        pages.push_back(row.index);
+        if (row.minLevel < 1 || row.maxLevel < row.minLevel) problem("has no levels");
+        const size_t levels = static_cast<size_t>(std::max(0, row.maxLevel));
+        std::vector<int> pays = levelList("UpgradePayID", row.UpgradePayID, levels - 1, problem);
+        pays.insert(pays.end(), {row.unlockPayID, row.QuickUpgradeID});
+        names.check(problem, row.itemID, pays,
+                    levelList("propertyInfo", row.propertyInfo, 4 * levels, problem));
+    }
+    if (!ids.count(ShipConfig::kFirstShip)) errors.add(file, 0, "ship 1300 is missing");
+    checkPages(file, pages, errors);
+}
+
+void checkEggs(const std::string& root, ContentErrors& errors) {
+    const GearNames names(root);
+    OpenEggConfig config;
+    if (auto bytes = files::read(root + "/tables/" + std::string(PetRewardManager::kConfig) + ".xml")) {
+        ContentErrors ignored;
+        const std::string file = "tables/openEggConfig.xml";
+        if (table::read(KqTool::openContainer(*bytes).value_or(*bytes), config, PetRewardManager::kConfig,
+                        &ignored)) {
+            const std::pair<const char*, std::pair<std::string, std::string>> kinds[] = {
+                {"role", {config.roleEggPrice, config.roleEggItems}},
+                {"pet", {config.petEggPrice, config.petEggItems}},
+                {"evolve", {config.evolveEggPrice, config.evolveEggItems}},
+                {"weapon", {config.weaponEggPrice, config.weaponEggItems}}};
+            for (const auto& [kind, texts] : kinds) {
+                auto problem = [&, kind = kind](const std::string& what) {
+                    errors.add(file, 0, fmt::format("{} egg: {}", kind, what));
+                };
+                auto prices = text::parseInts(texts.first, ',');
+                if (!prices || prices->size() != 2)
+                    problem(fmt::format("price '{}' is not SINGLE,TEN", texts.first));
+                else
+                    names.check(problem, 2, *prices, {});
+                int weights = 0;
+                for (std::string_view entry : text::split(texts.second, ',')) {
+                    auto parts = text::parseInts(entry, '_');
+                    if (!parts || parts->size() != 3) {
+                        problem(fmt::format("entry '{}' is not ITEM_COUNT_WEIGHT", entry));
+                        continue;
+                    }
+                    weights += (*parts)[2];
+                    if ((*parts)[0] >= 0 && !names.items.empty() && !names.items.count((*parts)[0]))
+                        problem(fmt::format("item {} is not in items", (*parts)[0]));
+                }
+                if (weights != 100) problem(fmt::format("weights sum to {}, not 100", weights));
+            }
+        }
+    }
+    for (std::string_view table : {PetRewardManager::kPetPacks, PetRewardManager::kRolePacks}) {
+        std::vector<EggRewardPack> packs;
+        if (!readTable(root, table, packs)) continue;
+        const std::string file = "tables/" + std::string(table) + ".xml";
+        for (EggRewardPack& pack : packs) {
+            auto problem = [&](const std::string& what) {
+                errors.add(file, 0, fmt::format("pack of {}: {}", pack.itemId, what));
+            };
+            const size_t entries = text::split(pack.content, ',').size();
+            pack.Parse();
+            if (pack.items.size() != entries || entries != 10)
+                problem(fmt::format("holds {} readable entries of {}; a pack is ten", pack.items.size(),
+                                    entries));
+            for (const Item& item : pack.items)
+                if (!names.items.empty() && !names.items.count(item.itemId))
+                    problem(fmt::format("item {} is not in items", item.itemId));
+        }
+    }
+}
+
 const bool collectionRules = [] {
     content::addCheckRule("pets", checkPets);
     content::addCheckRule("riders", checkRiders);
     content::addCheckRule("roles", checkRoles);
     content::addCheckRule("skills", checkSkills);
+    content::addCheckRule("weapons", checkWeapons);
+    content::addCheckRule("backpacks", checkBackpacks);
+    content::addCheckRule("companions", checkCompanions);
+    content::addCheckRule("ships", checkShips);
+    content::addCheckRule("eggs", checkEggs);
     return true;
 }();
 

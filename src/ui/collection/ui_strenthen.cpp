@@ -6,6 +6,9 @@
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/companion_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/pooled_panels.h"
@@ -86,14 +89,16 @@ void UIStrenthen::init(PayPosCustom payPos, PayDataPtr payData, CallBack_Void ca
 }
 
 PayDataPtr UIStrenthen::getData() {
-    // Companions, weapons and backpacks come before pets once their managers exist.
-    pending("CompanionManager::instance");
-    pending("EquipmentManage::instance");
-    pending("BackpackManager::instance");
+    // Companions, weapons, backpacks and pets, in that order: first what can be unlocked, then upgraded.
+    std::vector<IManager*> managers{&CompanionManager::instance(), &EquipmentManage::instance(),
+                                    &BackpackManager::instance()};
+    if (PetManager* pets = PetManager::instance.get()) managers.push_back(pets);
     std::vector<PayDataPtr> offers;
-    PetManager* pets = PetManager::instance.get();
-    if (pets) offers = GameHelper::getListAvailableUnlock(*pets);
-    if (offers.empty() && pets) offers = GameHelper::getListAvailableUpgrade(*pets);
+    for (auto list : {&GameHelper::getListAvailableUnlock, &GameHelper::getListAvailableUpgrade}) {
+        for (IManager* manager : managers)
+            for (PayDataPtr& offer : list(*manager)) offers.push_back(std::move(offer));
+        if (!offers.empty()) break;
+    }
     if (offers.empty()) return GameHelper::getDataCurrent(RoleManager::instance());
     return offers[Random::range(0, int(offers.size()))];
 }

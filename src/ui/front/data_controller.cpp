@@ -12,6 +12,10 @@
 #include "foundation/item_manager.h"
 #include "foundation/pay_config_item.h"
 #include "foundation/player_utils.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/companion_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/ship_manager.h"
 #include "ui/collection/pets/pet_attribute.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/rider_manager.h"
@@ -35,6 +39,8 @@
 #include "ui/shop/vip_manager.h"
 #include "ui/tasks/level_gift_manager.h"
 #include "ui/tasks/model_level_reward_manage.h"
+#include "ui/tasks/privilege_manage.h"
+#include "ui/tasks/speak_system.h"
 #include "ui/tasks/task_cards_manager.h"
 
 namespace {
@@ -117,22 +123,22 @@ void DataController::onStart() {
     SkillConfigManager::Initialize();
     PropPageManager::Init();
     RoleManager::instance().Initialize();
-    pending("EquipmentManage::loadEquipmentAttrs");
+    EquipmentManage::instance().loadEquipmentAttrs();
     RiderManager::Initialize();
-    pending("BackpackManager::instance");
-    pending("CompanionManager::instance");
+    GameHelper::initManager(BackpackManager::instance());
+    GameHelper::initManager(CompanionManager::instance());
     if (ModelLevelManager* levels = ModelLevelManager::instance()) levels->Initialize();
     ModelLevelUIController::setModelLevelImpl(std::make_shared<LevelModelInterface>());
     VIPManager::Init(std::make_shared<VIPInfImp>());
     pending("PushManager::Initialize");
     LevelGiftManager::Initialize();
-    pending("PrivilegeManage::Initialize");
+    PrivilegeManage::instance().Initialize();
     TaskCardsManager::intance().Initialize();
     CallsManager::instance().Initialize();
-    pending("SpeakSystem::Initialize");
+    SpeakSystem::instance().Initialize();
     PackageManager::instance().init1();
     BossSystem::instance().initLog();
-    pending("ShipManager::UseLastCoins");
+    ShipManager::instance().UseLastCoins();
     RewardTimeManager::initDebug();
     ModelLevelRewardManage::instance().initLog();
     initItemCount();
@@ -187,16 +193,27 @@ void DataController::SaveGameData() {
         GameDataManager::setVal(G_DataType::Health_Max, role->getBlood(GameHelper::getLevel(*role) - 1));
         GameDataManager::setVal(G_DataType::Skin_Index, 0, role->wornSkin());
     }
-    pending("EquipmentManage::m_curEquipmentItemID");
-    GameDataManager::setVal(G_DataType::Skin_Index, 1, 0);
-    GameDataManager::setVal(G_DataType::Weapon_Id, countOf(kPassedLevels) >= kWeaponFromLevels ? 0 : -1);
-    pending("BackpackManager::getCurBackpackItemID");
-    GameDataManager::setVal(G_DataType::背包, -1);
+    const int weapon = EquipmentManage::instance().getCurEquipmentItemID();
+    if (weapon == -1) {
+        GameDataManager::setVal(G_DataType::Skin_Index, 1, 0);
+        GameDataManager::setVal(G_DataType::Weapon_Id, countOf(kPassedLevels) >= kWeaponFromLevels ? 0 : -1);
+    } else {
+        GameDataManager::setVal(G_DataType::Weapon_Id, weapon - EquipmentManage::kFirstEquipment);
+        auto row = EquipmentManage::instance().getEquipmentByItemID(weapon);
+        GameDataManager::setVal(G_DataType::Skin_Index, 1, row ? GameHelper::getRebornCount(*row) : 0);
+    }
+    const int backpack = BackpackManager::instance().getCurBackpackItemID();
+    GameDataManager::setVal(G_DataType::背包,
+                            backpack == -1 ? -1 : backpack - BackpackManager::kFirstBackpack);
     GameDataManager::setVal(G_DataType::参赛NPC, 0, kCompanionPlaces);
-    pending("CompanionManager::getCurrentItemIDs");
-    for (int place = 0; place < kCompanionPlaces; ++place)
-        GameDataManager::setVal(G_DataType::参赛NPC, place + 1, -1);
-    pending("ShipManager::getCurrentShip");
+    const std::vector<int>& companions = CompanionManager::instance().getCurrentItemIDs();
+    for (int place = 0; place < kCompanionPlaces; ++place) {
+        const int id = companions[static_cast<size_t>(place)];
+        GameDataManager::setVal(G_DataType::参赛NPC, place + 1,
+                                id == -1 ? -1 : id - CompanionManager::kFirstCompanion);
+    }
+    GameDataManager::setVal(G_DataType::Ship_ID,
+                            ShipManager::instance().getCurrentShip() - ShipConfig::kFirstShip);
     if (facade) facade->SelectRole(roleItem);
 }
 
@@ -219,11 +236,11 @@ void DataController::OnItmeAdded(const EventSender&, GameEvent& evt) {
         if (riders.curRiderId() < 0 && hasModel(ItemIDCustom::Rider_Start, item->itemId))
             riders.setCurRiderId(item->itemId);
     } else if (item->tag == "equipment") {
-        pending("EquipmentManage::m_curEquipmentItemID");
-        GameDataManager::setVal(G_DataType::Weapon_Id, item->itemId - 850);
+        EquipmentManage::instance().setCurEquipmentItemID(item->itemId);
+        GameDataManager::setVal(G_DataType::Weapon_Id, item->itemId - EquipmentManage::kFirstEquipment);
     } else if (item->tag == "backpack") {
-        pending("BackpackManager::ICurrentID");
-        GameDataManager::setVal(G_DataType::背包, item->itemId - 500);
+        BackpackManager::instance().setICurrentID(item->itemId);
+        GameDataManager::setVal(G_DataType::背包, item->itemId - BackpackManager::kFirstBackpack);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/gear/ship_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_controller.h"
@@ -38,6 +39,7 @@
 #include "ui/shop/package_manager.h"
 #include "ui/shop/push_ui.h"
 #include "ui/shop/vip_manager.h"
+#include "ui/tasks/speak_system.h"
 
 namespace {
 
@@ -225,9 +227,9 @@ Routine KqUIInterface::LoadLevelModelScene() {
 void KqUIInterface::GotoMenuScene(int menu_map_activity) {
     if (DataController* root = DataController::instance.get()) root->gameTimes++;
     GameRunUI::Hide();
-    pending("UISpeak::Hide");
+    UISpeak::Hide();
     Time::setScale(1);
-    pending("ShipManager::setLastCoins");
+    ShipManager::instance().leaveRun();
     start(loadMenu(menu_map_activity), "loadMenu");
 }
 
@@ -389,7 +391,7 @@ void KqUIInterface::SetPropInfo(const std::string& spriteName) {
 }
 
 void KqUIInterface::UsePrivilege() {
-    pending("ShipManager::UseStartCoins");
+    ShipManager::instance().UseStartCoins();
     if (GameRunUI* display = GameRunUI::instance.get()) display->RefreshCollectCoin();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/gear/equipment_manage.h"
 #include "ui/front/data_controller.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/meta/addition_manager.h"
@@ -24,8 +25,13 @@ void Game_EquipmentProperty::init() {
     if (weapon == kNoWeapon) {
         bulletType = 0;
         bulletNumber = 0;
+    } else if (auto row = EquipmentManage::instance().getEquipmentByItemID(
+                   weapon + EquipmentManage::kFirstEquipment)) {
+        bulletType = row->bulletType();
+        bulletNumber = row->bulletNumber();
     } else {
-        pending("EquipmentManage::getEquipmentByItemID");
+        bulletType = 0;  // a weapon the table lost shoots nothing
+        bulletNumber = 0;
     }
     SorvikLog::Error("init -- bulleetNumber: ", bulletNumber);
 }
@@ -33,7 +39,7 @@ void Game_EquipmentProperty::init() {
 void Game_EquipmentProperty::initFreeWeapon() {
     ItemManager* items = ItemManager::instance.get();
     if (items && items->GetItem(kFirstWeaponItem).Count() < 1) {
-        pending("EquipmentManage::setCurEquipmentItemID");
+        EquipmentManage::instance().setCurEquipmentItemID(kFirstWeaponItem);
         GameDataManager::setVal(G_DataType::Weapon_Id, 0);
         if (DataController* root = DataController::instance.get()) root->SaveGameData();
         init();

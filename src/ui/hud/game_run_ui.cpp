@@ -19,6 +19,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
 #include "ui/cards/sea_card_data_manager.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
@@ -27,6 +29,7 @@
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/data_controller.h"
+#include "ui/front/game_helper.h"
 #include "ui/front/game_helper_enums.h"
 #include "ui/front/item_listener.h"
 #include "ui/front/kq_ui_interface.h"
@@ -603,11 +606,19 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
     }
     const std::string& tag = item.tag;
     if (tag == "backpack") {
-        pending("BackpackManager::setCurBackpack");  // a backpack at its first level was just unlocked
-        saveLoadout();
+        // Just unlocked: carried at once.
+        auto backpack = BackpackManager::instance().getBackpackConfigByItemID(item.itemId);
+        if (backpack && GameHelper::getLevel(*backpack) == backpack->minLevel) {
+            BackpackManager::instance().setCurBackpackItemID(item.itemId);
+            saveLoadout();
+        }
         raiseGameDataChange();
     } else if (tag == "equipment") {
-        pending("EquipmentManage::setCurEquipmentItemID");
+        auto weapon = EquipmentManage::instance().getEquipmentByItemID(item.itemId);
+        if (weapon && GameHelper::getLevel(*weapon) == weapon->minLevel) {
+            EquipmentManage::instance().setCurEquipmentItemID(item.itemId);
+            saveLoadout();
+        }
         raiseGameDataChange();
         pending("GameRunEquipmentUI::RefreshSwitching");
     } else if (tag == "pet") {

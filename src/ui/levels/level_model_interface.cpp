@@ -11,6 +11,10 @@
 #include "foundation/pay_config_item.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/ship_manager.h"
+#include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/collection/role_manager.h"
@@ -34,6 +38,7 @@
 #include "ui/shop/package_manager.h"
 #include "ui/shop/push_ui.h"
 #include "ui/shop/store_ui.h"
+#include "ui/tasks/speak_system.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {
@@ -47,14 +52,19 @@ std::string MethodHelper::getItemSpriteName(int itemID) {
     ++lookups_;
     ItemManager* items = ItemManager::instance.get();
     const Item item = items ? items->GetItem(itemID) : Item(itemID);
-    // Riders show the small logo of their record; weapons will once theirs are there.
+    // Riders and weapons show the small logo of their record.
     if (item.tag == "rider")
         if (auto rider = RiderManager::instance().getRider(itemID)) {
             s_itemID = itemID;
             s_spriteName = rider->smallLogo;
             return s_spriteName;
         }
-    if (item.tag == "equipment") pending("EquipmentManage::getEquipmentByItemID");
+    if (item.tag == "equipment")
+        if (auto weapon = EquipmentManage::instance().getEquipmentByItemID(itemID)) {
+            s_itemID = itemID;
+            s_spriteName = weapon->smallLogo;
+            return s_spriteName;
+        }
     s_itemID = itemID;
     s_spriteName = item.spriteName;
     return s_spriteName;
@@ -184,17 +194,11 @@ ItemID LevelModelInterface::getRoleItemID() { return ItemID(RoleManager::instanc
 
 void LevelModelInterface::setRoleItemID(ItemID id) { RoleManager::instance().setCurRoleID(int(id)); }
 
-bool LevelModelInterface::startSpeak(int, CallBack_Void c) {
-    // The level dialogue is switched off: it answers at once.
-    pending("UISpeak::Show");
-    if (c) c();
-    return false;
+bool LevelModelInterface::startSpeak(int speakId, CallBack_Void c) {
+    return UISpeak::Show(speakId, std::move(c));
 }
 
-bool LevelModelInterface::isSpeak(int) {
-    pending("SpeakSystem::isVisit");
-    return true;
-}
+bool LevelModelInterface::isSpeak(int speakId) { return SpeakSystem::instance().isVisit(speakId); }
 
 void LevelModelInterface::clearAllStar() { pending("UIBigWheelManager::clearAllStars"); }
 
@@ -300,13 +304,41 @@ bool LevelModelInterface::isShoot(int level) {
     return facade && facade->inf().isShoot(level);
 }
 
-void LevelModelInterface::ShowFishGame() { pending("ShipManager::initFishCoin"); }
+void LevelModelInterface::ShowFishGame() {
+    ShipManager::instance().initFishCoin(static_cast<int>(PayPosCustom::船界面));
+}
 
-void LevelModelInterface::ShowResultUnlockUpgrade(int) {
-    // The choice among backpacks, pets and the second role waits for their managers; the popup picks
-    // meanwhile.
-    pending("BackpackManager::instance");
-    UIStrenthen::Show(PayPosCustom::关卡结算界面, nullptr, nullptr, nullptr, false);
+void LevelModelInterface::ShowResultUnlockUpgrade(int index) {
+    BackpackManager& backpacks = BackpackManager::instance();
+    PetManager* pets = PetManager::instance.get();
+    auto append = [](std::vector<PayDataPtr>& to, std::vector<PayDataPtr> more) {
+        for (PayDataPtr& data : more) to.push_back(std::move(data));
+    };
+    auto show = [](PayDataPtr data) {
+        UIStrenthen::Show(PayPosCustom::关卡结算界面, std::move(data), nullptr, nullptr, false);
+    };
+    std::vector<PayDataPtr> offers = GameHelper::getListAvailableUnlock(backpacks);
+    PayDataPtr secondRole = GameHelper::getDataByItemID(RoleManager::instance(), RoleManager::kFirstRole + 1);
+    if (index != 0) {
+        if (secondRole && !secondRole->isGet()) offers.push_back(secondRole);
+        if (pets) append(offers, GameHelper::getListAvailableUnlock(*pets));
+        if (offers.empty()) {
+            append(offers, GameHelper::getListAvailableUpgrade(backpacks));
+            if (pets) append(offers, GameHelper::getListAvailableUpgrade(*pets));
+            if (secondRole && !GameHelper::isMaxLevel(*secondRole)) offers.push_back(secondRole);
+        }
+        if (offers.empty()) {
+            show(pets ? GameHelper::getDataByItemID(*pets, PetManager::kFirstPet) : nullptr);
+            return;
+        }
+    } else if (offers.empty()) {
+        append(offers, GameHelper::getListAvailableUpgrade(backpacks));
+        if (offers.empty()) {
+            show(GameHelper::getDataByItemID(EquipmentManage::instance(), EquipmentManage::kFirstEquipment));
+            return;
+        }
+    }
+    show(offers[static_cast<size_t>(Random::range(0, static_cast<int>(offers.size())))]);
 }
 
 void LevelModelInterface::ShowRoleCompaionPet(const ModelLevelReward*, int) {

@@ -5,13 +5,15 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/file_util.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/ship_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/skill_config_manager.h"
@@ -268,10 +270,14 @@ AdditionCount AdditionManager::CalcAdditions() const {
     return CalcAdditions(rows);
 }
 
-void AdditionManager::addShipRows(std::vector<const AdditionItem*>&, int) const {
-    if (GameDataManager::getVali(G_DataType::Ship_ID) < 0) return;
-    // The ship's four rows at its level come from the ship table.
-    pending("ShipManager::getShipConfigByItemID");
+void AdditionManager::addShipRows(std::vector<const AdditionItem*>& rows, int level) const {
+    const int ship = GameDataManager::getVali(G_DataType::Ship_ID);
+    if (ship < 0) return;
+    std::shared_ptr<ShipConfig> row =
+        ShipManager::instance().getShipConfigByItemID(ship + ShipConfig::kFirstShip);
+    if (!row) return;
+    const int at = level < 0 ? GameHelper::getLevel(*row) : level;
+    for (int slot = 0; slot < 4; ++slot) rows.push_back(&GetAddition(row->getPropertyDataByLevel(at, slot)));
 }
 
 namespace {
@@ -295,10 +301,22 @@ AdditionCount AdditionManager::CalcCount(bool, bool ship, bool vip, bool equipme
         if (const VipMessage* message = VIPManager::getMessage(-1))
             rows.push_back(&GetAddition(message->additionId));
     }
-    if (equipment && GameDataManager::getVali(G_DataType::Weapon_Id) != -1)
-        pending("EquipmentManage::getEquipmentByItemID");
-    if (backpack && GameDataManager::getVali(G_DataType::背包) != -1)
-        pending("BackpackManager::getBackpackConfigByItemID");
+    const int weapon = GameDataManager::getVali(G_DataType::Weapon_Id);
+    if (equipment && weapon != -1)
+        if (auto row =
+                EquipmentManage::instance().getEquipmentByItemID(weapon + EquipmentManage::kFirstEquipment)) {
+            const int level = GameHelper::getLevel(*row);
+            for (int slot = 0; slot < 4; ++slot)
+                rows.push_back(&GetAddition(row->getPropertyDataByLevel(level, slot)));
+        }
+    const int carried = GameDataManager::getVali(G_DataType::背包);
+    if (backpack && carried != -1)
+        if (auto row = BackpackManager::instance().getBackpackConfigByItemID(
+                carried + BackpackManager::kFirstBackpack)) {
+            const int level = GameHelper::getLevel(*row);
+            for (int slot = 0; slot < 2; ++slot)
+                rows.push_back(&GetAddition(row->getPropertyDataByLevel(level, slot)));
+        }
     return CalcAdditions(rows);
 }
 

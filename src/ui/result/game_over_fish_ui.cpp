@@ -1,10 +1,10 @@
 #include "ui/result/game_over_fish_ui.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "ui/collection/gear/ship_manager.h"
 #include "ui/fish/fish_manager.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/result/run_links.h"
@@ -30,7 +30,8 @@ void GameOverFishUI::onDestroyed() {
 }
 
 void GameOverFishUI::onItemCountChange(const EventSender&, GameEvent&) {
-    if (activeAndEnabled()) pending("ShipManager::setLastCoins");
+    if (activeAndEnabled())
+        ShipManager::instance().setLastCoins(GameDataManager::getVali(G_DataType::Coin_Collection));
 }
 
 void GameOverFishUI::Show() {

@@ -19,6 +19,8 @@
 #include "ui/tasks/level_gift_manager.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/model_level_reward_manage.h"
+#include "ui/tasks/privilege_manage.h"
+#include "ui/tasks/speak_system.h"
 #include "ui/tasks/task_cards_manager.h"
 #include "ui/tasks/task_manager.h"
 #include "ui/tasks/task_types.h"
@@ -45,9 +47,9 @@ std::set<int> itemIds(const std::string& root) {
 /// "ITEM_COUNT" entries joined by `separator`; a problem per entry that is not
 /// two numbers or names an item the catalogue lacks.
 void checkRewards(std::string_view list, char separator, const std::set<int>& items,
-                  const std::function<void(const std::string&)>& problem) {
+                  const std::function<void(const std::string&)>& problem, char inner = '_') {
     for (std::string_view entry : text::split(list, separator)) {
-        auto numbers = text::parseInts(entry, '_');
+        auto numbers = text::parseInts(entry, inner);
         if (!numbers || numbers->size() != 2) {
             problem(fmt::format("reward '{}' is not ITEM_COUNT", entry));
         } else if (!items.empty() && !items.count((*numbers)[0])) {
@@ -148,10 +150,76 @@ void checkLevelRewards(const std::string& root, ContentErrors& errors) {
                     fmt::format("level {}: reward item {} is not in items", gift.level, gift.rewardItemId));
 }
 
+void checkPrivileges(const std::string& root, ContentErrors& errors) {
+    const std::set<int> items = itemIds(root);
+    std::vector<PrivilegeItem> pools;
+    if (readTable(root, PrivilegeManage::c_privilege_attrs_filename, pools)) {
+        const std::string file = "tables/privilegeattrs.xml";
+        std::set<int> ids;
+        for (PrivilegeItem& pool : pools) {
+            auto problem = [&](const std::string& what) {
+                errors.add(file, 0, fmt::format("pool {}: {}", pool.ID, what));
+            };
+            if (!ids.insert(pool.ID).second) problem("repeated");
+            const size_t entries = text::split(pool.infostring, '#').size();
+            pool.init();
+            if (pool.m_itemSpecies.size() != entries || pool.m_itemNumbers.size() != entries)
+                problem("has an entry that is not KIND_COUNT_FREE_COIN_DIAMOND");
+            for (int kind : pool.m_itemSpecies)
+                if (!items.empty() && !items.count(kind))
+                    problem(fmt::format("item {} is not in items", kind));
+            const std::pair<const char*, const std::vector<float>*> draws[] = {
+                {"free", &pool.m_itemProbabilityForFree},
+                {"coin", &pool.m_itemProbabilityForCoin},
+                {"diamond", &pool.m_itemProbabilityForDiamond}};
+            for (auto [draw, weights] : draws) {
+                float sum = 0;
+                for (float w : *weights) sum += w;
+                if (sum != 100.0f) problem(fmt::format("the {} weights sum to {}, not 100", draw, sum));
+            }
+        }
+    }
+    std::vector<LuckyReward> lucky;
+    if (readTable(root, LuckyMananger::c_fileNameLuck, lucky)) {
+        const std::string file = "tables/LuckyAtts.xml";
+        for (const LuckyReward& row : lucky)
+            checkRewards(
+                std::string_view(row.reward), '#', items,
+                [&](const std::string& what) {
+                    errors.add(file, 0, fmt::format("lucky {}: {}", row.ID, what));
+                },
+                ',');
+    }
+}
+
+void checkDialogues(const std::string& root, ContentErrors& errors) {
+    std::vector<SpeakItem> lines;
+    std::vector<SpeakModelLevel> dialogues;
+    if (!readTable(root, SpeakSystem::c_speak_attrs_name, lines) ||
+        !readTable(root, SpeakSystem::c_speak_model_level_name, dialogues))
+        return;
+    std::set<int> lineIds;
+    for (const SpeakItem& line : lines)
+        if (!lineIds.insert(line.ID).second)
+            errors.add("tables/speaksItemsAttrs.xml", 0, fmt::format("line {} repeated", line.ID));
+    for (SpeakModelLevel& dialogue : dialogues) {
+        dialogue.init();
+        if (dialogue.speaksList.empty())
+            errors.add("tables/speakModelLevels.xml", 0,
+                       fmt::format("dialogue {} has no lines", dialogue.ID));
+        for (int id : dialogue.speaksList)
+            if (!lineIds.count(id))
+                errors.add("tables/speakModelLevels.xml", 0,
+                           fmt::format("dialogue {}: line {} is not in speaksItemsAttrs", dialogue.ID, id));
+    }
+}
+
 const bool taskRules = [] {
     content::addCheckRule("tasks", checkTasks);
     content::addCheckRule("task cards", checkCards);
     content::addCheckRule("level rewards", checkLevelRewards);
+    content::addCheckRule("privileges", checkPrivileges);
+    content::addCheckRule("dialogues", checkDialogues);
     return true;
 }();
 

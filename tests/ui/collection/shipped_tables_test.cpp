@@ -27,7 +27,19 @@ constexpr const char* kTables[] = {"items",
                                    "riderAttrCfg",
                                    "rideUrlrCfg",
                                    "petConfigList",
-                                   "petUrlConfig"};
+                                   "petUrlConfig",
+                                   "additionCfg",
+                                   "equipmentattrs",
+                                   "BackpackAttrs",
+                                   "CompanionAttr",
+                                   "ShipAttr",
+                                   "openEggConfig",
+                                   "petEggRewardPackConfig",
+                                   "roleEggRewardPackConfig",
+                                   "privilegeattrs",
+                                   "LuckyAtts",
+                                   "speaksItemsAttrs",
+                                   "speakModelLevels"};
 
 class ShippedTablesTest : public FoundationTest {
 protected:
@@ -75,6 +87,61 @@ TEST_F(ShippedTablesTest, BrokenReferencesAreNamed) {
           "reward item 77 is not in items", "has 2 rows; the daily groups need 18", "card ids leave out 0",
           "card 1: needs three LABEL_ITEM_COUNT tasks", "card 1: reward '2_x' is not ITEM_COUNT",
           "level 3: is not above the level before it"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+TEST_F(ShippedTablesTest, BrokenGearReferencesAreNamed) {
+    packTable("equipmentattrs", R"(<ArrayOfEquipmentConfig>
+  <EquipmentConfig><equipmentID>851</equipmentID><index>2</index><maxEvolution>1</maxEvolution>
+    <unlockPayConfigId>77</unlockPayConfigId><strUpgradeCount>1,1,1,1,2,1,1,1,1</strUpgradeCount>
+    <strBulletType>1,2,x</strBulletType><propertyInfo>3000</propertyInfo></EquipmentConfig>
+</ArrayOfEquipmentConfig>)");
+    packTable("BackpackAttrs", R"(<ArrayOfBackpackConfig>
+  <BackpackConfig><index>1</index><itemID>599</itemID><propertyInfo>3500,99999</propertyInfo></BackpackConfig>
+</ArrayOfBackpackConfig>)");
+    packTable("CompanionAttr", R"(<ArrayOfCompanionConfig>
+  <CompanionConfig><index>1</index><itemID>1400</itemID><skillID>77</skillID><starNumber>1,2</starNumber></CompanionConfig>
+  <CompanionConfig><index>1</index><itemID>1400</itemID><skillID>1</skillID></CompanionConfig>
+</ArrayOfCompanionConfig>)");
+    packTable("ShipAttr", R"(<ArrayOfShipConfig>
+  <ShipConfig><itemID>1301</itemID><index>1</index><propertyInfo>3700,3701</propertyInfo></ShipConfig>
+</ArrayOfShipConfig>)");
+    packTable("openEggConfig",
+              R"(<OpenEggConfig><roleEggItems>-1_5_40,2_300</roleEggItems></OpenEggConfig>)");
+    packTable("roleEggRewardPackConfig", R"(<ArrayOfEggRewardPack>
+  <EggRewardPack><itemId>1</itemId><content>2_800_0,x_1_0,77_1_0</content></EggRewardPack>
+</ArrayOfEggRewardPack>)");
+    packTable("privilegeattrs", R"(<ArrayOfPrivilegeItem>
+  <PrivilegeItem><ID>1</ID><infostring>2_200_60_50_50#77_1_39.5_50_50</infostring></PrivilegeItem>
+</ArrayOfPrivilegeItem>)");
+    packTable("speakModelLevels", R"(<ArrayOfSpeakModelLevel>
+  <SpeakModelLevel><ID>2001</ID><speaks>1_9</speaks></SpeakModelLevel>
+</ArrayOfSpeakModelLevel>)");
+    const std::string text = check();
+    for (const char* expected : {"weapon 851: pay point 77 is not in payCfg",
+                                 "weapon 851: strBulletType 'x' is no number",
+                                 "weapon 851: strBulletType has 2 entries for 10 levels",
+                                 "the stage top 5 needs 2 deals",
+                                 "weapon 851: has 1 bonus stages for 1 evolutions",
+                                 "weapon 850 is missing",
+                                 "page 1 is missing",
+                                 "backpack 599: has no item",
+                                 "backpack 599: bonus 99999 is not in additionCfg",
+                                 "backpack 599: propertyInfo has 2 entries for 10 levels",
+                                 "companion 1400: repeated",
+                                 "companion 1400: skill 77 is not in skillConfig",
+                                 "companion 1400: starNumber has 2 entries for 5 levels",
+                                 "page 2 is missing",
+                                 "ship 1301: propertyInfo has 2 entries for 20 levels",
+                                 "ship 1300 is missing",
+                                 "role egg: entry '2_300' is not ITEM_COUNT_WEIGHT",
+                                 "role egg: weights sum to 40, not 100",
+                                 "role egg: price '20_2000,21_10' is not SINGLE,TEN",
+                                 "pack of 1: holds 2 readable entries of 3",
+                                 "pack of 1: item 77 is not in items",
+                                 "pool 1: item 77 is not in items",
+                                 "pool 1: the free weights sum to 99.5, not 100",
+                                 "dialogue 2001: line 9 is not in speaksItemsAttrs"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 

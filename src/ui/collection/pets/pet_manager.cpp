@@ -1,6 +1,5 @@
 #include "ui/collection/pets/pet_manager.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +11,7 @@
 #include "foundation/sorvik_log.h"
 #include "ui/collection/pets/pet_attribute.h"
 #include "ui/collection/pets/pet_inf.h"
+#include "ui/collection/pets/pet_reward_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
 
@@ -54,7 +54,7 @@ void PetManager::LoadData() {
     m_PetConfigs = std::move(document);
     LoadPetConfigList();
     // The egg module loads its tables once the pets are there.
-    pending("PetRewardManager::Initialize");
+    if (PetRewardManager* eggs = PetRewardManager::SharedPetRewardManager()) eggs->Initialize();
 }
 
 void PetManager::LoadPetConfigList() {

@@ -22,6 +22,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
 #include "run/track/prop_spawn.h"
+#include "run/track/spline_run.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void CharacterControl::Init() {
     if (!character) character = getComponent<Character>();
     if (!running) running = getComponent<Running>();
     if (!charCtrl) charCtrl = getComponent<CharacterController>();
+    if (!splineRun) splineRun = getComponent<SplineRun>();
     if (Running* lane = running.get()) lane->Init();
     if (CharacterState* spline = splineRun.get()) spline->Init();
     if (CharacterState* path = pathRun.get()) path->Init();

@@ -49,6 +49,7 @@ void ObstacleComponent::describe(Type<ObstacleComponent>& type) {
     type.field("resurrentType", &ObstacleComponent::resurrentType);
     type.field("resurrectionPoint", &ObstacleComponent::resurrectionPoint);
     type.field("triggerData", &ObstacleComponent::triggerData);
+    type.field("splineAttribute", &ObstacleComponent::splineAttribute);
     type.field("aiType", &ObstacleComponent::aiType);
     type.field("particleType", &ObstacleComponent::particleType);
     type.field("particle", &ObstacleComponent::particle);
@@ -96,7 +97,7 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
             pending("MoveObstacleAttribute::Deserialize");
             break;
         case ObstacleType::曲线移动:
-            pending("SplineObstacleAttribute::Deserialize");
+            splineAttribute.Deserialize(info, self);
             break;
         case ObstacleType::折线移动:
             // A broken-line mover keeps everything else as the template has it.
@@ -200,7 +201,10 @@ void ObstacleComponent::Init() {
     isCanbeTap = isTriggered = isHitFly = false;
     triggerEndTime = 0;
     if (type == ObstacleType::两点移动) pending("MoveObstacleAttribute::Reset");
-    if (type == ObstacleType::曲线移动) pending("SplineObstacleAttribute::Reset");
+    if (type == ObstacleType::曲线移动) {
+        if (!splineAttribute.Self) splineAttribute.Init(object(), moving);
+        splineAttribute.Reset();
+    }
     Enabled =
         type != ObstacleType::两点移动 && type != ObstacleType::曲线移动 && type != ObstacleType::折线移动;
     if (animType != ObstacleAnimType::无 || type == ObstacleType::积木动画 || type == ObstacleType::多功能)
@@ -398,8 +402,12 @@ void ObstacleComponent::onUpdate() {
         isTriggered && (triggerResult == TriggerResult::点击击飞 || triggerResult == TriggerResult::碰撞击飞);
     if (Enabled && !flying &&
         (type == ObstacleType::两点移动 || type == ObstacleType::原地漂浮 || type == ObstacleType::曲线移动 ||
-         type == ObstacleType::折线移动))
-        pending("ObstacleComponent::MoveLogic");
+         type == ObstacleType::折线移动)) {
+        if (type == ObstacleType::曲线移动)
+            splineAttribute.Update();
+        else
+            pending("ObstacleComponent::MoveLogic");
+    }
     if (animType != ObstacleAnimType::无 || audioType != ObstacleAudioType::无)
         pending("ObstacleComponent::AnimLogic");
 }
@@ -458,6 +466,24 @@ void ObstacleComponent::releasePickups() {
     }
 }
 
+void ObstacleComponent::splineActivation() {
+    switch (splineAttribute.activeType) {
+        case ActiveType::距离激活:
+            if (SceneObject* player = playerTrans.get()) {
+                const glm::vec3 offset = ObstacleTrans().position() - player->position();
+                const float d = splineAttribute.openDistanceMode ? glm::length(offset)
+                                                                 : glm::dot(player->forward(), offset);
+                Enabled = d < splineAttribute.ActiveDistance;
+            }
+            break;
+        case ActiveType::关键帧激活:
+            pending("KeyframeAnimAttribute::Update");
+            break;
+        case ActiveType::触发器激活:
+            break;  // its box calls ActiveTriggerResult
+    }
+}
+
 void ObstacleComponent::activationStep() {
     switch (type) {
         case ObstacleType::静态障碍:
@@ -467,7 +493,7 @@ void ObstacleComponent::activationStep() {
             pending("MoveObstacleAttribute::activeType");
             break;
         case ObstacleType::曲线移动:
-            pending("SplineObstacleAttribute::activeType");
+            splineActivation();
             break;
         case ObstacleType::折线移动:
             pending("BrokenLineAttribute::activeType");

@@ -19,7 +19,7 @@ BoxCollider* ObstacleContainer::box() const { return object().getComponent<BoxCo
 void ObstacleContainer::onStart() {
     if (type == ObstacleContainerType::曲线移动) {
         AddChildInSplineMode();
-        pending("SplineObstacleAttribute::Init");
+        splineAttribute.Init(object(), *Child);
     } else if (type == ObstacleContainerType::两点移动) {
         pending("MoveObstacleAttribute::Init");
     }
@@ -35,12 +35,17 @@ bool ObstacleContainer::StartsByDistance(int activeType, float activeDistance, b
 
 void ObstacleContainer::onUpdate() {
     if (!track_run::isRunning()) return;
-    if (!enabled && playerTrans &&
-        (type == ObstacleContainerType::两点移动 || type == ObstacleContainerType::曲线移动)) {
+    if (!enabled && playerTrans) {
         // The start settings (kind, distance, distance mode) live on the
         // movement attribute of the container's type.
-        pending(type == ObstacleContainerType::两点移动 ? "MoveObstacleAttribute::activeType"
-                                                        : "SplineObstacleAttribute::activeType");
+        if (type == ObstacleContainerType::曲线移动) {
+            const SceneObject& player = *playerTrans;
+            const SplineObstacleAttribute& a = splineAttribute;
+            enabled = StartsByDistance(int(a.activeType), a.ActiveDistance, a.openDistanceMode,
+                                       player.position(), player.forward(), object().position());
+        } else if (type == ObstacleContainerType::两点移动) {
+            pending("MoveObstacleAttribute::activeType");
+        }
     }
     UpdateLate();
 }
@@ -55,14 +60,19 @@ void ObstacleContainer::Init() {
     enabled = false;
     // The box is switched on only for a trigger start, which the attribute knows.
     if (BoxCollider* b = box()) b->setEnabled(false);
-    pending(type == ObstacleContainerType::两点移动 ? "MoveObstacleAttribute::Reset"
-                                                    : "SplineObstacleAttribute::Reset");
+    if (type == ObstacleContainerType::曲线移动) {
+        if (BoxCollider* b = box(); b && splineAttribute.activeType == ActiveType::触发器激活)
+            b->setEnabled(true);
+        splineAttribute.Reset();
+    } else {
+        pending("MoveObstacleAttribute::Reset");
+    }
 }
 
 void ObstacleContainer::UpdateLate() {
     if (!track_run::isRunning() || !enabled) return;
     if (type == ObstacleContainerType::曲线移动)
-        pending("SplineObstacleAttribute::Update");
+        splineAttribute.Update();
     else if (type == ObstacleContainerType::两点移动)
         pending("MoveObstacleAttribute::Update");
 }
@@ -75,6 +85,24 @@ void ObstacleContainer::AddChildInSplineMode() {
     child.setLocalScale(glm::vec3(1));
     child.setActive(true);
     Child = child;
+}
+
+void ObstacleContainer::storeSpline(ObstacleContainerFieldInfo& info) const {
+    const SplineObstacleAttribute& a = splineAttribute;
+    info.isLoop = a.isLoop;
+    info.AutoClose = a.AutoClose;
+    info.moveSpeed = a.speed;
+    info.activeDistance = a.ActiveDistance;
+    info.openDistanceMode = a.openDistanceMode;
+    info.relativeSpeed = a.relativeSpeed;
+    info.activeType = int(a.activeType);
+    info.splineNodePos = std::make_shared<std::vector<glm::vec3>>();
+    info.splineNodeRot = std::make_shared<std::vector<glm::quat>>();
+    for (const Ref<SceneObject>& point : a.mTransforms)
+        if (const SceneObject* p = point.get()) {
+            info.splineNodePos->push_back(p->localPosition());
+            info.splineNodeRot->push_back(p->localRotation());
+        }
 }
 
 void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
@@ -90,7 +118,7 @@ void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
     if (type == ObstacleContainerType::两点移动)
         pending("MoveObstacleAttribute::Deserialize");
     else if (type == ObstacleContainerType::曲线移动)
-        pending("SplineObstacleAttribute::Deserialize");
+        splineAttribute.Deserialize(obsInfo, self);
 }
 
 ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
@@ -109,6 +137,6 @@ ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
     if (type == ObstacleContainerType::两点移动)
         pending("ObstacleContainerFieldInfo::SetMoveObstacleInfo");
     else if (type == ObstacleContainerType::曲线移动)
-        pending("ObstacleContainerFieldInfo::SetSplineObstacleInfo");
+        storeSpline(info);
     return info;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "run/track/obstacle_container_field_info.h"
+#include "run/track/spline_obstacle_attribute.h"
 
 class BoxCollider;
 template <class T>
@@ -26,6 +27,7 @@ public:
     bool enabled = false;
     /// Spline mode: the moving child "Spline_Child"; empty until made.
     Ref<SceneObject> Child;
+    SplineObstacleAttribute splineAttribute;  ///< the movement in spline mode
 
     /// Back to waiting; the box is on only for a trigger start. The attribute of the type is reset.
     void Init();
@@ -49,4 +51,5 @@ private:
     void onUpdate() override;
     void onTriggerEnter(Collider& other) override;
     BoxCollider* box() const;
+    void storeSpline(ObstacleContainerFieldInfo& info) const;
 };

@@ -586,7 +586,8 @@ struct Compiler {
             if (*lead <= 0) error(it.line, "trigger= is how far before the mover its box stands, above 0");
             o->activeType = 1;
             auto box = std::make_shared<TriggerTargetData>();
-            box->localPosition = glm::vec3(0, 0, -*lead);
+            // across the whole road, wherever on it the mover starts
+            box->localPosition = glm::vec3(-number(it, "lane").value_or(0), 0, -*lead);
             box->localRotation = kIdentity;
             box->localScale = glm::vec3(1);
             box->size = glm::vec3(3 * kLaneSpacing, 3, 2);

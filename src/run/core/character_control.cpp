@@ -21,6 +21,7 @@
 #include "run/core/tutorial_manager.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
+#include "run/track/path_run.h"
 #include "run/track/prop_spawn.h"
 #include "run/track/spline_run.h"
 
@@ -96,6 +97,7 @@ void CharacterControl::Init() {
     if (!running) running = getComponent<Running>();
     if (!charCtrl) charCtrl = getComponent<CharacterController>();
     if (!splineRun) splineRun = getComponent<SplineRun>();
+    if (!pathRun) pathRun = getComponent<PathRun>();
     if (Running* lane = running.get()) lane->Init();
     if (CharacterState* spline = splineRun.get()) spline->Init();
     if (CharacterState* path = pathRun.get()) path->Init();

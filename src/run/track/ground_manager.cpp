@@ -1,4 +1,5 @@
 #include "run/track/ground_manager.h"
+#include "run/track/invitation.h"
 
 #include <cmath>
 
@@ -31,6 +32,7 @@ constexpr int kUnlockTableScenes = 6;
 }  // namespace
 
 void GroundManager::describe(Type<GroundManager>& type) {
+    type.field("invitation", &GroundManager::invitation);
     type.field("mapRandom", &GroundManager::mapRandom);
     type.field("roadWidth", &GroundManager::roadWidth);
     type.field("mapRandomManager", &GroundManager::mapRandomManager);

@@ -34,7 +34,7 @@ TEST_F(RunTest, LaneChangeVolumesSetTheBoundsAndTheLaneAndOnlyThePushingOnesActT
         bool again;
     };
     const Case cases[] = {
-        {-1, 2, -1, 1, 1, false}, {0, 0, 0, 1, 0, false},  {1, -1, 1, 1, 1, true}, {2, 1, -1, 0, 0, false},
+        {-1, 2, -1, 1, 1, false},  {0, 0, 0, 1, 0, false}, {1, -1, 1, 1, 1, true},  {2, 1, -1, 0, 0, false},
         {3, -1, -1, -1, -1, true}, {4, -1, 0, 0, 0, true}, {5, 1, -1, 1, 0, false},
     };
     for (const Case& c : cases) {
@@ -84,7 +84,8 @@ TEST_F(RunTest, PaddlingVolumesFireOncePerEnablingEvenWhenPassedTwice) {
     SceneObject& listener = SceneObject::create("listener");
     Counter& counter = listener.addComponent<Counter>();
     counter.count = &changes;
-    GameEventDispatcher::addListener(std::string(PendraChangeEvent::Name), OnGameEvent(&counter, &Counter::onPendra));
+    GameEventDispatcher::addListener(std::string(PendraChangeEvent::Name),
+                                     OnGameEvent(&counter, &Counter::onPendra));
     auto& paddle = volume<PendraChanger>(*player, 6);
     play(0.6f);
     EXPECT_TRUE(control->isPendra);

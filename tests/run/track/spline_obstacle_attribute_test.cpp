@@ -102,8 +102,8 @@ TEST_F(SplineMoverTest, AClosedCurveOfFourPointsPassesThemEveryTwoSecondsAndLoop
 TEST_F(SplineMoverTest, TheLastPointOfAnOpenCurveFacesAlongTheSegmentBeforeIt) {
     ObstacleComponentFieldInfo info = placement({0, 0, 0}, 0);
     info.AutoClose = false;
-    info.splineNodePos = std::make_shared<std::vector<glm::vec3>>(
-        std::vector<glm::vec3>{{0, 0, 0}, {0, 0, 4}, {4, 0, 8}});
+    info.splineNodePos =
+        std::make_shared<std::vector<glm::vec3>>(std::vector<glm::vec3>{{0, 0, 0}, {0, 0, 4}, {4, 0, 8}});
     show(info);
     const glm::quat end = obstacle->splineAttribute.GetQuaternionAtTime(8);
     EXPECT_TRUE(math::approx(end, math::lookRotation({4, 0, 4}), 0.5f));

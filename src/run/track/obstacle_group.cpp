@@ -382,5 +382,6 @@ void ObstacleGroup::TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnG
         box.size = data.colliderSize;
     }
     // Editing only: the coin-line creator lays the line's coins for the editor.
-    if (!isPlaying && !group.splinePointsPos.empty()) pending("SpawnCreater::CreateSpawnCreater");
+    if (!isPlaying && !group.splinePointsPos.empty())
+        if (o.addComponent("SpawnCreater")) o.sendMessage("CreateSpawnCreater");
 }

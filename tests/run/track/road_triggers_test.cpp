@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "../core/run_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "road/geometry/math_utils.h"
 #include "run/core/character.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/track/change_track_node.h"
 #include "run/track/pendra_changer.h"
+#include "run/track/player_action_input.h"
 #include "run/track/road_change_trigger.h"
 
 namespace {
@@ -100,4 +105,50 @@ TEST_F(RunTest, PaddlingVolumesFireOncePerEnablingEvenWhenPassedTwice) {
     EXPECT_EQ(changes, 2);
     GameEventDispatcher::removeListener(std::string(PendraChangeEvent::Name),
                                         OnGameEvent(&counter, &Counter::onPendra));
+}
+
+TEST_F(RunTest, AnActionVolumeActsOncePerEnabling) {
+    auto& action = volume<PlayerActionInput>(*player, 6);
+    action.action = PlayerAction::SwipeRight;
+    play(0.6f);
+    EXPECT_EQ(character->trackId, 1);
+    character->trackId = 0;
+    player->setPosition({0, player->position().y, action.object().position().z - 4});
+    play(0.6f);
+    EXPECT_EQ(character->trackId, 0);  // triggered already
+    action.object().setActive(false);
+    action.object().setActive(true);
+    player->setPosition({0, player->position().y, action.object().position().z - 4});
+    play(0.6f);
+    EXPECT_EQ(character->trackId, 1);
+}
+
+TEST_F(RunTest, ALaneVolumeMovesTheRunnerAndHitsItsModelOncePerEnabling) {
+    auto& lane = volume<PlayerActionUtils>(*player, 12);
+    lane.param = -1;
+    SceneObject& model = SceneObject::create("Model", &lane.object());
+    lane.ani = &model.addComponent<Animator>();
+    play(0.1f);
+    EXPECT_FALSE(lane.ishitAni);  // 12 away
+    play(0.3f);
+    EXPECT_TRUE(lane.ishitAni);
+    play(0.6f);
+    EXPECT_EQ(character->trackId, -1);
+    lane.object().setActive(false);
+    lane.object().setActive(true);
+    EXPECT_FALSE(lane.ishitAni);
+}
+
+TEST(RunMathUtils, AStepOfNothingChangesNothing) {
+    const glm::quat from = math::euler(0, 30, 0), to = math::euler(0, 90, 0);
+    EXPECT_EQ(MathUtils::RotateTowards(from, to, 0), from);
+    EXPECT_NEAR(math::angle(MathUtils::RotateTowards(from, to, 20), from), 20, 0.01f);
+    World world;
+    float velocity = 0;
+    world.step();
+    EXPECT_GT(MathUtils::SmoothDamp(3, 10, velocity, 0.5f), 3);
+    Time::setScale(0);  // a frame of no game time
+    world.step();
+    EXPECT_EQ(MathUtils::SmoothDamp(3, 10, velocity, 0.5f), 3);
+    Time::setScale(1);
 }

@@ -20,6 +20,7 @@
 
 class Ground;
 class Invitation;
+class WinCamera;
 class MapRandomManager;
 class TrackRunner;
 template <class T>
@@ -51,6 +52,7 @@ public:
     Ref<Ground> nextMapGround;   ///< the piece laid last
     Ref<Ground> curGround;       ///< the piece the player is on
     Ref<Invitation> invitation;  ///< the run's invitation pacing, when the scene has one
+    Ref<WinCamera> winCamera;    ///< the level-end show's camera, when the scene has one
     int SceneID = 0;             ///< scene last told to the camera
     Ref<MapRandom> mapRandom;    ///< the active map sequence
     int backMapRandomID = -1;

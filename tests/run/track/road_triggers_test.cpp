@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "road/geometry/math_utils.h"
@@ -15,6 +16,7 @@
 #include "run/track/pendra_changer.h"
 #include "run/track/player_action_input.h"
 #include "run/track/road_change_trigger.h"
+#include "run/track/sling_shot_control.h"
 
 namespace {
 
@@ -151,4 +153,34 @@ TEST(RunMathUtils, AStepOfNothingChangesNothing) {
     world.step();
     EXPECT_EQ(MathUtils::SmoothDamp(3, 10, velocity, 0.5f), 3);
     Time::setScale(1);
+}
+
+TEST_F(RunTest, ASlingShotLeftAloneDrawsBackAfterItsWaitAndFiresAWaitLater) {
+    auto& sling = SceneObject::create("SlingShot").addComponent<SlingShotControl>();
+    SceneObject& bone = SceneObject::create("bone", &sling.object());
+    sling.playerBones = bone;
+    sling.isPlayerInSlingShot = true;  // its animation has seated the player
+    play(2.9f);
+    EXPECT_FALSE(sling.isInSlingShotReady);
+    play(0.2f);
+    EXPECT_TRUE(sling.isInSlingShotReady);
+    EXPECT_TRUE(sling.isPlayerInSlingShot);
+    play(3.02f);
+    EXPECT_FALSE(sling.isPlayerInSlingShot);  // fired
+    sling.onShotAniOver();
+    EXPECT_FALSE(sling.isEnable);
+    sling.shot();  // spent
+    EXPECT_FALSE(sling.isPlayerInSlingShot);
+}
+
+TEST_F(RunTest, ALongDragFiresTheSlingShotsNextStepAtOnce) {
+    auto& sling = SceneObject::create("SlingShot").addComponent<SlingShotControl>();
+    sling.isPlayerInSlingShot = true;
+    queue.push({.kind = InputEventKind::PointerDown, .position = {100, 100}});
+    world.step();
+    queue.push(
+        {.kind = InputEventKind::PointerMove, .position = {100, 100 + 0.25f * RenderScene::screenSize().y}});
+    world.step();
+    EXPECT_TRUE(sling.canShot);
+    EXPECT_TRUE(sling.isInSlingShotReady);
 }

@@ -125,13 +125,13 @@ TEST_F(TrackTest, AClipsSoundPlaysOnceALoopOnlyWhileTheRunGoesOn) {
     world.run(100);
     EXPECT_FALSE(sound.isPlay);
     Master::gameState = GameState::Running;
-    for (int i = 0; i < 150; ++i) {  // three loops
+    for (int i = 0; i < 150; ++i) {  // three seconds: three loops begun, and perhaps the end of one
         world.step();
         if (sound.isPlay && !was) ++plays;
         was = sound.isPlay;
     }
-    EXPECT_GE(plays, 2);
-    EXPECT_LE(plays, 3);
+    EXPECT_GE(plays, 3);
+    EXPECT_LE(plays, 4);
     (void)source;
     MusicManager::instance.reset();
 }

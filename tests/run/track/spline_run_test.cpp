@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
 #include "road/geometry/spline.h"
 #include "run/core/character.h"
@@ -16,6 +18,7 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/hermite_spline.h"
+#include "run/track/path_run.h"
 #include "run/track/road_spline_trigger.h"
 #include "run/track/spline_run.h"
 
@@ -185,4 +188,60 @@ TEST_F(RoadGuideTest, AJumpBegunBeforeTheGuideEndsWhenItsHeightFallsToZero) {
     EXPECT_TRUE(control->isRoadSpline);
     const glm::vec3 on = guide->getPointAtTime(guide->updateTime - guide->speed * float(Time::kStep));
     EXPECT_NEAR(height(), on.y, 0.05f);  // landed on the curve
+}
+
+namespace {
+
+/// A runner's path: over the curve of its own interpolator, as a road-runner
+/// placement lays it.
+class PathRunTest : public RunTest {
+protected:
+    PathRunTest() {
+        path = &player->addComponent<PathRun>();
+        control->pathRun = path;
+        path->Init();
+    }
+
+    /// Starts the path with a record of `seconds` and a curve from the player 20 ahead and 3 right.
+    void start(float seconds, bool isOut = false) {
+        PlebData record;
+        record.splineTime = seconds;
+        record.isOut = isOut;
+        path->Reset(record);
+        SplineInterpolator& curve = path->spline->interpolator;
+        const glm::vec3 at = player->position();
+        curve.reset();
+        curve.addPoint(at, glm::quat(1, 0, 0, 0), 0);
+        curve.addPoint(at + glm::vec3(3, 0, 20), glm::quat(1, 0, 0, 0), std::max(seconds, 0.001f));
+        curve.startInterpolation(false, SplineWrap::Once);
+        control->SetCharacterState(CharacterStateType::PathRun);
+    }
+
+    PathRun* path = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PathRunTest, TheRunnerFollowsTheCurveForItsTimeAndThenRunsItsLanesAgain) {
+    const glm::vec3 from = player->position();
+    start(1);
+    play(0.5f);
+    EXPECT_TRUE(control->IsPathRun());
+    EXPECT_NEAR(player->position().z, from.z + 10, 1.5f);
+    EXPECT_GT(glm::dot(player->forward(), glm::vec3(0, 0, 1)), 0.9f);  // faces along the curve
+    play(0.6f);
+    EXPECT_TRUE(control->IsRuning());
+}
+
+TEST_F(PathRunTest, ACurveOfNoTimeEndsOnItsFirstFrame) {
+    start(0);
+    EXPECT_EQ(path->timeTotal, 0);
+    world.step();
+    EXPECT_TRUE(control->IsRuning());
+}
+
+TEST_F(PathRunTest, ARunnerTakenOverInMidFallStopsFalling) {
+    character->isFall = true;
+    start(1);
+    EXPECT_FALSE(character->isFall);
 }

@@ -21,6 +21,7 @@
 #include "run/track/path_run.h"
 #include "run/track/road_spline_trigger.h"
 #include "run/track/spline_run.h"
+#include "run/track/timed_spline_run.h"
 
 namespace {
 
@@ -244,4 +245,23 @@ TEST_F(PathRunTest, ARunnerTakenOverInMidFallStopsFalling) {
     character->isFall = true;
     start(1);
     EXPECT_FALSE(character->isFall);
+}
+
+TEST_F(RunTest, TheTimedSplineRideFollowsItsCurveAtItsPaceAndHandsBackItself) {
+    auto& ride = player->addComponent<SplineRun11>();
+    ride.Init();
+    auto& curve = SceneObject::create("Slide").addComponent<HermiteSpline>();
+    const glm::vec3 at = player->position();
+    curve.interpolator.addPoint(at, glm::quat(1, 0, 0, 0), 0);
+    curve.interpolator.addPoint(at + glm::vec3(0, 0, 15), glm::quat(1, 0, 0, 0), 0.5f);
+    curve.interpolator.addPoint(at + glm::vec3(0, 0, 30), glm::quat(1, 0, 0, 0), 1);
+    ride.Reset(curve);
+    control->SetCharacterState(&ride);
+    EXPECT_FALSE(ride.isInAir);
+    play(0.5f);
+    EXPECT_NEAR(player->position().z, at.z + 16.5f, 1.5f);  // half the curve, from 0.05 on
+    swipe(SwipeDirection::Left);
+    play(0.6f);
+    EXPECT_EQ(character->trackId, -1);
+    EXPECT_TRUE(control->IsRuning());  // its time was up
 }

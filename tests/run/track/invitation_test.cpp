@@ -5,7 +5,11 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_data_manager.h"
+#include "run/obstacles/pickup_spawn_group.h"
+#include "run/track/ground_manager.h"
 #include "run/track/invitation.h"
+#include "run/track/obstacle_group.h"
+#include "track_fixture.h"
 
 namespace {
 
@@ -52,4 +56,30 @@ TEST(Invitation, ACollectedInvitationCountsAsARedPacket) {
     SceneObject::create("Invitation").addComponent<Invitation>().AddInvitation();
     SceneObject::create("Invitation").addComponent<Invitation>().AddInvitation();
     EXPECT_EQ(GameDataManager::getVali(G_DataType::红包), 2);
+}
+
+TEST_F(TrackTest, AnInvitationGoesToOneGroupNotMadeByATriggerAndOnlyWhenOneIsThere) {
+    SceneObject& managers = SceneObject::create("Managers");
+    GroundManager& ground = SceneObject::create("GroundManager", &managers).addComponent<GroundManager>();
+    Invitation& invitation = SceneObject::create("Invitation").addComponent<Invitation>();
+    invitation.config = {{1, 0, 0, 9}};  // every question
+    invitation.Init(1);
+    ground.invitation = invitation;
+    ObstacleGroup& group = SceneObject::create("障碍方案1").addComponent<ObstacleGroup>();
+    auto pickups = [&](bool first, bool second) {
+        group.pickupGroups.clear();
+        for (bool byTrigger : {first, second}) {
+            auto& g = SceneObject::create("金币", &group.object()).addComponent<PickupSpawnGroup>();
+            g.isTriggerCreate = byTrigger;
+            group.pickupGroups.push_back(g);
+        }
+    };
+    pickups(true, false);
+    group.ShowObstacles();
+    EXPECT_FALSE(group.pickupGroups[0]->isInvitation);
+    EXPECT_TRUE(group.pickupGroups[1]->isInvitation);
+    EXPECT_EQ(invitation.curCount, 1);
+    pickups(true, true);  // no candidate: the counter is not asked
+    group.ShowObstacles();
+    EXPECT_EQ(invitation.curCount, 1);
 }

@@ -102,6 +102,16 @@ void registerRunProbes() {
         if (!player || !player->character) return std::nullopt;
         return std::to_string(player->character->trackId);
     });
+    // How the player moves on: "lanes", "spline" (along a spline piece's path), "path", or "guide"
+    // (carried along a road guide's curve).
+    Driver::addProbe("ride", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        if (!player) return std::nullopt;
+        if (player->isRoadSpline) return "guide";
+        if (player->IsSplineRun()) return "spline";
+        if (player->IsPathRun()) return "path";
+        return "lanes";
+    });
     Driver::addProbe("life", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         if (!player) return std::nullopt;

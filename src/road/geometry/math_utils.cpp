@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/math/math.h"
+#include "engine/math/rotation.h"
 #include "road/geometry/road_math.h"
 
 namespace {
@@ -250,4 +252,15 @@ void MathUtils::benchmarkInvSqrt() {
     double fast = Time::realNow() - start;
     timingSink = a + b;
     Console::debug("Slow time: {} Fast time: {}", static_cast<float>(slow), static_cast<float>(fast));
+}
+
+glm::quat MathUtils::RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta) {
+    if (maxDegreesDelta == 0 || from == to) return from;
+    return math::rotateTowards(from, to, maxDegreesDelta);
+}
+
+float MathUtils::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime) {
+    const float dt = Time::delta();
+    if (dt <= 0) return current;
+    return math::smoothDamp(current, target, currentVelocity, smoothTime, dt);
 }

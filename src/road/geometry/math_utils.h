@@ -85,4 +85,12 @@ public:
     static float invSqrt(float x);
     /// Logs the time of 100000 square roots against as many `invSqrt` calls.
     static void benchmarkInvSqrt();
+
+    // Steps the run's cameras take.
+    /// `from` unchanged for a step of 0 or when it is `to` already; else turned toward `to` by at most
+    /// `maxDegreesDelta` degrees.
+    static glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta);
+    /// The critically damped approach over this frame's time, without a speed limit; `current` unchanged
+    /// when the frame's time is 0.
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime);
 };

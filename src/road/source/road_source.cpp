@@ -229,6 +229,9 @@ struct Parser {
         } else if (c == "seed") {
             float s = 0;
             if (it.words.size() == 1 && number(it.words[0], s)) piece.seed = int(s);
+        } else if (c == "spline" && it.words.empty()) {
+            piece.spline = true;
+            block = Block::None;
         } else if (c == "track") {
             ++track;
             extraTrackGenerators = false;

@@ -88,6 +88,7 @@ struct Piece {
     std::string file;
     std::string name;
     int seed = 1;
+    bool spline = false;  ///< run along track 0's nodes, not by lanes on the track
     std::vector<Chunk> chunks;
     std::vector<Group> groups;
     std::vector<Scenery> scenery;

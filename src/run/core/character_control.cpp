@@ -26,6 +26,8 @@
 #include "run/skills/skill_manager.h"
 #include "run/track/prop_spawn.h"
 #include "ui/collection/skill_v2.h"
+#include "run/track/path_run.h"
+#include "run/track/spline_run.h"
 
 namespace {
 
@@ -99,6 +101,8 @@ void CharacterControl::Init() {
     if (!character) character = getComponent<Character>();
     if (!running) running = getComponent<Running>();
     if (!charCtrl) charCtrl = getComponent<CharacterController>();
+    if (!splineRun) splineRun = getComponent<SplineRun>();
+    if (!pathRun) pathRun = getComponent<PathRun>();
     if (Running* lane = running.get()) lane->Init();
     if (CharacterState* spline = splineRun.get()) spline->Init();
     if (CharacterState* path = pathRun.get()) path->Init();

@@ -12,6 +12,9 @@
 #include "run/core/run_events.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
+#include "run/track/spline_run.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 
@@ -165,9 +168,17 @@ void CharacterEventReceiver::OnCharacterStateChange(const EventSender&, GameEven
         case CharacterStateType::PathRun:
             pending("PathRun::Reset");
             break;
-        case CharacterStateType::SplineRun:
-            pending("SplineRun::Reset");
+        case CharacterStateType::SplineRun: {
+            GroundManager* manager = GroundManager::Instance();
+            Ground* piece = manager ? manager->curGround.get() : nullptr;
+            Spline* path = piece ? piece->getComponent<Spline>() : nullptr;
+            auto* state = dynamic_cast<SplineRun*>(runner->splineRun.get());
+            if (!path || !state) break;
+            state->Reset(*path);
+            runner->SetCharacterState(CharacterStateType::SplineRun);
+            Master::gameMode = GameMode::SplineRun;
             break;
+        }
         case CharacterStateType::Running:
             if (!runner->IsRuning()) {
                 runner->ResetRunning();

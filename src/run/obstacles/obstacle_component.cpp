@@ -53,6 +53,7 @@ void ObstacleComponent::describe(Type<ObstacleComponent>& type) {
     type.field("resurrentType", &ObstacleComponent::resurrentType);
     type.field("resurrectionPoint", &ObstacleComponent::resurrectionPoint);
     type.field("triggerData", &ObstacleComponent::triggerData);
+    type.field("splineAttribute", &ObstacleComponent::splineAttribute);
     type.field("aiType", &ObstacleComponent::aiType);
     type.field("particleType", &ObstacleComponent::particleType);
     type.field("particle", &ObstacleComponent::particle);
@@ -111,7 +112,7 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
             moveObstacleAttribute.Deserialize(info, self);
             break;
         case ObstacleType::曲线移动:
-            pending("SplineObstacleAttribute::Deserialize");
+            splineAttribute.Deserialize(info, self);
             break;
         case ObstacleType::折线移动:
             // A broken-line mover keeps everything else as the template has it.
@@ -222,7 +223,10 @@ void ObstacleComponent::Init() {
     if (type == ObstacleType::折线移动) {
         if (Animation* clips = anim.get()) clips->object().setActive(false);
     }
-    if (type == ObstacleType::曲线移动) pending("SplineObstacleAttribute::Reset");
+    if (type == ObstacleType::曲线移动) {
+        if (!splineAttribute.Self) splineAttribute.Init(object(), moving);
+        splineAttribute.Reset();
+    }
     Enabled =
         type != ObstacleType::两点移动 && type != ObstacleType::曲线移动 && type != ObstacleType::折线移动;
     InitAnim();
@@ -475,7 +479,7 @@ void ObstacleComponent::moveStep(float dt) {
             waveObstacleAttribute.Update();
             break;
         case ObstacleType::曲线移动:
-            pending("SplineObstacleAttribute::Update");
+            splineAttribute.Update();
             break;
         case ObstacleType::折线移动:
             brokenLineAttribute.Logic(dt);
@@ -539,6 +543,24 @@ void ObstacleComponent::releasePickups() {
     }
 }
 
+void ObstacleComponent::splineActivation() {
+    switch (splineAttribute.activeType) {
+        case ActiveType::距离激活:
+            if (SceneObject* player = playerTrans.get()) {
+                const glm::vec3 offset = ObstacleTrans().position() - player->position();
+                const float d = splineAttribute.openDistanceMode ? glm::length(offset)
+                                                                 : glm::dot(player->forward(), offset);
+                Enabled = d < splineAttribute.ActiveDistance;
+            }
+            break;
+        case ActiveType::关键帧激活:
+            pending("KeyframeAnimAttribute::Update");
+            break;
+        case ActiveType::触发器激活:
+            break;  // its box calls ActiveTriggerResult
+    }
+}
+
 void ObstacleComponent::activationStep() {
     switch (type) {
         case ObstacleType::静态障碍: {
@@ -559,7 +581,7 @@ void ObstacleComponent::activationStep() {
             Enabled = moveObstacleAttribute.Activates();
             break;
         case ObstacleType::曲线移动:
-            pending("SplineObstacleAttribute::activeType");
+            splineActivation();
             break;
         case ObstacleType::折线移动:
             if (SceneObject* player = playerTrans.get();

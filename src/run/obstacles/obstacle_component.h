@@ -24,6 +24,7 @@
 #include "run/obstacles/obstacle_chains.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/trigger_result_data.h"
+#include "run/track/spline_obstacle_attribute.h"
 
 class Animation;
 class AudioSource;
@@ -71,6 +72,7 @@ public:
     ResurrectionType resurrentType = ResurrectionType::原地复活;
     Ref<SceneObject> resurrectionPoint;  ///< may be empty
     TriggerResultData triggerData;
+    SplineObstacleAttribute splineAttribute;  ///< the movement of a spline mover
     AIType aiType = AIType::忽略;
     // Animation settings; shared with the placement record once applied.
     bool isActiveTargetEffect = true;
@@ -202,6 +204,8 @@ private:
     void tapStep(float dt);
     void knockAwayStep(float dt);
     void activationStep();
+    /// The start of a spline mover by its attribute's rule.
+    void splineActivation();
     void releasePickups();
     static void RecycleObstalce(ObstacleComponent& obstacle);
     Routine recycleAfter(float time);

@@ -18,7 +18,10 @@
 #include "run/track/build_group_transition.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "run/track/hermite_spline.h"
 #include "run/track/obstacle_group.h"
+#include "run/track/road_change_trigger.h"
+#include "run/track/road_spline_trigger.h"
 #include "run/track/spawn_manager.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
@@ -201,7 +204,13 @@ void BuildGroup::CreateBuildGroup(const BuildGroupData* data) {
             roadChange.push_back(holder);
         }
     roadSpline.clear();
-    if (data->roadSpline && !data->roadSpline->empty()) pending("RoadSplineTrigger::Deserialize");
+    if (data->roadSpline)
+        for (const auto& stored : *data->roadSpline) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create(kRoadSplineName, &object());
+            holder.addComponent<RoadSplineTrigger>().Deserialize(*stored, object());
+            roadSpline.push_back(holder);
+        }
     fishPush.clear();
     if (data->fishPush && !data->fishPush->empty()) pending("FishPushTrigger::Deserialize");
 }
@@ -302,7 +311,9 @@ void BuildGroup::TransBuildGroupData(BuildGroupData& data) {
             data.roadChange->push_back(stored);
         }
     data.roadSpline = makeDataList<std::shared_ptr<RoadSplineData>>();
-    if (!roadSpline.empty()) pending("RoadSplineTrigger::Serialize");
+    for (const Ref<SceneObject>& entry : roadSpline)
+        if (const RoadSplineTrigger* guide = entry ? entry->getComponent<RoadSplineTrigger>() : nullptr)
+            data.roadSpline->push_back(guide->Serialize());
     if (!fishPush.empty()) pending("FishPushTrigger::Serialize");
 }
 
@@ -331,13 +342,17 @@ SceneObject& BuildGroup::CreateCollision() {
 }
 
 SceneObject& BuildGroup::CreateRoadChangeTrigger() {
-    pending("RoadChangeTrigger");
-    return holderAt(object(), kRoadChangeName, "Obstacle", true);
+    SceneObject& holder = holderAt(object(), kRoadChangeName, "Obstacle", true);
+    holder.addComponent<RoadChangeTrigger>();
+    return holder;
 }
 
 SceneObject& BuildGroup::CreateRoadSplineTrigger() {
-    pending("RoadSplineTrigger");
-    return holderAt(object(), kRoadSplineName, "Obstacle", true);
+    SceneObject& holder = holderAt(object(), kRoadSplineName, "Obstacle", true);
+    holder.addComponent<HermiteSpline>();
+    holder.addComponent<RoadSplineTrigger>();
+    roadSpline.push_back(holder);
+    return holder;
 }
 
 SceneObject& BuildGroup::CreateFishPushTirgger() {

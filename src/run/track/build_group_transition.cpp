@@ -11,6 +11,7 @@
 #include "run/obstacles/dead_trigger.h"
 #include "run/obstacles/obstacle_anim_clip.h"
 #include "run/track/build_info.h"
+#include "run/track/road_change_trigger.h"
 
 namespace {
 
@@ -116,10 +117,18 @@ void BuildGroupTransition::TransBoxColliderInfo(SceneObject& holder, const BoxCo
 
 void BuildGroupTransition::TransRoadChangeData(RoadChangeData& data, const SceneObject& holder) {
     readPose(data, holder);
-    pending("RoadChangeTrigger::swipeDir");
+    if (const RoadChangeTrigger* change = holder.getComponent<RoadChangeTrigger>()) {
+        data.swipeDir = int32_t(change->swipeDir);
+        data.targetTrack = change->targetTrack;
+        data.disableTrack = change->disableTrack;
+    }
 }
 
 void BuildGroupTransition::TransRoadChangeInfo(SceneObject& holder, const RoadChangeData& data) {
     placeBox(holder, data, "Obstacle", true);
-    pending("RoadChangeTrigger::targetTrack");
+    RoadChangeTrigger* change = holder.getComponent<RoadChangeTrigger>();
+    if (!change) change = &holder.addComponent<RoadChangeTrigger>();
+    change->swipeDir = static_cast<SwipeDir>(data.swipeDir);
+    change->targetTrack = data.targetTrack;
+    change->disableTrack = data.disableTrack;
 }

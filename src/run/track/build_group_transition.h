@@ -27,7 +27,6 @@ struct BuildGroupTransition {
     /// Names and places `holder` and gives it a solid box on layer "Ground".
     static void TransBoxColliderInfo(SceneObject& holder, const BoxColliderData& data);
     static void TransRoadChangeData(RoadChangeData& data, const SceneObject& holder);
-    /// Places `holder` and gives it a trigger box on layer "Obstacle"; its lane-change
-    /// component comes with the lane-change triggers.
+    /// Places `holder` and gives it a trigger box on layer "Obstacle" and its lane-change trigger.
     static void TransRoadChangeInfo(SceneObject& holder, const RoadChangeData& data);
 };

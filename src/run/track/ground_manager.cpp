@@ -1,4 +1,6 @@
 #include "run/track/ground_manager.h"
+#include "run/core/win_camera.h"
+#include "run/track/invitation.h"
 
 #include <cmath>
 
@@ -35,6 +37,8 @@ constexpr int kUnlockTableScenes = 6;
 }  // namespace
 
 void GroundManager::describe(Type<GroundManager>& type) {
+    type.field("invitation", &GroundManager::invitation);
+    type.field("winCamera", &GroundManager::winCamera);
     type.field("mapRandom", &GroundManager::mapRandom);
     type.field("roadWidth", &GroundManager::roadWidth);
     type.field("mapRandomManager", &GroundManager::mapRandomManager);

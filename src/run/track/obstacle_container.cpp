@@ -20,7 +20,7 @@ BoxCollider* ObstacleContainer::box() const { return object().getComponent<BoxCo
 void ObstacleContainer::onStart() {
     if (type == ObstacleContainerType::曲线移动) {
         AddChildInSplineMode();
-        pending("SplineObstacleAttribute::Init");
+        splineAttribute.Init(object(), *Child);
     } else if (type == ObstacleContainerType::两点移动) {
         moveObstacleAttribute.Init(*this);
     }
@@ -36,8 +36,7 @@ bool ObstacleContainer::StartsByDistance(int activeType, float activeDistance, b
 
 void ObstacleContainer::onUpdate() {
     if (!track_run::isRunning()) return;
-    if (!enabled && playerTrans &&
-        (type == ObstacleContainerType::两点移动 || type == ObstacleContainerType::曲线移动)) {
+    if (!enabled && playerTrans) {
         // The start settings (kind, distance, distance mode) live on the
         // movement attribute of the container's type.
         if (type == ObstacleContainerType::两点移动) {
@@ -45,8 +44,10 @@ void ObstacleContainer::onUpdate() {
             enabled = StartsByDistance(static_cast<int>(move.activeType), move.ActiveDistance,
                                        move.openDistanceMode, playerTrans->position(), playerTrans->forward(),
                                        object().position());
-        } else {
-            pending("SplineObstacleAttribute::activeType");
+        } else if (type == ObstacleContainerType::曲线移动) {
+            const SplineObstacleAttribute& a = splineAttribute;
+            enabled = StartsByDistance(int(a.activeType), a.ActiveDistance, a.openDistanceMode,
+                                       playerTrans->position(), playerTrans->forward(), object().position());
         }
     }
     UpdateLate();
@@ -66,14 +67,18 @@ void ObstacleContainer::Init() {
         moveObstacleAttribute.Reset();
     } else {
         if (BoxCollider* b = box()) b->setEnabled(false);
-        pending("SplineObstacleAttribute::Reset");
+        if (type == ObstacleContainerType::曲线移动) {
+            if (BoxCollider* b = box(); b && splineAttribute.activeType == ActiveType::触发器激活)
+                b->setEnabled(true);
+            splineAttribute.Reset();
+        }
     }
 }
 
 void ObstacleContainer::UpdateLate() {
     if (!track_run::isRunning() || !enabled) return;
     if (type == ObstacleContainerType::曲线移动)
-        pending("SplineObstacleAttribute::Update");
+        splineAttribute.Update();
     else if (type == ObstacleContainerType::两点移动)
         moveObstacleAttribute.Update(Time::delta());
 }
@@ -86,6 +91,24 @@ void ObstacleContainer::AddChildInSplineMode() {
     child.setLocalScale(glm::vec3(1));
     child.setActive(true);
     Child = child;
+}
+
+void ObstacleContainer::storeSpline(ObstacleContainerFieldInfo& info) const {
+    const SplineObstacleAttribute& a = splineAttribute;
+    info.isLoop = a.isLoop;
+    info.AutoClose = a.AutoClose;
+    info.moveSpeed = a.speed;
+    info.activeDistance = a.ActiveDistance;
+    info.openDistanceMode = a.openDistanceMode;
+    info.relativeSpeed = a.relativeSpeed;
+    info.activeType = int(a.activeType);
+    info.splineNodePos = std::make_shared<std::vector<glm::vec3>>();
+    info.splineNodeRot = std::make_shared<std::vector<glm::quat>>();
+    for (const Ref<SceneObject>& point : a.mTransforms)
+        if (const SceneObject* p = point.get()) {
+            info.splineNodePos->push_back(p->localPosition());
+            info.splineNodeRot->push_back(p->localRotation());
+        }
 }
 
 void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
@@ -101,7 +124,7 @@ void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
     if (type == ObstacleContainerType::两点移动)
         moveObstacleAttribute.Deserialize(obsInfo);
     else if (type == ObstacleContainerType::曲线移动)
-        pending("SplineObstacleAttribute::Deserialize");
+        splineAttribute.Deserialize(obsInfo, self);
 }
 
 ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
@@ -130,6 +153,6 @@ ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
         info.rotationSmooth = move.RoationSmooth;
         info.isLoop = move.isLoop;
     } else if (type == ObstacleContainerType::曲线移动)
-        pending("ObstacleContainerFieldInfo::SetSplineObstacleInfo");
+        storeSpline(info);
     return info;
 }

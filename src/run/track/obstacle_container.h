@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "run/obstacles/move_obstacle_attribute.h"
 #include "run/track/obstacle_container_field_info.h"
+#include "run/track/spline_obstacle_attribute.h"
 
 class BoxCollider;
 template <class T>
@@ -28,6 +29,7 @@ public:
     /// Spline mode: the moving child "Spline_Child"; empty until made.
     Ref<SceneObject> Child;
     MoveObstacleAttribute moveObstacleAttribute;  ///< the two-point movement
+    SplineObstacleAttribute splineAttribute;  ///< the movement in spline mode
 
     /// Back to waiting; the box is on only for a trigger start. The attribute of the type is reset.
     void Init();
@@ -51,4 +53,5 @@ private:
     void onUpdate() override;
     void onTriggerEnter(Collider& other) override;
     BoxCollider* box() const;
+    void storeSpline(ObstacleContainerFieldInfo& info) const;
 };

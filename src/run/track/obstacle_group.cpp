@@ -15,6 +15,8 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
+#include "run/track/ground_manager.h"
+#include "run/track/invitation.h"
 #include "run/track/obstacle_container.h"
 #include "run/track/obstacle_group_transition.h"
 #include "run/track/spawn_manager.h"
@@ -138,11 +140,26 @@ void ObstacleGroup::ShowObstacles() {
             }
         }
         // The invitation and phone-credit prizes go to one candidate group.
-        pending("GroundManager::invitation");
+        markPrizeGroup();
     }
     pending("BaseBuffProp::DeSerialize");
     pending("EnemyControl::Init");
     pending("BossObstacle::OnShowObstacles");
+}
+
+void ObstacleGroup::markPrizeGroup() {
+    std::vector<PickupSpawnGroup*> candidates;
+    for (const Ref<PickupSpawnGroup>& entry : pickupGroups)
+        if (PickupSpawnGroup* group = entry.get(); group && !group->isTriggerCreate)
+            candidates.push_back(group);
+    GroundManager* manager = GroundManager::Instance();
+    Invitation* invitation = manager ? manager->invitation.get() : nullptr;
+    if (!invitation) {
+        if (!candidates.empty()) pending("TelephoneFare::OnCreated");
+        return;
+    }
+    if (!candidates.empty() && invitation->CheckInvitationCreated())
+        candidates[size_t(Random::range(0, int(candidates.size())))]->isInvitation = true;
 }
 
 void ObstacleGroup::showProps() {
@@ -364,5 +381,6 @@ void ObstacleGroup::TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnG
         box.size = data.colliderSize;
     }
     // Editing only: the coin-line creator lays the line's coins for the editor.
-    if (!isPlaying && !group.splinePointsPos.empty()) pending("SpawnCreater::CreateSpawnCreater");
+    if (!isPlaying && !group.splinePointsPos.empty())
+        if (o.addComponent("SpawnCreater")) o.sendMessage("CreateSpawnCreater");
 }

@@ -83,6 +83,8 @@ private:
     void decide(int index);
     /// Lays the props of this visit, each with its chance.
     void showProps();
+    /// Marks one pickup group for the invitation (or the phone-credit prize).
+    void markPrizeGroup();
     /// Returns the obstacle of record `index` once it has fallen behind.
     void recycleBehind(int index, glm::vec3 player, glm::vec3 forward);
     void showPickupGroups(glm::vec3 player);

@@ -16,6 +16,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/trigger_data.h"
 #include "road/geometry/segment.h"
 #include "road/geometry/track_chunk.h"
 
@@ -141,6 +142,38 @@ group
     EXPECT_EQ(list[0]->aiType, 1);
 }
 
+TEST_F(RoadCompilerTest, SplinePiecesMoversAndRoadGuides) {
+    std::string text = kHeader;
+    text += R"(spline
+chunk
+  to 0 0 64
+group
+  mover obstacle=7 at=20 lane=-3 points=0,0,0;6,0,0;3,0,3 speed=2 loop close trigger=12
+scenery
+  guide at=30 size=9,3,2 speed=8 track=1 points=0,0,0;0,4,10;0,0,20
+)";
+    ASSERT_EQ(compile({source("spline", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    EXPECT_TRUE(seq->useSpline);
+    const auto& mover = *(*(*seq->obstacles)[0]->obstacleInfoList)[0];
+    EXPECT_EQ(mover.obstacleID, 7);
+    EXPECT_EQ(mover.moveSpeed, 2);
+    EXPECT_TRUE(mover.isLoop && mover.AutoClose);
+    EXPECT_EQ(mover.activeType, 1);  // started by its box...
+    ASSERT_TRUE(mover.triggerTargetInfo);
+    EXPECT_EQ(mover.triggerTargetInfo->localPosition, glm::vec3(3, 0, -12));  // ...across the whole road
+    ASSERT_EQ(mover.splineNodePos->size(), 3u);
+    EXPECT_EQ((*mover.splineNodePos)[1], glm::vec3(6, 0, 0));
+    const auto& guides = *(*seq->builds)[0]->roadSpline;
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(guides[0]->trackId, 1);
+    EXPECT_EQ(guides[0]->speed, 8);
+    EXPECT_EQ(guides[0]->colliderSize, glm::vec3(9, 3, 2));
+    ASSERT_EQ(guides[0]->splineNodesPos->size(), 3u);
+    EXPECT_EQ((*guides[0]->splineNodesPos)[1], glm::vec3(0, 4, 10));
+}
+
 TEST_F(RoadCompilerTest, EnemiesAndBossPlans) {
     std::string text = kHeader;
     text += R"(
@@ -217,6 +250,14 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
         {"chunk\n  to 0 0 64\ngroup\n  boss id=1 at=10\n  stage round=1\n  drop obstacle=5\n", 8,
          "round=1 lies outside the stage's 1 drops"},
         {"chunk\n  to 0 0 64\ngroup\n  stage life=0\n", 7, "a stage belongs to the boss line before it"},
+        {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10\n", 7, "mover needs points="},
+        {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10 points=0,0,0\n", 7, "at least two points"},
+        {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10 points=0,0,0;1,0 speed=1\n", 7,
+         "X,Y,Z triples"},
+        {"chunk\n  to 0 0 64\nscenery\n  guide at=10 size=9,3,2 track=2 points=0,0,0;0,0,9\n", 7,
+         "the lane at the end"},
+        {"chunk\n  to 0 0 64\nscenery\n  guide at=10 size=9,3,2 speed=0 points=0,0,0;0,0,9\n", 7,
+         "speed= must be above 0"},
     };
     for (const Row& row : rows) {
         std::string text = kHeader;

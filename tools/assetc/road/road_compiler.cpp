@@ -106,6 +106,27 @@ struct Compiler {
         return v;
     }
 
+    /// "x,y,z;x,y,z;...": control points of a curve, at least two.
+    std::vector<glm::vec3> points(const Item& it) {
+        std::vector<glm::vec3> out;
+        auto found = it.options.find("points");
+        if (found == it.options.end()) {
+            error(it.line, fmt::format("{} needs points=X,Y,Z;X,Y,Z...", it.command));
+            return out;
+        }
+        std::string text = found->second + ";";
+        for (size_t start = 0, semi; (semi = text.find(';', start)) != std::string::npos; start = semi + 1) {
+            glm::vec3 v;
+            if (std::sscanf(text.substr(start, semi - start).c_str(), "%f,%f,%f", &v.x, &v.y, &v.z) != 3) {
+                error(it.line, "points= lists X,Y,Z triples joined by ;");
+                return {};
+            }
+            out.push_back(v);
+        }
+        if (out.size() < 2) error(it.line, "a curve needs at least two points");
+        return out;
+    }
+
     /// A trigger's box: required, and not flat in any direction.
     glm::vec3 size(const Item& it) {
         auto v = vector(it, "size");
@@ -615,6 +636,8 @@ struct Compiler {
                       fmt::format("gesture={} is no gesture (Left, Right, Up, Down, Click, ..., End)",
                                   gesture));
             add(out.tutorialShow, t);
+        } else if (c == "mover") {
+            mover(it, out);
         } else if (c == "roadmode") {
             auto m = std::make_shared<SwitchRoadModeData>();
             poseTrigger(*m, road(it, required(it, "at")));
@@ -626,9 +649,48 @@ struct Compiler {
             add(out.roadModes, m);
         } else {
             error(it.line, fmt::format("a group holds legend, rows, coins, prop, camera, story, tutorial, "
-                                       "roadmode, enemy, boss, stage or drop, not \"{}\"",
+                                       "roadmode, mover, enemy, boss, stage or drop, not \"{}\"",
                                        c));
         }
+    }
+
+    /// An obstacle that travels along a curve through `points` (local to the
+    /// obstacle, which stands upright on the road): by distance, or with
+    /// trigger=D by a box D units before it.
+    void mover(const Item& it, ObstacleGroupData& out) {
+        auto o = std::make_shared<ObstacleComponentFieldInfoData>();
+        Pose pose = road(it, required(it, "at"));
+        o->obstacleID = int32_t(required(it, "obstacle"));
+        o->localPosition = up(pose, number(it, "y").value_or(0));
+        o->localRotation = pose.rotation;
+        o->localScale = glm::vec3(1);
+        o->moveSpeed = number(it, "speed").value_or(1);
+        if (o->moveSpeed <= 0) error(it.line, "speed= must be above 0 curve seconds a second");
+        auto word = [&](const char* w) {
+            return std::find(it.words.begin(), it.words.end(), w) != it.words.end();
+        };
+        o->isLoop = word("loop");
+        o->AutoClose = word("close");
+        o->activeDistance = number(it, "distance").value_or(50);
+        o->splineNodePos = makeDataList<glm::vec3>();
+        o->splineNodeRot = makeDataList<glm::quat>();
+        for (glm::vec3 p : points(it)) {
+            o->splineNodePos->push_back(p);
+            o->splineNodeRot->push_back(kIdentity);
+        }
+        if (auto lead = number(it, "trigger")) {
+            if (*lead <= 0) error(it.line, "trigger= is how far before the mover its box stands, above 0");
+            o->activeType = 1;
+            auto box = std::make_shared<TriggerTargetData>();
+            // across the whole road, wherever on it the mover starts
+            box->localPosition = glm::vec3(-number(it, "lane").value_or(0), 0, -*lead);
+            box->localRotation = kIdentity;
+            box->localScale = glm::vec3(1);
+            box->size = glm::vec3(3 * kLaneSpacing, 3, 2);
+            box->center = glm::vec3(0, box->size.y / 2, 0);
+            o->triggerTargetInfo = box;
+        }
+        add(out.obstacleInfoList, o);
     }
 
     /// The road node at or before `distance` (nodes every 8 units, chunk
@@ -863,6 +925,23 @@ struct Compiler {
             b->colliderSize = size(it);
             b->colliderCenter = glm::vec3(0, b->colliderSize.y / 2, 0);
             add(out.boxCollider, b);
+        } else if (c == "guide") {
+            auto g = std::make_shared<RoadSplineData>();
+            poseTrigger(*g, road(it, required(it, "at")));
+            g->colliderSize = size(it);
+            g->colliderCenter = glm::vec3(0, g->colliderSize.y / 2, 0);
+            g->speed = number(it, "speed").value_or(1);
+            if (g->speed <= 0) error(it.line, "speed= must be above 0 curve seconds a second");
+            g->trackId = int32_t(number(it, "track").value_or(0));
+            if (g->trackId < -1 || g->trackId > 1)
+                error(it.line, "track= is the lane at the end: -1, 0 or 1");
+            g->splineNodesPos = makeDataList<glm::vec3>();
+            g->splineNodesRot = makeDataList<glm::quat>();
+            for (glm::vec3 p : points(it)) {
+                g->splineNodesPos->push_back(p);
+                g->splineNodesRot->push_back(kIdentity);
+            }
+            add(out.roadSpline, g);
         } else if (c == "lanechange") {
             static const std::pair<const char*, int> disables[] = {
                 {"None", -1},       {"Left", 0},      {"LeftMiddle", 1}, {"Right", 2},
@@ -885,7 +964,7 @@ struct Compiler {
             add(out.roadChange, r);
         } else {
             error(it.line,
-                  fmt::format("scenery holds scatter, place, dead, box or lanechange, not \"{}\"", c));
+                  fmt::format("scenery holds scatter, place, dead, box, guide or lanechange, not \"{}\"", c));
         }
     }
 
@@ -921,6 +1000,7 @@ struct Compiler {
             return seq;
         }
         place(track0);
+        seq->useSpline = piece.spline;
         for (const Group& g : piece.groups) seq->obstacles->push_back(group(g));
         for (const Scenery& s : piece.scenery) seq->builds->push_back(scenery(s));
         return seq;
@@ -961,7 +1041,8 @@ std::optional<std::vector<uint8_t>> compile(const Piece& piece, Errors& errors, 
         }
         for (const auto& b : *back->builds) {
             summary->models += count(b->buildList);
-            summary->triggers += count(b->deadZone) + count(b->boxCollider) + count(b->roadChange);
+            summary->triggers +=
+                count(b->deadZone) + count(b->boxCollider) + count(b->roadChange) + count(b->roadSpline);
         }
     }
     return bytes;

@@ -1,0 +1,168 @@
+#include "run/track/spline_obstacle_attribute.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/scene/scene_object.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/road_mode_volumes.h"
+#include "run/obstacles/trigger_result_data.h"
+#include "run/track/hermite_spline.h"
+#include "run/track/obstacle_container_field_info.h"
+#include "run/track/obstacle_field_info.h"
+
+namespace {
+
+SplineWrap wrapOf(int mode) { return mode == 1 ? SplineWrap::Loop : SplineWrap::Once; }
+
+SplineInterpolator* interpolatorOf(SceneObject* owner) {
+    HermiteSpline* spline = owner ? owner->getComponent<HermiteSpline>() : nullptr;
+    return spline ? &spline->interpolator : nullptr;
+}
+
+/// The number after "ScenePoint__" in a point's name; 0 without one.
+int pointNumber(const std::string& name) {
+    static const std::string kPrefix = "ScenePoint__";
+    const size_t at = name.find(kPrefix);
+    return at == std::string::npos ? 0 : std::atoi(name.c_str() + at + kPrefix.size());
+}
+
+}  // namespace
+
+void SplineObstacleAttribute::describe(Type<SplineObstacleAttribute>& type) {
+    type.field("Duration", &SplineObstacleAttribute::Duration);
+    type.field("WrapMode", &SplineObstacleAttribute::WrapMode);
+}
+
+void SplineObstacleAttribute::SetupSplineInterpolator(SplineInterpolator& interp,
+                                                      const std::vector<Ref<SceneObject>>& trans) const {
+    spline_points::feed(interp, trans, Duration, AutoClose, spline_points::Facing::NextSegment);
+}
+
+void SplineObstacleAttribute::start() {
+    SetupSplineInterpolator(*mSplineInterp, mTransforms);
+    mSplineInterp->startInterpolation(true, wrapOf(WrapMode));
+}
+
+void SplineObstacleAttribute::Init(SceneObject& tr, SceneObject& child) {
+    Self = tr;
+    Child = child;
+    if (!mSplineInterp) {
+        mSplineInterp = interpolatorOf(&tr);
+        if (mSplineInterp) start();
+    }
+    updateTime = 0;
+    targetObs = tr.getComponent<ObstacleComponent>();
+}
+
+void SplineObstacleAttribute::Reset() {
+    if (SceneObject* self = Self.get()) {
+        updateTime = 0;
+        if (!mSplineInterp) mSplineInterp = interpolatorOf(self);
+        if (mSplineInterp) start();
+    }
+    time = 0;
+    keyframeAnimPlayed = false;
+}
+
+void SplineObstacleAttribute::Update() {
+    // The keyframe clip of the keyframe start belongs with the keyframe settings.
+    if (activeType == ActiveType::关键帧激活) pending("KeyframeAnimAttribute::keyframeAnimType");
+    if (SceneObject* child = Child.get()) {
+        child->setPosition(getPointAtTime(updateTime));
+        child->setRotation(GetQuaternionAtTime(updateTime));
+    }
+    updateTime += Time::delta() * speed;
+    if (isLoop && updateTime >= Duration) updateTime -= Duration;
+}
+
+glm::vec3 SplineObstacleAttribute::getPointAtTime(float t) const {
+    return mSplineInterp ? mSplineInterp->getHermiteAtTime(t) : glm::vec3(0);
+}
+
+glm::quat SplineObstacleAttribute::GetQuaternionAtTime(float t) const {
+    return mSplineInterp ? mSplineInterp->getQuaternionAtTime(t) : glm::quat(1, 0, 0, 0);
+}
+
+void SplineObstacleAttribute::loadPoints(const std::shared_ptr<std::vector<glm::vec3>>& positions,
+                                         const std::shared_ptr<std::vector<glm::quat>>& rotations,
+                                         SceneObject& trans) {
+    spline_points::destroyAll(mTransforms);
+    if (positions) mTransforms = spline_points::makePivots(trans, *positions, rotations.get());
+}
+
+void SplineObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& obsInfo, SceneObject& trans) {
+    isLoop = obsInfo.isLoop;
+    AutoClose = obsInfo.AutoClose;
+    speed = obsInfo.moveSpeed;
+    ActiveDistance = obsInfo.activeDistance;
+    openDistanceMode = obsInfo.openDistanceMode;
+    relativeSpeed = obsInfo.relativeSpeed;
+    loadPoints(obsInfo.splineNodePos, obsInfo.splineNodeRot, trans);
+    activeType = static_cast<ActiveType>(obsInfo.activeType);
+    if (activeType != ActiveType::触发器激活) return;
+    // One box for every placement of this pooled obstacle: made the first
+    // time, then only moved and resized, so boxes of earlier placements
+    // never pile up.
+    SceneObject* box = triggerTarget.get();
+    if (!box) {
+        box = &SceneObject::create(kTriggerBoxName, &trans);
+        triggerTarget = *box;
+    }
+    box->setParent(&trans, false);
+    const TriggerTargetInfo none;
+    const TriggerTargetInfo& info = obsInfo.triggerTargetInfo ? *obsInfo.triggerTargetInfo : none;
+    box->setLocalPosition(info.localPosition);
+    box->setLocalRotation(math::sanitize(info.localRotation));
+    box->setLocalScale(info.localScale);
+    BoxCollider* collider = box->getComponent<BoxCollider>();
+    if (!collider) collider = &box->addComponent<BoxCollider>();
+    collider->isTrigger = true;
+    collider->center = info.center;
+    collider->size = info.size;
+    box->setLayer(layers::index("Obstacle"));
+    if (!box->getComponent<ActiveTrigger>()) box->addComponent<ActiveTrigger>();
+}
+
+void SplineObstacleAttribute::Deserialize(const ObstacleContainerFieldInfo& obsInfo, SceneObject& trans) {
+    isLoop = obsInfo.isLoop;
+    AutoClose = obsInfo.AutoClose;
+    speed = obsInfo.moveSpeed;
+    ActiveDistance = obsInfo.activeDistance;
+    openDistanceMode = obsInfo.openDistanceMode;
+    relativeSpeed = obsInfo.relativeSpeed;
+    if (!trans.getComponent<HermiteSpline>()) trans.addComponent<HermiteSpline>();
+    loadPoints(obsInfo.splineNodePos, obsInfo.splineNodeRot, trans);
+    activeType = static_cast<ActiveType>(obsInfo.activeType);
+}
+
+void SplineObstacleAttribute::RenameChildren() {
+    for (size_t i = 0; i < mTransforms.size(); ++i)
+        if (SceneObject* point = mTransforms[i].get()) point->setName(spline_points::pivotName(int(i) + 1));
+}
+
+void SplineObstacleAttribute::Inverse() { std::reverse(mTransforms.begin(), mTransforms.end()); }
+
+void SplineObstacleAttribute::Sort() {
+    std::vector<Ref<SceneObject>> sorted(mTransforms.size());
+    for (const Ref<SceneObject>& point : mTransforms) {
+        const int number = point ? pointNumber(point->name()) : 0;
+        size_t index = 0;
+        for (const Ref<SceneObject>& other : mTransforms)
+            if (other && pointNumber(other->name()) < number) ++index;
+        Console::info("id:{}", index);
+        if (index < sorted.size()) sorted[index] = point;
+    }
+    mTransforms = std::move(sorted);
+}
+
+int SplineObstacleAttribute::CompareString(const std::string& strA, const std::string& strB) {
+    return pointNumber(strB) < pointNumber(strA) ? 1 : -1;
+}

@@ -22,7 +22,6 @@
 #include "run/track/obstacle_field_info.h"
 
 void describe(Enum<MoveSpaceType>& e) { e.sequence({"相对世界位置移动", "相对局部位置移动"}); }
-void describe(Enum<ActiveType>& e) { e.sequence({"距离激活", "触发器激活", "关键帧激活"}); }
 void describe(Enum<KeyframeAnimType>& e) { e.sequence({"行走循环", "行走循环加关键帧动画"}); }
 
 namespace {

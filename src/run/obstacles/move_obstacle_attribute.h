@@ -14,6 +14,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "run/obstacles/obstacle_types.h"
 
 class Animation;
 class Ground;
@@ -28,10 +29,8 @@ template <class E>
 class Enum;
 
 enum class MoveSpaceType { 相对世界位置移动 = 0, 相对局部位置移动 = 1 };
-enum class ActiveType { 距离激活 = 0, 触发器激活 = 1, 关键帧激活 = 2 };
 enum class KeyframeAnimType { 行走循环 = 0, 行走循环加关键帧动画 = 1 };
 void describe(Enum<MoveSpaceType>& e);
-void describe(Enum<ActiveType>& e);
 void describe(Enum<KeyframeAnimType>& e);
 
 /// Common base of the obstacles' attributes; every operation does nothing.

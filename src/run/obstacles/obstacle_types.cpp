@@ -23,3 +23,5 @@ void describe(Enum<ObstacleAnimType>& e) {
                 "距离触发加随机动画", "距离触发一个动画", "时间触发连环动画"});
 }
 void describe(Enum<ParticleType>& e) { e.sequence({"无", "距离触发", "碰撞触发"}); }
+
+void describe(Enum<ActiveType>& e) { e.sequence({"距离激活", "触发器激活", "关键帧激活"}); }

@@ -17,6 +17,10 @@ enum class ObstacleType : int {
 };
 void describe(Enum<ObstacleType>& e);
 
+/// How an obstacle's movement starts.
+enum class ActiveType : int { 距离激活 = 0, 触发器激活 = 1, 关键帧激活 = 2 };
+void describe(Enum<ActiveType>& e);
+
 /// Which runners a contact reaches: always, or unless jumping or rolling over it.
 enum class TriggerType : int { 普通 = 0, 上跳 = 1, 下滑 = 2 };
 void describe(Enum<TriggerType>& e);

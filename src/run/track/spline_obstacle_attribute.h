@@ -14,6 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ref.h"
+#include "run/obstacles/obstacle_types.h"
 
 class ObstacleComponent;
 class SceneObject;
@@ -23,8 +24,6 @@ class SplineInterpolator;
 struct ObstacleComponentFieldInfo;
 struct ObstacleContainerFieldInfo;
 
-/// How an obstacle's movement starts.
-enum class ActiveType : int { 距离激活 = 0, 触发器激活 = 1, 关键帧激活 = 2 };
 
 class SplineObstacleAttribute {
 public:

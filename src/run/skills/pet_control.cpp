@@ -10,6 +10,7 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/paths/movement_behaviour.h"
 #include "run/skills/ships_control.h"
 #include "run/track/ground.h"
 #include "run/track/track_info.h"
@@ -102,9 +103,12 @@ void PetControl::follow() {
     EnemyTrackInfo cursor;
     cursor.Clone(player->playerTrackInfo);
     glm::vec3 point = cursor.start + cursor.moveDir * cursor.trackPoint.deltaDistance;
-    if (runOffset.z != 0) pending("MovementBehaviour::MoveForward");
-    const glm::quat along = math::lookRotation(cursor.moveDir, glm::vec3(0, 1, 0));
-    pending("MovementBehaviour::GetQuaternionLerp");
+    // Along the road by the offset: back walks return the forward-pointing stretch.
+    if (runOffset.z >= 0)
+        point += MovementBehaviour::MoveForward(cursor, runOffset.z);
+    else
+        point -= MovementBehaviour::MoveBack(cursor, -runOffset.z);
+    const glm::quat along = MovementBehaviour::GetQuaternionLerp(cursor);
     object().setPosition(point);
     object().setRotation(along);
     object().setPosition(point + object().right() * runOffset.x + object().up() * runOffset.y);

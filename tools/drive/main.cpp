@@ -34,13 +34,10 @@ struct TemporaryFolder {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool draw = false;
-    std::string level;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--draw") {
             draw = true;
-        } else if (args[i] == "--level" && i + 1 < args.size()) {
-            level = args[++i];
         } else {
             rest.push_back(args[i]);
         }
@@ -50,10 +47,6 @@ int main(int argc, char** argv) {
         if (!parsed.error.empty()) std::fprintf(stderr, "drive: %s\n", parsed.error.c_str());
         std::fputs(kUsage, parsed.showHelp ? stdout : stderr);
         return parsed.showHelp ? 0 : 2;
-    }
-    if (!level.empty()) {
-        std::fprintf(stderr, "drive: --level needs the level mode, which this build does not have yet\n");
-        return 2;
     }
     AppOptions options = parsed.options;
     options.headless = true;

@@ -9,13 +9,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "road/geometry/track_material.h"
 #include "run/core/camera_effect_plane.h"
 #include "run/core/run_effects.h"
 #include "run/core/screen_autoset.h"
 #include "run/core/screen_effects.h"
 #include "run/core/sky_box.h"
 #include "run/core/time_scale_manager.h"
-#include "road/geometry/track_material.h"
 #include "run/track/ground_manager.h"
 
 namespace {

@@ -27,6 +27,7 @@ namespace {
 constexpr glm::vec3 kParking{0, 1000, 0};     ///< where removed pieces wait for their out-of-scene check
 constexpr float kCameraDelayWhenStopped = 5;  ///< seconds, when the run is not Running
 constexpr int kUnlockTableScenes = 6;
+constexpr int kReefScene = 7;  ///< the reef dive, ridden in the submarine
 
 }  // namespace
 
@@ -383,6 +384,8 @@ void GroundManager::InitLevelModel(int level) {
             mapRandom = sequence;
             mapRandomID = -1;
             if (!sequence->isDebug) sequence->SceneID = startSceneId;
+            // A level in the reef starts in the vehicle, as the move into the reef does.
+            if (sequence->SceneID == kReefScene) pending("SkillControl::StartVehicle");
             SetLevelSceneUnlock();
         }
     }

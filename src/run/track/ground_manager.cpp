@@ -383,9 +383,17 @@ void GroundManager::InitLevelModel(int level) {
             mapRandomLevelMode = sequence;
             mapRandom = sequence;
             mapRandomID = -1;
-            if (!sequence->isDebug) sequence->SceneID = startSceneId;
+            // The sequence starts here, before its own first frame could put it back on list 1, so
+            // that the run begins in the start scene (the current home's world). A start scene
+            // without a list the run can lay from begins on list 1.
+            sequence->begin();
+            const int lists = int(sequence->mapContentArrList.size());
+            const bool laid = startSceneId == 1 || (startSceneId > 1 && startSceneId < lists);
+            if (!sequence->isDebug) sequence->SceneID = laid ? startSceneId : 1;
             // A level in the reef starts in the vehicle, as the move into the reef does.
-            if (sequence->SceneID == kReefScene) pending("SkillControl::StartVehicle");
+            const int list = sequence->SceneID - 1;
+            if (list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == kReefScene)
+                pending("SkillControl::StartVehicle");
             SetLevelSceneUnlock();
         }
     }

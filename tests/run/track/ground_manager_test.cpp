@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
@@ -259,4 +260,32 @@ TEST_F(GroundManagerTest, AStoryRoadIsLaidUntilItsKeyIsSet) {
     manager->AddNextRoad();
     EXPECT_EQ(manager->nextMapGround->name(), "Road_1_2");
     EXPECT_EQ(manager->nextMapGround->key, "");
+}
+
+// The hub's run begins in the current home's world and, once that world's list is used up, goes on
+// in another unlocked one; a home whose world has no list yet begins on the first.
+TEST_F(GroundManagerTest, ALevelStartsInItsStartSceneAndMovesOnAmongTheUnlocked) {
+    build({map(1)}, {"Road_1_1", "Road_2_1", "Road_3_1"});
+    SceneObject& level = SceneObject::create("Level1", &manager->object());
+    MapRandom& worlds = level.addComponent<MapRandom>();
+    worlds.mapContentArrList = {MapContentArr{{map(1)}, 1, false}, MapContentArr{{map(1)}, 2, false},
+                                MapContentArr{{map(1)}, 3, false},
+                                MapContentArr{{}, 4, false}};  // the last list is never changed to
+    GameDataManager::SetUnlockSceneIds({0, 2});
+    struct Case {
+        int start, first, then;
+    } cases[] = {{3, 3, 1}, {1, 1, 3}, {4, 1, 3}, {0, 1, 3}};
+    for (const Case& c : cases) {
+        manager->startSceneId = c.start;
+        world.step();  // the sequence's own first frame must not undo the start scene
+        manager->InitLevelModel(1);
+        world.step();
+        auto first = worlds.GetNextMapContent();
+        auto then = worlds.GetNextMapContent();
+        ASSERT_TRUE(first && then) << "start " << c.start;
+        EXPECT_EQ(first->sceneID, c.first) << "start " << c.start;
+        EXPECT_EQ(then->sceneID, c.then) << "start " << c.start;
+        EXPECT_TRUE(then->newScene);
+    }
+    GameDataManager::SetUnlockSceneIds({});
 }

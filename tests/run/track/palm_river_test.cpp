@@ -26,8 +26,10 @@
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
 #include "road/geometry/segment.h"
+#include "road/source/road_source.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
+#include "run/track/road_reach.h"
 #include "run/track/spawn_manager.h"
 
 namespace fs = std::filesystem;
@@ -40,9 +42,6 @@ constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
 constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
 constexpr size_t kLanesPerRow = 3;
 constexpr float kBlockRadius = 1.6f;  ///< no coin this close to a block's centre
-// A jump (12 up, gravity 30) is in the air for 0.83 s and a roll lasts 1 s; each is begun a moment
-// before its row, and the next can be swiped only a reaction time after it has ended.
-constexpr float kJumpTime = 0.83f, kRollTime = 1, kReaction = 0.35f;  ///< seconds
 
 using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
 
@@ -81,16 +80,24 @@ pugi::xml_node levelSequence(pugi::xml_document& scene, int level) {
     return scene.select_node(path.c_str()).node();
 }
 
-/// The pieces and schemes that a level lays: its specified entries and its libraries'
-/// "map_scheme_decoration_path" entries.
-std::set<std::pair<int, int>> levelSchemes(int level = 1) {
+/// The pieces and schemes that a level lays in one world: the specified entries of that world's list
+/// and the "map_scheme_decoration_path" entries of the libraries that list draws from.
+std::set<std::pair<int, int>> levelSchemes(int level = 1, int world = 1) {
     pugi::xml_document scene;
     pugi::xml_node sequence = levelSequence(scene, level);
+    const std::string path = "mapContentArrList/Item[@SceneID='" + std::to_string(world) + "']";
+    pugi::xml_node list = sequence.select_node(path.c_str()).node();
     std::set<std::pair<int, int>> out;
-    for (pugi::xpath_node entry :
-         sequence.select_nodes("mapContentArrList/Item/mapContents/Item[@type='指定']"))
-        out.emplace(entry.node().attribute("mapID").as_int(), entry.node().attribute("obstacleID").as_int());
+    std::set<int> libraries;
+    for (pugi::xml_node entry : list.child("mapContents").children("Item")) {
+        if (std::string(entry.attribute("type").value()) == "指定")
+            out.emplace(entry.attribute("mapID").as_int(), entry.attribute("obstacleID").as_int());
+        else if (std::string(entry.attribute("type").value()) == "随机")
+            libraries.insert(entry.attribute("mapID").as_int());
+    }
+    int index = 0;
     for (pugi::xpath_node library : sequence.select_nodes("mapLib/Item")) {
+        if (!libraries.contains(++index)) continue;
         std::string maps = std::string(library.node().attribute("maps").value()) + ",";
         for (size_t start = 0, end; (end = maps.find(',', start)) != std::string::npos; start = end + 1) {
             int map = 0, scheme = 0;
@@ -111,9 +118,9 @@ float levelTopSpeed() {
         .as_float(50);
 }
 
-std::set<int> levelMaps(int level = 1) {
+std::set<int> levelMaps(int level = 1, int world = 1) {
     std::set<int> maps;
-    for (auto [map, scheme] : levelSchemes(level)) maps.insert(map);
+    for (auto [map, scheme] : levelSchemes(level, world)) maps.insert(map);
     return maps;
 }
 
@@ -131,34 +138,23 @@ std::vector<std::vector<Placement>> rowsOf(const ObstacleGroupData& scheme) {
     return rows;
 }
 
-/// Whether a row shuts every lane, so that it must be jumped (a lane holds a log) or rolled under
-/// (a lane holds a banner).
-bool shut(const std::vector<Placement>& row, bool Placement::element_type::*way) {
-    return row.size() == kLanesPerRow &&
-           std::any_of(row.begin(), row.end(), [way](const Placement& p) { return (*p).*way; });
-}
-
 glm::vec3 centre(const std::vector<Placement>& row) {
     glm::vec3 sum(0);
     for (const Placement& p : row) sum += p->localPosition;
     return sum / float(row.size());
 }
 
-/// Whether every row that shuts all lanes comes late enough after the last such row to jump or roll
-/// again at `speed`: the runner takes whichever of the two ends sooner.
-bool passableAt(const std::vector<std::vector<Placement>>& rows, float speed) {
-    const std::vector<Placement>* last = nullptr;
-    float lastLength = 0;
-    for (const auto& row : rows) {
-        const bool jump = shut(row, &Placement::element_type::up),
-                   roll = shut(row, &Placement::element_type::down);
-        if (!jump && !roll) continue;
-        if (last && glm::distance(centre(*last), centre(row)) < (lastLength + kReaction) * speed)
-            return false;
-        last = &row;
-        lastLength = jump ? kJumpTime : kRollTime;
-    }
-    return true;
+/// Scheme `scheme` (1-based) of a piece's source, as rows of what each lane asks.
+std::vector<road_reach::Row> sourceRows(int map, int scheme, int world = 1) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    const fs::path file = fs::path(source ? source : ".") / "content/roads" /
+                          ("road_" + std::to_string(world) + "_" + std::to_string(map) + ".road");
+    std::ifstream in(file);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    road_source::Errors errors;
+    auto schemes = road_reach::schemesOf(road_source::parse(file.string(), text, errors));
+    return scheme >= 1 && scheme <= int(schemes.size()) ? schemes[size_t(scheme - 1)]
+                                                        : std::vector<road_reach::Row>{};
 }
 
 /// A world as one level lays it: its pieces are "Road_<scene>_<map>".
@@ -185,7 +181,7 @@ protected:
 void everyObstacleIdNamesItsOwnTemplate(const RunWorld& world) {
     const std::vector<std::string> names = levelPoolList("prefabNames");
     ASSERT_GE(names.size(), 5u) << "the coin slot is obstacle id 5";
-    for (int map : levelMaps(world.level)) {
+    for (int map : levelMaps(world.level, world.scene)) {
         auto piece = readPiece(map, world.scene);
         ASSERT_TRUE(piece && piece->obstacles) << pieceName(map, world.scene);
         for (const auto& scheme : *piece->obstacles)
@@ -205,7 +201,7 @@ void everyObstacleIdNamesItsOwnTemplate(const RunWorld& world) {
 }
 
 void everyPieceHasScenery(const RunWorld& world) {
-    for (int map : levelMaps(world.level)) {
+    for (int map : levelMaps(world.level, world.scene)) {
         auto piece = readPiece(map, world.scene);
         ASSERT_TRUE(piece && piece->builds && !piece->builds->empty()) << pieceName(map, world.scene);
         std::set<std::string> names;
@@ -224,7 +220,8 @@ void everyPieceHasScenery(const RunWorld& world) {
 }
 
 void piecesRunFromEasyToDense(const RunWorld& world) {
-    EXPECT_GE(levelMaps(world.level).size(), size_t(world.pieces)) << "the level lays its pieces";
+    EXPECT_GE(levelMaps(world.level, world.scene).size(), size_t(world.pieces))
+        << "the level lays its pieces";
     for (int map = 1; map <= world.pieces; ++map) {
         auto piece = readPiece(map, world.scene);
         ASSERT_TRUE(piece && piece->obstacles) << pieceName(map, world.scene);
@@ -241,7 +238,7 @@ void piecesRunFromEasyToDense(const RunWorld& world) {
 
 void everySchemeTheLevelLaysLeavesAWayThrough(const RunWorld& world) {
     const float topSpeed = levelTopSpeed();
-    for (auto [map, s] : levelSchemes(world.level)) {
+    for (auto [map, s] : levelSchemes(world.level, world.scene)) {
         auto piece = readPiece(map, world.scene);
         ASSERT_TRUE(piece && piece->obstacles) << pieceName(map, world.scene);
         ASSERT_TRUE(s >= 1 && s <= int(piece->obstacles->size()))
@@ -250,7 +247,10 @@ void everySchemeTheLevelLaysLeavesAWayThrough(const RunWorld& world) {
         const std::string name = pieceName(map, world.scene) + " scheme " + std::to_string(s);
         ASSERT_TRUE(scheme.obstacleInfoList) << name;
         auto rows = rowsOf(scheme);
-        EXPECT_TRUE(passableAt(rows, topSpeed)) << name << " at " << topSpeed;
+        // The runner's own jump, roll and lane changes find a way through at the top speed.
+        EXPECT_EQ(road_reach::firstUnreachableRow(sourceRows(map, s, world.scene), {}, topSpeed),
+                  std::nullopt)
+            << name << " at " << topSpeed;
         for (size_t r = 0; r < rows.size(); ++r) {
             const auto& row = rows[r];
             const std::string where = name + " row " + std::to_string(r + 1);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "road/source/road_source.h"
 #include "road_compiler.h"
-#include "road_source.h"
 
 namespace fs = std::filesystem;
 

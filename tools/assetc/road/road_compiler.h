@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "road_source.h"
+#include "road/source/road_source.h"
 
 namespace road_compiler {
 

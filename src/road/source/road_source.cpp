@@ -1,4 +1,4 @@
-#include "road_source.h"
+#include "road/source/road_source.h"
 
 #include <charconv>
 #include <sstream>

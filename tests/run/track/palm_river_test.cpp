@@ -248,8 +248,9 @@ void everySchemeTheLevelLaysLeavesAWayThrough(const RunWorld& world) {
         ASSERT_TRUE(scheme.obstacleInfoList) << name;
         auto rows = rowsOf(scheme);
         // The runner's own jump, roll and lane changes find a way through at the top speed.
-        EXPECT_EQ(road_reach::firstUnreachableRow(sourceRows(map, s, world.scene), {}, topSpeed),
-                  std::nullopt)
+        const std::vector<road_reach::Row> source = sourceRows(map, s, world.scene);
+        ASSERT_FALSE(source.empty()) << name << ": no source rows (is RIPPLE_SOURCE the source tree?)";
+        EXPECT_EQ(road_reach::firstUnreachableRow(source, {}, topSpeed), std::nullopt)
             << name << " at " << topSpeed;
         for (size_t r = 0; r < rows.size(); ++r) {
             const auto& row = rows[r];
@@ -336,4 +337,19 @@ TEST_P(RunWorldTest, TheLevelKeepsItsWorldAndTheSkyColoursIt) {
         EXPECT_GE(std::count(entries.begin(), entries.end(), ';') + 1, GetParam().scene)
             << list << " has no entry of its own for scene " << GetParam().scene;
     }
+}
+
+TEST_P(RunWorldTest, TheHubsRunCanMoveIntoTheWorld) {
+    if (GetParam().scene == 7) GTEST_SKIP() << "the reef is dived into in the vehicle, not run into";
+    pugi::xml_document scene;
+    pugi::xml_node sequence = levelSequence(scene, 1);
+    // The hub's run starts in the current home's world by list number: list N holds world N.
+    std::vector<pugi::xml_node> lists;
+    for (pugi::xml_node list : sequence.child("mapContentArrList").children("Item")) lists.push_back(list);
+    ASSERT_GE(lists.size(), size_t(GetParam().scene));
+    const pugi::xml_node list = lists[size_t(GetParam().scene - 1)];
+    EXPECT_EQ(list.attribute("SceneID").as_int(), GetParam().scene);
+    const std::set<int> maps = levelMaps(1, GetParam().scene);
+    EXPECT_GE(maps.size(), size_t(GetParam().pieces)) << "the hub's run lays all of the world's pieces";
+    for (int map : maps) EXPECT_TRUE(readPiece(map, GetParam().scene)) << pieceName(map, GetParam().scene);
 }

@@ -339,8 +339,8 @@ TEST_P(RunWorldTest, TheLevelKeepsItsWorldAndTheSkyColoursIt) {
     }
 }
 
+// The reef's list is the seventh too: a vehicle prop dives into list 7.
 TEST_P(RunWorldTest, TheHubsRunCanMoveIntoTheWorld) {
-    if (GetParam().scene == 7) GTEST_SKIP() << "the reef is dived into in the vehicle, not run into";
     pugi::xml_document scene;
     pugi::xml_node sequence = levelSequence(scene, 1);
     // The hub's run starts in the current home's world by list number: list N holds world N.

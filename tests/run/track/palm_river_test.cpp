@@ -1,7 +1,7 @@
 // The worlds as shipped, the palm river first: every obstacle a piece names comes from the
 // level's pool as the template of that id, and every scheme of every piece
 // leaves a way through, with its rows far enough apart to react, even at
-// the level's top speed.
+// the level's top speed; and the other worlds of the hub's run are as complete.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -352,4 +352,61 @@ TEST_P(RunWorldTest, TheHubsRunCanMoveIntoTheWorld) {
     const std::set<int> maps = levelMaps(1, GetParam().scene);
     EXPECT_GE(maps.size(), size_t(GetParam().pieces)) << "the hub's run lays all of the world's pieces";
     for (int map : maps) EXPECT_TRUE(readPiece(map, GetParam().scene)) << pieceName(map, GetParam().scene);
+}
+
+// The other worlds of the hub's run: each has its six pieces of three schemes, easy to dense, built from
+// its own obstacles (each the template of its id) and scenery, with the world's landmark on some piece;
+// and the hub's run holds their lists in scene order.
+TEST_F(PalmRiverTest, EveryWorldHasSixPiecesOfItsOwnObstaclesAndALandmark) {
+    struct World {
+        int scene;
+        std::set<int> obstacles;
+        const char* landmark;
+    } worlds[] = {{2, {7, 8, 9}, "great_falls"},
+                  {3, {10, 11, 12}, "stone_arch"},
+                  {4, {41, 42, 43, 44}, "lighthouse"},
+                  {5, {51, 52, 53, 54}, "glacier_peak"},
+                  {6, {61, 62, 63, 64}, "crystal_heart"}};
+    const std::vector<std::string> names = levelPoolList("prefabNames");
+    pugi::xml_document scene;
+    scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
+    auto lists = scene.select_nodes("//Object[@name='Level1']/MapRandom/mapContentArrList/Item");
+    for (const World& w : worlds) {
+        const std::string world = "world " + std::to_string(w.scene);
+        ASSERT_GT(lists.size(), size_t(w.scene)) << world << " needs a list, and one after it";
+        EXPECT_EQ(lists[size_t(w.scene - 1)].node().attribute("SceneID").as_int(), w.scene) << world;
+        bool landmark = false;
+        for (int map = 1; map <= 6; ++map) {
+            const std::string name = "Road_" + std::to_string(w.scene) + "_" + std::to_string(map);
+            auto piece = readPiece(map, w.scene);
+            ASSERT_TRUE(piece && piece->obstacles && piece->builds) << name;
+            ASSERT_EQ(piece->obstacles->size(), size_t(kSchemes)) << name;
+            size_t previousCount = 0;
+            for (const auto& scheme : *piece->obstacles) {
+                ASSERT_TRUE(scheme->obstacleInfoList) << name;
+                EXPECT_GE(scheme->obstacleInfoList->size(), previousCount) << name << ": easy to dense";
+                previousCount = scheme->obstacleInfoList->size();
+                for (const Placement& p : *scheme->obstacleInfoList) {
+                    ASSERT_TRUE(w.obstacles.contains(p->obstacleID))
+                        << name << " borrows obstacle " << p->obstacleID;
+                    const std::string path = "Obstacle/" + names[size_t(p->obstacleID - 1)];
+                    SceneObject& copy = TemplateRef(path).instantiate();
+                    auto* obstacle = copy.getComponent<ObstacleComponent>();
+                    ASSERT_TRUE(obstacle) << path;
+                    EXPECT_EQ(obstacle->obstacleID, p->obstacleID) << path;
+                    destroyImmediate(copy);
+                }
+                auto rows = rowsOf(*scheme);
+                for (size_t r = 1; r < rows.size(); ++r)
+                    EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(rows[r])), kMinRowGap - 0.5f) << name;
+            }
+            for (const auto& group : *piece->builds)
+                for (const auto& build : *group->buildList) {
+                    const std::string placed = build->buildName.value_or("");
+                    landmark = landmark || placed == w.landmark;
+                    EXPECT_TRUE(content::templateExists("Build/" + placed)) << name << " places " << placed;
+                }
+        }
+        EXPECT_TRUE(landmark) << world << " shows its " << w.landmark;
+    }
 }

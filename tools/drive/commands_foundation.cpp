@@ -5,6 +5,7 @@
 #include "driver.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "engine/storage/save_store.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 
@@ -43,6 +44,11 @@ void registerFoundation() {
         int id = itemId(what);
         if (!inventory().find(id)) throw DriveError("no item " + what + " in the items table");
         inventory().AddItem(id, *count);
+    });
+    Driver::addCommand("save", "save KEY NUMBER", [](Driver&, const ScriptLine& line) {
+        auto value = text::parseInt(Driver::word(line, 2));
+        if (!value) throw DriveError("save takes a whole number, not " + Driver::word(line, 2));
+        SaveStore::current().setInt(Driver::word(line, 1), *value);
     });
     Driver::addProbe("item.", [](Driver&, const std::string& id) -> std::optional<std::string> {
         const Item* item = inventory().find(itemId(id));

@@ -5,6 +5,7 @@
 #include "driver.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "engine/storage/save_store.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
@@ -48,6 +49,11 @@ void registerFoundation() {
     // Game-event registrations, live or not yet cleared: a leak makes them grow.
     Driver::addProbe("listeners", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameEventDispatcher::totalListenerCount());
+    });
+    Driver::addCommand("save", "save KEY NUMBER", [](Driver&, const ScriptLine& line) {
+        auto value = text::parseInt(Driver::word(line, 2));
+        if (!value) throw DriveError("save takes a whole number, not " + Driver::word(line, 2));
+        SaveStore::current().setInt(Driver::word(line, 1), *value);
     });
     Driver::addProbe("item.", [](Driver&, const std::string& id) -> std::optional<std::string> {
         const Item* item = inventory().find(itemId(id));

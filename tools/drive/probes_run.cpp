@@ -1,5 +1,6 @@
 // What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`,
 // `coins` (collected this run), `pieces` (road pieces laid and not yet recycled).
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "run/core/player_flags.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "ui/hud/item_drop_mgr.h"
 
 namespace {
 
@@ -121,6 +123,10 @@ void registerRunProbes() {
     });
     Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));
+    });
+    // Treasure boxes picked up in this run.
+    Driver::addProbe("boxes", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(std::max(0, ItemDropMgr::GetBoxCount() - 1));
     });
     // The world (road scene) of the piece the runner is on; 0 before the road is laid.
     Driver::addProbe("world", [](Driver&, const std::string&) -> std::optional<std::string> {

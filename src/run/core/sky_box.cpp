@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
+#include "road/geometry/track_material.h"
 #include "run/core/player_control.h"
 #include "run/track/ground_manager.h"
 
@@ -39,6 +40,10 @@ void SkyBoxSet::describe(Type<SkyBoxSet>& type) {
     type.field("skyTops", &SkyBoxSet::skyTops);
     type.field("horizons", &SkyBoxSet::horizons);
     type.field("fogRanges", &SkyBoxSet::fogRanges);
+    type.field("trackMaterial", &SkyBoxSet::trackMaterial);
+    type.field("banks", &SkyBoxSet::banks);
+    type.field("waterDeeps", &SkyBoxSet::waterDeeps);
+    type.field("waterShallows", &SkyBoxSet::waterShallows);
 }
 RIPPLE_TYPE(SkyBoxSet);
 
@@ -85,5 +90,13 @@ void SkyBoxSet::applyColors(int sceneId) const {
     if (const glm::vec2* fog = forScene(fogRanges, sceneId)) {
         environment.fogStart = fog->x;
         environment.fogEnd = fog->y;
+    }
+    const TrackMaterial* track = trackMaterial.get();
+    if (!track) return;
+    if (Material* bank = track->material.get())
+        if (const glm::vec4* c = forScene(banks, sceneId)) bank->setColor("_Color", *c);
+    if (Material* water = track->otherMaterial.get()) {
+        if (const glm::vec4* c = forScene(waterDeeps, sceneId)) water->setColor("_DeepColor", *c);
+        if (const glm::vec4* c = forScene(waterShallows, sceneId)) water->setColor("_BankColor", *c);
     }
 }

@@ -11,6 +11,7 @@
 
 class GroundManager;
 class Material;
+class TrackMaterial;
 class Texture;
 template <class T>
 class Type;
@@ -55,6 +56,11 @@ public:
     /// when the component goes, so the next scene does not inherit these.
     std::vector<glm::vec4> skyTops, horizons;
     std::vector<glm::vec2> fogRanges;  ///< per scene id from 1: fog start and end, units from the camera
+    /// The road's water, coloured per scene id from 1 like the sky: `banks` its banks and shoulders,
+    /// `waterDeeps` the middle of the stream, `waterShallows` its edges. Empty lists leave the
+    /// material's own colours.
+    Ref<TrackMaterial> trackMaterial;
+    std::vector<glm::vec4> banks, waterDeeps, waterShallows;
 
 private:
     void onCreated() override;

@@ -79,7 +79,11 @@ int AssetManager::themeOf(const std::string& name) {
 SceneObject& AssetManager::themeHolder(int theme) {
     const std::string name = "Map" + std::to_string(theme);
     if (SceneObject* holder = object().findChild(name)) return *holder;
-    return SceneObject::create(name, &object());
+    // Pooled pieces wait under an inactive holder: neither drawn, checked for view nor updated
+    // until a piece is taken out and laid.
+    SceneObject& holder = SceneObject::create(name, &object());
+    holder.setActive(false);
+    return holder;
 }
 
 SceneObject* AssetManager::newCopy(const TemplateRef& prefab) {

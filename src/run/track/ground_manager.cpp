@@ -33,6 +33,7 @@ namespace {
 constexpr glm::vec3 kParking{0, 1000, 0};     ///< where removed pieces wait for their out-of-scene check
 constexpr float kCameraDelayWhenStopped = 5;  ///< seconds, when the run is not Running
 constexpr int kUnlockTableScenes = 6;
+constexpr int kReefScene = 7;  ///< the reef dive, ridden in the submarine
 
 }  // namespace
 
@@ -397,6 +398,10 @@ void GroundManager::InitLevelModel(int level) {
             const int lists = int(sequence->mapContentArrList.size());
             const bool laid = startSceneId == 1 || (startSceneId > 1 && startSceneId < lists);
             if (!sequence->isDebug) sequence->SceneID = laid ? startSceneId : 1;
+            // A level in the reef starts in the vehicle, as the move into the reef does.
+            const int list = sequence->SceneID - 1;
+            if (list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == kReefScene)
+                pending("SkillControl::StartVehicle");
             SetLevelSceneUnlock();
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "road/geometry/track_material.h"
 #include "run/core/camera_effect_plane.h"
 #include "run/core/run_effects.h"
 #include "run/core/screen_autoset.h"
@@ -185,4 +186,30 @@ TEST_F(ScreenEffectsTest, EachSceneGivesTheSkyAndFogItsColoursAndLaterScenesKeep
     EXPECT_EQ(environment.skyTop, before.skyTop);
     EXPECT_EQ(environment.horizon, before.horizon);
     EXPECT_EQ(environment.fogEnd, before.fogEnd);
+}
+
+TEST_F(ScreenEffectsTest, EachSceneColoursTheRiversBanksAndWaterAndEmptyListsKeepTheMaterials) {
+    auto& track = SceneObject::create("River").addComponent<TrackMaterial>();
+    track.material = std::make_shared<Material>("Lit");
+    track.otherMaterial = std::make_shared<Material>("Water");
+    const glm::vec4 ownShallow(0.2f, 0.85f, 0.88f, 1);
+    track.otherMaterial->setColor("_BankColor", ownShallow);
+    auto& set = SceneObject::create("Sky").addComponent<SkyBoxSet>();
+    auto& ground = SceneObject::create("GroundManager").addComponent<GroundManager>();
+    set.groundsManager = &ground;
+    set.trackMaterial = &track;
+    set.banks = {glm::vec4(0.9f, 0.85f, 0.6f, 1), glm::vec4(0.95f, 0.97f, 1, 1)};
+    set.waterDeeps = {glm::vec4(0.1f, 0.5f, 0.9f, 1), glm::vec4(0.2f, 0.6f, 0.85f, 1)};
+    struct Case {
+        int sceneId;
+        int entry;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{7, 1}, Case{1, 0}}) {
+        ground.SceneID = c.sceneId;
+        world.step();
+        const auto e = std::size_t(c.entry);
+        EXPECT_EQ(track.material->getVector("_Color"), set.banks[e]) << "scene " << c.sceneId;
+        EXPECT_EQ(track.otherMaterial->getVector("_DeepColor"), set.waterDeeps[e]) << "scene " << c.sceneId;
+        EXPECT_EQ(track.otherMaterial->getVector("_BankColor"), ownShallow) << "no list: the material's own";
+    }
 }

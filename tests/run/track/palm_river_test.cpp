@@ -1,7 +1,7 @@
-// The palm river as shipped: every obstacle a piece names comes from the
+// The worlds as shipped, the palm river first: every obstacle a piece names comes from the
 // level's pool as the template of that id, and every scheme of every piece
 // leaves a way through, with its rows far enough apart to react, even at
-// the level's top speed.
+// the level's top speed; and the other worlds of the hub's run are as complete.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +50,12 @@ fs::path contentRoot() {
     return env && *env ? fs::path(env) : fs::path("content");
 }
 
-std::shared_ptr<SegmentSequence> readPiece(int map) {
-    std::ifstream in(contentRoot() / ("Segments/Road_1_" + std::to_string(map) + ".bytes"), std::ios::binary);
+std::string pieceName(int map, int scene = 1) {
+    return "Road_" + std::to_string(scene) + "_" + std::to_string(map);
+}
+
+std::shared_ptr<SegmentSequence> readPiece(int map, int scene = 1) {
+    std::ifstream in(contentRoot() / ("Segments/" + pieceName(map, scene) + ".bytes"), std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     return DataSerializer::Deserialize<SegmentSequence>(bytes, SegmentFactory::Instance());
 }
@@ -69,13 +73,20 @@ std::vector<std::string> levelPoolList(const char* field) {
     return out;
 }
 
-/// The pieces and schemes that level 1 lays on the palm river: the specified entries of its scene-1 list
-/// and the "map_scheme_decoration_path" entries of the libraries that list draws from.
-std::set<std::pair<int, int>> levelSchemes() {
-    pugi::xml_document scene;
+/// The run scene's sequence of a level: the `MapRandom` under "Level" + id.
+pugi::xml_node levelSequence(pugi::xml_document& scene, int level) {
     scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
-    pugi::xml_node sequence = scene.select_node("//Object[@name='Level1']/MapRandom").node();
-    pugi::xml_node list = sequence.select_node("mapContentArrList/Item[@SceneID='1']").node();
+    const std::string path = "//Object[@name='Level" + std::to_string(level) + "']/MapRandom";
+    return scene.select_node(path.c_str()).node();
+}
+
+/// The pieces and schemes that a level lays in one world: the specified entries of that world's list
+/// and the "map_scheme_decoration_path" entries of the libraries that list draws from.
+std::set<std::pair<int, int>> levelSchemes(int level = 1, int world = 1) {
+    pugi::xml_document scene;
+    pugi::xml_node sequence = levelSequence(scene, level);
+    const std::string path = "mapContentArrList/Item[@SceneID='" + std::to_string(world) + "']";
+    pugi::xml_node list = sequence.select_node(path.c_str()).node();
     std::set<std::pair<int, int>> out;
     std::set<int> libraries;
     for (pugi::xml_node entry : list.child("mapContents").children("Item")) {
@@ -107,9 +118,9 @@ float levelTopSpeed() {
         .as_float(50);
 }
 
-std::set<int> levelMaps() {
+std::set<int> levelMaps(int level = 1, int world = 1) {
     std::set<int> maps;
-    for (auto [map, scheme] : levelSchemes()) maps.insert(map);
+    for (auto [map, scheme] : levelSchemes(level, world)) maps.insert(map);
     return maps;
 }
 
@@ -133,11 +144,11 @@ glm::vec3 centre(const std::vector<Placement>& row) {
     return sum / float(row.size());
 }
 
-/// Scheme `scheme` (1-based) of a palm river piece's source, as rows of what each lane asks.
-std::vector<road_reach::Row> sourceRows(int map, int scheme) {
+/// Scheme `scheme` (1-based) of a piece's source, as rows of what each lane asks.
+std::vector<road_reach::Row> sourceRows(int map, int scheme, int world = 1) {
     const char* source = std::getenv("RIPPLE_SOURCE");
-    const fs::path file =
-        fs::path(source ? source : ".") / "content/roads" / ("road_1_" + std::to_string(map) + ".road");
+    const fs::path file = fs::path(source ? source : ".") / "content/roads" /
+                          ("road_" + std::to_string(world) + "_" + std::to_string(map) + ".road");
     std::ifstream in(file);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     road_source::Errors errors;
@@ -145,6 +156,16 @@ std::vector<road_reach::Row> sourceRows(int map, int scheme) {
     return scheme >= 1 && scheme <= int(schemes.size()) ? schemes[size_t(scheme - 1)]
                                                         : std::vector<road_reach::Row>{};
 }
+
+/// A world as one level lays it: its pieces are "Road_<scene>_<map>".
+struct RunWorld {
+    const char* name;
+    int level;
+    int scene;
+    int pieces;  ///< at least this many, each with an easy, a medium and a dense scheme
+};
+constexpr RunWorld kPalmRiver{"PalmRiver", 1, 1, kPieces};
+void PrintTo(const RunWorld& world, std::ostream* out) { *out << world.name; }
 
 class PalmRiverTest : public testing::Test {
 protected:
@@ -157,18 +178,16 @@ protected:
     World world;
 };
 
-}  // namespace
-
-TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
+void everyObstacleIdNamesItsOwnTemplate(const RunWorld& world) {
     const std::vector<std::string> names = levelPoolList("prefabNames");
     ASSERT_GE(names.size(), 5u) << "the coin slot is obstacle id 5";
-    for (int map : levelMaps()) {
-        auto piece = readPiece(map);
-        ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
+    for (int map : levelMaps(world.level, world.scene)) {
+        auto piece = readPiece(map, world.scene);
+        ASSERT_TRUE(piece && piece->obstacles) << pieceName(map, world.scene);
         for (const auto& scheme : *piece->obstacles)
             for (const Placement& p : *scheme->obstacleInfoList) {
                 ASSERT_TRUE(p->obstacleID >= 1 && p->obstacleID <= int(names.size()))
-                    << "Road_1_" << map << " names obstacle " << p->obstacleID;
+                    << pieceName(map, world.scene) << " names obstacle " << p->obstacleID;
                 const std::string path = "Obstacle/" + names[size_t(p->obstacleID - 1)];
                 ASSERT_TRUE(content::templateExists(path)) << path;
                 SceneObject& copy = TemplateRef(path).instantiate();
@@ -181,16 +200,18 @@ TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) {
     }
 }
 
-TEST_F(PalmRiverTest, EveryPieceHasScenery) {
-    for (int map : levelMaps()) {
-        auto piece = readPiece(map);
-        ASSERT_TRUE(piece && piece->builds && !piece->builds->empty()) << "Road_1_" << map;
+void everyPieceHasScenery(const RunWorld& world) {
+    for (int map : levelMaps(world.level, world.scene)) {
+        auto piece = readPiece(map, world.scene);
+        ASSERT_TRUE(piece && piece->builds && !piece->builds->empty()) << pieceName(map, world.scene);
         std::set<std::string> names;
         for (const auto& scheme : *piece->builds)
             for (const auto& build : *scheme->buildList) names.insert(build->buildName.value_or(""));
-        EXPECT_GE(names.size(), 4u) << "Road_1_" << map << ": palms, reeds, bushes and rocks at least";
+        EXPECT_GE(names.size(), 4u) << pieceName(map, world.scene)
+                                    << ": palms, reeds, bushes and rocks at least";
         for (const std::string& name : names) {
-            ASSERT_TRUE(content::templateExists("Build/" + name)) << "Road_1_" << map << " places " << name;
+            ASSERT_TRUE(content::templateExists("Build/" + name))
+                << pieceName(map, world.scene) << " places " << name;
             SceneObject& copy = TemplateRef("Build/" + name).instantiate();
             EXPECT_TRUE(copy.getComponentInChildren<ModelRenderer>()) << name << " shows nothing";
             destroyImmediate(copy);
@@ -198,51 +219,38 @@ TEST_F(PalmRiverTest, EveryPieceHasScenery) {
     }
 }
 
-TEST_F(PalmRiverTest, EachCollectibleKindIsItsOwnTemplate) {
-    const std::vector<std::string> pickups = levelPoolList("pickups");
-    ASSERT_GE(pickups.size(), 2u) << "the coin and one more";
-    for (size_t k = 0; k < pickups.size(); ++k) {
-        if (pickups[k].empty()) continue;
-        SceneObject& copy = TemplateRef(pickups[k]).instantiate();
-        auto* pickup = copy.getComponent<PickupSpawn>();
-        ASSERT_TRUE(pickup) << pickups[k];
-        EXPECT_EQ(pickup->spawnID, int(k + 1)) << pickups[k] << " is collectible kind " << k + 1;
-        if (pickup->spawnID == PickupSpawn::kCoin) {
-            EXPECT_TRUE(copy.findChild("Normal") && copy.findChild("Double")) << "a coin shows double coins";
-        }
-        destroyImmediate(copy);
-    }
-}
-
-TEST_F(PalmRiverTest, TwelvePiecesRunFromEasyToDense) {
-    EXPECT_GE(levelMaps().size(), size_t(kPieces)) << "level 1 lays at least twelve pieces";
-    for (int map = 1; map <= kPieces; ++map) {
-        auto piece = readPiece(map);
-        ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
-        ASSERT_EQ(piece->obstacles->size(), size_t(kSchemes)) << "Road_1_" << map;
+void piecesRunFromEasyToDense(const RunWorld& world) {
+    EXPECT_GE(levelMaps(world.level, world.scene).size(), size_t(world.pieces))
+        << "the level lays its pieces";
+    for (int map = 1; map <= world.pieces; ++map) {
+        auto piece = readPiece(map, world.scene);
+        ASSERT_TRUE(piece && piece->obstacles) << pieceName(map, world.scene);
+        ASSERT_EQ(piece->obstacles->size(), size_t(kSchemes)) << pieceName(map, world.scene);
         size_t previousCount = 0;
         for (const auto& scheme : *piece->obstacles) {
-            ASSERT_TRUE(scheme->obstacleInfoList) << "Road_1_" << map;
+            ASSERT_TRUE(scheme->obstacleInfoList) << pieceName(map, world.scene);
             EXPECT_GE(scheme->obstacleInfoList->size(), previousCount)
-                << "Road_1_" << map << ": easy to dense";
+                << pieceName(map, world.scene) << ": easy to dense";
             previousCount = scheme->obstacleInfoList->size();
         }
     }
 }
 
-TEST_F(PalmRiverTest, EverySchemeTheLevelLaysLeavesAWayThrough) {
+void everySchemeTheLevelLaysLeavesAWayThrough(const RunWorld& world) {
     const float topSpeed = levelTopSpeed();
-    for (auto [map, s] : levelSchemes()) {
-        auto piece = readPiece(map);
-        ASSERT_TRUE(piece && piece->obstacles) << "Road_1_" << map;
+    for (auto [map, s] : levelSchemes(world.level, world.scene)) {
+        auto piece = readPiece(map, world.scene);
+        ASSERT_TRUE(piece && piece->obstacles) << pieceName(map, world.scene);
         ASSERT_TRUE(s >= 1 && s <= int(piece->obstacles->size()))
-            << "Road_1_" << map << " has no scheme " << s;
+            << pieceName(map, world.scene) << " has no scheme " << s;
         const ObstacleGroupData& scheme = *(*piece->obstacles)[size_t(s - 1)];
-        const std::string name = "Road_1_" + std::to_string(map) + " scheme " + std::to_string(s);
+        const std::string name = pieceName(map, world.scene) + " scheme " + std::to_string(s);
         ASSERT_TRUE(scheme.obstacleInfoList) << name;
         auto rows = rowsOf(scheme);
         // The runner's own jump, roll and lane changes find a way through at the top speed.
-        EXPECT_EQ(road_reach::firstUnreachableRow(sourceRows(map, s), {}, topSpeed), std::nullopt)
+        const std::vector<road_reach::Row> source = sourceRows(map, s, world.scene);
+        ASSERT_FALSE(source.empty()) << name << ": no source rows (is RIPPLE_SOURCE the source tree?)";
+        EXPECT_EQ(road_reach::firstUnreachableRow(source, {}, topSpeed), std::nullopt)
             << name << " at " << topSpeed;
         for (size_t r = 0; r < rows.size(); ++r) {
             const auto& row = rows[r];
@@ -264,5 +272,141 @@ TEST_F(PalmRiverTest, EverySchemeTheLevelLaysLeavesAWayThrough) {
                     glm::vec2 apart(coin.x - p->localPosition.x, coin.z - p->localPosition.z);
                     EXPECT_GT(glm::length(apart), kBlockRadius) << name << ": a coin inside a block";
                 }
+    }
+}
+
+}  // namespace
+
+TEST_F(PalmRiverTest, EveryObstacleIdNamesItsOwnTemplate) { everyObstacleIdNamesItsOwnTemplate(kPalmRiver); }
+TEST_F(PalmRiverTest, EveryPieceHasScenery) { everyPieceHasScenery(kPalmRiver); }
+TEST_F(PalmRiverTest, TwelvePiecesRunFromEasyToDense) { piecesRunFromEasyToDense(kPalmRiver); }
+TEST_F(PalmRiverTest, EverySchemeTheLevelLaysLeavesAWayThrough) {
+    everySchemeTheLevelLaysLeavesAWayThrough(kPalmRiver);
+}
+
+TEST_F(PalmRiverTest, EachCollectibleKindIsItsOwnTemplate) {
+    const std::vector<std::string> pickups = levelPoolList("pickups");
+    ASSERT_GE(pickups.size(), 2u) << "the coin and one more";
+    for (size_t k = 0; k < pickups.size(); ++k) {
+        if (pickups[k].empty()) continue;
+        SceneObject& copy = TemplateRef(pickups[k]).instantiate();
+        auto* pickup = copy.getComponent<PickupSpawn>();
+        ASSERT_TRUE(pickup) << pickups[k];
+        EXPECT_EQ(pickup->spawnID, int(k + 1)) << pickups[k] << " is collectible kind " << k + 1;
+        if (pickup->spawnID == PickupSpawn::kCoin) {
+            EXPECT_TRUE(copy.findChild("Normal") && copy.findChild("Double")) << "a coin shows double coins";
+        }
+        destroyImmediate(copy);
+    }
+}
+
+// The other worlds, each started directly as its own level, hold to the same rules.
+class RunWorldTest : public PalmRiverTest, public testing::WithParamInterface<RunWorld> {};
+
+INSTANTIATE_TEST_SUITE_P(Worlds, RunWorldTest,
+                         testing::Values(RunWorld{"SunsetHarbour", 34, 4, 6},
+                                         RunWorld{"GlacierStream", 35, 5, 6},
+                                         RunWorld{"GlowingCave", 36, 6, 6}, RunWorld{"ReefDive", 37, 7, 6}),
+                         [](const testing::TestParamInfo<RunWorld>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_P(RunWorldTest, ObstaclesSceneryAndSchemesHoldToTheRules) {
+    everyObstacleIdNamesItsOwnTemplate(GetParam());
+    everyPieceHasScenery(GetParam());
+    piecesRunFromEasyToDense(GetParam());
+    everySchemeTheLevelLaysLeavesAWayThrough(GetParam());
+}
+
+TEST_P(RunWorldTest, TheLevelKeepsItsWorldAndTheSkyColoursIt) {
+    pugi::xml_document scene;
+    pugi::xml_node sequence = levelSequence(scene, GetParam().level);
+    ASSERT_TRUE(sequence) << "no Level" << GetParam().level;
+    // A level of its own stays in its world: the ground manager leaves a debug sequence's scene as it is.
+    EXPECT_TRUE(sequence.attribute("isDebug").as_bool());
+    EXPECT_EQ(sequence.attribute("SceneID").as_int(), GetParam().scene);
+    EXPECT_FALSE(sequence
+                     .select_node(("mapContentArrList/Item[@SceneID='" + std::to_string(GetParam().scene) +
+                                   "']/mapContents/Item")
+                                      .c_str())
+                     .node()
+                     .empty());
+    pugi::xml_node sky = scene.select_node("//SkyBoxSet").node();
+    for (const char* list : {"skyTops", "horizons", "fogRanges", "banks", "waterDeeps", "waterShallows"}) {
+        const std::string entries = sky.attribute(list).value();
+        EXPECT_GE(std::count(entries.begin(), entries.end(), ';') + 1, GetParam().scene)
+            << list << " has no entry of its own for scene " << GetParam().scene;
+    }
+}
+
+// The reef's list is the seventh too: a vehicle prop dives into list 7.
+TEST_P(RunWorldTest, TheHubsRunCanMoveIntoTheWorld) {
+    pugi::xml_document scene;
+    pugi::xml_node sequence = levelSequence(scene, 1);
+    // The hub's run starts in the current home's world by list number: list N holds world N.
+    std::vector<pugi::xml_node> lists;
+    for (pugi::xml_node list : sequence.child("mapContentArrList").children("Item")) lists.push_back(list);
+    ASSERT_GE(lists.size(), size_t(GetParam().scene));
+    const pugi::xml_node list = lists[size_t(GetParam().scene - 1)];
+    EXPECT_EQ(list.attribute("SceneID").as_int(), GetParam().scene);
+    const std::set<int> maps = levelMaps(1, GetParam().scene);
+    EXPECT_GE(maps.size(), size_t(GetParam().pieces)) << "the hub's run lays all of the world's pieces";
+    for (int map : maps) EXPECT_TRUE(readPiece(map, GetParam().scene)) << pieceName(map, GetParam().scene);
+}
+
+// The other worlds of the hub's run: each has its six pieces of three schemes, easy to dense, built from
+// its own obstacles (each the template of its id) and scenery, with the world's landmark on some piece;
+// and the hub's run holds their lists in scene order.
+TEST_F(PalmRiverTest, EveryWorldHasSixPiecesOfItsOwnObstaclesAndALandmark) {
+    struct World {
+        int scene;
+        std::set<int> obstacles;
+        const char* landmark;
+    } worlds[] = {{2, {7, 8, 9}, "great_falls"},
+                  {3, {10, 11, 12}, "stone_arch"},
+                  {4, {41, 42, 43, 44}, "lighthouse"},
+                  {5, {51, 52, 53, 54}, "glacier_peak"},
+                  {6, {61, 62, 63, 64}, "crystal_heart"}};
+    const std::vector<std::string> names = levelPoolList("prefabNames");
+    pugi::xml_document scene;
+    scene.load_file((contentRoot() / "scenes/Levels.xml").c_str());
+    auto lists = scene.select_nodes("//Object[@name='Level1']/MapRandom/mapContentArrList/Item");
+    for (const World& w : worlds) {
+        const std::string world = "world " + std::to_string(w.scene);
+        ASSERT_GT(lists.size(), size_t(w.scene)) << world << " needs a list, and one after it";
+        EXPECT_EQ(lists[size_t(w.scene - 1)].node().attribute("SceneID").as_int(), w.scene) << world;
+        bool landmark = false;
+        for (int map = 1; map <= 6; ++map) {
+            const std::string name = "Road_" + std::to_string(w.scene) + "_" + std::to_string(map);
+            auto piece = readPiece(map, w.scene);
+            ASSERT_TRUE(piece && piece->obstacles && piece->builds) << name;
+            ASSERT_EQ(piece->obstacles->size(), size_t(kSchemes)) << name;
+            size_t previousCount = 0;
+            for (const auto& scheme : *piece->obstacles) {
+                ASSERT_TRUE(scheme->obstacleInfoList) << name;
+                EXPECT_GE(scheme->obstacleInfoList->size(), previousCount) << name << ": easy to dense";
+                previousCount = scheme->obstacleInfoList->size();
+                for (const Placement& p : *scheme->obstacleInfoList) {
+                    ASSERT_TRUE(w.obstacles.contains(p->obstacleID))
+                        << name << " borrows obstacle " << p->obstacleID;
+                    const std::string path = "Obstacle/" + names[size_t(p->obstacleID - 1)];
+                    SceneObject& copy = TemplateRef(path).instantiate();
+                    auto* obstacle = copy.getComponent<ObstacleComponent>();
+                    ASSERT_TRUE(obstacle) << path;
+                    EXPECT_EQ(obstacle->obstacleID, p->obstacleID) << path;
+                    destroyImmediate(copy);
+                }
+                auto rows = rowsOf(*scheme);
+                for (size_t r = 1; r < rows.size(); ++r)
+                    EXPECT_GE(glm::distance(centre(rows[r - 1]), centre(rows[r])), kMinRowGap - 0.5f) << name;
+            }
+            for (const auto& group : *piece->builds)
+                for (const auto& build : *group->buildList) {
+                    const std::string placed = build->buildName.value_or("");
+                    landmark = landmark || placed == w.landmark;
+                    EXPECT_TRUE(content::templateExists("Build/" + placed)) << name << " places " << placed;
+                }
+        }
+        EXPECT_TRUE(landmark) << world << " shows its " << w.landmark;
     }
 }

@@ -24,6 +24,7 @@
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
+#include "ui/collection/role_manager.h"
 #include "ui/home/build_scene_model_manager.h"
 #include "ui/home/scene_build_panel.h"
 #include "ui/home/scene_data_manager.h"
@@ -47,6 +48,7 @@ void openBuildPage() {
     const int sceneId = homes ? homes->CurSceneID() : 0;
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
         rooms->Hide();
+        rooms->RefreshModel(RoleManager::instance().getCurRoleItemID());
         rooms->SetShowScene(sceneId);
     }
     SceneBuildPanel::Show(sceneId);

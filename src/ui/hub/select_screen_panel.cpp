@@ -240,9 +240,11 @@ void SelectScreenPanel::RefreshUI() {
 }
 
 void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
-    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get())
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
+        rooms->RefreshModel(RoleManager::instance().getCurRoleItemID());
         if (const SceneDataManager* homes = SceneDataManager::Instance.get())
             rooms->SetShowScene(homes->CurSceneID());
+    }
     // Until the home list is kept, the one home is the player's and unlocked.
     if (SceneObject* lock = lockShow.get()) lock->setActive(false);
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
@@ -398,7 +400,9 @@ void SelectScreenPanel::close(bool hideModel, bool backMenu) {
     if (backMenu) SelectModelUI::Show(false);
 }
 
-void SelectScreenPanel::DoMoveDrag(glm::vec2) { pending("BuildSceneModelManager::DoCameraMove"); }
+void SelectScreenPanel::DoMoveDrag(glm::vec2 offset) {
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) rooms->DoCameraMove(offset);
+}
 
 void SelectScreenPanel::OnClickStartGame() {
     if (!clickable(false)) return;

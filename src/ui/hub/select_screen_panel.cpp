@@ -19,6 +19,7 @@
 #include "ui/cards/sea_report_panel.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_model_show.h"
 #include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/framework/game_tip_manager.h"
@@ -440,7 +441,7 @@ void SelectScreenPanel::OnClickToRole() {
     if (!TeachManager::isOver(TeachType::角色属性剧情) || !clickable()) return;
     TeachPanel::SetEndTeach(TeachType::角色属性_角色);
     RolesAttributePanel::Show(-1, 0);
-    pending("UIModelShow::SetModelAppear");
+    if (UIModelShow* stage = UIModelShow::instance()) stage->SetModelAppear();
 }
 
 void SelectScreenPanel::OnClickToTreasureBox() {

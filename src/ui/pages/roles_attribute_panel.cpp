@@ -30,6 +30,7 @@
 #include "ui/pages/role_attr_ui.h"
 #include "ui/pages/role_audio_manager.h"
 #include "ui/pages/watch_video_to_get_role_config.h"
+#include "ui/shop/gift_role_panel.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
@@ -346,7 +347,10 @@ void RolesAttributePanel::OnClickUnlock() {
     const PaymentData* price = payments->GetPaymentConfigBuy(role->itemID, 1);
     if (!price) return;
     if (price->costId == 0) {
-        pending("Gift_RolePanel::Show");
+        Ref<RolesAttributePanel> self = this;
+        Gift_RolePanel::Show(role->itemID, [self](bool bought) {
+            if (RolesAttributePanel* panel = self.get(); panel && bought) panel->completeBuy();
+        });
         return;
     }
     if (items->GetItem(price->costId).Count() >= price->costCount) {

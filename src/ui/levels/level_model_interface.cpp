@@ -34,6 +34,7 @@
 #include "ui/shop/package_manager.h"
 #include "ui/shop/push_ui.h"
 #include "ui/shop/store_ui.h"
+#include "ui/shop/ui_vip.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {
@@ -225,7 +226,7 @@ void LevelModelInterface::setGameBuyID(int id) { PlayerUtils::Save(kGameBuyIdKey
 
 void LevelModelInterface::ShowUIMain() { pending("UIMain::Show"); }
 
-void LevelModelInterface::ShowVIP(PayPosCustom, int, int) { pending("UIVIP::Show"); }
+void LevelModelInterface::ShowVIP(PayPosCustom pos, int level, int depth) { UIVIP::Show(pos, level, depth); }
 
 void LevelModelInterface::ShowCompanion(bool, CallBack_Void) { pending("UICompanion::Show"); }
 

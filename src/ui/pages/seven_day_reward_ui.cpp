@@ -18,6 +18,7 @@
 #include "ui/shop/evaluate_panel.h"
 #include "ui/shop/gift_manager.h"
 #include "ui/shop/iap_request.h"
+#include "ui/shop/vip_panel.h"
 
 namespace {
 bool switchOn(ADReward reward) {
@@ -131,7 +132,7 @@ void SevenDayRewardUI::OnClickToVIP() {
         Refresh();
         return;
     }
-    pending("VIPPanel::Show");
+    VIPPanel::Show([](bool) {});  // after a purchase the player presses again
 }
 
 void SevenDayRewardUI::OnClickToTip() {

@@ -13,6 +13,7 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/collectible_contracts.h"
 #include "ui/front/game_helper.h"
+#include "ui/shop/push_manager.h"
 
 void UIStrenthen::describe(Type<UIStrenthen>& type) {
     type.field("m_model", &UIStrenthen::m_model);
@@ -110,7 +111,11 @@ void UIStrenthen::RefreshModel() {
 }
 
 void UIStrenthen::RefreshMessage() {
-    if (m_data) pending("PushManager::getPushNotice");
+    Text* line = m_textMessage.get();
+    if (!m_data || !line) return;
+    line->setText(
+        PushManager::getPushNotice(PushType::Random, m_data->Iitem().itemId, GameHelper::getLevel(*m_data))
+            .message);
 }
 
 void UIStrenthen::RefreshOther() {

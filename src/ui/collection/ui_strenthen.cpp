@@ -8,6 +8,7 @@
 #include "foundation/item.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/button_pay_config.h"
@@ -107,7 +108,9 @@ void UIStrenthen::Refresh() {
 }
 
 void UIStrenthen::RefreshModel() {
-    if (m_data) pending("UIModelHelper::Refresh");
+    SceneObject* place = m_model.get();
+    UIModelHelper* stage = place ? place->getComponent<UIModelHelper>() : nullptr;
+    if (stage && m_data) stage->init(m_data->Iitem(), false);
 }
 
 void UIStrenthen::RefreshMessage() {

@@ -14,6 +14,7 @@
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/ui_strenthen.h"
 #include "ui/fish/fish_manager.h"
 #include "ui/framework/notice_ui.h"
@@ -247,11 +248,20 @@ float LevelModelInterface::CalcScoreResult() {
 
 int LevelModelInterface::CalcLuckyResult() { return AdditionManager::instance().CalcLuckyResult(); }
 
-void LevelModelInterface::treasureOpen(SceneObject*, CallBack_Void, bool, bool) {
-    pending("UIModelHelper::PlayTreasureAnimation");
+void LevelModelInterface::treasureOpen(SceneObject* obj, CallBack_Void callback, bool isStopAnimation,
+                                       bool isParticle) {
+    UIModelHelper* stage = obj ? obj->getComponent<UIModelHelper>() : nullptr;
+    if (!stage) {
+        if (callback) callback();  // nothing to open: go on at once
+        return;
+    }
+    stage->PlayTreasureAnimation(std::move(callback), isStopAnimation, isParticle);
 }
 
-void LevelModelInterface::tresureInit(SceneObject*) { pending("UIModelHelper::init"); }
+void LevelModelInterface::tresureInit(SceneObject* obj) {
+    if (UIModelHelper* stage = obj ? obj->getComponent<UIModelHelper>() : nullptr)
+        stage->init(static_cast<int>(ItemIDCustom::Package), false);
+}
 
 float LevelModelInterface::CalcDropPrababityResult(float v) {
     return AdditionManager::instance().CalcDropPrababityResult(v);

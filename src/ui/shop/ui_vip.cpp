@@ -4,13 +4,13 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/framework/ui_manager.h"
@@ -86,7 +86,8 @@ void UIVIP::Refresh() {
 }
 
 void UIVIP::RefreshModel() {
-    if (m_vipMessage && m_model) pending("UIModelHelper::init");
+    if (UIModelHelper* stage = m_model.get(); stage && m_vipMessage)
+        stage->init(m_vipMessage->bindItemId, false);
 }
 
 void UIVIP::RefreshVIPName() {
@@ -196,6 +197,6 @@ Routine UIVIP::tellLater(std::string message, float delay) {
 void UIVIP::OnClose() {
     if (UIManager* panels = UIManager::instance.get())
         GameHelper::HidePanelPoor(*panels, std::string(c_name), false);
-    if (m_model) pending("UIModelHelper::init");
+    if (UIModelHelper* stage = m_model.get()) stage->init(Item(), false);
     SelectModelUI::ShowEffect(true);
 }

@@ -15,6 +15,7 @@
 template <class T>
 class Type;
 class ButtonPayConfig;
+class UIModelHelper;
 class RewardItemUI;
 class Text;
 class TweenPop;
@@ -29,7 +30,7 @@ public:
     static inline Ref<UIVIP> s_instance;
     static constexpr float kPaidMessageDelay = 1.6f;  ///< seconds
 
-    Ref<SceneObject> m_model;  ///< where the level's figure would stand; may be empty
+    Ref<UIModelHelper> m_model;  ///< shows the level's bound collectible; may be empty
     std::shared_ptr<VipMessage> m_vipMessage;
     int m_level = 0;
     Ref<Text> m_labelVIPName;

@@ -45,7 +45,8 @@ TEST_F(PushManagerTest, ARecordIsChosenOnlyForItsMomentAndByItsChance) {
 TEST_F(PushManagerTest, TheExactLevelsNoticeWinsAndOnlyRandomNoticesAreSearched) {
     EXPECT_EQ(PushManager::getPushNotice(PushType::Role, 100, 2).message, "二级");
     EXPECT_EQ(PushManager::getPushNotice(PushType::Role, 100, 3).message, "任何等级");
-    EXPECT_EQ(PushManager::getPushNotice(PushType::Role, 101, 1).itemId, -1) << "its notice is of another kind";
+    EXPECT_EQ(PushManager::getPushNotice(PushType::Role, 101, 1).itemId, -1)
+        << "its notice is of another kind";
     EXPECT_EQ(&PushManager::getPushNotice(PushType::Random, 555, 1), &PushNotice::Empty());
 }
 

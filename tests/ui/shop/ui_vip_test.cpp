@@ -31,7 +31,8 @@ protected:
         screen = &root.addComponent<UIVIP>();
         screen->m_labelVIPName = &SceneObject::create("Name", &root).addComponent<Text>();
         for (int i = 0; i < 3; ++i)
-            screen->m_listDailyRewards.emplace_back(&SceneObject::create("Cell", &root).addComponent<RewardItemUI>());
+            screen->m_listDailyRewards.emplace_back(
+                &SceneObject::create("Cell", &root).addComponent<RewardItemUI>());
         SceneObject& button = SceneObject::create("Button", &root);
         screen->m_buttonOne = &button.addComponent<ButtonPayConfig>();
         caption = &SceneObject::create("Caption", &button).addComponent<Text>();

@@ -60,6 +60,12 @@ void BuildSceneModelManager::describe(Type<BuildSceneModelManager>& type) {
     type.field("cameraOffestByRoom", &BuildSceneModelManager::cameraOffestByRoom);
     type.field("buildMoveBackTime", &BuildSceneModelManager::buildMoveBackTime);
     type.field("buildOffestPos", &BuildSceneModelManager::buildOffestPos);
+    type.method("Hide", &BuildSceneModelManager::Hide);
+    type.method("SetShowScene", &BuildSceneModelManager::SetShowScene);
+    type.method("RefreshModel", &BuildSceneModelManager::RefreshModel);
+    type.method("HideRoleModel", &BuildSceneModelManager::HideRoleModel);
+    type.method("RoleModelMoveEnd", &BuildSceneModelManager::RoleModelMoveEnd);
+    type.method("UpdateSelectSceneRoom", &BuildSceneModelManager::UpdateSelectSceneRoom);
 }
 RIPPLE_TYPE(BuildSceneModelManager);
 

@@ -14,6 +14,7 @@
 #include "foundation/log.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/game_helper.h"
@@ -102,7 +103,11 @@ int challengeFailed(int point) {
 int curRoleID() { return RoleManager::instance().curRoleID(); }
 
 void showRole(SceneObject* slot) {
-    pending("UIRoleModel::RefreshModel");
+    // A slot with a figure place shows the role as a figure, else as its picture.
+    if (UIRoleModel* figure = slot ? slot->getComponent<UIRoleModel>() : nullptr) {
+        figure->RefreshModel(curRoleID());
+        return;
+    }
     ItemManager* items = ItemManager::instance.get();
     UiImage* picture = slot ? slot->getComponent<UiImage>() : nullptr;
     if (items && picture) GameHelper::SetSpriteCustom(picture, items->GetItem(curRoleID()).spriteName);

@@ -279,7 +279,9 @@ void SelectScreenPanel::SetShowIdleSpecial(bool beStop) {
 
 Routine SelectScreenPanel::idleSpecial() {
     co_await realSeconds(delaySpecialInterval);
-    pending("BuildSceneModelManager::PlayIdleSpecial");
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get();
+        rooms && !rooms->beBuildingRoomAni && !rooms->beMoveAni)
+        rooms->RefreshAnima(AniState::IdleSpecial, 0);
     SetShowIdleSpecial(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/animation/animation.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
+#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/render/particle_system.h"
@@ -186,6 +187,9 @@ void UIModelHelper::chooseModel() {
     } else if (tag == "package") {
         SetModelInfo(GameModelHelper::loadModelGift(), packagePos);
         restBox();
+    } else if (tag == "companion") {
+        destroyModel();
+        pending("UICompanionCard::initByItemID");  // the card stands in for a companion's model
     } else if (tag == "fish") {
         // the model shown stays
     } else {

@@ -81,9 +81,26 @@ void UIModelHelper::describe(Type<UIModelHelper>& type) {
     type.field("m_labelDescription", &UIModelHelper::m_labelDescription);
     type.field("m_labelName", &UIModelHelper::m_labelName);
     type.field("m_spriteItem", &UIModelHelper::m_spriteItem);
+    type.field("m_spriteGrade", &UIModelHelper::m_spriteGrade);
+    type.field("m_textureBackground", &UIModelHelper::m_textureBackground);
+    type.field("m_backgroundRole", &UIModelHelper::m_backgroundRole);
+    type.field("m_vec3Role", &UIModelHelper::m_vec3Role);
+    type.field("m_backgroundEquipment", &UIModelHelper::m_backgroundEquipment);
+    type.field("m_vec3Equipment", &UIModelHelper::m_vec3Equipment);
+    type.field("m_backgroundHat", &UIModelHelper::m_backgroundHat);
+    type.field("m_vec3Hat", &UIModelHelper::m_vec3Hat);
+    type.field("m_backgroundBackpack", &UIModelHelper::m_backgroundBackpack);
+    type.field("m_vec3Backpck", &UIModelHelper::m_vec3Backpck);
+    type.field("m_backgroundPet", &UIModelHelper::m_backgroundPet);
+    type.field("m_vec3Pet", &UIModelHelper::m_vec3Pet);
+    type.field("m_backgoundCompanion", &UIModelHelper::m_backgoundCompanion);
+    type.field("m_vec3Companion", &UIModelHelper::m_vec3Companion);
+    type.field("roleUpgradeEffect", &UIModelHelper::roleUpgradeEffect);
+    type.field("roleUpgradePosInfo", &UIModelHelper::roleUpgradePosInfo);
     type.field("itemID_test", &UIModelHelper::itemID_test);
     type.method("test_modelByItemID", &UIModelHelper::test_modelByItemID);
     type.method("getPackage", &UIModelHelper::getPackage);
+    type.method("PlayRoleUpgradeEffect", &UIModelHelper::PlayRoleUpgradeEffect);
 }
 RIPPLE_TYPE(UIModelHelper);
 
@@ -288,7 +305,58 @@ Routine UIModelHelper::UpdateAnimation() {
     }
 }
 
+void UIModelHelper::refreshBackground() {
+    UiImage* back = m_textureBackground.get();
+    if (!back) return;
+    const std::string& tag = m_item.tag;
+    const auto use = [back](const std::string& sprite, glm::vec3 at) {
+        back->setSprite(sprite);
+        back->object().setLocalPosition(at);
+    };
+    if (tag == "role")
+        use(m_backgroundRole, m_vec3Role);
+    else if (tag == "pet")
+        use(m_backgroundPet, m_vec3Pet);
+    else if (tag == "companion")
+        use(m_backgoundCompanion, m_vec3Companion);
+    else if (tag == "equipment")
+        use(m_backgroundEquipment, m_vec3Equipment);
+    else if (tag == "hat")
+        use(m_backgroundHat, m_vec3Hat);
+    else if (tag == "backpack" || tag == "package")
+        use(m_backgroundBackpack, m_vec3Backpck);
+}
+
+void UIModelHelper::refreshGrade() {
+    UiImage* grade = m_spriteGrade.get();
+    if (!grade) return;
+    const std::string& tag = m_item.tag;
+    std::string sprite;
+    if (tag == "role") {
+        if (auto role = RoleManager::instance().getRoleAttr(m_item.itemId)) sprite = role->gradeSpriteName;
+    } else if (tag == "pet") {
+        const PetManager* pets = PetManager::instance.get();
+        if (const PetConfig* pet = pets ? pets->getPetConfigByItemID(m_item.itemId) : nullptr)
+            sprite = pet->gradeSpriteName;
+    } else if (tag == "equipment" || tag == "hat" || tag == "backpack") {
+        pending("EquipmentManage::getEquipmentByItemID");  // their rows carry the badge
+    }
+    grade->setEnabled(!sprite.empty());
+    if (!sprite.empty()) grade->setSprite(sprite);
+}
+
+void UIModelHelper::PlayRoleUpgradeEffect() {
+    if (!roleUpgradeEffect) return;
+    SceneObject& effect = roleUpgradeEffect.instantiate(m_modelParent ? m_modelParent.get() : &object());
+    GameUtil::SetSceneObjectLayer(effect, kUILayer);
+    effect.setLocalPosition(roleUpgradePosInfo.pos);
+    effect.setLocalEulerAngles(roleUpgradePosInfo.rotate);
+    effect.setLocalScale(glm::vec3(roleUpgradePosInfo.size));
+}
+
 void UIModelHelper::refreshTexts() {
+    refreshBackground();
+    refreshGrade();
     if (Text* label = m_labelDescription.get()) label->setText(m_item.description);
     if (Text* label = m_labelName.get()) label->setText(m_item.name);
     if (UiImage* icon = m_spriteItem.get())

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/routine.h"
+#include "engine/data/templates.h"
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
 #include "foundation/item.h"
@@ -58,6 +59,15 @@ public:
     Ref<Text> m_labelDescription;
     Ref<Text> m_labelName;
     Ref<UiImage> m_spriteItem;
+    Ref<UiImage> m_spriteGrade;        ///< may be empty
+    Ref<UiImage> m_textureBackground;  ///< may be empty
+    /// The background's sprite and local position for each kind.
+    std::string m_backgroundRole, m_backgroundEquipment, m_backgroundHat, m_backgroundBackpack,
+        m_backgroundPet, m_backgoundCompanion;
+    glm::vec3 m_vec3Role{0}, m_vec3Equipment{0}, m_vec3Hat{0}, m_vec3Backpck{0}, m_vec3Pet{0},
+        m_vec3Companion{0};
+    TemplateRef roleUpgradeEffect;  ///< may be empty
+    PosInfo roleUpgradePosInfo;
     bool m_isTouch = false;
     int itemID_test = 0;
     int m_lastRoleItemID = 100;
@@ -74,6 +84,7 @@ public:
     void StopTreasureAnimation();
     void playUpgradeAnimation();
     void PlayEquipmentUpgradeEffect();
+    void PlayRoleUpgradeEffect();
     void test_modelByItemID() { init(itemID_test, false); }
 
     /// The select text of a role model: "r_w_b_k".
@@ -87,6 +98,8 @@ private:
     void SetModelInfo(SceneObject* model, const PosInfo& posInfo);
     void refreshAnimation();
     void refreshTexts();
+    void refreshBackground();
+    void refreshGrade();
     void playSelectSound();
     void restBox();
     void getPackage();

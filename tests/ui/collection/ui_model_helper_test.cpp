@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/ui_image.h"
 #include "engine/render/particle_system.h"
+#include "ui/collection/role_manager.h"
 #include "ui/meta/meta_fixture.h"
 
 namespace {
@@ -46,6 +48,22 @@ TEST_F(ModelStageHelperTest, TheBoxReportsAfterItsLongestPartAndClosesAgainWhenA
     pass(1);
     EXPECT_EQ(reported, 1) << "once";
     EXPECT_EQ(stage->getModel(), &box) << "the box stays until the stage is released";
+}
+
+TEST_F(ModelStageHelperTest, TheGradeBadgeFollowsTheKindShown) {
+    packTable("roleAttrs", R"(<ArrayOfRoleAttr>
+  <RoleAttr><itemID>100</itemID><showIndex>1</showIndex><gradeSpriteName>grade_S</gradeSpriteName></RoleAttr>
+</ArrayOfRoleAttr>)");
+    RoleManager::instance().Initialize();
+    UiImage& badge = SceneObject::create("Grade", &stage->object()).addComponent<UiImage>();
+    stage->m_spriteGrade = &badge;
+    stage->init(100, false);
+    EXPECT_TRUE(badge.enabled());
+    EXPECT_EQ(badge.sprite, "grade_S");
+    Item ship(1300);
+    ship.tag = "ship";
+    stage->init(ship, false);
+    EXPECT_FALSE(badge.enabled()) << "ships have no grade";
 }
 
 TEST(ModelStageTexts, TheSelectTextJoinsItsFourNumbers) {

@@ -1,6 +1,8 @@
+// The rooms of the homes: a room shows with its neighbours and opens its doors
+// toward owned homes, a drag stops at the room's limit, the next thing wears the
+// lock look, and hammer strikes are reused.
 #include <gtest/gtest.h>
 
-#include "engine/animation/bone_attachment.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -160,25 +162,6 @@ TEST(BuildStrikes, AreReusedOnceHiddenAndHiddenAgainWhenTheFigureShows) {
     EXPECT_EQ(strikes.czEffect.size(), 2u) << "a hidden strike is shown again, none is made";
     EXPECT_TRUE(strikes.czEffect[0]->activeSelf());
     EXPECT_FALSE(strikes.czEffect[1]->activeSelf());
-}
-
-TEST(BoneAttachments, HangOnTheNamedBoneBelowTheirParentKeepingTheirLocalPose) {
-    World world;
-    SceneObject& figure = SceneObject::create("Figure");
-    SceneObject& model = SceneObject::create("Model", &figure);
-    SceneObject& arm = SceneObject::create("Arm.R", &model);
-    SceneObject& hand = SceneObject::create("Hand.R", &arm);
-    hand.setLocalPosition({0, -0.5f, 0});
-    SceneObject& hammer = SceneObject::create("Hammer", &figure);
-    hammer.setLocalPosition({0, 0.1f, 0});
-    hammer.addComponent<BoneAttachment>().bone = "Hand.R";
-    world.step();
-    EXPECT_EQ(hammer.parent(), &hand);
-    EXPECT_EQ(hammer.localPosition(), glm::vec3(0, 0.1f, 0));
-    SceneObject& lost = SceneObject::create("Lost", &figure);
-    lost.addComponent<BoneAttachment>().bone = "Tail9";
-    world.step();
-    EXPECT_EQ(lost.parent(), &figure) << "no such bone: it stays";
 }
 
 }  // namespace

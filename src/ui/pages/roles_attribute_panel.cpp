@@ -417,6 +417,7 @@ void RolesAttributePanel::OnClickToWatchVideoTryRole() {
     adverts->ShowWatchVideo(VideoSite::FreeTryRoleVideo, [id](bool watched) {
         if (!watched) return;
         pooled_panels::hide(c_name, false);
+        UIModelShow::Hide();
         RoleManager::instance().SetTryRoleID(id);
         if (ADManager* ads = ADManager::Instance.get()) ads->SetTryRole(id);
         EnterGamePanel::Show();

@@ -11,11 +11,13 @@
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/collectible_contracts.h"
 #include "ui/front/game_helper.h"
+#include "ui/shop/push_manager.h"
 
 void UIStrenthen::describe(Type<UIStrenthen>& type) {
     type.field("m_model", &UIStrenthen::m_model);
@@ -111,11 +113,17 @@ void UIStrenthen::Refresh() {
 }
 
 void UIStrenthen::RefreshModel() {
-    if (m_data) pending("UIModelHelper::Refresh");
+    SceneObject* place = m_model.get();
+    UIModelHelper* stage = place ? place->getComponent<UIModelHelper>() : nullptr;
+    if (stage && m_data) stage->init(m_data->Iitem(), false);
 }
 
 void UIStrenthen::RefreshMessage() {
-    if (m_data) pending("PushManager::getPushNotice");
+    Text* line = m_textMessage.get();
+    if (!m_data || !line) return;
+    line->setText(
+        PushManager::getPushNotice(PushType::Random, m_data->Iitem().itemId, GameHelper::getLevel(*m_data))
+            .message);
 }
 
 void UIStrenthen::RefreshOther() {

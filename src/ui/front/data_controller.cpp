@@ -35,6 +35,7 @@
 #include "ui/shop/item_data.h"
 #include "ui/shop/package_manager.h"
 #include "ui/shop/prop_page_manager.h"
+#include "ui/shop/push_manager.h"
 #include "ui/shop/reward_time_manager.h"
 #include "ui/shop/vip_manager.h"
 #include "ui/tasks/level_gift_manager.h"
@@ -130,7 +131,7 @@ void DataController::onStart() {
     if (ModelLevelManager* levels = ModelLevelManager::instance()) levels->Initialize();
     ModelLevelUIController::setModelLevelImpl(std::make_shared<LevelModelInterface>());
     VIPManager::Init(std::make_shared<VIPInfImp>());
-    pending("PushManager::Initialize");
+    PushManager::Initialize();
     LevelGiftManager::Initialize();
     PrivilegeManage::instance().Initialize();
     TaskCardsManager::intance().Initialize();

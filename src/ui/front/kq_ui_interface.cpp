@@ -18,6 +18,7 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "ui/collection/gear/ship_manager.h"
+#include "ui/collection/role_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_controller.h"
@@ -49,6 +50,7 @@ void openBuildPage() {
     const int sceneId = homes ? homes->CurSceneID() : 0;
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
         rooms->Hide();
+        rooms->RefreshModel(RoleManager::instance().getCurRoleItemID());
         rooms->SetShowScene(sceneId);
     }
     SceneBuildPanel::Show(sceneId);

@@ -1,47 +1,28 @@
-// The rooms behind the menu: one per home, each showing what has been built.
-// Built items are shown, the next one too, later ones hide behind their
-// placeholder. A build moves the role to the item and plays its hammering;
+// The rooms behind the menu, one per home side by side, each showing what has
+// been built. The player's role stands in the current room; the room camera
+// follows it or is dragged sideways while the role walks to the middle of the
+// view. A build moves role and camera to the item and plays the hammering;
 // the animation reports state 0 when the item appears (the building screen's
 // score effect starts) and state 1 when it is over (the screen may close).
+// Doors open only toward owned homes.
 //
 // A component of the menu scene; the last created is `Instance`.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
+#include "ui/home/build_room_model.h"
 
 template <class T>
 class Type;
 class Camera;
-class UIRoleAnimator;
-class RoleAnimaEvent;
-struct SceneAttr;
+class UIRoleModel;
+class RoomDoorModel;
 enum class AniState : int;
-
-/// One item of a group in a room.
-struct BuildItemUI {
-    static void describe(Type<BuildItemUI>& type);
-
-    Ref<SceneObject> buildItem;
-    Ref<SceneObject> shadeObj;      ///< placeholder while the item is not next; may be empty
-    Ref<SceneObject> roleModelPos;  ///< may be empty: the role stands by the item
-};
-
-/// The items of one build group in a room, in build order.
-struct BuildRoomUI {
-    static void describe(Type<BuildRoomUI>& type);
-
-    std::vector<BuildItemUI> buildInfoList;
-
-    /// 2 built, 1 next, 0 later.
-    static int itemState(int item, int buildIndex) {
-        return item < buildIndex ? 2 : item == buildIndex ? 1 : 0;
-    }
-    void Refresh(int buildIndex);
-};
 
 /// One room.
 struct RoomInfo {
@@ -49,9 +30,12 @@ struct RoomInfo {
 
     int sceneID = 0;
     Ref<SceneObject> roomShow;
-    std::vector<BuildRoomUI> buildShowList;  ///< one per build group, in group order
+    Ref<BuildRoomModel> buildRoomModel;
+    Ref<RoomDoorModel> leftDoor;   ///< toward the home before; may be empty
+    Ref<RoomDoorModel> rightDoor;  ///< toward the home after; may be empty
 
     void RefreshModel(const SceneAttr* attr);
+    glm::vec3 position() const;
 };
 
 class BuildSceneModelManager : public Component {
@@ -60,32 +44,64 @@ public:
 
     static inline Ref<BuildSceneModelManager> Instance;
 
-    Ref<SceneObject> myCamera;             ///< may be empty
-    Ref<UIRoleAnimator> roleModel;         ///< the role figure; may be empty
-    std::vector<RoomInfo> roomInfoList;    ///< may be empty: the role builds where it stands
-    float buildMoveBackTime = 0.3f;        ///< seconds
-    glm::vec3 buildOffestPos{0, 0, 1.2f};  ///< role offset from an item without a role point
+    Ref<Camera> myCamera;                ///< the room camera; may be empty
+    Ref<UIRoleModel> roleModel;          ///< where the role figure stands; may be empty
+    std::vector<RoomInfo> roomInfoList;  ///< may be empty: the role builds where it stands
+    Ref<SceneObject> doorColliders;      ///< may be empty
+
+    float roleMoveSpeed = 3;  ///< units a second (walking), or an easing rate (to the view centre)
+    bool beCameraMove = false;
+    float cameraFollowSpeed = 3;  ///< easing rate, per second
+    glm::vec3 cameraOffestByRoleV3{0, 2.3f, -6.2f};
+    glm::vec3 cameraOffestBuildByRoleV3{0, 1.6f, -4};
+    bool beCameraMoveSelf = true;
+    float cameraLimitWidth = 3;  ///< units either side of the room's camera point
+    float roleByCameraDistanceZ = 6;
+    float cameraMoveSpeed = 4;  ///< units a second at a full drag
+    glm::vec3 cameraOffestByRoom{0, 2.3f, -5.6f};
+    float buildMoveBackTime = 0.3f;         ///< seconds
+    glm::vec3 buildOffestPos{0, 0, -0.9f};  ///< role offset from an item without a role point
 
     int curRoomSceneId = 0;
     bool beBuildingRoomAni = false;
+    bool beMoveAni = false;
+    bool beMoveLeft = false;
+    glm::vec3 cameraOffestPos{0};
+
+    RoomInfo* curRoomInfo() { return GetRoomInfo(curRoomSceneId); }
 
     void Hide();
     void SetShowScene(int sceneId);
+    void RefreshModel(int roleId);
     void RefreshAnima(AniState ani, int type);
+    void HideRoleModel();
+    void DoCameraMove(glm::vec2 offestPos);
     /// Plays the build of item `buildItemIndex` of group `buildIndex` of the home.
     void SetSceneBuildRoom(int sceneId, int buildIndex, int buildItemIndex);
     /// The room of that home, else the first; null without rooms.
     RoomInfo* GetRoomInfo(int sceneId);
+    /// Zero while the room camera is missing or off.
+    glm::vec3 GetCameraPos();
+    void SetRoleMove(bool left);
+    void RoleModelMoveEnd();
+    /// The corners of the camera's view `distance` ahead: upper left, upper
+    /// right, lower left, lower right.
+    std::array<glm::vec3, 4> GetCorners(float distance) const;
+    void UpdateSelectSceneRoom();
     /// The build animation's report: 0 the item appears, 1 the build is over.
     void OnBuildState(int state);
 
 private:
     void onCreated() override;
     void onDestroyed() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
     void refreshRooms();
+    SceneObject* figure() const;
 
-    glm::vec3 initRolePos{0};
-    glm::vec3 initRoleAngles{0};
+    glm::vec3 initRoleOffestPosToRoom{0};
+    glm::vec3 initCameraPos{0};
+    glm::vec3 initCameraAngle{0};
     int buildGroup = 0;
     int buildItem = 0;
     bool itemShown = false;  ///< state 0 reported for the build under way

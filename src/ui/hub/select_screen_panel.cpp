@@ -19,6 +19,7 @@
 #include "ui/cards/sea_report_panel.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_model_show.h"
 #include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/framework/game_tip_manager.h"
@@ -240,9 +241,11 @@ void SelectScreenPanel::RefreshUI() {
 }
 
 void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
-    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get())
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
+        rooms->RefreshModel(RoleManager::instance().getCurRoleItemID());
         if (const SceneDataManager* homes = SceneDataManager::Instance.get())
             rooms->SetShowScene(homes->CurSceneID());
+    }
     // Until the home list is kept, the one home is the player's and unlocked.
     if (SceneObject* lock = lockShow.get()) lock->setActive(false);
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
@@ -276,7 +279,9 @@ void SelectScreenPanel::SetShowIdleSpecial(bool beStop) {
 
 Routine SelectScreenPanel::idleSpecial() {
     co_await realSeconds(delaySpecialInterval);
-    pending("BuildSceneModelManager::PlayIdleSpecial");
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get();
+        rooms && !rooms->beBuildingRoomAni && !rooms->beMoveAni)
+        rooms->RefreshAnima(AniState::IdleSpecial, 0);
     SetShowIdleSpecial(false);
 }
 
@@ -398,7 +403,9 @@ void SelectScreenPanel::close(bool hideModel, bool backMenu) {
     if (backMenu) SelectModelUI::Show(false);
 }
 
-void SelectScreenPanel::DoMoveDrag(glm::vec2) { pending("BuildSceneModelManager::DoCameraMove"); }
+void SelectScreenPanel::DoMoveDrag(glm::vec2 offset) {
+    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) rooms->DoCameraMove(offset);
+}
 
 void SelectScreenPanel::OnClickStartGame() {
     if (!clickable(false)) return;
@@ -436,7 +443,7 @@ void SelectScreenPanel::OnClickToRole() {
     if (!TeachManager::isOver(TeachType::角色属性剧情) || !clickable()) return;
     TeachPanel::SetEndTeach(TeachType::角色属性_角色);
     RolesAttributePanel::Show(-1, 0);
-    pending("UIModelShow::SetModelAppear");
+    if (UIModelShow* stage = UIModelShow::instance()) stage->SetModelAppear();
 }
 
 void SelectScreenPanel::OnClickToTreasureBox() {

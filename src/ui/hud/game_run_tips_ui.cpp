@@ -1,4 +1,6 @@
 #include "ui/hud/game_run_tips_ui.h"
+#include "ui/collection/role_stage/ui_model_helper.h"
+#include "ui/front/game_helper_enums.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,6 +25,7 @@ constexpr std::string_view kRestart = "Play";
 
 void GameRunTipsUI::describe(Type<GameRunTipsUI>& type) {
     type.field("m_transformParent", &GameRunTipsUI::m_transformParent);
+    type.field("m_model", &GameRunTipsUI::m_model);
     type.field("m_textCoinAdd", &GameRunTipsUI::m_textCoinAdd);
     type.field("m_coinAddVec3", &GameRunTipsUI::m_coinAddVec3);
     type.field("m_coinAddTime", &GameRunTipsUI::m_coinAddTime);
@@ -146,9 +149,19 @@ Routine GameRunTipsUI::PlayBinGanAni1(std::string text) {
 }
 
 void GameRunTipsUI::openBox(std::function<void()> opened) {
-    // The gift box model opens in a model slot; until it exists the rewards come at once.
-    pending("UIModelHelper::PlayTreasureAnimation");
-    opened();
+    UIModelHelper* slot = m_model.get();
+    if (!slot) {
+        opened();
+        return;
+    }
+    slot->init(static_cast<int>(ItemIDCustom::Package), false);
+    Ref<UIModelHelper> stage = slot;
+    slot->PlayTreasureAnimation(
+        [stage, opened] {
+            if (UIModelHelper* s = stage.get()) s->init(Item(), false);
+            opened();
+        },
+        true, true);
 }
 
 void GameRunTipsUI::PlayNPCBoxAnimation(const std::map<PickUpType, int>& dict) {

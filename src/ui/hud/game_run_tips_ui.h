@@ -16,6 +16,7 @@
 
 template <class T>
 class Type;
+class UIModelHelper;
 enum class PickUpType : int;
 
 class GameRunTipsUI : public Component {
@@ -24,6 +25,7 @@ public:
     static constexpr int kPoolSize = 10;
 
     Ref<SceneObject> m_transformParent;  ///< Parent of every popup; empty: this object.
+    Ref<UIModelHelper> m_model;          ///< the box opens here; empty: the rewards come at once
     TemplateRef m_textCoinAdd;           ///< Floating "+N".
     glm::vec3 m_coinAddVec3{0, 80, 0};   ///< Relative move of a "+N" before it goes back.
     float m_coinAddTime = 0.5f;          ///< Seconds.

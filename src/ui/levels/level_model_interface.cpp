@@ -18,6 +18,7 @@
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/ui_strenthen.h"
 #include "ui/fish/fish_manager.h"
 #include "ui/framework/notice_ui.h"
@@ -39,6 +40,7 @@
 #include "ui/shop/push_ui.h"
 #include "ui/shop/store_ui.h"
 #include "ui/tasks/speak_system.h"
+#include "ui/shop/ui_vip.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {
@@ -229,7 +231,7 @@ void LevelModelInterface::setGameBuyID(int id) { PlayerUtils::Save(kGameBuyIdKey
 
 void LevelModelInterface::ShowUIMain() { pending("UIMain::Show"); }
 
-void LevelModelInterface::ShowVIP(PayPosCustom, int, int) { pending("UIVIP::Show"); }
+void LevelModelInterface::ShowVIP(PayPosCustom pos, int level, int depth) { UIVIP::Show(pos, level, depth); }
 
 void LevelModelInterface::ShowCompanion(bool, CallBack_Void) { pending("UICompanion::Show"); }
 
@@ -250,11 +252,20 @@ float LevelModelInterface::CalcScoreResult() {
 
 int LevelModelInterface::CalcLuckyResult() { return AdditionManager::instance().CalcLuckyResult(); }
 
-void LevelModelInterface::treasureOpen(SceneObject*, CallBack_Void, bool, bool) {
-    pending("UIModelHelper::PlayTreasureAnimation");
+void LevelModelInterface::treasureOpen(SceneObject* obj, CallBack_Void callback, bool isStopAnimation,
+                                       bool isParticle) {
+    UIModelHelper* stage = obj ? obj->getComponent<UIModelHelper>() : nullptr;
+    if (!stage) {
+        if (callback) callback();  // nothing to open: go on at once
+        return;
+    }
+    stage->PlayTreasureAnimation(std::move(callback), isStopAnimation, isParticle);
 }
 
-void LevelModelInterface::tresureInit(SceneObject*) { pending("UIModelHelper::init"); }
+void LevelModelInterface::tresureInit(SceneObject* obj) {
+    if (UIModelHelper* stage = obj ? obj->getComponent<UIModelHelper>() : nullptr)
+        stage->init(static_cast<int>(ItemIDCustom::Package), false);
+}
 
 float LevelModelInterface::CalcDropPrababityResult(float v) {
     return AdditionManager::instance().CalcDropPrababityResult(v);

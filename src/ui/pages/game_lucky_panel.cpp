@@ -21,6 +21,7 @@
 #include "ui/shop/ad_types.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/shop/send_log_manager.h"
 
 namespace {
 LuckyDataManager& lucky() { return LuckyDataManager::Get(); }
@@ -121,7 +122,7 @@ void GameLuckyPanel::OnClickToStart() {
     PaymentManager* payments = PaymentManager::Instance.get();
     if (!payments || !payments->UseItemsCount(cost)) return;
     StartLucky();
-    pending("SendLogManager::SendConsumeLog");
+    if (SendLogManager* logs = SendLogManager::Instance.get()) logs->SendConsumeLog();
     if (cost.itemID == kCoin || cost.itemID == kDiamond)
         IAPRequest::SendCoinConsume(cost.itemID == kDiamond, -cost.count, "转盘");
 }

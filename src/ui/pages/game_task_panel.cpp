@@ -1,6 +1,7 @@
 #include "ui/pages/game_task_panel.h"
 
 #include <fmt/format.h>
+#include "ui/collection/role_stage/ui_model_show.h"
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/text.h"
@@ -131,7 +132,7 @@ void TaskUILabel::OnClickToPlay() {
     if (GameTaskPanel* panel = GameTaskPanel::Instance.get()) panel->OnClose();
     if (taskData && taskData->taskType == static_cast<int>(TaskType::消耗金币)) {
         RolesAttributePanel::Show(-1, 0);
-        pending("UIModelShow::SetModelAppear");
+        if (UIModelShow* stage = UIModelShow::instance()) stage->SetModelAppear();
     } else {
         EnterGamePanel::Show();
     }

@@ -4,7 +4,6 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
@@ -19,6 +18,7 @@
 #include "ui/shop/ad_tip_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/shop/send_log_manager.h"
 #include "ui/teach/teach_panel.h"
 
 namespace {
@@ -108,7 +108,7 @@ void RoleAttrUI::levelUp() {
     if (!skillInfo) return;
     skillInfo->UpLV(1);  // stores the level and announces it
     if (upCall) upCall(_index);
-    pending("SendLogManager::SendConsumeLog");
+    if (SendLogManager* logs = SendLogManager::Instance.get()) logs->SendConsumeLog();
     page_sounds::roleBuy();
 }
 

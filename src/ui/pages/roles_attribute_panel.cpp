@@ -13,6 +13,8 @@
 #include "foundation/item_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
+#include "ui/collection/role_stage/ui_model_show.h"
+#include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/skill_config_manager.h"
 #include "ui/collection/skill_v2.h"
 #include "ui/framework/game_tip_manager.h"
@@ -29,6 +31,7 @@
 #include "ui/pages/role_audio_manager.h"
 #include "ui/pages/watch_video_to_get_role_config.h"
 #include "ui/shop/ad_manager.h"
+#include "ui/shop/gift_role_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 #include "ui/shop/shop_panel.h"
@@ -138,7 +141,7 @@ void RolesAttributePanel::onItemCount(const EventSender&, GameEvent&) {
 }
 
 void RolesAttributePanel::Show(int selectID, int type) {
-    pending("UIModelShow::Show");
+    UIModelShow::Show();
     opening = true;
     pooled_panels::show(c_name, kDepth);
     opening = false;
@@ -199,7 +202,14 @@ void RolesAttributePanel::RefreshAll() {
         if (UiImage* picture = rolePictures[i].get())
             if (auto neighbour = roles.getRoleAttrsByItemIDByIndex(positions[i]))
                 reward_strip::setIcon(*picture, neighbour->itemID);
-    pending("UIModelShow::ShowModelInRoleAttr");
+    if (UIModelShow* stage = UIModelShow::instance()) {
+        std::vector<int> figures;
+        for (int position : positions)
+            if (auto neighbour = roles.getRoleAttrsByItemIDByIndex(position))
+                figures.push_back(neighbour->itemID);
+        stage->ShowModelInRoleAttr(figures);
+        if (id != lastRoleId && lastRoleId != 0) stage->RefreshAnima(AniState::ChangeSpecialIdle, 0);
+    }
     lastRoleId = id;
     stop("specialIdle");
     start(specialIdle(), "specialIdle");
@@ -243,7 +253,10 @@ void RolesAttributePanel::RefreshSkills() {
         line->Refresh(static_cast<int>(i), role->skillInfos[i], false, [self](int) {
             RolesAttributePanel* panel = self.get();
             if (!panel) return;
-            pending("UIModelShow::SetShowUpLvAni");
+            if (UIModelShow* stage = UIModelShow::instance()) {
+                stage->SetShowUpLvAni();
+                stage->RefreshAnima(AniState::IdleSpecial, 0);
+            }
             panel->stop("specialIdle");
             panel->start(panel->specialIdle(), "specialIdle");
             panel->RefreshSkills();
@@ -254,7 +267,7 @@ void RolesAttributePanel::RefreshSkills() {
 Routine RolesAttributePanel::specialIdle() {
     while (true) {
         co_await realSeconds(delaySpecialIdle);
-        pending("UIModelShow::PlayRoleAni");
+        if (UIModelShow* stage = UIModelShow::instance()) stage->RefreshAnima(AniState::IdleSpecial, 1);
     }
 }
 
@@ -264,6 +277,7 @@ void RolesAttributePanel::SetBottomContent(bool beInit, bool beHide) {
     if (!panel || !place) return;
     const glm::vec3 target = place->localPosition();
     const glm::vec3 angle = beHide ? changeHideAngle : changeShowAngle;
+    if (UIModelShow* stage = UIModelShow::instance()) stage->SetModelMove(beInit, beInit ? false : beHide);
     if (beInit) {
         if (SceneObject* flag = changeFlag.get()) flag->setLocalEulerAngles(angle);
         panel->setLocalPosition({0, kEnterDrop, 0});
@@ -333,7 +347,10 @@ void RolesAttributePanel::OnClickUnlock() {
     const PaymentData* price = payments->GetPaymentConfigBuy(role->itemID, 1);
     if (!price) return;
     if (price->costId == 0) {
-        pending("Gift_RolePanel::Show");
+        Ref<RolesAttributePanel> self = this;
+        Gift_RolePanel::Show(role->itemID, [self](bool bought) {
+            if (RolesAttributePanel* panel = self.get(); panel && bought) panel->completeBuy();
+        });
         return;
     }
     if (items->GetItem(price->costId).Count() >= price->costCount) {
@@ -388,7 +405,7 @@ void RolesAttributePanel::OnClickToSelect() {
     RoleManager::instance().setCurRoleID(role->itemID);
     if (DataController* data = DataController::instance.get()) data->SaveGameData();
     RefreshAll();
-    pending("UIModelShow::PlayRoleAni");
+    if (UIModelShow* stage = UIModelShow::instance()) stage->RefreshAnima(AniState::SelectRole, 0);
 }
 
 void RolesAttributePanel::OnClickToWatchVideoTryRole() {
@@ -400,6 +417,7 @@ void RolesAttributePanel::OnClickToWatchVideoTryRole() {
     adverts->ShowWatchVideo(VideoSite::FreeTryRoleVideo, [id](bool watched) {
         if (!watched) return;
         pooled_panels::hide(c_name, false);
+        UIModelShow::Hide();
         RoleManager::instance().SetTryRoleID(id);
         if (ADManager* ads = ADManager::Instance.get()) ads->SetTryRole(id);
         EnterGamePanel::Show();
@@ -430,6 +448,6 @@ void RolesAttributePanel::OnClickToWatchVideoGetRole() {
 void RolesAttributePanel::OnClickToBack() {
     page_sounds::back();
     pooled_panels::hide(c_name, false);
-    pending("UIModelShow::Hide");
+    UIModelShow::Hide();
     if (enterType == 0) SelectScreenPanel::Show(0, false);
 }

@@ -19,6 +19,7 @@
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
+#include "ui/shop/send_log_manager.h"
 #include "ui/teach/teach_manager.h"
 #include "ui/teach/teach_panel.h"
 
@@ -222,7 +223,7 @@ void TreasureBoxPanel::buyBox(BoxData& box, const char* reason) {
     if (!pay(cost)) return;
     boxes().AddBox(box.ID, 1);
     boxes().SetBoxState(box, BoxOpenState::宝箱加速);
-    pending("SendLogManager::SendConsumeLog");
+    if (SendLogManager* logs = SendLogManager::Instance.get()) logs->SendConsumeLog();
     logPaid(cost, reason);
 }
 
@@ -246,7 +247,7 @@ bool TreasureBoxPanel::payQuick(BoxData& box) {
     if (!pay(cost)) return false;
     box.boxState = BoxOpenState::获得宝箱;
     box.SaveData();
-    pending("SendLogManager::SendConsumeLog");
+    if (SendLogManager* logs = SendLogManager::Instance.get()) logs->SendConsumeLog();
     logPaid(cost, "宝箱加速");
     return true;
 }

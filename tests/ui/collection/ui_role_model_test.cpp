@@ -9,7 +9,9 @@
 #include "engine/storage/files.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_model_creator.h"
+#include "ui/collection/role_stage/ui_model_show.h"
 #include "ui/front/front_fixture.h"
+#include "ui/home/build_scene_model_manager.h"
 #include "ui/hub/select_screen_panel.h"
 
 namespace {
@@ -77,3 +79,76 @@ TEST_F(RoleFigureTest, TheHubsNeighbouringRolesWrapAroundTheDisplayOrder) {
     RoleManager::instance().setCurRoleID(102);
     EXPECT_EQ(SelectScreenPanel::GetNextRole(), 100);
 }
+
+namespace {
+
+// The stage of the role pages: three places filled left to right, the middle
+// one the shown role; a fold scales the detail area; the walk-in brings the
+// shown figure up from below the stage to its place and hides the home rooms.
+class ModelStageTest : public RoleFigureTest {
+protected:
+    ModelStageTest() {
+        SceneObject& panel = SceneObject::create("UIModelShow");
+        panel.setActive(false);
+        stage = &panel.addComponent<UIModelShow>();
+        stage->roleAttrContentRect = &SceneObject::create("Content", &panel);
+        stage->hideContentScale = glm::vec3(1.2f);
+        for (int i = 0; i < 3; ++i) {
+            UIModelShow::RoleShowUI show;
+            show.roleModel = &SceneObject::create("Place", &panel).addComponent<UIRoleModel>();
+            show.roleModel->defaultPosInfo.size = 100;
+            show.roleModel->defaultPosInfo.localPosV3 = {0, -150, -300};
+            stage->roleShowList.push_back(show);
+        }
+        panel.setActive(true);
+        rooms = &SceneObject::create("Rooms").addComponent<BuildSceneModelManager>();
+        rooms->roomInfoList.push_back({.sceneID = 5001, .roomShow = &SceneObject::create("Room")});
+    }
+    void pass(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) world.step();
+    }
+    UIModelShow* stage = nullptr;
+    BuildSceneModelManager* rooms = nullptr;
+};
+
+TEST_F(ModelStageTest, FillsThreePlacesAndKeepsThemWhenNotAskedToChange) {
+    EXPECT_EQ(UIModelShow::instance(), stage);
+    stage->ShowModelInRoleAttr({101, 100, 101});
+    std::vector<int> shown;
+    for (const auto& place : stage->roleShowList) shown.push_back(place.itemId);
+    EXPECT_EQ(shown, (std::vector<int>{101, 100, 101}));
+    EXPECT_EQ(stage->m_roleModel.get(), stage->roleShowList[1].roleModel.get());
+    EXPECT_EQ(stage->m_roleModel->m_itemId, 100);
+    stage->SetShowRoleChange(false, {100, 101, 100});
+    EXPECT_EQ(stage->m_roleModel->m_itemId, 100) << "no change asked";
+    stage->SetShowRoleChange(true, {100, 101, 100});
+    EXPECT_EQ(stage->m_roleModel->m_itemId, 101);
+}
+
+TEST_F(ModelStageTest, AFoldScalesTheDetailAreaAtOnceOnOpeningAndOtherwiseIn0_2Seconds) {
+    SceneObject& area = *stage->roleAttrContentRect;
+    stage->SetModelMove(false, true);
+    pass(0.1f);
+    EXPECT_GT(area.localScale().x, 1.0f);
+    EXPECT_LT(area.localScale().x, 1.2f);
+    pass(0.2f);
+    EXPECT_FLOAT_EQ(area.localScale().x, 1.2f);
+    stage->SetModelMove(true, false);
+    EXPECT_FLOAT_EQ(area.localScale().x, 1.0f) << "at once";
+}
+
+TEST_F(ModelStageTest, TheWalkInRisesFromBelowToItsPlaceAndHidesTheRooms) {
+    stage->ShowModelInRoleAttr({101, 100, 101});
+    rooms->roomInfoList[0].roomShow->setActive(true);
+    stage->SetModelAppear();
+    SceneObject& figure = *stage->m_roleModel->m_model;
+    EXPECT_EQ(figure.localPosition(), glm::vec3(0, -373, -100));
+    EXPECT_FLOAT_EQ(figure.localScale().x, 80);
+    EXPECT_TRUE(rooms->roomInfoList[0].roomShow->activeSelf()) << "the rooms stay until the figure arrives";
+    pass(0.1f + stage->roleModelAppearMoveTime + 0.05f);
+    EXPECT_EQ(figure.localPosition(), glm::vec3(0, -150, -300));
+    EXPECT_FLOAT_EQ(figure.localScale().x, 100);
+    EXPECT_FALSE(rooms->roomInfoList[0].roomShow->activeSelf());
+}
+
+}  // namespace

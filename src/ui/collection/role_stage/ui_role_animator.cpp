@@ -1,11 +1,11 @@
 #include "ui/collection/role_stage/ui_role_animator.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/collection/role_stage/role_anima_event.h"
+#include "ui/home/build_effect.h"
 
 void describe(Enum<AniState>& e) {
     e.value("Idle", AniState::Idle)
@@ -26,6 +26,7 @@ void UIRoleAnimator::describe(Type<UIRoleAnimator>& type) {
     type.field("myAnimator", &UIRoleAnimator::myAnimator).required();
     type.field("animaEvent", &UIRoleAnimator::animaEvent);
     type.field("upLVAni", &UIRoleAnimator::upLVAni);
+    type.field("buildEffect", &UIRoleAnimator::buildEffect);
     type.field("objChuiZi", &UIRoleAnimator::objChuiZi);
     type.field("IdleSpecial1", &UIRoleAnimator::IdleSpecial1);
     type.field("IdleSpecial2", &UIRoleAnimator::IdleSpecial2);
@@ -85,7 +86,7 @@ void UIRoleAnimator::RefreshAnima(AniState aniState, int type) {
         return;
     }
     SetShowChuiZi(false);
-    pending("BuildEffect::SetHideCZAni");
+    if (BuildEffect* strikes = buildEffect.get()) strikes->SetHideCZAni();
     switch (aniState) {
         case AniState::Idle:
             trigger("Idle");
@@ -155,4 +156,9 @@ void UIRoleAnimator::SetShowChuiZi(bool show) {
 
 void UIRoleAnimator::SetShowUpLVAni(bool show) {
     if (SceneObject* effect = upLVAni.get()) effect->setActive(show);
+}
+
+void UIRoleAnimator::SetBuildAnimaCallBack(CallBack_Void_I callBack) {
+    if (RoleAnimaEvent* events = animaEvent.get()) events->SetBuildAniEvent(std::move(callBack));
+    if (BuildEffect* strikes = buildEffect.get()) strikes->SetHideCZAni();
 }

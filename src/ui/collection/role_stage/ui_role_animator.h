@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/callbacks.h"
 
 template <class T>
 class Type;
@@ -14,6 +15,7 @@ template <class E>
 class Enum;
 class Animator;
 class RoleAnimaEvent;
+class BuildEffect;
 
 /// Animation states of a role figure.
 enum class AniState : int {
@@ -39,6 +41,7 @@ public:
     Ref<Animator> myAnimator;
     Ref<RoleAnimaEvent> animaEvent;  ///< when set, the first receiver on the figure is taken
     Ref<SceneObject> upLVAni;        ///< the level-up effect; may be empty
+    Ref<BuildEffect> buildEffect;    ///< the hammer strikes; may be empty
     Ref<SceneObject> objChuiZi;      ///< the hammer held while building; may be empty
     /// Variant numbers of the special idle for variants 0, 1 and 2.
     std::vector<int> IdleSpecial1{0}, IdleSpecial2{1}, IdleSpecial3{2};
@@ -52,6 +55,8 @@ public:
     void RefreshAnima(AniState aniState, int type);
     void SetShowChuiZi(bool show);
     void SetShowUpLVAni(bool show);
+    /// Hands the build clip's steps to `callBack` and clears earlier strikes.
+    void SetBuildAnimaCallBack(CallBack_Void_I callBack);
     /// The next change-role idle's list position: random, never the last one twice.
     static int nextChangeIndex(int count);
 

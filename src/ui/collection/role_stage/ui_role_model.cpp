@@ -69,3 +69,7 @@ void UIRoleModel::SetShowUpLVAni(bool show) {
 void UIRoleModel::SetShowChuiZi(bool show) {
     if (UIRoleAnimator* animator = roleAni.get()) animator->SetShowChuiZi(show);
 }
+
+void UIRoleModel::SetBuildAnimaCallBack(CallBack_Void_I callBack) {
+    if (UIRoleAnimator* animator = roleAni.get()) animator->SetBuildAnimaCallBack(std::move(callBack));
+}

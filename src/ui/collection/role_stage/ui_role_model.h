@@ -40,4 +40,6 @@ public:
     const PosInfo& GetPosInfo(int roleID) const;
     void SetShowUpLVAni(bool show);
     void SetShowChuiZi(bool show);
+    /// Through the figure's animator: the build clip's steps go to `callBack`.
+    void SetBuildAnimaCallBack(CallBack_Void_I callBack);
 };

@@ -54,6 +54,9 @@ void registerSetup() {
         if (!seconds) throw DriveError("date takes a time like 2027-01-05T10:00");
         Time::setCalendar(*seconds);
     });
+    Driver::addCommand("restart", "restart", [](Driver& d, const ScriptLine&) {
+        throw RestartRequest{d.linesDone(), Time::calendarSeconds()};
+    });
     Driver::addCommand("advert", "advert success|fail", [](Driver& d, const ScriptLine& line) {
         const std::string& how = Driver::word(line, 1);
         if (how != "success" && how != "fail") throw DriveError("advert takes success or fail");

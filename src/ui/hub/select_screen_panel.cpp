@@ -36,10 +36,12 @@
 #include "ui/home/screen_open_tip_panel.h"
 #include "ui/pages/game_lucky_panel.h"
 #include "ui/pages/game_task_panel.h"
+#include "ui/pages/login_data_manager.h"
 #include "ui/pages/online_reward_manager.h"
 #include "ui/pages/online_reward_panel.h"
 #include "ui/pages/role_audio_manager.h"
 #include "ui/pages/roles_attribute_panel.h"
+#include "ui/pages/seven_day_reward_ui.h"
 #include "ui/pages/treasure_box_panel.h"
 #include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
@@ -49,6 +51,7 @@
 #include "ui/shop/evaluate_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_data.h"
+#include "ui/shop/recommon_awards_panel.h"
 #include "ui/shop/shop_panel.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/task_manager.h"
@@ -63,7 +66,10 @@ constexpr int kTipDraws = 100, kTipLeftAbove = 49;  ///< a draw above 49 in 100 
 constexpr int kTipHeight = 500;                     ///< design units either side of the middle
 constexpr float kTipDepth = 500;
 constexpr int kAppearFromLeft = 3, kAppearFromRight = 2;  ///< the stage's appearance kinds
-constexpr const char* kLuxuryKey = "LUXURY_GIFT";         ///< 1 once the luxury gift was taken
+/// The luxury gift: every part at once.
+const std::vector<std::string> kLuxuryGift = {"1_100", "2_5000", "10_15", "11_15", "12_15", "13_15"};
+/// The common gift: one of these, each as likely.
+const std::vector<std::string> kCommonGifts = {"1_20", "2_5000", "10_20", "11_20", "12_20", "13_20"};
 }  // namespace
 
 void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
@@ -171,17 +177,40 @@ void SelectScreenPanel::Show(int sceneId, bool showUnlock) {
     hub->offerGift();
 }
 
+bool SelectScreenPanel::teachingDue() {
+    if (TeachManager* teacher = TeachManager::Instance.get(); teacher && teacher->CheckHasTeaching())
+        return true;
+    return (TeachManager::isOver(TeachType::宝箱开启剧情) && !TeachManager::isOver(TeachType::宝箱开启)) ||
+           (TeachManager::isOver(TeachType::角色属性开启) &&
+            !TeachManager::isOver(TeachType::角色属性剧情)) ||
+           SeaCardDataManager::beTeachSeaCardBtn;
+}
+
+bool SelectScreenPanel::hubTeachingOver() {
+    return TeachManager::isOver(TeachType::宝箱开启) && TeachManager::isOver(TeachType::角色属性_角色);
+}
+
 void SelectScreenPanel::offerGift() {
-    // Today's sign-in comes before any gift; the sign-in and the gift panels
-    // are not in the game yet, and a gift offered to nobody is none.
-    pending("LoginDataManager::CheckHasLogin");
-    if (SaveStore::current().getInt(kLuxuryKey, 0) == 0 && isLuxury) {
+    // Nothing covers a teaching: a visit where one starts (or one is on screen)
+    // offers nothing, and the sign-in waits for the next visit of the launch.
+    if (teachingDue()) return;
+    // Today's sign-in comes before any gift; no gift is offered while it is open.
+    if (!LoginDataManager::Get().CheckHasLogin()) {
+        SevenDayRewardUI::Show(true);
+        return;
+    }
+    // Gifts wait until the hub has taught its buttons, so a new player's first
+    // visits show only what the teaching points at.
+    if (!hubTeachingOver()) return;
+    if (SaveStore::current().getInt(RecommonAwardsPanel::kLuxuryKey, 0) == 0 && isLuxury) {
         isLuxury = false;
-        pending("RecommonAwardsPanel::Show");
+        RecommonAwardsPanel::Show(AwardRecommonGifts::LUXURY_MATERIAL_GIFT, kLuxuryGift);
         return;
     }
     if (Random::range(0, 100) >= kGiftChance) return;
-    pending("RecommonAwardsPanel::Show");
+    const int drawn = Random::range(0, static_cast<int>(kCommonGifts.size()));
+    RecommonAwardsPanel::Show(AwardRecommonGifts::COMMON_MATERIAL_GIFT,
+                              {kCommonGifts[static_cast<size_t>(drawn)]});
 }
 
 void SelectScreenPanel::init(bool showUnlock) {

@@ -108,5 +108,10 @@ private:
     Routine idleSpecial();
     Routine unlockPresentation();
     void UpdateRoleTip();
+    /// Today's sign-in, else the luxury gift once, else by chance a common gift.
     void offerGift();
+    /// A teaching starts as the hub settles on this visit, or one is on screen.
+    static bool teachingDue();
+    /// The hub's own teachings (the treasure box, the roles) are done.
+    static bool hubTeachingOver();
 };

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/core/pending.h"
@@ -167,6 +168,8 @@ int SelectScreenPanel::shownSceneID() const {
 // ------------------------------------------------------------ showing
 
 void SelectScreenPanel::Show(int sceneId, bool showUnlock) {
+    const SelectScreenPanel* before = instance.get();
+    const bool wasUp = before && before->object().activeInHierarchy();
     if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, c_name, 0);
     SelectScreenPanel* hub = instance.get();
     if (!hub) return;
@@ -174,7 +177,15 @@ void SelectScreenPanel::Show(int sceneId, bool showUnlock) {
     if (SceneDataManager* homes = SceneDataManager::Instance.get(); homes && sceneId != 0)
         homes->setCurScreenID(sceneId);
     hub->init(showUnlock);
+    // A hub that was parked rather than hidden is not enabled again, so its
+    // entrance, whose end lets the buttons work, has to play anew.
+    if (wasUp) hub->replayEntrance();
     hub->offerGift();
+}
+
+void SelectScreenPanel::replayEntrance() {
+    if (SceneObject* entrance = object().findChild("Entrance"))
+        if (TweenPlayer* tween = entrance->getComponent<TweenPlayer>()) tween->play();
 }
 
 bool SelectScreenPanel::teachingDue() {
@@ -314,8 +325,11 @@ void SelectScreenPanel::EnterTweenEnd() {
     if (TeachManager::isOver(TeachType::宝箱开启剧情) && !TeachManager::isOver(TeachType::宝箱开启))
         TeachPanel::Show(TeachType::宝箱开启, btnTreasureBox.get(), nullptr);
     else if (TeachManager::isOver(TeachType::角色属性开启) && !TeachManager::isOver(TeachType::角色属性剧情))
-        TeachPanel::Show(TeachType::角色属性剧情, nullptr,
-                         [] { TeachPanel::Show(TeachType::角色属性_角色, nullptr, nullptr); });
+        // The story, then the roles button stands out until it is pressed.
+        TeachPanel::Show(TeachType::角色属性剧情, nullptr, [] {
+            SelectScreenPanel* hub = instance.get();
+            TeachPanel::Show(TeachType::角色属性_角色, hub ? hub->btnRole.get() : nullptr, nullptr);
+        });
     else
         CheckSeaReportTeach();
     canClick = true;

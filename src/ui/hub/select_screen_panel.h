@@ -108,6 +108,8 @@ private:
     Routine idleSpecial();
     Routine unlockPresentation();
     void UpdateRoleTip();
+    /// Plays the entrance again, so its end lets the buttons work.
+    void replayEntrance();
     /// Today's sign-in, else the luxury gift once, else by chance a common gift.
     void offerGift();
     /// A teaching starts as the hub settles on this visit, or one is on screen.

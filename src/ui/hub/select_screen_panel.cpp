@@ -193,8 +193,13 @@ bool SelectScreenPanel::teachingDue() {
         return true;
     return (TeachManager::isOver(TeachType::宝箱开启剧情) && !TeachManager::isOver(TeachType::宝箱开启)) ||
            (TeachManager::isOver(TeachType::角色属性开启) &&
-            !TeachManager::isOver(TeachType::角色属性剧情)) ||
-           SeaCardDataManager::beTeachSeaCardBtn;
+            !TeachManager::isOver(TeachType::角色属性_角色)) ||
+           buildTeachingLeft() || SeaCardDataManager::beTeachSeaCardBtn;
+}
+
+bool SelectScreenPanel::buildTeachingLeft() {
+    const TeachManager* teacher = TeachManager::Instance.get();
+    return teacher && !teacher->GetTeachOver(TeachType::建造开启) && teacher->GetDieTime() >= 1;
 }
 
 bool SelectScreenPanel::hubTeachingOver() {
@@ -330,6 +335,13 @@ void SelectScreenPanel::EnterTweenEnd() {
             SelectScreenPanel* hub = instance.get();
             TeachPanel::Show(TeachType::角色属性_角色, hub ? hub->btnRole.get() : nullptr, nullptr);
         });
+    else if (TeachManager::isOver(TeachType::角色属性剧情) && !TeachManager::isOver(TeachType::角色属性_角色))
+        // The story was told but the roles button not yet pressed (the game closed between).
+        TeachPanel::Show(TeachType::角色属性_角色, btnRole.get(), nullptr);
+    else if (buildTeachingLeft())
+        // A result teaches the build button; a game closed on that result
+        // would otherwise never show it, so the hub points at its own.
+        TeachPanel::Show(TeachType::建造开启, btnBuild.get(), nullptr);
     else
         CheckSeaReportTeach();
     canClick = true;

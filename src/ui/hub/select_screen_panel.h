@@ -114,6 +114,8 @@ private:
     void offerGift();
     /// A teaching starts as the hub settles on this visit, or one is on screen.
     static bool teachingDue();
+    /// A run was finished but its result's build teaching was not (the game closed on it).
+    static bool buildTeachingLeft();
     /// The hub's own teachings (the treasure box, the roles) are done.
     static bool hubTeachingOver();
 };

@@ -1,6 +1,8 @@
 // Time, set-up, checks and records for scripts.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 
 #include "app/game_app.h"
 #include "driver.h"
@@ -29,6 +31,28 @@ bool compare(const std::string& actual, const std::string& op, const std::string
     throw DriveError("expect knows >= <= > < == !=, not '" + op + "'");
 }
 
+/// Values kept by `keep`, by name; they outlive a `restart` (see main.cpp).
+std::map<std::string, std::string>& kept() {
+    static std::map<std::string, std::string> values = [] {
+        std::map<std::string, std::string> read;
+        if (const char* text = std::getenv(kKeptVariable))
+            for (const std::string& entry : splitWords(text)) {
+                const size_t eq = entry.find('=');
+                if (eq != std::string::npos) read[entry.substr(0, eq)] = entry.substr(eq + 1);
+            }
+        return read;
+    }();
+    return values;
+}
+
+/// An expected value: "@WHAT" stands for the value `keep WHAT` kept.
+std::string expected(const std::string& value) {
+    if (value.empty() || value[0] != '@') return value;
+    auto found = kept().find(value.substr(1));
+    if (found == kept().end()) throw DriveError("nothing was kept as '" + value.substr(1) + "'");
+    return found->second;
+}
+
 void registerSetup() {
     Driver::addCommand("wait", "wait SECONDS",
                        [](Driver& d, const ScriptLine& line) { d.wait(Driver::number(line, 1)); });
@@ -54,8 +78,17 @@ void registerSetup() {
         if (!seconds) throw DriveError("date takes a time like 2027-01-05T10:00");
         Time::setCalendar(*seconds);
     });
+    Driver::addCommand("keep", "keep WHAT", [](Driver& d, const ScriptLine& line) {
+        const std::string& what = Driver::word(line, 1);
+        std::string value = d.probe(what);
+        if (value.find_first_of(" \t\"=") != std::string::npos)
+            throw DriveError("keep takes values without spaces, quotes or '='; " + what + "=" + value);
+        kept()[what] = std::move(value);
+    });
     Driver::addCommand("restart", "restart", [](Driver& d, const ScriptLine&) {
-        throw RestartRequest{d.linesDone(), Time::calendarSeconds()};
+        std::string values;
+        for (const auto& [name, value] : kept()) values += name + "=" + value + " ";
+        throw RestartRequest{d.linesDone(), Time::calendarSeconds(), values};
     });
     Driver::addCommand("advert", "advert success|fail", [](Driver& d, const ScriptLine& line) {
         const std::string& how = Driver::word(line, 1);
@@ -70,7 +103,7 @@ void registerSetup() {
     Driver::addCommand("expect", "expect WHAT OP VALUE", [](Driver& d, const ScriptLine& line) {
         const std::string& what = Driver::word(line, 1);
         std::string actual = d.probe(what);
-        if (!compare(actual, Driver::word(line, 2), Driver::word(line, 3)))
+        if (!compare(actual, Driver::word(line, 2), expected(Driver::word(line, 3))))
             throw DriveError("expected " + what + " " + line.words[2] + " " + line.words[3] + ", but " +
                              what + "=" + actual);
     });
@@ -83,7 +116,7 @@ void registerSetup() {
         std::string actual;
         for (int i = 0; i <= steps; ++i) {
             actual = d.probe(what);
-            if (compare(actual, Driver::word(line, 2), Driver::word(line, 3))) return;
+            if (compare(actual, Driver::word(line, 2), expected(Driver::word(line, 3)))) return;
             d.step();
         }
         throw DriveError(what + " " + line.words[2] + " " + line.words[3] + " did not come within " +

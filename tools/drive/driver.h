@@ -28,7 +28,11 @@ public:
 struct RestartRequest {
     int linesDone = 0;     ///< Script lines carried out, the restart among them.
     int64_t calendar = 0;  ///< The calendar at the restart; the new launch goes on from it.
+    std::string kept;      ///< The values of `keep`, "NAME=VALUE ...", handed to the new launch.
 };
+
+/// The environment variable that hands kept values to a restarted program.
+inline constexpr const char* kKeptVariable = "RIPPLE_DRIVE_KEPT";
 
 class Driver {
 public:

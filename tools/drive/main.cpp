@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     argvNext.push_back(argv[0]);
     for (std::string& arg : next) argvNext.push_back(arg.data());
     argvNext.push_back(nullptr);
+    setenv(kKeptVariable, restart->kept.c_str(), 1);
     std::fflush(stdout);
     std::fflush(stderr);
     execv("/proc/self/exe", argvNext.data());

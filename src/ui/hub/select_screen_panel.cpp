@@ -75,6 +75,7 @@ const std::vector<std::string> kCommonGifts = {"1_20", "2_5000", "10_20", "11_20
 
 void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
     type.field("hightScoreText", &SelectScreenPanel::hightScoreText).required();
+    type.field("homeName", &SelectScreenPanel::homeName);
     type.field("lockShow", &SelectScreenPanel::lockShow);
     type.field("unLockTip", &SelectScreenPanel::unLockTip);
     type.field("m_postionPoint", &SelectScreenPanel::m_postionPoint);
@@ -285,6 +286,14 @@ void SelectScreenPanel::RefreshUI() {
 }
 
 void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
+    // The ribbon names the home shown, as "role's home".
+    if (Text* name = homeName.get())
+        if (SceneDataManager* homes = SceneDataManager::Instance.get())
+            if (const SceneAttr* home = homes->GetScreenAttr(shownSceneID())) {
+                const ItemManager* items = ItemManager::instance.get();
+                const Item* role = items ? items->find(home->LinkRoleID) : nullptr;
+                name->setText(role ? fmt::format("{}的{}", role->name, home->sceneName) : home->sceneName);
+            }
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get())
         if (const SceneDataManager* homes = SceneDataManager::Instance.get())
             rooms->SetShowScene(homes->CurSceneID());

@@ -32,6 +32,7 @@ public:
     /// 0 none, 1 next (the role runs in to the right), 2 previous.
     int changeSceneType = 0;
     Ref<Text> hightScoreText;
+    Ref<Text> homeName;                   ///< The shown home's name with its role's; may be empty.
     Ref<SceneObject> lockShow;            ///< may be empty
     Ref<Text> unLockTip;                  ///< may be empty
     Ref<UIPositionPoint> m_postionPoint;  ///< may be empty

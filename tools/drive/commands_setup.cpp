@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,31 +39,36 @@ bool compare(const std::string& actual, const std::string& op, const std::string
     throw DriveError("expect knows >= <= > < == !=, not '" + op + "'");
 }
 
-/// Values kept by `mark WHAT`, by name.
-std::map<std::string, std::string>& marks() {
-    static std::map<std::string, std::string> kept;
-    return kept;
+/// Values kept by `keep`, by name; they outlive a `restart` (see main.cpp).
+std::map<std::string, std::string>& kept() {
+    static std::map<std::string, std::string> values = [] {
+        std::map<std::string, std::string> read;
+        if (const char* text = std::getenv(kKeptVariable))
+            for (const std::string& entry : splitWords(text)) {
+                const size_t eq = entry.find('=');
+                if (eq != std::string::npos) read[entry.substr(0, eq)] = entry.substr(eq + 1);
+            }
+        return read;
+    }();
+    return values;
 }
 
-/// An expected value as written, or "@WHAT" (the marked value), "@WHAT*1.1" or
+/// An expected value as written, or "@WHAT" (the value `keep WHAT` kept), "@WHAT*1.1" or
 /// "@WHAT+3": what a script compares with an earlier state of its own.
-std::string expectedValue(const std::string& written) {
-    if (!written.starts_with('@')) return written;
-    const size_t op = written.find_first_of("*+", 1);
-    const std::string name = written.substr(1, op == std::string::npos ? std::string::npos : op - 1);
-    auto found = marks().find(name);
-    if (found == marks().end()) throw DriveError("nothing marked as " + name);
+std::string expected(const std::string& value) {
+    if (value.empty() || value[0] != '@') return value;
+    const size_t op = value.find_first_of("*+", 1);
+    const std::string name = value.substr(1, op == std::string::npos ? std::string::npos : op - 1);
+    auto found = kept().find(name);
+    if (found == kept().end()) throw DriveError("nothing was kept as '" + name + "'");
     if (op == std::string::npos) return found->second;
     auto base = text::parseDouble(found->second);
-    auto by = text::parseDouble(written.substr(op + 1));
-    if (!base || !by) throw DriveError("'" + written + "' needs numbers");
-    return fmt::format("{}", written[op] == '*' ? *base * *by : *base + *by);
+    auto by = text::parseDouble(value.substr(op + 1));
+    if (!base || !by) throw DriveError("'" + value + "' needs numbers");
+    return fmt::format("{}", value[op] == '*' ? *base * *by : *base + *by);
 }
 
 void registerSetup() {
-    Driver::addCommand("mark", "mark WHAT", [](Driver& d, const ScriptLine& line) {
-        marks()[Driver::word(line, 1)] = d.probe(Driver::word(line, 1));
-    });
     Driver::addCommand("wait", "wait SECONDS",
                        [](Driver& d, const ScriptLine& line) { d.wait(Driver::number(line, 1)); });
     Driver::addCommand("await", "await PANEL [SECONDS]", [](Driver& d, const ScriptLine& line) {
@@ -87,6 +93,18 @@ void registerSetup() {
         if (!seconds) throw DriveError("date takes a time like 2027-01-05T10:00");
         Time::setCalendar(*seconds);
     });
+    Driver::addCommand("keep", "keep WHAT", [](Driver& d, const ScriptLine& line) {
+        const std::string& what = Driver::word(line, 1);
+        std::string value = d.probe(what);
+        if (value.find_first_of(" \t\"=") != std::string::npos)
+            throw DriveError("keep takes values without spaces, quotes or '='; " + what + "=" + value);
+        kept()[what] = std::move(value);
+    });
+    Driver::addCommand("restart", "restart", [](Driver& d, const ScriptLine&) {
+        std::string values;
+        for (const auto& [name, value] : kept()) values += name + "=" + value + " ";
+        throw RestartRequest{d.linesDone(), Time::calendarSeconds(), values};
+    });
     Driver::addCommand("advert", "advert success|fail", [](Driver& d, const ScriptLine& line) {
         const std::string& how = Driver::word(line, 1);
         if (how != "success" && how != "fail") throw DriveError("advert takes success or fail");
@@ -100,11 +118,9 @@ void registerSetup() {
     Driver::addCommand("expect", "expect WHAT OP VALUE", [](Driver& d, const ScriptLine& line) {
         const std::string& what = Driver::word(line, 1);
         std::string actual = d.probe(what);
-        const std::string expected = expectedValue(Driver::word(line, 3));
-        if (!compare(actual, Driver::word(line, 2), expected))
-            throw DriveError("expected " + what + " " + line.words[2] + " " + line.words[3] +
-                             (expected == line.words[3] ? "" : " (" + expected + ")") + ", but " + what +
-                             "=" + actual);
+        if (!compare(actual, Driver::word(line, 2), expected(Driver::word(line, 3))))
+            throw DriveError("expected " + what + " " + line.words[2] + " " + line.words[3] + ", but " +
+                             what + "=" + actual);
     });
     // Steps until the condition holds, so a script waits for what it means (a death, a
     // count) rather than for a time that the content may change.
@@ -115,7 +131,7 @@ void registerSetup() {
         std::string actual;
         for (int i = 0; i <= steps; ++i) {
             actual = d.probe(what);
-            if (compare(actual, Driver::word(line, 2), expectedValue(Driver::word(line, 3)))) return;
+            if (compare(actual, Driver::word(line, 2), expected(Driver::word(line, 3)))) return;
             d.step();
         }
         throw DriveError(what + " " + line.words[2] + " " + line.words[3] + " did not come within " +

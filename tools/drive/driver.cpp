@@ -62,6 +62,11 @@ void Driver::run(const std::vector<ScriptLine>& lines) {
                 --includeDepth_;
                 continue;
             }
+            // Lines the program carried out before its restart are passed over; the
+            // host's settings are not the program's, so they hold on.
+            const bool passOver = linesDone_ < resumeAfter_;
+            ++linesDone_;
+            if (passOver && name != "advert") continue;
             auto found = commands().find(name);
             if (found == commands().end()) {
                 std::string known;

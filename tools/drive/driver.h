@@ -3,6 +3,7 @@
 // files (commands_*.cpp, probes_*.cpp), so a new one edits no shared list.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -21,6 +22,17 @@ class DriveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Thrown by `restart`: the program ends and starts again on the same save,
+/// resuming the script after the line that asked for it.
+struct RestartRequest {
+    int linesDone = 0;     ///< Script lines carried out, the restart among them.
+    int64_t calendar = 0;  ///< The calendar at the restart; the new launch goes on from it.
+    std::string kept;      ///< The values of `keep`, "NAME=VALUE ...", handed to the new launch.
+};
+
+/// The environment variable that hands kept values to a restarted program.
+inline constexpr const char* kKeptVariable = "RIPPLE_DRIVE_KEPT";
 
 class Driver {
 public:
@@ -61,6 +73,10 @@ public:
 
     /// Runs every line; throws DriveError naming the line that failed.
     void run(const std::vector<ScriptLine>& lines);
+    /// After a restart: the first `lines` script lines were carried out by the
+    /// program before; they are passed over, except the host settings (`advert`).
+    void resumeAfter(int lines) { resumeAfter_ = lines; }
+    int linesDone() const { return linesDone_; }
 
     GameApp& game() { return game_; }
     /// Runs steps for `seconds` of unscaled time (at least one step).
@@ -95,6 +111,8 @@ private:
     uint64_t random_;
     std::map<std::string, std::function<void()>> everyStep_;
     int includeDepth_ = 0;
+    int resumeAfter_ = 0;
+    int linesDone_ = 0;
     std::vector<double> stepMicros_;
     std::vector<double> frameMillis_;
     double firstPictureMs_ = -1;  ///< from launch to the first drawn frame; -1 until drawn

@@ -23,6 +23,7 @@
 #include "ui/result/reward_show_label.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
+#include "ui/shop/recommon_awards_panel.h"
 #include "ui/tasks/task_manager.h"
 #include "ui/tasks/task_types.h"
 
@@ -106,7 +107,7 @@ void SeaReportPanel::Show() {
     if (Random::range(0, 100) >= kOfferChance) return;
     SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
     if (cards && cards->CheckVedioRewardCard()) {
-        pending("RecommonAwardsPanel::Show");
+        RecommonAwardsPanel::Show(AwardRecommonGifts::COLLECT_CARDS, {});
         return;
     }
     IAPRequest::SendActionLog("广告_主推_海洋报告");

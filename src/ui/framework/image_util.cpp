@@ -109,6 +109,11 @@ std::string ImageUtil::GetSprite(std::string_view imageName) {
         LoadAll();
         found = find();
     }
+    // A full sprite name, as the item rows give, names itself when an atlas holds it.
+    if (found.empty() && imageName.find('/') != std::string_view::npos)
+        for (const LoadedAtlas& atlas : cache().atlasMapCache)
+            for (const std::string& sprite : atlas.spriteList)
+                if (sprite == imageName) return sprite;
     return found;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/core/pending.h"
@@ -37,10 +38,12 @@
 #include "ui/home/screen_open_tip_panel.h"
 #include "ui/pages/game_lucky_panel.h"
 #include "ui/pages/game_task_panel.h"
+#include "ui/pages/login_data_manager.h"
 #include "ui/pages/online_reward_manager.h"
 #include "ui/pages/online_reward_panel.h"
 #include "ui/pages/role_audio_manager.h"
 #include "ui/pages/roles_attribute_panel.h"
+#include "ui/pages/seven_day_reward_ui.h"
 #include "ui/pages/treasure_box_panel.h"
 #include "ui/result/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
@@ -50,6 +53,7 @@
 #include "ui/shop/evaluate_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_data.h"
+#include "ui/shop/recommon_awards_panel.h"
 #include "ui/shop/shop_panel.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/task_manager.h"
@@ -64,11 +68,15 @@ constexpr int kTipDraws = 100, kTipLeftAbove = 49;  ///< a draw above 49 in 100 
 constexpr int kTipHeight = 500;                     ///< design units either side of the middle
 constexpr float kTipDepth = 500;
 constexpr int kAppearFromLeft = 3, kAppearFromRight = 2;  ///< the stage's appearance kinds
-constexpr const char* kLuxuryKey = "LUXURY_GIFT";         ///< 1 once the luxury gift was taken
+/// The luxury gift: every part at once.
+const std::vector<std::string> kLuxuryGift = {"1_100", "2_5000", "10_15", "11_15", "12_15", "13_15"};
+/// The common gift: one of these, each as likely.
+const std::vector<std::string> kCommonGifts = {"1_20", "2_5000", "10_20", "11_20", "12_20", "13_20"};
 }  // namespace
 
 void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
     type.field("hightScoreText", &SelectScreenPanel::hightScoreText).required();
+    type.field("homeName", &SelectScreenPanel::homeName);
     type.field("lockShow", &SelectScreenPanel::lockShow);
     type.field("unLockTip", &SelectScreenPanel::unLockTip);
     type.field("m_postionPoint", &SelectScreenPanel::m_postionPoint);
@@ -162,6 +170,8 @@ int SelectScreenPanel::shownSceneID() const {
 // ------------------------------------------------------------ showing
 
 void SelectScreenPanel::Show(int sceneId, bool showUnlock) {
+    const SelectScreenPanel* before = instance.get();
+    const bool wasUp = before && before->object().activeInHierarchy();
     if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, c_name, 0);
     SelectScreenPanel* hub = instance.get();
     if (!hub) return;
@@ -169,20 +179,56 @@ void SelectScreenPanel::Show(int sceneId, bool showUnlock) {
     if (SceneDataManager* homes = SceneDataManager::Instance.get(); homes && sceneId != 0)
         homes->setCurScreenID(sceneId);
     hub->init(showUnlock);
+    // A hub that was parked rather than hidden is not enabled again, so its
+    // entrance, whose end lets the buttons work, has to play anew.
+    if (wasUp) hub->replayEntrance();
     hub->offerGift();
 }
 
+void SelectScreenPanel::replayEntrance() {
+    if (SceneObject* entrance = object().findChild("Entrance"))
+        if (TweenPlayer* tween = entrance->getComponent<TweenPlayer>()) tween->play();
+}
+
+bool SelectScreenPanel::teachingDue() {
+    if (TeachManager* teacher = TeachManager::Instance.get(); teacher && teacher->CheckHasTeaching())
+        return true;
+    return (TeachManager::isOver(TeachType::宝箱开启剧情) && !TeachManager::isOver(TeachType::宝箱开启)) ||
+           (TeachManager::isOver(TeachType::角色属性开启) &&
+            !TeachManager::isOver(TeachType::角色属性_角色)) ||
+           buildTeachingLeft() || SeaCardDataManager::beTeachSeaCardBtn;
+}
+
+bool SelectScreenPanel::buildTeachingLeft() {
+    const TeachManager* teacher = TeachManager::Instance.get();
+    return teacher && !teacher->GetTeachOver(TeachType::建造开启) && teacher->GetDieTime() >= 1;
+}
+
+bool SelectScreenPanel::hubTeachingOver() {
+    return TeachManager::isOver(TeachType::宝箱开启) && TeachManager::isOver(TeachType::角色属性_角色);
+}
+
 void SelectScreenPanel::offerGift() {
-    // Today's sign-in comes before any gift; the sign-in and the gift panels
-    // are not in the game yet, and a gift offered to nobody is none.
-    pending("LoginDataManager::CheckHasLogin");
-    if (SaveStore::current().getInt(kLuxuryKey, 0) == 0 && isLuxury) {
+    // Nothing covers a teaching: a visit where one starts (or one is on screen)
+    // offers nothing, and the sign-in waits for the next visit of the launch.
+    if (teachingDue()) return;
+    // Today's sign-in comes before any gift; no gift is offered while it is open.
+    if (!LoginDataManager::Get().CheckHasLogin()) {
+        SevenDayRewardUI::Show(true);
+        return;
+    }
+    // Gifts wait until the hub has taught its buttons, so a new player's first
+    // visits show only what the teaching points at.
+    if (!hubTeachingOver()) return;
+    if (SaveStore::current().getInt(RecommonAwardsPanel::kLuxuryKey, 0) == 0 && isLuxury) {
         isLuxury = false;
-        pending("RecommonAwardsPanel::Show");
+        RecommonAwardsPanel::Show(AwardRecommonGifts::LUXURY_MATERIAL_GIFT, kLuxuryGift);
         return;
     }
     if (Random::range(0, 100) >= kGiftChance) return;
-    pending("RecommonAwardsPanel::Show");
+    const int drawn = Random::range(0, static_cast<int>(kCommonGifts.size()));
+    RecommonAwardsPanel::Show(AwardRecommonGifts::COMMON_MATERIAL_GIFT,
+                              {kCommonGifts[static_cast<size_t>(drawn)]});
 }
 
 void SelectScreenPanel::init(bool showUnlock) {
@@ -241,6 +287,14 @@ void SelectScreenPanel::RefreshUI() {
 }
 
 void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
+    // The ribbon names the home shown, as "role's home".
+    if (Text* name = homeName.get())
+        if (SceneDataManager* homes = SceneDataManager::Instance.get())
+            if (const SceneAttr* home = homes->GetScreenAttr(shownSceneID())) {
+                const ItemManager* items = ItemManager::instance.get();
+                const Item* role = items ? items->find(home->LinkRoleID) : nullptr;
+                name->setText(role ? fmt::format("{}的{}", role->name, home->sceneName) : home->sceneName);
+            }
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
         rooms->RefreshModel(RoleManager::instance().getCurRoleItemID());
         if (const SceneDataManager* homes = SceneDataManager::Instance.get())
@@ -290,8 +344,18 @@ void SelectScreenPanel::EnterTweenEnd() {
     if (TeachManager::isOver(TeachType::宝箱开启剧情) && !TeachManager::isOver(TeachType::宝箱开启))
         TeachPanel::Show(TeachType::宝箱开启, btnTreasureBox.get(), nullptr);
     else if (TeachManager::isOver(TeachType::角色属性开启) && !TeachManager::isOver(TeachType::角色属性剧情))
-        TeachPanel::Show(TeachType::角色属性剧情, nullptr,
-                         [] { TeachPanel::Show(TeachType::角色属性_角色, nullptr, nullptr); });
+        // The story, then the roles button stands out until it is pressed.
+        TeachPanel::Show(TeachType::角色属性剧情, nullptr, [] {
+            SelectScreenPanel* hub = instance.get();
+            TeachPanel::Show(TeachType::角色属性_角色, hub ? hub->btnRole.get() : nullptr, nullptr);
+        });
+    else if (TeachManager::isOver(TeachType::角色属性剧情) && !TeachManager::isOver(TeachType::角色属性_角色))
+        // The story was told but the roles button not yet pressed (the game closed between).
+        TeachPanel::Show(TeachType::角色属性_角色, btnRole.get(), nullptr);
+    else if (buildTeachingLeft())
+        // A result teaches the build button; a game closed on that result
+        // would otherwise never show it, so the hub points at its own.
+        TeachPanel::Show(TeachType::建造开启, btnBuild.get(), nullptr);
     else
         CheckSeaReportTeach();
     canClick = true;

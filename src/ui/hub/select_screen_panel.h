@@ -32,6 +32,7 @@ public:
     /// 0 none, 1 next (the role runs in to the right), 2 previous.
     int changeSceneType = 0;
     Ref<Text> hightScoreText;
+    Ref<Text> homeName;                   ///< The shown home's name with its role's; may be empty.
     Ref<SceneObject> lockShow;            ///< may be empty
     Ref<Text> unLockTip;                  ///< may be empty
     Ref<UIPositionPoint> m_postionPoint;  ///< may be empty
@@ -108,5 +109,14 @@ private:
     Routine idleSpecial();
     Routine unlockPresentation();
     void UpdateRoleTip();
+    /// Plays the entrance again, so its end lets the buttons work.
+    void replayEntrance();
+    /// Today's sign-in, else the luxury gift once, else by chance a common gift.
     void offerGift();
+    /// A teaching starts as the hub settles on this visit, or one is on screen.
+    static bool teachingDue();
+    /// A run was finished but its result's build teaching was not (the game closed on it).
+    static bool buildTeachingLeft();
+    /// The hub's own teachings (the treasure box, the roles) are done.
+    static bool hubTeachingOver();
 };

@@ -22,6 +22,7 @@
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 #include "ui/shop/send_log_manager.h"
+#include "ui/shop/recommon_extra_panel.h"
 
 namespace {
 LuckyDataManager& lucky() { return LuckyDataManager::Get(); }
@@ -72,7 +73,7 @@ void GameLuckyPanel::Show() {
     const bool nothingFree = manager.VideoFreeTimes() <= 0 && manager.GetFreeTimes() < 1;
     if (nothingFree && manager.MaxLuckyTimesDaily - manager.CurLuckyTimes() > kOfferSpinsLeft &&
         Random::range(0, 100) < kOfferChance)
-        pending("RecommonExtraPanel::Show");
+        RecommonExtraPanel::Show(RecommonExtraGifts::TURNTABLE);
 }
 
 void GameLuckyPanel::onEnabled() {

@@ -20,6 +20,7 @@
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 #include "ui/shop/send_log_manager.h"
+#include "ui/shop/recommon_awards_panel.h"
 #include "ui/teach/teach_manager.h"
 #include "ui/teach/teach_panel.h"
 
@@ -99,7 +100,7 @@ void TreasureBoxPanel::Show(bool) {
     pooled_panels::show(c_name, kDepth);
     if (!teachOver(kTeachOpenBox)) return;
     if (Random::range(0, 100) < kGiftOfferChance) {
-        pending("RecommonAwardsPanel::Show");
+        RecommonAwardsPanel::Show(AwardRecommonGifts::TREASURE_BOX, {});
     } else if (ControlManager* controls = ControlManager::Instance();
                controls && controls->CheckADPopIntersitial(ADPop::进入宝箱)) {
         IAPRequest::SendActionLog("广告_主推_宝箱");

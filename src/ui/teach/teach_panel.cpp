@@ -64,6 +64,7 @@ void TeachPanel::begin(TeachType type, SceneObject* button, CallBack_Void call) 
     if (button) {
         btnTeachPreParent = button->parent();
         btnTeachPrePos = button->localPosition();
+        btnTeachPreIndex = button->siblingIndex();
         button->setActive(true);
         button->setParent(teachContextParent.get());
         glm::vec3 at = button->localPosition();
@@ -120,6 +121,7 @@ void TeachPanel::SetTeachOver(TeachType type) {
     SceneObject* parent = btnTeachPreParent.get();
     if (button && parent) {
         button->setParent(parent);
+        button->setSiblingIndex(btnTeachPreIndex);
         button->setLocalPosition(btnTeachPrePos);
     }
     btnTeach = nullptr;

@@ -35,6 +35,7 @@ public:
     TeachType teachType = TeachType::建造开启;
     Ref<SceneObject> btnTeach;  ///< The lifted button; empty when the step lifts none.
     Ref<SceneObject> btnTeachPreParent;
+    int btnTeachPreIndex = 0;  ///< Its place among its siblings, so a laid-out row keeps its order.
     glm::vec3 btnTeachPrePos{0};
     bool beShowDialog = false;
     int dialogIndex = 0;

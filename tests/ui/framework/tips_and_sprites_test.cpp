@@ -69,6 +69,8 @@ TEST_F(UiTest, SpriteCacheIndexesAtlasesByShortNameLaterAtlasWinning) {
     EXPECT_TRUE(ImageUtil::HasLoaded());
     EXPECT_EQ(ImageUtil::GetSprite("gem"), "b/gem");  // atlas B loads after A
     EXPECT_EQ(ImageUtil::GetSprite("nothing"), "");
+    EXPECT_EQ(ImageUtil::GetSprite("a/gem"), "a/gem");  // a full name, as item rows give, names itself
+    EXPECT_EQ(ImageUtil::GetSprite("c/coin"), "");
     EXPECT_EQ(ImageUtil::GetSpriteWithPrefix("finger"),
               (std::vector<std::string>{"a/finger1", "a/finger2", "a/finger3"}));
     ASSERT_NE(ImageUtil::GetSpritesAt("B"), nullptr);

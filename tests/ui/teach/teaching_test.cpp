@@ -21,9 +21,11 @@ protected:
 TEST_F(TeachingTest, ALiftedButtonEndsItsStepAndGoesBack) {
     SceneObject& screen = SceneObject::create("Screen", root);
     screen.addComponent<RectTransform>();
+    SceneObject::create("Roles", &screen).addComponent<RectTransform>();
     SceneObject& button = SceneObject::create("Build", &screen);
     button.addComponent<RectTransform>();
     button.setLocalPosition({120, -300, 0});
+    SceneObject::create("Shop", &screen).addComponent<RectTransform>();
     int ended = 0;
     TeachPanel::Show(TeachType::建造开启, &button, [&] { ++ended; });
     TeachPanel& overlay = *TeachPanel::Instance;
@@ -39,6 +41,7 @@ TEST_F(TeachingTest, ALiftedButtonEndsItsStepAndGoesBack) {
     TeachPanel::SetEndTeach(TeachType::建造开启);  // the overlay is hidden now
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(button.parent(), &screen);
+    EXPECT_EQ(button.siblingIndex(), 1) << "a row laid out in order keeps its order";
     EXPECT_EQ(button.localPosition(), glm::vec3(120, -300, 0));
     EXPECT_TRUE(button.activeSelf());
     EXPECT_TRUE(teach->GetTeachOver(TeachType::建造开启));

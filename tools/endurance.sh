@@ -8,7 +8,8 @@
 # runs    the autopilot rides the hub's run 30 minutes on seeds 1-5, resurrecting
 #         as needed; objects and memory at minute 30 against minute 5
 # rounds  fifty rounds of hub, run and result; objects and listeners against five
-# monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build)
+# monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build;
+#         RIPPLE_SEEDS="1 2 3" picks seeds, for running parts side by side)
 # kills   200 SIGKILLs at random moments of buying, building and collecting; the
 #         save must open after each, and no payment may lack its goods
 set -euo pipefail
@@ -84,7 +85,7 @@ include $steps/to_hub.play
 monkey 600
 expect faults == 0
 EOF
-    for seed in $(seq 1 20); do
+    for seed in ${RIPPLE_SEEDS:-$(seq 1 20)}; do
         play monkey --seed "$seed"
         echo "monkey seed $seed: no fault"
     done

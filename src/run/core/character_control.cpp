@@ -24,10 +24,10 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
-#include "run/track/prop_spawn.h"
-#include "ui/collection/skill_v2.h"
 #include "run/track/path_run.h"
+#include "run/track/prop_spawn.h"
 #include "run/track/spline_run.h"
+#include "ui/collection/skill_v2.h"
 
 namespace {
 

@@ -29,7 +29,7 @@ public:
     /// Spline mode: the moving child "Spline_Child"; empty until made.
     Ref<SceneObject> Child;
     MoveObstacleAttribute moveObstacleAttribute;  ///< the two-point movement
-    SplineObstacleAttribute splineAttribute;  ///< the movement in spline mode
+    SplineObstacleAttribute splineAttribute;      ///< the movement in spline mode
 
     /// Back to waiting; the box is on only for a trigger start. The attribute of the type is reset.
     void Init();

@@ -24,7 +24,6 @@ class SplineInterpolator;
 struct ObstacleComponentFieldInfo;
 struct ObstacleContainerFieldInfo;
 
-
 class SplineObstacleAttribute {
 public:
     /// The curve's settings a template gives: `Duration` and `WrapMode`.

@@ -39,8 +39,8 @@
 #include "ui/shop/package_manager.h"
 #include "ui/shop/push_ui.h"
 #include "ui/shop/store_ui.h"
-#include "ui/tasks/speak_system.h"
 #include "ui/shop/ui_vip.h"
+#include "ui/tasks/speak_system.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {

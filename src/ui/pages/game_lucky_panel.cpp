@@ -21,8 +21,8 @@
 #include "ui/shop/ad_types.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
-#include "ui/shop/send_log_manager.h"
 #include "ui/shop/recommon_extra_panel.h"
+#include "ui/shop/send_log_manager.h"
 
 namespace {
 LuckyDataManager& lucky() { return LuckyDataManager::Get(); }

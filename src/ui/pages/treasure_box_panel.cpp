@@ -19,8 +19,8 @@
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
-#include "ui/shop/send_log_manager.h"
 #include "ui/shop/recommon_awards_panel.h"
+#include "ui/shop/send_log_manager.h"
 #include "ui/teach/teach_manager.h"
 #include "ui/teach/teach_panel.h"
 

@@ -87,6 +87,8 @@ SDL_Keycode keyNamed(const std::string& name) {
     return key;
 }
 
+void monkeyPlay(Driver& d, int steps);
+
 void registerInput() {
     Driver::addCommand("tap", "tap NAME | tap X Y", [](Driver& d, const ScriptLine& line) {
         if (line.words.size() >= 3) {
@@ -202,23 +204,40 @@ void registerInput() {
     });
     Driver::addCommand("monkey", "monkey SECONDS", [](Driver& d, const ScriptLine& line) {
         int steps = static_cast<int>(Driver::number(line, 1) / 0.02);
-        for (int done = 0; done < steps; done += kDragSteps + 2) {
-            uint32_t roll = d.nextRandom() % 10;
-            glm::vec2 at{float(d.nextRandom() % 640) - 320, float(d.nextRandom() % 1200) - 600};
-            if (roll < 6) {
-                tapAt(d, d.toPixels(at));
-            } else if (roll < 9) {
-                glm::vec2 to =
-                    at + glm::vec2(float(d.nextRandom() % 400) - 200, float(d.nextRandom() % 400) - 200);
-                drag(d, d.toPixels(at), d.toPixels(to));
-            } else {
-                pushKey(SDLK_ESCAPE, true);
-                d.step();
-                pushKey(SDLK_ESCAPE, false);
-                d.step();
-            }
+        // Should the game quit all the same (the title's own exit), the play ends there.
+        try {
+            monkeyPlay(d, steps);
+        } catch (const DriveError& e) {
+            if (std::string(e.what()) != "the game ended") throw;
+            std::printf("monkey: the game was quit\n");
+            std::fflush(stdout);
         }
     });
+}
+
+/// Taps, drags and the back key at random places, from the driver's own random numbers.
+void monkeyPlay(Driver& d, int steps) {
+    for (int done = 0; done < steps; done += kDragSteps + 2) {
+        uint32_t roll = d.nextRandom() % 10;
+        // The exit dialog is only ever left with back, and back is not pressed on the
+        // title (where it quits), so that the play goes on.
+        const std::string top = d.probe("top");
+        if (top == "ExitGamePanel") roll = 9;
+        if (top == "SelectModelUI" && roll == 9) roll = 0;
+        glm::vec2 at{float(d.nextRandom() % 640) - 320, float(d.nextRandom() % 1200) - 600};
+        if (roll < 6) {
+            tapAt(d, d.toPixels(at));
+        } else if (roll < 9) {
+            glm::vec2 to =
+                at + glm::vec2(float(d.nextRandom() % 400) - 200, float(d.nextRandom() % 400) - 200);
+            drag(d, d.toPixels(at), d.toPixels(to));
+        } else {
+            pushKey(SDLK_ESCAPE, true);
+            d.step();
+            pushKey(SDLK_ESCAPE, false);
+            d.step();
+        }
+    }
 }
 
 DriveRegistration registration(registerInput);

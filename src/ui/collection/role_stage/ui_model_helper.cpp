@@ -1,4 +1,6 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
 
 #include <fmt/format.h>
 
@@ -338,8 +340,14 @@ void UIModelHelper::refreshGrade() {
         const PetManager* pets = PetManager::instance.get();
         if (const PetConfig* pet = pets ? pets->getPetConfigByItemID(m_item.itemId) : nullptr)
             sprite = pet->gradeSpriteName;
-    } else if (tag == "equipment" || tag == "hat" || tag == "backpack") {
-        pending("EquipmentManage::getEquipmentByItemID");  // their rows carry the badge
+    } else if (tag == "equipment") {
+        if (auto weapon = EquipmentManage::instance().getEquipmentByItemID(m_item.itemId))
+            sprite = weapon->gradeSprite;
+    } else if (tag == "hat") {
+        pending("HatManager::getHatConfigByItemID");  // its row carries the badge
+    } else if (tag == "backpack") {
+        if (auto bag = BackpackManager::instance().getBackpackConfigByItemID(m_item.itemId))
+            sprite = bag->gradeSprite;
     }
     grade->setEnabled(!sprite.empty());
     if (!sprite.empty()) grade->setSprite(sprite);

@@ -59,7 +59,7 @@ EOF
         m5="$(value rss "$work/run.out" 1)" m30="$(value rss "$work/run.out" 2)"
         echo "run seed $seed: $(value distance "$work/run.out") m;" \
             "objects $o5 at minute 5, $o30 at 30; memory $m5 MiB, $m30 MiB;" \
-            "$(grep -o 'revived=[0-9]*' "$work/run.out" | paste -sd+ | sed 's/revived=//g' | bc) resurrections"
+            "$(grep -o 'revived=[0-9]*' "$work/run.out" | awk -F= '{ n += $2 } END { print n + 0 }') resurrections"
     done
 }
 

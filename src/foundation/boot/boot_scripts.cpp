@@ -6,6 +6,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "foundation/boot/boot_hooks.h"
 #include "foundation/boot/init_manager.h"
 #include "foundation/item_manager.h"
 
@@ -16,7 +17,8 @@ void DebugData::describe(Type<DebugData>& type) {
 RIPPLE_TYPE(DebugData);
 
 void DebugData::onStart() {
-    if (beTestRole) pending("RoleManager::curRoleID");
+    // The role table's ids are item ids from 100.
+    if (beTestRole && BootHooks::setCurrentRole) BootHooks::setCurrentRole(roleID + 100);
 }
 
 void EffectScript::describe(Type<EffectScript>&) {}

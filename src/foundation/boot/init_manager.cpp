@@ -1,5 +1,7 @@
 #include "foundation/boot/init_manager.h"
 
+#include "foundation/boot/boot_hooks.h"
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/core/pending.h"
@@ -53,5 +55,5 @@ void InitManager::onStart() {
         if (std::optional<float> match = canvasMatchFor(screen.x, screen.y))
             scaler->matchWidthOrHeight = *match;
     }
-    if (beTestControlManager) pending("ControlManager::SetCopControl");
+    if (beTestControlManager && BootHooks::forceAdvertSwitches) BootHooks::forceAdvertSwitches();
 }

@@ -166,7 +166,9 @@ void CharacterEventReceiver::OnCharacterStateChange(const EventSender&, GameEven
     if (!runner) return;
     switch (change.characterStateType) {
         case CharacterStateType::PathRun:
-            pending("PathRun::Reset");
+            // The path runner resets on the record of the road runner that sent the change
+            // (PathRun::Reset takes its PlebData); only a road runner sends it.
+            pending("PlebControl::plebData");
             break;
         case CharacterStateType::SplineRun: {
             GroundManager* manager = GroundManager::Instance();

@@ -554,7 +554,7 @@ void ObstacleComponent::splineActivation() {
             }
             break;
         case ActiveType::关键帧激活:
-            pending("KeyframeAnimAttribute::Update");
+            pending("SplineObstacleAttribute::keyframeAttribute");  // a spline mover's own key-frame timing
             break;
         case ActiveType::触发器激活:
             break;  // its box calls ActiveTriggerResult

@@ -102,3 +102,35 @@ void CompanionModel::onUpdate() {
     if (Random::range(0, 100) > changeRunAniProb) return;
     driver->changeRunAni(Random::range(1, 3));
 }
+
+bool CompanionModel::followMove(AnimatorEventType type) {
+    AnimatorControl* driver = aniControl.get();
+    if (!driver) return false;
+    using T = AnimatorEventType;
+    switch (type) {
+        case T::Turn_Left:
+            driver->playTurnLeft(0);
+            return true;
+        case T::Turn_Right:
+            driver->playTurnRight(0);
+            return true;
+        case T::Jump:
+            driver->playJump(-1);
+            return true;
+        case T::HighJump:
+            driver->playHighJump();
+            return true;
+        case T::Roll:
+            driver->playRoll();
+            return true;
+        case T::Rise_To_Air:
+            driver->playRiseToAir();
+            return true;
+        case T::Fall_To_Ground:
+            driver->playFallToGround();
+            object().setLocalPosition(originalPos);
+            return true;
+        default:
+            return false;
+    }
+}

@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 
 class AnimatorControl;
+enum class AnimatorEventType : int;
 class CharacterControl;
 class SceneObject;
 template <class T>
@@ -55,6 +56,9 @@ protected:
     bool addDriver();
     /// Plays the skill sound when there is one and the music manager.
     void playSkillAudio() const;
+    /// Mirrors the runner's moves (turns, jumps, the roll, rising and landing) in
+    /// the model's clips; false for any other event.
+    bool followMove(AnimatorEventType type);
 
 private:
     Routine rollAround();

@@ -137,30 +137,5 @@ void DriverModelController::onAnimatorEvent(const EventSender& sender, GameEvent
             break;
     }
     if (isSkilling) return;
-    switch (event->eventType) {
-        case T::Turn_Left:
-            driver->playTurnLeft(0);
-            break;
-        case T::Turn_Right:
-            driver->playTurnRight(0);
-            break;
-        case T::Jump:
-            driver->playJump(-1);
-            break;
-        case T::HighJump:
-            driver->playHighJump();
-            break;
-        case T::Roll:
-            driver->playRoll();
-            break;
-        case T::Rise_To_Air:
-            driver->playRiseToAir();
-            break;
-        case T::Fall_To_Ground:
-            driver->playFallToGround();
-            object().setLocalPosition(originalPos);
-            break;
-        default:
-            break;
-    }
+    followMove(event->eventType);
 }

@@ -26,6 +26,8 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/prop_spawn.h"
+#include "ui/collection/rider.h"
+#include "ui/collection/rider_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 void describe(Enum<SkillType>& e) {
@@ -109,7 +111,10 @@ bool SkillControl::doubleCoin() const {
 
 void SkillControl::init() {
     isInit = true;
-    if (const ShipsControl* ship = ships(); ship && ship->driverId >= 0) pending("RiderManager::getRider");
+    // A rider carrying the role brings its skill, loaded with the player's bonuses.
+    if (const ShipsControl* ship = ships(); ship && ship->driverId >= 0)
+        if (std::shared_ptr<Rider> rider = RiderManager::instance().getRider(ship->driverId))
+            pending("SkillControl::getDriverSkillInfo");
 }
 
 void SkillControl::onUpdate() {

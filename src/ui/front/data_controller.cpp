@@ -1,4 +1,6 @@
 #include "ui/front/data_controller.h"
+#include "ui/hud/game_run_tips_ui.h"
+#include "ui/result/game_over_shoot_ui.h"
 
 #include <fmt/format.h>
 
@@ -274,7 +276,8 @@ glm::vec3 DataController::GetUIPostionFromWorld(glm::vec3 worldPos) const {
 SceneObject& DataController::InitializeObj(const SceneObject& obj) { return clone(obj); }
 
 void DataController::initGameData() {
-    pending("GameRunBossUI::s_bossCount");
+    GameRunTipsUI::s_bossIndex = 0;
+    GameOverShootUI::s_bossCount.clear();
     pending("GameFishContinueUI::s_time");
     pending("GameRunEquipmentUI::s_isShowStrenthID");
     // A run entered from anywhere starts at the first resurrection price.

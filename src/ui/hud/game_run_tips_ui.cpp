@@ -1,6 +1,8 @@
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/front/game_helper_enums.h"
+#include "ui/meta/boss_system.h"
+#include "ui/result/game_over_shoot_ui.h"
 
 #include <algorithm>
 #include <optional>
@@ -193,10 +195,38 @@ void GameRunTipsUI::PlayBossBoxAnimation(const std::map<int, int>& dict) {
     });
 }
 
+// The repeated boss's box: the rewards of boss row `s_bossIndex` mod 4, paid when it
+// opens and added into that slot of the shooting result's counts.
 void GameRunTipsUI::PlayBossBoxAnimation() {
-    pending("BossSystem::getRewardItem");
-    pending("GameRunBossUI::s_bossIndex");
-    openBox([] {});
+    const std::vector<Item> rewards = BossSystem::instance().getRewardItem(s_bossIndex);
+    const size_t slot = static_cast<size_t>(s_bossIndex % GameOverShootUI::kRows);
+    ++s_bossIndex;
+    openBox([rewards, slot] {
+        ItemManager* items = ItemManager::instance.get();
+        std::string tip(kRewardsTitle);
+        std::vector<std::pair<int, int>> got;
+        for (const Item& reward : rewards) {
+            const std::string name =
+                items ? items->GetItem(reward.itemId).name : std::to_string(reward.itemId);
+            tip += name + "X" + std::to_string(reward.Count()) + "\n";
+            got.emplace_back(reward.itemId, reward.Count());
+            if (items) items->AddItem(reward.itemId, reward.Count());
+        }
+        if (UIManager* manager = UIManager::instance.get()) manager->showAlertTip(tip);
+        auto& counts = GameOverShootUI::s_bossCount;
+        if (slot >= counts.size()) {
+            counts.push_back(std::move(got));
+            return;
+        }
+        for (const auto& [id, count] : got) {
+            auto same = std::find_if(counts[slot].begin(), counts[slot].end(),
+                                     [id = id](const auto& held) { return held.first == id; });
+            if (same != counts[slot].end())
+                same->second += count;
+            else
+                counts[slot].emplace_back(id, count);
+        }
+    });
 }
 
 void GameRunTipsUI::DestroyCritFlying(SceneObject* tf) {

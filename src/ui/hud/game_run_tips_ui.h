@@ -21,6 +21,8 @@ enum class PickUpType : int;
 
 class GameRunTipsUI : public Component {
 public:
+    /// Boss boxes opened this run, which picks the next box's reward row; zeroed at a run's start.
+    static inline int s_bossIndex = 0;
     static void describe(Type<GameRunTipsUI>& type);
     static constexpr int kPoolSize = 10;
 

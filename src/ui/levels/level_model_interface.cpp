@@ -237,9 +237,13 @@ void LevelModelInterface::ShowCompanion(bool, CallBack_Void) { pending("UICompan
 
 void LevelModelInterface::HideGameRun() { GameRunUI::Hide(); }
 
-void LevelModelInterface::RefreshResultButton(ButtonPayConfig*, ButtonPayConfig*, glm::vec3, glm::vec3,
+void LevelModelInterface::RefreshResultButton(ButtonPayConfig* b1, ButtonPayConfig* b2, glm::vec3, glm::vec3,
                                               const std::string&) {
-    pending("RoleManager::getRoleAttr");
+    // The role chosen for the run decides where b1 stands and what b2 upgrades.
+    const std::shared_ptr<RoleAttr> role =
+        RoleManager::instance().getRoleAttr(GameDataManager::getVali(G_DataType::Role_Id));
+    if (!role || !b1 || !b2) return;
+    pending("ButtonPayConfig::Init");
 }
 
 float LevelModelInterface::CalcRewardResult(float rewardNum) {
@@ -276,9 +280,26 @@ int LevelModelInterface::CalcDropAddResult(int v) { return AdditionManager::inst
 bool LevelModelInterface::isShowFragment(const std::vector<Item>& items, SceneObject* normal,
                                          SceneObject* fragment) {
     SorvikLog::Error("isShowFragment");
-    for (const Item& item : items)
-        if (item.tag == "fragment") pending("GameHelper::getListDataUnlockPayByFragment");
-    // No fragment leads to a role, backpack, pet or weapon to unlock or reborn.
+    for (const Item& item : items) {
+        if (item.tag != "fragment") continue;
+        // What the fragment could unlock (roles, backpacks), else reborn (pets, weapons).
+        std::vector<PayDataPtr> unlock =
+            GameHelper::getListDataUnlockPayByFragment(RoleManager::instance(), item.itemId);
+        for (PayDataPtr& bag :
+             GameHelper::getListDataUnlockPayByFragment(BackpackManager::instance(), item.itemId))
+            unlock.push_back(std::move(bag));
+        std::vector<PayDataPtr> reborn;
+        if (PetManager* pets = PetManager::instance.get())
+            reborn = GameHelper::getListDataRebornPayByFragment(*pets, item.itemId);
+        for (PayDataPtr& weapon :
+             GameHelper::getListDataRebornPayByFragment(EquipmentManage::instance(), item.itemId))
+            reborn.push_back(std::move(weapon));
+        if (!unlock.empty() || !reborn.empty()) {
+            pending("UIFragmentSynthesis::Init");  // the synthesis panel shows the chosen one
+            break;
+        }
+    }
+    // Until then no fragment leads anywhere: the plain reward shows.
     if (normal) normal->setActive(true);
     if (fragment) fragment->setActive(false);
     return false;

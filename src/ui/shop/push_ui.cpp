@@ -1,4 +1,7 @@
 #include "ui/shop/push_ui.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/ship_manager.h"
 
 #include "engine/canvas/text.h"
 #include "engine/core/pending.h"
@@ -29,6 +32,8 @@
 #include "ui/teach/guid_manager.h"
 
 namespace {
+
+constexpr int kFirstWeaponItem = 850;    ///< weapon items are 850 + the stored weapon id
 constexpr int kFirstRoleLevelGuide = 1;  ///< a new player's role level: the guide shows the upgrade
 constexpr int kFirstRole = 100;
 constexpr int kTipsOnBuy = 3;  ///< after a press on buy, one of the first three hints
@@ -147,28 +152,65 @@ void PushUI::initPayData(const Item& item) {
         m_type = PushType::Pet;
         const PetManager* pets = PetManager::instance.get();
         m_payData = pets ? pets->getPetAttributeByItemID(item.itemId) : nullptr;
-    } else if (item.tag == "equipment" || item.tag == "ship" || item.tag == "hat" || item.tag == "backpack") {
-        pending("EquipmentManage::getEquipmentByItemID");
+    } else if (item.tag == "equipment") {
+        m_type = PushType::Equip;
+        m_payData = EquipmentManage::instance().getEquipmentByItemID(item.itemId);
+    } else if (item.tag == "ship") {
+        m_type = PushType::Ship;
+        m_payData = ShipManager::instance().getShipConfigByItemID(item.itemId);
+    } else if (item.tag == "backpack") {
+        m_type = PushType::Backpack;
+        m_payData = BackpackManager::instance().getBackpackConfigByItemID(item.itemId);
+    } else if (item.tag == "hat") {
+        m_type = PushType::Hat;
+        pending("HatManager::getHatConfigByItemID");
         m_payData = nullptr;
     }
 }
 
 void PushUI::initTypeItemID() {
     std::shared_ptr<IPayData> role = currentRole();
+    PetManager* pets = PetManager::instance.get();
+    auto append = [](std::vector<PayDataPtr>& to, std::vector<PayDataPtr> more) {
+        for (PayDataPtr& one : more) to.push_back(std::move(one));
+    };
     if (isShootLevel()) {
-        pending("EquipmentManage::getEquipmentByItemID");
-        offerRole();
+        // The carried weapon until it is at its top; then, for a role at its top, bags and pets.
+        const int weaponItem = GameDataManager::getVali(G_DataType::Weapon_Id) + kFirstWeaponItem;
+        if (std::shared_ptr<EquipmentConfig> weapon =
+                EquipmentManage::instance().getEquipmentByItemID(weaponItem);
+            weapon && !GameHelper::isMaxLevel(*weapon)) {
+            m_type = PushType::Equip;
+            m_payData = weapon;
+            return;
+        }
+        std::vector<PayDataPtr> found;
+        if (role && GameHelper::getLevel(*role) >= role->getMaxLevel()) {
+            append(found, GameHelper::getListAvailableUnlock(BackpackManager::instance()));
+            append(found, GameHelper::getListAvailableUpgrade(BackpackManager::instance()));
+            if (pets) append(found, GameHelper::getListAvailableUnlock(*pets));
+            if (pets) append(found, GameHelper::getListAvailableUpgrade(*pets));
+        }
+        if (found.empty())
+            offerRole();
+        else
+            initPayData(pick(found)->Iitem());
         return;
     }
     if (!role || GameHelper::getLevel(*role) < role->getMaxLevel()) {
         offerRole();
         return;
     }
-    // The backpacks and the weapons join once their managers exist.
+    // What is not owned yet, else what can still be upgraded: bags, weapons, pets in turn.
     std::vector<PayDataPtr> found;
-    if (PetManager* pets = PetManager::instance.get()) found = GameHelper::getListAvailableUnlock(*pets);
-    if (found.empty())
-        if (PetManager* pets = PetManager::instance.get()) found = GameHelper::getListAvailableUpgrade(*pets);
+    append(found, GameHelper::getListAvailableUnlock(BackpackManager::instance()));
+    append(found, GameHelper::getListAvailableUnlock(EquipmentManage::instance()));
+    if (pets) append(found, GameHelper::getListAvailableUnlock(*pets));
+    if (found.empty()) {
+        append(found, GameHelper::getListAvailableUpgrade(BackpackManager::instance()));
+        append(found, GameHelper::getListAvailableUpgrade(EquipmentManage::instance()));
+        if (pets) append(found, GameHelper::getListAvailableUpgrade(*pets));
+    }
     if (found.empty()) {
         offerRole();
         return;

@@ -19,3 +19,14 @@ find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM AND NOT RIPPLE_SANITIZE)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Every program links the whole game library; with debug information a link
+# takes up to 3 GiB, so links share a pool sized by memory while compiles use
+# every core.
+cmake_host_system_information(RESULT RIPPLE_MEMORY_MIB QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR RIPPLE_LINK_JOBS "${RIPPLE_MEMORY_MIB} / 6144")
+if(RIPPLE_LINK_JOBS LESS 1)
+  set(RIPPLE_LINK_JOBS 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS ripple_link=${RIPPLE_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK ripple_link)

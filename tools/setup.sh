@@ -27,6 +27,16 @@ ripple_install_packages() {
 }
 
 # ripple_build PRESET [TARGET...]
+# As many jobs as cores, but no more than one for every 2 GiB of memory: a
+# sanitizer compile can take well over a gigabyte.
+ripple_default_jobs() {
+    local cores mem_gib
+    cores=$(nproc)
+    mem_gib=$(awk '/MemTotal/ { print int($2 / 1048576) }' /proc/meminfo)
+    local by_memory=$(( mem_gib / 2 > 0 ? mem_gib / 2 : 1 ))
+    echo $(( cores < by_memory ? cores : by_memory ))
+}
+
 ripple_build() {
     local preset="$1"; shift
     ripple_install_packages
@@ -40,5 +50,5 @@ ripple_build() {
     fi
     local targets=()
     for t in "$@"; do targets+=(--target "$t"); done
-    cmake --build "$RIPPLE_ROOT/build/$preset" -j "${RIPPLE_JOBS:-$(nproc)}" "${targets[@]}"
+    cmake --build "$RIPPLE_ROOT/build/$preset" -j "${RIPPLE_JOBS:-$(ripple_default_jobs)}" "${targets[@]}"
 }

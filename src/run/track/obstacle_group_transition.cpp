@@ -46,78 +46,118 @@ std::vector<std::shared_ptr<V>> readValues(const DataList<std::shared_ptr<V>>& s
     return values;
 }
 
-/// What the obstacle itself takes from its placement.
-void readObstacleSettings(ObstacleComponentFieldInfo& info, const ObstacleComponentFieldInfoData& data) {
-    info.accTime = data.accTime;
-    info.bounceTarget = data.bounceTarget;
-    info.bounceStart = data.bounceStart;
-    info.openMechanism1 = data.openMechanism1;
-    info.openMechanism2 = data.openMechanism2;
-    info.openMechanism3 = data.openMechanism3;
-    info.openMechanism4 = data.openMechanism4;
-    info.mechanismCount = data.mechanismCount;
-    info.isCanShift = data.isCanShift;
-    info.upSpeed = data.upSpeed;
-    info.flySpeed = data.flySpeed;
-    info.gravity = data.gravity;
-    info.up = data.up;
-    info.down = data.down;
-    info.left = data.left;
-    info.right = data.right;
-    info.aiType = data.aiType;
-    info.isRender = data.isRender;
-    info.totemsAniID = data.totemsAniID;
-    info.activeAnimDis = data.activeAnimDis;
-    info.isFowardPlay = data.isFowardPlay;
-    info.resurrentType = data.resurrectionType;
-    info.resurrectPos = data.resurrectPos;
-    info.animType = data.animType;
-    info.animClip = readClip(data.animClip);
-    info.activeAnimClip = readClip(data.activeAnimClip);
-    info.idleAnimNames = data.idleAnimNames;
-    info.isActiveTargetEffect = data.isActiveTargetEffect;
-    info.minRandomTime = data.minRandomTime;
-    info.maxRandomTime = data.maxRandomTime;
-    info.particleType = data.particleType;
-    info.activeParticleDis = data.activeParticleDis;
-    info.moreDataList = readValues(data.moreDataList);
-    info.obstacleCurved = readValue(data.obstacleCurved);
-    info.obstacleDebuff = readValue(data.obstacleDebuff);
-    info.multiAnimDef = readValue(data.multiAnimDef);
-    info.multiAnimList = readValues(data.multiAnimList);
-    info.multiAnimTriggerData = readValue(data.multiAnimTriggerData);
-    info.cameraParamType = data.cameraParamType;
-    info.cameraParameterRecorderData = data.cameraParameterRecorderData;
-    info.skillProtected = data.skillProtected;
+/// A local pose, shared by the trigger and catch records of either side.
+template <class To, class From>
+void copyPose(To& to, const From& from) {
+    to.localPosition = from.localPosition;
+    to.localRotation = from.localRotation;
+    to.localScale = from.localScale;
 }
 
-/// The movement of the obstacle.
-void readObstacleMovement(ObstacleComponentFieldInfo& info, const ObstacleComponentFieldInfoData& data) {
-    info.moveSpeed = data.moveSpeed;
-    info.activeDistance = data.activeDistance;
-    info.colliderRadius = data.colliderRadius;
-    info.colliderCenter = data.colliderCenter;
-    info.colliderSize = data.colliderSize;
-    info.activeType = data.activeType;
-    if (const TriggerTargetData* t = data.triggerTargetInfo.get()) {
-        info.triggerTargetInfo = std::make_shared<TriggerTargetInfo>();
-        info.triggerTargetInfo->localPosition = t->localPosition;
-        info.triggerTargetInfo->localRotation = t->localRotation;
-        info.triggerTargetInfo->localScale = t->localScale;
-        info.triggerTargetInfo->center = t->center;
-        info.triggerTargetInfo->size = t->size;
-    }
-    info.spaceType = data.spaceType;
-    info.moveStart = data.moveStart;
-    info.moveEnd = data.moveEnd;
-    info.PointB = data.PointB;
-    info.rotationSmooth = data.rotationSmooth;
-    info.isLoop = data.isLoop;
-    info.AutoClose = data.AutoClose;
-    info.splineNodePos = data.splineNodePos;
-    info.splineNodeRot = data.splineNodeRot;
-    info.openType = data.openType;
-    info.brokenLinePos = data.brokenLinePos;
+/// The fields a container record and its stored form share by name.
+template <class To, class From>
+void copyContainerFields(To& to, const From& from) {
+    to.containerId = from.containerId;
+    to.type = static_cast<decltype(to.type)>(from.type);
+    copyPose(to, from);
+    to.openDistanceMode = from.openDistanceMode;
+    to.relativeSpeed = from.relativeSpeed;
+    to.center = from.center;
+    to.size = from.size;
+    to.activeType = from.activeType;
+    to.activeDistance = from.activeDistance;
+    to.moveSpeed = from.moveSpeed;
+    to.moveStart = from.moveStart;
+    to.moveEnd = from.moveEnd;
+    to.PointB = from.PointB;
+    to.rotationSmooth = from.rotationSmooth;
+    to.isLoop = from.isLoop;
+    to.AutoClose = from.AutoClose;
+    to.splineNodePos = from.splineNodePos;
+    to.splineNodeRot = from.splineNodeRot;
+}
+
+/// The plain values an obstacle record and its stored form share by name:
+/// its placement, its settings and its movement.
+template <class To, class From>
+void copyObstacleFields(To& to, const From& from) {
+    to.containerId = from.containerId;
+    to.obstacleID = from.obstacleID;
+    copyPose(to, from);
+    to.random = from.random;
+    to.randomRate = from.randomRate;
+    // What the obstacle itself does.
+    to.accTime = from.accTime;
+    to.bounceTarget = from.bounceTarget;
+    to.bounceStart = from.bounceStart;
+    to.openMechanism1 = from.openMechanism1;
+    to.openMechanism2 = from.openMechanism2;
+    to.openMechanism3 = from.openMechanism3;
+    to.openMechanism4 = from.openMechanism4;
+    to.mechanismCount = from.mechanismCount;
+    to.isCanShift = from.isCanShift;
+    to.upSpeed = from.upSpeed;
+    to.flySpeed = from.flySpeed;
+    to.gravity = from.gravity;
+    to.up = from.up;
+    to.down = from.down;
+    to.left = from.left;
+    to.right = from.right;
+    to.aiType = from.aiType;
+    to.isRender = from.isRender;
+    to.totemsAniID = from.totemsAniID;
+    to.activeAnimDis = from.activeAnimDis;
+    to.isFowardPlay = from.isFowardPlay;
+    to.resurrectPos = from.resurrectPos;
+    to.animType = from.animType;
+    to.idleAnimNames = from.idleAnimNames;
+    to.isActiveTargetEffect = from.isActiveTargetEffect;
+    to.minRandomTime = from.minRandomTime;
+    to.maxRandomTime = from.maxRandomTime;
+    to.particleType = from.particleType;
+    to.activeParticleDis = from.activeParticleDis;
+    to.cameraParamType = from.cameraParamType;
+    to.cameraParameterRecorderData = from.cameraParameterRecorderData;
+    to.skillProtected = from.skillProtected;
+    // How it moves.
+    to.moveSpeed = from.moveSpeed;
+    to.activeDistance = from.activeDistance;
+    to.colliderRadius = from.colliderRadius;
+    to.colliderCenter = from.colliderCenter;
+    to.colliderSize = from.colliderSize;
+    to.activeType = from.activeType;
+    to.spaceType = from.spaceType;
+    to.moveStart = from.moveStart;
+    to.moveEnd = from.moveEnd;
+    to.PointB = from.PointB;
+    to.rotationSmooth = from.rotationSmooth;
+    to.isLoop = from.isLoop;
+    to.AutoClose = from.AutoClose;
+    to.splineNodePos = from.splineNodePos;
+    to.splineNodeRot = from.splineNodeRot;
+    to.openType = from.openType;
+    to.brokenLinePos = from.brokenLinePos;
+    to.spawnType = from.spawnType;
+    to.spawnID = from.spawnID;
+    to.catchAnimID = from.catchAnimID;
+    to.startSpeed = from.startSpeed;
+    to.openDistanceMode = from.openDistanceMode;
+}
+
+/// A trigger target box, null when there is none.
+template <class To, class From>
+std::shared_ptr<To> copyTriggerTarget(const std::shared_ptr<From>& from) {
+    if (!from) return nullptr;
+    auto to = std::make_shared<To>();
+    copyPose(*to, *from);
+    to->center = from->center;
+    to->size = from->size;
+    return to;
+}
+
+/// The stored records that only the run reads: a broken line's clips and a
+/// keyframe timing.
+void readObstacleMotionRecords(ObstacleComponentFieldInfo& info, const ObstacleComponentFieldInfoData& data) {
     if (data.brokenLineAnimEvent) {
         info.brokenLineAnimEvent = std::make_shared<std::vector<BrokenLineAnimEvent>>();
         for (const std::shared_ptr<BrokenLineAnimEventData>& e : *data.brokenLineAnimEvent) {
@@ -145,17 +185,6 @@ void readObstacleMovement(ObstacleComponentFieldInfo& info, const ObstacleCompon
         timing->position = k->position;
         info.keyframeAttribute = timing;
     }
-    info.catchObsInfo = std::make_shared<CatchObstacleInfo>();
-    if (const CatchObstacleInfoData* c = data.catchObsInfo.get()) {
-        info.catchObsInfo->localPosition = c->localPosition;
-        info.catchObsInfo->localRotation = c->localRotation;
-        info.catchObsInfo->localScale = c->localScale;
-    }
-    info.spawnType = data.spawnType;
-    info.spawnID = data.spawnID;
-    info.catchAnimID = data.catchAnimID;
-    info.startSpeed = data.startSpeed;
-    info.openDistanceMode = data.openDistanceMode;
 }
 
 std::shared_ptr<ObstacleAnimClipData> writeClip(const std::shared_ptr<ObstacleAnimClip>& clip) {
@@ -185,188 +214,78 @@ void writeValue(std::shared_ptr<V>& stored, const std::shared_ptr<V>& value) {
     stored->SetData(*value);
 }
 
+template <class To, class From>
+void copyPropSpawnFields(To& to, const From& from) {
+    copyPose(to, from);
+    to.spawnID = from.spawnID;
+    to.duration = from.duration;
+    to.colliderRadius = from.colliderRadius;
+    to.colliderCenter = from.colliderCenter;
+    to.colliderHeight = from.colliderHeight;
+    to.showRate = from.showRate;
+    to.isShow = from.isShow;
+    to.vehicleData = from.vehicleData;
+}
+
 }  // namespace
 
 void ObstacleGroupTransition::TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
                                                                   const ObstacleContainerFieldInfo& info) {
-    data.containerId = info.containerId;
-    data.type = static_cast<int32_t>(info.type);
-    data.localPosition = info.localPosition;
-    data.localRotation = info.localRotation;
-    data.localScale = info.localScale;
-    data.openDistanceMode = info.openDistanceMode;
-    data.relativeSpeed = info.relativeSpeed;
-    data.center = info.center;
-    data.size = info.size;
-    data.activeType = info.activeType;
-    data.activeDistance = info.activeDistance;
-    data.moveSpeed = info.moveSpeed;
-    data.moveStart = info.moveStart;
-    data.moveEnd = info.moveEnd;
-    data.PointB = info.PointB;
-    data.rotationSmooth = info.rotationSmooth;
-    data.isLoop = info.isLoop;
-    data.AutoClose = info.AutoClose;
-    data.splineNodePos = info.splineNodePos;
-    data.splineNodeRot = info.splineNodeRot;
+    copyContainerFields(data, info);
 }
 
 void ObstacleGroupTransition::TransObstacleContainerFieldInfo(ObstacleContainerFieldInfo& info,
                                                               const ObstacleContainerFieldInfoData& data) {
-    info.containerId = data.containerId;
-    info.type = static_cast<ObstacleContainerType>(data.type);
-    info.localPosition = data.localPosition;
-    info.localRotation = data.localRotation;
-    info.localScale = data.localScale;
-    info.openDistanceMode = data.openDistanceMode;
-    info.relativeSpeed = data.relativeSpeed;
-    info.center = data.center;
-    info.size = data.size;
-    info.activeType = data.activeType;
-    info.activeDistance = data.activeDistance;
-    info.moveSpeed = data.moveSpeed;
-    info.moveStart = data.moveStart;
-    info.moveEnd = data.moveEnd;
-    info.PointB = data.PointB;
-    info.rotationSmooth = data.rotationSmooth;
-    info.isLoop = data.isLoop;
-    info.AutoClose = data.AutoClose;
-    info.splineNodePos = data.splineNodePos;
-    info.splineNodeRot = data.splineNodeRot;
+    copyContainerFields(info, data);
 }
 
 void ObstacleGroupTransition::TransObstacleComponentFiledInfo(ObstacleComponentFieldInfo& info,
                                                               const ObstacleComponentFieldInfoData& data) {
     info = ObstacleComponentFieldInfo{};
-    info.containerId = data.containerId;
-    info.obstacleID = data.obstacleID;
-    info.localPosition = data.localPosition;
-    info.localRotation = data.localRotation;
-    info.localScale = data.localScale;
-    info.random = data.random;
-    info.randomRate = data.randomRate;
-    readObstacleSettings(info, data);
-    readObstacleMovement(info, data);
+    copyObstacleFields(info, data);
+    info.resurrentType = data.resurrectionType;
+    info.triggerTargetInfo = copyTriggerTarget<TriggerTargetInfo>(data.triggerTargetInfo);
+    info.catchObsInfo = std::make_shared<CatchObstacleInfo>();
+    if (data.catchObsInfo) copyPose(*info.catchObsInfo, *data.catchObsInfo);
+    info.animClip = readClip(data.animClip);
+    info.activeAnimClip = readClip(data.activeAnimClip);
+    info.moreDataList = readValues(data.moreDataList);
+    info.obstacleCurved = readValue(data.obstacleCurved);
+    info.obstacleDebuff = readValue(data.obstacleDebuff);
+    info.multiAnimDef = readValue(data.multiAnimDef);
+    info.multiAnimList = readValues(data.multiAnimList);
+    info.multiAnimTriggerData = readValue(data.multiAnimTriggerData);
+    readObstacleMotionRecords(info, data);
 }
 
 void ObstacleGroupTransition::TransObstacleComponentFiledInfoData(ObstacleComponentFieldInfoData& data,
                                                                   const ObstacleComponentFieldInfo& info) {
     data.isSpawned = info.isSpawned;
     data.isHide = info.isHide;
-    data.containerId = info.containerId;
-    data.obstacleID = info.obstacleID;
-    data.moveSpeed = info.moveSpeed;
-    data.activeDistance = info.activeDistance;
-    data.localPosition = info.localPosition;
-    data.localRotation = info.localRotation;
-    data.localScale = info.localScale;
-    data.colliderRadius = info.colliderRadius;
-    data.colliderCenter = info.colliderCenter;
-    data.colliderSize = info.colliderSize;
-    data.activeType = info.activeType;
-    data.triggerTargetInfo = nullptr;
-    if (const TriggerTargetInfo* t = info.triggerTargetInfo.get()) {
-        data.triggerTargetInfo = std::make_shared<TriggerTargetData>();
-        data.triggerTargetInfo->localPosition = t->localPosition;
-        data.triggerTargetInfo->localRotation = t->localRotation;
-        data.triggerTargetInfo->localScale = t->localScale;
-        data.triggerTargetInfo->center = t->center;
-        data.triggerTargetInfo->size = t->size;
-    }
-    data.spaceType = info.spaceType;
-    data.moveStart = info.moveStart;
-    data.moveEnd = info.moveEnd;
-    data.PointB = info.PointB;
-    data.rotationSmooth = info.rotationSmooth;
-    data.isLoop = info.isLoop;
-    data.AutoClose = info.AutoClose;
-    data.splineNodePos = info.splineNodePos;
-    data.splineNodeRot = info.splineNodeRot;
-    data.openType = info.openType;
-    data.brokenLinePos = info.brokenLinePos;
-    data.catchObsInfo = nullptr;
-    if (const CatchObstacleInfo* c = info.catchObsInfo.get()) {
-        data.catchObsInfo = std::make_shared<CatchObstacleInfoData>();
-        data.catchObsInfo->localPosition = c->localPosition;
-        data.catchObsInfo->localRotation = c->localRotation;
-        data.catchObsInfo->localScale = c->localScale;
-    }
-    data.spawnType = info.spawnType;
-    data.spawnID = info.spawnID;
-    data.catchAnimID = info.catchAnimID;
-    data.startSpeed = info.startSpeed;
-    data.bounceTarget = info.bounceTarget;
-    data.bounceStart = info.bounceStart;
-    data.openMechanism1 = info.openMechanism1;
-    data.openMechanism2 = info.openMechanism2;
-    data.openMechanism3 = info.openMechanism3;
-    data.openMechanism4 = info.openMechanism4;
-    data.mechanismCount = info.mechanismCount;
-    data.isCanShift = info.isCanShift;
-    data.upSpeed = info.upSpeed;
-    data.flySpeed = info.flySpeed;
-    data.gravity = info.gravity;
-    data.accTime = info.accTime;
-    data.up = info.up;
-    data.down = info.down;
-    data.left = info.left;
-    data.right = info.right;
-    data.aiType = info.aiType;
-    data.random = info.random;
-    data.randomRate = info.randomRate;
-    data.totemsAniID = info.totemsAniID;
-    data.activeAnimDis = info.activeAnimDis;
-    data.isFowardPlay = info.isFowardPlay;
-    data.isActiveTargetEffect = info.isActiveTargetEffect;
+    copyObstacleFields(data, info);
     data.resurrectionType = info.resurrentType;
-    data.resurrectPos = info.resurrectPos;
+    data.triggerTargetInfo = copyTriggerTarget<TriggerTargetData>(info.triggerTargetInfo);
+    data.catchObsInfo = nullptr;
+    if (info.catchObsInfo) {
+        data.catchObsInfo = std::make_shared<CatchObstacleInfoData>();
+        copyPose(*data.catchObsInfo, *info.catchObsInfo);
+    }
+    data.animClip = writeClip(info.animClip);
+    data.activeAnimClip = writeClip(info.activeAnimClip);
     data.moreDataList = writeValues(info.moreDataList);
     writeValue(data.obstacleCurved, info.obstacleCurved);
     writeValue(data.obstacleDebuff, info.obstacleDebuff);
-    data.animType = info.animType;
-    data.animClip = writeClip(info.animClip);
-    data.activeAnimClip = writeClip(info.activeAnimClip);
-    data.idleAnimNames = info.idleAnimNames;
     writeValue(data.multiAnimDef, info.multiAnimDef);
     data.multiAnimList = writeValues(info.multiAnimList);
     writeValue(data.multiAnimTriggerData, info.multiAnimTriggerData);
-    data.minRandomTime = info.minRandomTime;
-    data.maxRandomTime = info.maxRandomTime;
-    data.particleType = info.particleType;
-    data.activeParticleDis = info.activeParticleDis;
-    data.isRender = info.isRender;
-    data.openDistanceMode = info.openDistanceMode;
-    data.cameraParamType = info.cameraParamType;
-    data.cameraParameterRecorderData = info.cameraParameterRecorderData;
-    data.skillProtected = info.skillProtected;
 }
 
 void ObstacleGroupTransition::TransPropSpawnInfoData(PropSpawnInfoData& data, const PropSpawnInfo& info) {
-    data.localPosition = info.localPosition;
-    data.localRotation = info.localRotation;
-    data.localScale = info.localScale;
-    data.spawnID = info.spawnID;
-    data.duration = info.duration;
-    data.colliderRadius = info.colliderRadius;
-    data.colliderCenter = info.colliderCenter;
-    data.colliderHeight = info.colliderHeight;
-    data.showRate = info.showRate;
-    data.isShow = info.isShow;
-    data.vehicleData = info.vehicleData;
+    copyPropSpawnFields(data, info);
 }
 
 void ObstacleGroupTransition::TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data) {
-    info.localPosition = data.localPosition;
-    info.localRotation = data.localRotation;
-    info.localScale = data.localScale;
-    info.spawnID = data.spawnID;
-    info.duration = data.duration;
-    info.colliderRadius = data.colliderRadius;
-    info.colliderCenter = data.colliderCenter;
-    info.colliderHeight = data.colliderHeight;
-    info.showRate = data.showRate;
-    info.isShow = data.isShow;
-    info.vehicleData = data.vehicleData;
+    copyPropSpawnFields(info, data);
 }
 
 void ObstacleGroupTransition::TransStoryControl(StoryControl& story, const StoryControlData& data) {

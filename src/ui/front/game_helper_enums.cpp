@@ -2,6 +2,8 @@
 
 #include "engine/data/type.h"
 
+#define RIPPLE_SCREEN_NAME(name, number) e.value(#name, E::name);
+
 void describe(Enum<DealReason>& e) {
     using E = DealReason;
     e.value("Unlock", E::Unlock);
@@ -21,32 +23,7 @@ void describe(Enum<PayReason>& e) {
 
 void describe(Enum<PayPosCustom>& e) {
     using E = PayPosCustom;
-    e.value("UnDefine", E::UnDefine);
-    e.value("None", E::None);
-    e.value("AD", E::AD);
-    e.value("选人界面", E::选人界面);
-    e.value("武器界面", E::武器界面);
-    e.value("宠物界面", E::宠物界面);
-    e.value("坐骑界面", E::坐骑界面);
-    e.value("换肤界面", E::换肤界面);
-    e.value("选关界面", E::选关界面);
-    e.value("关前推送界面", E::关前推送界面);
-    e.value("结算推送界面", E::结算推送界面);
-    e.value("升级界面", E::升级界面);
-    e.value("游戏中升级界面", E::游戏中升级界面);
-    e.value("商店界面", E::商店界面);
-    e.value("十连抽界面", E::十连抽界面);
-    e.value("大转盘界面", E::大转盘界面);
-    e.value("VIP界面", E::VIP界面);
-    e.value("运行界面", E::运行界面);
-    e.value("死亡复活界面", E::死亡复活界面);
-    e.value("提升能力界面", E::提升能力界面);
-    e.value("账号升级界面", E::账号升级界面);
-    e.value("掉落礼包", E::掉落礼包);
-    e.value("大礼包界面", E::大礼包界面);
-    e.value("关卡结算界面", E::关卡结算界面);
-    e.value("翻牌界面", E::翻牌界面);
-    e.value("结束重新开始游戏界面", E::结束重新开始游戏界面);
+    RIPPLE_PAY_SCREENS(RIPPLE_SCREEN_NAME)
     e.value("装备界面", E::装备界面);
     e.value("试衣间", E::试衣间);
     e.value("在线奖励界面", E::在线奖励界面);
@@ -87,32 +64,7 @@ void describe(Enum<PayPosCustom>& e) {
 
 void describe(Enum<PayPos>& e) {
     using E = PayPos;
-    e.value("UnDefine", E::UnDefine);
-    e.value("None", E::None);
-    e.value("AD", E::AD);
-    e.value("选人界面", E::选人界面);
-    e.value("武器界面", E::武器界面);
-    e.value("宠物界面", E::宠物界面);
-    e.value("坐骑界面", E::坐骑界面);
-    e.value("换肤界面", E::换肤界面);
-    e.value("选关界面", E::选关界面);
-    e.value("关前推送界面", E::关前推送界面);
-    e.value("结算推送界面", E::结算推送界面);
-    e.value("升级界面", E::升级界面);
-    e.value("游戏中升级界面", E::游戏中升级界面);
-    e.value("商店界面", E::商店界面);
-    e.value("十连抽界面", E::十连抽界面);
-    e.value("大转盘界面", E::大转盘界面);
-    e.value("VIP界面", E::VIP界面);
-    e.value("运行界面", E::运行界面);
-    e.value("死亡复活界面", E::死亡复活界面);
-    e.value("提升能力界面", E::提升能力界面);
-    e.value("账号升级界面", E::账号升级界面);
-    e.value("掉落礼包", E::掉落礼包);
-    e.value("大礼包界面", E::大礼包界面);
-    e.value("关卡结算界面", E::关卡结算界面);
-    e.value("翻牌界面", E::翻牌界面);
-    e.value("结束重新开始游戏界面", E::结束重新开始游戏界面);
+    RIPPLE_PAY_SCREENS(RIPPLE_SCREEN_NAME)
     e.value("游戏自定义开始", E::游戏自定义开始);
 }
 

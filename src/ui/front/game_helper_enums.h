@@ -15,35 +15,39 @@ void describe(Enum<DealReason>& e);
 enum class PayReason : int { Buy = 1, Unlock_Level = 2, Upgrade_Weapon = 3, Upgrade_Role = 4 };
 void describe(Enum<PayReason>& e);
 
+/// The screens 2 to 24 that both lists of pay positions hold, with the same numbers.
+#define RIPPLE_PAY_SCREENS(X) \
+    X(UnDefine, -2)           \
+    X(None, -1)               \
+    X(AD, 1)                  \
+    X(选人界面, 2)            \
+    X(武器界面, 3)            \
+    X(宠物界面, 4)            \
+    X(坐骑界面, 5)            \
+    X(换肤界面, 6)            \
+    X(选关界面, 7)            \
+    X(关前推送界面, 8)        \
+    X(结算推送界面, 9)        \
+    X(升级界面, 10)           \
+    X(游戏中升级界面, 11)     \
+    X(商店界面, 12)           \
+    X(十连抽界面, 13)         \
+    X(大转盘界面, 14)         \
+    X(VIP界面, 15)            \
+    X(运行界面, 16)           \
+    X(死亡复活界面, 17)       \
+    X(提升能力界面, 18)       \
+    X(账号升级界面, 19)       \
+    X(掉落礼包, 20)           \
+    X(大礼包界面, 21)         \
+    X(关卡结算界面, 22)       \
+    X(翻牌界面, 23)           \
+    X(结束重新开始游戏界面, 24)
+#define RIPPLE_ENUMERATOR(name, number) name = number,
+
 /// The screen a payment or an offer starts from.
 enum class PayPosCustom : int {
-    UnDefine = -2,
-    None = -1,
-    AD = 1,
-    选人界面 = 2,
-    武器界面 = 3,
-    宠物界面 = 4,
-    坐骑界面 = 5,
-    换肤界面 = 6,
-    选关界面 = 7,
-    关前推送界面 = 8,
-    结算推送界面 = 9,
-    升级界面 = 10,
-    游戏中升级界面 = 11,
-    商店界面 = 12,
-    十连抽界面 = 13,
-    大转盘界面 = 14,
-    VIP界面 = 15,
-    运行界面 = 16,
-    死亡复活界面 = 17,
-    提升能力界面 = 18,
-    账号升级界面 = 19,
-    掉落礼包 = 20,
-    大礼包界面 = 21,
-    关卡结算界面 = 22,
-    翻牌界面 = 23,
-    结束重新开始游戏界面 = 24,
-    装备界面 = 30,
+    RIPPLE_PAY_SCREENS(RIPPLE_ENUMERATOR) 装备界面 = 30,
     试衣间 = 31,
     在线奖励界面 = 32,
     热气球界面 = 33,
@@ -84,33 +88,7 @@ void describe(Enum<PayPosCustom>& e);
 
 /// The older list of pay positions: the screens 2 to 24 with the same numbers.
 enum class PayPos : int {
-    UnDefine = -2,
-    None = -1,
-    AD = 1,
-    选人界面 = 2,
-    武器界面 = 3,
-    宠物界面 = 4,
-    坐骑界面 = 5,
-    换肤界面 = 6,
-    选关界面 = 7,
-    关前推送界面 = 8,
-    结算推送界面 = 9,
-    升级界面 = 10,
-    游戏中升级界面 = 11,
-    商店界面 = 12,
-    十连抽界面 = 13,
-    大转盘界面 = 14,
-    VIP界面 = 15,
-    运行界面 = 16,
-    死亡复活界面 = 17,
-    提升能力界面 = 18,
-    账号升级界面 = 19,
-    掉落礼包 = 20,
-    大礼包界面 = 21,
-    关卡结算界面 = 22,
-    翻牌界面 = 23,
-    结束重新开始游戏界面 = 24,
-    游戏自定义开始 = 30,
+    RIPPLE_PAY_SCREENS(RIPPLE_ENUMERATOR) 游戏自定义开始 = 30,
 };
 void describe(Enum<PayPos>& e);
 

@@ -7,10 +7,12 @@
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
+#include "engine/data/type.h"
 #include "engine/storage/files.h"
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
 #include "ui/framework/touch_listener.h"
+#include "ui/front/game_helper_enums.h"
 #include "ui/front/game_helper_write_file.h"
 
 namespace {
@@ -222,6 +224,28 @@ TEST_F(HelperTest, TextsAndSkillIds) {
     EXPECT_EQ(GameHelper::getItemCountByTag("pet"), 2);
     EXPECT_EQ(nameOf(ItemIDCustom::Pet1), "Pet1");
     EXPECT_EQ(nameOf(ItemIDCustom::Time), "Time");
+}
+
+TEST(PayPositions, BothListsNameTheScreensTheyShareAlike) {
+    struct Row {
+        const char* name;
+        int pos;     // in PayPos; -3 when it has none
+        int custom;  // in PayPosCustom; -3 when it has none
+    };
+    const Row rows[] = {{"UnDefine", -2, -2},
+                        {"AD", 1, 1},
+                        {"选人界面", 2, 2},
+                        {"结束重新开始游戏界面", 24, 24},
+                        {"游戏自定义开始", 30, -3},
+                        {"装备界面", -3, 30},
+                        {"推送大地图到主菜单", -3, 106}};
+    for (const Row& row : rows) {
+        const EnumInfo::Entry* pos = enumInfoOf<PayPos>().find(row.name);
+        const EnumInfo::Entry* custom = enumInfoOf<PayPosCustom>().find(row.name);
+        EXPECT_EQ(pos ? pos->value : -3, row.pos) << row.name;
+        EXPECT_EQ(custom ? custom->value : -3, row.custom) << row.name;
+    }
+    EXPECT_EQ(enumInfoOf<PayPos>().nameOf(static_cast<int>(PayPos::VIP界面)), "VIP界面");
 }
 
 TEST_F(HelperTest, ATableTemplateIsWrittenAsCopiesOfOneRow) {

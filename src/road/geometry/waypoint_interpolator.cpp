@@ -64,6 +64,49 @@ void finish(std::vector<TrackWaypoint>& w, std::vector<TrackWaypoint>& out) {
     out.back() = w.back();
 }
 
+/// One authored pair as the interpolators walk it.
+struct Pair {
+    const TrackWaypoint& A;
+    const TrackWaypoint& B;
+    int steps;  ///< steps from A to B
+    int count;  ///< points the pair writes: one a step, and B itself on the last pair
+    float inv;  ///< the share of the pair one step covers
+};
+
+/// Lays out one point a step for every pair: `write(pair, out, first, distance)`
+/// fills `pair.count` points from `out[first]` and adds their length to
+/// `distance`. Then the distances are normalised and the ends made whole.
+template <class WritePair>
+std::vector<TrackWaypoint> generatePairs(std::vector<TrackWaypoint>& w, const std::vector<int>& steps,
+                                         WritePair write) {
+    size_t total = 1;
+    for (int n : steps) total += static_cast<size_t>(n);
+    std::vector<TrackWaypoint> out(total);
+    size_t j = 0;
+    float a = 0;
+    for (size_t k = 0; k + 1 < w.size(); ++k) {
+        w[k].interpolatedStartAt = static_cast<int>(j);
+        int n = steps[k];
+        Pair pair{w[k], w[k + 1], n, n + (k + 2 == w.size() ? 1 : 0),
+                  n > 0 ? 1.0f / static_cast<float>(n) : 0.0f};
+        write(pair, out, j, a);
+        j += static_cast<size_t>(pair.count);
+    }
+    finish(w, out);
+    return out;
+}
+
+/// The cross-section of a point a share `u` of the way from A to B.
+void lerpSection(TrackWaypoint& p, const TrackWaypoint& A, const TrackWaypoint& B, float u) {
+    p.halfWidth = roadmath::lerp(A.halfWidth, B.halfWidth, u);
+    p.height = roadmath::lerp(A.height, B.height, u);
+    p.leftSegment = roadmath::lerp(A.leftSegment, B.leftSegment, u);
+    p.rightSegment = roadmath::lerp(A.rightSegment, B.rightSegment, u);
+    p.trackColor = roadmath::lerp(A.trackColor, B.trackColor, u);
+    p.sidewallColor = roadmath::lerp(A.sidewallColor, B.sidewallColor, u);
+    p.dontTrackCamera = A.dontTrackCamera || B.dontTrackCamera;
+}
+
 /// A point of a curve pair: one edge curve per road side, centre between them.
 template <class EdgeCurve>
 std::vector<TrackWaypoint> generateEdgeCurves(std::vector<TrackWaypoint>& w, int resolution,
@@ -71,60 +114,54 @@ std::vector<TrackWaypoint> generateEdgeCurves(std::vector<TrackWaypoint>& w, int
     size_t total = 0;
     std::vector<int> steps = pairSteps(w, resolution, total);
     if (total == 0) return {};
-    std::vector<TrackWaypoint> out(total);
-    size_t j = 0;
-    float a = 0;
-    for (size_t k = 0; k + 1 < w.size(); ++k) {
-        const TrackWaypoint& A = w[k];
-        const TrackWaypoint& B = w[k + 1];
-        w[k].interpolatedStartAt = static_cast<int>(j);
-        bool lastPair = k + 2 == w.size();
-        int n = steps[k];
-        int count = n + (lastPair ? 1 : 0);
-        float d = glm::length(B.position - A.position);
-        auto left = [&](float t) {
-            return curve(A.positionLeft(), A.forward(), B.positionLeft(), B.forward(), d, t);
-        };
-        auto right = [&](float t) {
-            return curve(A.positionRight(), A.forward(), B.positionRight(), B.forward(), d, t);
-        };
-        glm::vec3 prev = A.position;
-        float tPrev = 0;
-        float inv = n > 0 ? 1.0f / static_cast<float>(n) : 0.0f;
-        float hw = A.halfWidth, h = A.height;
-        glm::vec2 ls = A.leftSegment, rs = A.rightSegment;
-        for (int m = 0; m < count; ++m, ++j) {
-            TrackWaypoint& p = out[j];
-            float t = tPrev + inv;
-            glm::vec3 L = left(t), R = right(t);
-            glm::vec3 s = L + (R - L) * 0.5f;
-            glm::vec3 step = s - prev;
-            float len = glm::length(step);
-            glm::vec3 fwd = roadmath::normalizeSafe(step);
-            glm::vec3 across = roadmath::normalizeSafe(R - L);
-            p.position = prev;
-            // A zero step (coincident waypoints) keeps the authored frame.
-            p.rotation =
-                fwd == glm::vec3(0) ? A.rotation : roadmath::lookRotation(fwd, glm::cross(fwd, across));
-            p.halfWidth = hw;
-            p.height = h;
-            p.leftSegment = ls;
-            p.rightSegment = rs;
-            p.trackColor = roadmath::lerp(A.trackColor, B.trackColor, tPrev);
-            p.sidewallColor = roadmath::lerp(A.sidewallColor, B.sidewallColor, tPrev);
-            p.dontTrackCamera = A.dontTrackCamera || B.dontTrackCamera;
-            p.trackDistanceAbsolute = a;
-            hw += (B.halfWidth - A.halfWidth) * inv;
-            h += (B.height - A.height) * inv;
-            ls += (B.leftSegment - A.leftSegment) * inv;
-            rs += (B.rightSegment - A.rightSegment) * inv;
-            prev = s;
-            tPrev = t;
-            a += len;
-        }
-    }
-    finish(w, out);
-    return out;
+    return generatePairs(
+        w, steps, [&](const Pair& pair, std::vector<TrackWaypoint>& out, size_t j, float& a) {
+            const TrackWaypoint& A = pair.A;
+            const TrackWaypoint& B = pair.B;
+            float d = glm::length(B.position - A.position);
+            auto left = [&](float t) {
+                return curve(A.positionLeft(), A.forward(), B.positionLeft(), B.forward(), d, t);
+            };
+            auto right = [&](float t) {
+                return curve(A.positionRight(), A.forward(), B.positionRight(), B.forward(), d, t);
+            };
+            glm::vec3 prev = A.position;
+            float tPrev = 0;
+            float inv = pair.inv;
+            float hw = A.halfWidth, h = A.height;
+            glm::vec2 ls = A.leftSegment, rs = A.rightSegment;
+            for (int m = 0; m < pair.count; ++m, ++j) {
+                TrackWaypoint& p = out[j];
+                float t = tPrev + inv;
+                glm::vec3 L = left(t), R = right(t);
+                glm::vec3 s = L + (R - L) * 0.5f;
+                glm::vec3 step = s - prev;
+                float len = glm::length(step);
+                glm::vec3 fwd = roadmath::normalizeSafe(step);
+                glm::vec3 across = roadmath::normalizeSafe(R - L);
+                p.position = prev;
+                // A zero step (coincident waypoints) keeps the authored frame.
+                p.rotation =
+                    fwd == glm::vec3(0) ? A.rotation : roadmath::lookRotation(fwd, glm::cross(fwd, across));
+                // The widths step on by sums, the colours by shares: curved roads
+                // were stored so.
+                p.halfWidth = hw;
+                p.height = h;
+                p.leftSegment = ls;
+                p.rightSegment = rs;
+                p.trackColor = roadmath::lerp(A.trackColor, B.trackColor, tPrev);
+                p.sidewallColor = roadmath::lerp(A.sidewallColor, B.sidewallColor, tPrev);
+                p.dontTrackCamera = A.dontTrackCamera || B.dontTrackCamera;
+                p.trackDistanceAbsolute = a;
+                hw += (B.halfWidth - A.halfWidth) * inv;
+                h += (B.height - A.height) * inv;
+                ls += (B.leftSegment - A.leftSegment) * inv;
+                rs += (B.rightSegment - A.rightSegment) * inv;
+                prev = s;
+                tPrev = t;
+                a += len;
+            }
+        });
 }
 
 TrackWaypoint blend(const TrackWaypoint& A, const TrackWaypoint& B, float u) {
@@ -205,39 +242,22 @@ std::vector<TrackWaypoint> WaypointInterpolatorLineal::generate(std::vector<Trac
     size_t total = 0;
     std::vector<int> steps = pairSteps(w, resolution, total);
     if (total == 0) return {};
-    std::vector<TrackWaypoint> out(total);
-    size_t j = 0;
-    float a = 0;
-    for (size_t k = 0; k + 1 < w.size(); ++k) {
-        const TrackWaypoint& A = w[k];
-        const TrackWaypoint& B = w[k + 1];
-        w[k].interpolatedStartAt = static_cast<int>(j);
-        int n = steps[k];
-        int count = n + (k + 2 == w.size() ? 1 : 0);
-        float inv = n > 0 ? 1.0f / static_cast<float>(n) : 0.0f;
-        glm::vec3 step = (B.position - A.position) * inv;
+    return generatePairs(w, steps, [](const Pair& pair, std::vector<TrackWaypoint>& out, size_t j, float& a) {
+        glm::vec3 step = (pair.B.position - pair.A.position) * pair.inv;
         float s = glm::length(step);
-        glm::vec3 pos = A.position;
+        glm::vec3 pos = pair.A.position;
         float u = 0;
-        for (int m = 0; m < count; ++m, ++j) {
+        for (int m = 0; m < pair.count; ++m, ++j) {
             TrackWaypoint& p = out[j];
             p.position = pos;
-            p.rotation = roadmath::slerp(A.rotation, B.rotation, u);
-            p.halfWidth = roadmath::lerp(A.halfWidth, B.halfWidth, u);
-            p.height = roadmath::lerp(A.height, B.height, u);
-            p.leftSegment = roadmath::lerp(A.leftSegment, B.leftSegment, u);
-            p.rightSegment = roadmath::lerp(A.rightSegment, B.rightSegment, u);
-            p.trackColor = roadmath::lerp(A.trackColor, B.trackColor, u);
-            p.sidewallColor = roadmath::lerp(A.sidewallColor, B.sidewallColor, u);
-            p.dontTrackCamera = A.dontTrackCamera || B.dontTrackCamera;
+            p.rotation = roadmath::slerp(pair.A.rotation, pair.B.rotation, u);
+            lerpSection(p, pair.A, pair.B, u);
             p.trackDistanceAbsolute = a;
             pos += step;
-            u += inv;
+            u += pair.inv;
             a += s;
         }
-    }
-    finish(w, out);
-    return out;
+    });
 }
 
 std::vector<TrackWaypoint> WaypointInterpolatorCubicHermitSpline::generate(std::vector<TrackWaypoint>& w,
@@ -277,38 +297,25 @@ std::vector<TrackWaypoint> WaypointInterpolatorCircle::generate(std::vector<Trac
         stepsFor(static_cast<double>(r) * roadmath::angle(p1 - c, p2 - c) * roadmath::kDegToRad, resolution),
         stepsFor(static_cast<double>(r) * roadmath::angle(p2 - c, p3 - c) * roadmath::kDegToRad, resolution)};
     if (v[0] < 0 || v[1] < 0 || v[0] + v[1] + 1 > kMaxPoints) return {};
-    std::vector<TrackWaypoint> out(static_cast<size_t>(v[0]) + v[1] + 1);
-    size_t j = 0;
-    float a = 0;
-    for (int k = 0; k < 2; ++k) {
-        const TrackWaypoint& A = w[k];
-        const TrackWaypoint& B = w[k + 1];
-        w[k].interpolatedStartAt = static_cast<int>(j);
-        int count = k == 0 ? v[0] : v[1] + 1;
-        float inv = v[k] > 0 ? 1.0f / static_cast<float>(v[k]) : 0.0f;
-        float u = 0;
-        glm::vec3 current = A.position;
-        for (int m = 0; m < count; ++m, ++j) {
-            TrackWaypoint& p = out[j];
-            p.position = current;
-            if (j > 0) p.rotation = roadmath::lookRotation(current - out[j - 1].position);
-            p.halfWidth = roadmath::lerp(A.halfWidth, B.halfWidth, u);
-            p.height = roadmath::lerp(A.height, B.height, u);
-            p.leftSegment = roadmath::lerp(A.leftSegment, B.leftSegment, u);
-            p.rightSegment = roadmath::lerp(A.rightSegment, B.rightSegment, u);
-            p.trackColor = roadmath::lerp(A.trackColor, B.trackColor, u);
-            p.sidewallColor = roadmath::lerp(A.sidewallColor, B.sidewallColor, u);
-            p.dontTrackCamera = A.dontTrackCamera || B.dontTrackCamera;
-            p.trackDistanceAbsolute = a;
-            u += inv;
-            glm::vec3 next =
-                c + roadmath::normalizeSafe(roadmath::lerp(A.position - c, B.position - c, u)) * r;
-            a += glm::length(next - current);
-            current = next;
-        }
-    }
-    finish(w, out);
-    out.front().rotation = roadmath::lookRotation(out[1].position - out[0].position);
-    out.back().rotation = roadmath::lookRotation(out.back().position - out[out.size() - 2].position);
-    return out;
+    std::vector<TrackWaypoint> arc = generatePairs(
+        w, {v[0], v[1]}, [&](const Pair& pair, std::vector<TrackWaypoint>& out, size_t j, float& a) {
+            float u = 0;
+            glm::vec3 current = pair.A.position;
+            for (int m = 0; m < pair.count; ++m, ++j) {
+                TrackWaypoint& p = out[j];
+                p.position = current;
+                if (j > 0) p.rotation = roadmath::lookRotation(current - out[j - 1].position);
+                lerpSection(p, pair.A, pair.B, u);
+                p.trackDistanceAbsolute = a;
+                u += pair.inv;
+                glm::vec3 next =
+                    c +
+                    roadmath::normalizeSafe(roadmath::lerp(pair.A.position - c, pair.B.position - c, u)) * r;
+                a += glm::length(next - current);
+                current = next;
+            }
+        });
+    arc.front().rotation = roadmath::lookRotation(arc[1].position - arc[0].position);
+    arc.back().rotation = roadmath::lookRotation(arc.back().position - arc[arc.size() - 2].position);
+    return arc;
 }

@@ -115,23 +115,8 @@ void BrokenLineAttribute::Deserialize(const ObstacleComponentFieldInfo& info, Sc
     isMoveEnd = false;
     curAnimEvent = -1;
     if (activeType != 1) return;
-    SceneObject* box = triggerTarget.get();
-    if (!box) {
-        box = &SceneObject::create("Trigger_Box", &self);
-        box->setLayer(layers::index("Obstacle"));
-        box->addComponent<BoxCollider>().isTrigger = true;
-        box->addComponent<ActiveTrigger>();
-        triggerTarget = *box;
-    }
-    box->setParent(&self, false);
-    const TriggerTargetInfo shape = info.triggerTargetInfo ? *info.triggerTargetInfo : TriggerTargetInfo{};
-    box->setLocalPosition(shape.localPosition);
-    box->setLocalRotation(math::sanitize(shape.localRotation));
-    box->setLocalScale(shape.localScale);
-    if (BoxCollider* collider = box->getComponent<BoxCollider>()) {
-        collider->center = shape.center;
-        collider->size = shape.size;
-    }
+    // One box per obstacle, kept across appearances and reshaped by each placement.
+    placeActiveTriggerBox(triggerTarget, self, info.triggerTargetInfo.get());
 }
 
 bool BrokenLineAttribute::Activates(glm::vec3 player, glm::vec3 playerForward) const {

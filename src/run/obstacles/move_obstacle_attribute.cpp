@@ -276,54 +276,37 @@ void MoveObstacleAttribute::OnBecameVisible() {
     if (SceneObject* moving = child.get(); moving && self) moving->setPosition(self->position());
 }
 
+namespace {
+
+/// What an obstacle's record and a container's record say alike of a move.
+template <class Info>
+void readMove(MoveObstacleAttribute& move, const Info& info) {
+    move.pointA = info.moveStart;
+    move.pointB = info.moveEnd;
+    move.PointB = info.PointB;
+    move.Speed = info.moveSpeed;
+    move.RoationSmooth = info.rotationSmooth;
+    move.ActiveDistance = info.activeDistance;
+    move.openDistanceMode = info.openDistanceMode;
+    move.isLoop = info.isLoop;
+    move.activeType = static_cast<ActiveType>(info.activeType);
+    move.relativeSpeed = info.relativeSpeed;
+}
+
+}  // namespace
+
 void MoveObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& info, SceneObject& parent) {
     spaceType = static_cast<MoveSpaceType>(info.spaceType);
-    pointA = info.moveStart;
-    pointB = info.moveEnd;
-    PointB = info.PointB;
-    Speed = info.moveSpeed;
-    RoationSmooth = info.rotationSmooth;
-    ActiveDistance = info.activeDistance;
-    openDistanceMode = info.openDistanceMode;
-    isLoop = info.isLoop;
+    readMove(*this, info);
     // Shared with the placement; one without timing starts from a fresh one, not the last placement's.
     keyframeAttribute =
         info.keyframeAttribute ? info.keyframeAttribute : std::make_shared<KeyframeAnimAttribute>();
-    activeType = static_cast<ActiveType>(info.activeType);
-    relativeSpeed = info.relativeSpeed;
     if (activeType != ActiveType::触发器激活) return;
     // One box per obstacle, kept across appearances and reshaped by each placement.
-    SceneObject* box = triggerTarget.get();
-    if (!box) {
-        box = &SceneObject::create("Trigger_Box", &parent);
-        box->setLayer(layers::index("Obstacle"));
-        box->addComponent<BoxCollider>().isTrigger = true;
-        box->addComponent<ActiveTrigger>();
-        triggerTarget = *box;
-    }
-    box->setParent(&parent, false);
-    const TriggerTargetInfo shape = info.triggerTargetInfo ? *info.triggerTargetInfo : TriggerTargetInfo{};
-    box->setLocalPosition(shape.localPosition);
-    box->setLocalRotation(math::sanitize(shape.localRotation));
-    box->setLocalScale(shape.localScale);
-    if (BoxCollider* collider = box->getComponent<BoxCollider>()) {
-        collider->center = shape.center;
-        collider->size = shape.size;
-    }
+    placeActiveTriggerBox(triggerTarget, parent, info.triggerTargetInfo.get());
 }
 
-void MoveObstacleAttribute::Deserialize(const ObstacleContainerFieldInfo& info) {
-    pointA = info.moveStart;
-    pointB = info.moveEnd;
-    PointB = info.PointB;
-    Speed = info.moveSpeed;
-    RoationSmooth = info.rotationSmooth;
-    ActiveDistance = info.activeDistance;
-    openDistanceMode = info.openDistanceMode;
-    isLoop = info.isLoop;
-    activeType = static_cast<ActiveType>(info.activeType);
-    relativeSpeed = info.relativeSpeed;
-}
+void MoveObstacleAttribute::Deserialize(const ObstacleContainerFieldInfo& info) { readMove(*this, info); }
 
 // ---------------------------------------------------------------- motor
 

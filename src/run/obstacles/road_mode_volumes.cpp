@@ -4,7 +4,10 @@
 
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_event_dispatcher.h"
@@ -16,6 +19,7 @@
 #include "run/core/tutorial_manager.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/road_mode_events.h"
+#include "run/obstacles/trigger_result_data.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "ui/teach/gesture.h"
@@ -160,4 +164,26 @@ void ActiveTrigger::onTriggerEnter(Collider& other) {
     SceneObject* parent = object().parent();
     if (ObstacleComponent* obstacle = parent ? parent->getComponent<ObstacleComponent>() : nullptr)
         obstacle->ActiveTriggerResult();
+}
+
+SceneObject& placeActiveTriggerBox(Ref<SceneObject>& box, SceneObject& parent,
+                                   const TriggerTargetInfo* shape) {
+    SceneObject* made = box.get();
+    if (!made) {
+        made = &SceneObject::create("Trigger_Box", &parent);
+        made->setLayer(layers::index("Obstacle"));
+        made->addComponent<BoxCollider>().isTrigger = true;
+        made->addComponent<ActiveTrigger>();
+        box = *made;
+    }
+    made->setParent(&parent, false);
+    const TriggerTargetInfo pose = shape ? *shape : TriggerTargetInfo{};
+    made->setLocalPosition(pose.localPosition);
+    made->setLocalRotation(math::sanitize(pose.localRotation));
+    made->setLocalScale(pose.localScale);
+    if (BoxCollider* collider = made->getComponent<BoxCollider>()) {
+        collider->center = pose.center;
+        collider->size = pose.size;
+    }
+    return *made;
 }

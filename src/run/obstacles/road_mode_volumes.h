@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 
 class Collider;
+struct TriggerTargetInfo;
 template <class T>
 class Type;
 template <class E>
@@ -72,3 +73,10 @@ protected:
     void onEnabled() override;
     void onTriggerEnter(Collider& other) override;
 };
+
+/// The box that starts an obstacle under `parent` when the player enters it.
+/// It is made once and kept in `box` (on the obstacle layer, with a trigger
+/// collider and an `ActiveTrigger`), and each placement gives it its shape:
+/// pose, centre and size (all zero without a shape).
+SceneObject& placeActiveTriggerBox(Ref<SceneObject>& box, SceneObject& parent,
+                                   const TriggerTargetInfo* shape);

@@ -10,23 +10,21 @@
 #include "engine/data/content_errors.h"
 #include "engine/data/table.h"
 #include "engine/data/type.h"
-#include "engine/storage/files.h"
+#include "foundation/content_tables.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
-#include "foundation/kq_tool.h"
 
 namespace {
 
 void checkItems(const std::string& root, ContentErrors& errors) {
-    const std::string file = "tables/" + std::string(ItemManager::kTable) + ".xml";
-    auto bytes = files::read(root + "/" + file);
-    if (!bytes) {
+    const std::string file = contentTables::fileOf(ItemManager::kTable);
+    std::optional<std::string> text = contentTables::text(root, ItemManager::kTable);
+    if (!text) {
         errors.add(file, 0, "the item catalogue is missing; every count and level needs it");
         return;
     }
-    std::string text = KqTool::openContainer(*bytes).value_or(*bytes);
     std::vector<Item> items;
-    if (!table::read(text, items, file, &errors)) return;
+    if (!table::read(*text, items, file, &errors)) return;
     std::set<int> seen;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];

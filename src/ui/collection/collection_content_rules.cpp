@@ -13,12 +13,10 @@
 #include "engine/core/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
-#include "engine/data/table.h"
 #include "engine/data/type.h"
-#include "engine/storage/files.h"
 #include "foundation/collectible_table.h"
+#include "foundation/content_tables.h"
 #include "foundation/item.h"
-#include "foundation/kq_tool.h"
 #include "foundation/pay_config_item.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/companion_manager.h"
@@ -37,39 +35,21 @@
 
 namespace {
 
-template <class T>
-bool readTable(const std::string& root, std::string_view name, std::vector<T>& rows) {
-    auto bytes = files::read(root + "/tables/" + std::string(name) + ".xml");
-    if (!bytes) return false;
-    std::string text = KqTool::openContainer(*bytes).value_or(*bytes);
-    // The table check reports a table that does not read; here it only stops the cross-check.
-    ContentErrors ignored;
-    return table::read(text, rows, name, &ignored);
-}
-
-std::set<int> itemIds(const std::string& root) {
-    std::vector<Item> items;
-    std::set<int> ids;
-    if (readTable(root, "items", items))
-        for (const Item& item : items) ids.insert(item.itemId);
-    return ids;
-}
-
 /// Ids of a table's rows; empty when the table is absent.
 template <class T, class Key>
 std::set<int> idsOf(const std::string& root, std::string_view name, Key key) {
     std::vector<T> rows;
     std::set<int> ids;
-    if (readTable(root, name, rows))
+    if (contentTables::read(root, name, rows))
         for (const T& row : rows) ids.insert(key(row));
     return ids;
 }
 
 void checkRoles(const std::string& root, ContentErrors& errors) {
     std::vector<RoleAttr> roles;
-    if (!readTable(root, RoleManager::Role_Att_File_Name, roles)) return;
+    if (!contentTables::read(root, RoleManager::Role_Att_File_Name, roles)) return;
     const std::string file = "tables/roleAttrs.xml";
-    const std::set<int> items = itemIds(root);
+    const std::set<int> items = contentTables::itemIds(root);
     const std::set<int> payPoints = idsOf<PayConfigItem>(root, "payCfg", [](const auto& r) { return r.id; });
     const std::set<int> skills =
         idsOf<SkillV2>(root, SkillConfigManager::CFG_NAME, [](const auto& r) { return r.skillID; });
@@ -130,9 +110,9 @@ void checkRoles(const std::string& root, ContentErrors& errors) {
 
 void checkSkills(const std::string& root, ContentErrors& errors) {
     std::vector<SkillV2> skills;
-    if (!readTable(root, SkillConfigManager::CFG_NAME, skills)) return;
+    if (!contentTables::read(root, SkillConfigManager::CFG_NAME, skills)) return;
     const std::string file = "tables/skillConfig.xml";
-    const std::set<int> items = itemIds(root);
+    const std::set<int> items = contentTables::itemIds(root);
     std::set<int> ids;
     for (SkillV2& skill : skills) {
         auto problem = [&](const std::string& what) {
@@ -159,9 +139,9 @@ void checkSkills(const std::string& root, ContentErrors& errors) {
 
 void checkRiders(const std::string& root, ContentErrors& errors) {
     std::vector<Rider> riders;
-    if (!readTable(root, RiderManager::Rider_Attr_Config_Name, riders)) return;
+    if (!contentTables::read(root, RiderManager::Rider_Attr_Config_Name, riders)) return;
     const std::string file = "tables/riderAttrCfg.xml";
-    const std::set<int> items = itemIds(root);
+    const std::set<int> items = contentTables::itemIds(root);
     const std::set<int> skills =
         idsOf<SkillV2>(root, SkillConfigManager::CFG_NAME, [](const auto& r) { return r.skillID; });
     std::set<int> ids;
@@ -182,9 +162,9 @@ void checkRiders(const std::string& root, ContentErrors& errors) {
 
 void checkPets(const std::string& root, ContentErrors& errors) {
     std::vector<PetConfig> pets;
-    if (!readTable(root, PetManager::kConfigList, pets)) return;
+    if (!contentTables::read(root, PetManager::kConfigList, pets)) return;
     const std::string file = "tables/petConfigList.xml";
-    const std::set<int> items = itemIds(root);
+    const std::set<int> items = contentTables::itemIds(root);
     const std::set<int> payPoints = idsOf<PayConfigItem>(root, "payCfg", [](const auto& r) { return r.id; });
     const std::set<int> skills =
         idsOf<SkillV2>(root, SkillConfigManager::CFG_NAME, [](const auto& r) { return r.skillID; });
@@ -228,7 +208,7 @@ void checkPets(const std::string& root, ContentErrors& errors) {
 struct GearNames {
     std::set<int> items, payPoints, bonuses, skills;
     explicit GearNames(const std::string& root)
-        : items(itemIds(root)),
+        : items(contentTables::itemIds(root)),
           payPoints(idsOf<PayConfigItem>(root, "payCfg", [](const auto& r) { return r.id; })),
           bonuses(idsOf<AdditionItem>(root, "additionCfg", [](const auto& r) { return r.id; })),
           skills(
@@ -268,7 +248,7 @@ void checkPages(const std::string& file, const std::vector<int>& pages, ContentE
 
 void checkWeapons(const std::string& root, ContentErrors& errors) {
     std::vector<EquipmentConfig> rows;
-    if (!readTable(root, EquipmentManage::c_equipment_attrs_name, rows)) return;
+    if (!contentTables::read(root, EquipmentManage::c_equipment_attrs_name, rows)) return;
     const std::string file = "tables/equipmentattrs.xml";
     const GearNames names(root);
     std::set<int> ids;
@@ -314,7 +294,7 @@ void checkWeapons(const std::string& root, ContentErrors& errors) {
 
 void checkBackpacks(const std::string& root, ContentErrors& errors) {
     std::vector<BackpackConfig> rows;
-    if (!readTable(root, BackpackManager::c_fileNameBackPack, rows)) return;
+    if (!contentTables::read(root, BackpackManager::c_fileNameBackPack, rows)) return;
     const std::string file = "tables/BackpackAttrs.xml";
     const GearNames names(root);
     std::set<int> ids;
@@ -337,7 +317,7 @@ void checkBackpacks(const std::string& root, ContentErrors& errors) {
 
 void checkCompanions(const std::string& root, ContentErrors& errors) {
     std::vector<CompanionConfig> rows;
-    if (!readTable(root, CompanionManager::c_stringFileName, rows)) return;
+    if (!contentTables::read(root, CompanionManager::c_stringFileName, rows)) return;
     const std::string file = "tables/CompanionAttr.xml";
     const GearNames names(root);
     std::set<int> ids;
@@ -362,7 +342,7 @@ void checkCompanions(const std::string& root, ContentErrors& errors) {
 
 void checkShips(const std::string& root, ContentErrors& errors) {
     std::vector<ShipConfig> rows;
-    if (!readTable(root, ShipManager::c_pathfileName, rows)) return;
+    if (!contentTables::read(root, ShipManager::c_pathfileName, rows)) return;
     const std::string file = "tables/ShipAttr.xml";
     const GearNames names(root);
     std::set<int> ids;
@@ -387,44 +367,40 @@ void checkShips(const std::string& root, ContentErrors& errors) {
 void checkEggs(const std::string& root, ContentErrors& errors) {
     const GearNames names(root);
     OpenEggConfig config;
-    if (auto bytes = files::read(root + "/tables/" + std::string(PetRewardManager::kConfig) + ".xml")) {
-        ContentErrors ignored;
-        const std::string file = "tables/openEggConfig.xml";
-        if (table::read(KqTool::openContainer(*bytes).value_or(*bytes), config, PetRewardManager::kConfig,
-                        &ignored)) {
-            const std::pair<const char*, std::pair<std::string, std::string>> kinds[] = {
-                {"role", {config.roleEggPrice, config.roleEggItems}},
-                {"pet", {config.petEggPrice, config.petEggItems}},
-                {"evolve", {config.evolveEggPrice, config.evolveEggItems}},
-                {"weapon", {config.weaponEggPrice, config.weaponEggItems}}};
-            for (const auto& [kind, texts] : kinds) {
-                auto problem = [&, kind = kind](const std::string& what) {
-                    errors.add(file, 0, fmt::format("{} egg: {}", kind, what));
-                };
-                auto prices = text::parseInts(texts.first, ',');
-                if (!prices || prices->size() != 2)
-                    problem(fmt::format("price '{}' is not SINGLE,TEN", texts.first));
-                else
-                    names.check(problem, 2, *prices, {});
-                int weights = 0;
-                for (std::string_view entry : text::split(texts.second, ',')) {
-                    auto parts = text::parseInts(entry, '_');
-                    if (!parts || parts->size() != 3) {
-                        problem(fmt::format("entry '{}' is not ITEM_COUNT_WEIGHT", entry));
-                        continue;
-                    }
-                    weights += (*parts)[2];
-                    if ((*parts)[0] >= 0 && !names.items.empty() && !names.items.count((*parts)[0]))
-                        problem(fmt::format("item {} is not in items", (*parts)[0]));
+    const std::string file = contentTables::fileOf(PetRewardManager::kConfig);
+    if (contentTables::read(root, PetRewardManager::kConfig, config)) {
+        const std::pair<const char*, std::pair<std::string, std::string>> kinds[] = {
+            {"role", {config.roleEggPrice, config.roleEggItems}},
+            {"pet", {config.petEggPrice, config.petEggItems}},
+            {"evolve", {config.evolveEggPrice, config.evolveEggItems}},
+            {"weapon", {config.weaponEggPrice, config.weaponEggItems}}};
+        for (const auto& [kind, texts] : kinds) {
+            auto problem = [&, kind = kind](const std::string& what) {
+                errors.add(file, 0, fmt::format("{} egg: {}", kind, what));
+            };
+            auto prices = text::parseInts(texts.first, ',');
+            if (!prices || prices->size() != 2)
+                problem(fmt::format("price '{}' is not SINGLE,TEN", texts.first));
+            else
+                names.check(problem, 2, *prices, {});
+            int weights = 0;
+            for (std::string_view entry : text::split(texts.second, ',')) {
+                auto parts = text::parseInts(entry, '_');
+                if (!parts || parts->size() != 3) {
+                    problem(fmt::format("entry '{}' is not ITEM_COUNT_WEIGHT", entry));
+                    continue;
                 }
-                if (weights != 100) problem(fmt::format("weights sum to {}, not 100", weights));
+                weights += (*parts)[2];
+                if ((*parts)[0] >= 0 && !names.items.empty() && !names.items.count((*parts)[0]))
+                    problem(fmt::format("item {} is not in items", (*parts)[0]));
             }
+            if (weights != 100) problem(fmt::format("weights sum to {}, not 100", weights));
         }
     }
     for (std::string_view table : {PetRewardManager::kPetPacks, PetRewardManager::kRolePacks}) {
         std::vector<EggRewardPack> packs;
-        if (!readTable(root, table, packs)) continue;
-        const std::string file = "tables/" + std::string(table) + ".xml";
+        if (!contentTables::read(root, table, packs)) continue;
+        const std::string file = contentTables::fileOf(table);
         for (EggRewardPack& pack : packs) {
             auto problem = [&](const std::string& what) {
                 errors.add(file, 0, fmt::format("pack of {}: {}", pack.itemId, what));

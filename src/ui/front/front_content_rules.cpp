@@ -9,29 +9,18 @@
 
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
-#include "engine/data/table.h"
 #include "engine/data/type.h"
 #include "engine/storage/asset_resolver.h"
-#include "engine/storage/files.h"
-#include "foundation/kq_tool.h"
+#include "foundation/content_tables.h"
 #include "ui/front/game_model_helper.h"
 #include "ui/front/pay_config_table.h"
 #include "ui/front/store_manager.h"
 
 namespace {
 
-template <class Row>
-bool readTable(const std::string& root, std::string_view name, std::vector<Row>& rows,
-               ContentErrors& errors) {
-    const std::string file = "tables/" + std::string(name) + ".xml";
-    auto bytes = files::read(root + "/" + file);
-    if (!bytes) return false;  // the game runs without it: no prices, no shop rows, numbered models
-    return table::read(KqTool::openContainer(*bytes).value_or(*bytes), rows, file, &errors);
-}
-
 void checkFrontTables(const std::string& root, ContentErrors& errors) {
     std::vector<PayConfigItem> prices;
-    if (readTable(root, PayConfigTable::kTable, prices, errors)) {
+    if (contentTables::read(root, PayConfigTable::kTable, prices, &errors)) {
         std::set<int> seen;
         for (const PayConfigItem& p : prices) {
             if (!seen.insert(p.id).second)
@@ -45,9 +34,9 @@ void checkFrontTables(const std::string& root, ContentErrors& errors) {
         }
     }
     std::vector<StoreItemModel> shop;
-    readTable(root, StoreManager::m_stringFileName, shop, errors);
+    contentTables::read(root, StoreManager::m_stringFileName, shop, &errors);
     std::vector<ModelConfig> models;
-    if (readTable(root, GameModelHelper::c_pathName, models, errors)) {
+    if (contentTables::read(root, GameModelHelper::c_pathName, models, &errors)) {
         for (const ModelConfig& m : models)
             if (!AssetResolver::isValidName(m.modelName))
                 errors.add("tables/ModelAttr.xml", 0,

@@ -14,11 +14,9 @@
 #include "engine/core/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
-#include "engine/data/table.h"
 #include "engine/data/type.h"
-#include "engine/storage/files.h"
+#include "foundation/content_tables.h"
 #include "foundation/item.h"
-#include "foundation/kq_tool.h"
 #include "foundation/pay_config_item.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/pets/pet_config.h"
@@ -38,15 +36,6 @@
 namespace {
 
 constexpr int kStartingCoins = 2000;
-
-template <class Row>
-bool readTable(const std::string& root, std::string_view name, std::vector<Row>& rows,
-               ContentErrors& errors) {
-    const std::string file = "tables/" + std::string(name) + ".xml";
-    auto bytes = files::read(root + "/" + file);
-    if (!bytes) return false;  // the game runs without it
-    return table::read(KqTool::openContainer(*bytes).value_or(*bytes), rows, file, &errors);
-}
 
 /// The ids the tables define, for cross-references; a set left empty (its
 /// table absent, as in a test's folder) is not checked against.
@@ -74,7 +63,7 @@ public:
 
 private:
     void error(std::string_view table, const std::string& message) {
-        errors_.add("tables/" + std::string(table) + ".xml", 0, message);
+        errors_.add(contentTables::fileOf(table), 0, message);
     }
     void item(std::string_view table, int id, std::string_view what) {
         if (!known_.items.empty() && !known_.items.count(id))
@@ -95,17 +84,17 @@ private:
 
     void gather() {
         std::vector<Item> items;
-        readTable(root_, "items", items, errors_);
+        contentTables::read(root_, "items", items, &errors_);
         for (const Item& row : items) known_.items.insert(row.itemId);
         std::vector<AdditionItem> bonusRows;
-        readTable(root_, AdditionManager::CFG_NAME, bonusRows, errors_);
+        contentTables::read(root_, AdditionManager::CFG_NAME, bonusRows, &errors_);
         for (const AdditionItem& row : bonusRows) known_.bonuses.insert(row.id);
         bonusRows_ = std::move(bonusRows);
         std::vector<PayConfigItem> pay;
-        readTable(root_, "payCfg", pay, errors_);
+        contentTables::read(root_, "payCfg", pay, &errors_);
         for (const PayConfigItem& row : pay) known_.payPoints.insert(row.id);
         std::vector<PaymentChargeConfig> charges;
-        readTable(root_, PaymentManager::m_stringFileName_Charge, charges, errors_);
+        contentTables::read(root_, PaymentManager::m_stringFileName_Charge, charges, &errors_);
         for (const PaymentChargeConfig& row : charges) known_.charges.insert(row.ChargeID);
     }
 
@@ -137,7 +126,7 @@ private:
 
     void vip() {
         std::vector<VipMessage> rows;
-        if (!readTable(root_, VIPManager::kTable, rows, errors_)) return;
+        if (!contentTables::read(root_, VIPManager::kTable, rows, &errors_)) return;
         for (size_t i = 0; i < rows.size(); ++i) {
             const VipMessage& row = rows[i];
             if (row.level != static_cast<int>(i) + 1)
@@ -156,7 +145,7 @@ private:
 
     void gifts() {
         std::vector<GiftData> rows;
-        if (!readTable(root_, GiftManager::CnFile, rows, errors_)) return;
+        if (!contentTables::read(root_, GiftManager::CnFile, rows, &errors_)) return;
         for (const GiftData& row : rows) {
             const std::string what = fmt::format("gift {}", row.itemID);
             item(GiftManager::CnFile, row.itemID, what);
@@ -172,7 +161,7 @@ private:
 
     void packages() {
         std::vector<PackageConfigUI> rows;
-        if (!readTable(root_, PackageManager::c_pathFilename, rows, errors_)) return;
+        if (!contentTables::read(root_, PackageManager::c_pathFilename, rows, &errors_)) return;
         for (const PackageConfigUI& row : rows) {
             const std::string what = fmt::format("package {}", row.itemID);
             item(PackageManager::c_pathFilename, row.itemID, what);
@@ -198,13 +187,13 @@ private:
 
     void prizes() {
         std::vector<RedPaperItem> red;
-        if (readTable(root_, CallsManager::c_redPaper_attrs_name, red, errors_))
+        if (contentTables::read(root_, CallsManager::c_redPaper_attrs_name, red, &errors_))
             for (const RedPaperItem& row : red)
                 item(CallsManager::c_redPaper_attrs_name, row.rewardID, fmt::format("row {}", row.ID));
         for (std::string_view name :
              {CallsManager::c_calls_attrs_name, CallsManager::c_redPaperDistance_attrs_name}) {
             std::vector<CallsItem> rows;
-            if (!readTable(root_, name, rows, errors_)) continue;
+            if (!contentTables::read(root_, name, rows, &errors_)) continue;
             for (size_t i = 0; i < rows.size(); ++i) {
                 if (rows[i].ID != static_cast<int>(i) + 1)
                     error(name, fmt::format("row {} has ID {}; rows run 1, 2, 3 …", i + 1, rows[i].ID));
@@ -213,7 +202,7 @@ private:
             }
         }
         std::vector<BossConfig> boss;
-        if (!readTable(root_, BossSystem::c_name, boss, errors_)) return;
+        if (!contentTables::read(root_, BossSystem::c_name, boss, &errors_)) return;
         for (size_t i = 0; i < boss.size(); ++i) {
             if (boss[i].index != static_cast<int>(i))
                 error(BossSystem::c_name,
@@ -224,7 +213,7 @@ private:
 
     void cards() {
         std::vector<SeaCardData> rows;
-        if (!readTable(root_, SeaCardDataManager::CN_FILE, rows, errors_)) return;
+        if (!contentTables::read(root_, SeaCardDataManager::CN_FILE, rows, &errors_)) return;
         std::set<int> qualities, seen;
         for (const SeaCardData& row : rows) {
             const std::string what = fmt::format("card {}", row.itemID);
@@ -244,7 +233,7 @@ private:
 
     void homes() {
         std::vector<SceneAttr> rows;
-        if (!readTable(root_, SceneDataManager::kTable, rows, errors_)) return;
+        if (!contentTables::read(root_, SceneDataManager::kTable, rows, &errors_)) return;
         for (size_t k = 0; k < rows.size(); ++k) {
             const SceneAttr& home = rows[k];
             const std::string what = fmt::format("home {}", home.sceneID);
@@ -273,7 +262,7 @@ private:
 
     void pages() {
         std::vector<PropPageConfig> rows;
-        if (!readTable(root_, PropPageManager::ConfigName, rows, errors_)) return;
+        if (!contentTables::read(root_, PropPageManager::ConfigName, rows, &errors_)) return;
         for (const PropPageConfig& row : rows)
             rewards(PropPageManager::ConfigName, row.message, ',', fmt::format("page {}", row.id));
     }
@@ -291,17 +280,17 @@ private:
                 }
         };
         std::vector<RoleAttr> roles;
-        if (readTable(root_, RoleManager::Role_Att_File_Name, roles, errors_))
+        if (contentTables::read(root_, RoleManager::Role_Att_File_Name, roles, &errors_))
             for (const RoleAttr& role : roles)
                 check(RoleManager::Role_Att_File_Name, role.propertyInfosStr, role.itemID);
         std::vector<PetConfig> pets;
-        if (readTable(root_, "petConfigList", pets, errors_))
+        if (contentTables::read(root_, "petConfigList", pets, &errors_))
             for (const PetConfig& pet : pets) check("petConfigList", pet.additionId, pet.m_PetId);
     }
 
     void fish() {
         std::vector<FishConfig> rows;
-        if (!readTable(root_, FishManager::c_pathFilename, rows, errors_)) return;
+        if (!contentTables::read(root_, FishManager::c_pathFilename, rows, &errors_)) return;
         for (const FishConfig& row : rows) {
             const std::string what = fmt::format("fish {}", row.fishID);
             item(FishManager::c_pathFilename, row.itemID, what);

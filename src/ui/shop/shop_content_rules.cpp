@@ -10,30 +10,19 @@
 #include "engine/core/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
-#include "engine/data/table.h"
 #include "engine/data/type.h"
-#include "engine/storage/files.h"
-#include "foundation/kq_tool.h"
+#include "foundation/content_tables.h"
 #include "ui/shop/payment_manager.h"
 #include "ui/shop/reward_time_manager.h"
 
 namespace {
 
-template <class T>
-bool readTable(const std::string& root, std::string_view name, std::vector<T>& rows, ContentErrors& errors) {
-    const std::string file = "tables/" + std::string(name) + ".xml";
-    auto bytes = files::read(root + "/" + file);
-    if (!bytes) return false;
-    std::string text = KqTool::openContainer(*bytes).value_or(*bytes);
-    return table::read(text, rows, file, &errors);
-}
-
 void checkPrices(const std::string& root, ContentErrors& errors) {
     std::vector<PaymentChargeConfig> charges;
     std::vector<PaymentConfig> payments;
-    readTable(root, PaymentManager::m_stringFileName_Charge, charges, errors);
-    if (!readTable(root, PaymentManager::m_stringFileName_Payment, payments, errors)) return;
-    const std::string file = "tables/" + std::string(PaymentManager::m_stringFileName_Payment) + ".xml";
+    contentTables::read(root, PaymentManager::m_stringFileName_Charge, charges, &errors);
+    if (!contentTables::read(root, PaymentManager::m_stringFileName_Payment, payments, &errors)) return;
+    const std::string file = contentTables::fileOf(PaymentManager::m_stringFileName_Payment);
     for (const PaymentConfig& row : payments) {
         auto entries = [&](const std::string& texts, const std::string& rewards, bool withRewards) {
             if (texts.empty()) return;
@@ -56,8 +45,8 @@ void checkPrices(const std::string& root, ContentErrors& errors) {
 
 void checkTimedRewards(const std::string& root, ContentErrors& errors) {
     std::vector<RewardTimeItem> rows;
-    if (!readTable(root, RewardTimeManager::c_path, rows, errors)) return;
-    const std::string file = "tables/" + std::string(RewardTimeManager::c_path) + ".xml";
+    if (!contentTables::read(root, RewardTimeManager::c_path, rows, &errors)) return;
+    const std::string file = contentTables::fileOf(RewardTimeManager::c_path);
     for (const RewardTimeItem& row : rows) {
         for (std::string_view part : text::split(row.stringReward, '#')) {
             auto numbers = text::parseInts(part, '_');

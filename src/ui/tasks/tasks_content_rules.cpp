@@ -11,11 +11,9 @@
 #include "engine/core/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
-#include "engine/data/table.h"
 #include "engine/data/type.h"
-#include "engine/storage/files.h"
+#include "foundation/content_tables.h"
 #include "foundation/item.h"
-#include "foundation/kq_tool.h"
 #include "ui/tasks/level_gift_manager.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/model_level_reward_manage.h"
@@ -26,23 +24,6 @@
 #include "ui/tasks/task_types.h"
 
 namespace {
-
-template <class T>
-bool readTable(const std::string& root, std::string_view name, std::vector<T>& rows) {
-    auto bytes = files::read(root + "/tables/" + std::string(name) + ".xml");
-    if (!bytes) return false;
-    std::string text = KqTool::openContainer(*bytes).value_or(*bytes);
-    ContentErrors ignored;  // the table check reports a table that does not read
-    return table::read(text, rows, name, &ignored);
-}
-
-std::set<int> itemIds(const std::string& root) {
-    std::vector<Item> items;
-    std::set<int> ids;
-    if (readTable(root, "items", items))
-        for (const Item& item : items) ids.insert(item.itemId);
-    return ids;
-}
 
 /// "ITEM_COUNT" entries joined by `separator`; a problem per entry that is not
 /// two numbers or names an item the catalogue lacks.
@@ -78,7 +59,7 @@ bool targetFits(const MainTaskModel& task) {
 void checkTaskTable(const std::string& root, std::string_view name, const std::set<int>& items,
                     ContentErrors& errors, size_t requiredRows) {
     std::vector<MainTaskModel> tasks;
-    if (!readTable(root, name, tasks)) return;
+    if (!contentTables::read(root, name, tasks)) return;
     const std::string file = fmt::format("tables/{}.xml", name);
     std::set<int> ids;
     for (const MainTaskModel& task : tasks) {
@@ -96,7 +77,7 @@ void checkTaskTable(const std::string& root, std::string_view name, const std::s
 }
 
 void checkTasks(const std::string& root, ContentErrors& errors) {
-    const std::set<int> items = itemIds(root);
+    const std::set<int> items = contentTables::itemIds(root);
     checkTaskTable(root, TaskManager::MAIN_TASK_CFG_NAME, items, errors, 0);
     checkTaskTable(root, TaskManager::DAILY_TASK_CFG_NAME, items, errors, 18);
     checkTaskTable(root, TaskManager::ACHIVIE_TASK_CFG_NAME, items, errors, 0);
@@ -105,9 +86,9 @@ void checkTasks(const std::string& root, ContentErrors& errors) {
 
 void checkCards(const std::string& root, ContentErrors& errors) {
     std::vector<TaskCardsItem> cards;
-    if (!readTable(root, TaskCardsManager::c_task_cards_attrs, cards)) return;
+    if (!contentTables::read(root, TaskCardsManager::c_task_cards_attrs, cards)) return;
     const std::string file = "tables/taskCardAttrs.xml";
-    const std::set<int> items = itemIds(root);
+    const std::set<int> items = contentTables::itemIds(root);
     std::set<int> ids;
     for (TaskCardsItem& card : cards) {
         auto problem = [&](const std::string& what) {
@@ -127,9 +108,9 @@ void checkCards(const std::string& root, ContentErrors& errors) {
 }
 
 void checkLevelRewards(const std::string& root, ContentErrors& errors) {
-    const std::set<int> items = itemIds(root);
+    const std::set<int> items = contentTables::itemIds(root);
     std::vector<ModelLevelReward> rewards;
-    if (readTable(root, ModelLevelRewardManage::c_path, rewards)) {
+    if (contentTables::read(root, ModelLevelRewardManage::c_path, rewards)) {
         const std::string file = "tables/ModelLevelRewardAttrs.xml";
         int last = -1;
         for (const ModelLevelReward& reward : rewards) {
@@ -142,7 +123,7 @@ void checkLevelRewards(const std::string& root, ContentErrors& errors) {
         }
     }
     std::vector<LevelGiftItem> gifts;
-    if (readTable(root, LevelGiftManager::CfgName, gifts))
+    if (contentTables::read(root, LevelGiftManager::CfgName, gifts))
         for (const LevelGiftItem& gift : gifts)
             if (!items.empty() && !items.count(gift.rewardItemId))
                 errors.add(
@@ -151,9 +132,9 @@ void checkLevelRewards(const std::string& root, ContentErrors& errors) {
 }
 
 void checkPrivileges(const std::string& root, ContentErrors& errors) {
-    const std::set<int> items = itemIds(root);
+    const std::set<int> items = contentTables::itemIds(root);
     std::vector<PrivilegeItem> pools;
-    if (readTable(root, PrivilegeManage::c_privilege_attrs_filename, pools)) {
+    if (contentTables::read(root, PrivilegeManage::c_privilege_attrs_filename, pools)) {
         const std::string file = "tables/privilegeattrs.xml";
         std::set<int> ids;
         for (PrivilegeItem& pool : pools) {
@@ -180,7 +161,7 @@ void checkPrivileges(const std::string& root, ContentErrors& errors) {
         }
     }
     std::vector<LuckyReward> lucky;
-    if (readTable(root, LuckyMananger::c_fileNameLuck, lucky)) {
+    if (contentTables::read(root, LuckyMananger::c_fileNameLuck, lucky)) {
         const std::string file = "tables/LuckyAtts.xml";
         for (const LuckyReward& row : lucky)
             checkRewards(
@@ -195,8 +176,8 @@ void checkPrivileges(const std::string& root, ContentErrors& errors) {
 void checkDialogues(const std::string& root, ContentErrors& errors) {
     std::vector<SpeakItem> lines;
     std::vector<SpeakModelLevel> dialogues;
-    if (!readTable(root, SpeakSystem::c_speak_attrs_name, lines) ||
-        !readTable(root, SpeakSystem::c_speak_model_level_name, dialogues))
+    if (!contentTables::read(root, SpeakSystem::c_speak_attrs_name, lines) ||
+        !contentTables::read(root, SpeakSystem::c_speak_model_level_name, dialogues))
         return;
     std::set<int> lineIds;
     for (const SpeakItem& line : lines)

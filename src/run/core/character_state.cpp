@@ -4,6 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/physics/character_controller.h"
+#include "run/core/camera_parameter_recorder.h"
 #include "run/core/character.h"
 
 void CharacterState::describe(Type<CharacterState>& type) {
@@ -34,4 +35,31 @@ void CharacterState::UpdateLate() {
 void CharacterState::UpdateSpeedMultiper(float target) {
     if (character && character->isFly) target = character->flySpeedMultiplier;
     speedMultiplier = math::lerp(speedMultiplier, target, Time::delta());
+}
+
+void CharacterState::beginAcceleration(float accTime, CameraParameterRecorder* camera, bool speedUp) {
+    Character& c = *character;
+    c.MaxAccTime = accTime;
+    c.isRoll = false;
+    c.isAcc = true;
+    c.isAccUp = speedUp;
+    recorder = camera;
+    c.acceleratorTime = 0;
+}
+
+void CharacterState::endAcceleration() {
+    Character& c = *character;
+    if (!c.isAcc) return;
+    c.isAcc = false;
+    c.acceleratorTime = 0;
+    if (recorder) recorder->RestoreCameraParam();
+}
+
+void CharacterState::countAcceleration(float dt) {
+    Character& c = *character;
+    c.acceleratorTime += dt;
+    if (c.acceleratorTime <= c.MaxAccTime) return;
+    c.acceleratorTime = 0;
+    c.isAcc = false;
+    if (recorder) recorder->RestoreCameraParam();
 }

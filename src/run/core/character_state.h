@@ -30,6 +30,7 @@ public:
     bool canControl = true;
     glm::vec3 moveDir{0};  ///< velocity of the last move
     float tmpShiftSpeed = 0;
+    CameraParameterRecorder* recorder = nullptr;  ///< given back its framing when an acceleration zone ends
 
     virtual void Init();
     virtual void SetTMPShiftSpeed(float tmp) { shiftSpeed = tmp; }
@@ -54,4 +55,12 @@ public:
 
 protected:
     void onCreated() override;
+
+    /// Starts an acceleration zone of `accTime` seconds: the runner stops
+    /// rolling and heads for its top speed (`speedUp`) or its lowest.
+    void beginAcceleration(float accTime, CameraParameterRecorder* camera, bool speedUp);
+    /// Ends a zone that runs.
+    void endAcceleration();
+    /// Counts `dt` of the running zone, and ends it once its time is up.
+    void countAcceleration(float dt);
 };

@@ -97,12 +97,7 @@ void Running::UpdateSpeed() {
     Character& c = *character;
     const float dt = Time::delta();
     if (c.isAcc && !c.isBounce) {
-        c.acceleratorTime += dt;
-        if (c.acceleratorTime > c.MaxAccTime) {
-            c.acceleratorTime = 0;
-            c.isAcc = false;
-            if (recorder) recorder->RestoreCameraParam();
-        }
+        countAcceleration(dt);
         control.speed = math::lerp(control.speed, c.isAccUp ? c.MaxSpeed : c.MinSpeed, dt * c.AccSpeedDamp);
     } else if (c.isBounce) {
         control.speed = bounceSpeed;
@@ -281,23 +276,11 @@ void Running::TurnAroundOver() {
 }
 
 void Running::StartAcc(float accTime, CameraParameterRecorder* camera, bool speedUp) {
-    Character& c = *character;
-    c.MaxAccTime = accTime;
-    c.isRoll = false;
-    c.isAcc = true;
-    c.isAccUp = speedUp;
+    beginAcceleration(accTime, camera, speedUp);
     showSpeedEffect = true;
-    recorder = camera;
-    c.acceleratorTime = 0;
 }
 
-void Running::StopAcc() {
-    Character& c = *character;
-    if (!c.isAcc) return;
-    c.isAcc = false;
-    c.acceleratorTime = 0;
-    if (recorder) recorder->RestoreCameraParam();
-}
+void Running::StopAcc() { endAcceleration(); }
 
 float Running::GetGroundDistance(const Ground& ground, int id) {
     const auto& nodes = ground.trackNode;
@@ -385,8 +368,24 @@ void fillSegment(TrackInfo& info, glm::vec3 position, glm::vec3 start, glm::vec3
 
 }  // namespace
 
-// The window of two nodes advances along the node order while each next node
-// is nearer than one of the two; once it stops it stays.
+// The window of two nodes advances along the node order (`step` 1) or against
+// it (-1) while each next node is nearer than one of the two; once it stops it
+// stays.
+void Running::FindGroundWindow(const Ground& ground, glm::vec3 p, int step) {
+    const int count = int(ground.trackNode.size());
+    groundPoint1Ind = groundPoint2Ind = -1;
+    for (int i = 0; i < count; ++i) {
+        const int k = step > 0 ? i : count - 1 - i;
+        const float d = glm::distance(nodeAt(ground, k), p);
+        if (i < 2 || (k == groundPoint2Ind + step && (d < groundPoint2Dis || d < groundPoint1Dis))) {
+            groundPoint1Ind = groundPoint2Ind;
+            groundPoint1Dis = groundPoint2Dis;
+            groundPoint2Ind = k;
+            groundPoint2Dis = d;
+        }
+    }
+}
+
 void Running::GetGroundPointNormal(const Ground& ground) {
     const int count = int(ground.trackNode.size());
     if (count < 2) {
@@ -394,16 +393,7 @@ void Running::GetGroundPointNormal(const Ground& ground) {
         return;
     }
     const glm::vec3 p = object().position();
-    groundPoint1Ind = groundPoint2Ind = -1;
-    for (int k = 0; k < count; ++k) {
-        const float d = glm::distance(nodeAt(ground, k), p);
-        if (k < 2 || (k == groundPoint2Ind + 1 && (d < groundPoint2Dis || d < groundPoint1Dis))) {
-            groundPoint1Ind = groundPoint2Ind;
-            groundPoint1Dis = groundPoint2Dis;
-            groundPoint2Ind = k;
-            groundPoint2Dis = d;
-        }
-    }
+    FindGroundWindow(ground, p, 1);
     const glm::vec3 end = nodeAt(ground, groundPoint2Ind);
     fillSegment(groundTrackInfo, p, nodeAt(ground, groundPoint1Ind), end, groundPoint1Ind);
     if (groundPoint2Ind < count - 1) {
@@ -422,16 +412,7 @@ void Running::GetGroundPointReverse(const Ground& ground) {
         return;
     }
     const glm::vec3 p = object().position();
-    groundPoint1Ind = groundPoint2Ind = -1;
-    for (int k = count - 1; k >= 0; --k) {
-        const float d = glm::distance(nodeAt(ground, k), p);
-        if (k >= count - 2 || (k == groundPoint2Ind - 1 && (d < groundPoint2Dis || d < groundPoint1Dis))) {
-            groundPoint1Ind = groundPoint2Ind;
-            groundPoint1Dis = groundPoint2Dis;
-            groundPoint2Ind = k;
-            groundPoint2Dis = d;
-        }
-    }
+    FindGroundWindow(ground, p, -1);
     const glm::vec3 end = nodeAt(ground, groundPoint2Ind);
     fillSegment(groundTrackInfo, p, nodeAt(ground, groundPoint1Ind), end, groundPoint1Ind);
     if (groundPoint2Ind >= 1) {

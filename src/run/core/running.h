@@ -59,7 +59,6 @@ public:
     /// Lateral speed factor over the squared distance to the lane point / roadWidth².
     Curve shiftCurve;
     float curBalanceX = 0, targetBalanceX = 0, maxBalanceX = 0.8f;
-    CameraParameterRecorder* recorder = nullptr;
     glm::vec3 bounceStart{0};
     float bounceTime = 0;
     glm::vec3 bounceDiretion{0};
@@ -109,6 +108,8 @@ private:
     void CheckTrack();
     bool wallAt(glm::vec3 from, glm::vec3 direction, float length) const;
     void turnBack(bool left);
+    /// The two nodes around `p`, walking the nodes by `step` (1 or -1).
+    void FindGroundWindow(const Ground& ground, glm::vec3 p, int step);
     void GetGroundPointNormal(const Ground& ground);
     void GetGroundPointReverse(const Ground& ground);
 };

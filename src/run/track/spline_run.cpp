@@ -65,12 +65,7 @@ void SplineRun::UpdateSpeedMultiper(float target) {
     if (c.isFly) {
         speedMultiplier = ratio(c.flySpeed);
     } else if (c.isAcc && !c.isBounce) {
-        c.acceleratorTime += dt;
-        if (c.acceleratorTime > c.MaxAccTime) {
-            c.acceleratorTime = 0;
-            c.isAcc = false;
-            if (recorder) recorder->RestoreCameraParam();
-        }
+        countAcceleration(dt);
         control.speed = math::lerp(control.speed, c.isAccUp ? c.MaxSpeed : c.MinSpeed, dt * c.AccSpeedDamp);
         speedMultiplier = ratio(control.speed);
     } else if (control.speed > control.currentSpeed()) {
@@ -197,23 +192,11 @@ void SplineRun::Roll() {
 }
 
 void SplineRun::StartAcc(float accTime, CameraParameterRecorder* camera, bool speedUp) {
-    Character& c = *character;
     if (speedUp) pending("CharacterControl::ShowSpeedUpEffect");
-    c.MaxAccTime = accTime;
-    c.isRoll = false;
-    c.isAcc = true;
-    c.isAccUp = speedUp;
-    recorder = camera;
-    c.acceleratorTime = 0;
+    beginAcceleration(accTime, camera, speedUp);
 }
 
-void SplineRun::StopAcc() {
-    Character& c = *character;
-    if (!c.isAcc) return;
-    c.isAcc = false;
-    c.acceleratorTime = 0;
-    if (recorder) recorder->RestoreCameraParam();
-}
+void SplineRun::StopAcc() { endAcceleration(); }
 
 glm::vec3 SplineRun::GetMoveDirect() {
     return spline ? spline->getForward(curDistance, spline->lengthTotal) : glm::vec3(0, 0, 1);

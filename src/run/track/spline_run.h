@@ -32,7 +32,6 @@ public:
     float curDistance = 0;  ///< along the path
     Ref<SceneObject> playerTransform;
     float rotSpeed = 10;
-    CameraParameterRecorder* recorder = nullptr;  ///< restored when an acceleration zone ends
     glm::vec3 splinePosition{0}, preSplinePosition{0};
     glm::vec3 moveDirect{0};
     float shift = 0;        ///< eased lane, in lanes

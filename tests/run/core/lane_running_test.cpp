@@ -227,6 +227,15 @@ TEST_F(RunTest, ARunnerOnItsOwnGroundFindsThePieceBelowIt) {
     EXPECT_EQ(lane->selfGround.get(), manager->curGround.get());
     EXPECT_EQ(lane->groundTrackInfo.id, int(player->position().z / 40));
     EXPECT_GT(player->position().z, 10);  // it ran meanwhile
+    // Against the node order the same two nodes frame it, the later one first.
+    const glm::vec3 ran = player->position();
+    player->setPosition({ran.x, ran.y, 60});
+    lane->SetRunState(Running::RunState::Reverse);
+    lane->GetMoveDirection();
+    EXPECT_TRUE(lane->isFindGround);
+    EXPECT_EQ(lane->groundTrackInfo.id, 2);
+    EXPECT_LT(lane->groundTrackInfo.direct.z, -0.9f);
+    lane->SetRunState(Running::RunState::Normal);
 
     player->setPosition({40, 0.05f, 100});  // off the road: stands still
     const glm::vec3 at = player->position();

@@ -60,6 +60,36 @@ struct Scope {
     std::vector<Param> params;
 };
 
+/// Where a child path "A/B" leads from a node: the node reached, or, when a
+/// child is missing, its name, the node it was looked for under and the names
+/// of the children there.
+struct PathEnd {
+    int node = -1;
+    std::string_view missing;
+    int parent = -1;
+    std::vector<std::string_view> names;
+};
+
+PathEnd followPath(const CompiledTemplate& t, int at, std::string_view path) {
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view piece = path.substr(0, slash);
+        int found = -1;
+        std::vector<std::string_view> names;
+        for (int child : t.nodes[at].children) {
+            if (t.nodes[child].name == piece) {
+                found = child;
+                break;
+            }
+            names.push_back(t.nodes[child].name);
+        }
+        if (found < 0) return {-1, piece, at, std::move(names)};
+        at = found;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return {at, {}, -1, {}};
+}
+
 /// Resolves references and bindings by name while compiling, and records
 /// where each one points so that building needs no names.
 class LinkResolver : public XmlValueReader {
@@ -103,27 +133,11 @@ private:
             problem(place, fmt::format("no object with id {}{}", name, hint));
             return -1;
         }
-        int at = it->second;
-        while (!path.empty()) {
-            size_t slash = path.find('/');
-            std::string_view piece = path.substr(0, slash);
-            int found = -1;
-            std::vector<std::string_view> names;
-            for (int child : t_.nodes[at].children) {
-                if (t_.nodes[child].name == piece) {
-                    found = child;
-                    break;
-                }
-                names.push_back(t_.nodes[child].name);
-            }
-            if (found < 0) {
-                problem(place, fmt::format("no child {} under @{}{}", piece, name, didYouMean(piece, names)));
-                return -1;
-            }
-            at = found;
-            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        }
-        return at;
+        PathEnd end = followPath(t_, it->second, path);
+        if (end.node < 0)
+            problem(place, fmt::format("no child {} under @{}{}", end.missing, name,
+                                       didYouMean(end.missing, end.names)));
+        return end.node;
     }
 
     bool reference(const ValueType& type, std::string_view text, XmlPlace place, std::string_view what,
@@ -517,27 +531,13 @@ private:
     void compileOverride(const XmlDocument& doc, pugi::xml_node element, int node, Scope& scope) {
         XmlPlace place{&doc, doc.lineOf(element)};
         std::string_view path = element.attribute("path").value();
-        int at = node;
-        while (!path.empty()) {
-            size_t slash = path.find('/');
-            std::string_view piece = path.substr(0, slash);
-            int found = -1;
-            std::vector<std::string_view> names;
-            for (int child : t_.nodes[at].children) {
-                if (t_.nodes[child].name == piece) {
-                    found = child;
-                    break;
-                }
-                names.push_back(t_.nodes[child].name);
-            }
-            if (found < 0) {
-                problem(place, fmt::format("no child {} under {}{}", piece, t_.nodes[at].name,
-                                           didYouMean(piece, names)));
-                return;
-            }
-            at = found;
-            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        PathEnd end = followPath(t_, node, path);
+        if (end.node < 0) {
+            problem(place, fmt::format("no child {} under {}{}", end.missing, t_.nodes[end.parent].name,
+                                       didYouMean(end.missing, end.names)));
+            return;
         }
+        const int at = end.node;
         for (pugi::xml_attribute a : element.attributes()) {
             if (std::string_view(a.name()) == "path") continue;
             if (std::string_view(a.name()) == "use" || std::string_view(a.name()) == "id") {

@@ -131,6 +131,11 @@ TEST_F(Templates, UnsoundTemplatesNameFileLineAndTheNearestName) {
         {"Broken/Loop", "templates/Broken/Loop.xml:2: template Broken/Loop uses itself"},
         {"Broken/UnknownAttribute",
          "templates/Broken/UnknownAttribute.xml:2: no attribute nmae on Object (did you mean name?)"},
+        {"Broken/UnknownChild",
+         "templates/Broken/UnknownChild.xml:2: no child Titel under @dialog (did you mean Title?)"},
+        {"Broken/UnknownOverride", "templates/Broken/UnknownOverride.xml:2: no child Label under Title"},
+        {"Broken/UnknownOverride",
+         "templates/Broken/UnknownOverride.xml:3: no child Bdy under Dialog (did you mean Body?)"},
     };
     for (const Case& c : cases) {
         size_t before = SceneObject::roots().size();

@@ -1,5 +1,6 @@
 #include "engine/render/model_data.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include <tiny_gltf.h>
@@ -177,6 +178,122 @@ void finishLists(MeshData& mesh) {
     if (mesh.subMeshes.size() == 1) mesh.subMeshes.clear();  // one part over all indices
 }
 
+ModelMaterial readMaterial(const tinygltf::Material& mat) {
+    ModelMaterial mm;
+    mm.name = mat.name;
+    const auto& f = mat.pbrMetallicRoughness.baseColorFactor;
+    if (f.size() == 4) mm.baseColor = glm::vec4(f[0], f[1], f[2], f[3]);
+    mm.transparent = mat.alphaMode == "BLEND";
+    mm.doubleSided = mat.doubleSided;
+    return mm;
+}
+
+/// A node's own transform, from its matrix or from its translation, rotation and scale.
+ModelNode readNode(const tinygltf::Node& node) {
+    ModelNode n;
+    n.name = node.name;
+    n.mesh = node.mesh;
+    n.skin = node.skin;
+    n.children = node.children;
+    if (node.matrix.size() == 16) {
+        glm::mat4 local;
+        for (int i = 0; i < 16; ++i) local[i / 4][i % 4] = float(node.matrix[size_t(i)]);
+        local = mirrored(local);
+        n.position = glm::vec3(local[3]);
+        n.scale = {glm::length(glm::vec3(local[0])), glm::length(glm::vec3(local[1])),
+                   glm::length(glm::vec3(local[2]))};
+        glm::mat3 r(glm::vec3(local[0]) / std::max(n.scale.x, 1e-9f),
+                    glm::vec3(local[1]) / std::max(n.scale.y, 1e-9f),
+                    glm::vec3(local[2]) / std::max(n.scale.z, 1e-9f));
+        n.rotation = glm::quat_cast(r);
+    } else {
+        if (node.translation.size() == 3)
+            n.position = mirrored(glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
+        if (node.rotation.size() == 4)
+            n.rotation = mirrored(glm::quat(float(node.rotation[3]), float(node.rotation[0]),
+                                            float(node.rotation[1]), float(node.rotation[2])));
+        if (node.scale.size() == 3) n.scale = glm::vec3(node.scale[0], node.scale[1], node.scale[2]);
+    }
+    return n;
+}
+
+/// Every node's parent from the children lists, and the nodes without one as roots.
+void linkNodes(ModelData& out, const std::string& path) {
+    for (size_t i = 0; i < out.nodes.size(); ++i)
+        for (int c : out.nodes[i].children) {
+            if (c < 0 || c >= int(out.nodes.size())) fail(path, "a node has a child out of range");
+            out.nodes[size_t(c)].parent = int(i);
+        }
+    for (size_t i = 0; i < out.nodes.size(); ++i)
+        if (out.nodes[i].parent < 0) out.roots.push_back(int(i));
+}
+
+/// A skin's joints and their inverse bind matrices (identity where the file gives none).
+ModelSkin readSkin(const tinygltf::Model& m, const tinygltf::Skin& skin, const std::string& path) {
+    ModelSkin s;
+    s.name = skin.name;
+    s.joints = skin.joints;
+    if (skin.inverseBindMatrices >= 0) {
+        const auto& a = m.accessors[size_t(skin.inverseBindMatrices)];
+        const auto& view = m.bufferViews[size_t(a.bufferView)];
+        const auto& buffer = m.buffers[size_t(view.buffer)];
+        size_t start = view.byteOffset + a.byteOffset;
+        if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || start + a.count * 64 > buffer.data.size())
+            fail(path, "bad inverse bind matrices");
+        for (size_t i = 0; i < a.count; ++i) {
+            glm::mat4 ib;
+            std::memcpy(&ib[0][0], buffer.data.data() + start + i * 64, 64);
+            s.inverseBind.push_back(mirrored(ib));
+        }
+    }
+    s.inverseBind.resize(s.joints.size(), glm::mat4(1));
+    return s;
+}
+
+/// One animated property of a node; none for what the engine does not animate
+/// (morph weights). Cubic keys keep their values and drop their tangents.
+std::optional<AnimationChannel> readChannel(const tinygltf::Model& m, const tinygltf::Animation& anim,
+                                            const tinygltf::AnimationChannel& ch, const std::string& path) {
+    if (ch.sampler < 0 || ch.sampler >= int(anim.samplers.size())) fail(path, "a channel has no sampler");
+    const auto& sampler = anim.samplers[size_t(ch.sampler)];
+    AnimationChannel c;
+    c.node = ch.target_node;
+    if (ch.target_path == "translation")
+        c.path = KeyPath::Position;
+    else if (ch.target_path == "rotation")
+        c.path = KeyPath::Rotation;
+    else if (ch.target_path == "scale")
+        c.path = KeyPath::Scale;
+    else
+        return std::nullopt;
+    c.step = sampler.interpolation == "STEP";
+    bool cubic = sampler.interpolation == "CUBICSPLINE";
+    for (const auto& t : read(m, sampler.input, path).values) c.times.push_back(t.x);
+    Column values = read(m, sampler.output, path);
+    for (size_t i = 0; i < values.values.size(); ++i) {
+        if (cubic && i % 3 != 1) continue;
+        glm::vec4 v = values.values[i];
+        if (c.path == KeyPath::Position) v = glm::vec4(mirrored(glm::vec3(v)), 0);
+        if (c.path == KeyPath::Rotation) v = glm::vec4(v.x, -v.y, -v.z, v.w);
+        c.values.push_back(v);
+    }
+    if (c.values.size() != c.times.size()) fail(path, "an animation channel's keys and times differ");
+    return c;
+}
+
+ModelAnimation readAnimation(const tinygltf::Model& m, const tinygltf::Animation& anim,
+                             const std::string& path) {
+    ModelAnimation a;
+    a.name = anim.name;
+    for (const auto& ch : anim.channels) {
+        std::optional<AnimationChannel> c = readChannel(m, anim, ch, path);
+        if (!c) continue;
+        if (!c->times.empty()) a.length = std::max(a.length, c->times.back());
+        a.channels.push_back(std::move(*c));
+    }
+    return a;
+}
+
 }  // namespace
 
 glm::mat4 ModelData::worldOf(int node) const {
@@ -201,15 +318,7 @@ ModelData loadModel(const std::string& path) {
 
     ModelData out;
     out.name = path.substr(path.find_last_of('/') + 1);
-    for (const auto& mat : m.materials) {
-        ModelMaterial mm;
-        mm.name = mat.name;
-        const auto& f = mat.pbrMetallicRoughness.baseColorFactor;
-        if (f.size() == 4) mm.baseColor = glm::vec4(f[0], f[1], f[2], f[3]);
-        mm.transparent = mat.alphaMode == "BLEND";
-        mm.doubleSided = mat.doubleSided;
-        out.materials.push_back(mm);
-    }
+    for (const auto& mat : m.materials) out.materials.push_back(readMaterial(mat));
     for (const auto& mesh : m.meshes) {
         MeshData data;
         data.name = mesh.name;
@@ -222,94 +331,9 @@ ModelData loadModel(const std::string& path) {
         out.meshes.push_back(std::move(data));
         out.meshMaterials.push_back(std::move(materials));
     }
-    for (const auto& node : m.nodes) {
-        ModelNode n;
-        n.name = node.name;
-        n.mesh = node.mesh;
-        n.skin = node.skin;
-        n.children = node.children;
-        if (node.matrix.size() == 16) {
-            glm::mat4 local;
-            for (int i = 0; i < 16; ++i) local[i / 4][i % 4] = float(node.matrix[size_t(i)]);
-            local = mirrored(local);
-            n.position = glm::vec3(local[3]);
-            n.scale = {glm::length(glm::vec3(local[0])), glm::length(glm::vec3(local[1])),
-                       glm::length(glm::vec3(local[2]))};
-            glm::mat3 r(glm::vec3(local[0]) / std::max(n.scale.x, 1e-9f),
-                        glm::vec3(local[1]) / std::max(n.scale.y, 1e-9f),
-                        glm::vec3(local[2]) / std::max(n.scale.z, 1e-9f));
-            n.rotation = glm::quat_cast(r);
-        } else {
-            if (node.translation.size() == 3)
-                n.position =
-                    mirrored(glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
-            if (node.rotation.size() == 4)
-                n.rotation = mirrored(glm::quat(float(node.rotation[3]), float(node.rotation[0]),
-                                                float(node.rotation[1]), float(node.rotation[2])));
-            if (node.scale.size() == 3) n.scale = glm::vec3(node.scale[0], node.scale[1], node.scale[2]);
-        }
-        out.nodes.push_back(n);
-    }
-    for (size_t i = 0; i < out.nodes.size(); ++i)
-        for (int c : out.nodes[i].children) {
-            if (c < 0 || c >= int(out.nodes.size())) fail(path, "a node has a child out of range");
-            out.nodes[size_t(c)].parent = int(i);
-        }
-    for (size_t i = 0; i < out.nodes.size(); ++i)
-        if (out.nodes[i].parent < 0) out.roots.push_back(int(i));
-    for (const auto& skin : m.skins) {
-        ModelSkin s;
-        s.name = skin.name;
-        s.joints = skin.joints;
-        if (skin.inverseBindMatrices >= 0) {
-            const auto& a = m.accessors[size_t(skin.inverseBindMatrices)];
-            const auto& view = m.bufferViews[size_t(a.bufferView)];
-            const auto& buffer = m.buffers[size_t(view.buffer)];
-            size_t start = view.byteOffset + a.byteOffset;
-            if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || start + a.count * 64 > buffer.data.size())
-                fail(path, "bad inverse bind matrices");
-            for (size_t i = 0; i < a.count; ++i) {
-                glm::mat4 ib;
-                std::memcpy(&ib[0][0], buffer.data.data() + start + i * 64, 64);
-                s.inverseBind.push_back(mirrored(ib));
-            }
-        }
-        s.inverseBind.resize(s.joints.size(), glm::mat4(1));
-        out.skins.push_back(std::move(s));
-    }
-    for (const auto& anim : m.animations) {
-        ModelAnimation a;
-        a.name = anim.name;
-        for (const auto& ch : anim.channels) {
-            if (ch.sampler < 0 || ch.sampler >= int(anim.samplers.size()))
-                fail(path, "a channel has no sampler");
-            const auto& sampler = anim.samplers[size_t(ch.sampler)];
-            AnimationChannel c;
-            c.node = ch.target_node;
-            if (ch.target_path == "translation")
-                c.path = KeyPath::Position;
-            else if (ch.target_path == "rotation")
-                c.path = KeyPath::Rotation;
-            else if (ch.target_path == "scale")
-                c.path = KeyPath::Scale;
-            else
-                continue;  // morph weights: not used by the engine
-            c.step = sampler.interpolation == "STEP";
-            bool cubic = sampler.interpolation == "CUBICSPLINE";
-            for (const auto& t : read(m, sampler.input, path).values) c.times.push_back(t.x);
-            Column values = read(m, sampler.output, path);
-            for (size_t i = 0; i < values.values.size(); ++i) {
-                if (cubic && i % 3 != 1) continue;  // keep the value, drop the tangents
-                glm::vec4 v = values.values[i];
-                if (c.path == KeyPath::Position) v = glm::vec4(mirrored(glm::vec3(v)), 0);
-                if (c.path == KeyPath::Rotation) v = glm::vec4(v.x, -v.y, -v.z, v.w);
-                c.values.push_back(v);
-            }
-            if (c.values.size() != c.times.size()) fail(path, "an animation channel's keys and times differ");
-            if (!c.times.empty()) a.length = std::max(a.length, c.times.back());
-            a.channels.push_back(std::move(c));
-        }
-        out.animations.push_back(std::move(a));
-    }
+    for (const auto& node : m.nodes) out.nodes.push_back(readNode(node));
+    linkNodes(out, path);
+    for (const auto& skin : m.skins) out.skins.push_back(readSkin(m, skin, path));
+    for (const auto& anim : m.animations) out.animations.push_back(readAnimation(m, anim, path));
     return out;
 }

@@ -121,33 +121,21 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
         default:
             break;
     }
+    readTriggerSettings(info);
+    readBehaviour(info);
+    readAnimationRecords(info);
+}
+
+/// What the contact does, as this placement sets it.
+void ObstacleComponent::readTriggerSettings(const ObstacleComponentFieldInfo& info) {
     switch (triggerResult) {
         case TriggerResult::加速:
         case TriggerResult::减速:
             triggerData.accTime = info.accTime;
             break;
-        case TriggerResult::弹跳: {
-            if (SceneObject* target = triggerData.bounceTarget.get())
-                target->setLocalPosition(info.bounceTarget);
-            if (SceneObject* start = triggerData.bounceStart.get()) start->setLocalPosition(info.bounceStart);
-            triggerData.mechanismCount = info.mechanismCount;
-            triggerData.isCanShift = info.isCanShift;
-            const Ref<SceneObject>* mechanisms[] = {&triggerData.openMechanism1, &triggerData.openMechanism2,
-                                                    &triggerData.openMechanism3, &triggerData.openMechanism4};
-            const glm::vec3 places[] = {info.openMechanism1, info.openMechanism2, info.openMechanism3,
-                                        info.openMechanism4};
-            for (int k = 0; k < 4; ++k) {
-                SceneObject* mechanism = mechanisms[k]->get();
-                if (!mechanism) continue;
-                mechanism->setLocalPosition(places[k]);
-                mechanism->setActive((info.mechanismCount & (1 << k)) != 0);
-            }
-            if (SceneObject* start = triggerData.bounceStart.get(); start && start->parent())
-                start->parent()->setActive(info.mechanismCount == 0);
-            triggerData.flySpeed = info.flySpeed;
-            triggerData.gravity = info.gravity;
+        case TriggerResult::弹跳:
+            placeBounce(info);
             break;
-        }
         case TriggerResult::生成收集物组:
             triggerData.pickupTrigger =
                 info.pickupTrigger ? *info.pickupTrigger : std::vector<Ref<SceneObject>>{};
@@ -155,6 +143,33 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
         default:
             break;
     }
+}
+
+/// A bounce's landing and take-off points and its mechanisms: bit k of
+/// `mechanismCount` shows mechanism k; none shows the plain take-off.
+void ObstacleComponent::placeBounce(const ObstacleComponentFieldInfo& info) {
+    if (SceneObject* target = triggerData.bounceTarget.get()) target->setLocalPosition(info.bounceTarget);
+    if (SceneObject* start = triggerData.bounceStart.get()) start->setLocalPosition(info.bounceStart);
+    triggerData.mechanismCount = info.mechanismCount;
+    triggerData.isCanShift = info.isCanShift;
+    const Ref<SceneObject>* mechanisms[] = {&triggerData.openMechanism1, &triggerData.openMechanism2,
+                                            &triggerData.openMechanism3, &triggerData.openMechanism4};
+    const glm::vec3 places[] = {info.openMechanism1, info.openMechanism2, info.openMechanism3,
+                                info.openMechanism4};
+    for (int k = 0; k < 4; ++k) {
+        SceneObject* mechanism = mechanisms[k]->get();
+        if (!mechanism) continue;
+        mechanism->setLocalPosition(places[k]);
+        mechanism->setActive((info.mechanismCount & (1 << k)) != 0);
+    }
+    if (SceneObject* start = triggerData.bounceStart.get(); start && start->parent())
+        start->parent()->setActive(info.mechanismCount == 0);
+    triggerData.flySpeed = info.flySpeed;
+    triggerData.gravity = info.gravity;
+}
+
+/// Swipe answers, randomness, rendering, totems and the resurrection point.
+void ObstacleComponent::readBehaviour(const ObstacleComponentFieldInfo& info) {
     up = info.up;
     down = info.down;
     left = info.left;
@@ -165,9 +180,14 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
     isRender = info.isRender;
     totemsAniID = info.totemsAniID;
     activeAnimDis = info.activeAnimDis;
+    if (activeAnimDis == 1) activeAnimDis = kDefaultActiveAnimDis;
     isFowardPlay = info.isFowardPlay;
     resurrentType = static_cast<ResurrectionType>(info.resurrentType);
     if (SceneObject* point = resurrectionPoint.get()) point->setLocalPosition(info.resurrectPos);
+}
+
+/// Clips, chains, curving, debuff, camera and skill protection.
+void ObstacleComponent::readAnimationRecords(const ObstacleComponentFieldInfo& info) {
     animType = static_cast<ObstacleAnimType>(info.animType);
     // Shared with the record: the random idle writes its draw into the record's clip.
     if (info.animClip) animClip = info.animClip;
@@ -194,7 +214,6 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
     cameraParamType = static_cast<CameraParamType>(info.cameraParamType);
     if (cameraParamType == CameraParamType::替换相机参数加自动恢复) pending("CameraParameterRecorder");
     skillProtected = info.skillProtected;
-    if (activeAnimDis == 1) activeAnimDis = kDefaultActiveAnimDis;
 }
 
 void ObstacleComponent::Init() {
@@ -277,16 +296,9 @@ void ObstacleComponent::GetObstacle(CharacterControl& runner) {
     characterCtrl = runner;
     if (!obstacle_run::meetsObstacles(runner) || isTriggered) return;
     switch (triggerResult) {
-        case TriggerResult::角色受伤: {
-            int death = kDeathNormal;
-            if (obstacle_run::inContainer(*this)) {
-                death = kDeathKnocked;
-            } else if (type != ObstacleType::静态障碍) {
-                death = kDeathPushed;
-            }
-            sendHurt(runner, 0, death);
+        case TriggerResult::角色受伤:
+            sendHurt(runner, 0, hurtDeathType());
             break;
-        }
         case TriggerResult::生成物体:
             if (triggerData.newPrefab) {
                 triggerData.newPrefab.instantiate(ObstacleTrans().position(), glm::quat(1, 0, 0, 0));
@@ -296,16 +308,7 @@ void ObstacleComponent::GetObstacle(CharacterControl& runner) {
         case TriggerResult::点击击飞:
             break;
         case TriggerResult::碰撞击飞:
-            isTriggered = true;
-            triggerEndTime = 0;
-            triggerDataUpspeed = triggerData.upSpeed;
-            triggerDataFlyspeed = triggerData.flySpeed;
-            triggerDataGravity = triggerData.gravity;
-            if (Animation* clips = anim.get(); clips && !triggerData.triggerAnimClip.name.empty()) {
-                stopAllRoutines();
-                clips->play(triggerData.triggerAnimClip.name);
-            }
-            if (player) obstacle_run::countCombo(runner, kComboHit);
+            startHitFly(runner, player);
             break;
         case TriggerResult::加速:
         case TriggerResult::减速:
@@ -315,20 +318,9 @@ void ObstacleComponent::GetObstacle(CharacterControl& runner) {
             obstacle_run::raiseAcc(*this, runner, true, triggerData.accTime,
                                    triggerResult == TriggerResult::加速);
             break;
-        case TriggerResult::弹跳: {
-            if (player) isTriggered = true;
-            if (obstacle_run::ridesWithoutDriver(runner)) break;
-            obstacle_run::setCanShift(runner, triggerData.isCanShift);
-            if (player) obstacle_run::countCombo(runner, kComboMeshRoom);
-            if (cameraParamType == CameraParamType::替换相机参数加自动恢复)
-                obstacle_run::applyCameraParameters(*this);
-            SceneObject* target = triggerData.bounceTarget.get();
-            SceneObject* start = triggerData.bounceStart.get();
-            obstacle_run::raiseBounce(*this, runner, target ? target->position() : object().position(),
-                                      start ? start->position() : object().position(), triggerData.flySpeed,
-                                      triggerData.gravity);
+        case TriggerResult::弹跳:
+            bounceRunner(runner, player);
             break;
-        }
         case TriggerResult::收集:
         case TriggerResult::生成收集物组:
             isTriggered = true;
@@ -369,6 +361,43 @@ void ObstacleComponent::GetObstacle(CharacterControl& runner) {
             break;
     }
     contactTail();
+}
+
+/// A plain hurt knocks inside a container, pushes from a mover, and is a
+/// normal death otherwise.
+int ObstacleComponent::hurtDeathType() const {
+    if (obstacle_run::inContainer(*this)) return kDeathKnocked;
+    return type != ObstacleType::静态障碍 ? kDeathPushed : kDeathNormal;
+}
+
+/// The obstacle flies off the runner that hit it, with its hit clip.
+void ObstacleComponent::startHitFly(CharacterControl& runner, bool player) {
+    isTriggered = true;
+    triggerEndTime = 0;
+    triggerDataUpspeed = triggerData.upSpeed;
+    triggerDataFlyspeed = triggerData.flySpeed;
+    triggerDataGravity = triggerData.gravity;
+    if (Animation* clips = anim.get(); clips && !triggerData.triggerAnimClip.name.empty()) {
+        stopAllRoutines();
+        clips->play(triggerData.triggerAnimClip.name);
+    }
+    if (player) obstacle_run::countCombo(runner, kComboHit);
+}
+
+/// Throws the runner from the take-off point to the landing point, unless it
+/// rides without a driver.
+void ObstacleComponent::bounceRunner(CharacterControl& runner, bool player) {
+    if (player) isTriggered = true;
+    if (obstacle_run::ridesWithoutDriver(runner)) return;
+    obstacle_run::setCanShift(runner, triggerData.isCanShift);
+    if (player) obstacle_run::countCombo(runner, kComboMeshRoom);
+    if (cameraParamType == CameraParamType::替换相机参数加自动恢复)
+        obstacle_run::applyCameraParameters(*this);
+    SceneObject* target = triggerData.bounceTarget.get();
+    SceneObject* start = triggerData.bounceStart.get();
+    obstacle_run::raiseBounce(*this, runner, target ? target->position() : object().position(),
+                              start ? start->position() : object().position(), triggerData.flySpeed,
+                              triggerData.gravity);
 }
 
 void ObstacleComponent::sendHurt(CharacterControl& runner, int kind, int deathType) {

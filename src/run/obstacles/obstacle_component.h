@@ -197,9 +197,17 @@ protected:
     void onTriggerEnter(Collider& other) override;
 
 private:
+    // The parts of a placement.
+    void readTriggerSettings(const ObstacleComponentFieldInfo& info);
+    void placeBounce(const ObstacleComponentFieldInfo& info);
+    void readBehaviour(const ObstacleComponentFieldInfo& info);
+    void readAnimationRecords(const ObstacleComponentFieldInfo& info);
     /// Sound and particle played by any contact that got through.
     void contactTail();
     void sendHurt(CharacterControl& runner, int kind, int deathType);
+    int hurtDeathType() const;
+    void startHitFly(CharacterControl& runner, bool player);
+    void bounceRunner(CharacterControl& runner, bool player);
     void hitFlyStep(float dt);
     void tapStep(float dt);
     void knockAwayStep(float dt);

@@ -163,6 +163,16 @@ void ObstacleComponent::AnimLogic(float dt) {
     if (!playerTrans)
         if (SceneObject* player = obstacle_run::player()) playerTrans = player;
     // Sound and particles first: they do not need clips.
+    soundAndParticleStep();
+    if (triggerResult == TriggerResult::切换场景 && splashRender && obstacleStart)
+        pending("MeshRenderer::tintColor");
+    Animation* clips = anim.get();
+    if (!clips || type == ObstacleType::折线移动) return;
+    clipStep(*clips);
+}
+
+/// The sound that waits for its clip's moment, and the particle that waits for the player.
+void ObstacleComponent::soundAndParticleStep() {
     if (audioType == ObstacleAudioType::动画触发 && enableAudio && !isPlayAudio) {
         if (audioName.empty()) audioName = audioAnimClip;
         Animation* clips = anim.get();
@@ -176,43 +186,33 @@ void ObstacleComponent::AnimLogic(float dt) {
         SceneObject* effect = particle.get();
         if (effect && !effect->activeSelf() && withinDistance(activeParticleDis)) PlayEffect(*effect);
     }
-    if (triggerResult == TriggerResult::切换场景 && splashRender && obstacleStart)
-        pending("MeshRenderer::tintColor");
+}
 
-    Animation* clips = anim.get();
-    if (!clips || type == ObstacleType::折线移动) return;
+/// The clip each animation mode plays this frame.
+void ObstacleComponent::clipStep(Animation& clips) {
     switch (animType) {
         case ObstacleAnimType::待机循环:
         case ObstacleAnimType::随机动画:
-            if (!isTriggered) play(*clips, *animClip);
+            if (!isTriggered) play(clips, *animClip);
             break;
         case ObstacleAnimType::待机循环加距离触发:
             if (withinDistance(activeAnimDis)) {
                 if (!isPlayActiveAnim) {
-                    if (AnimationState* state = clips->state(activeAnimClip->name)) state->time = 0;
+                    if (AnimationState* state = clips.state(activeAnimClip->name)) state->time = 0;
                     isPlayActiveAnim = true;
-                    play(*clips, *activeAnimClip);
+                    play(clips, *activeAnimClip);
                 }
             } else if (!isPlayActiveAnim) {
-                play(*clips, *animClip);
+                play(clips, *animClip);
             }
             break;
         case ObstacleAnimType::播放一次加距离触发:
             if (isPlayActiveAnim || !withinDistance(activeAnimDis)) break;
             isPlayActiveAnim = true;
-            if (type == ObstacleType::积木动画) {
-                if (totemsAniID < 1 || totemsAniID > 7) break;  // no such totem: no model, no clip
-                showTotemsAniModel();
-                const std::string name = totemsAniNames[totemsAniID - 1];
-                if (AnimationState* state = clips->state(name)) {
-                    state->speed = isFowardPlay ? activeAnimClip->speed : -activeAnimClip->speed;
-                    state->time = isFowardPlay ? 0 : state->length();
-                }
-                clips->clip = name;
-                clips->play(name);
-            } else {
-                play(*clips, *activeAnimClip);
-            }
+            if (type == ObstacleType::积木动画)
+                playTotem(clips);
+            else
+                play(clips, *activeAnimClip);
             break;
         case ObstacleAnimType::距离触发加待机循环:
             if (isPlayActiveAnim || isTriggered || !withinDistance(activeAnimDis)) break;
@@ -220,52 +220,66 @@ void ObstacleComponent::AnimLogic(float dt) {
             if (named(*activeAnimClip))
                 start(activeToIdle(), "activeToIdle");
             else
-                loop(*clips, *animClip, false);
+                loop(clips, *animClip, false);
             break;
         case ObstacleAnimType::待机循环加碰撞触发:
             if (isTriggered) {
                 isPlayActiveAnim = true;
-                play(*clips, *activeAnimClip);
+                play(clips, *activeAnimClip);
             } else if (!isPlayActiveAnim) {
-                play(*clips, *animClip);
+                play(clips, *animClip);
             }
             break;
         case ObstacleAnimType::循环抵达目标点触发:
             if (isOnTargetPos) {
                 if (!isPlayActiveAnim) {
                     isPlayActiveAnim = true;
-                    if (AnimationState* state = clips->state(activeAnimClip->name)) state->time = 0;
-                    play(*clips, *activeAnimClip);
+                    if (AnimationState* state = clips.state(activeAnimClip->name)) state->time = 0;
+                    play(clips, *activeAnimClip);
                 }
             } else {
-                play(*clips, *animClip);
+                play(clips, *animClip);
             }
             break;
         case ObstacleAnimType::距离触发加循环抵达目标点静止:
             if (!isPlayActiveAnim) {
                 if (withinDistance(activeAnimDis)) {
                     isPlayActiveAnim = true;
-                    play(*clips, *animClip);
+                    play(clips, *animClip);
                 }
-            } else if (isOnTargetPos && clips->isPlaying()) {
-                clips->stop();
+            } else if (isOnTargetPos && clips.isPlaying()) {
+                clips.stop();
             }
             break;
         case ObstacleAnimType::距离触发加随机动画:
             if (isPlayActiveAnim || !withinDistance(activeAnimDis)) break;
             isPlayActiveAnim = true;
-            play(*clips, *activeAnimClip);
+            play(clips, *activeAnimClip);
             curRandomTime = Random::range(minRandomTime, maxRandomTime);
             break;
         case ObstacleAnimType::距离触发一个动画:
             if (isPlayActiveAnim || !withinDistance(activeAnimDis)) break;
             isPlayActiveAnim = true;
-            play(*clips, *activeAnimClip);
+            play(clips, *activeAnimClip);
             break;
         case ObstacleAnimType::无:
         case ObstacleAnimType::时间触发连环动画:
             break;
     }
+}
+
+/// A totem's own clip, forwards or backwards, on its model; ids outside 1..7
+/// have neither.
+void ObstacleComponent::playTotem(Animation& clips) {
+    if (totemsAniID < 1 || totemsAniID > 7) return;
+    showTotemsAniModel();
+    const std::string name = totemsAniNames[totemsAniID - 1];
+    if (AnimationState* state = clips.state(name)) {
+        state->speed = isFowardPlay ? activeAnimClip->speed : -activeAnimClip->speed;
+        state->time = isFowardPlay ? 0 : state->length();
+    }
+    clips.clip = name;
+    clips.play(name);
 }
 
 void ObstacleComponent::RandomIdleStep(float dt) {

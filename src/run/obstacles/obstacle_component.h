@@ -222,6 +222,9 @@ private:
     void prepareAttributes();
     void moveStep(float dt);
     void AnimLogic(float dt);
+    void soundAndParticleStep();
+    void clipStep(Animation& clips);
+    void playTotem(Animation& clips);
     void RandomIdleStep(float dt);
     void targetEffect();
     bool withinDistance(float radius);

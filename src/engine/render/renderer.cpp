@@ -157,6 +157,9 @@ struct Renderer::Impl {
     Impl();
     ~Impl();
     GpuMesh& upload(const Mesh& mesh);
+    void uploadVertices(const Mesh& mesh, GpuMesh& g, GLenum usage);
+    void uploadSkin(const MeshData& d, GpuMesh& g, GLenum usage);
+    void uploadIndices(const Mesh& mesh, GpuMesh& g, GLenum usage);
     GLuint bind(const Texture* texture, int unit);
     void use(const Program& p);
     void applyMaterial(const Program& p, const Material& m);
@@ -375,6 +378,18 @@ GpuMesh& Renderer::Impl::upload(const Mesh& mesh) {
     GpuMesh& g = *mesh.gpu_;
     if (g.version == mesh.version()) return g;
     g.version = mesh.version();
+    const GLenum usage = mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(g.vao);
+    uploadVertices(mesh, g, usage);
+    uploadSkin(mesh.data(), g, usage);
+    uploadIndices(mesh, g, usage);
+    glBindVertexArray(0);
+    return g;
+}
+
+// Position, normal, two uv sets and colour, interleaved; a dynamic mesh of the
+// same size is written over in place.
+void Renderer::Impl::uploadVertices(const Mesh& mesh, GpuMesh& g, GLenum usage) {
     const MeshData& d = mesh.data();
     size_t n = d.positions.size();
     std::vector<glm::vec3> computedNormals;
@@ -394,8 +409,6 @@ GpuMesh& Renderer::Impl::upload(const Mesh& mesh) {
         if (i < d.uv1.size()) put(scratch, at + 32, d.uv1[i]);
         put(scratch, at + 40, i < d.colors.size() ? d.colors[i] : Color32{});
     }
-    GLenum usage = mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.buffers[0]);
     if (mesh.dynamic && GLsizeiptr(scratch.size()) == g.vertexBytes)
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(scratch.size()), scratch.data());
@@ -413,26 +426,35 @@ GpuMesh& Renderer::Impl::upload(const Mesh& mesh) {
     glVertexAttribPointer(kUv1, 2, GL_FLOAT, GL_FALSE, stride, (void*)32);
     glEnableVertexAttribArray(kColor);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)40);
+}
 
+// Bones and weights of a skinned mesh; any other mesh reads one bone, weight 1.
+void Renderer::Impl::uploadSkin(const MeshData& d, GpuMesh& g, GLenum usage) {
+    const size_t n = d.positions.size();
     g.skinned = d.skin.size() == n && n > 0;
-    if (g.skinned) {
-        scratch.assign(n * kSkinStride, 0);
-        for (size_t i = 0; i < n; ++i) {
-            put(scratch, i * kSkinStride, d.skin[i].bones);
-            put(scratch, i * kSkinStride + 4, d.skin[i].weights);
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, g.buffers[1]);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), usage);
-        glEnableVertexAttribArray(kBones);
-        glVertexAttribPointer(kBones, 4, GL_UNSIGNED_BYTE, GL_FALSE, kSkinStride, (void*)0);
-        glEnableVertexAttribArray(kWeights);
-        glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, kSkinStride, (void*)4);
-    } else {
+    if (!g.skinned) {
         glDisableVertexAttribArray(kBones);
         glDisableVertexAttribArray(kWeights);
         glVertexAttrib4f(kBones, 0, 0, 0, 0);
         glVertexAttrib4f(kWeights, 1, 0, 0, 0);
+        return;
     }
+    scratch.assign(n * kSkinStride, 0);
+    for (size_t i = 0; i < n; ++i) {
+        put(scratch, i * kSkinStride, d.skin[i].bones);
+        put(scratch, i * kSkinStride + 4, d.skin[i].weights);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, g.buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), usage);
+    glEnableVertexAttribArray(kBones);
+    glVertexAttribPointer(kBones, 4, GL_UNSIGNED_BYTE, GL_FALSE, kSkinStride, (void*)0);
+    glEnableVertexAttribArray(kWeights);
+    glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, kSkinStride, (void*)4);
+}
+
+// The triangles, followed by the simpler levels of a still, unskinned mesh.
+void Renderer::Impl::uploadIndices(const Mesh& mesh, GpuMesh& g, GLenum usage) {
+    const MeshData& d = mesh.data();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[2]);
     const std::vector<uint32_t>* indices = &d.indices;
     std::vector<uint32_t> withLods;
@@ -448,8 +470,6 @@ GpuMesh& Renderer::Impl::upload(const Mesh& mesh) {
     else
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices->data(), usage);
     g.indexBytes = indexBytes;
-    glBindVertexArray(0);
-    return g;
 }
 
 GLuint Renderer::Impl::bind(const Texture* texture, int unit) {

@@ -195,79 +195,93 @@ void MoveObstacleAttribute::Update(float dt) {
     if (!enableMove || !moving || !self) return;
     const float speed = EffectiveSpeed();
     Console::debug("原始速度:{}, 加成后:{}", Speed, speed);
+    if (keyframeHolds(dt)) return;
+    if (!travel(*moving, speed, dt)) return;
+    turnAlongTravel(*moving, dt);
+}
 
+// A walk with a key-frame clip plays the clip once its time has come, and
+// stands while it plays.
+bool MoveObstacleAttribute::keyframeHolds(float dt) {
+    if (activeType != ActiveType::关键帧激活 || !keyframeAttribute ||
+        keyframeAttribute->keyframeAnimType != KeyframeAnimType::行走循环加关键帧动画)
+        return false;
     ObstacleComponent* owner = targetObs.get();
-    if (activeType == ActiveType::关键帧激活 && keyframeAttribute &&
-        keyframeAttribute->keyframeAnimType == KeyframeAnimType::行走循环加关键帧动画) {
-        Animation* anim = owner ? owner->anim.get() : nullptr;
-        if (!keyframeAnimPlayed) {
-            time += dt;
-            if (time >= keyframeAttribute->time) {
-                if (anim && !keyframeAttribute->keyframeAnimName.empty()) {
-                    anim->play(keyframeAttribute->keyframeAnimName);
-                    if (!keyframeAttribute->runAnimName.empty())
-                        anim->playQueued(keyframeAttribute->runAnimName);
-                }
-                keyframeAnimPlayed = true;
+    Animation* anim = owner ? owner->anim.get() : nullptr;
+    if (!keyframeAnimPlayed) {
+        time += dt;
+        if (time >= keyframeAttribute->time) {
+            if (anim && !keyframeAttribute->keyframeAnimName.empty()) {
+                anim->play(keyframeAttribute->keyframeAnimName);
+                if (!keyframeAttribute->runAnimName.empty()) anim->playQueued(keyframeAttribute->runAnimName);
             }
+            keyframeAnimPlayed = true;
         }
-        if (anim && !keyframeAttribute->keyframeAnimName.empty() &&
-            anim->isPlaying(keyframeAttribute->keyframeAnimName))
-            return;
     }
+    return anim && !keyframeAttribute->keyframeAnimName.empty() &&
+           anim->isPlaying(keyframeAttribute->keyframeAnimName);
+}
 
-    const bool world = spaceType == MoveSpaceType::相对世界位置移动;
+// Moves `speed` a second for `dt` towards the end (or back to the start), in world space
+// between the placed points or in local space from zero to `PointB`. At the
+// end a looping mover turns back; any other stops there (false).
+bool MoveObstacleAttribute::travel(SceneObject& moving, float speed, float dt) {
     auto arrive = [&]() {
         if (!isLoop) {
             enableMove = false;
-            if (owner) owner->isOnTargetPos = true;
+            if (ObstacleComponent* owner = targetObs.get()) owner->isOnTargetPos = true;
             return false;
         }
         A_B = true;
         return true;
     };
-    if (world) {
+    if (spaceType == MoveSpaceType::相对世界位置移动) {
         if (!A_B) {
-            moving->translate(math::normalize(pointB - pointA) * speed * dt, true);
-            if (glm::dot(pointB - pointA, pointB - moving->position()) <= 0) {
-                moving->setPosition(pointB);
-                if (!arrive()) return;
+            moving.translate(math::normalize(pointB - pointA) * speed * dt, true);
+            if (glm::dot(pointB - pointA, pointB - moving.position()) <= 0) {
+                moving.setPosition(pointB);
+                return arrive();
             }
         } else {
-            moving->translate(math::normalize(pointA - pointB) * speed * dt, true);
-            if (glm::dot(pointA - pointB, pointA - moving->position()) <= 0) {
-                moving->setPosition(pointA);
+            moving.translate(math::normalize(pointA - pointB) * speed * dt, true);
+            if (glm::dot(pointA - pointB, pointA - moving.position()) <= 0) {
+                moving.setPosition(pointA);
                 A_B = false;
             }
+        }
+        return true;
+    }
+    const glm::vec3 direction = math::normalize(PointB);
+    if (!A_B) {
+        moving.translate(direction * speed * dt, false);
+        if (glm::dot(PointB, PointB - moving.localPosition()) <= 0) {
+            moving.setLocalPosition(PointB);
+            return arrive();
         }
     } else {
-        const glm::vec3 direction = math::normalize(PointB);
-        if (!A_B) {
-            moving->translate(direction * speed * dt, false);
-            if (glm::dot(PointB, PointB - moving->localPosition()) <= 0) {
-                moving->setLocalPosition(PointB);
-                if (!arrive()) return;
-            }
-        } else {
-            moving->translate(-direction * speed * dt, false);
-            if (glm::dot(PointB, moving->localPosition()) <= 0) {
-                moving->setLocalPosition(glm::vec3(0));
-                A_B = false;
-            }
+        moving.translate(-direction * speed * dt, false);
+        if (glm::dot(PointB, moving.localPosition()) <= 0) {
+            moving.setLocalPosition(glm::vec3(0));
+            A_B = false;
         }
     }
+    return true;
+}
 
+// The moving part turns smoothly to face the way it goes.
+void MoveObstacleAttribute::turnAlongTravel(SceneObject& moving, float dt) {
+    const bool world = spaceType == MoveSpaceType::相对世界位置移动;
     if (world)
-        TempPos = A_B ? pointA - moving->position() : pointB - moving->position();
+        TempPos = A_B ? pointA - moving.position() : pointB - moving.position();
     else
         TempPos = A_B ? -PointB : PointB;
     if (TempPos != glm::vec3(0)) QTemp = math::lookRotation(TempPos);
     if (RoationSmooth > 0) {
         const float share = glm::clamp(dt * RoationSmooth, 0.0f, 1.0f);
         if (world)
-            moving->setRotation(glm::normalize(glm::lerp(moving->rotation(), QTemp, share)));
+            moving.setRotation(glm::normalize(glm::lerp(moving.rotation(), QTemp, share)));
         else
-            moving->setLocalRotation(glm::normalize(glm::lerp(moving->localRotation(), QTemp, share)));
+            moving.setLocalRotation(glm::normalize(glm::lerp(moving.localRotation(), QTemp, share)));
     }
 }
 

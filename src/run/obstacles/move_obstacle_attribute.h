@@ -115,6 +115,11 @@ public:
     bool Activates() const;
     /// The speed after the run's share.
     float EffectiveSpeed() const;
+
+private:
+    bool keyframeHolds(float dt);
+    bool travel(SceneObject& moving, float speed, float dt);
+    void turnAlongTravel(SceneObject& moving, float dt);
 };
 
 /// A ping-pong motor for a child of a move-object spawn point: runs while seen.

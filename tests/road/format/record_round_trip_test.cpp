@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "road/format/data_serializer.h"
 #include "road/format/data_serializer_pool.h"
 #include "road/format/records/boss_data.h"
@@ -468,6 +470,30 @@ std::vector<Case> cases() {
     };
 }
 
+/// A record copied with `SetData` from one whose every stored value was
+/// changed writes exactly what that one writes.
+template <class T>
+void expectCopyTakesEveryStoredValue(const char* name, std::function<void(T&)> fill = {}) {
+    SCOPED_TRACE(name);
+    const auto& factory = DefaultDataSerializableFactory<T>::Instance();
+    T fresh;
+    if (fill) fill(fresh);
+    auto written = DataSerializer::Serialize(fresh, factory);
+    ASSERT_TRUE(written);
+    DataObjectRef tree = DataObject::FromBytes(*written);
+    mutate(*tree);
+    Bytes changed = DataObject::ToBytes(tree.get()).value();
+    DataSerializerPool::ReturnAllAllocatedObjects();
+    auto read = std::dynamic_pointer_cast<T>(DataSerializer::Deserialize(changed, factory));
+    ASSERT_TRUE(read);
+    T copy;
+    if (fill) fill(copy);
+    copy.SetData(*read);
+    auto again = DataSerializer::Serialize(copy, factory);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, changed);
+}
+
 }  // namespace
 
 TEST(RoadRecords, EveryRecordTypeSurvivesAWriteAndARead) {
@@ -494,4 +520,37 @@ TEST(RoadRecords, EveryRecordTypeSurvivesAWriteAndARead) {
         ASSERT_TRUE(again);
         EXPECT_EQ(*again, changed);
     }
+}
+
+TEST(RoadRecords, ACopyTakesEveryStoredValueAndKeepsTheTemplatesOwnParts) {
+    expectCopyTakesEveryStoredValue<ObstacleMoreData>("ObstacleMoreData", [](auto& m) { m.str = "open"; });
+    expectCopyTakesEveryStoredValue<ObstacleComponentCurvedVO>("ObstacleComponentCurvedVO");
+    expectCopyTakesEveryStoredValue<ObstacleData>("ObstacleData");
+    expectCopyTakesEveryStoredValue<ObstacleComponentDebuffVO>("ObstacleComponentDebuffVO");
+    expectCopyTakesEveryStoredValue<ObstacleMultiAnimData>("ObstacleMultiAnimData");
+    expectCopyTakesEveryStoredValue<ObstacleMultiAnimTriggerData>("ObstacleMultiAnimTriggerData");
+    expectCopyTakesEveryStoredValue<BossDataDropItemVO>("BossDataDropItemVO");
+
+    World world;
+    SceneObject& part = SceneObject::create("Part");
+    ObstacleMoreData step;
+    step.target = part;
+    ObstacleMoreData stored;
+    stored.gapTime = 2;
+    step.SetData(stored);
+    EXPECT_EQ(step.target.get(), &part);
+    EXPECT_EQ(step.gapTime, 2);
+    ObstacleMultiAnimData anim;
+    anim.animTarget = part;
+    ObstacleMultiAnimData storedAnim;
+    storedAnim.animName = "pop";
+    anim.SetData(storedAnim);
+    EXPECT_EQ(anim.animTarget.get(), &part);
+    EXPECT_EQ(anim.animName, "pop");
+    // A debuff's list of props is its own copy.
+    ObstacleComponentDebuffVO debuff, storedDebuff;
+    storedDebuff.debuffSeflLiveIdList = makeDataList<int32_t>({3});
+    debuff.SetData(storedDebuff);
+    storedDebuff.debuffSeflLiveIdList->push_back(4);
+    EXPECT_EQ(debuff.debuffSeflLiveIdList->size(), 1u);
 }

@@ -127,13 +127,9 @@ void ObstacleMoreData::Serialize(DataSerializer& s) {
 }
 
 void ObstacleMoreData::SetData(const ObstacleMoreData& other) {
-    state = other.state;
-    gapTime = other.gapTime;
-    type = other.type;
-    Vec = other.Vec;
-    time = other.time;
-    str = other.str;
-    Vec1 = other.Vec1;
+    const Ref<SceneObject> kept = target;  // set by the template, not stored
+    *this = other;
+    target = kept;
 }
 
 void ObstacleComponentCurvedVO::Serialize(DataSerializer& s) {
@@ -143,12 +139,7 @@ void ObstacleComponentCurvedVO::Serialize(DataSerializer& s) {
     s.Serialize("duration", duration);
 }
 
-void ObstacleComponentCurvedVO::SetData(const ObstacleComponentCurvedVO& other) {
-    isOpen = other.isOpen;
-    target = other.target;
-    distance = other.distance;
-    duration = other.duration;
-}
+void ObstacleComponentCurvedVO::SetData(const ObstacleComponentCurvedVO& other) { *this = other; }
 
 void ObstacleData::Serialize(DataSerializer& s) {
     s.Serialize("roadInd", roadInd);
@@ -162,17 +153,7 @@ void ObstacleData::Serialize(DataSerializer& s) {
     s.Serialize("pathFlyTime", pathFlyTime);
 }
 
-void ObstacleData::SetData(const ObstacleData& other) {
-    roadInd = other.roadInd;
-    driveDisable = other.driveDisable;
-    disableJump = other.disableJump;
-    shipInd = other.shipInd;
-    cameraSharkNum = other.cameraSharkNum;
-    cameraSharkDuration = other.cameraSharkDuration;
-    pathFlyCenter = other.pathFlyCenter;
-    pathFlyEnd = other.pathFlyEnd;
-    pathFlyTime = other.pathFlyTime;
-}
+void ObstacleData::SetData(const ObstacleData& other) { *this = other; }
 
 void ObstacleComponentDebuffVO::Serialize(DataSerializer& s) {
     s.Serialize("iconId", iconId);
@@ -228,27 +209,17 @@ void ObstacleMultiAnimData::Serialize(DataSerializer& s) {
 }
 
 void ObstacleMultiAnimData::SetData(const ObstacleMultiAnimData& other) {
-    animTargetPos = other.animTargetPos;
-    isActive = other.isActive;
-    nextTime = other.nextTime;
-    defShow = other.defShow;
-    activeShow = other.activeShow;
-    animName = other.animName;
-    speed = other.speed;
-    wrapMode = other.wrapMode;
-    isMove = other.isMove;
-    moveVec = other.moveVec;
-    moveTime = other.moveTime;
-    isRot = other.isRot;
-    rotVec = other.rotVec;
-    rotTime = other.rotTime;
+    // The part and its clip player are the template's own, not stored.
+    const Ref<SceneObject> keptTarget = animTarget;
+    const Ref<Animation> keptAnim = anim;
+    *this = other;
+    animTarget = keptTarget;
+    anim = keptAnim;
 }
 
 void ObstacleMultiAnimTriggerData::Serialize(DataSerializer& s) { s.Serialize("activeTime", activeTime); }
 
-void ObstacleMultiAnimTriggerData::SetData(const ObstacleMultiAnimTriggerData& other) {
-    activeTime = other.activeTime;
-}
+void ObstacleMultiAnimTriggerData::SetData(const ObstacleMultiAnimTriggerData& other) { *this = other; }
 
 void KeyframeAnimAttributeData::Serialize(DataSerializer& s) {
     s.Serialize("keyframeAnimType", keyframeAnimType);

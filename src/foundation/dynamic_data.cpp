@@ -9,18 +9,32 @@ namespace {
 int wrapSub(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
 int wrapAdd(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
-/// Offsets drawn once per launch, and the counters as stored (value − offset).
+/// A run figure kept as (value − offset), with an offset drawn once per
+/// launch, so the figure itself never stands in memory.
+struct MaskedFloat {
+    MaskedFloat(int low, int high) : offset(Random::range(low, high)), stored(-static_cast<float>(offset)) {}
+    float get() const { return stored + static_cast<float>(offset); }
+    void set(float value) { stored = value - static_cast<float>(offset); }
+    int offset;
+    float stored;
+};
+
+/// The same for a count; the sums wrap rather than overflow.
+struct MaskedInt {
+    MaskedInt(int low, int high) : offset(Random::range(low, high)), stored(wrapSub(0, offset)) {}
+    int get() const { return wrapAdd(stored, offset); }
+    void set(int value) { stored = wrapSub(value, offset); }
+    int offset;
+    int stored;
+};
+
+/// The counters; their offsets are drawn in this order.
 struct Counters {
-    int randomTime = Random::range(105, 666);
-    int randomScore = Random::range(584, 1258);
-    int randomDistance = Random::range(32, 985);
-    int randomPropTime = Random::range(85, 875);
-    int randomFishCake = Random::range(346, 939);
-    float runTime = -static_cast<float>(randomTime);
-    float runScore = -static_cast<float>(randomScore);
-    float runDistance = -static_cast<float>(randomDistance);
-    float usePropTime = -static_cast<float>(randomPropTime);
-    int fishCake = wrapSub(0, randomFishCake);
+    MaskedFloat runTime{105, 666};
+    MaskedFloat runScore{584, 1258};
+    MaskedFloat runDistance{32, 985};
+    MaskedFloat usePropTime{85, 875};
+    MaskedInt fishCake{346, 939};
     bool isPlayerDie = false;
 };
 
@@ -31,46 +45,16 @@ Counters& counters() {
 
 }  // namespace
 
-float DynamicData::RunTime() {
-    Counters& c = counters();
-    return c.runTime + static_cast<float>(c.randomTime);
-}
-void DynamicData::setRunTime(float value) {
-    Counters& c = counters();
-    c.runTime = value - static_cast<float>(c.randomTime);
-}
-float DynamicData::RunScore() {
-    Counters& c = counters();
-    return c.runScore + static_cast<float>(c.randomScore);
-}
-void DynamicData::setRunScore(float value) {
-    Counters& c = counters();
-    c.runScore = value - static_cast<float>(c.randomScore);
-}
-float DynamicData::RunDistance() {
-    Counters& c = counters();
-    return c.runDistance + static_cast<float>(c.randomDistance);
-}
-void DynamicData::setRunDistance(float value) {
-    Counters& c = counters();
-    c.runDistance = value - static_cast<float>(c.randomDistance);
-}
-float DynamicData::UsePropTime() {
-    Counters& c = counters();
-    return c.usePropTime + static_cast<float>(c.randomPropTime);
-}
-void DynamicData::setUsePropTime(float value) {
-    Counters& c = counters();
-    c.usePropTime = value - static_cast<float>(c.randomPropTime);
-}
-int DynamicData::FishCake() {
-    Counters& c = counters();
-    return wrapAdd(c.fishCake, c.randomFishCake);
-}
-void DynamicData::setFishCake(int value) {
-    Counters& c = counters();
-    c.fishCake = wrapSub(value, c.randomFishCake);
-}
+float DynamicData::RunTime() { return counters().runTime.get(); }
+void DynamicData::setRunTime(float value) { counters().runTime.set(value); }
+float DynamicData::RunScore() { return counters().runScore.get(); }
+void DynamicData::setRunScore(float value) { counters().runScore.set(value); }
+float DynamicData::RunDistance() { return counters().runDistance.get(); }
+void DynamicData::setRunDistance(float value) { counters().runDistance.set(value); }
+float DynamicData::UsePropTime() { return counters().usePropTime.get(); }
+void DynamicData::setUsePropTime(float value) { counters().usePropTime.set(value); }
+int DynamicData::FishCake() { return counters().fishCake.get(); }
+void DynamicData::setFishCake(int value) { counters().fishCake.set(value); }
 bool DynamicData::IsPlayerDie() { return counters().isPlayerDie; }
 void DynamicData::setIsPlayerDie(bool value) { counters().isPlayerDie = value; }
 

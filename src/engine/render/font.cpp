@@ -33,6 +33,60 @@ struct Glyph {
     bool empty = true;
 };
 
+/// A line of a laid-out text: characters [begin, end) and their width.
+struct TextLine {
+    size_t begin, end;
+    float width;
+};
+
+/// Whether a line may break before character `i` of a line that starts at
+/// `begin`: at spaces and around characters that break anywhere, but never
+/// before closing or after opening punctuation.
+bool mayBreakBefore(const std::u32string& text, size_t i, size_t begin) {
+    if (i <= begin) return false;
+    const char32_t c = text[i], before = text[i - 1];
+    return (c == U' ' || breaksAnywhere(c) || breaksAnywhere(before) || before == U' ') &&
+           kNoLineStart.find(c) == std::u32string_view::npos &&
+           kNoLineEnd.find(before) == std::u32string_view::npos;
+}
+
+/// Breaks `text` into lines at its newlines and, given a `wrapWidth`, at the
+/// last allowed break before a line grows too wide (anywhere when it has
+/// none). A wrapped line loses its trailing spaces, the next its leading ones.
+std::vector<TextLine> breakLines(const std::u32string& text, const std::vector<float>& advance,
+                                 float wrapWidth) {
+    std::vector<TextLine> lines;
+    size_t begin = 0;
+    float width = 0;
+    size_t lastBreak = std::u32string::npos;  // a break allowed before this index
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == U'\n') {
+            lines.push_back({begin, i, width});
+            begin = i + 1;
+            width = 0;
+            lastBreak = std::u32string::npos;
+            continue;
+        }
+        if (mayBreakBefore(text, i, begin)) lastBreak = i;
+        if (wrapWidth > 0 && width + advance[i] > wrapWidth && i > begin) {
+            size_t cut = lastBreak != std::u32string::npos ? lastBreak : i;
+            float w = 0;
+            for (size_t k = begin; k < cut; ++k) w += advance[k];
+            size_t end = cut;
+            while (end > begin && text[end - 1] == U' ') w -= advance[--end];  // no trailing spaces
+            lines.push_back({begin, end, w});
+            begin = cut;
+            while (begin < text.size() && text[begin] == U' ') ++begin;
+            width = 0;
+            for (size_t k = begin; k <= i && k < text.size(); ++k) width += advance[k];
+            lastBreak = std::u32string::npos;
+            continue;
+        }
+        width += advance[i];
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view s) {
@@ -209,49 +263,10 @@ TextLayout Font::layout(std::string_view utf8, const TextStyle& style) {
     lineHeight *= style.lineSpacing;
     std::u32string text = decodeUtf8(utf8);
 
-    // Break into lines of (first, last) character indices, by width.
-    struct Line {
-        size_t begin, end;
-        float width;
-    };
-    std::vector<Line> lines;
     std::vector<float> advance(text.size());
     for (size_t i = 0; i < text.size(); ++i)
         advance[i] = text[i] == U'\n' ? 0 : impl_->glyph(text[i], pixels, 0).advance;
-    size_t begin = 0;
-    float width = 0;
-    size_t lastBreak = std::u32string::npos;  // a break allowed before this index
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == U'\n') {
-            lines.push_back({begin, i, width});
-            begin = i + 1;
-            width = 0;
-            lastBreak = std::u32string::npos;
-            continue;
-        }
-        char32_t c = text[i];
-        bool mayBreakBefore =
-            i > begin &&
-            (c == U' ' || breaksAnywhere(c) || breaksAnywhere(text[i - 1]) || text[i - 1] == U' ') &&
-            kNoLineStart.find(c) == std::u32string_view::npos &&
-            kNoLineEnd.find(text[i - 1]) == std::u32string_view::npos;
-        if (mayBreakBefore) lastBreak = i;
-        if (style.wrapWidth > 0 && width + advance[i] > style.wrapWidth && i > begin) {
-            size_t cut = lastBreak != std::u32string::npos ? lastBreak : i;
-            float w = 0;
-            for (size_t k = begin; k < cut; ++k) w += advance[k];
-            size_t end = cut;
-            while (end > begin && text[end - 1] == U' ') w -= advance[--end];  // no trailing spaces
-            lines.push_back({begin, end, w});
-            begin = cut;
-            while (begin < text.size() && text[begin] == U' ') ++begin;
-            width = 0;
-            for (size_t k = begin; k <= i && k < text.size(); ++k) width += advance[k];
-            lastBreak = std::u32string::npos;
-            continue;
-        }
-        width += advance[i];
-    }
+    const std::vector<TextLine> lines = breakLines(text, advance, style.wrapWidth);
 
     TextLayout out;
     out.atlas = impl_->atlas.get();
@@ -265,7 +280,7 @@ TextLayout Font::layout(std::string_view utf8, const TextStyle& style) {
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
         bool isOutline = pass == 0;
         for (size_t n = 0; n < lines.size(); ++n) {
-            const Line& l = lines[n];
+            const TextLine& l = lines[n];
             float x = style.align == TextAlign::Left     ? 0
                       : style.align == TextAlign::Center ? (boxWidth - l.width) * 0.5f
                                                          : boxWidth - l.width;

@@ -190,75 +190,93 @@ SaveStore::Check SaveStore::restoreBackup() {
 SaveStore::Check SaveStore::openAndLoad(bool existed) {
     closeDatabase();
     int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto failed = [&](int failure) {
-        bool damaged = isDamage(failure);
-        if (damaged)
-            Console::error("save: {} is damaged: {}", path_,
-                           db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(failure));
-        else
-            fail(failure, "open");
-        closeDatabase();
-        return damaged ? Check::Damaged : Check::Unreadable;
-    };
-    if (code != SQLITE_OK) return failed(code);
+    if (code != SQLITE_OK) return openFailed(code);
     sqlite3_busy_timeout(db_, 200);
     // Read before writing anything: a file that is not a sound save of ours
     // must reach the side exactly as it was found.
-    {
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check.ok()) return failed(check.code());
-        if (check.step() != SQLITE_ROW) return failed(check.code());
-        if (check.text(0) != "ok") {
-            Console::error("save: {} fails its check: {}", path_, check.text(0));
-            closeDatabase();
-            return Check::Damaged;
-        }
-    }
+    if (Check check = checkIntegrity(); check != Check::Good) return check;
     std::string deviceId;
-    if (existed) {
-        // Every save gets its id in the transaction that creates it: a file
-        // without one is not a save of ours (or was cut short).
-        Statement meta(db_, "SELECT value FROM meta WHERE key = ?1");
-        if (meta.ok()) {
-            meta.bind(1, kDeviceIdKey);
-            if (meta.step() == SQLITE_ROW) deviceId = meta.text(0);
-            if (meta.code() != SQLITE_ROW && meta.code() != SQLITE_DONE) return failed(meta.code());
-        } else if (isDamage(meta.code()) || (meta.code() & 0xFF) != SQLITE_ERROR) {
-            return failed(meta.code());
-        }
-        if (deviceId.empty()) {
-            Console::error("save: {} holds no device id", path_);
-            closeDatabase();
-            return Check::Damaged;
-        }
-    }
+    if (existed)
+        if (Check check = readDeviceId(deviceId); check != Check::Good) return check;
     // WAL: a commit appends to the log, so a crash mid-write loses only that
     // commit. NORMAL sync keeps every commit across a crash of the game;
     // a power cut may lose the last few, never consistency.
-    if ((code = exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return failed(code);
-    if ((code = exec(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return failed(code);
+    if ((code = exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return openFailed(code);
+    if ((code = exec(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return openFailed(code);
+    if (deviceId.empty())
+        if (Check check = createTables(deviceId); check != Check::Good) return check;
+    return loadSettings(deviceId);
+}
+
+SaveStore::Check SaveStore::openFailed(int failure) {
+    bool damaged = isDamage(failure);
+    if (damaged)
+        Console::error("save: {} is damaged: {}", path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(failure));
+    else
+        fail(failure, "open");
+    closeDatabase();
+    return damaged ? Check::Damaged : Check::Unreadable;
+}
+
+SaveStore::Check SaveStore::checkIntegrity() {
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.ok()) return openFailed(check.code());
+    if (check.step() != SQLITE_ROW) return openFailed(check.code());
+    if (check.text(0) != "ok") {
+        Console::error("save: {} fails its check: {}", path_, check.text(0));
+        closeDatabase();
+        return Check::Damaged;
+    }
+    return Check::Good;
+}
+
+// Every save gets its id in the transaction that creates it: a file without
+// one is not a save of ours (or was cut short).
+SaveStore::Check SaveStore::readDeviceId(std::string& deviceId) {
+    Statement meta(db_, "SELECT value FROM meta WHERE key = ?1");
+    if (meta.ok()) {
+        meta.bind(1, kDeviceIdKey);
+        if (meta.step() == SQLITE_ROW) deviceId = meta.text(0);
+        if (meta.code() != SQLITE_ROW && meta.code() != SQLITE_DONE) return openFailed(meta.code());
+    } else if (isDamage(meta.code()) || (meta.code() & 0xFF) != SQLITE_ERROR) {
+        return openFailed(meta.code());
+    }
     if (deviceId.empty()) {
-        deviceId = deviceId_.empty() ? newDeviceId() : deviceId_;
-        code = exec(db_,
+        Console::error("save: {} holds no device id", path_);
+        closeDatabase();
+        return Check::Damaged;
+    }
+    return Check::Good;
+}
+
+// A new save: its tables, its device id (the one kept from before, if any)
+// and its schema version, in one transaction.
+SaveStore::Check SaveStore::createTables(std::string& deviceId) {
+    deviceId = deviceId_.empty() ? newDeviceId() : deviceId_;
+    int code = exec(db_,
                     "BEGIN IMMEDIATE;"
                     "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
                     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID;");
-        if (code != SQLITE_OK) {
-            exec(db_, "ROLLBACK");
-            return failed(code);
-        }
-        Statement insert(db_, "INSERT INTO meta(key, value) VALUES (?1, ?2), (?3, ?4)");
-        insert.bind(1, kDeviceIdKey);
-        insert.bind(2, deviceId);
-        insert.bind(3, kSchemaKey);
-        sqlite3_bind_int(insert.get(), 4, kSchemaVersion);
-        if (insert.step() != SQLITE_DONE || (code = exec(db_, "COMMIT")) != SQLITE_OK) {
-            int failure = insert.code() != SQLITE_DONE ? insert.code() : code;
-            exec(db_, "ROLLBACK");
-            return failed(failure);
-        }
+    if (code != SQLITE_OK) {
+        exec(db_, "ROLLBACK");
+        return openFailed(code);
     }
+    Statement insert(db_, "INSERT INTO meta(key, value) VALUES (?1, ?2), (?3, ?4)");
+    insert.bind(1, kDeviceIdKey);
+    insert.bind(2, deviceId);
+    insert.bind(3, kSchemaKey);
+    sqlite3_bind_int(insert.get(), 4, kSchemaVersion);
+    if (insert.step() != SQLITE_DONE || (code = exec(db_, "COMMIT")) != SQLITE_OK) {
+        int failure = insert.code() != SQLITE_DONE ? insert.code() : code;
+        exec(db_, "ROLLBACK");
+        return openFailed(failure);
+    }
+    return Check::Good;
+}
 
+// Reads every setting, then lays over them the writes made while the disk
+// could not be read.
+SaveStore::Check SaveStore::loadSettings(const std::string& deviceId) {
     std::map<std::string, Value, std::less<>> loaded;
     Statement all(db_, "SELECT key, value FROM settings");
     if (!all.ok() && (all.code() & 0xFF) == SQLITE_ERROR) {  // ours, but its table is gone
@@ -279,9 +297,7 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
                 break;
         }
     }
-    if (all.code() != SQLITE_DONE) return failed(all.code());
-
-    // Writes made while the disk could not be read go over what it holds.
+    if (all.code() != SQLITE_DONE) return openFailed(all.code());
     if (deleteAllPending_) loaded.clear();
     for (const auto& [key, value] : pending_) {
         if (value)

@@ -93,6 +93,12 @@ private:
     void set(std::string_view key, Value value);
     bool connect();
     Check openAndLoad(bool existed);
+    // The steps of opening: each closes the file on a failure and says what it was.
+    Check openFailed(int sqliteCode);
+    Check checkIntegrity();
+    Check readDeviceId(std::string& deviceId);
+    Check createTables(std::string& deviceId);
+    Check loadSettings(const std::string& deviceId);
     /// False when the file could not be moved; it is then left alone.
     bool setDamagedAside();
     Check restoreBackup();

@@ -197,11 +197,7 @@ void ObstacleComponent::clipStep(Animation& clips) {
             break;
         case ObstacleAnimType::待机循环加距离触发:
             if (withinDistance(activeAnimDis)) {
-                if (!isPlayActiveAnim) {
-                    if (AnimationState* state = clips.state(activeAnimClip->name)) state->time = 0;
-                    isPlayActiveAnim = true;
-                    play(clips, *activeAnimClip);
-                }
+                if (!isPlayActiveAnim) playActiveFromStart(clips);
             } else if (!isPlayActiveAnim) {
                 play(clips, *animClip);
             }
@@ -232,11 +228,7 @@ void ObstacleComponent::clipStep(Animation& clips) {
             break;
         case ObstacleAnimType::循环抵达目标点触发:
             if (isOnTargetPos) {
-                if (!isPlayActiveAnim) {
-                    isPlayActiveAnim = true;
-                    if (AnimationState* state = clips.state(activeAnimClip->name)) state->time = 0;
-                    play(clips, *activeAnimClip);
-                }
+                if (!isPlayActiveAnim) playActiveFromStart(clips);
             } else {
                 play(clips, *animClip);
             }
@@ -266,6 +258,13 @@ void ObstacleComponent::clipStep(Animation& clips) {
         case ObstacleAnimType::时间触发连环动画:
             break;
     }
+}
+
+/// The active clip from its start, once.
+void ObstacleComponent::playActiveFromStart(Animation& clips) {
+    isPlayActiveAnim = true;
+    if (AnimationState* state = clips.state(activeAnimClip->name)) state->time = 0;
+    play(clips, *activeAnimClip);
 }
 
 /// A totem's own clip, forwards or backwards, on its model; ids outside 1..7

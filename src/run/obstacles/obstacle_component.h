@@ -225,6 +225,7 @@ private:
     void soundAndParticleStep();
     void clipStep(Animation& clips);
     void playTotem(Animation& clips);
+    void playActiveFromStart(Animation& clips);
     void RandomIdleStep(float dt);
     void targetEffect();
     bool withinDistance(float radius);

@@ -212,6 +212,13 @@ void GameRunUI::init() {
 }
 
 void GameRunUI::initUI() {
+    resetParts();
+    showModeParts();
+}
+
+// The labels, rings and tips every run starts with, and the rescue and card
+// parts hidden until they are wanted.
+void GameRunUI::resetParts() {
     if (GameRunTipsUI* tips = m_tipsUI.get()) tips->object().setActive(true);
     if (TreasureBoxRewardLabel* boxes = boxRewardLadel.get()) boxes->Init();
     if (SkillAngerLabel* ring = skillAngerLabel.get()) {
@@ -228,6 +235,10 @@ void GameRunUI::initUI() {
     if (AddScoreLabel* bonus = addScoreLabel.get()) {
         bonus->Init(DataController::ScoreAddRate());
     }
+}
+
+// Which displays the game mode shows.
+void GameRunUI::showModeParts() {
     switch (m_type) {
         case GameModel::冒险模式:
         case GameModel::竞技场模式:

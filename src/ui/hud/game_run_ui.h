@@ -173,6 +173,8 @@ private:
     void onUpdate() override;
 
     void initUI();
+    void resetParts();
+    void showModeParts();
     void refreshChargeRing();
     void developerKeys();
     void onItemUpgrade(const EventSender& sender, GameEvent& evt);

@@ -54,16 +54,10 @@ void copyPose(To& to, const From& from) {
     to.localScale = from.localScale;
 }
 
-/// The fields a container record and its stored form share by name.
+/// How a mover starts and moves, alike in containers and obstacles and in
+/// their stored forms.
 template <class To, class From>
-void copyContainerFields(To& to, const From& from) {
-    to.containerId = from.containerId;
-    to.type = static_cast<decltype(to.type)>(from.type);
-    copyPose(to, from);
-    to.openDistanceMode = from.openDistanceMode;
-    to.relativeSpeed = from.relativeSpeed;
-    to.center = from.center;
-    to.size = from.size;
+void copyMoveFields(To& to, const From& from) {
     to.activeType = from.activeType;
     to.activeDistance = from.activeDistance;
     to.moveSpeed = from.moveSpeed;
@@ -75,6 +69,19 @@ void copyContainerFields(To& to, const From& from) {
     to.AutoClose = from.AutoClose;
     to.splineNodePos = from.splineNodePos;
     to.splineNodeRot = from.splineNodeRot;
+    to.openDistanceMode = from.openDistanceMode;
+}
+
+/// The fields a container record and its stored form share by name.
+template <class To, class From>
+void copyContainerFields(To& to, const From& from) {
+    to.containerId = from.containerId;
+    to.type = static_cast<decltype(to.type)>(from.type);
+    copyPose(to, from);
+    copyMoveFields(to, from);
+    to.relativeSpeed = from.relativeSpeed;
+    to.center = from.center;
+    to.size = from.size;
 }
 
 /// The plain values an obstacle record and its stored form share by name:
@@ -120,28 +127,17 @@ void copyObstacleFields(To& to, const From& from) {
     to.cameraParameterRecorderData = from.cameraParameterRecorderData;
     to.skillProtected = from.skillProtected;
     // How it moves.
-    to.moveSpeed = from.moveSpeed;
-    to.activeDistance = from.activeDistance;
+    copyMoveFields(to, from);
     to.colliderRadius = from.colliderRadius;
     to.colliderCenter = from.colliderCenter;
     to.colliderSize = from.colliderSize;
-    to.activeType = from.activeType;
     to.spaceType = from.spaceType;
-    to.moveStart = from.moveStart;
-    to.moveEnd = from.moveEnd;
-    to.PointB = from.PointB;
-    to.rotationSmooth = from.rotationSmooth;
-    to.isLoop = from.isLoop;
-    to.AutoClose = from.AutoClose;
-    to.splineNodePos = from.splineNodePos;
-    to.splineNodeRot = from.splineNodeRot;
     to.openType = from.openType;
     to.brokenLinePos = from.brokenLinePos;
     to.spawnType = from.spawnType;
     to.spawnID = from.spawnID;
     to.catchAnimID = from.catchAnimID;
     to.startSpeed = from.startSpeed;
-    to.openDistanceMode = from.openDistanceMode;
 }
 
 /// A trigger target box, null when there is none.

@@ -6,8 +6,6 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"

@@ -170,7 +170,7 @@ SceneObject& placeActiveTriggerBox(Ref<SceneObject>& box, SceneObject& parent,
                                    const TriggerTargetInfo* shape) {
     SceneObject* made = box.get();
     if (!made) {
-        made = &SceneObject::create("Trigger_Box", &parent);
+        made = &SceneObject::create(kActiveTriggerBoxName, &parent);
         made->setLayer(layers::index("Obstacle"));
         made->addComponent<BoxCollider>().isTrigger = true;
         made->addComponent<ActiveTrigger>();

@@ -74,6 +74,9 @@ protected:
     void onTriggerEnter(Collider& other) override;
 };
 
+/// The name of an obstacle's start box.
+inline constexpr const char* kActiveTriggerBoxName = "Trigger_Box";
+
 /// The box that starts an obstacle under `parent` when the player enters it.
 /// It is made once and kept in `box` (on the obstacle layer, with a trigger
 /// collider and an `ActiveTrigger`), and each placement gives it its shape:

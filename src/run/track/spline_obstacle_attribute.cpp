@@ -7,9 +7,6 @@
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "engine/math/rotation.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/road_mode_volumes.h"
@@ -111,24 +108,7 @@ void SplineObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& obsI
     // One box for every placement of this pooled obstacle: made the first
     // time, then only moved and resized, so boxes of earlier placements
     // never pile up.
-    SceneObject* box = triggerTarget.get();
-    if (!box) {
-        box = &SceneObject::create(kTriggerBoxName, &trans);
-        triggerTarget = *box;
-    }
-    box->setParent(&trans, false);
-    const TriggerTargetInfo none;
-    const TriggerTargetInfo& info = obsInfo.triggerTargetInfo ? *obsInfo.triggerTargetInfo : none;
-    box->setLocalPosition(info.localPosition);
-    box->setLocalRotation(math::sanitize(info.localRotation));
-    box->setLocalScale(info.localScale);
-    BoxCollider* collider = box->getComponent<BoxCollider>();
-    if (!collider) collider = &box->addComponent<BoxCollider>();
-    collider->isTrigger = true;
-    collider->center = info.center;
-    collider->size = info.size;
-    box->setLayer(layers::index("Obstacle"));
-    if (!box->getComponent<ActiveTrigger>()) box->addComponent<ActiveTrigger>();
+    placeActiveTriggerBox(triggerTarget, trans, obsInfo.triggerTargetInfo.get());
 }
 
 void SplineObstacleAttribute::Deserialize(const ObstacleContainerFieldInfo& obsInfo, SceneObject& trans) {

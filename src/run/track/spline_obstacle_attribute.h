@@ -29,9 +29,6 @@ public:
     /// The curve's settings a template gives: `Duration` and `WrapMode`.
     static void describe(Type<SplineObstacleAttribute>& type);
 
-    /// Name of the box that starts a trigger-activated obstacle.
-    static constexpr const char* kTriggerBoxName = "Trigger_Box";
-
     Ref<SceneObject> Self;   ///< the owner; carries the `HermiteSpline`
     Ref<SceneObject> Child;  ///< what moves
     float speed = 1;         ///< curve seconds per second

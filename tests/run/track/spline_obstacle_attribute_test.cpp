@@ -111,8 +111,8 @@ TEST_F(SplineMoverTest, TheLastPointOfAnOpenCurveFacesAlongTheSegmentBeforeIt) {
 
 TEST_F(SplineMoverTest, APooledTriggerMoverKeepsOneBoxAndStartsOverOnItsNextPlacement) {
     show(placement({0, 0, 0}, 4, {9, 3, 2}));
-    ASSERT_EQ(childrenNamed(SplineObstacleAttribute::kTriggerBoxName).size(), 1u);
-    SceneObject* box = childrenNamed(SplineObstacleAttribute::kTriggerBoxName)[0];
+    ASSERT_EQ(childrenNamed(kActiveTriggerBoxName).size(), 1u);
+    SceneObject* box = childrenNamed(kActiveTriggerBoxName)[0];
     world.run(10);
     EXPECT_FALSE(obstacle->Enabled);  // only its box starts it
     obstacle->ActiveTriggerResult();
@@ -121,8 +121,8 @@ TEST_F(SplineMoverTest, APooledTriggerMoverKeepsOneBoxAndStartsOverOnItsNextPlac
 
     // Back to the pool and out again elsewhere, with another box and fewer points.
     show(placement({0, 0, 300}, 3, {6, 2, 1}));
-    ASSERT_EQ(childrenNamed(SplineObstacleAttribute::kTriggerBoxName).size(), 1u);
-    EXPECT_EQ(childrenNamed(SplineObstacleAttribute::kTriggerBoxName)[0], box);
+    ASSERT_EQ(childrenNamed(kActiveTriggerBoxName).size(), 1u);
+    EXPECT_EQ(childrenNamed(kActiveTriggerBoxName)[0], box);
     EXPECT_EQ(box->getComponents<BoxCollider>().size(), 1u);
     EXPECT_EQ(box->getComponents<ActiveTrigger>().size(), 1u);
     EXPECT_EQ(box->getComponent<BoxCollider>()->size, glm::vec3(6, 2, 1));

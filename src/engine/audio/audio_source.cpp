@@ -195,7 +195,7 @@ void AudioSource::advance(double seconds) {
     oneShotsLeft_ = std::max(0.0, oneShotsLeft_ - seconds);
     if (Audio::hasDevice() && device_ == Audio::deviceNumber()) {
         sync();
-        //feedStream();
+        feedStream();
         if (spatial) {
             if (voice_) place(voice_);
             for (auto [s, scale] : oneShots_) place(s);

@@ -19,6 +19,11 @@ namespace {
 constexpr float kDevicePitchMin = 0.01f;
 constexpr float kDevicePitchMax = 10.0f;
 
+// A streamed clip keeps this many buffers of this many frames queued: 1.5 s at
+// 44.1 kHz, enough to ride out a slow frame or a scene loading.
+constexpr int kStreamBuffers = 4;
+constexpr size_t kStreamFrames = 16384;
+
 /// The sources of one world that are sounding (clip or one-shots), moved on
 /// once a step after late updates. It goes with its world.
 struct Playing {
@@ -102,8 +107,13 @@ void AudioSource::play() {
         device_ = Audio::deviceNumber();
         if (!voice_) alGenSources(1, &voice_);
         alSourceStop(voice_);
-        alSourcei(voice_, AL_BUFFER, ALint(c->buffer()));
-        alSourcei(voice_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        if (c->streamed()) {
+            startStream();
+        } else {
+            streaming_ = false;
+            alSourcei(voice_, AL_BUFFER, ALint(c->buffer()));
+            alSourcei(voice_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        }
         place(voice_);
         sentVolume_ = sentPitch_ = -1;
         held_ = false;
@@ -185,6 +195,7 @@ void AudioSource::advance(double seconds) {
     oneShotsLeft_ = std::max(0.0, oneShotsLeft_ - seconds);
     if (Audio::hasDevice() && device_ == Audio::deviceNumber()) {
         sync();
+        feedStream();
         if (spatial) {
             if (voice_) place(voice_);
             for (auto [s, scale] : oneShots_) place(s);
@@ -194,6 +205,61 @@ void AudioSource::advance(double seconds) {
         tracked_ = false;
         untrack(this);
     }
+}
+
+/// Queues the first buffers of the clip on its voice; the source loops by refilling.
+void AudioSource::startStream() {
+    alSourcei(voice_, AL_BUFFER, 0);  // lets go of whatever was queued
+    alSourcei(voice_, AL_LOOPING, AL_FALSE);
+    if (streamBuffers_.empty()) {
+        streamBuffers_.resize(kStreamBuffers);
+        alGenBuffers(kStreamBuffers, streamBuffers_.data());
+    }
+    streaming_ = true;
+    streamFrame_ = 0;
+    for (unsigned b : streamBuffers_)
+        if (fillStream(b)) alSourceQueueBuffers(voice_, 1, &b);
+}
+
+/// Refills the buffers the device has played and queues them again.
+void AudioSource::feedStream() {
+    if (!streaming_ || !voice_) return;
+    ALint done = 0;
+    alGetSourcei(voice_, AL_BUFFERS_PROCESSED, &done);
+    for (; done > 0; --done) {
+        unsigned b = 0;
+        alSourceUnqueueBuffers(voice_, 1, &b);
+        if (state_ == State::Playing && fillStream(b)) alSourceQueueBuffers(voice_, 1, &b);
+    }
+    // A queue that ran dry stopped the voice; it goes on from where the stream is.
+    if (state_ != State::Playing || held_) return;
+    ALint sounding = AL_STOPPED, queued = 0;
+    alGetSourcei(voice_, AL_SOURCE_STATE, &sounding);
+    alGetSourcei(voice_, AL_BUFFERS_QUEUED, &queued);
+    if (sounding != AL_PLAYING && sounding != AL_PAUSED && queued > 0) alSourcePlay(voice_);
+}
+
+/// Decodes the stream's next frames into `buffer`, from the start again when
+/// looping; false once a clip that does not loop has nothing left.
+bool AudioSource::fillStream(unsigned buffer) {
+    const AudioClip* c = loaded_.get();
+    if (!c || c->frames() == 0) return false;
+    const size_t channels = size_t(c->channels());
+    std::vector<int16_t> samples(kStreamFrames * channels);
+    size_t filled = 0;
+    while (filled < kStreamFrames) {
+        if (streamFrame_ >= c->frames()) {
+            if (!loop) break;
+            streamFrame_ = 0;
+        }
+        const size_t got = c->read(streamFrame_, kStreamFrames - filled, samples.data() + filled * channels);
+        streamFrame_ += got;
+        filled += got;
+    }
+    if (filled == 0) return false;
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 ALsizei(filled * channels * sizeof(int16_t)), c->rate());
+    return true;
 }
 
 void AudioSource::track() {
@@ -258,7 +324,10 @@ void AudioSource::release() {
     if (Audio::hasDevice() && device_ == Audio::deviceNumber()) {
         if (voice_) alDeleteSources(1, &voice_);
         for (auto [s, scale] : oneShots_) alDeleteSources(1, &s);
+        if (!streamBuffers_.empty()) alDeleteBuffers(ALsizei(streamBuffers_.size()), streamBuffers_.data());
     }
+    streamBuffers_.clear();
+    streaming_ = false;
     voice_ = 0;
     oneShots_.clear();
     sentVolume_ = sentPitch_ = -1;

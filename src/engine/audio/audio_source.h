@@ -61,6 +61,9 @@ private:
     void sync();
     void place(unsigned source) const;
     void release();
+    void startStream();
+    void feedStream();
+    bool fillStream(unsigned buffer);
 
     std::shared_ptr<const AudioClip> loaded_;
     std::string loadedPath_;
@@ -70,6 +73,10 @@ private:
     unsigned voice_ = 0;       ///< OpenAL source of the clip
     /// OpenAL sources of one-shots, reused once done, and each one's volume scale.
     std::vector<std::pair<unsigned, float>> oneShots_;
+    /// A compressed clip plays through these device buffers, refilled as they are heard.
+    std::vector<unsigned> streamBuffers_;
+    size_t streamFrame_ = 0;  ///< the next frame of the clip to hand to the device
+    bool streaming_ = false;
     int device_ = 0;
     float sentVolume_ = -1, sentPitch_ = -1;
     bool tracked_ = false;

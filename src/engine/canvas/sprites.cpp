@@ -16,9 +16,10 @@
 namespace {
 
 // Pages hold the few pictures the content build did not pack (builtins, loose
-// files); a small page keeps them from costing a large texture twice over.
-constexpr int kPageSize = 1024;
-constexpr int kLargest = 512;  // bigger pictures keep a texture of their own
+// files); a small page keeps them from costing a large texture twice over (it
+// stays in memory beside the GPU's copy, for the next picture packed into it).
+constexpr int kPageSize = 256;
+constexpr int kLargest = 128;  // bigger pictures keep a texture of their own
 constexpr int kPadding = 2;    // pixels around each picture, filled with its edge
 
 /// Shelf packing into RGBA pages.
@@ -148,6 +149,7 @@ const Sprite* Sprites::find(std::string_view name) {
                 if (picture->size().x > kLargest || picture->size().y > kLargest) {
                     picture->filter = TextureFilter::Linear;
                     picture->wrap = TextureWrap::Clamp;
+                    picture->keepPixels = false;  // never drawn into: the GPU's copy is enough
                     sprite.texture = picture;
                     sprite.pixelSize = picture->size();
                 } else {

@@ -45,8 +45,17 @@ struct ColliderSlot {
     std::vector<PhysicsPose> path;
 };
 
+/// Pools of 256 contacts and pair tests rather than Bullet's 4,096 (3.5 MB a
+/// world); queries hold a few at a time, and a pool that runs out takes from the heap.
+inline btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{smallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btNullPairCache pairCache;
     btDbvtBroadphase broadphase{&pairCache};

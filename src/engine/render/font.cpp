@@ -128,7 +128,8 @@ struct Font::Impl {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
     std::vector<FT_Face> faces;
-    std::shared_ptr<Texture> atlas = std::make_shared<Texture>(glm::ivec2(kAtlasSize), TextureFormat::R8);
+    std::shared_ptr<Texture> atlas =
+        std::make_shared<Texture>(glm::ivec2(kAtlasWidth, kAtlasHeight), TextureFormat::R8);
     uint32_t generation = 1;
     bool relaying = false;
     // Shelf packing: rows of glyphs, left to right, top to bottom.
@@ -162,12 +163,12 @@ struct Font::Impl {
     }
 
     bool place(int w, int h, glm::ivec2& at) {
-        if (shelfX + w + kPadding > kAtlasSize) {
+        if (shelfX + w + kPadding > kAtlasWidth) {
             shelfX = 0;
             shelfY += shelfHeight + kPadding;
             shelfHeight = 0;
         }
-        if (shelfY + h + kPadding > kAtlasSize || w + kPadding > kAtlasSize) return false;
+        if (shelfY + h + kPadding > kAtlasHeight || w + kPadding > kAtlasWidth) return false;
         at = {shelfX + kPadding, shelfY + kPadding};
         shelfX += w + kPadding;
         shelfHeight = std::max(shelfHeight, h + kPadding);
@@ -203,18 +204,18 @@ struct Font::Impl {
                     const FT_Bitmap& b = bitmap->bitmap;
                     int w = int(b.width), h = int(b.rows);
                     glm::ivec2 at;
+                    if (w > 0 && h > 0 && !place(w, h, at)) {
+                        restart();
+                        if (!place(w, h, at)) w = h = 0;  // larger than the whole atlas: not drawn
+                    }
                     if (w > 0 && h > 0) {
-                        if (!place(w, h, at)) {
-                            restart();
-                            place(w, h, at);
-                        }
                         auto& pixelsOut = atlas->editPixels();
                         for (int y = 0; y < h; ++y)
                             for (int x = 0; x < w; ++x)
-                                pixelsOut[size_t(at.y + y) * kAtlasSize + size_t(at.x + x)] =
+                                pixelsOut[size_t(at.y + y) * kAtlasWidth + size_t(at.x + x)] =
                                     b.buffer[y * b.pitch + x];
-                        float s = 1.0f / kAtlasSize;
-                        g.uv = {at.x * s, at.y * s, (at.x + w) * s, (at.y + h) * s};
+                        const glm::vec2 s(1.0f / kAtlasWidth, 1.0f / kAtlasHeight);
+                        g.uv = {at.x * s.x, at.y * s.y, (at.x + w) * s.x, (at.y + h) * s.y};
                         g.offset = {float(bitmap->left), float(bitmap->top)};
                         g.size = {float(w), float(h)};
                         g.empty = false;

@@ -15,8 +15,9 @@ class Texture;
 
 class Font {
 public:
-    /// The atlas side, in pixels.
-    static constexpr int kAtlasSize = 2048;
+    /// The atlas, in pixels: wide rather than tall, since it fills row by row.
+    /// A long session of every page takes some 1,400 rows; a full atlas starts over.
+    static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
 
     /// Opens the faces in order; the first face that has a character draws it.
     /// Throws std::runtime_error naming a file that cannot be read.

@@ -845,7 +845,7 @@ Renderer::Renderer() {
         throw std::runtime_error(
             fmt::format("OpenGL ES 3.0 is needed; the driver offers '{}'", version ? version : "nothing"));
     impl_ = std::make_unique<Impl>();
-    impl_->shaders.compileAll();
+    // Programs are built when first drawn with: a build is quick, and most content draws with a few.
 }
 
 Renderer::~Renderer() = default;

@@ -45,7 +45,8 @@ public:
     ShaderLibrary(const ShaderLibrary&) = delete;
     ShaderLibrary& operator=(const ShaderLibrary&) = delete;
 
-    /// Builds every program now, so that no frame waits on the compiler.
+    /// Builds every program now (the renderer builds each when it first draws
+    /// with it, so most are never built); throws naming one that fails.
     void compileAll();
     /// The program of a material's shader; unknown names draw lit and are reported once.
     const Program& program(const std::string& shader, bool skinned);

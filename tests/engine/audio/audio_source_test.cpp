@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/audio/adpcm.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -29,6 +30,31 @@ std::shared_ptr<AudioClip> tone(double seconds, int rate = kRate) {
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = int16_t(std::lround(16000 * std::sin(2 * M_PI * 440 * double(i) / rate)));
     return std::make_shared<AudioClip>(std::move(samples), 1, rate);
+}
+
+/// `tone`, kept compressed as the content build keeps music.
+std::shared_ptr<AudioClip> compressedTone(double seconds) {
+    const auto pcm = tone(seconds);
+    const size_t frames = pcm->frames();
+    return std::make_shared<AudioClip>(adpcm::encode(pcm->samples().data(), frames, 1),
+                                       adpcm::kBlockBytesPerChannel, frames, 1, kRate);
+}
+
+/// The file the device writes once it plays through OpenAL's wave output. The
+/// library reads its configuration when it first starts, once a process, so
+/// every test that listens shares this one; each opening rewrites the file.
+const std::string& waveOutput() {
+    static TempFolder folder;
+    static const std::string wave = [] {
+        const std::string file = folder / "out.wav", conf = folder / "alsoft.conf";
+        std::ofstream(conf) << "[general]\ndrivers=wave\nfrequency=44100\nchannels=mono\nsample-type=int16\n"
+                               "[wave]\nfile="
+                            << file << "\n";
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        return file;
+    }();
+    return wave;
 }
 
 struct AudioScene : testing::Test {
@@ -192,15 +218,8 @@ std::vector<double> soundingStretches(const std::string& file) {
 }
 
 TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutputAndOneShotsFollowVolume) {
-    // The wave driver mixes in real time into a file; the configuration is read
-    // when the library first starts, which is here.
-    TempFolder folder;
-    const std::string wave = folder / "out.wav", conf = folder / "alsoft.conf";
-    std::ofstream(conf)
-        << "[general]\ndrivers=wave\nfrequency=44100\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave
-        << "\n";
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
+    // The wave driver mixes in real time into a file.
+    const std::string& wave = waveOutput();
     ASSERT_TRUE(Audio::open());
     {
         World world;
@@ -228,8 +247,6 @@ TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutputAndOneShotsFollowVo
     }
     Audio::close();
     AudioClip::clearCache();
-    unsetenv("ALSOFT_CONF");
-    unsetenv("ALSOFT_DRIVERS");
 
     auto stretches = soundingStretches(wave);
     ASSERT_EQ(stretches.size(), 3u);
@@ -237,6 +254,44 @@ TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutputAndOneShotsFollowVo
     EXPECT_NEAR(stretches[1], 0.2, 0.01);
     EXPECT_GT(stretches[2], 0.08);  // muted after about 0.1 s (a busy machine sleeps longer),
     EXPECT_LT(stretches[2], 0.3);   // well before its 0.4 s end
+}
+
+TEST(AudioDevice, CompressedClipsStreamWholeAndLoopPastTheirQueue) {
+    // The device holds 1.5 s of a streamed clip at a time: both sounds outlast
+    // that, so they are heard whole only if the queue is refilled as it plays.
+    const std::string& wave = waveOutput();
+    ASSERT_TRUE(Audio::open());
+    {
+        World world;
+        AudioClip::add("sounds/test/long.wav", compressedTone(1.8));
+        AudioClip::add("sounds/test/bar.wav", compressedTone(0.3));
+        auto& s = SceneObject::create("Speaker").addComponent<AudioSource>();
+        auto stepFor = [&](double seconds) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            while (std::chrono::steady_clock::now() < end) {
+                world.step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        };
+        s.clip.path = "sounds/test/long.wav";
+        s.play();
+        stepFor(2.3);  // it ends on its own
+        EXPECT_FALSE(s.isPlaying());
+        s.clip.path = "sounds/test/bar.wav";
+        s.loop = true;
+        s.play();
+        stepFor(2.2);
+        EXPECT_TRUE(s.isPlaying());
+        s.stop();
+        stepFor(0.2);
+    }
+    Audio::close();
+    AudioClip::clearCache();
+
+    auto stretches = soundingStretches(wave);
+    ASSERT_EQ(stretches.size(), 2u);
+    EXPECT_NEAR(stretches[0], 1.8, 0.02);
+    EXPECT_GT(stretches[1], 2.0);  // stopped after about 2.2 s (later on a busy machine)
 }
 
 }  // namespace

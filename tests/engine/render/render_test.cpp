@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_library.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
@@ -46,6 +47,14 @@ protected:
 
 Window* RenderTest::window = nullptr;
 Renderer* RenderTest::renderer = nullptr;
+
+TEST_F(RenderTest, EveryProgramCompilesAndLinks) {
+    // The renderer builds programs as it first draws with them; this builds them all.
+    ShaderLibrary library;
+    EXPECT_NO_THROW(library.compileAll());
+    for (const std::string& name : ShaderLibrary::names())
+        EXPECT_NE(library.program(name, false).id, 0u) << name;
+}
 
 bool close(glm::u8vec4 got, glm::vec4 want, int slack = 12) {
     glm::ivec3 w(glm::round(glm::vec3(want) * 255.0f));

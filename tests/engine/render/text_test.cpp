@@ -87,4 +87,22 @@ TEST(Text, WorldTextIsACentredMeshFacingTheReader) {
     EXPECT_LT(glm::cross(b - a, c - a).z, 0) << "front faces -z";
 }
 
+TEST(Text, AFullAtlasStartsOverAndAGlyphLargerThanItDrawsNothing) {
+    // A font of its own, so the other tests' glyphs stay where they are.
+    Font f(Font::defaultFiles());
+    const uint32_t first = f.generation();
+    // Big Chinese characters fill the 2048 × 1024 atlas in a few dozen.
+    std::string many;
+    for (char32_t c = U'一'; c < U'一' + 120; ++c) {
+        many += char(0xE0 | (c >> 12));
+        many += char(0x80 | ((c >> 6) & 0x3F));
+        many += char(0x80 | (c & 0x3F));
+    }
+    TextLayout t = f.layout(many, {.size = 160});
+    EXPECT_GT(f.generation(), first);
+    for (const auto& g : t.glyphs) ASSERT_LE(g.uv.w, 1.0f);
+    TextLayout huge = f.layout("浪", {.size = 1400});
+    EXPECT_EQ(fills(huge), 0) << "too big for the atlas";
+}
+
 }  // namespace

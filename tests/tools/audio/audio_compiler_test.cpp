@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "effect.h"
+#include "engine/audio/audio_clip.h"
 #include "music.h"
 #include "score.h"
 #include "sound.h"
@@ -66,6 +67,31 @@ TEST(MusicCompiler, TheLoopJoinsLikePlayingOn) {
     level(levelled, -18);
     EXPECT_LE(measure(levelled).peak, std::pow(10, -1 / 20.0) + 1e-6);
     std::filesystem::remove_all(work());
+}
+
+TEST(MusicCompiler, CompressedMusicReadsBackInTheEngineAtAQuarterOfTheSize) {
+    // A second of stereo music-like sound: two tones that differ by channel.
+    Sound sound;
+    sound.channels = 2;
+    for (int f = 0; f < 44100; ++f) {
+        sound.samples.push_back(0.4f * std::sin(2 * float(M_PI) * 330 * f / 44100.0f));
+        sound.samples.push_back(0.6f * std::sin(2 * float(M_PI) * 523 * f / 44100.0f));
+    }
+    const std::string plain = wavBytes(sound), packed = compressedWavBytes(sound);
+    EXPECT_LT(packed.size(), plain.size() / 3.9);
+    auto pcm = AudioClip::parseWav(plain), adpcm = AudioClip::parseWav(packed);
+    ASSERT_TRUE(adpcm->streamed());
+    EXPECT_EQ(adpcm->channels(), 2);
+    EXPECT_EQ(adpcm->rate(), 44100);
+    EXPECT_EQ(adpcm->frames(), 44100u);  // the padding of the last block is not played
+    const std::vector<int16_t> want = pcm->samples(), got = adpcm->samples();
+    ASSERT_EQ(got.size(), want.size());
+    double signal = 0, noise = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        signal += double(want[i]) * want[i];
+        noise += std::pow(double(want[i]) - got[i], 2);
+    }
+    EXPECT_GT(10 * std::log10(signal / noise), 30);  // dB
 }
 
 TEST(MusicCompiler, MidiHoldsEveryNoteOnce) {

@@ -1,4 +1,5 @@
-// assetc_audio: compiles music scores (.score) and effect recipes (.sfx) to WAV.
+// assetc_audio: compiles music scores (.score) and effect recipes (.sfx) to WAV:
+// music as 4-bit ADPCM, effects as 16-bit PCM.
 //
 //   assetc_audio SOURCE -o OUTPUT.wav [--content DIR] [--depfile FILE] [--soundfont FILE]
 #include <cstdio>
@@ -54,17 +55,19 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         const std::string work = fs::path(output).string() + ".work-" + std::to_string(getpid());
         Sound sound;
+        bool compressed = false;  // music is long: ADPCM, which the engine streams
         const std::string ext = fs::path(source).extension().string();
         if (ext == ".score") {
             sound = renderMusic(parseScore(text.str(), source), soundFont, work);
             level(sound, kMusicRms);
+            compressed = true;
         } else if (ext == ".sfx") {
             sound = renderEffect(parseEffect(text.str(), source), soundFont, work);
         } else {
             throw std::runtime_error(source + ": not a .score or .sfx");
         }
         fs::remove_all(work);
-        writeWav(sound, output);
+        writeWav(sound, output, compressed);
         if (!depfile.empty()) {
             if (fs::path(depfile).has_parent_path()) fs::create_directories(fs::path(depfile).parent_path());
             std::ofstream(depfile) << output << ": " << source << " " << soundFont << "\n";

@@ -1,5 +1,5 @@
 // Sound being built: float samples, interleaved when stereo, and the steps
-// every compiled sound goes through (levelling, writing WAV).
+// every compiled sound goes through (levelling, writing WAV, plain or compressed).
 #pragma once
 
 #include <stdexcept>
@@ -36,6 +36,9 @@ void level(Sound& sound, double rmsDb, double peakDb = -1);
 
 /// 16-bit PCM WAV, rounded and clamped.
 std::string wavBytes(const Sound& sound);
-void writeWav(const Sound& sound, const std::string& path);
+/// 4-bit IMA ADPCM WAV (a quarter of the size), for long sounds: the engine
+/// keeps it compressed and decodes it as it plays.
+std::string compressedWavBytes(const Sound& sound);
+void writeWav(const Sound& sound, const std::string& path, bool compressed = false);
 
 }  // namespace assetc

@@ -16,19 +16,16 @@ namespace {
 
 constexpr int kPadding = 2;  // pixels of repeated edge around each picture
 
-int powerOfTwoAtLeast(int n) {
-    int p = 1;
-    while (p < n) p *= 2;
-    return p;
-}
+int multipleOf16AtLeast(int n) { return (n + 15) / 16 * 16; }
 
-/// The page cut to the smallest power-of-two width and height that hold what was packed on it.
+/// The page cut to what was packed on it (to a multiple of 16 pixels each way):
+/// the empty rest of a page would cost its memory on the GPU all the same.
 Picture cropped(const Picture& page, const std::vector<stbrp_rect>& rects) {
     int w = 1, h = 1;
     for (const stbrp_rect& r : rects)
         if (r.was_packed) w = std::max(w, r.x + r.w), h = std::max(h, r.y + r.h);
-    w = std::min(page.width, powerOfTwoAtLeast(w));
-    h = std::min(page.height, powerOfTwoAtLeast(h));
+    w = std::min(page.width, multipleOf16AtLeast(w));
+    h = std::min(page.height, multipleOf16AtLeast(h));
     Picture out{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
     for (int y = 0; y < h; ++y) std::copy_n(page.at(0, y), size_t(w) * 4, out.at(0, y));
     return out;

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SpriteAtlas {
 public:
@@ -18,4 +19,7 @@ public:
     static int load(std::string_view path);
     /// Loads every sprites/*.atlas.json of the content folder, in name order.
     static int loadAll();
+    /// The sprite names a content folder offers: those its atlas sources list, its built
+    /// indices hold, and its loose PNGs under sprites/ (by path, without ".png").
+    static std::vector<std::string> namesIn(const std::string& root);
 };

@@ -22,10 +22,13 @@ Picture solid(int w, int h, uint8_t red) {
 TEST(AtlasSource, ReadsEntriesAndNamesBadLines) {
     const AtlasSource a = parseAtlas(
         "page 512\nsvg kit/dialog kit/dialog.svg scale=2 slice=10 20 30 40\n"
-        "emoji icon/gem 💎 size=64\nmodel role/otter models/otter.glb size=96x128 yaw=170\n",
+        "emoji icon/gem 💎 size=64\nmodel role/otter models/otter.glb size=96x128 yaw=170\n"
+        "model home/bed_3 models/bed.glb look=grey\n",
         "kit.atlas");
     EXPECT_EQ(a.pageSize, 512);
-    ASSERT_EQ(a.entries.size(), 3u);
+    ASSERT_EQ(a.entries.size(), 4u);
+    EXPECT_EQ(a.entries[2].look, SpriteLook::Colour);
+    EXPECT_EQ(a.entries[3].look, SpriteLook::Grey);
     EXPECT_EQ(a.entries[0].border, glm::ivec4(10, 20, 30, 40));
     EXPECT_EQ(a.entries[0].scale, 2);
     EXPECT_EQ(a.entries[1].size, glm::ivec2(64));
@@ -42,6 +45,8 @@ TEST(AtlasSource, ReadsEntriesAndNamesBadLines) {
         {"svg a a.svg size=big\n", "kit.atlas:1: size must be a whole number"},
         {"svg a ../../secret.svg\n", "kit.atlas:1: a source stays inside sprites/"},
         {"emoji a 💎 yaw=3\n", "kit.atlas:1: unknown setting \"yaw=3\""},
+        {"emoji a 💎 look=grey\n", "kit.atlas:1: unknown setting \"look=grey\""},
+        {"model a m.glb look=pink\n", "kit.atlas:1: look is colour, ghost or grey"},
     };
     for (const Case& c : bad) {
         try {
@@ -98,6 +103,19 @@ TEST(SpritePictures, SvgEmojiAndModel) {
     EXPECT_GT(gem.at(32, 32)[3], 200);  // solid in the middle
     EXPECT_EQ(gem.at(0, 0)[3], 0);
     EXPECT_THROW(renderEmoji("a", 64, 64), std::runtime_error);  // the font draws no letters in colour
+
+    // Looks: a ghost is paler and blue, and see-through; grey is darker; clear stays clear.
+    Picture warm = solid(2, 1, 200);
+    warm.rgba[7] = 0;
+    Picture ghost = warm, grey = warm;
+    applyLook(ghost, true);
+    applyLook(grey, false);
+    EXPECT_GT(ghost.at(0, 0)[2], ghost.at(0, 0)[0]);
+    EXPECT_LT(ghost.at(0, 0)[3], 255);
+    EXPECT_LT(grey.at(0, 0)[0], 200);
+    EXPECT_EQ(grey.at(0, 0)[3], 255);
+    EXPECT_EQ(ghost.at(1, 0)[3], 0);
+    EXPECT_EQ(grey.at(1, 0)[3], 0);
 
     // A built model, when the content build has run.
     const char* built = std::getenv("RIPPLE_CONTENT");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
@@ -253,6 +255,38 @@ TEST_F(HomeTest, ARoomShowsWhatIsBuiltAndTheNextThingAndHidesTheRestBehindTheirP
     }
     EXPECT_EQ(things, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(placeholders, (std::vector<bool>{false, false, true}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeTest, TheContentCheckAsksForEveryPictureOfAHomeAndItsThings) {
+    packTable("SceneAttrs",
+              R"(<ArrayOfSceneAttr><SceneAttr><sceneID>5001</sceneID><screenIcon>hut</screenIcon>
+      <sceneBuildList><SceneBuildData><buildDataList><BuildData><buildIcon>hut_bed_</buildIcon></BuildData>
+      </buildDataList></SceneBuildData></sceneBuildList></SceneAttr></ArrayOfSceneAttr>)");
+    files::makeFolders(contentDir / "templates/UI/Atals");
+    files::makeFolders(contentDir / "sprites");
+    const auto check = [&](const char* mapped, const char* atlas) {
+        EXPECT_TRUE(files::writeAtomic(
+            contentDir.path() + "/templates/UI/Atals/Home.xml",
+            fmt::format(R"(<Object name="HomeAtlas"><AtlasMap mAtalsName="Home" spriteList="{}"/></Object>)",
+                        mapped)));
+        EXPECT_TRUE(files::writeAtomic(contentDir.path() + "/sprites/home.atlas", atlas));
+        return content::checkAll(contentDir.path()).text();
+    };
+    std::string text = check("home/hut;home/hut_bed_1;home/hut_bed_2",
+                             "model home/hut models/hut.glb\nmodel home/hut_bed_1 models/bed.glb\n");
+    EXPECT_NE(text.find("home 5001: hut_bed_3 is not in the Home atlas map"), std::string::npos) << text;
+    EXPECT_NE(text.find("home 5001: no sprite home/hut_bed_2 for hut_bed_2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("hut_bed_1"), std::string::npos) << text;
+    text = check(
+        "home/hut;home/hut_bed_1;home/hut_bed_2;home/hut_bed_3",
+        "model home/hut models/hut.glb\n# the three looks of the bed\nmodel home/hut_bed_1 models/bed.glb\n"
+        "model home/hut_bed_2 models/bed.glb look=ghost\nmodel home/hut_bed_3 models/bed.glb look=grey\n");
+    EXPECT_EQ(text.find("atlas map"), std::string::npos) << text;
+    EXPECT_EQ(text.find("no sprite"), std::string::npos) << text;
 }
 
 }  // namespace

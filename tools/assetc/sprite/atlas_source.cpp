@@ -92,6 +92,15 @@ AtlasSource parseAtlas(const std::string& text, const std::string& file) {
                 e.yaw = real(value, key, file, line);
             } else if (key == "pitch" && e.kind == SpriteKind::Model) {
                 e.pitch = real(value, key, file, line);
+            } else if (key == "look" && e.kind == SpriteKind::Model) {
+                if (value == "colour")
+                    e.look = SpriteLook::Colour;
+                else if (value == "ghost")
+                    e.look = SpriteLook::Ghost;
+                else if (value == "grey")
+                    e.look = SpriteLook::Grey;
+                else
+                    throw SpriteError(file, line, "look is colour, ghost or grey, not \"" + value + "\"");
             } else {
                 throw SpriteError(file, line, "unknown setting \"" + w[i] + "\"");
             }

@@ -2,6 +2,7 @@
 
 #include "process.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -77,6 +78,20 @@ Picture renderSvg(const std::string& file, int width, int height, float scale, c
     Picture p = loadPng(out);
     std::filesystem::remove(out);
     return p;
+}
+
+void applyLook(Picture& picture, bool ghost) {
+    // Ghost follows the see-through blue a room gives its next thing; grey keeps the shading, dimmed.
+    const float ghostTint[3] = {0.75f, 0.92f, 1.0f}, greyTint[3] = {0.80f, 0.82f, 0.92f};
+    for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+        uint8_t* p = &picture.rgba[i];
+        if (p[3] == 0) continue;
+        const float luma = (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f;
+        const float level = ghost ? 0.55f + 0.45f * luma : 0.30f + 0.45f * luma;
+        const float* tint = ghost ? ghostTint : greyTint;
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::min(255.0f, level * tint[c] * 255.0f + 0.5f));
+        if (ghost) p[3] = uint8_t(p[3] * 0.7f + 0.5f);
+    }
 }
 
 Picture fit(const Picture& picture, int width, int height) {

@@ -21,6 +21,9 @@ Picture renderSvg(const std::string& file, int width, int height, float scale, c
 Picture renderEmoji(const std::string& text, int width, int height);
 Picture loadPng(const std::string& file);
 void savePng(const Picture& picture, const std::string& file);
+/// Recolours every pixel: `ghost` a pale blue plan of the picture at 70 % cover, `grey` its shading
+/// in a dim blue-grey. Clear pixels stay clear.
+void applyLook(Picture& picture, bool ghost);
 /// Scaled to fit inside `width` × `height` keeping its shape, centred on a clear field.
 Picture fit(const Picture& picture, int width, int height);
 

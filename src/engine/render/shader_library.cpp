@@ -82,6 +82,51 @@ const ShaderDef* find(std::string_view name) {
     return nullptr;
 }
 
+/// Links the two stages into a program and lets the stages go.
+GLuint link(GLuint vertex, GLuint fragment, const std::string& key) {
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vertex);
+    glAttachShader(id, fragment);
+    glLinkProgram(id);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[4096] = {};
+        glGetProgramInfoLog(id, sizeof(log), nullptr, log);
+        throw std::runtime_error(fmt::format("shader {} does not link: {}", key, log));
+    }
+    return id;
+}
+
+/// The material properties (uniforms named "_..."), each sampler on its own
+/// unit, and the uniforms the renderer sets itself; `p` is in use.
+void readUniforms(Program& p) {
+    GLint count = 0;
+    glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
+    int unit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char name[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(p.id, GLuint(i), sizeof(name), nullptr, &size, &type, name);
+        if (name[0] != '_') continue;
+        MaterialUniform u{name, glGetUniformLocation(p.id, name), type, 0, fallbackOf(name)};
+        if (type == GL_SAMPLER_2D) {
+            u.unit = unit++;
+            glUniform1i(u.location, u.unit);
+        }
+        p.properties.push_back(u);
+    }
+    p.bones = glGetUniformLocation(p.id, "uBones");
+    p.inverseViewProjection = glGetUniformLocation(p.id, "uInverseViewProjection");
+    p.viewProjection = glGetUniformLocation(p.id, "uViewProjection");
+    p.tint = glGetUniformLocation(p.id, "uTint");
+    if (GLint image = glGetUniformLocation(p.id, "uImage"); image >= 0) glUniform1i(image, 0);
+    if (GLint glyphs = glGetUniformLocation(p.id, "uGlyphs"); glyphs >= 0) glUniform1i(glyphs, 1);
+}
+
 }  // namespace
 
 ShaderLibrary::~ShaderLibrary() {
@@ -152,52 +197,18 @@ const Program& ShaderLibrary::build(const std::string& key) {
     std::string common(source("common.glsl"));
     std::string vs = head + common + std::string(source(std::string(def->vertex) + ".glsl"));
     std::string fs = head + common + std::string(source(std::string(def->fragment) + ".glsl"));
+    auto p = std::make_unique<Program>();
     GLuint v = compile(GL_VERTEX_SHADER, vs, def->vertex);
     GLuint f = compile(GL_FRAGMENT_SHADER, fs, def->fragment);
-    auto p = std::make_unique<Program>();
-    p->id = glCreateProgram();
-    glAttachShader(p->id, v);
-    glAttachShader(p->id, f);
-    glLinkProgram(p->id);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p->id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[4096] = {};
-        glGetProgramInfoLog(p->id, sizeof(log), nullptr, log);
-        throw std::runtime_error(fmt::format("shader {} does not link: {}", key, log));
-    }
+    p->id = link(v, f, key);
     p->blend = def->blend;
     p->depthWrite = def->depthWrite;
     p->cull = def->cull;
     p->fullscreen = def->vertex == "fullscreen.vert";
     GLuint frame = glGetUniformBlockIndex(p->id, "Frame");
     if (frame != GL_INVALID_INDEX) glUniformBlockBinding(p->id, frame, 0);
-
     glUseProgram(p->id);
-    GLint count = 0;
-    glGetProgramiv(p->id, GL_ACTIVE_UNIFORMS, &count);
-    int unit = 0;
-    for (GLint i = 0; i < count; ++i) {
-        char name[128] = {};
-        GLint size = 0;
-        GLenum type = 0;
-        glGetActiveUniform(p->id, GLuint(i), sizeof(name), nullptr, &size, &type, name);
-        if (name[0] != '_') continue;
-        MaterialUniform u{name, glGetUniformLocation(p->id, name), type, 0, fallbackOf(name)};
-        if (type == GL_SAMPLER_2D) {
-            u.unit = unit++;
-            glUniform1i(u.location, u.unit);
-        }
-        p->properties.push_back(u);
-    }
-    p->bones = glGetUniformLocation(p->id, "uBones");
-    p->inverseViewProjection = glGetUniformLocation(p->id, "uInverseViewProjection");
-    p->viewProjection = glGetUniformLocation(p->id, "uViewProjection");
-    p->tint = glGetUniformLocation(p->id, "uTint");
-    if (GLint image = glGetUniformLocation(p->id, "uImage"); image >= 0) glUniform1i(image, 0);
-    if (GLint glyphs = glGetUniformLocation(p->id, "uGlyphs"); glyphs >= 0) glUniform1i(glyphs, 1);
+    readUniforms(*p);
     glUseProgram(0);
     return *(programs_[key] = std::move(p));
 }

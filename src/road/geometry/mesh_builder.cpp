@@ -136,15 +136,19 @@ void MeshBuilder::addQuadNCT(const Positions<4>& p, const Colors<4>& c, const Uv
     vo += 4;
 }
 
-void MeshBuilder::reset() {
-    vo = sidewallVertexOffset = trackEndOffset = 0;
-    mergeSidewall = false;
+void MeshBuilder::clearGeometry() {
     vertices.clear();
     uvs.clear();
     uv2s.clear();
     hasUv2_ = false;
     colors.clear();
     triangles.clear();
+}
+
+void MeshBuilder::reset() {
+    vo = sidewallVertexOffset = trackEndOffset = 0;
+    mergeSidewall = false;
+    clearGeometry();
     sidewallConnectors.clear();
     tangents.clear();
 }
@@ -190,12 +194,7 @@ std::shared_ptr<MeshData> MeshBuilder::getMesh(bool ignoreUv2) {
     out->indices.assign(triangles.begin(), triangles.end());
     out->subMeshes.clear();
     out->normals = computeNormals(*out);
-    vertices.clear();
-    uvs.clear();
-    uv2s.clear();
-    hasUv2_ = false;
-    colors.clear();
-    triangles.clear();
+    clearGeometry();
     mesh.reset();
     return out;
 }

@@ -92,6 +92,8 @@ private:
                 std::span<const glm::vec2> uv2);
     void quads(int n, std::initializer_list<int> leftColumns);
     void reset();
+    /// Drops the vertices, their uvs and colours, and the triangles built so far.
+    void clearGeometry();
     bool pairedConnectors(const char* what);
     bool hasUv2_ = false;
 };

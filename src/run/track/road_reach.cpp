@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "road/source/road_source.h"
 
@@ -27,20 +28,77 @@ struct State {
     }
 };
 
+/// The times a runner's moves take at one speed, seconds.
+struct Timing {
+    Reach reach;
+    float airTime;   ///< a whole jump
+    bool canClear;   ///< a jump rises above a low obstacle at all
+    float above;     ///< from take-off until the runner is above a low obstacle's top
+    float below;     ///< from take-off until it comes down past it again
+    float laneTime;  ///< a lane change
+    float half;      ///< a row takes this long to pass, either side of it
+
+    Timing(const Reach& r, float speed) : reach(r) {
+        airTime = 2 * r.verticalSpeed / r.gravity;
+        // The stretch of the flight spent above a low obstacle's top.
+        const float lift = r.verticalSpeed * r.verticalSpeed - 2 * r.gravity * r.lowTop;
+        canClear = lift > 0;
+        const float root = canClear ? std::sqrt(lift) : 0;
+        above = (r.verticalSpeed - root) / r.gravity;
+        below = (r.verticalSpeed + root) / r.gravity;
+        laneTime = r.laneSpacing / r.shiftSpeed;
+        half = r.rowDepth / 2 / speed;
+    }
+};
+
+/// The state after taking lane `lane` of a row at time `t` that needs `need`
+/// there, coming from `from`; none when that lane cannot be made. `passed` is
+/// when the row before went by.
+std::optional<State> takeLane(const State& from, int lane, Need need, float t, float passed,
+                              const Timing& m) {
+    const Reach& reach = m.reach;
+    State to{lane, from.swipe, from.landing};
+    // Lane changes begin once the row before has gone by, one swipe each.
+    for (int step = 0; step < std::abs(lane - from.lane); ++step)
+        to.swipe = std::max(to.swipe + reach.swipeGap, passed);
+    if (lane != from.lane && to.swipe + m.laneTime > t - m.half) return std::nullopt;
+    // A jump ends a roll and a roll ends a jump: neither may begin while the row
+    // before is still being jumped or rolled.
+    const float free = from.acted ? passed : kNever;
+    if (need == Need::Jump) {
+        if (!m.canClear) return std::nullopt;
+        const float takeOff = std::max({to.swipe + reach.swipeGap, to.landing, free, t + m.half - m.below});
+        if (takeOff > t - m.half - m.above) return std::nullopt;
+        to.swipe = takeOff;
+        to.landing = takeOff + m.airTime;
+    } else if (need == Need::Roll) {
+        const float roll = std::max(
+            {to.swipe + reach.swipeGap, to.landing - kRollCutsJump, free, t + m.half - reach.rollSeconds});
+        if (roll > t - m.half - kRollDrop) return std::nullopt;
+        to.swipe = roll;
+        to.landing = std::min(to.landing, roll);
+    }
+    to.acted = need == Need::Jump || need == Need::Roll;
+    return to;
+}
+
+/// The states no other is at least as early in; of equal ones, the first.
+std::vector<State> earliest(const std::vector<State>& next) {
+    std::vector<State> kept;
+    for (size_t i = 0; i < next.size(); ++i) {
+        bool beaten = false;
+        for (size_t j = 0; j < next.size() && !beaten; ++j)
+            beaten = j != i && next[j].dominates(next[i]) && (!next[i].dominates(next[j]) || j < i);
+        if (!beaten) kept.push_back(next[i]);
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::optional<size_t> firstUnreachableRow(const std::vector<Row>& rows, const Reach& reach, float speed) {
     if (speed <= 0) return rows.empty() ? std::nullopt : std::optional<size_t>(0);
-    const float airTime = 2 * reach.verticalSpeed / reach.gravity;
-    // The stretch of the flight spent above a low obstacle's top.
-    const float lift = reach.verticalSpeed * reach.verticalSpeed - 2 * reach.gravity * reach.lowTop;
-    const bool canClear = lift > 0;
-    const float root = canClear ? std::sqrt(lift) : 0;
-    const float above = (reach.verticalSpeed - root) / reach.gravity;
-    const float below = (reach.verticalSpeed + root) / reach.gravity;
-    const float laneTime = reach.laneSpacing / reach.shiftSpeed;
-    const float half = reach.rowDepth / 2 / speed;  // seconds a row takes to pass, either side of it
-
+    const Timing timing(reach, speed);
     // The runner may come in on any lane: each must find a way.
     std::optional<size_t> stuck;
     for (int start = 0; start < kLanes; ++start) {
@@ -49,49 +107,19 @@ std::optional<size_t> firstUnreachableRow(const std::vector<Row>& rows, const Re
         for (size_t r = 0; r < rows.size() && (!stuck || r < *stuck); ++r) {
             const float t = rows[r].distance / speed;
             std::vector<State> next;
-            for (const State& from : states) {
+            for (const State& from : states)
                 for (int lane = 0; lane < kLanes; ++lane) {
                     const Need need = rows[r].lanes[size_t(lane)];
                     if (need == Need::Blocked) continue;
-                    State to{lane, from.swipe, from.landing};
-                    // Lane changes begin once the row before has gone by, one swipe each.
-                    for (int step = 0; step < std::abs(lane - from.lane); ++step)
-                        to.swipe = std::max(to.swipe + reach.swipeGap, passed);
-                    if (lane != from.lane && to.swipe + laneTime > t - half) continue;
-                    // A jump ends a roll and a roll ends a jump: neither may begin while the row
-                    // before is still being jumped or rolled.
-                    const float free = from.acted ? passed : kNever;
-                    if (need == Need::Jump) {
-                        if (!canClear) continue;
-                        const float takeOff =
-                            std::max({to.swipe + reach.swipeGap, to.landing, free, t + half - below});
-                        if (takeOff > t - half - above) continue;
-                        to.swipe = takeOff;
-                        to.landing = takeOff + airTime;
-                    } else if (need == Need::Roll) {
-                        const float roll = std::max({to.swipe + reach.swipeGap, to.landing - kRollCutsJump,
-                                                     free, t + half - reach.rollSeconds});
-                        if (roll > t - half - kRollDrop) continue;
-                        to.swipe = roll;
-                        to.landing = std::min(to.landing, roll);
-                    }
-                    to.acted = need == Need::Jump || need == Need::Roll;
-                    next.push_back(to);
+                    if (std::optional<State> to = takeLane(from, lane, need, t, passed, timing))
+                        next.push_back(*to);
                 }
-            }
             if (next.empty()) {
                 stuck = r;
                 break;
             }
-            // Keep only the states no other is at least as early in.
-            states.clear();
-            for (size_t i = 0; i < next.size(); ++i) {
-                bool beaten = false;
-                for (size_t j = 0; j < next.size() && !beaten; ++j)
-                    beaten = j != i && next[j].dominates(next[i]) && (!next[i].dominates(next[j]) || j < i);
-                if (!beaten) states.push_back(next[i]);
-            }
-            passed = t + half;
+            states = earliest(next);
+            passed = t + timing.half;
         }
     }
     return stuck;

@@ -6,8 +6,6 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper_enums.h"
 #include "ui/result/game_exit_panel.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/ad_manager.h"
@@ -49,11 +47,7 @@ void GamePausePanel::opened() {
     }
 }
 
-void GamePausePanel::OnClose() {
-    pooled_panels::hide(c_name, false);
-    run_links::resumeGame();
-    run_links::showPauseButton();
-}
+void GamePausePanel::OnClose() { run_links::closePause(c_name); }
 
 void GamePausePanel::OnClickMenu() {
     run_links::playClick();
@@ -65,13 +59,10 @@ void GamePausePanel::OnClickMenu() {
 
 void GamePausePanel::callback_menu(bool isOK) {
     if (!isOK) return;
-    pooled_panels::hide(c_name, false);
-    run_links::hideRunDisplay();
-    if (run_links::isTutorial()) pooled_panels::hide(std::string(PanelNames::TutorialPanel), false);
-    run_links::gameOver(0);
+    run_links::leaveRun(c_name);
 }
 
 void GamePausePanel::OnMenuLoaded() {
     Log::d("GamePausePanel OnMenuLoaded");
-    if (UIManager* ui = UIManager::instance.get()) ui->ShowPanel("MainPanel", 0);
+    run_links::showMainPanel();
 }

@@ -9,10 +9,8 @@
 #include "foundation/log.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/game_helper.h"
-#include "ui/front/game_helper_enums.h"
 #include "ui/result/run_links.h"
 
 void PauseUI::describe(Type<PauseUI>& type) {
@@ -50,11 +48,7 @@ void PauseUI::fill() {
     currentTimes->setText(run_links::runTime());
 }
 
-void PauseUI::OnClose() {
-    pooled_panels::hide(c_name, false);
-    run_links::resumeGame();
-    run_links::showPauseButton();
-}
+void PauseUI::OnClose() { run_links::closePause(c_name); }
 
 void PauseUI::OnClickMenu() {
     Ref<PauseUI> self(this);
@@ -69,13 +63,10 @@ void PauseUI::OnClickMenu() {
 void PauseUI::callback_menu(bool isOK) {
     UIUniversalView::Hide();
     if (!isOK) return;
-    pooled_panels::hide(c_name, false);
-    run_links::hideRunDisplay();
-    if (run_links::isTutorial()) pooled_panels::hide(std::string(PanelNames::TutorialPanel), false);
-    run_links::gameOver(0);
+    run_links::leaveRun(c_name);
 }
 
 void PauseUI::OnMenuLoaded() {
     Log::d("PauseUI OnMenuLoaded");
-    if (UIManager* ui = UIManager::instance.get()) ui->ShowPanel("MainPanel", 0);
+    run_links::showMainPanel();
 }

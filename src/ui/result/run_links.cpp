@@ -16,8 +16,11 @@
 #include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/game_helper_enums.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
@@ -158,6 +161,23 @@ void playItemGet(int index) {
 void toast(std::string_view text) {
     Log::d(text);
     if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(std::string(text));
+}
+
+void closePause(const std::string& panel) {
+    pooled_panels::hide(panel, false);
+    resumeGame();
+    showPauseButton();
+}
+
+void leaveRun(const std::string& panel) {
+    pooled_panels::hide(panel, false);
+    hideRunDisplay();
+    if (isTutorial()) pooled_panels::hide(std::string(PanelNames::TutorialPanel), false);
+    gameOver(0);
+}
+
+void showMainPanel() {
+    if (UIManager* ui = UIManager::instance.get()) ui->ShowPanel("MainPanel", 0);
 }
 
 }  // namespace run_links

@@ -17,6 +17,15 @@ void hideRunDisplay();
 /// Shows the run display's pause button again.
 void showPauseButton();
 
+// The pause panels.
+/// Closes the pause panel `panel`: the run goes on and its pause button shows again.
+void closePause(const std::string& panel);
+/// Gives the run up from the pause panel `panel`: the panel, the run display
+/// and any teaching close, and the level interface takes the player to the hub.
+void leaveRun(const std::string& panel);
+/// The menu has loaded after a run given up: the main panel shows.
+void showMainPanel();
+
 // The facade.
 void payPlayerResurrection();
 void resumeGame();

@@ -204,25 +204,23 @@ double ShipTimeSystem::elapsed(bool& ready) {
     return static_cast<double>(nowTicks() - *start) / kTicksPerSecond;
 }
 
+double ShipTimeSystem::currentPhase(bool& ready) {
+    const double e = elapsed(ready);
+    if (e < (ready ? kReadySeconds : kWaitSeconds)) return e;
+    ready = !ready;
+    startPhase(ready);
+    return 0;
+}
+
 bool ShipTimeSystem::showReadyTime(std::string& label) {
     bool ready = false;
-    double e = elapsed(ready);
-    if (e >= (ready ? kReadySeconds : kWaitSeconds)) {
-        ready = !ready;
-        startPhase(ready);
-        e = 0;
-    }
+    const double e = currentPhase(ready);
     label = ready ? "可领取" : countdown(kWaitSeconds - std::trunc(e));
     return ready;
 }
 
 void ShipTimeSystem::showAllTime(std::string& label) {
     bool ready = false;
-    double e = elapsed(ready);
-    if (e >= (ready ? kReadySeconds : kWaitSeconds)) {
-        ready = !ready;
-        startPhase(ready);
-        e = 0;
-    }
+    const double e = currentPhase(ready);
     label = countdown((ready ? kReadySeconds : kWaitSeconds) - std::trunc(e));
 }

@@ -139,5 +139,7 @@ public:
 private:
     /// Seconds since the phase began; a new waiting phase when none is stored or it lies ahead.
     double elapsed(bool& ready);
+    /// Seconds into the phase, the phase (`ready`) turning over once its time is up.
+    double currentPhase(bool& ready);
     void startPhase(bool ready);
 };

@@ -7,6 +7,7 @@
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -79,6 +80,8 @@ void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
     type.field("homeName", &SelectScreenPanel::homeName);
     type.field("lockShow", &SelectScreenPanel::lockShow);
     type.field("unLockTip", &SelectScreenPanel::unLockTip);
+    type.field("lockRoleIcon", &SelectScreenPanel::lockRoleIcon);
+    type.field("lockScreenIcon", &SelectScreenPanel::lockScreenIcon);
     type.field("m_postionPoint", &SelectScreenPanel::m_postionPoint);
     type.field("btnRole", &SelectScreenPanel::btnRole);
     type.field("scoreAddLabel", &SelectScreenPanel::scoreAddLabel).required();
@@ -287,28 +290,47 @@ void SelectScreenPanel::RefreshUI() {
 }
 
 void SelectScreenPanel::RepeatRefreshRoleModel(bool) {
+    SceneDataManager* homes = SceneDataManager::Instance.get();
+    const int sceneId = shownSceneID();
+    const SceneAttr* home = homes ? homes->GetScreenAttr(sceneId) : nullptr;
+    const ItemManager* items = ItemManager::instance.get();
     // The ribbon names the home shown, as "role's home".
-    if (Text* name = homeName.get())
-        if (SceneDataManager* homes = SceneDataManager::Instance.get())
-            if (const SceneAttr* home = homes->GetScreenAttr(shownSceneID())) {
-                const ItemManager* items = ItemManager::instance.get();
-                const Item* role = items ? items->find(home->LinkRoleID) : nullptr;
-                name->setText(role ? fmt::format("{}的{}", role->name, home->sceneName) : home->sceneName);
-            }
-    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
-        rooms->RefreshModel(RoleManager::instance().getCurRoleItemID());
-        if (const SceneDataManager* homes = SceneDataManager::Instance.get())
-            rooms->SetShowScene(homes->CurSceneID());
+    if (Text* name = homeName.get(); name && home) {
+        const Item* role = items ? items->find(home->LinkRoleID) : nullptr;
+        name->setText(role ? fmt::format("{}的{}", role->name, home->sceneName) : home->sceneName);
     }
-    // Until the home list is kept, the one home is the player's and unlocked.
-    if (SceneObject* lock = lockShow.get()) lock->setActive(false);
-    if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get()) {
-        if (changeSceneType == 1)
-            rooms->RefreshAnima(AniState::RunRight, 0);
-        else if (changeSceneType == 2)
-            rooms->RefreshAnima(AniState::RunLeft, 0);
+    BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get();
+    if (rooms) {
+        rooms->Hide();
+        rooms->SetShowScene(sceneId);
     }
-    SetShowIdleSpecial(false);
+    const bool unlocked = homes && homes->CheckHasScreen(sceneId);
+    if (SceneObject* lock = lockShow.get()) lock->setActive(!unlocked);
+    if (SceneObject* roles = btnRole.get()) roles->setActive(unlocked);
+    if (unlocked) {
+        if (rooms) {
+            rooms->RefreshModel(RoleManager::instance().getCurRoleItemID());
+            if (changeSceneType == 1)
+                rooms->RefreshAnima(AniState::RunRight, 0);
+            else if (changeSceneType == 2)
+                rooms->RefreshAnima(AniState::RunLeft, 0);
+        }
+        SetShowIdleSpecial(false);
+        // A home paged to becomes the current one: the next run starts in its world.
+        homes->SelectScene(sceneId);
+    } else {
+        if (rooms) rooms->HideRoleModel();
+        // Locked until the home of the role before is built.
+        if (Text* tip = unLockTip.get(); tip && home) {
+            const Item* before = items ? items->find(home->LinkRoleID - 1) : nullptr;
+            tip->setText(fmt::format("建造{}的家进行解锁", before ? before->name : ""));
+        }
+        if (home) {
+            GameHelper::SetSpriteCustom(lockRoleIcon.get(), home->roleIcon);
+            GameHelper::SetSpriteCustom(lockScreenIcon.get(), home->screenIcon);
+        }
+        SetShowIdleSpecial(true);
+    }
     changeSceneType = 0;
 }
 

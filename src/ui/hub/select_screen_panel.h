@@ -17,6 +17,7 @@
 template <class T>
 class Type;
 class Text;
+class UiImage;
 class UIPositionPoint;
 class UIRoleModel;
 
@@ -32,10 +33,11 @@ public:
     /// 0 none, 1 next (the role runs in to the right), 2 previous.
     int changeSceneType = 0;
     Ref<Text> hightScoreText;
-    Ref<Text> homeName;                   ///< The shown home's name with its role's; may be empty.
-    Ref<SceneObject> lockShow;            ///< may be empty
-    Ref<Text> unLockTip;                  ///< may be empty
-    Ref<UIPositionPoint> m_postionPoint;  ///< may be empty
+    Ref<Text> homeName;                         ///< The shown home's name with its role's; may be empty.
+    Ref<SceneObject> lockShow;                  ///< may be empty
+    Ref<Text> unLockTip;                        ///< may be empty
+    Ref<UiImage> lockRoleIcon, lockScreenIcon;  ///< the locked home's role and picture; may be empty
+    Ref<UIPositionPoint> m_postionPoint;        ///< may be empty
     Ref<SceneObject> btnRole;
     Ref<Text> scoreAddLabel;  ///< the score bonus, percent
     Ref<SceneObject> leftBtn, rightBtn;

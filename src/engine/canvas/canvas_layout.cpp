@@ -193,6 +193,7 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
             glm::vec3 p = placed[i]->localPosition();
             if (glm::vec2(p) != at) placed[i]->setLocalPosition({at, p.z});
             crt->anchorOffset_ = at;
+            crt->laidOutUnder_ = object.id();  // moved out later, it measures from its new anchors
             crt->placedByGroup_ = true;
         }
     }

@@ -171,6 +171,42 @@ TEST_F(CanvasTest, AMoveToAnotherParentKeepsThePlaceOnScreen) {
     EXPECT_EQ(rt.canvasCentre(), before);
 }
 
+TEST_F(CanvasTest, AWidgetMovedOutOfARowKeepsItsRectangleAndGoesBack) {
+    // As the teaching overlay lifts one of the hub's column of page buttons:
+    // the column hangs off the right edge inside a panel stretched across.
+    SceneObject& panel = box(*root, "Panel", {0, 0}, {0, 0}, -100);
+    panel.getComponent<RectTransform>()->stretch();
+    panel.setLocalScale({1.2f, 1, 1});
+    SceneObject& column = box(panel, "Column", {-80, 124}, {130, 788});
+    auto& columnRect = *column.getComponent<RectTransform>();
+    columnRect.anchorMin = columnRect.anchorMax = {1, 0.5f};
+    auto& rows = column.addComponent<RowLayout>();
+    rows.vertical = true;
+    rows.spacing = 4;
+    rows.childAlignment = TextAnchor::MiddleCenter;
+    std::vector<SceneObject*> buttons;
+    for (const char* name : {"A", "B", "C", "D"}) buttons.push_back(&box(column, name, {}, {120, 128}));
+    SceneObject& overlay = box(*root, "Overlay", {0, 0}, {0, 0}, -800);
+    overlay.getComponent<RectTransform>()->stretch();
+    Canvas::layoutAll();
+
+    for (SceneObject* lifted : {buttons.front(), buttons[2], buttons.back()}) {
+        auto& rt = *lifted->getComponent<RectTransform>();
+        const glm::vec2 centre = rt.canvasCentre(), size = rt.rectSize();
+        const int index = lifted->siblingIndex();
+        lifted->setParent(&overlay);
+        Canvas::layoutAll();
+        Canvas::layoutAll();  // and it stays there
+        EXPECT_NEAR(rt.canvasCentre().x, centre.x, 1e-3f) << lifted->name();
+        EXPECT_NEAR(rt.canvasCentre().y, centre.y, 1e-3f) << lifted->name();
+        EXPECT_EQ(rt.rectSize(), size) << lifted->name();
+        lifted->setParent(&column);
+        lifted->setSiblingIndex(index);
+        Canvas::layoutAll();
+        EXPECT_NEAR(rt.canvasCentre().y, centre.y, 1e-3f) << lifted->name() << " back";
+    }
+}
+
 TEST_F(CanvasTest, ACopyOfAPlacedWidgetLandsOnTheOriginal) {
     // As a number widget copies its first digit image.
     SceneObject& digit = box(*root, "Digit", {30, -40}, {50, 80});

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/canvas/text.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
 #include "engine/platform/host.h"
 #include "engine/storage/save_store.h"
 #include "ui/shop/ad_manager.h"
@@ -105,6 +109,23 @@ TEST_F(RecommonAwardsTest, BoxAndCardOffersNeverGrantTheItemsOfAnEarlierOffer) {
         confirmAndAnswer("1");
         EXPECT_EQ(count(2), 0) << static_cast<int>(kind);
     }
+}
+
+using FixedOffersTest = ShopTest;
+
+TEST_F(FixedOffersTest, TheContentCheckFindsAnOfferedItemWithoutARow) {
+    // This catalogue lacks items 10 and 11, which both hub gifts offer.
+    std::string text = content::checkAll(contentDir.path()).text();
+    for (const char* missing : {"luxury gift gives item 10,", "luxury gift gives item 11,",
+                                "common gift gives item 10,", "common gift gives item 11,"})
+        EXPECT_NE(text.find(missing), std::string::npos) << missing << "\n" << text;
+    EXPECT_EQ(text.find("first box"), std::string::npos) << text;
+
+    std::string rows;
+    for (int id : {1, 2, 10, 11, 12, 13}) rows += fmt::format("<Item><itemId>{}</itemId></Item>", id);
+    packTable("items", "<ArrayOfItem>" + rows + "</ArrayOfItem>");
+    text = content::checkAll(contentDir.path()).text();
+    EXPECT_EQ(text.find("has no row"), std::string::npos) << text;
 }
 
 }  // namespace

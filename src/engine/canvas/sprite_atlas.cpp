@@ -81,10 +81,7 @@ int SpriteAtlas::loadAll() {
     return count;
 }
 
-namespace {
-
-/// Sprite names the content folder offers: atlas sources and built indices, and loose PNGs.
-std::vector<std::string> spriteNames(const std::string& root) {
+std::vector<std::string> SpriteAtlas::namesIn(const std::string& root) {
     std::vector<std::string> names;
     std::error_code ec;
     const fs::path folder = fs::path(root) / "sprites";
@@ -114,6 +111,8 @@ std::vector<std::string> spriteNames(const std::string& root) {
     return names;
 }
 
+namespace {
+
 int lineAt(const std::string& text, ptrdiff_t offset) {
     return 1 + int(std::count(text.begin(),
                               text.begin() + std::clamp<ptrdiff_t>(offset, 0, ptrdiff_t(text.size())), '\n'));
@@ -123,7 +122,7 @@ int lineAt(const std::string& text, ptrdiff_t offset) {
 
 // Every sprite an <Image> names in a scene or template exists (parameters are checked where they are given).
 RIPPLE_CONTENT_RULE(sprites, [](const std::string& root, ContentErrors& errors) {
-    const std::vector<std::string> names = spriteNames(root);
+    const std::vector<std::string> names = SpriteAtlas::namesIn(root);
     const std::vector<std::string_view> candidates(names.begin(), names.end());
     for (const char* top : {"templates", "scenes"}) {
         std::error_code ec;

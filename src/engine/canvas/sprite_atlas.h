@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SpriteAtlas {
 public:
@@ -18,4 +19,7 @@ public:
     static int load(std::string_view path);
     /// Loads every sprites/*.atlas.json of the content folder, in name order.
     static int loadAll();
+    /// Every sprite name the content folder at `root` offers, for checks: atlas
+    /// sources, built indices and loose pictures. May hold a name twice.
+    static std::vector<std::string> namesIn(const std::string& root);
 };

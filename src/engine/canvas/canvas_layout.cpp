@@ -57,6 +57,19 @@ glm::mat4 localMatrix(const SceneObject& o, float drawScale) {
     return glm::scale(m, o.localScale() * drawScale);
 }
 
+/// How much smaller `rt` draws to fit inside `parentRect` less its margin.
+float fitScale(const RectTransform& rt, glm::vec4 parentRect) {
+    if (rt.fitMargin.x < 0 || rt.fitMargin.y < 0) return 1;
+    const glm::vec2 room =
+        glm::vec2(parentRect.z - parentRect.x, parentRect.w - parentRect.y) - 2.0f * rt.fitMargin;
+    const glm::vec2 need = rt.rectSize();
+    float fit = 1;
+    for (int axis : {0, 1})
+        if (need[axis] > room[axis] && need[axis] > 0)
+            fit = std::min(fit, std::max(room[axis], 0.0f) / need[axis]);
+    return fit;
+}
+
 CanvasLayout& instance() {
     static CanvasLayout layout;
     return layout;
@@ -151,7 +164,7 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
             }
         }
         if (rt) rt->placedByGroup_ = false;
-        m = parent * localMatrix(object, rt ? rt->drawScale : 1);
+        m = parent * localMatrix(object, rt ? rt->drawScale * fitScale(*rt, parentRect) : 1);
     }
     if (rt) rt->toCanvas_ = m;
 
@@ -185,14 +198,22 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
                 placed.push_back(child);
                 sizes.push_back(group->childSize(groupedSize(*child)));
             }
-        std::vector<glm::vec2> centres = group->place(sizes, own);
+        const float fit = group->fitScale(sizes, own);
+        std::vector<glm::vec2> drawn = sizes;
+        for (glm::vec2& size : drawn) size *= fit;
+        std::vector<glm::vec2> centres = group->place(drawn, own);
         for (size_t i = 0; i < placed.size(); ++i) {
             auto* crt = placed[i]->getComponent<RectTransform>();
             crt->computed_ = sizes[i];
-            glm::vec2 at = centres[i] + (crt->pivot - 0.5f) * sizes[i];
+            glm::vec2 at = centres[i] + (crt->pivot - 0.5f) * drawn[i];
             glm::vec3 p = placed[i]->localPosition();
             if (glm::vec2(p) != at) placed[i]->setLocalPosition({at, p.z});
+            if (group->shrinkToFit) {
+                glm::vec3 scale = placed[i]->localScale();
+                if (scale.x != fit || scale.y != fit) placed[i]->setLocalScale({fit, fit, scale.z});
+            }
             crt->anchorOffset_ = at;
+            crt->laidOutUnder_ = object.id();  // moved out later, it measures from its new anchors
             crt->placedByGroup_ = true;
         }
     }

@@ -46,6 +46,11 @@ public:
     /// Extra scale about the pivot when drawn and hit, leaving the transform alone
     /// (a pressed button's squash). Default 1.
     float drawScale = 1;
+    /// At 0 or more, a rectangle larger than its parent's less this margin
+    /// (design units at each side, x and y) is drawn and hit smaller, about its
+    /// pivot, to fit (a tall dialog on a short screen); its transform is left
+    /// alone. Below 0 it never is.
+    glm::vec2 fitMargin{-1};
 
 private:
     friend class CanvasLayout;

@@ -14,6 +14,9 @@ struct Text::Cache {
     uint32_t generation = 0;
     TextLayout layout;
     bool valid = false;
+    // The size a line shrunk to fit its box, for that text, size and box.
+    std::string fitText;
+    float fitFrom = 0, fitBox = 0, fitPixels = 0, fitSize = 0;
 };
 
 void describe(Enum<TextAnchor>& e) {
@@ -37,6 +40,7 @@ void Text::describe(Type<Text>& type) {
     type.field("alignment", &Text::alignment).alias("align");
     type.field("wrap", &Text::wrap);
     type.field("lineSpacing", &Text::lineSpacing);
+    type.field("minSize", &Text::minSize);
     type.method("SetText", &Text::setText);
 }
 
@@ -61,7 +65,7 @@ const TextLayout* Text::layout(float wrapPixels, const GraphicFrame& frame) {
     Font* f = font();
     if (!f || text.empty()) return nullptr;
     TextStyle style;
-    style.size = size * frame.pixelsPerUnit;
+    style.size = drawnSize_ * frame.pixelsPerUnit;
     style.outline = outline > 0 ? std::max(1.0f, outline * frame.pixelsPerUnit) : 0;
     style.lineSpacing = lineSpacing;
     style.wrapWidth = wrapPixels;
@@ -86,7 +90,24 @@ const TextLayout* Text::layout(float wrapPixels, const GraphicFrame& frame) {
     return &c.layout;
 }
 
+float Text::fittedSize(float boxWidth, const GraphicFrame& frame) {
+    if (wrap || minSize <= 0 || minSize >= size || boxWidth <= 0 || text.empty()) return size;
+    Cache& c = *cache_;
+    if (c.fitText == text && c.fitFrom == size && c.fitBox == boxWidth && c.fitPixels == frame.pixelsPerUnit)
+        return c.fitSize;
+    drawnSize_ = size;
+    const TextLayout* l = layout(0, frame);
+    const float width = l ? l->size.x / frame.pixelsPerUnit : 0;
+    c.fitSize = width > boxWidth ? std::max(minSize, size * boxWidth / width) : size;
+    c.fitText = text;
+    c.fitFrom = size;
+    c.fitBox = boxWidth;
+    c.fitPixels = frame.pixelsPerUnit;
+    return c.fitSize;
+}
+
 glm::vec2 Text::preferredSize(float width, const GraphicFrame& frame) {
+    drawnSize_ = size;
     float wrapPixels = wrap && width > 0 ? std::ceil(width * frame.pixelsPerUnit) : 0;
     const TextLayout* l = layout(wrapPixels, frame);
     if (!l) return glm::vec2(0);
@@ -97,6 +118,7 @@ void Text::draw(UiBatch& batch, glm::vec4 rect, glm::vec4 tint, const GraphicFra
     glm::vec2 box(rect.z - rect.x, rect.w - rect.y);
     float ppu = frame.pixelsPerUnit;
     float wrapPixels = wrap && box.x > 0 ? std::ceil(box.x * ppu) : 0;
+    drawnSize_ = fittedSize(box.x, frame);
     const TextLayout* l = layout(wrapPixels, frame);
     if (!l || l->glyphs.empty()) return;
     glm::vec2 share = anchorShare(alignment);

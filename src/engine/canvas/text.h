@@ -44,6 +44,9 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;       ///< Breaks lines at the rectangle's width.
     float lineSpacing = 1;  ///< Times the font's line height.
+    /// A line that does not wrap and is wider than its rectangle is drawn
+    /// smaller to fit, down to this size (design units); 0 never shrinks it.
+    float minSize = 0;
 
     void setText(std::string value) { text = std::move(value); }
     /// Width of the longest line (unwrapped unless `wrap`) and height of all lines, design units.
@@ -58,6 +61,9 @@ protected:
 private:
     /// The layout for a wrap width in pixels (0: none), cached until something changes.
     const TextLayout* layout(float wrapPixels, const GraphicFrame& frame);
+    /// `size`, or less for a line that `minSize` lets shrink into `boxWidth`.
+    float fittedSize(float boxWidth, const GraphicFrame& frame);
+    float drawnSize_ = 32;  ///< The size the next layout uses.
 
     struct Cache;
     std::unique_ptr<Cache> cache_;

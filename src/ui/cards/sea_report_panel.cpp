@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kFirstLevel = 1;
 constexpr int kLevelMode = 1;
+/// A card not found yet shows as a deep-sea shadow of itself.
+constexpr glm::vec4 kUnfoundTint{0.16f, 0.22f, 0.36f, 0.85f};
 
 void playClick() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
@@ -63,8 +65,11 @@ void CardItemLabel::Refresh(const SeaCardData& _cardData) {
         const Item* item = items ? items->find(cardId) : nullptr;
         name->setText(item ? item->name : std::string());
     }
-    if (UiImage* icon = cardIcon.get())
-        GameHelper::SetSpriteCustom(icon, _cardData.Count() > 0 ? _cardData.Icon : _cardData.IconBlack);
+    if (UiImage* icon = cardIcon.get()) {
+        const bool found = _cardData.Count() > 0;
+        GameHelper::SetSpriteCustom(icon, found ? _cardData.Icon : _cardData.IconBlack);
+        icon->color = found ? glm::vec4(1) : kUnfoundTint;
+    }
 }
 
 void CardItemLabel::OnClickToSelect() {

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/canvas/sprites.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
@@ -109,11 +110,15 @@ std::string ImageUtil::GetSprite(std::string_view imageName) {
         LoadAll();
         found = find();
     }
-    // A full sprite name, as the item rows give, names itself when an atlas holds it.
-    if (found.empty() && imageName.find('/') != std::string_view::npos)
+    // A full sprite name, as the item rows give, names itself when an atlas
+    // map lists it or the packed sprites hold it (pictures of roles and gear
+    // need no short name).
+    if (found.empty() && imageName.find('/') != std::string_view::npos) {
         for (const LoadedAtlas& atlas : cache().atlasMapCache)
             for (const std::string& sprite : atlas.spriteList)
                 if (sprite == imageName) return sprite;
+        if (Sprites::find(imageName)) return std::string(imageName);
+    }
     return found;
 }
 

@@ -69,10 +69,6 @@ constexpr int kTipDraws = 100, kTipLeftAbove = 49;  ///< a draw above 49 in 100 
 constexpr int kTipHeight = 500;                     ///< design units either side of the middle
 constexpr float kTipDepth = 500;
 constexpr int kAppearFromLeft = 3, kAppearFromRight = 2;  ///< the stage's appearance kinds
-/// The luxury gift: every part at once.
-const std::vector<std::string> kLuxuryGift = {"1_100", "2_5000", "10_15", "11_15", "12_15", "13_15"};
-/// The common gift: one of these, each as likely.
-const std::vector<std::string> kCommonGifts = {"1_20", "2_5000", "10_20", "11_20", "12_20", "13_20"};
 }  // namespace
 
 void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {

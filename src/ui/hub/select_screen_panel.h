@@ -26,6 +26,12 @@ public:
     static void describe(Type<SelectScreenPanel>& type);
     static constexpr const char* c_name = "SelectScreenPanel_new";
     static inline Ref<SelectScreenPanel> instance;
+    /// The luxury gift: every part at once ("item_count").
+    static inline const std::vector<std::string> kLuxuryGift = {"1_100", "2_5000", "10_15",
+                                                                "11_15", "12_15",  "13_15"};
+    /// The common gift: one of these, each as likely.
+    static inline const std::vector<std::string> kCommonGifts = {"1_20",  "2_5000", "10_20",
+                                                                 "11_20", "12_20",  "13_20"};
 
     /// Position of the shown home in the home list, from 1.
     int m_screenIndex = 1;

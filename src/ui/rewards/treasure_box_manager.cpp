@@ -227,6 +227,10 @@ std::vector<ItemData> TreasureBoxManager::GetSpecialBoxReward(const BoxData& dat
 
 void TreasureBoxManager::GetBoxReward(int Id) { GetBoxReward(GetBoxData(Id), false); }
 
+std::vector<ItemData> TreasureBoxManager::TeachRewards() {
+    return {ItemData(1, 10), ItemData(12, 20), ItemData(13, 20)};
+}
+
 std::vector<ItemData> TreasureBoxManager::GetBoxReward(BoxData& data, bool beTeachGet) {
     if (data.Count <= 0) {
         // Nothing held: collecting would grant a box from nothing and store a negative count.
@@ -239,7 +243,7 @@ std::vector<ItemData> TreasureBoxManager::GetBoxReward(BoxData& data, bool beTea
 
     std::vector<ItemData> rewards =
         data.boxType == BoxType::普通宝箱 ? GetNomalBoxReward(data) : GetSpecialBoxReward(data);
-    if (beTeachGet) rewards = {ItemData(1, 10), ItemData(12, 20), ItemData(13, 20)};
+    if (beTeachGet) rewards = TeachRewards();
 
     const std::string_view reason = data.boxType == BoxType::普通宝箱
                                         ? CoinChangeReason::DiamondAdd_NomalTreasure

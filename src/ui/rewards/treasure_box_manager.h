@@ -86,6 +86,8 @@ public:
     /// Collects one box and grants what it drew (during the first box's
     /// teaching a fixed gift instead).
     std::vector<ItemData> GetBoxReward(BoxData& data, bool beTeachGet);
+    /// What the first box of the teaching gives, whatever the tables hold.
+    static std::vector<ItemData> TeachRewards();
     std::vector<ItemData> GetNomalBoxReward(const BoxData& data) const;
     std::vector<ItemData> GetSpecialBoxReward(const BoxData& data) const;
     /// One weighted draw; null for an empty table.

@@ -1,5 +1,8 @@
 #include "ui/teach/teach_panel.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/dialog_label.h"
@@ -52,10 +55,12 @@ const TeachControl* TeachPanel::entry() const {
 }
 
 void TeachPanel::begin(TeachType type, SceneObject* button, CallBack_Void call) {
+    // A step shown over another drops its callback, but its button goes home:
+    // left under the overlay it would vanish from its screen with the overlay.
+    putBack();
     endCall = std::move(call);
     btnTeach = button;
     teachType = type;
-    btnTeachPreParent = nullptr;
     teachFinger->setActive(false);
     teachDialogContext->setActive(false);
     beShowDialog = false;
@@ -66,9 +71,7 @@ void TeachPanel::begin(TeachType type, SceneObject* button, CallBack_Void call) 
         btnTeachPrePos = button->localPosition();
         btnTeachPreIndex = button->siblingIndex();
         button->setActive(true);
-        button->setParent(teachContextParent.get());
-        glm::vec3 at = button->localPosition();
-        button->setLocalPosition({at.x, at.y, kLiftedZ});
+        lift(*button);
     }
     const TeachControl& step = *entry();
     teachShadow->setActive(step.beShowShadow);
@@ -83,6 +86,49 @@ void TeachPanel::begin(TeachType type, SceneObject* button, CallBack_Void call) 
         // The line may have ended the step (no lines at all).
         if (beShowDialog && teachType == type) teachDialogContext->setActive(true);
     }
+}
+
+void TeachPanel::lift(SceneObject& button) {
+    // A button shown just now has not been placed by its row yet: its
+    // transform still says where it stood when it was last laid out (or the
+    // row's centre). Lay out first, so the move keeps its real place.
+    Canvas::layoutAll();
+    SceneObject* parent = button.parent();
+    auto* rect = button.getComponent<RectTransform>();
+    if (parent && rect && parent->getComponent<LayoutGroup>()) {
+        // Its row would close up behind it and slide the neighbours under the
+        // lifted button; an empty stand-in of its size keeps the slot.
+        SceneObject& standIn = SceneObject::create(button.name() + " (lifted)", parent);
+        standIn.setLayer(button.layer());
+        auto& slot = standIn.addComponent<RectTransform>();
+        slot.anchorMin = rect->anchorMin;
+        slot.anchorMax = rect->anchorMax;
+        slot.pivot = rect->pivot;
+        slot.size = rect->rectSize();
+        standIn.setSiblingIndex(button.siblingIndex());
+        btnTeachStandIn = standIn;
+    }
+    button.setParent(teachContextParent.get());
+    glm::vec3 at = button.localPosition();
+    button.setLocalPosition({at.x, at.y, kLiftedZ});
+}
+
+void TeachPanel::putBack() {
+    SceneObject* button = btnTeach.get();
+    SceneObject* parent = btnTeachPreParent.get();
+    if (button && parent) {
+        button->setParent(parent);
+        button->setSiblingIndex(btnTeachPreIndex);
+        button->setLocalPosition(btnTeachPrePos);
+    }
+    if (SceneObject* standIn = btnTeachStandIn.get()) {
+        // Out of this frame's layout at once; freed at the end of the step.
+        standIn->setActive(false);
+        destroy(*standIn);
+    }
+    btnTeach = nullptr;
+    btnTeachPreParent = nullptr;
+    btnTeachStandIn = nullptr;
 }
 
 void TeachPanel::nextLine() {
@@ -117,15 +163,7 @@ void TeachPanel::SetTeachOver(TeachType type) {
     if (type != teachType) return;
     beShowDialog = false;
     if (TeachManager* manager = TeachManager::Instance.get()) manager->SetTeachOver(type);
-    SceneObject* button = btnTeach.get();
-    SceneObject* parent = btnTeachPreParent.get();
-    if (button && parent) {
-        button->setParent(parent);
-        button->setSiblingIndex(btnTeachPreIndex);
-        button->setLocalPosition(btnTeachPrePos);
-    }
-    btnTeach = nullptr;
-    btnTeachPreParent = nullptr;
+    putBack();
     pooled_panels::hide(PanelName, false);
     // The callback may start the next step on this overlay.
     CallBack_Void call = std::move(endCall);

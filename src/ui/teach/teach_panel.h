@@ -4,7 +4,7 @@
 // lifted button reports the press through `SetEndTeach`.
 //
 // A new `Show` while a step is displayed replaces it: the earlier callback is
-// dropped and its lifted button stays where it is. The back key does nothing.
+// dropped and its lifted button goes back to its place. The back key does nothing.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -35,7 +35,8 @@ public:
     TeachType teachType = TeachType::建造开启;
     Ref<SceneObject> btnTeach;  ///< The lifted button; empty when the step lifts none.
     Ref<SceneObject> btnTeachPreParent;
-    int btnTeachPreIndex = 0;  ///< Its place among its siblings, so a laid-out row keeps its order.
+    int btnTeachPreIndex = 0;          ///< Its place among its siblings, so a laid-out row keeps its order.
+    Ref<SceneObject> btnTeachStandIn;  ///< Holds its slot in a laid-out row while it is lifted; may be empty.
     glm::vec3 btnTeachPrePos{0};
     bool beShowDialog = false;
     int dialogIndex = 0;
@@ -55,6 +56,10 @@ private:
     void onDestroyed() override;
     void onUpdate() override;
     void begin(TeachType type, SceneObject* button, CallBack_Void call);
+    /// Moves `button` above the shadow where it stands on screen, its row keeping its slot.
+    void lift(SceneObject& button);
+    /// Returns a lifted button to its place and removes its stand-in.
+    void putBack();
     void nextLine();
     const TeachControl* entry() const;
 };

@@ -9,7 +9,9 @@
 #include "engine/canvas/content_size_fitter.h"
 #include "engine/canvas/grid_layout.h"
 #include "engine/canvas/row_layout.h"
+#include "engine/canvas/text.h"
 #include "engine/data/templates.h"
+#include "engine/render/ui_batch.h"
 
 namespace {
 
@@ -169,6 +171,132 @@ TEST_F(CanvasTest, AMoveToAnotherParentKeepsThePlaceOnScreen) {
     button.setParent(&panel);
     Canvas::layoutAll();
     EXPECT_EQ(rt.canvasCentre(), before);
+}
+
+TEST_F(CanvasTest, AWidgetMovedOutOfARowKeepsItsRectangleAndGoesBack) {
+    // As the teaching overlay lifts one of the hub's column of page buttons:
+    // the column hangs off the right edge inside a panel stretched across.
+    SceneObject& panel = box(*root, "Panel", {0, 0}, {0, 0}, -100);
+    panel.getComponent<RectTransform>()->stretch();
+    panel.setLocalScale({1.2f, 1, 1});
+    SceneObject& column = box(panel, "Column", {-80, 124}, {130, 788});
+    auto& columnRect = *column.getComponent<RectTransform>();
+    columnRect.anchorMin = columnRect.anchorMax = {1, 0.5f};
+    auto& rows = column.addComponent<RowLayout>();
+    rows.vertical = true;
+    rows.spacing = 4;
+    rows.childAlignment = TextAnchor::MiddleCenter;
+    std::vector<SceneObject*> buttons;
+    for (const char* name : {"A", "B", "C", "D"}) buttons.push_back(&box(column, name, {}, {120, 128}));
+    SceneObject& overlay = box(*root, "Overlay", {0, 0}, {0, 0}, -800);
+    overlay.getComponent<RectTransform>()->stretch();
+    Canvas::layoutAll();
+
+    for (SceneObject* lifted : {buttons.front(), buttons[2], buttons.back()}) {
+        auto& rt = *lifted->getComponent<RectTransform>();
+        const glm::vec2 centre = rt.canvasCentre(), size = rt.rectSize();
+        const int index = lifted->siblingIndex();
+        lifted->setParent(&overlay);
+        Canvas::layoutAll();
+        Canvas::layoutAll();  // and it stays there
+        EXPECT_NEAR(rt.canvasCentre().x, centre.x, 1e-3f) << lifted->name();
+        EXPECT_NEAR(rt.canvasCentre().y, centre.y, 1e-3f) << lifted->name();
+        EXPECT_EQ(rt.rectSize(), size) << lifted->name();
+        lifted->setParent(&column);
+        lifted->setSiblingIndex(index);
+        Canvas::layoutAll();
+        EXPECT_NEAR(rt.canvasCentre().y, centre.y, 1e-3f) << lifted->name() << " back";
+    }
+}
+
+TEST_F(CanvasTest, ARowThatShrinksToFitScalesItsChildrenTogetherOnlyWhenShort) {
+    // Three 100-high buttons 10 apart need 320: a 200-high column holds them at
+    // (200 - 20) / 300 = 0.6 of their size, a 400-high one at their own.
+    SceneObject& column = box(*root, "Column", {0, 0}, {120, 200});
+    auto& rows = column.addComponent<RowLayout>();
+    rows.vertical = true;
+    rows.spacing = 10;
+    rows.childAlignment = TextAnchor::MiddleCenter;
+    rows.shrinkToFit = true;
+    std::vector<SceneObject*> buttons;
+    for (const char* name : {"A", "B", "C"}) buttons.push_back(&box(column, name, {}, {100, 100}));
+    Canvas::layoutAll();
+    for (SceneObject* button : buttons) EXPECT_NEAR(button->localScale().x, 0.6f, 1e-5f) << button->name();
+    auto top = [&](SceneObject& o) {
+        auto& rt = *o.getComponent<RectTransform>();
+        return glm::vec2(rt.toCanvas() * glm::vec4(0, rt.rect().w, 0, 1)).y;
+    };
+    auto bottom = [&](SceneObject& o) {
+        auto& rt = *o.getComponent<RectTransform>();
+        return glm::vec2(rt.toCanvas() * glm::vec4(0, rt.rect().y, 0, 1)).y;
+    };
+    EXPECT_NEAR(top(*buttons[0]), 100, 1e-3f);
+    EXPECT_NEAR(bottom(*buttons[0]) - top(*buttons[1]), 10, 1e-3f) << "spacing does not shrink";
+    EXPECT_NEAR(bottom(*buttons[2]), -100, 1e-3f);
+
+    column.getComponent<RectTransform>()->size = {120, 400};
+    Canvas::layoutAll();
+    for (SceneObject* button : buttons) EXPECT_EQ(button->localScale(), glm::vec3(1)) << button->name();
+    rows.shrinkToFit = false;
+    column.getComponent<RectTransform>()->size = {120, 200};
+    buttons[0]->setLocalScale({2, 2, 1});  // without it the group leaves scales alone
+    Canvas::layoutAll();
+    EXPECT_EQ(buttons[0]->localScale(), glm::vec3(2, 2, 1));
+}
+
+TEST_F(CanvasTest, ALineWithAMinimumSizeShrinksIntoItsBoxAndNoFurther) {
+    // A price label of a rich player: "102499/1000" in a 150-wide button.
+    SceneObject& label = SceneObject::create("Price", root);
+    label.addComponent<RectTransform>().size = {150, 50};
+    Text& text = label.addComponent<Text>();
+    text.text = "102499/1000";
+    text.size = 40;
+    text.wrap = false;
+    auto width = [&] {
+        UiBatch batch;
+        CanvasLayout::refresh().build(batch);
+        float lo = 1e9f, hi = -1e9f;
+        for (const UiVertex& v : batch.vertices()) {
+            lo = std::min(lo, v.position.x);
+            hi = std::max(hi, v.position.x);
+        }
+        return hi - lo;
+    };
+    const float natural = width();
+    ASSERT_GT(natural, 160) << "the case needs a line wider than its box";
+    text.minSize = 10;
+    EXPECT_LE(width(), 152);
+    EXPECT_GT(width(), 140) << "it shrinks only as far as it must";
+    text.minSize = 30;  // not so far
+    EXPECT_NEAR(width(), natural * 30 / 40, natural * 0.05f);
+    text.text = "99";  // a short line keeps its size
+    text.minSize = 10;
+    const float shortLine = width();
+    text.minSize = 0;
+    EXPECT_EQ(width(), shortLine);
+}
+
+TEST_F(CanvasTest, ATallCardDrawsSmallerToFitAShortScreenAndTakesThePointerThere) {
+    // A 680 × 1120 shop card with margins of 20 and 56 needs 720 × 1232: on
+    // 1280 it keeps its size, on a squatter screen it is drawn to leave the margin.
+    SceneObject& card = box(*root, "Card", {0, 0}, {680, 1120});
+    auto& rt = *card.getComponent<RectTransform>();
+    rt.fitMargin = {20, 56};
+    auto height = [&] {
+        Canvas::layoutAll();
+        return glm::vec2(rt.toCanvas() * glm::vec4(0, rt.rect().w, 0, 1)).y -
+               glm::vec2(rt.toCanvas() * glm::vec4(0, rt.rect().y, 0, 1)).y;
+    };
+    EXPECT_NEAR(height(), 1120, 1e-3f);
+    Canvas::setScreenPixels({720, 1000});
+    const float tall = Canvas::designSize().y;
+    ASSERT_LT(tall, 1120 + 112);
+    EXPECT_NEAR(height(), tall - 112, 1e-2f);
+    EXPECT_EQ(card.localScale(), glm::vec3(1)) << "its own scale is left to its animations";
+    EXPECT_EQ(Canvas::raycast({0, tall / 2 - 60}), &card);
+    EXPECT_EQ(Canvas::raycast({0, tall / 2 - 50}), nullptr) << "it takes the pointer only where it is drawn";
+    rt.fitMargin = {-1, -1};
+    EXPECT_NEAR(height(), 1120, 1e-3f);
 }
 
 TEST_F(CanvasTest, ACopyOfAPlacedWidgetLandsOnTheOriginal) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/canvas/ui_image.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
@@ -146,6 +147,7 @@ protected:
         SceneObject& shown = SceneObject::create("Card", &page);
         detail = &page.addComponent<CardDetailPanel>();
         detail->cardItem = &shown.addComponent<CardItemLabel>();
+        detail->cardItem->cardIcon = &shown.addComponent<UiImage>();
         for (auto* part : {&detail->btnPath, &detail->btnGet, &detail->hasGet})
             *part = &SceneObject::create("Part", &page);
     }
@@ -174,12 +176,15 @@ TEST_F(AlbumTest, AnOwnedCardCollectsItsRewardsOnceAndAnUnownedOneIsFoundFirst) 
     CardDetailPanel::Show(4001);
     EXPECT_TRUE(detail->btnPath->activeSelf());
     EXPECT_FALSE(detail->btnGet->activeSelf());
+    const UiImage& icon = *detail->cardItem->cardIcon;
+    EXPECT_LT(icon.color.x, 0.5f) << "a card not found yet is a shadow";
     const int coins = count(2);
     detail->OnClickToGetReward();
     EXPECT_EQ(count(2), coins) << "not owned: nothing to collect";
 
     cards->AddCard(4001);
     CardDetailPanel::Show(4001);
+    EXPECT_EQ(icon.color, glm::vec4(1)) << "found: in its own colours";
     EXPECT_FALSE(detail->btnPath->activeSelf());
     EXPECT_TRUE(detail->btnGet->activeSelf());
     detail->OnClickToGetReward();

@@ -1,8 +1,10 @@
 // Floating tips (staggering, reuse, game time) and the sprite cache.
 #include <algorithm>
 
+#include "engine/canvas/sprites.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
+#include "engine/render/ui_batch.h"
 #include "ui/framework/image_sprite_animation.h"
 #include "ui/framework/ui_alert_item.h"
 #include "ui_fixture.h"
@@ -71,6 +73,9 @@ TEST_F(UiTest, SpriteCacheIndexesAtlasesByShortNameLaterAtlasWinning) {
     EXPECT_EQ(ImageUtil::GetSprite("nothing"), "");
     EXPECT_EQ(ImageUtil::GetSprite("a/gem"), "a/gem");  // a full name, as item rows give, names itself
     EXPECT_EQ(ImageUtil::GetSprite("c/coin"), "");
+    Sprites::add("probe/packed_only", Sprite{});  // packed, but no atlas map lists it
+    EXPECT_EQ(ImageUtil::GetSprite("probe/packed_only"), "probe/packed_only");
+    EXPECT_EQ(ImageUtil::GetSprite("packed_only"), "") << "a short name needs an atlas map";
     EXPECT_EQ(ImageUtil::GetSpriteWithPrefix("finger"),
               (std::vector<std::string>{"a/finger1", "a/finger2", "a/finger3"}));
     ASSERT_NE(ImageUtil::GetSpritesAt("B"), nullptr);

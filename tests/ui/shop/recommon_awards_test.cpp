@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/canvas/text.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
 #include "engine/platform/host.h"
 #include "engine/storage/save_store.h"
 #include "ui/shop/ad_manager.h"
@@ -105,6 +109,48 @@ TEST_F(RecommonAwardsTest, BoxAndCardOffersNeverGrantTheItemsOfAnEarlierOffer) {
         confirmAndAnswer("1");
         EXPECT_EQ(count(2), 0) << static_cast<int>(kind);
     }
+}
+
+using FixedOffersTest = ShopTest;
+
+TEST_F(FixedOffersTest, TheContentCheckFindsAnOfferedItemWithoutARow) {
+    // This catalogue lacks items 10 and 11, which both hub gifts offer.
+    std::string text = content::checkAll(contentDir.path()).text();
+    for (const char* missing : {"luxury gift gives item 10,", "luxury gift gives item 11,",
+                                "common gift gives item 10,", "common gift gives item 11,"})
+        EXPECT_NE(text.find(missing), std::string::npos) << missing << "\n" << text;
+    EXPECT_EQ(text.find("first box"), std::string::npos) << text;
+
+    std::string rows;
+    for (int id : {1, 2, 10, 11, 12, 13}) rows += fmt::format("<Item><itemId>{}</itemId></Item>", id);
+    packTable("items", "<ArrayOfItem>" + rows + "</ArrayOfItem>");
+    text = content::checkAll(contentDir.path()).text();
+    EXPECT_EQ(text.find("has no row"), std::string::npos) << text;
+}
+
+TEST_F(FixedOffersTest, TheContentCheckFindsAnItemWhosePictureNoScreenCanFind) {
+    files::makeFolders(contentDir / "sprites");
+    files::makeFolders(contentDir / "templates/UI/Atals");
+    ASSERT_TRUE(
+        files::writeAtomic(contentDir.path() + "/sprites/ui.atlas", "emoji icon/gem 💎\nemoji kit/pill ⬜\n"));
+    ASSERT_TRUE(files::writeAtomic(
+        contentDir.path() + "/templates/UI/Atals/Kit.xml",
+        R"(<Object name="Kit"><AtlasMap mAtalsName="Kit" spriteList="kit/pill"/></Object>)"));
+    packTable("items",
+              "<ArrayOfItem>"
+              "<Item><itemId>1</itemId><name>钻石</name><spriteName>icon/gem</spriteName></Item>"
+              "<Item><itemId>2</itemId><name>金币</name><spriteName>pill</spriteName></Item>"
+              "<Item><itemId>3</itemId><name>护盾</name><spriteName>icon/shield</spriteName></Item>"
+              "<Item><itemId>4</itemId><name>双倍</name><spriteName>gem</spriteName></Item>"
+              "<Item><itemId>5</itemId><name>无图</name></Item>"
+              "</ArrayOfItem>");
+    const std::string text = content::checkAll(contentDir.path()).text();
+    EXPECT_EQ(text.find("item 1 "), std::string::npos) << "packed, by its full name\n" << text;
+    EXPECT_EQ(text.find("item 2 "), std::string::npos) << "listed, by its short name\n" << text;
+    EXPECT_NE(text.find("item 3 (护盾) shows sprite icon/shield"), std::string::npos) << text;
+    EXPECT_NE(text.find("item 4 (双倍) shows sprite gem"), std::string::npos) << "no map lists it\n" << text;
+    EXPECT_NE(text.find("item 5 (无图) shows sprite"), std::string::npos) << "a row without a picture\n"
+                                                                          << text;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The teaching overlay and its manager: steps are done once and for good
 // (unless they loop), a lifted button goes back where it was, and a dialogue
 // ends its step when read. Also the step guide and the swipe hints.
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/row_layout.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/scene_object.h"
@@ -174,6 +176,58 @@ TEST_F(TeachingTest, AStepShownFromTheEndOfAnotherStays) {
     EXPECT_EQ(overlay.teachType, TeachType::角色属性_角色);
     overlay.OnClickToOver();  // without the hub nothing presses the roles button
     EXPECT_EQ(top(), TeachPanel::PanelName);
+}
+
+TEST_F(TeachingTest, AButtonLiftedFromARowStaysOnItsPlaceAndTheRowStandsStill) {
+    // As the hub's column of page buttons, whose taught button is hidden until
+    // its step shows it.
+    SceneObject& column = SceneObject::create("Pages", root);
+    auto& columnRect = column.addComponent<RectTransform>();
+    columnRect.anchorMin = columnRect.anchorMax = {1, 0.5f};
+    columnRect.size = {130, 788};
+    column.setLocalPosition({-80, 124, 0});
+    auto& rows = column.addComponent<RowLayout>();
+    rows.vertical = true;
+    rows.spacing = 4;
+    rows.childAlignment = TextAnchor::MiddleCenter;
+    std::vector<SceneObject*> buttons;
+    for (const char* name : {"Roles", "TreasureBox", "Build", "Task"}) {
+        SceneObject& button = SceneObject::create(name, &column);
+        button.addComponent<RectTransform>().size = {120, 128};
+        buttons.push_back(&button);
+    }
+    SceneObject& box = *buttons[1];
+    auto centre = [](SceneObject& o) { return o.getComponent<RectTransform>()->canvasCentre(); };
+    // Where each stands with all four shown.
+    Canvas::layoutAll();
+    std::vector<glm::vec2> places;
+    for (SceneObject* button : buttons) places.push_back(centre(*button));
+    box.setActive(false);
+    Canvas::layoutAll();
+
+    auto expectInPlace = [&](const char* when) {
+        Canvas::layoutAll();
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_NEAR(centre(*buttons[i]).x, places[i].x, 1e-3f) << buttons[i]->name() << " " << when;
+            EXPECT_NEAR(centre(*buttons[i]).y, places[i].y, 1e-3f) << buttons[i]->name() << " " << when;
+        }
+    };
+    TeachPanel::Show(TeachType::宝箱开启, &box, nullptr);
+    TeachPanel& overlay = *TeachPanel::Instance;
+    ASSERT_EQ(box.parent(), overlay.teachContextParent.get());
+    expectInPlace("lifted");
+    expectInPlace("a frame later");
+
+    // A step shown over it sends the box home before lifting the next button.
+    TeachPanel::Show(TeachType::建造开启, buttons[2], nullptr);
+    EXPECT_EQ(box.parent(), &column);
+    EXPECT_EQ(box.siblingIndex(), 1);
+    expectInPlace("the next lifted");
+    TeachPanel::SetEndTeach(TeachType::建造开启);
+    steps(1);  // the stand-in is freed
+    EXPECT_EQ(column.childCount(), 4);
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->siblingIndex(), int(i));
+    expectInPlace("back");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include "engine/animation/animation.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -25,6 +26,7 @@
 #include "run/core/run_effects.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -274,7 +276,7 @@ void PlayerControl::OnTurnLeft(bool isTurnBack) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayShift();
     animatorEvent(Turn_Left, isTurnBack);
     taskProgress(kTaskMoves, kMoveLeft);
-    if (character->isRide) pending("ShipsControl::driverId");
+    if (character->isRide) sleighTurn("dog_left");
 }
 
 void PlayerControl::OnTurnRight(bool isTurnBack) {
@@ -282,7 +284,17 @@ void PlayerControl::OnTurnRight(bool isTurnBack) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayShift();
     animatorEvent(Turn_Right, isTurnBack);
     taskProgress(kTaskMoves, kMoveRight);
-    if (character->isRide) pending("ShipsControl::driverId");
+    if (character->isRide) sleighTurn("dog_right");
+}
+
+void PlayerControl::sleighTurn(std::string_view clip) {
+    const ShipsControl* ships = object().getComponentInChildren<ShipsControl>(Inactive::Include);
+    if (!ships || ships->driverId != kSleigh || !ships->Driver) return;
+    if (Animation* clips = ships->Driver->getComponentInChildren<Animation>(Inactive::Include)) {
+        clips->stop();
+        clips->play(clip);
+        clips->playQueued("dog_run");
+    }
 }
 
 void PlayerControl::OnDoubleStunt() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -135,6 +136,9 @@ protected:
     void onUpdate() override;
 
 private:
+    /// The sleigh's dogs lean into a lane change.
+    void sleighTurn(std::string_view clip);
+    static constexpr int kSleigh = 4;
     void animatorEvent(int type, int param);
     void taskProgress(int type, int param);
     Routine doMoveToTargetTrack(float turnSpeed);

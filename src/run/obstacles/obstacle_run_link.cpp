@@ -17,6 +17,9 @@
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_debuff_info.h"
+#include "run/skills/pet_model_controller.h"
+#include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
 #include "run/track/obstacle_container.h"
 #include "ui/front/music_manager.h"
@@ -152,7 +155,13 @@ std::optional<float> playerSpeed() {
     return p->speed;
 }
 SceneObject* pullTarget() {
-    pending("ShipsControl::petModelCtrl");
+    PlayerControl* p = PlayerControl::Instance();
+    const ShipsControl* ships =
+        p ? p->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+    const SkillControl* skills = SkillControl::player();
+    if (ships && ships->isHavePet && ships->petModelCtrl && skills &&
+        skills->skillLauncher == SkillLauncher::PET)
+        return &ships->petModelCtrl->object();
     return player();
 }
 void rescue() { pending("PlayerControl::DoRescue"); }

@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
@@ -25,6 +26,7 @@
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/runner_controllers.h"
 #include "run/skills/ships_control.h"
+#include "ui/front/game_model_helper.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ void PlayerModelController::init(CharacterControl* runner, bool) {
     getAnimatorCtrl();
     LevelModelManager* level = LevelModelManager::Instance.get();
     if (!levelMode() || (level && level->IsFishLevel())) SetRiverController();
+    // The board the role rides on water comes with its model.
+    if (!skateBoardTrans) skateBoardTrans = FindChildByName(&object(), "Board");
     SceneObject* fly = FindChildByName(&object(), "FlyBone");
     flyerBoneTrans = fly ? fly : &object();
     if (PlayerControl* p = PlayerControl::Instance()) {
@@ -383,8 +387,42 @@ bool PlayerModelController::PutOnGun(int weaponId, int layer) {
         destroy(*worn);
     }
     if (weaponId < 0) return false;
-    pending("ModelLoader::LoadModel");
-    return false;
+    GameModelHelper* guns = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Equip_Start);
+    SceneObject* gun =
+        guns ? guns->loadModle(weaponId < 850 ? weaponId + 850 : weaponId).modelObj.get() : nullptr;
+    if (!gun) return false;
+    gunLevels.assign(size_t(std::max(maxGunLevel, 0)), nullptr);
+    wear(*gun, *bone, layer);
+    forEachBelow(*gun, [this](SceneObject& part) {
+        const std::string& name = part.name();
+        if (!name.starts_with("Level")) return;
+        const int level = std::atoi(name.c_str() + 5);
+        if (level >= 1 && level <= static_cast<int>(gunLevels.size())) gunLevels[size_t(level - 1)] = &part;
+    });
+    return true;
+}
+
+void PlayerModelController::initWeaponByLevel(int gunLevel) {
+    for (size_t i = 0; i < gunLevels.size(); ++i)
+        if (SceneObject* part = gunLevels[i].get()) part->setActive(gunLevel == static_cast<int>(i) + 1);
+}
+
+void PlayerModelController::wear(SceneObject& worn, SceneObject& bone, int layer) {
+    std::string name = worn.name();
+    if (size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+    worn.setName(name);
+    worn.setParent(&bone, false);
+    worn.setLocalPosition(glm::vec3(0));
+    worn.setLocalRotation(glm::quat(1, 0, 0, 0));
+    worn.setLocalScale(glm::vec3(1));
+    worn.setActive(true);
+    forEachBelow(worn, [layer](SceneObject& part) { part.setLayer(layer); });
+}
+
+void PlayerModelController::forEachBelow(SceneObject& root, const std::function<void(SceneObject&)>& visit) {
+    visit(root);
+    for (int i = 0; i < root.childCount(); ++i)
+        if (SceneObject* c = root.child(i)) forEachBelow(*c, visit);
 }
 
 void PlayerModelController::HideGun() {
@@ -406,7 +444,17 @@ void PlayerModelController::PutOnBag(int bagId, int layer) {
         if (aniControl) aniControl->bagAnimator = nullptr;
     }
     if (bagId < 0) return;
-    pending("ModelLoader::LoadModel");
+    GameModelHelper* bags = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Backpack);
+    SceneObject* bag = bags ? bags->loadModle(bagId < 500 ? bagId + 500 : bagId).modelObj.get() : nullptr;
+    if (!bag) return;
+    wear(*bag, *bone, layer);
+    if (!aniControl) return;
+    aniControl->bagAnimator = bag->getComponentInChildren<Animator>(Inactive::Include);
+    SceneObject* coatBone = FindChildByName(&object(), "xx_coat");
+    if (!coatBone || coatBone->childCount() == 0)
+        SetAniController();
+    else if (Animator* a = aniControl->bagAnimator.get(); a && rideControl)
+        a->setController(rideControl);
 }
 
 void PlayerModelController::HideCloak() { show(cloak, false); }

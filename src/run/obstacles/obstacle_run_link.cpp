@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "run/core/camera_follow.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
@@ -119,7 +120,9 @@ void bendRoad(ObstacleComponent& obstacle) {
     CurvedShaderManager* bend = CurvedShaderManager::Instance();
     if (bend && obstacle.obstacleCurved) bend->SetCurved(*obstacle.obstacleCurved);
 }
-void showWaterEffect() { pending("CameraFollow::ShowWaterEffect"); }
+void showWaterEffect() {
+    if (CameraFollow* camera = CameraFollow::Instance.get()) camera->ShowWaterEffect();
+}
 void applyCameraParameters(ObstacleComponent& obstacle) {
     if (CameraParameterRecorder* recorder = obstacle.object().getComponent<CameraParameterRecorder>())
         recorder->TriggerResult();

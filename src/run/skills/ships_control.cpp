@@ -66,7 +66,9 @@ void ShipsControl::Init(OnPlayerInitCallback callback, int value) {
     collider = getComponent<SphereCollider>();
     initShips();
     if (!healthy) healthy = getComponent<Healthy>();
-    if (Healthy* life = healthy.get()) life->Init(value);
+    // A relay hands over the life the role kept; a run's first build keeps the
+    // life the runner's life component starts with, as the HUD shows it.
+    if (Healthy* life = healthy.get(); life && value > 0) life->Init(value);
 }
 
 void ShipsControl::initShips() {
@@ -320,7 +322,10 @@ bool ShipsControl::ShootFishStop() const {
 void ShipsControl::Relay(int id) {
     if (Healthy* life = healthy.get()) playerHealty[playerId] = life->HealthyValue();
     auto kept = playerHealty.find(id);
-    Init(nullptr, kept == playerHealty.end() ? -1 : kept->second);
+    const int life = kept == playerHealty.end() ? -1 : kept->second;
+    Init(nullptr, life);
+    // A role met for the first time starts with its own life.
+    if (Healthy* own = healthy.get(); own && life <= 0) own->Init(-1);
     if (KqUIInterface* facade = KqUIInterface::instance.get())
         if (Healthy* life = healthy.get()) facade->OnPlayerHurt(life->HealthyValue());
 }

@@ -18,6 +18,7 @@
 #include "run/core/start_cg_ctrl.h"
 #include "run/core/tutorial_manager.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
@@ -125,6 +126,8 @@ void GameControl::StartGame() { start(DoStartGame(), "DoStartGame"); }
 
 Routine GameControl::DoStartGame() {
     Master::SetState(GameState::Running);
+    if (GroundManager* ground = groundManger.get(); ground && ground->startsInVehicle)
+        if (SkillControl* skills = SkillControl::player()) skills->StartVehicle();
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
         if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);

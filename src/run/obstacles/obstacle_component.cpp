@@ -244,6 +244,12 @@ void ObstacleComponent::Init() {
         if (Ground* piece = object().getComponentInParent<Ground>(Inactive::Include))
             moveObstacleAttribute.keyframeAttribute->InitTargetPos(*piece, anim.get());
     }
+    if (type == ObstacleType::曲线移动 && splineAttribute.activeType == ActiveType::关键帧激活 &&
+        splineAttribute.keyframeAttribute) {
+        if (!anim) anim = object().getComponentInChildren<Animation>(Inactive::Include);
+        if (Ground* piece = object().getComponentInParent<Ground>(Inactive::Include))
+            splineAttribute.keyframeAttribute->InitTargetPos(*piece, anim.get());
+    }
     if (triggerResult == TriggerResult::切换场景) {
         SceneObject* splash = object().findChild("Splash");
         splashRender = splash ? splash->getComponent<MeshRenderer>() : nullptr;
@@ -554,7 +560,7 @@ void ObstacleComponent::splineActivation() {
             }
             break;
         case ActiveType::关键帧激活:
-            pending("SplineObstacleAttribute::keyframeAttribute");  // a spline mover's own key-frame timing
+            Enabled = splineAttribute.keyframeAttribute && splineAttribute.keyframeAttribute->Update();
             break;
         case ActiveType::触发器激活:
             break;  // its box calls ActiveTriggerResult

@@ -398,10 +398,11 @@ void GroundManager::InitLevelModel(int level) {
             const int lists = int(sequence->mapContentArrList.size());
             const bool laid = startSceneId == 1 || (startSceneId > 1 && startSceneId < lists);
             if (!sequence->isDebug) sequence->SceneID = laid ? startSceneId : 1;
-            // A level in the reef starts in the vehicle, as the move into the reef does.
+            // A level that begins in the reef starts in the vehicle, as the move into the reef
+            // does; the run starts it once the runner is built.
             const int list = sequence->SceneID - 1;
-            if (list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == kReefScene)
-                pending("SkillControl::StartVehicle");
+            startsInVehicle =
+                list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == kReefScene;
             SetLevelSceneUnlock();
         }
     }

@@ -667,3 +667,7 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
             break;
     }
 }
+
+void PlayerModelController::playSlingShot(bool isShow) {
+    if (AnimatorControl* driver = aniControl.get()) driver->playSlingShot(isShow);
+}

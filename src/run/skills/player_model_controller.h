@@ -121,6 +121,8 @@ public:
 
     void startFlyByPet();
     void PlaySubmarineShow(bool start);
+    /// The sling shot's pose, through the animator driver.
+    void playSlingShot(bool isShow);
     void playGunShoot(int id);
     void PlayRun();
 

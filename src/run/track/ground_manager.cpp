@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "engine/render/camera.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
@@ -16,7 +17,9 @@
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
+#include "run/core/screen_effects.h"
 #include "run/obstacles/rainbow_manger.h"
+#include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
@@ -487,9 +490,22 @@ void GroundManager::jumpToNextPiece() {
 
 void GroundManager::MoveToNextScene(int sceneId) { start(DoMoveToNextScene(sceneId), "DoMoveToNextScene"); }
 
+namespace {
+ScreenEffects* cameraScreenEffect() {
+    Camera* main = Camera::main();
+    return main ? main->object().getComponent<ScreenEffects>() : nullptr;
+}
+}  // namespace
+
 Routine GroundManager::DoMoveToNextScene(int sceneId) {
-    pending("ScreenEffects::StartIn");
-    pending("CharacterControl::minSpeed");
+    if (ScreenEffects* fade = cameraScreenEffect()) fade->StartIn();
+    // The runner stands still and takes no input while the scene changes.
+    Ref<PlayerControl> runner = PlayerControl::Instance();
+    if (PlayerControl* p = runner.get()) {
+        p->StopRun();
+        p->speed = 0;
+        p->setEnabled(false);
+    }
     co_await seconds(1.5);
     RemoveNextGround();
     if (MapRandom* sequence = mapRandom.get()) {
@@ -503,8 +519,15 @@ Routine GroundManager::DoMoveToNextScene(int sceneId) {
             if (SkillControl* skills = SkillControl::player()) skills->StartVehicle();
     jumpToNextPiece();
     co_await seconds(1);
-    pending("ScreenEffects::StartOut");
+    if (PlayerControl* p = runner.get();
+        p && p->character && p->character->vehicleData && p->character->vehicleData->start)
+        if (PlayerModelController* body = PlayerModelController::player.get()) body->PlaySubmarineShow(false);
+    if (ScreenEffects* fade = cameraScreenEffect()) fade->StartOut();
     co_await seconds(0.5);
+    if (PlayerControl* p = runner.get()) {
+        if (p->isStopRun) p->RestRun();
+        p->setEnabled(true);
+    }
 }
 
 void GroundManager::MoveToLastSceneMap() {

@@ -30,6 +30,7 @@
 #include "run/skills/ships_control.h"
 #include "run/track/ground_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/result/game_over_ui.h"
@@ -54,10 +55,7 @@ constexpr int kAnimatorDead = 6, kAnimatorResurrection = 7;
 constexpr int kTaskResurrect = 21;
 
 /// No panel manager exists until the screens are built: the run plays as opened directly.
-bool hasPanelManager() {
-    pending("UIManager::instance");
-    return false;
-}
+bool hasPanelManager() { return UIManager::instance.get() != nullptr; }
 
 bool hasHud() { return GameRunUI::instance != nullptr; }
 

@@ -14,6 +14,7 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "ui/framework/ui_manager.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
@@ -186,10 +187,7 @@ void showTreasureLabel() {
 void showSeaCardView() {
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowGetSeaCard();
 }
-bool panelManagerExists() {
-    pending("UIManager::instance");
-    return true;
-}
+bool panelManagerExists() { return UIManager::instance.get() != nullptr; }
 void pickupGoal(int kind) {
     GameControl* control = GameControl::instance.get();
     LevelModelManager* level = LevelModelManager::Instance.get();

@@ -51,7 +51,10 @@ void GameControl::describe(Type<GameControl>& type) {
 }
 RIPPLE_TYPE(GameControl);
 
-bool GameControl::isRunFromGame() { return !UIManager::instance; }
+bool GameControl::isRunFromGame() {
+    pending("UIManager::instance");
+    return true;
+}
 
 void GameControl::onCreated() {
     instance = this;
@@ -136,7 +139,7 @@ Routine GameControl::DoStartGame() {
     pending("BossManager::Init");
     if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
     ItemDropMgr::LevelInit();
-    if (TaskManager* tasks = TaskManager::instance.get(); tasks && !isRunFromGame()) {
+    if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
         tasks->onGameStart();
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);

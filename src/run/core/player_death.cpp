@@ -55,7 +55,11 @@ constexpr int kAnimatorDead = 6, kAnimatorResurrection = 7;
 constexpr int kTaskResurrect = 21;
 
 /// No panel manager exists until the screens are built: the run plays as opened directly.
-bool hasPanelManager() { return UIManager::instance.get() != nullptr; }
+/// No panel manager exists until the screens are built: the run plays as opened directly.
+bool hasPanelManager() {
+    pending("UIManager::instance");
+    return false;
+}
 
 bool hasHud() { return GameRunUI::instance != nullptr; }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
@@ -23,10 +24,13 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/obstacles/road_mode_events.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/runner_controllers.h"
 #include "run/skills/ships_control.h"
+#include "run/track/asset_manager.h"
 #include "ui/front/game_model_helper.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -37,6 +41,12 @@ std::string roleController(std::string_view mode) {
 }
 
 bool levelMode() { return GameControl::instance && GameControl::instance->isLevelMode; }
+
+/// The swim ring's seat on the swim bone.
+constexpr glm::vec3 kSwimRingAt{-0.5064265f, 0.5931274f, -0.06045f};
+constexpr glm::vec3 kSwimRingAngles{0, -9.8776f, 355.418f};
+constexpr float kSwimVariationTime = 2;
+constexpr int kSwimVariationChance = 60;
 
 }  // namespace
 
@@ -54,7 +64,8 @@ RIPPLE_TYPE(PlayerModelController);
 // ------------------------------------------------------------ set-up
 
 void PlayerModelController::init(CharacterControl* runner, bool) {
-    pending("KqUIInterface::CurRoleIndex");
+    if (GameRunUI::instance && GameControl::instance)
+        GameControl::instance->playerId = GameDataManager::getCurrentRoleIndex();
     Console::debug("GameControl.instance.playerId:{}",
                    GameControl::instance ? GameControl::instance->playerId + 1 : 1);
     normalControl = loadRunnerController(roleController("Normal"));
@@ -65,7 +76,7 @@ void PlayerModelController::init(CharacterControl* runner, bool) {
     if (!rideControl) rideControl = loadRunnerController(roleController("Ride"));
     charactorCtrl = runner ? runner : static_cast<CharacterControl*>(PlayerControl::Instance());
     if (charactorCtrl.get() == PlayerControl::Instance()) player = this;
-    pending("CharacterControl::characterModelCtrl");
+    if (CharacterControl* own = charactorCtrl.get()) own->characterModelCtrl = this;
     getAnimatorCtrl();
     LevelModelManager* level = LevelModelManager::Instance.get();
     if (!levelMode() || (level && level->IsFishLevel())) SetRiverController();
@@ -81,7 +92,7 @@ void PlayerModelController::init(CharacterControl* runner, bool) {
 void PlayerModelController::Init(int) {
     if (!charactorCtrl) charactorCtrl = PlayerControl::Instance();
     if (charactorCtrl && charactorCtrl.get() == PlayerControl::Instance()) player = this;
-    pending("CharacterControl::characterModelCtrl");
+    if (CharacterControl* own = charactorCtrl.get()) own->characterModelCtrl = this;
     getAnimatorCtrl();
 }
 
@@ -516,8 +527,10 @@ void PlayerModelController::onStart() {
                                      OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
     GameEventDispatcher::addListener(CharacterScoffEvent::Name,
                                      OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
-    pending("SwimingChangeEvent");
-    pending("BalanceChangeEvent");
+    GameEventDispatcher::addListener(BalanceChangeEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
+    GameEventDispatcher::addListener(SwimingChangeEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
 }
 
 void PlayerModelController::onDestroyed() {
@@ -529,6 +542,49 @@ void PlayerModelController::onDestroyed() {
                                         OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
     GameEventDispatcher::removeListener(
         CharacterScoffEvent::Name, OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
+    GameEventDispatcher::removeListener(BalanceChangeEvent::Name,
+                                        OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
+    GameEventDispatcher::removeListener(SwimingChangeEvent::Name,
+                                        OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
+    if (SceneObject* ring = swimRing.get()) destroy(*ring);
+}
+
+void PlayerModelController::OnBalanceChangeHandle(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<BalanceChangeEvent&>(e);
+    if (event.characterCtrl == charactorCtrl.get() && aniControl) aniControl->playBalance(event.isBalance);
+}
+
+void PlayerModelController::OnSwimingChangeHandle(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<SwimingChangeEvent&>(e);
+    if (event.characterCtrl != charactorCtrl.get()) return;
+    if (SceneObject* old = swimRing.get()) destroy(*old);
+    swimRing = nullptr;
+    if (event.isSwiming) {
+        AssetManager* assets = AssetManager::instance();
+        SceneObject* ring = assets ? assets->GetSwimRing() : nullptr;
+        if (ring) {
+            if (SceneObject* bone = FindChildByName(&object(), "SwimBone")) {
+                ring->setParent(bone, false);
+                ring->setLocalPosition(kSwimRingAt);
+                ring->setLocalEulerAngles(kSwimRingAngles);
+                ring->setLocalScale(glm::vec3(1));
+            } else {
+                ring->setParent(object().parent(), false);
+                ring->setLocalPosition(glm::vec3(0));
+            }
+            ring->setActive(true);
+            swimRing = ring;
+        }
+        // Strokes vary every two seconds while swimming.
+        tempChangeRunTime = changeRunAniTime;
+        tempChangeRunProp = changeRunAniProb;
+        changeRunAniTime = kSwimVariationTime;
+        changeRunAniProb = kSwimVariationChance;
+    } else {
+        changeRunAniTime = tempChangeRunTime;
+        changeRunAniProb = tempChangeRunProp;
+    }
+    if (aniControl) aniControl->playSwiming(event.isSwiming);
 }
 
 void PlayerModelController::OnPendraChangeHandle(const EventSender&, GameEvent& e) {

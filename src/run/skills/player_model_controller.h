@@ -64,7 +64,8 @@ public:
     bool isDriver = false;  ///< sits on a mount
     float tempChangeRunTime = 5;
     int tempChangeRunProp = 60;
-    float tempT = 0;  ///< seconds since the last variation draw
+    Ref<SceneObject> swimRing;  ///< worn while swimming
+    float tempT = 0;            ///< seconds since the last variation draw
 
     // ---- set-up
     /// Loads the controllers, binds the runner (the player when null) and fits the parts.
@@ -138,6 +139,8 @@ private:
     void onAnimatorEvent(const EventSender& sender, GameEvent& event);
     void onAccEvent(const EventSender& sender, GameEvent& event);
     void OnPendraChangeHandle(const EventSender& sender, GameEvent& event);
+    void OnBalanceChangeHandle(const EventSender& sender, GameEvent& e);
+    void OnSwimingChangeHandle(const EventSender& sender, GameEvent& e);
     void OnCharacterScoffEventHandle(const EventSender& sender, GameEvent& event);
     bool petTookPlace() const;
     /// The pet model that follows this body, or null.

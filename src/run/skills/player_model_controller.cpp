@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
+#include "run/core/camera_param.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
@@ -25,9 +27,11 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/obstacles/road_mode_events.h"
+#include "run/skills/model_scaler.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/runner_controllers.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
 #include "ui/front/game_model_helper.h"
 #include "ui/hud/game_run_ui.h"
@@ -47,6 +51,10 @@ constexpr glm::vec3 kSwimRingAt{-0.5064265f, 0.5931274f, -0.06045f};
 constexpr glm::vec3 kSwimRingAngles{0, -9.8776f, 355.418f};
 constexpr float kSwimVariationTime = 2;
 constexpr int kSwimVariationChance = 60;
+/// The snow ball: its size as it appears, its roll clip, and the guard after it.
+constexpr float kSnowBallScale = 0.9f;
+constexpr const char* kSnowRollClip = "SnowRoll";
+constexpr float kSnowBallGuard = 1.5f;
 
 }  // namespace
 
@@ -726,4 +734,48 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
 
 void PlayerModelController::playSlingShot(bool isShow) {
     if (AnimatorControl* driver = aniControl.get()) driver->playSlingShot(isShow);
+}
+
+void PlayerModelController::StartSnowBall(float animSpeed, float scale, float duration) {
+    if (SceneObject* old = snowModel.get()) destroy(*old);
+    snowModel = nullptr;
+    if (Healthy* life = Healthy::instance.get()) life->SetInvincible(0, false);
+    AssetManager* assets = AssetManager::instance();
+    SceneObject* ball = assets ? assets->GetSnowBall() : nullptr;
+    if (ball) {
+        ball->setParent(object().parent(), false);
+        ball->setLocalPosition(glm::vec3(0));
+        ball->setLocalScale(glm::vec3(kSnowBallScale));
+        ball->setActive(true);
+        if (Animation* roll = ball->getComponentInChildren<Animation>(Inactive::Include)) {
+            roll->play(kSnowRollClip);
+            if (AnimationState* state = roll->state(kSnowRollClip)) state->speed = animSpeed;
+        }
+        snowModel = ball;
+    }
+    activeChildRender(modelTrans.get(), false);
+    SkillControl* skills = SkillControl::player();
+    if (skills) skills->SnowBall(duration);
+    if (ball)
+        ModelScaler::instance().ScaleMode(*ball, ball->localScale() * scale,
+                                          skills ? skills->growAnim : Curve{});
+}
+
+void PlayerModelController::EndSnowBall() {
+    if (SceneObject* ball = snowModel.get()) destroy(*ball);
+    snowModel = nullptr;
+    if (SceneObject* model = modelTrans.get()) {
+        activeChildRender(model, true);
+        UpdateSkin(-1);
+    }
+    CharacterControl* runner = charactorCtrl.get();
+    Character* c = runner ? runner->character.get() : nullptr;
+    if (c) c->isSnowing = false;
+    if (SkillControl* skills = runner ? runner->skillControl.get() : nullptr)
+        skills->dropInvincible();
+    else if (c)
+        c->isInvicinble = false;
+    if (Healthy* life = c ? c->healthy.get() : nullptr) life->SetInvincible(kSnowBallGuard, true);
+    ChangeCameraAttriEvent normal(0, 1, 1, 0);
+    GameEventDispatcher::dispatcherEvent(runner, normal);
 }

@@ -64,8 +64,9 @@ public:
     bool isDriver = false;  ///< sits on a mount
     float tempChangeRunTime = 5;
     int tempChangeRunProp = 60;
-    Ref<SceneObject> swimRing;  ///< worn while swimming
-    float tempT = 0;            ///< seconds since the last variation draw
+    Ref<SceneObject> swimRing;   ///< worn while swimming
+    Ref<SceneObject> snowModel;  ///< the snow ball rolled in
+    float tempT = 0;             ///< seconds since the last variation draw
 
     // ---- set-up
     /// Loads the controllers, binds the runner (the player when null) and fits the parts.
@@ -124,6 +125,9 @@ public:
     void PlaySubmarineShow(bool start);
     /// The sling shot's pose, through the animator driver.
     void playSlingShot(bool isShow);
+    /// The runner rolls on as a snow ball for `duration` seconds, grown by `scale`.
+    void StartSnowBall(float animSpeed, float scale, float duration);
+    void EndSnowBall();
     void playGunShoot(int id);
     void PlayRun();
 

@@ -298,7 +298,12 @@ void SkillControl::endSkill(SkillType skillType) {
             EndMusic();
             break;
         case SkillType::SnowBall:
-            pending("PlayerModelController::EndSnowBall");
+            if (PlayerModelController* model = body()) {
+                model->EndSnowBall();
+            } else if (Character* c = character()) {
+                c->isSnowing = false;
+                dropInvincible();
+            }
             break;
         case SkillType::DoubleCoin:
             if (PlayerFlags* flags = PlayerFlags::instance.get()) flags->isDoubleCoin = false;

@@ -371,3 +371,17 @@ void CharacterControl::SetBuffProp() {
     curBuffTime = 0;
     isBuffProp = true;
 }
+
+void CharacterControl::showSpeedupParticle(float dur) {
+    if (!speedUpParticle) return;
+    stop("SpeedUpParticle");
+    start(
+        [](CharacterControl* self, float seconds_) -> Routine {
+            if (SceneObject* effect = self->speedUpParticle.get()) effect->setActive(true);
+            co_await seconds(seconds_);
+            if (SceneObject* effect = self->speedUpParticle.get()) effect->setActive(false);
+        }(this, dur),
+        "SpeedUpParticle");
+}
+
+void CharacterControl::StopSpeedParticle() { stop("SpeedUpParticle"); }

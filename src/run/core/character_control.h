@@ -156,6 +156,10 @@ public:
     virtual void OnDead(DeathType deathType) {}
     virtual void OnResurrect() { lastObstacle.reset(); }
     virtual void OnDestroyObstacle(bool isHurt, bool isEffect, int trackId) {}
+    /// The speed-up effect for `dur` seconds; a new one restarts the clock.
+    void showSpeedupParticle(float dur);
+    /// Stops that clock; the effect keeps its current look.
+    void StopSpeedParticle();
     virtual void HandleControl(SwipeDir swipeDir);
     virtual bool IsPleb() const { return false; }
 

@@ -23,6 +23,7 @@
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
+#include "run/core/quality_manager.h"
 #include "run/core/run_effects.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
@@ -56,6 +57,9 @@ enum AnimatorKind {
 // Task progress kinds and parameters of the run's moves.
 constexpr int kTaskMoves = 16;
 constexpr int kMoveJump = 1, kMoveRoll = 2, kMoveLeft = 3, kMoveRight = 4;
+/// The broken obstacle's effect: above the player's feet, and for how long.
+constexpr glm::vec3 kDestroyEffectAt{0, 1.2f, 0};
+constexpr float kDestroyEffectLife = 0.7f;
 
 }  // namespace
 
@@ -66,6 +70,7 @@ void PlayerControl::describe(Type<PlayerControl>& type) {
     type.field("newMaxSpeed", &PlayerControl::newMaxSpeed);
     type.field("tutorialSpeed", &PlayerControl::tutorialSpeed);
     type.field("deathGonEffectPrefab", &PlayerControl::deathGonEffectPrefab);
+    type.field("DestyorObsEffectPrefab", &PlayerControl::DestyorObsEffectPrefab);
     type.field("respondTime", &PlayerControl::respondTime);
     type.field("clearObstacleDistance", &PlayerControl::clearObstacleDistance);
 }
@@ -91,7 +96,7 @@ void PlayerControl::onDestroyed() {
     if (instance_ == this) instance_.reset();
 }
 
-void PlayerControl::onDisabled() { pending("CharacterControl::StopSpeedParticle"); }
+void PlayerControl::onDisabled() { StopSpeedParticle(); }
 
 void PlayerControl::Init() {
     CharacterControl::Init();
@@ -329,5 +334,15 @@ void PlayerControl::OnFall() { animatorEvent(Fall, character->isFall ? 1 : 0); }
 
 void PlayerControl::OnDestroyObstacle(bool isHurt, bool isEffect, int) {
     if (!isHurt) characterData.onGotComboObj(ComboType::Track);
-    if (isEffect) pending("PlayerControl::DestyorObsEffectPrefab");
+    if (QualityManager::isLow || !isEffect || !DestyorObsEffectPrefab) return;
+    SceneObject& effect = DestyorObsEffectPrefab.instantiate();
+    effect.setParent(&object(), false);
+    effect.setLocalPosition(kDestroyEffectAt);
+    destroy(effect, kDestroyEffectLife);
+}
+
+void PlayerControl::DoRescue() {
+    lastRescueTime = DynamicData::RunTime();
+    ++rescueCount;
+    if (GroundManager* ground = GroundManager::Instance()) ground->InsertTmpRoad();
 }

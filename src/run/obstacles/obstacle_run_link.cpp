@@ -14,7 +14,6 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
-#include "ui/framework/ui_manager.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
@@ -24,6 +23,7 @@
 #include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
 #include "run/track/obstacle_container.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 
@@ -168,7 +168,9 @@ SceneObject* pullTarget() {
         return &ships->petModelCtrl->object();
     return player();
 }
-void rescue() { pending("PlayerControl::DoRescue"); }
+void rescue() {
+    if (PlayerControl* p = PlayerControl::Instance()) p->DoRescue();
+}
 bool roadRunnerTakes(glm::vec3, int) {
     pending("PlebManager::HitItem");
     return false;

@@ -4,11 +4,15 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -23,6 +27,8 @@
 #include "ui/front/music_manager.h"
 
 namespace {
+/// How far a tap reaches into the road.
+constexpr float kTapRayLength = 100;
 /// `CheckPlayerHurt`: bits of the hurting results 0, 8 and 9.
 constexpr unsigned kHurtingResults = 0x301;
 /// Combo kinds (`ComboType`) and death types (`DeathType`) the results send.
@@ -504,9 +510,27 @@ void ObstacleComponent::hitFlyStep(float dt) {
     }
 }
 
+bool ObstacleComponent::tappedHere() const {
+    const Camera* eye = Camera::main();
+    if (!eye) return false;
+    // The pointer is in window pixels from the top; the camera counts from the bottom.
+    const glm::vec2 at = Input::pointerPosition();
+    const glm::vec3 screen{at.x, float(Canvas::screenPixels().y) - at.y, eye->nearClip};
+    const glm::vec3 from = eye->screenToWorldPoint(screen);
+    const glm::vec3 ahead = eye->screenToWorldPoint(screen + glm::vec3(0, 0, 1));
+    const std::optional<RaycastHit> hit = Physics::raycast(from, glm::normalize(ahead - from), kTapRayLength);
+    return hit && &hit->object() == &object();
+}
+
 void ObstacleComponent::tapStep(float dt) {
     if (!isTriggered) {
-        if (isCanbeTap) pending("Input::tapRay");
+        if (isCanbeTap && Input::pointerPressed() && tappedHere()) {
+            isTriggered = true;
+            if (Animation* clips = anim.get(); clips && !triggerData.triggerAnimClip.name.empty()) {
+                stopAllRoutines();
+                clips->play(triggerData.triggerAnimClip.name);
+            }
+        }
         return;
     }
     triggerEndTime += dt;

@@ -201,6 +201,9 @@ private:
     void contactTail();
     void sendHurt(CharacterControl& runner, int kind, int deathType);
     void hitFlyStep(float dt);
+    /// Whether the pointer that went down this frame points at this obstacle first.
+    bool tappedHere() const;
+    void fadeSplash();
     void tapStep(float dt);
     void knockAwayStep(float dt);
     void activationStep();

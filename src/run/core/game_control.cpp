@@ -144,7 +144,7 @@ Routine GameControl::DoStartGame() {
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
     }
-    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::PassiveSkill");
+    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::UseRolePassiveSkill");
     co_await seconds(kLoadingPanelDelay);
     if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
 }

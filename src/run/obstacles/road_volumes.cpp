@@ -110,7 +110,7 @@ void DownHillTrigger::onTriggerEnter(Collider&) {
 }
 
 void UsePropTrigger::onTriggerEnter(Collider& other) {
-    if (isPlayer(other)) pending("FishingAwardManager::CanUseProp");
+    if (isPlayer(other)) pending("FishAwardLevelManager::CanUseProp");
 }
 
 void AnimationTrigger::onEnabled() {

@@ -648,7 +648,7 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
     if (!runner || sender.object != runner) return;
     if (this == player.get() && event->eventType != T::Fall_To_Ground) {
         pending("EquipModeInfo::equip_UI");
-        if (event->eventType != T::Skill) pending("SkillControl::StopEquipSkill");
+        if (event->eventType != T::Skill) pending("SkillControl::StopSkillEquipAni");
     }
     // A rescue or teaching holds the body in its pose.
     if (runner->character && runner->character->savePartnerSkillInfo.active) return;

@@ -315,7 +315,8 @@ void ShipsControl::hideShadow() {
 
 bool ShipsControl::ShootFishStop() const {
     if (!coat) return true;
-    pending("EndlessLevel::isOver");
+    if (GameControl::instance && GameControl::instance->isLevelMode) return false;
+    pending("EndlessLevelManager::IsGameOver");
     return false;
 }
 

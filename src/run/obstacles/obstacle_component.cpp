@@ -17,12 +17,14 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "run/core/camera_parameter_recorder.h"
 #include "run/core/character_control.h"
 #include "run/obstacles/obstacle_run_link.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/track/ground.h"
 #include "run/track/obstacle_field_info.h"
+#include "run/track/obstacle_group_transition.h"
 #include "run/track/spawn_manager.h"
 #include "ui/front/music_manager.h"
 
@@ -198,7 +200,12 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& info, bool
             target->setLocalPosition(multiAnimList[i]->animTargetPos);
     }
     cameraParamType = static_cast<CameraParamType>(info.cameraParamType);
-    if (cameraParamType == CameraParamType::替换相机参数加自动恢复) pending("CameraParameterRecorder");
+    if (cameraParamType == CameraParamType::替换相机参数加自动恢复) {
+        CameraParameterRecorder* recorder = object().getComponent<CameraParameterRecorder>();
+        if (!recorder) recorder = &object().addComponent<CameraParameterRecorder>();
+        if (info.cameraParameterRecorderData)
+            ObstacleGroupTransition::TransCameraParamRecord(*recorder, *info.cameraParameterRecorderData);
+    }
     skillProtected = info.skillProtected;
     if (activeAnimDis == 1) activeAnimDis = kDefaultActiveAnimDis;
 }

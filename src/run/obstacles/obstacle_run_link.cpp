@@ -44,9 +44,10 @@ void raiseHurt(ObstacleComponent& obstacle, CharacterControl& runner, int kind, 
 
 void raiseAcc(ObstacleComponent& obstacle, CharacterControl& runner, bool isAcc, float accTime,
               bool speedUp) {
-    if (obstacle.cameraParamType == CameraParamType::替换相机参数加自动恢复)
-        pending("CameraParameterRecorder");
-    CharacterAccEvent evt(isAcc, &runner, accTime, nullptr, speedUp);
+    CameraParameterRecorder* recorder = obstacle.cameraParamType == CameraParamType::替换相机参数加自动恢复
+                                            ? obstacle.object().getComponent<CameraParameterRecorder>()
+                                            : nullptr;
+    CharacterAccEvent evt(isAcc, &runner, accTime, recorder, speedUp);
     GameEventDispatcher::dispatcherEvent(&obstacle, evt);
 }
 

@@ -1,4 +1,4 @@
-// Items and game values for scripts: `give ITEM COUNT`, `item.ID`, `value.NAME`.
+// Items and game values for scripts: `give ITEM COUNT`, `equip ITEM`, `item.ID`, `value.NAME`.
 #include <optional>
 #include <string>
 
@@ -9,6 +9,8 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/rider_manager.h"
 
 namespace {
 
@@ -45,6 +47,21 @@ void registerFoundation() {
         int id = itemId(what);
         if (!inventory().find(id)) throw DriveError("no item " + what + " in the items table");
         inventory().AddItem(id, *count);
+    });
+    // The pet carried on the boat, or the mount ridden, as the collection screens choose them.
+    Driver::addCommand("equip", "equip ITEM", [](Driver&, const ScriptLine& line) {
+        const int id = itemId(Driver::word(line, 1));
+        const Item* item = inventory().find(id);
+        if (!item) throw DriveError("no item " + Driver::word(line, 1) + " in the items table");
+        if (item->tag == "pet") {
+            PetManager* pets = PetManager::SharedPetManager();
+            if (!pets) throw DriveError("there is no pet manager in this scene");
+            pets->setOnBoatPetId(id);
+        } else if (item->tag == "rider") {
+            RiderManager::instance().setCurRiderId(id);
+        } else {
+            throw DriveError("equip takes a pet or a mount, not " + item->tag);
+        }
     });
     // Game-event registrations, live or not yet cleared: a leak makes them grow.
     Driver::addProbe("listeners", [](Driver&, const std::string&) -> std::optional<std::string> {

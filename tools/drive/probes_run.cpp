@@ -17,6 +17,7 @@
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/skills/ships_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/hud/item_drop_mgr.h"
@@ -79,6 +80,19 @@ void registerRunProbes() {
         if (name == "rescue") return c.savePartnerSkillInfo.active && !c.isTeach ? "1" : "0";
         if (name == "teach") return c.isTeach ? "1" : "0";
         if (name == "double") return PlayerFlags::instance && PlayerFlags::instance->isDoubleCoin ? "1" : "0";
+        return std::nullopt;
+    });
+    // `body.role`: the role index the runner is built as; `body.pet`, `body.mount`: the pet's or the
+    // mount's index while its model runs with the player, else -1.
+    Driver::addProbe("body.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        const ShipsControl* ships =
+            player ? player->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+        if (!ships) return std::nullopt;
+        if (name == "role") return std::to_string(ships->Boat ? ships->playerId : -1);
+        if (name == "pet") return std::to_string(ships->isHavePet && ships->Pet ? ships->petId : -1);
+        if (name == "mount")
+            return std::to_string(ships->isHaveDriver && ships->Driver ? ships->driverId : -1);
         return std::nullopt;
     });
     Driver::addCommand("cakes", "cakes COUNT (the run's fish cakes)", [](Driver&, const ScriptLine& line) {

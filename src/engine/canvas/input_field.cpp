@@ -1,7 +1,6 @@
 #include "engine/canvas/input_field.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/render/font.h"
 
@@ -56,7 +55,6 @@ void InputField::focus() {
     focused_ = true;
     focusedField() = this;
     // The desktop host delivers no typed text yet; scripts and code call `type`.
-    pending("Input::text");
     show();
 }
 

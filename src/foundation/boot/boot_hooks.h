@@ -10,4 +10,6 @@ struct BootHooks {
     static inline std::function<void()> forceAdvertSwitches;
     /// Makes the role with that item id the current one.
     static inline std::function<void(int)> setCurrentRole;
+    /// Shows the loading view: the child "Loading" of the interface root.
+    static inline std::function<void()> showLoadingView;
 };

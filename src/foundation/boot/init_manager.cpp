@@ -37,8 +37,7 @@ std::optional<float> InitManager::canvasMatchFor(int width, int height) {
 void InitManager::onCreated() {
     instance = this;
     if (ClearData) SaveStore::current().deleteAll();
-    // The loading view is the child "Loading" of the interface root.
-    pending("UIManager::instance");
+    if (BootHooks::showLoadingView) BootHooks::showLoadingView();
     if (!object().parent()) object().keepAcrossLoads();
 }
 

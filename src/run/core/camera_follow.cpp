@@ -11,6 +11,8 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/camera_shake_effects.h"
@@ -20,6 +22,7 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/track/player_attack_boss_control.h"
 
 namespace {
 
@@ -31,6 +34,10 @@ constexpr float kSurfRise = 0.7f;
 // The flight framing: progress per second, its end, and the factors it drives.
 constexpr float kFlyRate = 0.1f;
 constexpr float kFlyEnd = 0.5f;
+// The fog tween: where the fog starts, where it ends up, how fast it moves and
+// where the sky goes or comes back.
+constexpr float kFogFar = 120, kFogNear = 50, kFogRate = 20, kSkyLine = 80;
+constexpr float kWaterEffectTime = 1;
 constexpr float kFlyDistanceBase = 0.7f, kFlyDistanceSwing = 0.4f, kFlyHeight = 0.7f;
 
 }  // namespace
@@ -82,6 +89,7 @@ void CameraFollow::describe(Type<CameraFollow>& type) {
     type.field("waterEffect", &CameraFollow::waterEffect);
     type.field("AccParticle", &CameraFollow::AccParticle);
     type.field("skyBox", &CameraFollow::skyBox);
+    type.field("fogColor", &CameraFollow::fogColor);
     type.field("collidePoints", &CameraFollow::collidePoints);
     type.method("ShakeCamera", &CameraFollow::ShakeCamera);
     type.method("ShowSpeedEffect", &CameraFollow::ShowSpeedEffect);
@@ -166,7 +174,7 @@ void CameraFollow::onLateUpdate() {
     }
     const glm::vec3 at = t->position();
     pos = {at.x, math::lerp(pos.y, at.y, heightDamping * dt), at.z};
-    if (!followJump && c && !c->isBounce && c->isJump && !runner->IsSplineRun() &&
+    if (!followJump && c && !c->isBounce && !HasBoss() && c->isJump && !runner->IsSplineRun() &&
         runner->object().position().y >= c->cur_y)
         pos.y = c->jump_y;
     SceneObject& rig = object();
@@ -277,4 +285,74 @@ void ChangeCameraAttri::onTriggerEnter(Collider& other) {
     if (control && control->isLevelMode && level && level->isComplete) return;
     ChangeCameraAttriEvent change(shiftAngle, heightMulti, disMulti, lookHeight);
     GameEventDispatcher::dispatcherEvent(this, change);
+}
+
+void CameraFollow::ShowWaterEffect() {
+    SceneObject* water = waterEffect.get();
+    if (!water) return;
+    water->setActive(true);
+    std::vector<ParticleSystem*> systems = water->getComponentsInChildren<ParticleSystem>(Inactive::Include);
+    for (ParticleSystem* system : systems)
+        if (system->isPlaying()) {
+            system->stop();
+            system->clear();
+        }
+    for (ParticleSystem* system : systems) system->play();
+    stop("HideWaterEffect");
+    start(
+        [](CameraFollow* self) -> Routine {
+            co_await seconds(kWaterEffectTime);
+            self->HideWaterEffect();
+        }(this),
+        "HideWaterEffect");
+}
+
+void CameraFollow::HideWaterEffect() {
+    if (SceneObject* water = waterEffect.get()) water->setActive(false);
+}
+
+void CameraFollow::ShowFog(float delay) { start(TweenFog(delay), "TweenFog"); }
+
+void CameraFollow::ShowSkyBox() { start(TweenSkyBox(), "TweenSkyBox"); }
+
+Routine CameraFollow::TweenFog(float delay) {
+    co_await seconds(delay);
+    Environment& environment = RenderScene::current().environment;
+    if (Camera* c = cam.get()) {
+        c->background = fogColor;
+        c->fog = true;
+    }
+    environment.horizon = glm::vec3(fogColor);
+    environment.fogStart = kFogFar;
+    while (environment.fogStart > kFogNear) {
+        co_await nextFrame();
+        environment.fogStart -= kFogRate * Time::delta();
+        if (environment.fogStart < kSkyLine)
+            if (SceneObject* sky = skyBox.get(); sky && sky->activeSelf()) sky->setActive(false);
+    }
+}
+
+Routine CameraFollow::TweenSkyBox() {
+    Environment& environment = RenderScene::current().environment;
+    while (environment.fogStart < kFogFar) {
+        co_await nextFrame();
+        environment.fogStart += kFogRate * Time::delta();
+        if (environment.fogStart > kSkyLine)
+            if (SceneObject* sky = skyBox.get(); sky && !sky->activeSelf()) sky->setActive(true);
+    }
+    if (Camera* c = cam.get()) c->fog = false;
+}
+
+void CameraFollow::SetCameraParam(Camera& other) const {
+    const Camera* own = cam.get();
+    if (!own) return;
+    other.clear = own->clear;
+    other.cullingMask = own->cullingMask;
+    other.farClip = own->farClip;
+    other.fieldOfView = own->fieldOfView;
+}
+
+bool CameraFollow::HasBoss() {
+    const PlayerAttackBossControl* finale = PlayerAttackBossControl::instance.get();
+    return finale && finale->IsAttack();
 }

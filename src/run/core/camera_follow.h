@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "run/core/camera_param.h"
 
@@ -37,6 +38,7 @@ public:
     bool closeTarget = false;
     int MaxFOV = 70;  ///< upper bound of the dolly-zoom field of view, degrees
     Ref<SceneObject> waterEffect, AccParticle, skyBox;
+    glm::vec4 fogColor{0.8f, 0.92f, 1, 1};  ///< fog and background of the fog tween
     /// Screen points that knocked obstacles fly to; may be empty only where nothing is knocked.
     std::vector<Ref<SceneObject>> collidePoints;
     glm::vec3 shakeOffset{0};  ///< written each frame by the shake
@@ -62,6 +64,16 @@ public:
     void ShakeCamera();
     void ShowSpeedEffect();
     void HideSpeedEffect();
+    /// The water splash for a second, its particles started afresh.
+    void ShowWaterEffect();
+    void HideWaterEffect();
+    /// The fog comes in after `delay` seconds and the sky goes; `ShowSkyBox` undoes it.
+    void ShowFog(float delay);
+    void ShowSkyBox();
+    /// Gives `other` this rig's clearing, layers, far clip and field of view.
+    void SetCameraParam(Camera& other) const;
+    /// Whether the boss finale moves the player now.
+    static bool HasBoss();
     /// Logs and changes nothing; the road calls it when the scene changes.
     void SetCameraState(int sceneID, float delay);
     void SetSlopeCamera() {}
@@ -69,6 +81,8 @@ public:
     void UpdateMultiper();
 
 private:
+    Routine TweenFog(float delay);
+    Routine TweenSkyBox();
     void onCreated() override;
     void onDestroyed() override;
     void onLateUpdate() override;

@@ -21,6 +21,7 @@
 #include "run/core/run_events.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/obstacles/mechanism.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
@@ -28,6 +29,7 @@
 #include "run/track/prop_spawn.h"
 #include "run/track/spline_run.h"
 #include "ui/collection/skill_v2.h"
+#include "ui/front/music_manager.h"
 
 namespace {
 
@@ -294,7 +296,9 @@ void CharacterControl::onTriggerEnter(Collider& other) {
     } else if (other.hasTag("EndDoor")) {
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->isLevelFinish = true;
     } else if (other.hasTag("Mechanism")) {
-        pending("Mechanism::model");
+        Mechanism* mechanism = other.object().getComponent<Mechanism>();
+        if (mechanism && mechanism->Trigger())
+            if (MusicManager* music = MusicManager::instance.get()) music->PlayCollection();
     }
 }
 
@@ -371,3 +375,17 @@ void CharacterControl::SetBuffProp() {
     curBuffTime = 0;
     isBuffProp = true;
 }
+
+void CharacterControl::showSpeedupParticle(float dur) {
+    if (!speedUpParticle) return;
+    stop("SpeedUpParticle");
+    start(
+        [](CharacterControl* self, float seconds_) -> Routine {
+            if (SceneObject* effect = self->speedUpParticle.get()) effect->setActive(true);
+            co_await seconds(seconds_);
+            if (SceneObject* effect = self->speedUpParticle.get()) effect->setActive(false);
+        }(this, dur),
+        "SpeedUpParticle");
+}
+
+void CharacterControl::StopSpeedParticle() { stop("SpeedUpParticle"); }

@@ -20,6 +20,7 @@ class CharacterController;
 class CharacterState;
 class Collider;
 class PlayerFlags;
+class PlayerModelController;
 class TutorialManager;
 class Running;
 class SkillControl;
@@ -49,13 +50,14 @@ public:
     Ref<CharacterState> characterState;  ///< the state in force; lane running after `Init`
     Ref<Character> character;
     Ref<Running> running;
-    Ref<SkillControl> skillControl;          ///< the runner's skill runner; found at `Init` when unset
-    Ref<CharacterState> splineRun, pathRun;  ///< may be empty
-    float speed = 0;                         ///< actual forward speed, units a second
-    float verticalSpeed = 12;                ///< jump take-off speed, units a second
-    float gravity = 30;                      ///< units a second squared
-    float roadWidth = 3;                     ///< lane spacing
-    bool changeCurGround = false;            ///< track queries move the road on (the player's)
+    Ref<PlayerModelController> characterModelCtrl;  ///< the runner's model, set by the model
+    Ref<SkillControl> skillControl;                 ///< the runner's skill runner; found at `Init` when unset
+    Ref<CharacterState> splineRun, pathRun;         ///< may be empty
+    float speed = 0;                                ///< actual forward speed, units a second
+    float verticalSpeed = 12;                       ///< jump take-off speed, units a second
+    float gravity = 30;                             ///< units a second squared
+    float roadWidth = 3;                            ///< lane spacing
+    bool changeCurGround = false;                   ///< track queries move the road on (the player's)
     SwipeInfo swipe;
     Ref<PlayerFlags> flags;
     PlayerDate characterData;  ///< owned from creation
@@ -154,6 +156,10 @@ public:
     virtual void OnDead(DeathType deathType) {}
     virtual void OnResurrect() { lastObstacle.reset(); }
     virtual void OnDestroyObstacle(bool isHurt, bool isEffect, int trackId) {}
+    /// The speed-up effect for `dur` seconds; a new one restarts the clock.
+    void showSpeedupParticle(float dur);
+    /// Stops that clock; the effect keeps its current look.
+    void StopSpeedParticle();
     virtual void HandleControl(SwipeDir swipeDir);
     virtual bool IsPleb() const { return false; }
 

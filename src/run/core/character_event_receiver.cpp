@@ -10,6 +10,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground.h"
@@ -117,8 +118,12 @@ void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender, G
         else
             runner->OnHurt();
     }
-    if (runner->IsPlayer() && life->HealthyValue() < 1 && obstacle)
-        pending("ObstacleComponent::resurrentType");
+    // Dying at an obstacle with its own resurrection point comes back there.
+    const auto* at = dynamic_cast<const ObstacleComponent*>(sender.object);
+    if (runner->IsPlayer() && life->HealthyValue() < 1 && at)
+        if (PlayerControl* player = dynamic_cast<PlayerControl*>(runner))
+            player->SetResurrectDistance(
+                at->resurrentType == ResurrectionType::自定义点复活 ? at->resurrectionPoint.get() : nullptr);
     if (contact.type == CharacterGetObstacleEvent::kHurtAndRemove) remove(obstacle);
     runner->OnDestroyObstacle(false, true, lane);
 }

@@ -3,10 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
+#include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
@@ -17,7 +19,9 @@
 #include "run/core/player_flags.h"
 #include "run/core/start_cg_ctrl.h"
 #include "run/core/tutorial_manager.h"
+#include "run/core/win_camera.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
@@ -125,6 +129,8 @@ void GameControl::StartGame() { start(DoStartGame(), "DoStartGame"); }
 
 Routine GameControl::DoStartGame() {
     Master::SetState(GameState::Running);
+    if (GroundManager* ground = groundManger.get(); ground && ground->startsInVehicle)
+        if (SkillControl* skills = SkillControl::player()) skills->StartVehicle();
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
         if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);
@@ -138,7 +144,7 @@ Routine GameControl::DoStartGame() {
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
     }
-    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::PassiveSkill");
+    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::UseRolePassiveSkill");
     co_await seconds(kLoadingPanelDelay);
     if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
 }
@@ -183,7 +189,11 @@ void GameControl::ResetGame() {
     AnimatorEvent run(AnimatorEventType::Run);
     GameEventDispatcher::dispatcherEvent(player, run);
     if (SpawnManager* spawn = spawnManager.get()) spawn->ClearMusicItem();
-    pending("CameraFollow::cam");
+    // The win camera of the finish gives the view back to the run camera.
+    if (ground)
+        if (WinCamera* win = ground->winCamera.get()) win->object().setActive(false);
+    if (CameraFollow* follow = CameraFollow::Instance.get())
+        if (Camera* eye = follow->cam.get()) eye->object().setActive(true);
     if (player)
         if (CharacterState* state = player->characterState.get()) state->canControl = true;
     if (c) c->isCanControl = true;

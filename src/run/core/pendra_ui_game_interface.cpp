@@ -68,7 +68,11 @@ void PendraUIGameInterface::overCg() {
     if (SceneObject* control = SceneObject::find("Control")) control->sendMessage("OverCG");
 }
 
-void PendraUIGameInterface::createRoadAndRole(bool) { pending("ShipsControl::UpgradeRoleInGame"); }
+void PendraUIGameInterface::createRoadAndRole(bool) {
+    if (PlayerControl* player = PlayerControl::Instance())
+        if (ShipsControl* ships = player->object().getComponentInChildren<ShipsControl>(Inactive::Include))
+            ships->UpgradeRoleInGame();
+}
 
 void PendraUIGameInterface::Resurrection() {
     if (PlayerControl* player = PlayerControl::Instance()) player->Resurrection(true, true);

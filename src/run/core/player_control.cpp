@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include "engine/animation/animation.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -22,9 +23,11 @@
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
+#include "run/core/quality_manager.h"
 #include "run/core/run_effects.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -54,6 +57,9 @@ enum AnimatorKind {
 // Task progress kinds and parameters of the run's moves.
 constexpr int kTaskMoves = 16;
 constexpr int kMoveJump = 1, kMoveRoll = 2, kMoveLeft = 3, kMoveRight = 4;
+/// The broken obstacle's effect: above the player's feet, and for how long.
+constexpr glm::vec3 kDestroyEffectAt{0, 1.2f, 0};
+constexpr float kDestroyEffectLife = 0.7f;
 
 }  // namespace
 
@@ -64,6 +70,7 @@ void PlayerControl::describe(Type<PlayerControl>& type) {
     type.field("newMaxSpeed", &PlayerControl::newMaxSpeed);
     type.field("tutorialSpeed", &PlayerControl::tutorialSpeed);
     type.field("deathGonEffectPrefab", &PlayerControl::deathGonEffectPrefab);
+    type.field("DestyorObsEffectPrefab", &PlayerControl::DestyorObsEffectPrefab);
     type.field("respondTime", &PlayerControl::respondTime);
     type.field("clearObstacleDistance", &PlayerControl::clearObstacleDistance);
 }
@@ -89,7 +96,7 @@ void PlayerControl::onDestroyed() {
     if (instance_ == this) instance_.reset();
 }
 
-void PlayerControl::onDisabled() { pending("CharacterControl::StopSpeedParticle"); }
+void PlayerControl::onDisabled() { StopSpeedParticle(); }
 
 void PlayerControl::Init() {
     CharacterControl::Init();
@@ -274,7 +281,7 @@ void PlayerControl::OnTurnLeft(bool isTurnBack) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayShift();
     animatorEvent(Turn_Left, isTurnBack);
     taskProgress(kTaskMoves, kMoveLeft);
-    if (character->isRide) pending("ShipsControl::driverId");
+    if (character->isRide) sleighTurn("dog_left");
 }
 
 void PlayerControl::OnTurnRight(bool isTurnBack) {
@@ -282,7 +289,17 @@ void PlayerControl::OnTurnRight(bool isTurnBack) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayShift();
     animatorEvent(Turn_Right, isTurnBack);
     taskProgress(kTaskMoves, kMoveRight);
-    if (character->isRide) pending("ShipsControl::driverId");
+    if (character->isRide) sleighTurn("dog_right");
+}
+
+void PlayerControl::sleighTurn(std::string_view clip) {
+    const ShipsControl* ships = object().getComponentInChildren<ShipsControl>(Inactive::Include);
+    if (!ships || ships->driverId != kSleigh || !ships->Driver) return;
+    if (Animation* clips = ships->Driver->getComponentInChildren<Animation>(Inactive::Include)) {
+        clips->stop();
+        clips->play(clip);
+        clips->playQueued("dog_run");
+    }
 }
 
 void PlayerControl::OnDoubleStunt() {
@@ -317,5 +334,15 @@ void PlayerControl::OnFall() { animatorEvent(Fall, character->isFall ? 1 : 0); }
 
 void PlayerControl::OnDestroyObstacle(bool isHurt, bool isEffect, int) {
     if (!isHurt) characterData.onGotComboObj(ComboType::Track);
-    if (isEffect) pending("PlayerControl::DestyorObsEffectPrefab");
+    if (QualityManager::isLow || !isEffect || !DestyorObsEffectPrefab) return;
+    SceneObject& effect = DestyorObsEffectPrefab.instantiate();
+    effect.setParent(&object(), false);
+    effect.setLocalPosition(kDestroyEffectAt);
+    destroy(effect, kDestroyEffectLife);
+}
+
+void PlayerControl::DoRescue() {
+    lastRescueTime = DynamicData::RunTime();
+    ++rescueCount;
+    if (GroundManager* ground = GroundManager::Instance()) ground->InsertTmpRoad();
 }

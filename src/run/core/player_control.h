@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -46,7 +47,8 @@ public:
     float respondTime = 0.5f;  ///< look-ahead read by moving obstacles, seconds
     int equipId = 0;
     float clearObstacleDistance = 100;
-    TemplateRef deathGonEffectPrefab;  ///< the resurrection effect; may be empty
+    TemplateRef deathGonEffectPrefab;    ///< the resurrection effect; may be empty
+    TemplateRef DestyorObsEffectPrefab;  ///< shown when the player breaks an obstacle; may be empty
     /// Set by an obstacle cleared at the next resurrection; called once then.
     std::function<void(float)> resurrectClearObstcleEvent;
     EnemyTrackInfo playerTrackInfo;
@@ -99,6 +101,8 @@ public:
     void OnHurt() override;
     void OnFall() override;
     void OnDestroyObstacle(bool isHurt, bool isEffect, int trackId) override;
+    /// A rescue road comes next.
+    void DoRescue();
 
     // Death and resurrection.
     void OnDead(DeathType deathType) override;
@@ -135,6 +139,9 @@ protected:
     void onUpdate() override;
 
 private:
+    /// The sleigh's dogs lean into a lane change.
+    void sleighTurn(std::string_view clip);
+    static constexpr int kSleigh = 4;
     void animatorEvent(int type, int param);
     void taskProgress(int type, int param);
     Routine doMoveToTargetTrack(float turnSpeed);

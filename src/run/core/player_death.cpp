@@ -25,10 +25,12 @@
 #include "run/core/run_events.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/ground_manager.h"
 #include "ui/collection/role_manager.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/result/game_over_ui.h"
@@ -46,10 +48,13 @@ constexpr float kFallLookAhead = 30;
 constexpr float kStandAbove = 3;
 /// Scene 2 lifts the resurrected player instead of clearing obstacles.
 constexpr int kLiftScene = 2;
+/// A resurrection clears the obstacles this near the player.
+constexpr float kClearNearDistance = 50;
 constexpr float kLift = 15;
 constexpr int kAnimatorDead = 6, kAnimatorResurrection = 7;
 constexpr int kTaskResurrect = 21;
 
+/// No panel manager exists until the screens are built: the run plays as opened directly.
 /// No panel manager exists until the screens are built: the run plays as opened directly.
 bool hasPanelManager() {
     pending("UIManager::instance");
@@ -169,7 +174,7 @@ bool PlayerControl::IsPetFollowPlayer() const {
 }
 
 void PlayerControl::PetGoOnEvent() {
-    pending("ShipsControl::SwitchPlayerToPet");
+    if (ShipsControl* ships = playerShips()) ships->SwitchPlayerToPet();
     Resurrection(false, false);
 }
 
@@ -180,7 +185,7 @@ bool PlayerControl::PlayerRelay(bool flag) {
     if (Animator* animator = body ? body->bodyAnimator() : nullptr)
         if (animator->currentState().isName("Resurrection")) return false;
     if (!flag) return true;
-    pending("ShipsControl::Relay");
+    if (ShipsControl* ships = playerShips()) ships->Relay(GameDataManager::getCurrentRoleIndex());
     start(RelayCoroutine(), "RelayCoroutine");
     return true;
 }
@@ -228,7 +233,7 @@ void PlayerControl::Resurrection(bool isAddResurrectCount, bool isPlayer) {
     DynamicData::setIsPlayerDie(false);
     if (IsPetGoOn() && isPlayer) {
         isPetGoOn = false;
-        pending("ShipsControl::SwitchPetToPlayer");
+        if (ShipsControl* ships = playerShips()) ships->SwitchPetToPlayer();
     }
     resurrectResetPosition();
     if (resurrectClearObstcleEvent) {
@@ -285,7 +290,14 @@ void PlayerControl::OnResurrect() {
     animatorEvent(kAnimatorResurrection, Healthy::instance ? Healthy::instance->HealthyValue() : 0);
 }
 
-void PlayerControl::ClearNearObstacles() { pending("ObstacleComponent::skillProtected"); }
+void PlayerControl::ClearNearObstacles() {
+    const glm::vec3 here = object().position();
+    for (SceneObject* root : SceneObject::roots())
+        for (ObstacleComponent* obstacle : root->getComponentsInChildren<ObstacleComponent>())
+            if (obstacle->enabled() && !obstacle->skillProtected &&
+                glm::distance(obstacle->object().position(), here) < kClearNearDistance)
+                obstacle->object().setActive(false);
+}
 
 void PlayerControl::SetResurrectDistance(const SceneObject* point) {
     if (!point) return;

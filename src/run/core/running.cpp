@@ -17,6 +17,7 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
+#include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -42,6 +43,8 @@ constexpr float kBalanceProbeLength = 1;
 /// A turn-around on the skateboard: seconds, and its lateral speed.
 constexpr float kTurnAroundTime = 1;
 constexpr float kTurnAroundShiftSpeed = 4;
+/// It goes this many lanes over, to the far edge.
+constexpr int kTurnAroundLanes = 3;
 
 glm::vec3 flat(glm::vec3 v) { return {v.x, 0, v.z}; }
 
@@ -263,7 +266,22 @@ void Running::turnBack(bool left) {
             playerCtrl->OnTurnLeft(true);
         else
             playerCtrl->OnTurnRight(true);
-        pending("PlayerModelController::skateboardState");
+        // On the skateboard the runner turns round to the far lane.
+        const PlayerModelController* model = PlayerModelController::player.get();
+        if (model && model->skateboardState == SkateboardState::Skateboard) {
+            c.isTurnAround = true;
+            stop("TurnAroundOver");
+            start(
+                [](Running* self) -> Routine {
+                    co_await seconds(kTurnAroundTime);
+                    self->TurnAroundOver();
+                }(this),
+                "TurnAroundOver");
+            SetTMPShiftSpeed(kTurnAroundShiftSpeed);
+            c.ChangeTrack(left ? kTurnAroundLanes : -kTurnAroundLanes);
+            c.SetTurnInput(left ? TurnDir::Right : TurnDir::Left);
+            return;
+        }
     }
     const int step = c.doubleChangeTrack ? 2 : 1;
     c.ChangeTrack(left ? -step : step);

@@ -15,6 +15,7 @@
 #include "run/core/healthy.h"
 #include "run/core/player_control.h"
 #include "run/core/running.h"
+#include "road/format/records/vehicle_data.h"
 #include "run/skills/player_model_controller.h"
 
 namespace {
@@ -56,7 +57,10 @@ void Running::Jump() {
     }
     if (!canJump()) return;
     if (c.isVehicling()) {
-        pending("VehicleData::currentDeepLevel");
+        // In the vehicle a jump rises one depth level.
+        VehicleData& vehicle = *c.vehicleData;
+        if (vehicle.currentDeepLevel < vehicle.maxLevel - 1) ++vehicle.currentDeepLevel;
+        c.flyHeight = vehicle.perLevelHeight * float(vehicle.currentDeepLevel);
     } else {
         moveDir.y += playerCtrl->verticalSpeed;
         speedY = playerCtrl->verticalSpeed;
@@ -78,7 +82,10 @@ void Running::Roll() {
     Character& c = *character;
     if (!canRoll()) return;
     if (c.isVehicling()) {
-        pending("VehicleData::currentDeepLevel");
+        // ... and a roll sinks one.
+        VehicleData& vehicle = *c.vehicleData;
+        if (vehicle.currentDeepLevel > 0) --vehicle.currentDeepLevel;
+        c.flyHeight = vehicle.perLevelHeight * float(vehicle.currentDeepLevel);
     } else {
         // Added to what is there, so a roll in the air drives the runner down.
         moveDir.y -= 2 * playerCtrl->verticalSpeed;

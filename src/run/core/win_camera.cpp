@@ -51,7 +51,7 @@ void WinCamera::onLateUpdate() {
 
 void WinCamera::PauseAnimation() {
     takeParts();
-    pending("CameraFollow::SetCameraParam");
+    if (CameraFollow* follow = CameraFollow::Instance.get(); follow && cam) follow->SetCameraParam(*cam);
     if (Camera* main = Camera::main(); main && main != cam.get()) main->object().setActive(false);
     Animation* clips = ani.get();
     if (!clips) return;

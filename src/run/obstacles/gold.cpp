@@ -3,10 +3,13 @@
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/item_id.h"
 #include "run/core/player_flags.h"
+#include "run/modes/boat/boat_contacts.h"
+#include "run/modes/boat/pendra_boat_control.h"
 #include "run/track/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
@@ -44,15 +47,26 @@ void Gold::onUpdate() {
     if (startMagnet) {
         SceneObject* target = playerTransform.get();
         if (!target) return;
-        // The pull keeps pace with the boat, whose speed is the boat run's.
-        pending("PendraBoatControl::speed_Move");
+        // The pull keeps pace with the boat.
+        const PendraBoatControl* boat = PendraBoatControl::instance.get();
+        const float boatSpeed = boat ? boat->speed_Move : 0;
+        object().setPosition(
+            math::lerp(object().position(), target->position(), Time::delta() * boatSpeed * kPullRate));
         const glm::vec3 d = target->position() - object().position();
         if (glm::dot(d, d) < kCollectDistanceSq) collect();
         return;
     }
     PlayerFlags* flags = PlayerFlags::instance.get();
     // The pull flies to the boat run's magnet target.
-    if (canBeMagnet && flags && flags->isMagnet) pending("ObstacleManager::magnetTarget");
+    if (!canBeMagnet || !flags || !flags->isMagnet) return;
+    if (!playerTransform)
+        if (ObstacleManager* obstacles = ObstacleManager::instance.get())
+            playerTransform = obstacles->magnetTarget;
+    SceneObject* target = playerTransform.get();
+    if (!target || glm::distance(target->position(), object().position()) >= kMagnetRange) return;
+    startMagnet = true;
+    canBeMagnet = false;
+    setColliderOn(false);
 }
 
 void Gold::onTriggerEnter(Collider&) {

@@ -1,4 +1,6 @@
 #include "run/obstacles/move_obstacles_ctrl.h"
+#include "run/modes/boat/pendra_boat_control.h"
+#include "run/modes/boat/road_line.h"
 
 #include "engine/animation/animation.h"
 #include "engine/core/pending.h"
@@ -10,6 +12,11 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "ui/front/music_manager.h"
+
+namespace {
+/// How far up the road line of the guide points may be.
+constexpr int kAncestorsSearched = 10;
+}  // namespace
 
 void MoveObstaclesCtrl::describe(Type<MoveObstaclesCtrl>& type) {
     type.field("waterSplash", &MoveObstaclesCtrl::waterSplash);
@@ -24,7 +31,8 @@ void MoveObstaclesCtrl::describe(Type<MoveObstaclesCtrl>& type) {
 RIPPLE_TYPE(MoveObstaclesCtrl);
 
 void MoveObstaclesCtrl::onCreated() {
-    pending("GameControl::pendraBoatControl");
+    // The boat of the boat run, when this run has one.
+    if (PendraBoatControl* control = PendraBoatControl::instance.get()) boat = control->object();
     if (SceneObject* model = object().child(0)) {
         child = *model;
         orignalPos = model->localPosition();
@@ -33,7 +41,9 @@ void MoveObstaclesCtrl::onCreated() {
 
 std::vector<Ref<SceneObject>> MoveObstaclesCtrl::GetScenePointsInParent() const {
     // The guide points belong to the road line among the ten nearest ancestors.
-    pending("RoadLine::ScenesPoint");
+    SceneObject* at = object().parent();
+    for (int i = 0; at && i < kAncestorsSearched; ++i, at = at->parent())
+        if (const RoadLine* line = at->getComponent<RoadLine>()) return line->ScenesPoint.Points;
     return {};
 }
 

@@ -4,17 +4,21 @@
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik_log.h"
 #include "run/core/level_model_manager.h"
+#include "run/core/player_control.h"
 #include "run/obstacles/lego_message.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_run_link.h"
 #include "ui/front/music_manager.h"
 
 namespace {
+/// The scene-change splash: clear from this near, opaque again beyond that far.
+constexpr float kSplashNear = 10, kSplashFar = 40;
 
 bool named(const ObstacleAnimClip& clip) { return !clip.name.empty(); }
 
@@ -186,6 +190,7 @@ void ObstacleComponent::soundAndParticleStep() {
         SceneObject* effect = particle.get();
         if (effect && !effect->activeSelf() && withinDistance(activeParticleDis)) PlayEffect(*effect);
     }
+    if (triggerResult == TriggerResult::切换场景 && splashRender && obstacleStart) fadeSplash();
 }
 
 /// The clip each animation mode plays this frame.
@@ -351,4 +356,19 @@ void LegoMessage::onAnimationOver() {
 
 void LegoMessage::hide() {
     if (SceneObject* show = showTrans.get()) show->setActive(false);
+}
+
+// The splash at a scene change clears as the player comes close.
+void ObstacleComponent::fadeSplash() {
+    MeshRenderer* splash = splashRender.get();
+    PlayerControl* player = PlayerControl::Instance();
+    if (!splash || !obstacleStart || !player) return;
+    const float a = splash->object().localPosition().z - obstacleStart->localPosition().z;
+    const float d = glm::distance(player->object().position(), splash->object().position());
+    if (a > 0 && d > 0 && d < a + kSplashNear) {
+        if (Material* m = splash->material())
+            m->setColor("_TintColor", glm::vec4(1, 1, 1, (d - kSplashNear) / a));
+    } else if (d > kSplashFar) {
+        if (Material* m = splash->material()) m->setColor("_TintColor", glm::vec4(1));
+    }
 }

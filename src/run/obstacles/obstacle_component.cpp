@@ -4,25 +4,33 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "run/core/camera_parameter_recorder.h"
 #include "run/core/character_control.h"
 #include "run/obstacles/obstacle_run_link.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/track/ground.h"
 #include "run/track/obstacle_field_info.h"
+#include "run/track/obstacle_group_transition.h"
 #include "run/track/spawn_manager.h"
 #include "ui/front/music_manager.h"
 
 namespace {
+/// How far a tap reaches into the road.
+constexpr float kTapRayLength = 100;
 /// `CheckPlayerHurt`: bits of the hurting results 0, 8 and 9.
 constexpr unsigned kHurtingResults = 0x301;
 /// Combo kinds (`ComboType`) and death types (`DeathType`) the results send.
@@ -212,7 +220,12 @@ void ObstacleComponent::readAnimationRecords(const ObstacleComponentFieldInfo& i
             target->setLocalPosition(multiAnimList[i]->animTargetPos);
     }
     cameraParamType = static_cast<CameraParamType>(info.cameraParamType);
-    if (cameraParamType == CameraParamType::替换相机参数加自动恢复) pending("CameraParameterRecorder");
+    if (cameraParamType == CameraParamType::替换相机参数加自动恢复) {
+        CameraParameterRecorder* recorder = object().getComponent<CameraParameterRecorder>();
+        if (!recorder) recorder = &object().addComponent<CameraParameterRecorder>();
+        if (info.cameraParameterRecorderData)
+            ObstacleGroupTransition::TransCameraParamRecord(*recorder, *info.cameraParameterRecorderData);
+    }
     skillProtected = info.skillProtected;
 }
 
@@ -262,6 +275,12 @@ void ObstacleComponent::Init() {
         if (!anim) anim = object().getComponentInChildren<Animation>(Inactive::Include);
         if (Ground* piece = object().getComponentInParent<Ground>(Inactive::Include))
             moveObstacleAttribute.keyframeAttribute->InitTargetPos(*piece, anim.get());
+    }
+    if (type == ObstacleType::曲线移动 && splineAttribute.activeType == ActiveType::关键帧激活 &&
+        splineAttribute.keyframeAttribute) {
+        if (!anim) anim = object().getComponentInChildren<Animation>(Inactive::Include);
+        if (Ground* piece = object().getComponentInParent<Ground>(Inactive::Include))
+            splineAttribute.keyframeAttribute->InitTargetPos(*piece, anim.get());
     }
     if (triggerResult == TriggerResult::切换场景) {
         SceneObject* splash = object().findChild("Splash");
@@ -527,9 +546,27 @@ void ObstacleComponent::hitFlyStep(float dt) {
     }
 }
 
+bool ObstacleComponent::tappedHere() const {
+    const Camera* eye = Camera::main();
+    if (!eye) return false;
+    // The pointer is in window pixels from the top; the camera counts from the bottom.
+    const glm::vec2 at = Input::pointerPosition();
+    const glm::vec3 screen{at.x, float(Canvas::screenPixels().y) - at.y, eye->nearClip};
+    const glm::vec3 from = eye->screenToWorldPoint(screen);
+    const glm::vec3 ahead = eye->screenToWorldPoint(screen + glm::vec3(0, 0, 1));
+    const std::optional<RaycastHit> hit = Physics::raycast(from, glm::normalize(ahead - from), kTapRayLength);
+    return hit && &hit->object() == &object();
+}
+
 void ObstacleComponent::tapStep(float dt) {
     if (!isTriggered) {
-        if (isCanbeTap) pending("Input::tapRay");
+        if (isCanbeTap && Input::pointerPressed() && tappedHere()) {
+            isTriggered = true;
+            if (Animation* clips = anim.get(); clips && !triggerData.triggerAnimClip.name.empty()) {
+                stopAllRoutines();
+                clips->play(triggerData.triggerAnimClip.name);
+            }
+        }
         return;
     }
     triggerEndTime += dt;
@@ -583,7 +620,7 @@ void ObstacleComponent::splineActivation() {
             }
             break;
         case ActiveType::关键帧激活:
-            pending("SplineObstacleAttribute::keyframeAttribute");  // a spline mover's own key-frame timing
+            Enabled = splineAttribute.keyframeAttribute && splineAttribute.keyframeAttribute->Update();
             break;
         case ActiveType::触发器激活:
             break;  // its box calls ActiveTriggerResult

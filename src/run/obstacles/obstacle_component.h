@@ -209,6 +209,9 @@ private:
     void startHitFly(CharacterControl& runner, bool player);
     void bounceRunner(CharacterControl& runner, bool player);
     void hitFlyStep(float dt);
+    /// Whether the pointer that went down this frame points at this obstacle first.
+    bool tappedHere() const;
+    void fadeSplash();
     void tapStep(float dt);
     void knockAwayStep(float dt);
     void activationStep();

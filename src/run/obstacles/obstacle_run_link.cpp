@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "run/core/camera_follow.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
@@ -17,8 +18,12 @@
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_debuff_info.h"
+#include "run/skills/pet_model_controller.h"
+#include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
 #include "run/track/obstacle_container.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 
@@ -39,9 +44,10 @@ void raiseHurt(ObstacleComponent& obstacle, CharacterControl& runner, int kind, 
 
 void raiseAcc(ObstacleComponent& obstacle, CharacterControl& runner, bool isAcc, float accTime,
               bool speedUp) {
-    if (obstacle.cameraParamType == CameraParamType::替换相机参数加自动恢复)
-        pending("CameraParameterRecorder");
-    CharacterAccEvent evt(isAcc, &runner, accTime, nullptr, speedUp);
+    CameraParameterRecorder* recorder = obstacle.cameraParamType == CameraParamType::替换相机参数加自动恢复
+                                            ? obstacle.object().getComponent<CameraParameterRecorder>()
+                                            : nullptr;
+    CharacterAccEvent evt(isAcc, &runner, accTime, recorder, speedUp);
     GameEventDispatcher::dispatcherEvent(&obstacle, evt);
 }
 
@@ -116,7 +122,9 @@ void bendRoad(ObstacleComponent& obstacle) {
     CurvedShaderManager* bend = CurvedShaderManager::Instance();
     if (bend && obstacle.obstacleCurved) bend->SetCurved(*obstacle.obstacleCurved);
 }
-void showWaterEffect() { pending("CameraFollow::ShowWaterEffect"); }
+void showWaterEffect() {
+    if (CameraFollow* camera = CameraFollow::Instance.get()) camera->ShowWaterEffect();
+}
 void applyCameraParameters(ObstacleComponent& obstacle) {
     if (CameraParameterRecorder* recorder = obstacle.object().getComponent<CameraParameterRecorder>())
         recorder->TriggerResult();
@@ -152,10 +160,18 @@ std::optional<float> playerSpeed() {
     return p->speed;
 }
 SceneObject* pullTarget() {
-    pending("ShipsControl::petModelCtrl");
+    PlayerControl* p = PlayerControl::Instance();
+    const ShipsControl* ships =
+        p ? p->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+    const SkillControl* skills = SkillControl::player();
+    if (ships && ships->isHavePet && ships->petModelCtrl && skills &&
+        skills->skillLauncher == SkillLauncher::PET)
+        return &ships->petModelCtrl->object();
     return player();
 }
-void rescue() { pending("PlayerControl::DoRescue"); }
+void rescue() {
+    if (PlayerControl* p = PlayerControl::Instance()) p->DoRescue();
+}
 bool roadRunnerTakes(glm::vec3, int) {
     pending("PlebManager::HitItem");
     return false;
@@ -174,10 +190,7 @@ void showTreasureLabel() {
 void showSeaCardView() {
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowGetSeaCard();
 }
-bool panelManagerExists() {
-    pending("UIManager::instance");
-    return true;
-}
+bool panelManagerExists() { return UIManager::instance.get() != nullptr; }
 void pickupGoal(int kind) {
     GameControl* control = GameControl::instance.get();
     LevelModelManager* level = LevelModelManager::Instance.get();

@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_event_dispatcher.h"
@@ -35,11 +36,8 @@ bool isPlayer(const Collider& other) {
     return obj.hasTag("Player") && obj.name() == "Player";
 }
 
-/// The sideways tilt, doubled, or the horizontal axis when the device reports none.
-float tilt() {
-    pending("Input::acceleration");
-    return 0;
-}
+/// The sideways tilt, doubled (the host reports the keys' axis when the device has no tilt).
+float tilt() { return 2 * Input::tilt(); }
 }  // namespace
 
 void describe(Enum<RoadType>& e) { e.sequence({"街道模式", "河流模式", "射击模式"}); }

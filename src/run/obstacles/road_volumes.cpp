@@ -11,6 +11,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/modes/boat/pendra_boat_control.h"
+#include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
 
@@ -29,8 +30,10 @@ Character* playerCharacter() {
 bool ridesFirstRider() {
     const Character* c = playerCharacter();
     if (!c || !c->isRide) return false;
-    pending("ShipsControl::driverId");
-    return false;
+    PlayerControl* player = PlayerControl::Instance();
+    const ShipsControl* ships =
+        player ? player->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+    return ships && ships->driverId == 0;
 }
 }  // namespace
 
@@ -107,7 +110,7 @@ void DownHillTrigger::onTriggerEnter(Collider&) {
 }
 
 void UsePropTrigger::onTriggerEnter(Collider& other) {
-    if (isPlayer(other)) pending("FishingAwardManager::CanUseProp");
+    if (isPlayer(other)) pending("FishAwardLevelManager::CanUseProp");
 }
 
 void AnimationTrigger::onEnabled() {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
@@ -11,10 +12,13 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
+#include "run/core/camera_param.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
@@ -22,9 +26,15 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/obstacles/road_mode_events.h"
+#include "run/skills/model_scaler.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/runner_controllers.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
+#include "run/track/asset_manager.h"
+#include "ui/front/game_model_helper.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -35,6 +45,16 @@ std::string roleController(std::string_view mode) {
 }
 
 bool levelMode() { return GameControl::instance && GameControl::instance->isLevelMode; }
+
+/// The swim ring's seat on the swim bone.
+constexpr glm::vec3 kSwimRingAt{-0.5064265f, 0.5931274f, -0.06045f};
+constexpr glm::vec3 kSwimRingAngles{0, -9.8776f, 355.418f};
+constexpr float kSwimVariationTime = 2;
+constexpr int kSwimVariationChance = 60;
+/// The snow ball: its size as it appears, its roll clip, and the guard after it.
+constexpr float kSnowBallScale = 0.9f;
+constexpr const char* kSnowRollClip = "SnowRoll";
+constexpr float kSnowBallGuard = 1.5f;
 
 }  // namespace
 
@@ -52,7 +72,8 @@ RIPPLE_TYPE(PlayerModelController);
 // ------------------------------------------------------------ set-up
 
 void PlayerModelController::init(CharacterControl* runner, bool) {
-    pending("KqUIInterface::CurRoleIndex");
+    if (GameRunUI::instance && GameControl::instance)
+        GameControl::instance->playerId = GameDataManager::getCurrentRoleIndex();
     Console::debug("GameControl.instance.playerId:{}",
                    GameControl::instance ? GameControl::instance->playerId + 1 : 1);
     normalControl = loadRunnerController(roleController("Normal"));
@@ -63,10 +84,12 @@ void PlayerModelController::init(CharacterControl* runner, bool) {
     if (!rideControl) rideControl = loadRunnerController(roleController("Ride"));
     charactorCtrl = runner ? runner : static_cast<CharacterControl*>(PlayerControl::Instance());
     if (charactorCtrl.get() == PlayerControl::Instance()) player = this;
-    pending("CharacterControl::characterModelCtrl");
+    if (CharacterControl* own = charactorCtrl.get()) own->characterModelCtrl = this;
     getAnimatorCtrl();
     LevelModelManager* level = LevelModelManager::Instance.get();
     if (!levelMode() || (level && level->IsFishLevel())) SetRiverController();
+    // The board the role rides on water comes with its model.
+    if (!skateBoardTrans) skateBoardTrans = FindChildByName(&object(), "Board");
     SceneObject* fly = FindChildByName(&object(), "FlyBone");
     flyerBoneTrans = fly ? fly : &object();
     if (PlayerControl* p = PlayerControl::Instance()) {
@@ -77,7 +100,7 @@ void PlayerModelController::init(CharacterControl* runner, bool) {
 void PlayerModelController::Init(int) {
     if (!charactorCtrl) charactorCtrl = PlayerControl::Instance();
     if (charactorCtrl && charactorCtrl.get() == PlayerControl::Instance()) player = this;
-    pending("CharacterControl::characterModelCtrl");
+    if (CharacterControl* own = charactorCtrl.get()) own->characterModelCtrl = this;
     getAnimatorCtrl();
 }
 
@@ -383,8 +406,42 @@ bool PlayerModelController::PutOnGun(int weaponId, int layer) {
         destroy(*worn);
     }
     if (weaponId < 0) return false;
-    pending("ModelLoader::LoadModel");
-    return false;
+    GameModelHelper* guns = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Equip_Start);
+    SceneObject* gun =
+        guns ? guns->loadModle(weaponId < 850 ? weaponId + 850 : weaponId).modelObj.get() : nullptr;
+    if (!gun) return false;
+    gunLevels.assign(size_t(std::max(maxGunLevel, 0)), nullptr);
+    wear(*gun, *bone, layer);
+    forEachBelow(*gun, [this](SceneObject& part) {
+        const std::string& name = part.name();
+        if (!name.starts_with("Level")) return;
+        const int level = std::atoi(name.c_str() + 5);
+        if (level >= 1 && level <= static_cast<int>(gunLevels.size())) gunLevels[size_t(level - 1)] = &part;
+    });
+    return true;
+}
+
+void PlayerModelController::initWeaponByLevel(int gunLevel) {
+    for (size_t i = 0; i < gunLevels.size(); ++i)
+        if (SceneObject* part = gunLevels[i].get()) part->setActive(gunLevel == static_cast<int>(i) + 1);
+}
+
+void PlayerModelController::wear(SceneObject& worn, SceneObject& bone, int layer) {
+    std::string name = worn.name();
+    if (size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+    worn.setName(name);
+    worn.setParent(&bone, false);
+    worn.setLocalPosition(glm::vec3(0));
+    worn.setLocalRotation(glm::quat(1, 0, 0, 0));
+    worn.setLocalScale(glm::vec3(1));
+    worn.setActive(true);
+    forEachBelow(worn, [layer](SceneObject& part) { part.setLayer(layer); });
+}
+
+void PlayerModelController::forEachBelow(SceneObject& root, const std::function<void(SceneObject&)>& visit) {
+    visit(root);
+    for (int i = 0; i < root.childCount(); ++i)
+        if (SceneObject* c = root.child(i)) forEachBelow(*c, visit);
 }
 
 void PlayerModelController::HideGun() {
@@ -406,7 +463,17 @@ void PlayerModelController::PutOnBag(int bagId, int layer) {
         if (aniControl) aniControl->bagAnimator = nullptr;
     }
     if (bagId < 0) return;
-    pending("ModelLoader::LoadModel");
+    GameModelHelper* bags = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Backpack);
+    SceneObject* bag = bags ? bags->loadModle(bagId < 500 ? bagId + 500 : bagId).modelObj.get() : nullptr;
+    if (!bag) return;
+    wear(*bag, *bone, layer);
+    if (!aniControl) return;
+    aniControl->bagAnimator = bag->getComponentInChildren<Animator>(Inactive::Include);
+    SceneObject* coatBone = FindChildByName(&object(), "xx_coat");
+    if (!coatBone || coatBone->childCount() == 0)
+        SetAniController();
+    else if (Animator* a = aniControl->bagAnimator.get(); a && rideControl)
+        a->setController(rideControl);
 }
 
 void PlayerModelController::HideCloak() { show(cloak, false); }
@@ -468,8 +535,10 @@ void PlayerModelController::onStart() {
                                      OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
     GameEventDispatcher::addListener(CharacterScoffEvent::Name,
                                      OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
-    pending("SwimingChangeEvent");
-    pending("BalanceChangeEvent");
+    GameEventDispatcher::addListener(BalanceChangeEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
+    GameEventDispatcher::addListener(SwimingChangeEvent::Name,
+                                     OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
 }
 
 void PlayerModelController::onDestroyed() {
@@ -481,6 +550,49 @@ void PlayerModelController::onDestroyed() {
                                         OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
     GameEventDispatcher::removeListener(
         CharacterScoffEvent::Name, OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
+    GameEventDispatcher::removeListener(BalanceChangeEvent::Name,
+                                        OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
+    GameEventDispatcher::removeListener(SwimingChangeEvent::Name,
+                                        OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
+    if (SceneObject* ring = swimRing.get()) destroy(*ring);
+}
+
+void PlayerModelController::OnBalanceChangeHandle(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<BalanceChangeEvent&>(e);
+    if (event.characterCtrl == charactorCtrl.get() && aniControl) aniControl->playBalance(event.isBalance);
+}
+
+void PlayerModelController::OnSwimingChangeHandle(const EventSender&, GameEvent& e) {
+    auto& event = static_cast<SwimingChangeEvent&>(e);
+    if (event.characterCtrl != charactorCtrl.get()) return;
+    if (SceneObject* old = swimRing.get()) destroy(*old);
+    swimRing = nullptr;
+    if (event.isSwiming) {
+        AssetManager* assets = AssetManager::instance();
+        SceneObject* ring = assets ? assets->GetSwimRing() : nullptr;
+        if (ring) {
+            if (SceneObject* bone = FindChildByName(&object(), "SwimBone")) {
+                ring->setParent(bone, false);
+                ring->setLocalPosition(kSwimRingAt);
+                ring->setLocalEulerAngles(kSwimRingAngles);
+                ring->setLocalScale(glm::vec3(1));
+            } else {
+                ring->setParent(object().parent(), false);
+                ring->setLocalPosition(glm::vec3(0));
+            }
+            ring->setActive(true);
+            swimRing = ring;
+        }
+        // Strokes vary every two seconds while swimming.
+        tempChangeRunTime = changeRunAniTime;
+        tempChangeRunProp = changeRunAniProb;
+        changeRunAniTime = kSwimVariationTime;
+        changeRunAniProb = kSwimVariationChance;
+    } else {
+        changeRunAniTime = tempChangeRunTime;
+        changeRunAniProb = tempChangeRunProp;
+    }
+    if (aniControl) aniControl->playSwiming(event.isSwiming);
 }
 
 void PlayerModelController::OnPendraChangeHandle(const EventSender&, GameEvent& e) {
@@ -536,7 +648,7 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
     if (!runner || sender.object != runner) return;
     if (this == player.get() && event->eventType != T::Fall_To_Ground) {
         pending("EquipModeInfo::equip_UI");
-        if (event->eventType != T::Skill) pending("SkillControl::StopEquipSkill");
+        if (event->eventType != T::Skill) pending("SkillControl::StopSkillEquipAni");
     }
     // A rescue or teaching holds the body in its pose.
     if (runner->character && runner->character->savePartnerSkillInfo.active) return;
@@ -618,4 +730,52 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
         default:
             break;
     }
+}
+
+void PlayerModelController::playSlingShot(bool isShow) {
+    if (AnimatorControl* driver = aniControl.get()) driver->playSlingShot(isShow);
+}
+
+void PlayerModelController::StartSnowBall(float animSpeed, float scale, float duration) {
+    if (SceneObject* old = snowModel.get()) destroy(*old);
+    snowModel = nullptr;
+    if (Healthy* life = Healthy::instance.get()) life->SetInvincible(0, false);
+    AssetManager* assets = AssetManager::instance();
+    SceneObject* ball = assets ? assets->GetSnowBall() : nullptr;
+    if (ball) {
+        ball->setParent(object().parent(), false);
+        ball->setLocalPosition(glm::vec3(0));
+        ball->setLocalScale(glm::vec3(kSnowBallScale));
+        ball->setActive(true);
+        if (Animation* roll = ball->getComponentInChildren<Animation>(Inactive::Include)) {
+            roll->play(kSnowRollClip);
+            if (AnimationState* state = roll->state(kSnowRollClip)) state->speed = animSpeed;
+        }
+        snowModel = ball;
+    }
+    activeChildRender(modelTrans.get(), false);
+    SkillControl* skills = SkillControl::player();
+    if (skills) skills->SnowBall(duration);
+    if (ball)
+        ModelScaler::instance().ScaleMode(*ball, ball->localScale() * scale,
+                                          skills ? skills->growAnim : Curve{});
+}
+
+void PlayerModelController::EndSnowBall() {
+    if (SceneObject* ball = snowModel.get()) destroy(*ball);
+    snowModel = nullptr;
+    if (SceneObject* model = modelTrans.get()) {
+        activeChildRender(model, true);
+        UpdateSkin(-1);
+    }
+    CharacterControl* runner = charactorCtrl.get();
+    Character* c = runner ? runner->character.get() : nullptr;
+    if (c) c->isSnowing = false;
+    if (SkillControl* skills = runner ? runner->skillControl.get() : nullptr)
+        skills->dropInvincible();
+    else if (c)
+        c->isInvicinble = false;
+    if (Healthy* life = c ? c->healthy.get() : nullptr) life->SetInvincible(kSnowBallGuard, true);
+    ChangeCameraAttriEvent normal(0, 1, 1, 0);
+    GameEventDispatcher::dispatcherEvent(runner, normal);
 }

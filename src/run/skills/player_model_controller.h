@@ -10,6 +10,8 @@
 // "Partner"; the skins "level1", "level2", ... are direct children of the model.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,10 +42,12 @@ public:
     Ref<CharacterControl> charactorCtrl;
     Ref<SceneObject> modelTrans;  ///< the holder's first child
     Ref<AnimatorControl> aniControl;
-    float changeRunAniTime = 5;        ///< seconds between run variations
-    int changeRunAniProb = 60;         ///< percent, inclusive of a draw of exactly this value
-    Ref<SceneObject> skateBoardTrans;  ///< the board shown and hidden around a mount ride (scene)
-    Ref<SceneObject> flyerBoneTrans;   ///< "FlyBone", else the holder
+    int maxGunLevel = 1;
+    std::vector<Ref<SceneObject>> gunLevels;  ///< the worn gun's parts by level, index level - 1
+    float changeRunAniTime = 5;               ///< seconds between run variations
+    int changeRunAniProb = 60;                ///< percent, inclusive of a draw of exactly this value
+    Ref<SceneObject> skateBoardTrans;         ///< the board shown and hidden around a mount ride (scene)
+    Ref<SceneObject> flyerBoneTrans;          ///< "FlyBone", else the holder
     Ref<SceneObject> swimBoneTrans;
     Ref<SceneObject> skateBoard, cloak, submarine, skill2Equip;
 
@@ -60,7 +64,9 @@ public:
     bool isDriver = false;  ///< sits on a mount
     float tempChangeRunTime = 5;
     int tempChangeRunProp = 60;
-    float tempT = 0;  ///< seconds since the last variation draw
+    Ref<SceneObject> swimRing;   ///< worn while swimming
+    Ref<SceneObject> snowModel;  ///< the snow ball rolled in
+    float tempT = 0;             ///< seconds since the last variation draw
 
     // ---- set-up
     /// Loads the controllers, binds the runner (the player when null) and fits the parts.
@@ -100,6 +106,8 @@ public:
     // ---- appearance
     /// "xx_gun" holds the gun; false when there is none, it is worn already or `weaponId` < 0.
     bool PutOnGun(int weaponId, int layer);
+    /// Shows the gun's part for `gunLevel` (1-based) and hides the others.
+    void initWeaponByLevel(int gunLevel);
     void HideGun();
     void PutOnBag(int bagId, int layer);
     void HideCloak();
@@ -115,6 +123,11 @@ public:
 
     void startFlyByPet();
     void PlaySubmarineShow(bool start);
+    /// The sling shot's pose, through the animator driver.
+    void playSlingShot(bool isShow);
+    /// The runner rolls on as a snow ball for `duration` seconds, grown by `scale`.
+    void StartSnowBall(float animSpeed, float scale, float duration);
+    void EndSnowBall();
     void playGunShoot(int id);
     void PlayRun();
 
@@ -130,6 +143,8 @@ private:
     void onAnimatorEvent(const EventSender& sender, GameEvent& event);
     void onAccEvent(const EventSender& sender, GameEvent& event);
     void OnPendraChangeHandle(const EventSender& sender, GameEvent& event);
+    void OnBalanceChangeHandle(const EventSender& sender, GameEvent& e);
+    void OnSwimingChangeHandle(const EventSender& sender, GameEvent& e);
     void OnCharacterScoffEventHandle(const EventSender& sender, GameEvent& event);
     bool petTookPlace() const;
     /// The pet model that follows this body, or null.
@@ -140,6 +155,9 @@ private:
     /// The runner assembly this model belongs to; null for a model on its own.
     ShipsControl* assembly() const;
     void renewPlayerRenderers();
+    /// Hangs a gun or a bag on its bone and moves it to `layer`.
+    void wear(SceneObject& worn, SceneObject& bone, int layer);
+    static void forEachBelow(SceneObject& root, const std::function<void(SceneObject&)>& visit);
     /// Applies the river set-up again in full, even over the ride controller.
     void reapplyRiver();
     void show(const Ref<SceneObject>& part, bool on);

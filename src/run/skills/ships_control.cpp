@@ -8,6 +8,8 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
@@ -21,7 +23,9 @@
 #include "run/skills/pet_control.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/front/game_model_helper.h"
+#include "ui/front/kq_ui_interface.h"
 
 void ShipsPlayerSiteVO::describe(Type<ShipsPlayerSiteVO>& type) {
     type.field("voInfo", &ShipsPlayerSiteVO::voInfo);
@@ -59,10 +63,12 @@ PlayerModelController* ShipsControl::modelController() const {
 
 void ShipsControl::Init(OnPlayerInitCallback callback, int value) {
     onPlayerInitCallback = std::move(callback);
-    pending("SphereCollider::collider");
+    collider = getComponent<SphereCollider>();
     initShips();
     if (!healthy) healthy = getComponent<Healthy>();
-    if (Healthy* life = healthy.get()) life->Init(value);
+    // A relay hands over the life the role kept; a run's first build keeps the
+    // life the runner's life component starts with, as the HUD shows it.
+    if (Healthy* life = healthy.get(); life && value > 0) life->Init(value);
 }
 
 void ShipsControl::initShips() {
@@ -89,26 +95,31 @@ void ShipsControl::initShips() {
 void ShipsControl::createPlayer() {
     CharacterControl* runner = characterContrl.get();
     if (!runner || runner != PlayerControl::Instance()) return;
+    // The role's own loader builds it when one is registered; otherwise the
+    // player template takes the role's run model. A missing role falls back
+    // to the first role once.
+    GameModelHelper* roles = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Role1);
     destroy(Boat);
     Boat = nullptr;
-    // Through the menus the role comes from the model loader; opened
-    // directly, the scene builds the player template and the role model.
-    pending("ModelLoader::LoadModel");
-    // A missing role falls back to the first role once.
     for (int attempt = 0; attempt < 2 && !Boat; ++attempt) {
-        const std::string role = fmt::format("Players/Model/Player_{}", playerId + 1);
-        if (content::templateExists("Players/Prefab/PlayerPrefab") && content::templateExists(role)) {
-            SceneObject& boat = content::instantiate("Players/Prefab/PlayerPrefab");
-            SceneObject& model = content::instantiate(role, &boat);
-            model.setLocalPosition(glm::vec3(0));
-            model.setLocalRotation(glm::quat(1, 0, 0, 0));
-            Boat = &boat;
+        if (roles) {
+            Boat = roles->loadModle(playerId < 100 ? playerId + 100 : playerId).modelObj.get();
         } else {
-            Console::error("人物模型加载失败！！！");
-            pending("PanelManager::ShowFloatingTip");
-            if (playerId == 0) break;
-            playerId = skinId = 0;
+            const std::string role = fmt::format("Players/Model/Player_{}", playerId + 1);
+            if (content::templateExists("Players/Prefab/PlayerPrefab") && content::templateExists(role)) {
+                SceneObject& boat = content::instantiate("Players/Prefab/PlayerPrefab");
+                SceneObject& model = content::instantiate(role, &boat);
+                model.setLocalPosition(glm::vec3(0));
+                model.setLocalRotation(glm::quat(1, 0, 0, 0));
+                Boat = &boat;
+            }
         }
+        if (Boat) break;
+        Console::error("人物模型加载失败！！！");
+        if (UIManager* panels = UIManager::instance.get())
+            panels->showAlertTip("当前选择角色发生错误，使用默认角色进行游戏！");
+        if (playerId == 0) break;
+        playerId = skinId = 0;
     }
     SceneObject* boat = Boat.get();
     if (boat && PlayerContainer) {
@@ -122,8 +133,24 @@ void ShipsControl::createPlayer() {
         body->init(runner, false);
         body->UpdateSkin(skinId);
     }
-    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
-        pending("ShipsControl::PutOnGun");
+    PlayerModelController* body = modelController();
+    const bool screens = UIManager::instance.get() != nullptr;
+    PlayerControl* player = PlayerControl::Instance();
+    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel()) {
+        if (screens && body && player) {
+            body->PutOnGun(player->equipId, layers::index("Player"));
+            body->initWeaponByLevel(GameDataManager::getVali(G_DataType::Skin_Index, 1));
+        } else if (SceneObject* bone = PlayerModelController::FindChildByName(boat, "xx_gun");
+                   bone && content::templateExists("Gun/Gun_1")) {
+            SceneObject& gun = content::instantiate("Gun/Gun_1", bone);
+            gun.setLocalPosition(glm::vec3(0));
+            gun.setLocalRotation(glm::quat(1, 0, 0, 0));
+            gun.setLocalScale(glm::vec3(1));
+            gun.setActive(true);
+            if (player) player->equipId = 0;
+        }
+    }
+    if (screens && body) body->PutOnBag(bagId, layers::index("Player"));
     if (Healthy* life = healthy.get()) life->RefreshRenderers();
     if (onPlayerInitCallback) {
         OnPlayerInitCallback call = std::move(onPlayerInitCallback);
@@ -153,7 +180,8 @@ void ShipsControl::createPet() {
     made->setLocalRotation(glm::quat(1, 0, 0, 0));
     made->setLocalScale(glm::vec3(1));
     CharacterControl* runner = characterContrl.get();
-    if (PetModelController* pet = made->getComponent<PetModelController>()) {
+    petModelCtrl = made->getComponent<PetModelController>();
+    if (PetModelController* pet = petModelCtrl.get()) {
         pet->init(petId, runner);
         pet->SetModelScale();
     }
@@ -181,7 +209,8 @@ void ShipsControl::startRide() {
     made->setLocalPosition(glm::vec3(0));
     made->setLocalRotation(glm::quat(1, 0, 0, 0));
     made->setLocalScale(glm::vec3(1));
-    DriverModelController* mount = made->getComponent<DriverModelController>();
+    driverModelCtrl = made->getComponent<DriverModelController>();
+    DriverModelController* mount = driverModelCtrl.get();
     if (!mount) return;
     CharacterControl* runner = characterContrl.get();
     mount->charactorCtrl = runner;
@@ -227,6 +256,7 @@ void ShipsControl::endRide() {
     if (PlayerModelController* body = modelController()) body->endDriver();
     destroy(Driver);
     Driver = nullptr;
+    driverModelCtrl = nullptr;
 }
 
 void ShipsControl::HideShip() {
@@ -285,6 +315,63 @@ void ShipsControl::hideShadow() {
 
 bool ShipsControl::ShootFishStop() const {
     if (!coat) return true;
-    pending("EndlessLevel::isOver");
+    if (GameControl::instance && GameControl::instance->isLevelMode) return false;
+    pending("EndlessLevelManager::IsGameOver");
     return false;
+}
+
+void ShipsControl::Relay(int id) {
+    if (Healthy* life = healthy.get()) playerHealty[playerId] = life->HealthyValue();
+    auto kept = playerHealty.find(id);
+    const int life = kept == playerHealty.end() ? -1 : kept->second;
+    Init(nullptr, life);
+    // A role met for the first time starts with its own life.
+    if (Healthy* own = healthy.get(); own && life <= 0) own->Init(-1);
+    if (KqUIInterface* facade = KqUIInterface::instance.get())
+        if (Healthy* life = healthy.get()) facade->OnPlayerHurt(life->HealthyValue());
+}
+
+namespace {
+void moveToLayer(SceneObject& root, int layer) {
+    root.setLayer(layer);
+    for (int i = 0; i < root.childCount(); ++i) moveToLayer(*root.child(i), layer);
+}
+}  // namespace
+
+void ShipsControl::SwitchPlayerToPet() {
+    PetModelController* pet = petModelCtrl.get();
+    PlayerModelController* body = modelController();
+    SceneObject* petModel = pet ? pet->modelObject.get() : nullptr;
+    if (!petModel || !body) return;
+    petModel->setParent(&body->object(), false);
+    petModel->setLocalPosition(glm::vec3(0));
+    petModel->setLocalRotation(glm::quat(1, 0, 0, 0));
+    pet->SetModelScale();
+    if (SceneObject* role = body->modelTrans.get()) role->setActive(false);
+    if (SceneObject* container = PetContainer.get()) container->setActive(false);
+    body->aniControl = pet->aniControl;
+    moveToLayer(*petModel, layers::index("Player"));
+}
+
+void ShipsControl::SwitchPetToPlayer() {
+    PetModelController* pet = petModelCtrl.get();
+    PlayerModelController* body = modelController();
+    SceneObject* petModel = pet ? pet->modelObject.get() : nullptr;
+    if (SceneObject* container = PetContainer.get()) container->setActive(true);
+    if (petModel && Pet) {
+        petModel->setParent(Pet.get(), false);
+        petModel->setLocalPosition(glm::vec3(0));
+        petModel->setLocalRotation(glm::quat(1, 0, 0, 0));
+        pet->SetModelScale();
+        moveToLayer(*petModel, layers::index("Pet"));
+    }
+    if (!body) return;
+    if (SceneObject* role = body->modelTrans.get()) {
+        role->setActive(true);
+        body->aniControl = role->getComponent<AnimatorControl>();
+    }
+}
+
+void ShipsControl::SetColliderEnable(bool enable) {
+    if (SphereCollider* own = collider.get()) own->setEnabled(enable);
 }

@@ -14,6 +14,9 @@
 #include "engine/scene/component.h"
 
 class CharacterControl;
+class DriverModelController;
+class PetModelController;
+class SphereCollider;
 class Drawable;
 class Healthy;
 class PlayerModelController;
@@ -47,6 +50,9 @@ public:
     Ref<SceneObject> Boat;                                            ///< the role model holder
     Ref<SceneObject> PlayerContainer, PetContainer, DriverContainer;  ///< scene
     Ref<SceneObject> Pet, coat, Driver, shadowObj;
+    Ref<PetModelController> petModelCtrl;
+    Ref<DriverModelController> driverModelCtrl;
+    Ref<SphereCollider> collider;  ///< the runner's own, taken in `Init`
     bool isHavePet = false, isHaveDriver = false;
     Ref<CharacterControl> characterContrl;
     std::map<int, int> playerHealty;  ///< life per role index across relays
@@ -62,6 +68,14 @@ public:
     void Init(OnPlayerInitCallback callback, int value);
     void initShips();
     void setCharacterContrl(CharacterControl* runner) { characterContrl = runner; }
+    /// Rebuilds the role as the screens ask, without the callback or a new life.
+    void UpgradeRoleInGame() { initShips(); }
+    /// Changes to role `id` during the run, each role keeping its own life.
+    void Relay(int id);
+    /// The pet stands in for the player, and gives the place back.
+    void SwitchPlayerToPet();
+    void SwitchPetToPlayer();
+    void SetColliderEnable(bool enable);
     void createPet();
     void startRide();
     void ShowShip();

@@ -28,6 +28,7 @@
 #include "run/track/prop_spawn.h"
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
+#include "ui/front/game_helper.h"
 #include "ui/hud/game_run_ui.h"
 
 void describe(Enum<SkillType>& e) {
@@ -240,7 +241,7 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             handOverPistol();
             break;
         case PropSpawnType::试玩手枪:
-            pending("GameRunUI::game_Hide");
+            if (GameHelper::isGame()) pending("GameRunEquipmentSwitchingButton::game_Hide");
             break;
         case PropSpawnType::滑雪板:
             if (!(body && body->skateboardState == SkateboardState::Ski)) StartSki();
@@ -298,7 +299,12 @@ void SkillControl::endSkill(SkillType skillType) {
             EndMusic();
             break;
         case SkillType::SnowBall:
-            pending("PlayerModelController::EndSnowBall");
+            if (PlayerModelController* model = body()) {
+                model->EndSnowBall();
+            } else if (Character* c = character()) {
+                c->isSnowing = false;
+                dropInvincible();
+            }
             break;
         case SkillType::DoubleCoin:
             if (PlayerFlags* flags = PlayerFlags::instance.get()) flags->isDoubleCoin = false;

@@ -228,6 +228,11 @@ public:
     void UseShipSkill() {}
     void UseFishCookie() {}
 
+    /// Whether an effect that keeps the runner invincible still runs.
+    bool keepsInvincible() const;
+    /// Clears `isInvicinble` unless `keepsInvincible`.
+    void dropInvincible();
+
 private:
     void onCreated() override;
     void onStart() override;
@@ -246,10 +251,6 @@ private:
     void showSkillTime(int display, float current, float length) const;
     PlayerModelController* body() const;
     Healthy* health() const;
-    /// Whether an effect that keeps the runner invincible still runs.
-    bool keepsInvincible() const;
-    /// Clears `isInvicinble` unless `keepsInvincible`.
-    void dropInvincible();
     void capturePetPos(const ShipsControl& ship);
     /// A grow-up or snow ball ends a running flight with its flyer and mode.
     void leaveFlightForGrowth();

@@ -11,6 +11,7 @@
 #include "run/core/player_flags.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
@@ -70,7 +71,7 @@ void SkillControl::UseMagnet(float duration, SkillLauncher launcher) {
         if (MagnetEffectPrefab) {
             SceneObject& effect = MagnetEffectPrefab.instantiate(glm::vec3(0), glm::quat(1, 0, 0, 0));
             const ShipsControl* ship = ships();
-            if (ship && ship->PetContainer) pending("ShipsControl::petModelCtrl");
+            if (ship && ship->petModelCtrl) effect.setParent(ship->PetContainer.get(), false);
             effect.setLocalPosition(kPetMagnetOffset);
             effect.setLocalEulerAngles(kPetMagnetAngles);
             magnetEffectObj = effect;

@@ -17,6 +17,7 @@
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/obstacles/rainbow_manger.h"
+#include "run/skills/driver_model_controller.h"
 #include "run/skills/model_scaler.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
@@ -91,8 +92,9 @@ bool SkillControl::SpeedUp(float duration, bool canChangeTrack, bool needFishCak
     magnetEffectObj = nullptr;
     if (SpeedUpEffectPrefab) {
         SceneObject& effect = SpeedUpEffectPrefab.instantiate(glm::vec3(0), glm::quat(1, 0, 0, 0));
-        if (ShipsControl* ship = ships(); ship && ship->isHaveDriver) pending("ShipsControl::riderModelCtrl");
-        effect.setParent(&object(), false);
+        const ShipsControl* ship = ships();
+        DriverModelController* mount = ship ? ship->driverModelCtrl.get() : nullptr;
+        effect.setParent(mount ? &mount->object() : &object(), false);
         effect.setLocalPosition(glm::vec3(0));
         effect.setLocalEulerAngles(glm::vec3(0));
         magnetEffectObj = effect;

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "engine/render/camera.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
@@ -16,7 +17,9 @@
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
+#include "run/core/screen_effects.h"
 #include "run/obstacles/rainbow_manger.h"
+#include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground.h"
@@ -398,10 +401,11 @@ void GroundManager::InitLevelModel(int level) {
             const int lists = int(sequence->mapContentArrList.size());
             const bool laid = startSceneId == 1 || (startSceneId > 1 && startSceneId < lists);
             if (!sequence->isDebug) sequence->SceneID = laid ? startSceneId : 1;
-            // A level in the reef starts in the vehicle, as the move into the reef does.
+            // A level that begins in the reef starts in the vehicle, as the move into the reef
+            // does; the run starts it once the runner is built.
             const int list = sequence->SceneID - 1;
-            if (list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == kReefScene)
-                pending("SkillControl::StartVehicle");
+            startsInVehicle =
+                list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == kReefScene;
             SetLevelSceneUnlock();
         }
     }
@@ -486,9 +490,22 @@ void GroundManager::jumpToNextPiece() {
 
 void GroundManager::MoveToNextScene(int sceneId) { start(DoMoveToNextScene(sceneId), "DoMoveToNextScene"); }
 
+namespace {
+ScreenEffects* cameraScreenEffect() {
+    Camera* main = Camera::main();
+    return main ? main->object().getComponent<ScreenEffects>() : nullptr;
+}
+}  // namespace
+
 Routine GroundManager::DoMoveToNextScene(int sceneId) {
-    pending("ScreenEffects::StartIn");
-    pending("CharacterControl::minSpeed");
+    if (ScreenEffects* fade = cameraScreenEffect()) fade->StartIn();
+    // The runner stands still and takes no input while the scene changes.
+    Ref<PlayerControl> runner = PlayerControl::Instance();
+    if (PlayerControl* p = runner.get()) {
+        p->StopRun();
+        p->speed = 0;
+        p->setEnabled(false);
+    }
     co_await seconds(1.5);
     RemoveNextGround();
     if (MapRandom* sequence = mapRandom.get()) {
@@ -502,8 +519,15 @@ Routine GroundManager::DoMoveToNextScene(int sceneId) {
             if (SkillControl* skills = SkillControl::player()) skills->StartVehicle();
     jumpToNextPiece();
     co_await seconds(1);
-    pending("ScreenEffects::StartOut");
+    if (PlayerControl* p = runner.get();
+        p && p->character && p->character->vehicleData && p->character->vehicleData->start)
+        if (PlayerModelController* body = PlayerModelController::player.get()) body->PlaySubmarineShow(false);
+    if (ScreenEffects* fade = cameraScreenEffect()) fade->StartOut();
     co_await seconds(0.5);
+    if (PlayerControl* p = runner.get()) {
+        if (p->isStopRun) p->RestRun();
+        p->setEnabled(true);
+    }
 }
 
 void GroundManager::MoveToLastSceneMap() {

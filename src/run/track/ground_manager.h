@@ -49,12 +49,13 @@ public:
 
     Ref<SceneObject> FirstPlace;  ///< the piece placed in the scene, under "Grounds"
     Ref<SceneObject> nextMap;
-    Ref<Ground> nextMapGround;   ///< the piece laid last
-    Ref<Ground> curGround;       ///< the piece the player is on
-    Ref<Invitation> invitation;  ///< the run's invitation pacing, when the scene has one
-    Ref<WinCamera> winCamera;    ///< the level-end show's camera, when the scene has one
-    int SceneID = 0;             ///< scene last told to the camera
-    Ref<MapRandom> mapRandom;    ///< the active map sequence
+    Ref<Ground> nextMapGround;     ///< the piece laid last
+    Ref<Ground> curGround;         ///< the piece the player is on
+    Ref<Invitation> invitation;    ///< the run's invitation pacing, when the scene has one
+    bool startsInVehicle = false;  ///< the level begins in the reef, in the vehicle
+    Ref<WinCamera> winCamera;      ///< the level-end show's camera, when the scene has one
+    int SceneID = 0;               ///< scene last told to the camera
+    Ref<MapRandom> mapRandom;      ///< the active map sequence
     int backMapRandomID = -1;
     int levelID = 0;
     GroundType groundType = GroundType::Normal;

@@ -9,6 +9,7 @@
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/vehicle_data.h"
+#include "run/core/camera_parameter_recorder.h"
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
 #include "run/obstacles/broken_line_attribute.h"
@@ -306,4 +307,28 @@ void ObstacleGroupTransition::TransTutorialShow(TutorialShow& tutorial, const Tu
     sphere.radius = data.radius;
     sphere.center = data.center;
     tutorial.gesture = Gesture(data.type);
+}
+
+void ObstacleGroupTransition::TransCameraParamRecord(CameraParameterRecorder& recorder,
+                                                     const CameraParameterRecorderData& data) {
+    recorder.type = static_cast<CameraRecorderType>(data.type);
+    recorder.distance = data.distance;
+    recorder.height = data.height;
+    recorder.shiftAngle = data.shiftAngle;
+    recorder.distanceDamping = data.distanceDamping;
+    recorder.heightDamping = data.heightDamping;
+    recorder.shiftDamping = data.shiftDamping;
+    recorder.isFollowTarget = data.isFollowTarget;
+    recorder.lerpDamping = data.lerpDamping;
+    recorder.isAutoRotate = data.isAutoRotate;
+    recorder.restorePreParam = data.restorePreParam;
+    recorder.fileOfView = data.fileOfView;
+    recorder.farClipPlane = data.farClipPlane;
+    recorder.targetPos = data.targetPos;
+    recorder.targetRot = data.targetRot;
+    recorder.targetPosDamping = data.targetPosDamping;
+    recorder.targetRotDamping = data.targetRotDamping;
+    recorder.fieldOfViewDamping = data.fieldOfViewDamping;
+    recorder.farDamping = data.farDamping;
+    recorder.restoreDemping = data.restoreDemping;
 }

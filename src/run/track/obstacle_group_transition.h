@@ -9,6 +9,8 @@ struct ObstacleContainerFieldInfo;
 struct ObstacleContainerFieldInfoData;
 struct PropSpawnInfo;
 struct PropSpawnInfoData;
+class CameraParameterRecorder;
+struct CameraParameterRecorderData;
 class StoryControl;
 struct StoryControlData;
 class TutorialShow;
@@ -29,6 +31,9 @@ struct ObstacleGroupTransition {
     static void TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data);
     /// Pose, trigger box and dialogue id of a story volume.
     static void TransStoryControl(StoryControl& story, const StoryControlData& data);
+    /// A placement's camera set into a recorder (what is stored only stays behind).
+    static void TransCameraParamRecord(CameraParameterRecorder& recorder,
+                                       const CameraParameterRecorderData& data);
     /// Pose, trigger sphere and gesture of a tutorial volume.
     static void TransTutorialShow(TutorialShow& tutorial, const TutorialShowData& data);
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik_log.h"
+#include "run/core/camera_follow.h"
 #include "run/core/character_state.h"
 #include "run/core/player_control.h"
 #include "run/skills/ships_control.h"
@@ -41,7 +42,7 @@ void PlayerActionInput::onTriggerEnter(Collider& other) {
                 state->HandleSwipe(SwipeDir::Right);
             break;
         case PlayerAction::ShowFog:
-            pending("CameraFollow::ShowFog");
+            if (CameraFollow* camera = CameraFollow::Instance.get()) camera->ShowFog(0);
             break;
         case PlayerAction::ForbidSkill:
             if (SkillControl* skills = p ? p->getComponent<SkillControl>() : nullptr) {

@@ -45,7 +45,7 @@ void SlingShotControl::letPlayerInto() {
     PlayerControl* player = PlayerControl::Instance();
     if (player && PlayerModelController::player) playerTrans = player->object();
     if (SceneObject* body = playerTrans.get(); body && ani && player) {
-        pending("PlayerModelController::playSlingShot");
+        PlayerModelController::player->playSlingShot(true);
         player->setEnabled(false);
         orignalPos = body->localPosition();
         orignalQua = math::eulerAngles(body->localRotation());
@@ -94,7 +94,7 @@ void SlingShotControl::onShotAniOver() {
     Console::info("onShotAniOver");
     if (!isEnable) return;
     PlayerControl* player = PlayerControl::Instance();
-    if (PlayerModelController::player) pending("PlayerModelController::playSlingShot");
+    if (PlayerModelController* model = PlayerModelController::player.get()) model->playSlingShot(false);
     if (SceneObject* body = playerTrans.get()) body->setParent(nullptr, true);
     if (player) player->setEnabled(true);
     isEnable = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/animation/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
@@ -70,8 +71,27 @@ void SplineObstacleAttribute::Reset() {
 }
 
 void SplineObstacleAttribute::Update() {
-    // The keyframe clip of the keyframe start belongs with the keyframe settings.
-    if (activeType == ActiveType::关键帧激活) pending("KeyframeAnimAttribute::keyframeAnimType");
+    // The keyframe start plays its clip once its time is up, and the mover
+    // waits on the curve while that clip plays.
+    if (activeType == ActiveType::关键帧激活 && keyframeAttribute &&
+        keyframeAttribute->keyframeAnimType == KeyframeAnimType::行走循环加关键帧动画) {
+        ObstacleComponent* owner = targetObs.get();
+        Animation* anim = owner ? owner->anim.get() : nullptr;
+        if (!keyframeAnimPlayed) {
+            time += Time::delta();
+            if (time >= keyframeAttribute->time) {
+                if (anim && !keyframeAttribute->keyframeAnimName.empty()) {
+                    anim->play(keyframeAttribute->keyframeAnimName);
+                    if (!keyframeAttribute->runAnimName.empty())
+                        anim->playQueued(keyframeAttribute->runAnimName);
+                }
+                keyframeAnimPlayed = true;
+            }
+        }
+        if (anim && !keyframeAttribute->keyframeAnimName.empty() &&
+            anim->isPlaying(keyframeAttribute->keyframeAnimName))
+            return;
+    }
     if (SceneObject* child = Child.get()) {
         child->setPosition(getPointAtTime(updateTime));
         child->setRotation(GetQuaternionAtTime(updateTime));
@@ -102,6 +122,8 @@ void SplineObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& obsI
     ActiveDistance = obsInfo.activeDistance;
     openDistanceMode = obsInfo.openDistanceMode;
     relativeSpeed = obsInfo.relativeSpeed;
+    keyframeAttribute =
+        obsInfo.keyframeAttribute ? obsInfo.keyframeAttribute : std::make_shared<KeyframeAnimAttribute>();
     loadPoints(obsInfo.splineNodePos, obsInfo.splineNodeRot, trans);
     activeType = static_cast<ActiveType>(obsInfo.activeType);
     if (activeType != ActiveType::触发器激活) return;

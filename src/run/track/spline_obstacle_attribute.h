@@ -14,6 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ref.h"
+#include "run/obstacles/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_types.h"
 
 class ObstacleComponent;
@@ -44,6 +45,8 @@ public:
     bool openDistanceMode = false;
     Ref<SceneObject> triggerTarget;  ///< the box of a trigger start; made once and kept
     int pathId = 1;
+    /// The keyframe clip of the keyframe start; shared by the placements.
+    std::shared_ptr<KeyframeAnimAttribute> keyframeAttribute = std::make_shared<KeyframeAnimAttribute>();
     float time = 0;  ///< seconds since the last restart, for the keyframe clip
     bool keyframeAnimPlayed = false;
     Ref<ObstacleComponent> targetObs;

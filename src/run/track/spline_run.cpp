@@ -16,6 +16,11 @@
 #include "run/core/character_control.h"
 #include "run/track/ground_manager.h"
 
+namespace {
+/// Other runners show their speed-up this long.
+constexpr float kOtherRunnersSpeedUpLook = 0.7f;
+}  // namespace
+
 void SplineRun::describe(Type<SplineRun>& type) {
     type.base<CharacterState>();
     type.field("rotSpeed", &SplineRun::rotSpeed);
@@ -192,7 +197,8 @@ void SplineRun::Roll() {
 }
 
 void SplineRun::StartAcc(float accTime, CameraParameterRecorder* camera, bool speedUp) {
-    if (speedUp) pending("CharacterControl::ShowSpeedUpEffect");
+    if (speedUp && playerCtrl)
+        playerCtrl->showSpeedupParticle(playerCtrl->IsPlayer() ? accTime : kOtherRunnersSpeedUpLook);
     beginAcceleration(accTime, camera, speedUp);
 }
 

@@ -1,6 +1,8 @@
 // The screens' side of the start-up switches (see foundation/boot/boot_hooks.h).
 #include "foundation/boot/boot_hooks.h"
+#include "engine/scene/scene_object.h"
 #include "ui/collection/role_manager.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/shop/control_manager.h"
 
 namespace {
@@ -12,6 +14,12 @@ const bool kLinked = [] {
             switches->SetCopControl("1", "1", "50;50;50;50;50", "50;50;50;50;50");
     };
     BootHooks::setCurrentRole = [](int itemID) { RoleManager::instance().setCurRoleID(itemID); };
+    BootHooks::showLoadingView = [] {
+        UIManager* panels = UIManager::instance.get();
+        SceneObject* root = panels ? panels->UIRoot.get() : nullptr;
+        SceneObject* loading = root ? root->findChild("Loading") : nullptr;
+        if (loading && !loading->activeSelf()) loading->setActive(true);
+    };
     return true;
 }();
 

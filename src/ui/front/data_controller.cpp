@@ -184,12 +184,14 @@ void DataController::SaveGameData() {
         facade->isPre1000 = true;
     }
     saveLoadoutPet();
-    // A rider whose model is missing is taken off; the run sets the rider itself.
+    // A rider whose model is missing is taken off. The run mounts the ridden
+    // one at its start by its item id; during the run it keeps the index.
     RiderManager& riders = RiderManager::instance();
     if (riders.curRiderId() >= 1 && !hasModel(ItemIDCustom::Rider_Start, riders.curRiderId())) {
         riders.setCurRiderId(-1);
         tip("坐骑未下载，请重新召唤");
     }
+    GameDataManager::setVal(G_DataType::Rider_ID, riders.curRiderId());
     const int roleItem = role ? role->rowItemId() : kFirstRole;
     GameDataManager::setVal(G_DataType::Role_Id, roleItem - kFirstRole);
     if (role) {

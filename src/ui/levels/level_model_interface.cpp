@@ -17,11 +17,13 @@
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
+#include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/ui_strenthen.h"
 #include "ui/fish/fish_manager.h"
 #include "ui/framework/notice_ui.h"
+#include "ui/front/button_pay_config.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/game_helper_enums.h"
@@ -237,13 +239,18 @@ void LevelModelInterface::ShowCompanion(bool, CallBack_Void) { pending("UICompan
 
 void LevelModelInterface::HideGameRun() { GameRunUI::Hide(); }
 
-void LevelModelInterface::RefreshResultButton(ButtonPayConfig* b1, ButtonPayConfig* b2, glm::vec3, glm::vec3,
-                                              const std::string&) {
+void LevelModelInterface::RefreshResultButton(ButtonPayConfig* b1, ButtonPayConfig* b2, glm::vec3 b1Start,
+                                              glm::vec3 b1One, const std::string& b2S) {
     // The role chosen for the run decides where b1 stands and what b2 upgrades.
     const std::shared_ptr<RoleAttr> role =
         RoleManager::instance().getRoleAttr(GameDataManager::getVali(G_DataType::Role_Id));
     if (!role || !b1 || !b2) return;
-    pending("ButtonPayConfig::Init");
+    const int level = GameHelper::getLevel(*role), top = role->getMaxLevel();
+    b1->object().setLocalPosition(level < top ? b1Start : b1One);
+    // The price shows while the role can still go up, asked anew on every refresh.
+    b2->init(
+        std::nullopt, [role] { return GameHelper::getLevel(*role) < role->getMaxLevel(); }, b2S, "",
+        TypeButtonPay::Upgrade, top - level);
 }
 
 float LevelModelInterface::CalcRewardResult(float rewardNum) {

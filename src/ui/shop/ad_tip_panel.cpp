@@ -20,9 +20,13 @@ void ADTipPanel::onDestroyed() {
     if (Instance.get() == this) Instance = nullptr;
 }
 
-void ADTipPanel::onEnabled() { pending("MusicManager::PlayPanelOpen"); }
+void ADTipPanel::onEnabled() {
+    if (MusicManager* music = MusicManager::instance.get()) music->Play(music->m_uiPanelOpen);
+}
 
-void ADTipPanel::onDisabled() { pending("MusicManager::PlayPanelClose"); }
+void ADTipPanel::onDisabled() {
+    if (MusicManager* music = MusicManager::instance.get()) music->Play(music->m_uiPanelclose);
+}
 
 void ADTipPanel::Show(const std::string& tip, std::function<void(bool)> clickCall) {
     if (UIManager* ui = UIManager::instance.get()) ui->ShowPanel(std::string(PanelName), kDepth);

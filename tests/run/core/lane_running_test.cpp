@@ -10,6 +10,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/core/running.h"
+#include "run/skills/player_model_controller.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/track_run_link.h"
@@ -34,6 +35,28 @@ TEST_F(RunTest, SwipesChangeLaneAndTheEdgeLaneRefusesToGoFurther) {
     EXPECT_EQ(character->trackId, -1);
     EXPECT_NEAR(x(), -3, 0.01f);
     EXPECT_GT(player->position().z, z0 + 20);  // ran on meanwhile
+}
+
+TEST_F(RunTest, OnTheSkateboardTheEdgeLaneTurnsTheRunnerRoundToTheFarEdge) {
+    SceneObject& holder = SceneObject::create("Body", player);
+    PlayerModelController& model = holder.addComponent<PlayerModelController>();
+    PlayerModelController::player = &model;
+    model.skateboardState = SkateboardState::Skateboard;
+    swipe(SwipeDirection::Right);
+    play(0.5f);
+    ASSERT_EQ(character->trackId, 1);
+    swipe(SwipeDirection::Right);  // at the edge: round to the far one
+    play(0.1f);
+    EXPECT_TRUE(character->isTurnAround);
+    EXPECT_EQ(character->trackId, -1);
+    play(1.5f);
+    EXPECT_FALSE(character->isTurnAround);
+    EXPECT_NEAR(x(), -3, 0.01f);
+    model.skateboardState = SkateboardState::NONE;
+    swipe(SwipeDirection::Left);  // off the board the edge only refuses
+    play(0.5f);
+    EXPECT_EQ(character->trackId, -1);
+    PlayerModelController::player = nullptr;
 }
 
 TEST_F(RunTest, ALaneChangeTakesAboutASixthOfASecondAndNeverOvershoots) {

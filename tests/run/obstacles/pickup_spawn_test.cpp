@@ -5,6 +5,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "obstacle_fixture.h"
+#include "ui/framework/ui_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/obstacles/pickup_spawn.h"
@@ -59,6 +60,15 @@ TEST_F(PickupSpawnTest, ACoinCreditsItsContentsAndGoesBackToThePool) {
 
 TEST_F(PickupSpawnTest, FruitAndTheOtherShownKindsSkipTheirFirstEntry) {
     player();
+    {
+        // Without the screens every entry is paid.
+        PickupSpawn& p = pickup(2, {{PickUpType::金币, 5}, {PickUpType::金币, 7}});
+        const int before = coins();
+        p.AddPickupData();
+        EXPECT_EQ(coins() - before, 12);
+    }
+    SceneObject& screens = SceneObject::create("Screens");
+    UIManager::instance = &screens.addComponent<UIManager>();
     struct Case {
         int kind;
         int paid;  ///< coins credited from [5, 7]
@@ -69,6 +79,7 @@ TEST_F(PickupSpawnTest, FruitAndTheOtherShownKindsSkipTheirFirstEntry) {
         p.AddPickupData();
         EXPECT_EQ(coins() - before, c.paid) << "kind " << c.kind;
     }
+    UIManager::instance.reset();
 }
 
 TEST_F(PickupSpawnTest, SpawnMotionsEndExactlyAtThePlacedPoint) {

@@ -8,9 +8,11 @@
 #include "engine/animation/animator.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
+#include "run/core/healthy.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/skills/driver_model_controller.h"
@@ -194,4 +196,47 @@ TEST_F(ShipsTest, ThePetAndTheMountComeFromTheirModelLoaders) {
     EXPECT_EQ(container->parent(), &ships->object());
     LevelModelManager::Instance.reset();
     GameControl::instance.reset();
+}
+
+TEST_F(ShipsTest, AMissingRoleFallsBackToTheFirstRoleOnce) {
+    destroy(*ships->Boat);
+    ships->Boat = nullptr;
+    putTemplate("Players/Prefab/PlayerPrefab", "<PlayerModelController/>");
+    GameDataManager::setVal(G_DataType::Role_Id, 3);  // no model for the fourth role
+    int calls = 0;
+    ships->Init([&] { ++calls; }, -1);
+    EXPECT_FALSE(ships->Boat) << "neither role has a model: no endless retry";
+    EXPECT_EQ(ships->playerId, 0);
+    EXPECT_EQ(calls, 1) << "the run goes on without a model";
+
+    putTemplate("Players/Model/Player_1", "<Animator/>");
+    GameDataManager::setVal(G_DataType::Role_Id, 3);
+    ships->Init(nullptr, -1);
+    ASSERT_TRUE(ships->Boat);
+    EXPECT_EQ(ships->playerId, 0);
+    EXPECT_EQ(ships->Boat->parent(), container);
+    GameDataManager::setVal(G_DataType::Role_Id, 0);
+}
+
+TEST_F(ShipsTest, ARelayKeepsEachRolesLife) {
+    putTemplate("Players/Prefab/PlayerPrefab", "<PlayerModelController/>");
+    putTemplate("Players/Model/Player_1", "<Animator/>");
+    putTemplate("Players/Model/Player_2", "<Animator/>");
+    ships->healthy = life;
+    GameDataManager::setVal(G_DataType::Role_Id, 0);
+    ships->Init(nullptr, -1);
+    life->setHealthyValue(2);
+    GameDataManager::setVal(G_DataType::Role_Id, 1);
+    ships->Relay(1);
+    EXPECT_EQ(ships->playerId, 1);
+    EXPECT_EQ(life->HealthyValue(), Healthy::kDefaultLife) << "a new role starts afresh";
+    life->setHealthyValue(4);
+    GameDataManager::setVal(G_DataType::Role_Id, 0);
+    ships->Relay(0);
+    EXPECT_EQ(ships->playerId, 0);
+    EXPECT_EQ(life->HealthyValue(), 2);
+    GameDataManager::setVal(G_DataType::Role_Id, 1);
+    ships->Relay(1);
+    EXPECT_EQ(life->HealthyValue(), 4);
+    GameDataManager::setVal(G_DataType::Role_Id, 0);
 }

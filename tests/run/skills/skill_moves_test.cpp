@@ -2,6 +2,7 @@
 
 #include "../obstacles/obstacle_fixture.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "run/core/character.h"
@@ -9,6 +10,7 @@
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_flags.h"
+#include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 
@@ -180,4 +182,24 @@ TEST_F(SkillMovesTest, APetCarriesTheFlightFromWhereItStoodAndAnAssemblyWithoutO
     skills->StartFly(5, SkillControl::kPetFlight);
     skills->EndFly();
     EXPECT_EQ(pet.localPosition(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(SkillMovesTest, TheSnowBallHidesTheRoleRollsItsTimeAndGivesItBackGuarded) {
+    SceneObject& holder = SceneObject::create("Body", &me->object());
+    SceneObject& role = SceneObject::create("Role", &holder);
+    Drawable& look = role.addComponent<MeshRenderer>();
+    auto& body = holder.addComponent<PlayerModelController>();
+    body.charactorCtrl = me;
+    body.modelTrans = role;
+    PlayerModelController::player = &body;
+    body.StartSnowBall(1, 2, 1);
+    EXPECT_TRUE(c().isSnowing);
+    EXPECT_TRUE(c().isInvicinble);
+    EXPECT_FALSE(look.enabled()) << "the role is inside the ball";
+    seconds(1.2f);
+    EXPECT_FALSE(c().isSnowing);
+    EXPECT_FALSE(c().isInvicinble);
+    EXPECT_TRUE(look.enabled());
+    EXPECT_TRUE(life().isFlash) << "a short guard after the ball";
+    PlayerModelController::player = nullptr;
 }

@@ -286,6 +286,12 @@ TEST_F(GroundManagerTest, ALevelStartsInItsStartSceneAndMovesOnAmongTheUnlocked)
         EXPECT_EQ(first->sceneID, c.first) << "start " << c.start;
         EXPECT_EQ(then->sceneID, c.then) << "start " << c.start;
         EXPECT_TRUE(then->newScene);
+        EXPECT_FALSE(manager->startsInVehicle);
     }
+    // Beginning in the reef, the run starts in the vehicle.
+    worlds.mapContentArrList[1].SceneID = 7;
+    manager->startSceneId = 2;
+    manager->InitLevelModel(1);
+    EXPECT_TRUE(manager->startsInVehicle);
     GameDataManager::SetUnlockSceneIds({});
 }

@@ -25,7 +25,8 @@ public:
 
     Ref<SceneObject> boatCtrl;  ///< the boat's object
     Ref<Healthy> healthy;
-    Ref<SceneObject> hitObj;  ///< last touched
+    Ref<SceneObject> hitObj;        ///< last touched
+    Ref<SceneObject> magnetTarget;  ///< where the magnet pulls the boat run's coins; nothing sets it
 
     void DisableObstacleWithSmoke(SceneObject& obstacle);
 

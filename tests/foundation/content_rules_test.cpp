@@ -17,7 +17,8 @@ TEST_F(ContentRulesTest, TheItemCatalogueNamesEveryItemOnce) {
     EXPECT_NE(text.find("item id 1 (又一个) is listed twice"), std::string::npos) << text;
     EXPECT_NE(text.find("has item id 0"), std::string::npos) << text;
     packTable("items", "<ArrayOfItem><Item><itemId>1</itemId></Item></ArrayOfItem>");
-    EXPECT_EQ(content::checkAll(contentDir.path()).text().find("items"), std::string::npos);
+    text = content::checkAll(contentDir.path()).text();
+    EXPECT_EQ(text.find("items"), std::string::npos) << text;
 }
 
 }  // namespace

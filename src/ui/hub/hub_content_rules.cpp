@@ -23,6 +23,8 @@ namespace {
 
 void checkFixedRewards(const std::string& root, ContentErrors& errors) {
     const std::string file = "tables/" + std::string(ItemManager::kTable) + ".xml";
+    // Only a folder with the hub hands these out (a test's may have a catalogue alone).
+    if (!files::exists(root + "/templates/UI/" + SelectScreenPanel::c_name + ".xml")) return;
     auto bytes = files::read(root + "/" + file);
     if (!bytes) return;  // the catalogue's own rule reports it missing
     std::vector<Item> rows;

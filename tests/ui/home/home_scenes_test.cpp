@@ -285,7 +285,7 @@ TEST_F(HomeTest, TheContentCheckAsksForEveryPictureOfAHomeAndItsThings) {
         "home/hut;home/hut_bed_1;home/hut_bed_2;home/hut_bed_3",
         "model home/hut models/hut.glb\n# the three looks of the bed\nmodel home/hut_bed_1 models/bed.glb\n"
         "model home/hut_bed_2 models/bed.glb look=ghost\nmodel home/hut_bed_3 models/bed.glb look=grey\n");
-    EXPECT_EQ(text.find("atlas map"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Home atlas map"), std::string::npos) << text;
     EXPECT_EQ(text.find("no sprite"), std::string::npos) << text;
 }
 

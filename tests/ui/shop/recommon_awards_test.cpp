@@ -13,6 +13,7 @@
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/platform/host.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/award_item.h"
@@ -114,7 +115,11 @@ TEST_F(RecommonAwardsTest, BoxAndCardOffersNeverGrantTheItemsOfAnEarlierOffer) {
 using FixedOffersTest = ShopTest;
 
 TEST_F(FixedOffersTest, TheContentCheckFindsAnOfferedItemWithoutARow) {
-    // This catalogue lacks items 10 and 11, which both hub gifts offer.
+    // This catalogue lacks items 10 and 11, which both hub gifts offer; the
+    // gifts count only in a folder with the hub.
+    files::makeFolders(contentDir / "templates/UI");
+    ASSERT_TRUE(files::writeAtomic(contentDir.path() + "/templates/UI/SelectScreenPanel_new.xml",
+                                   R"(<Object name="SelectScreenPanel_new"/>)"));
     std::string text = content::checkAll(contentDir.path()).text();
     for (const char* missing : {"luxury gift gives item 10,", "luxury gift gives item 11,",
                                 "common gift gives item 10,", "common gift gives item 11,"})

@@ -1,6 +1,7 @@
 // What the content check asks of the rewards the hub's code fixes rather than
 // a table: the luxury and common gifts and the teaching's first box name only
 // items the catalogue has, so no offer shows a cell without a name or icon.
+// A content folder without those pages (a test's) is not asked.
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/kq_tool.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/pages/treasure_box_panel.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/item_data.h"
 
@@ -23,8 +25,6 @@ namespace {
 
 void checkFixedRewards(const std::string& root, ContentErrors& errors) {
     const std::string file = "tables/" + std::string(ItemManager::kTable) + ".xml";
-    // Only a folder with the hub hands these out (a test's may have a catalogue alone).
-    if (!files::exists(root + "/templates/UI/" + SelectScreenPanel::c_name + ".xml")) return;
     auto bytes = files::read(root + "/" + file);
     if (!bytes) return;  // the catalogue's own rule reports it missing
     std::vector<Item> rows;
@@ -48,10 +48,17 @@ void checkFixedRewards(const std::string& root, ContentErrors& errors) {
                            fmt::format("the {} has reward '{}', which is not id_count", offer, text));
         }
     };
-    checkTexts("hub's luxury gift", SelectScreenPanel::kLuxuryGift);
-    checkTexts("hub's common gift", SelectScreenPanel::kCommonGifts);
-    for (const ItemData& reward : TreasureBoxManager::TeachRewards())
-        check("teaching's first box", reward.itemID);
+    // Only a folder with the hub (or the box page) offers what they hand out.
+    auto has = [&](std::string_view page) {
+        return files::exists(root + "/templates/UI/" + std::string(page) + ".xml");
+    };
+    if (has(SelectScreenPanel::c_name)) {
+        checkTexts("hub's luxury gift", SelectScreenPanel::kLuxuryGift);
+        checkTexts("hub's common gift", SelectScreenPanel::kCommonGifts);
+    }
+    if (has(TreasureBoxPanel::c_name))
+        for (const ItemData& reward : TreasureBoxManager::TeachRewards())
+            check("teaching's first box", reward.itemID);
 }
 
 }  // namespace

@@ -115,11 +115,13 @@ TEST_F(RecommonAwardsTest, BoxAndCardOffersNeverGrantTheItemsOfAnEarlierOffer) {
 using FixedOffersTest = ShopTest;
 
 TEST_F(FixedOffersTest, TheContentCheckFindsAnOfferedItemWithoutARow) {
-    // This catalogue lacks items 10 and 11, which both hub gifts offer; the
-    // gifts count only in a folder with the hub.
+    // This catalogue lacks items 10 and 11, which both hub gifts offer.
+    EXPECT_EQ(content::checkAll(contentDir.path()).text().find("has no row"), std::string::npos)
+        << "a folder without the hub offers nothing";
     files::makeFolders(contentDir / "templates/UI");
-    ASSERT_TRUE(files::writeAtomic(contentDir.path() + "/templates/UI/SelectScreenPanel_new.xml",
-                                   R"(<Object name="SelectScreenPanel_new"/>)"));
+    for (const char* page : {"SelectScreenPanel_new", "TreasureBoxPanel_new"})
+        ASSERT_TRUE(files::writeAtomic(contentDir.path() + "/templates/UI/" + page + ".xml",
+                                       fmt::format(R"(<Object name="{}"/>)", page)));
     std::string text = content::checkAll(contentDir.path()).text();
     for (const char* missing : {"luxury gift gives item 10,", "luxury gift gives item 11,",
                                 "common gift gives item 10,", "common gift gives item 11,"})

@@ -319,3 +319,9 @@ void PlayerControl::OnDestroyObstacle(bool isHurt, bool isEffect, int) {
     if (!isHurt) characterData.onGotComboObj(ComboType::Track);
     if (isEffect) pending("PlayerControl::DestyorObsEffectPrefab");
 }
+
+void PlayerControl::onOriginShift(glm::vec3 offset) {
+    prePosition -= offset;
+    resurrectPosition -= offset;
+    playerTrackInfo.shiftOrigin(offset);
+}

@@ -133,6 +133,7 @@ protected:
     void onDestroyed() override;
     void onDisabled() override;
     void onUpdate() override;
+    void onOriginShift(glm::vec3 offset) override;
 
 private:
     void animatorEvent(int type, int param);

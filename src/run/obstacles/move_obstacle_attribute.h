@@ -115,6 +115,8 @@ public:
     bool Activates() const;
     /// The speed after the run's share.
     float EffectiveSpeed() const;
+    /// The world's origin moved to `offset`: the end points and the activation point move with it.
+    void shiftOrigin(glm::vec3 offset);
 };
 
 /// A ping-pong motor for a child of a move-object spawn point: runs while seen.

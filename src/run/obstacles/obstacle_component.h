@@ -195,6 +195,7 @@ protected:
     void onBecameVisible() override;
     void onStart() override;
     void onTriggerEnter(Collider& other) override;
+    void onOriginShift(glm::vec3 offset) override;
 
 private:
     /// Sound and particle played by any contact that got through.

@@ -114,8 +114,13 @@ void AssetManager::addObject(SceneObject& obj, bool) {
     }
     auto& list = found->second;
     if (std::find(list.begin(), list.end(), Ref<SceneObject>(obj)) != list.end()) return;
-    // Low quality keeps one road per name outside level mode.
-    if (track_run::isQualityLow() && !track_run::isLevelMode() && !list.empty()) {
+    // Low quality keeps one road per name outside level mode. A copy made
+    // while every pooled one was out goes if one is back: kept, such copies
+    // would let the pools grow all run long as ever more pairs of roads meet.
+    const bool extra = std::erase(onDemand_, Ref<SceneObject>(obj)) > 0;
+    const bool lowQuality = track_run::isQualityLow() && !track_run::isLevelMode();
+    const bool idle = std::any_of(list.begin(), list.end(), [](const auto& r) { return bool(r); });
+    if ((lowQuality || extra) && idle) {
         destroy(obj);
         return;
     }
@@ -141,18 +146,24 @@ SceneObject* AssetManager::getObject(const std::string& tag) {
     for (const std::vector<TemplateRef>* list : {&LoadingRoadList, &BossRoadList}) {
         for (const TemplateRef& prefab : *list) {
             if (!prefab || prefab.name() != tag) continue;
-            return &prefab.instantiate(initLocation, glm::quat(1, 0, 0, 0));
+            return madeOnDemand(&prefab.instantiate(initLocation, glm::quat(1, 0, 0, 0)));
         }
     }
-    if (SceneObject* built = GetRoadSystemObj(tag)) return built;
+    if (SceneObject* built = GetRoadSystemObj(tag)) return madeOnDemand(built);
     const std::string resource = "Scene" + std::to_string(theme) + "/" + tag;
     if (content::templateExists(resource)) {
         SceneObject& copy = content::instantiate(resource);
         SorvikLog::Error("*********map: " + copy.name() + " error********");
         copy.setName(tag);
-        return &copy;
+        return madeOnDemand(&copy);
     }
     return nullptr;
+}
+
+SceneObject* AssetManager::madeOnDemand(SceneObject* road) {
+    std::erase_if(onDemand_, [](const Ref<SceneObject>& r) { return !r; });
+    if (road) onDemand_.push_back(road);
+    return road;
 }
 
 SceneObject* AssetManager::GetRoad(int themeId, int id) { return getObject(roadName(themeId, id)); }

@@ -84,7 +84,8 @@ public:
     /// Requests of one step add up.
     void shiftOrigin(glm::vec3 offset);
     /// Every shift so far, added up in double precision: a position now plus
-    /// this is where it lies in the coordinates the world started with.
+    /// this is where it lies in the coordinates the world started with. A
+    /// scene load shifts it back to zero once the old scene is gone.
     glm::dvec3 originShift() const { return originShift_; }
     /// `run(offset)` is called at every origin shift, before the objects
     /// move, for services that keep world positions of their own. Returns an

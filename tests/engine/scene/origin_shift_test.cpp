@@ -15,6 +15,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -185,4 +186,25 @@ TEST(OriginShift, BetweenStepsItHappensAtOnceAndAddsUpInDoublePrecision) {
     world.shiftOrigin({0, 0, 0.1f});
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_DOUBLE_EQ(world.originShift().z, 2000 + double(0.1f));
+}
+
+TEST(OriginShift, ASceneLoadBringsTheOriginBackForWhatIsKeptAndWhatComes) {
+    World world;
+    Scenes::setLoader([](int) { SceneObject::create("Fresh").setPosition({0, 0, 5}); });
+    SceneObject& kept = SceneObject::create("Kept");
+    kept.setPosition({1, -300, 3});
+    kept.keepAcrossLoads();
+    SceneObject::create("Old").setPosition({0, 0, 2500});
+    world.shiftOrigin({0, 0, 2000});
+    world.shiftOrigin({-1000, 0, 2000});
+    EXPECT_EQ(kept.position(), glm::vec3(1001, -300, -3997));
+    Scenes::load(1);
+    for (int i = 0; i < 3; ++i) world.step();
+    Scenes::setLoader(nullptr);
+    EXPECT_EQ(kept.position(), glm::vec3(1, -300, 3));
+    EXPECT_EQ(world.originShift(), glm::dvec3(0));
+    SceneObject* fresh = SceneObject::find("Fresh");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->position(), glm::vec3(0, 0, 5));
+    EXPECT_FALSE(SceneObject::find("Old"));
 }

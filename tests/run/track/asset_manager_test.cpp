@@ -129,6 +129,17 @@ TEST_F(AssetManagerTest, ACopyMadeWhileEveryPooledOneWasOutGoesWhenItComesBack) 
             EXPECT_EQ(assets->object().findChild("Map1")->children().size(), 3u) << "the others are gone";
         }
     }
+    // Three in a row: the pooled copy comes back and goes out again while the
+    // one made meanwhile is still out; all back, the pool holds one again.
+    SceneObject* first = assets->GetRoad(1, 2);
+    SceneObject* made = assets->GetRoad(1, 2);
+    assets->addObject(*first);
+    SceneObject* again = assets->GetRoad(1, 2);
+    EXPECT_EQ(again, first);
+    assets->addObject(*made);
+    assets->addObject(*again);
+    world.step();
+    EXPECT_EQ(assets->pooledCount("Road_1_2"), 1);
 }
 
 TEST_F(AssetManagerTest, PickupParticlesComeAtMostOnceATenthOfASecond) {

@@ -10,10 +10,10 @@
 #         runner's farthest distance from the world's origin (which follows it)
 # rounds  fifty rounds of hub, run and result; objects and listeners against five
 # monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build)
-#
-# RIPPLE_SEEDS="1 2 3" picks the seeds of runs and monkey, for running parts side by side.
 # kills   200 SIGKILLs at random moments of buying, building and collecting; the
 #         save must open after each, and no payment may lack its goods
+#
+# RIPPLE_SEEDS="1 2 3" picks the seeds of runs and monkey, for running parts side by side.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 shift

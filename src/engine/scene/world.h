@@ -80,8 +80,9 @@ public:
     /// then every root object moves by -offset and every component's
     /// `onOriginShift` hook runs (inactive ones too), so what stood together
     /// still does and nothing visible jumps. Asked for within a step it
-    /// happens at the step's end, after destruction; between steps at once.
-    /// Requests of one step add up.
+    /// happens once the step's phases are done (after destruction and save),
+    /// before the frame is drawn; between steps at once. Requests of one step
+    /// add up.
     void shiftOrigin(glm::vec3 offset);
     /// Every shift so far, added up in double precision: a position now plus
     /// this is where it lies in the coordinates the world started with. A

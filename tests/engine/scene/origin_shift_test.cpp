@@ -35,15 +35,17 @@ private:
     const int& step_;
 };
 
-/// Runs forward and a little down each fixed step, and keeps a world point
-/// of its own (where it started) that it must carry across origin shifts.
+/// Runs forward and a little down after the contacts of each step, as the
+/// game's runner does, so that its move is swept by the next step's contacts
+/// (across an origin shift at the step's end). It keeps a world point of its
+/// own (where it started) that it must carry across origin shifts.
 class Runner : public Component {
 public:
     glm::vec3 home{0};
 
 private:
     void onEnabled() override { home = object().position(); }
-    void onFixedUpdate() override { getComponent<CharacterController>()->move({0.02f, -0.1f, 0.7f}); }
+    void onLateUpdate() override { getComponent<CharacterController>()->move({0.02f, -0.1f, 1.4f}); }
     void onOriginShift(glm::vec3 offset) override { home -= offset; }
 };
 
@@ -73,13 +75,13 @@ Outcome ride(const std::vector<int>& shifts) {
     int step = 0;
     const glm::vec3 far{30000, 0, 52000};
     SceneObject& floor = SceneObject::create("Floor");
-    floor.setPosition(far + glm::vec3(0, -0.5f, 40));
-    floor.addComponent<BoxCollider>().size = {40, 1, 200};
+    floor.setPosition(far + glm::vec3(0, -0.5f, 100));
+    floor.addComponent<BoxCollider>().size = {40, 1, 400};
     for (float z : {12.f, 30.5f, 55.f}) {
         SceneObject& gate = SceneObject::create("Gate" + std::to_string(int(z)));
         gate.setPosition(far + glm::vec3(0, 1, z));
         auto& box = gate.addComponent<BoxCollider>();
-        box.size = {6, 3, 1};
+        box.size = {6, 3, 0.2f};  // thinner than a step: only a sweep meets it
         box.isTrigger = true;
         gate.addComponent<Gatekeeper>(out.contacts, step);
     }
@@ -113,7 +115,7 @@ Outcome ride(const std::vector<int>& shifts) {
     // Asked for in the update phase, as a game does; it happens at the step's end.
     world.addSystem(StepPhase::Update, "shifts", [&] {
         for (int at : shifts)
-            if (at == step) world.shiftOrigin({1024, 0, 2048});
+            if (at == step) world.shiftOrigin(float(step % 2 ? -1 : 1) * glm::vec3(1024, 0, 2048));
     });
     for (step = 0; step < 120; ++step) world.step();
     const glm::vec3 shift(world.originShift());
@@ -145,10 +147,13 @@ TEST(OriginShift, ARunShiftedMidwayMeetsTheSameContactsAndEndsInTheSamePlaces) {
         const char* name;
         std::vector<int> shifts;
     };
+    std::vector<int> everyStep(120);
+    for (int i = 0; i < 120; ++i) everyStep[size_t(i)] = i;
     const Case cases[] = {
-        {"inside a gate", {18}},             // the sensor is in the first gate then
-        {"twice in one step", {5, 40, 40}},  // requests of one step add up
+        {"as the runner crosses a gate", {8}},  // that step's move meets the first gate
+        {"twice in one step", {5, 40, 40}},     // requests of one step add up
         {"every few steps", {3, 10, 17, 24, 31, 38, 45, 52, 59, 66, 73, 80, 87, 94}},
+        {"every step", everyStep},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,12 +6,14 @@
 #   tools/endurance.sh BUILD_DIR [runs|rounds|monkey|kills]...   (default: all four)
 #
 # runs    the autopilot rides the hub's run 30 minutes on seeds 1-5, resurrecting
-#         as needed; objects and memory at minute 30 against minute 5
+#         as needed; objects and memory at minute 30 against minute 5, and the
+#         runner's farthest distance from the world's origin (which follows it)
 # rounds  fifty rounds of hub, run and result; objects and listeners against five
-# monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build;
-#         RIPPLE_SEEDS="1 2 3" picks seeds, for running parts side by side)
+# monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build)
 # kills   200 SIGKILLs at random moments of buying, building and collecting; the
 #         save must open after each, and no payment may lack its goods
+#
+# RIPPLE_SEEDS="1 2 3" picks the seeds of runs and monkey, for running parts side by side.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 shift
@@ -50,15 +52,19 @@ ride 1500
 print objects
 print rss
 print distance
+print farthest
+print travelled
 expect state == Running
+expect faults == 0
 EOF
-    for seed in 1 2 3 4 5; do
+    for seed in ${RIPPLE_SEEDS:-1 2 3 4 5}; do
         play run --seed "$seed"
         local o5 o30 m5 m30
         o5="$(value objects "$work/run.out" 1)" o30="$(value objects "$work/run.out" 2)"
         m5="$(value rss "$work/run.out" 1)" m30="$(value rss "$work/run.out" 2)"
         echo "run seed $seed: $(value distance "$work/run.out") m;" \
             "objects $o5 at minute 5, $o30 at 30; memory $m5 MiB, $m30 MiB;" \
+            "at most $(value farthest "$work/run.out") from the origin, $(value travelled "$work/run.out") from the start;" \
             "$(grep -o 'revived=[0-9]*' "$work/run.out" | awk -F= '{ n += $2 } END { print n + 0 }') resurrections"
     done
 }

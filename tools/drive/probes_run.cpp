@@ -9,6 +9,7 @@
 #include "driver.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "run/core/character.h"
@@ -147,6 +148,27 @@ void registerRunProbes() {
         GroundManager* road = GroundManager::Instance();
         Ground* piece = road ? road->curGround.get() : nullptr;
         return std::to_string(piece ? piece->sceneID : 0);
+    });
+    // The runner's distance across the ground from the world's origin: now, the farthest it
+    // has been (the origin follows it), and from where the run's world began.
+    Driver::addProbe("origin", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        SceneObject* runner = road ? road->player.get() : nullptr;
+        if (!runner) return std::nullopt;
+        return fmt::format("{:.0f}", glm::length(glm::vec2(runner->position().x, runner->position().z)));
+    });
+    Driver::addProbe("farthest", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        if (!road) return std::nullopt;
+        return fmt::format("{:.0f}", road->farthestFromOrigin);
+    });
+    Driver::addProbe("travelled", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        SceneObject* runner = road ? road->player.get() : nullptr;
+        World* world = World::currentOrNull();
+        if (!runner || !world) return std::nullopt;
+        const glm::dvec3 at = glm::dvec3(runner->position()) + world->originShift();
+        return fmt::format("{:.0f}", glm::length(glm::dvec2(at.x, at.z)));
     });
     Driver::addProbe("pieces", [](Driver&, const std::string&) -> std::optional<std::string> {
         int count = 0;

@@ -33,6 +33,9 @@ struct Driver {
     virtual void makeFrom(bool relative) = 0;
     /// `eased` is the eased progress, `raw` the plain one; `loop` counts incremental loops.
     virtual void apply(float eased, float raw, int loop) = 0;
+    /// The world's origin moved: a driver of world positions moves its ends
+    /// (and the given end unless it is relative) by -offset.
+    virtual void shiftOrigin(glm::vec3 offset, bool relative) {}
 };
 
 struct Child {
@@ -236,6 +239,8 @@ private:
     explicit TweenSystem(World& world) : world_(&world) {}
     void run();
 
+    void shiftOrigin(glm::vec3 offset);
+
     World* world_;
     std::vector<std::shared_ptr<Core>> tweens_;
 };
@@ -256,7 +261,20 @@ TweenSystem& TweenSystem::current() {
     std::shared_ptr<TweenSystem> system(new TweenSystem(world));
     registry().push_back({&world, system.get()});
     world.addSystem(StepPhase::Routines, "tweens", [system] { system->run(); });
+    world.addOriginListener([weak = std::weak_ptr<TweenSystem>(system)](glm::vec3 offset) {
+        if (auto s = weak.lock()) s->shiftOrigin(offset);
+    });
     return *system;
+}
+
+void TweenSystem::shiftOrigin(glm::vec3 offset) {
+    std::function<void(Core&)> shift = [&](Core& c) {
+        if (c.driver) c.driver->shiftOrigin(offset, c.relative);
+        for (tween_detail::Child& child : c.children)
+            if (child.tween) shift(*child.tween);
+    };
+    for (const auto& c : tweens_)
+        if (!c->nested) shift(*c);
 }
 
 TweenSystem::~TweenSystem() {
@@ -303,11 +321,31 @@ public:
     void apply(float eased, float, int loop) override {
         set_(start_ + (end_ - start_) * (eased + float(loop)));
     }
+    /// Marks the value as a world position (`axis` -1) or one axis of one.
+    void movesWithOrigin(int axis) {
+        world_ = true;
+        axis_ = axis;
+    }
+    void shiftOrigin(glm::vec3 offset, bool relative) override {
+        if (!world_) return;
+        V by;
+        if constexpr (std::is_same_v<V, float>)
+            by = axis_ >= 0 && axis_ < 3 ? offset[axis_] : 0.0f;
+        else if constexpr (std::is_same_v<V, glm::vec3>)
+            by = offset;
+        else
+            return;
+        start_ -= by;
+        end_ -= by;
+        if (!relative) given_ -= by;
+    }
 
 protected:
     std::function<V()> get_;
     std::function<void(V)> set_;
     V given_, start_{}, end_{};
+    bool world_ = false;
+    int axis_ = -1;
 };
 
 /// Only the alpha of a colour.
@@ -407,11 +445,17 @@ Tween make(std::unique_ptr<tween_detail::Driver> driver, float duration, ObjectI
     return Tween::wrap(std::move(c));
 }
 
+constexpr int kNotWorld = -2;    ///< the value is no world position
+constexpr int kWorldPoint = -1;  ///< the value is a whole world position
+
+/// `origin`: whether the value is a world position, all of it or one axis (0..2).
 template <class V>
 Tween makeValue(const Ref<SceneObject>& target, std::function<V()> get, std::function<void(V)> set, V to,
-                float duration) {
+                float duration, int origin = kNotWorld) {
     if (!target) throwEmptyRef(typeid(SceneObject));
-    return make(std::make_unique<ValueDriver<V>>(std::move(get), std::move(set), to), duration, target.id());
+    auto driver = std::make_unique<ValueDriver<V>>(std::move(get), std::move(set), to);
+    if (origin != kNotWorld) driver->movesWithOrigin(origin);
+    return make(std::move(driver), duration, target.id());
 }
 
 /// A tween of one axis of a vector the object reads and writes.
@@ -424,7 +468,7 @@ Tween axis(const Ref<SceneObject>& t, int a, float to, float duration, glm::vec3
             now[a] = v;
             ((*t).*set)(now);
         },
-        to, duration);
+        to, duration, a);
 }
 
 }  // namespace
@@ -595,7 +639,7 @@ namespace tween {
 
 Tween move(const Ref<SceneObject>& t, glm::vec3 to, float d) {
     return makeValue<glm::vec3>(
-        t, [t] { return t->position(); }, [t](glm::vec3 v) { t->setPosition(v); }, to, d);
+        t, [t] { return t->position(); }, [t](glm::vec3 v) { t->setPosition(v); }, to, d, kWorldPoint);
 }
 Tween moveX(const Ref<SceneObject>& t, float to, float d) {
     return axis(t, 0, to, d, &SceneObject::position, &SceneObject::setPosition);
@@ -638,9 +682,10 @@ Tween jumpLocal(const Ref<SceneObject>& t, glm::vec3 to, float height, int jumps
 }
 Tween jump(const Ref<SceneObject>& t, glm::vec3 to, float height, int jumps, float d) {
     if (!t) throwEmptyRef(typeid(SceneObject));
-    return make(std::make_unique<JumpDriver>([t] { return t->position(); },
-                                             [t](glm::vec3 v) { t->setPosition(v); }, to, height, jumps),
-                d, t.id());
+    auto driver = std::make_unique<JumpDriver>([t] { return t->position(); },
+                                               [t](glm::vec3 v) { t->setPosition(v); }, to, height, jumps);
+    driver->movesWithOrigin(kWorldPoint);
+    return make(std::move(driver), d, t.id());
 }
 
 Tween scale(const Ref<SceneObject>& t, glm::vec3 to, float d) {

@@ -174,6 +174,10 @@ bool Canvas::isRoot() const {
     return true;
 }
 
+void Canvas::onOriginShift(glm::vec3 offset) {
+    if (!object().parent()) object().setLocalPosition(object().localPosition() + offset);
+}
+
 void Canvas::onCreated() {
     if (!object().getComponent<RectTransform>()) object().addComponent<RectTransform>();
 }

@@ -81,4 +81,6 @@ private:
     void onCreated() override;
     void onEnabled() override;
     void onDisabled() override;
+    /// A screen stays where it is when the world's origin moves.
+    void onOriginShift(glm::vec3 offset) override;
 };

@@ -57,6 +57,11 @@ public:
     /// guard) take `point`. Follow with `isometricPartitioning` to re-time.
     void adjustEndPoint(const glm::vec3& point);
 
+    /// Moves every node by `by` (the curve keeps its shape and timing).
+    void translate(glm::vec3 by) {
+        for (SplineNode& n : nodes_) n.point += by;
+    }
+
     /// The point at `time`; the end points before the first and from the last
     /// node's time on. Zero without nodes, the one point with one.
     glm::vec3 getHermiteAtTime(float time) const;

@@ -94,6 +94,12 @@ void CharacterController::syncIfMoved(bool fields) {
     }
 }
 
+void CharacterController::shiftOrigin(glm::vec3 offset) {
+    Collider::shiftOrigin(offset);
+    written_[3] -= glm::vec4(offset, 0);
+    if (mover_) mover_->shiftOrigin(offset);
+}
+
 CollisionFlags CharacterController::move(glm::vec3 displacement) {
     if (!mover_ || !activeAndEnabled()) return CollisionFlags::None;
     syncIfMoved(true);

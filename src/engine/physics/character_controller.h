@@ -51,6 +51,7 @@ private:
     void release();
     /// Follows the object when someone else moved it, without sweeping.
     void syncIfMoved(bool fields) override;
+    void shiftOrigin(glm::vec3 offset) override;
 
     std::unique_ptr<CharacterMover> mover_;
     glm::mat4 written_{0};  ///< the object's pose as the last move left it

@@ -52,6 +52,8 @@ public:
     glm::vec3 groundNormal() const { return groundNormal_; }
 
     glm::vec3 position() const { return position_; }
+    /// Its own record of where it stands moves by -offset (the world's collider is moved by its owner).
+    void shiftOrigin(glm::vec3 offset) { position_ -= offset; }
     /// Puts it elsewhere without sweeping; the grounded flag waits for the next move.
     void teleport(glm::vec3 position);
 

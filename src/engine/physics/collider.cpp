@@ -113,6 +113,8 @@ void Collider::sync(Motion motion) {
     }
 }
 
+void Collider::shiftOrigin(glm::vec3 offset) { synced_[3] -= glm::vec4(offset, 0); }
+
 Aabb Collider::bounds() const {
     if (!physics_) return {};
     const_cast<Collider*>(this)->syncIfMoved(true);

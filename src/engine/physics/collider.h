@@ -49,6 +49,8 @@ private:
     void detach();
     /// Follows its object; `fields` also looks for changed shape fields and trigger flag.
     virtual void syncIfMoved(bool fields);
+    /// The world's origin moved: what it last took from its object moves with it.
+    virtual void shiftOrigin(glm::vec3 offset);
     void findBody();
     /// How the collider got where it is: its body moved it, or someone else did.
     Motion motionNow() const;

@@ -33,6 +33,7 @@ private:
     friend class Physics;
     void step(float seconds, glm::vec3 gravity);
     void release();
+    void shiftOrigin(glm::vec3 offset) { written_[3] -= glm::vec4(offset, 0); }
 
     glm::vec3 force_{0};
     uint32_t number_ = 0;   ///< body number while enabled

@@ -39,6 +39,9 @@ Physics& Physics::current() {
     std::shared_ptr<Physics> physics(new Physics(world));
     registry().push_back({&world, physics.get()});
     world.addSystem(StepPhase::Contacts, "physics", [physics] { physics->contactsPhase(); });
+    world.addOriginListener([weak = std::weak_ptr<Physics>(physics)](glm::vec3 offset) {
+        if (auto p = weak.lock()) p->shiftOrigin(offset);
+    });
     return *physics;
 }
 
@@ -191,6 +194,17 @@ void Physics::contactsPhase() {
             }
         }
     }
+}
+
+void Physics::shiftOrigin(glm::vec3 offset) {
+    // Moves made since the last pass are taken first, so the shift keeps them
+    // (and a body's sweep along them).
+    sync(layers::kAll, Triggers::Hit, true);
+    world_.shiftOrigin(offset);
+    for (auto& kind : filed_)
+        for (auto& list : kind)
+            for (Collider* c : list) c->shiftOrigin(offset);
+    for (FreeBody* b : bodies_) b->shiftOrigin(offset);
 }
 
 std::shared_ptr<const CollisionMesh> Physics::collisionMesh(const std::shared_ptr<const MeshData>& mesh) {

@@ -84,6 +84,8 @@ private:
     /// Brings the colliders of one body to its objects' poses.
     void syncBody(uint32_t body);
     void contactsPhase();
+    /// Moves every collider with the world's origin, keeping contacts and sweeps.
+    void shiftOrigin(glm::vec3 offset);
     std::shared_ptr<const CollisionMesh> collisionMesh(const std::shared_ptr<const MeshData>& mesh);
 
     World& owner_;

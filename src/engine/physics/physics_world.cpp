@@ -551,6 +551,16 @@ struct TouchedOnTheWay : btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
+void PhysicsWorld::shiftOrigin(glm::vec3 offset) {
+    Impl& w = *impl_;
+    for (ColliderSlot& slot : w.slots) {
+        if (!slot.live) continue;
+        slot.pose.position -= offset;
+        for (PhysicsPose& p : slot.path) p.position -= offset;
+        w.place(slot);
+    }
+}
+
 void PhysicsWorld::updateContacts(std::vector<TriggerContact>& out) {
     Impl& w = *impl_;
     w.refresh(layers::kAll, Triggers::Hit);

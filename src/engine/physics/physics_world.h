@@ -117,6 +117,11 @@ public:
     /// body, two enabled colliders and colliding layers.
     void updateContacts(std::vector<TriggerContact>& out);
 
+    /// Moves every collider, and the path it was swept along since the last
+    /// contact pass, by -offset: what touched still touches, and the next
+    /// pass reports no enter or exit for it.
+    void shiftOrigin(glm::vec3 offset);
+
     struct Impl;
     Impl& impl() { return *impl_; }
     const Impl& impl() const { return *impl_; }

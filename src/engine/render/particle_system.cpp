@@ -85,6 +85,13 @@ void ParticleSystem::emit(int count) {
     for (int i = 0; i < count; ++i) emitOne();
 }
 
+void ParticleSystem::onOriginShift(glm::vec3 offset) {
+    bounds_.center -= offset;
+    // Particles in the world stay where they were emitted, with the world.
+    if (simulationSpace == ParticleSpace::World)
+        for (Particle& p : particles_) p.position -= offset;
+}
+
 void ParticleSystem::onUpdate() { simulate(Time::delta()); }
 
 void ParticleSystem::simulate(float seconds) {

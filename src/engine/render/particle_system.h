@@ -109,6 +109,7 @@ private:
     void onCreated() override;
     void onEnabled() override;
     void onUpdate() override;
+    void onOriginShift(glm::vec3 offset) override;
     void simulate(float seconds);
     /// Rate and bursts for the cycle time from `from` to `to` seconds.
     void emitBetween(float from, float to);

@@ -24,6 +24,10 @@ void TrailRenderer::onCreated() {
     if (sharedMaterials.empty() || !sharedMaterials[0]) setSharedMaterial(std::make_shared<Material>(shader));
 }
 
+void TrailRenderer::onOriginShift(glm::vec3 offset) {
+    for (Point& p : points_) p.position -= offset;
+}
+
 void TrailRenderer::onLateUpdate() {
     double now = Time::now();
     std::erase_if(points_, [&](const Point& p) { return now - p.born >= time; });

@@ -44,6 +44,7 @@ protected:
 private:
     void onCreated() override;
     void onLateUpdate() override;
+    void onOriginShift(glm::vec3 offset) override;
 
     std::vector<Point> points_;
 };

@@ -94,6 +94,10 @@ private:
     /// `paused` true when the application goes to the background.
     virtual void onPause(bool paused) {}
     virtual void onQuit() {}
+    /// The world's origin moved to `offset`: every root object stands
+    /// `offset` further back. A component that keeps world positions of its
+    /// own (a target, a path, a point to come back to) moves them by -offset.
+    virtual void onOriginShift(glm::vec3 offset) {}
 
     SceneObject* object_ = nullptr;
     uint64_t serial_ = 0;  ///< creation order

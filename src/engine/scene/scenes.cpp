@@ -59,6 +59,10 @@ void Scenes::advance() {
         // Every root not kept across loads goes at the end of this step.
         for (SceneObject* root : std::vector<SceneObject*>(world_.roots().begin(), world_.roots().end()))
             if (!root->keptAcrossLoads()) destroy(*root);
+        // The origin goes back to where the world began, after the old scene
+        // has gone: what is kept returns to its place, and the new scene is
+        // built where it was written.
+        if (world_.originShift() != glm::dvec3(0)) world_.shiftOrigin(-glm::vec3(world_.originShift()));
         load.progress = kUnloadedProgress;
         stage_ = kUnloaded;
         return;

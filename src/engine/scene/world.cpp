@@ -295,6 +295,7 @@ void World::step() {
     clocks_->beginStep();
     for (int p = 0; p < kStepPhaseCount; ++p) runPhase(static_cast<StepPhase>(p));
     phase_ = StepPhase::Input;
+    if (shiftPending_) applyOriginShift();
     inStep_ = false;
     freeRetired();
     currentWorld = outer;
@@ -400,6 +401,45 @@ void World::runSystems(StepPhase phase) {
         Faults::guard(systems_[i].name, nullptr, nullptr, run);
     }
     if (phase == StepPhase::Save) std::erase_if(systems_, [](const System& s) { return !s.run; });
+}
+
+// ---- Origin --------------------------------------------------------------------------------
+
+void World::shiftOrigin(glm::vec3 offset) {
+    pendingShift_ += offset;
+    shiftPending_ = true;
+    if (!inStep_) applyOriginShift();
+}
+
+int World::addOriginListener(std::function<void(glm::vec3)> run) {
+    const int id = nextSystemId_++;
+    originListeners_.push_back({id, std::move(run)});
+    return id;
+}
+
+void World::removeOriginListener(int id) {
+    std::erase_if(originListeners_, [id](const OriginListener& l) { return l.id == id; });
+}
+
+void World::applyOriginShift() {
+    const glm::vec3 offset = pendingShift_;
+    pendingShift_ = glm::vec3(0);
+    shiftPending_ = false;
+    if (offset == glm::vec3(0)) return;
+    originShift_ += glm::dvec3(offset);
+    for (const OriginListener& l : std::vector<OriginListener>(originListeners_)) {
+        auto run = [&] { l.run(offset); };
+        Faults::guard("origin listener", nullptr, nullptr, run);
+    }
+    // Children move with their roots; their hooks then see the new places.
+    const std::vector<SceneObject*> roots(roots_);
+    for (SceneObject* root : roots) root->setLocalPosition(root->localPosition() - offset);
+    std::vector<SceneObject*> all;
+    for (SceneObject* root : roots) collect(*root, all);
+    for (SceneObject* o : all)
+        for (Component* c : std::vector<Component*>(o->components_))
+            if (Object::find(c->id()) && c->created_)
+                call(*c, "onOriginShift", [&] { c->onOriginShift(offset); });
 }
 
 void World::quit() {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/object.h"
 
 class SceneObject;
@@ -72,6 +74,26 @@ public:
     /// Calls every pause hook: true when the game goes to the background.
     void pause(bool paused);
 
+    /// Moves the world's origin to `offset` (a point in today's coordinates):
+    /// far from the origin 32-bit positions get coarse, so a long run brings
+    /// its world back now and then. Every origin listener hears of it first,
+    /// then every root object moves by -offset and every component's
+    /// `onOriginShift` hook runs (inactive ones too), so what stood together
+    /// still does and nothing visible jumps. Asked for within a step it
+    /// happens once the step's phases are done (after destruction and save),
+    /// before the frame is drawn; between steps at once. Requests of one step
+    /// add up.
+    void shiftOrigin(glm::vec3 offset);
+    /// Every shift so far, added up in double precision: a position now plus
+    /// this is where it lies in the coordinates the world started with. A
+    /// scene load shifts it back to zero once the old scene is gone.
+    glm::dvec3 originShift() const { return originShift_; }
+    /// `run(offset)` is called at every origin shift, before the objects
+    /// move, for services that keep world positions of their own. Returns an
+    /// id for `removeOriginListener`. A throwing listener is a fault.
+    int addOriginListener(std::function<void(glm::vec3)> run);
+    void removeOriginListener(int id);
+
     std::span<SceneObject* const> roots() const { return roots_; }
     /// Live (not destroying) objects, for statistics.
     size_t objectCount() const { return objectCount_; }
@@ -130,6 +152,7 @@ private:
     void runStarts();
     void runPass(int list);
     void runSystems(StepPhase phase);
+    void applyOriginShift();
     /// Calls `hook` on `component`, turning an exception into a fault.
     template <class F>
     void call(Component& component, const char* hook, F&& f);
@@ -150,6 +173,14 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Object*> retired_;  ///< hooks done, memory freed after the step
     std::vector<System> systems_;
+    struct OriginListener {
+        int id;
+        std::function<void(glm::vec3)> run;
+    };
+    std::vector<OriginListener> originListeners_;
+    glm::vec3 pendingShift_{0};
+    bool shiftPending_ = false;
+    glm::dvec3 originShift_{0};
     World* previous_ = nullptr;
     uint64_t nextSerial_ = 1;
     size_t objectCount_ = 0;

@@ -61,6 +61,11 @@ public:
     /// -1 for index < 2, -2 for index > number of points - 2.
     float calculateLengthInSegment(int index);
     glm::vec3 getPointAtCurveDistance(float distance, int& val);
+
+private:
+    void onOriginShift(glm::vec3 offset) override {
+        for (glm::vec3& p : point) p -= offset;
+    }
 };
 
 void describe(Enum<Spline::SplineCurveType>& e);

@@ -41,4 +41,5 @@ public:
 private:
     void onEnabled() override;
     void onUpdate() override;
+    void onOriginShift(glm::vec3 offset) override { initPos -= offset; }
 };

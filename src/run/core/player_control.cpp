@@ -346,3 +346,9 @@ void PlayerControl::DoRescue() {
     ++rescueCount;
     if (GroundManager* ground = GroundManager::Instance()) ground->InsertTmpRoad();
 }
+
+void PlayerControl::onOriginShift(glm::vec3 offset) {
+    prePosition -= offset;
+    resurrectPosition -= offset;
+    playerTrackInfo.shiftOrigin(offset);
+}

@@ -137,6 +137,7 @@ protected:
     void onDestroyed() override;
     void onDisabled() override;
     void onUpdate() override;
+    void onOriginShift(glm::vec3 offset) override;
 
 private:
     /// The sleigh's dogs lean into a lane change.

@@ -442,3 +442,8 @@ void Running::GetGroundPointReverse(const Ground& ground) {
         isFindGround = false;
     }
 }
+
+void Running::onOriginShift(glm::vec3 offset) {
+    groundTrackInfo.shiftOrigin(offset);
+    for (glm::vec3* p : {&initPos, &bounceTarget, &bounceStart, &shiftPoint, &middlePoint}) *p -= offset;
+}

@@ -99,6 +99,7 @@ public:
     void EndBounce();
 
 private:
+    void onOriginShift(glm::vec3 offset) override;
     /// A lane change ends a speed-up that forbids them.
     void endSpeedUp();
     void UpdateSpeed();

@@ -338,3 +338,8 @@ Curve WaveObstacleAttribute::GetCurve() {
     curve.before = curve.after = CurveWrap::PingPong;
     return curve;
 }
+
+void BrokenLineAttribute::shiftOrigin(glm::vec3 offset) {
+    for (glm::vec3& p : brokenLinePos) p -= offset;
+    target -= offset;
+}

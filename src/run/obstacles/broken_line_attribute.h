@@ -82,6 +82,8 @@ public:
     void RecycleItem();
     /// Whether a distance-started line starts now.
     bool Activates(glm::vec3 player, glm::vec3 playerForward) const;
+    /// The world's origin moved to `offset`: the path moves with it.
+    void shiftOrigin(glm::vec3 offset);
 
 private:
     void ChangeAnimEvent();

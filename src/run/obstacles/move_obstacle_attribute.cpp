@@ -372,3 +372,9 @@ void ObstacleMotorAttribute::describe(Type<ObstacleMotorAttribute>& type) {
     type.field("RoationSmooth", &ObstacleMotorAttribute::RoationSmooth);
 }
 RIPPLE_TYPE(ObstacleMotorAttribute);
+
+void MoveObstacleAttribute::shiftOrigin(glm::vec3 offset) {
+    pointA -= offset;
+    pointB -= offset;
+    if (keyframeAttribute) keyframeAttribute->targetPos -= offset;
+}

@@ -115,6 +115,8 @@ public:
     bool Activates() const;
     /// The speed after the run's share.
     float EffectiveSpeed() const;
+    /// The world's origin moved to `offset`: the end points and the activation point move with it.
+    void shiftOrigin(glm::vec3 offset);
 
 private:
     bool keyframeHolds(float dt);

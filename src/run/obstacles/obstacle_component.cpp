@@ -779,3 +779,8 @@ Routine ObstacleComponent::recycleAfter(float time) {
     co_await seconds(time);
     SpawnManager::PutbackSpawnObject(&object());
 }
+
+void ObstacleComponent::onOriginShift(glm::vec3 offset) {
+    moveObstacleAttribute.shiftOrigin(offset);
+    brokenLineAttribute.shiftOrigin(offset);
+}

@@ -195,6 +195,7 @@ protected:
     void onBecameVisible() override;
     void onStart() override;
     void onTriggerEnter(Collider& other) override;
+    void onOriginShift(glm::vec3 offset) override;
 
 private:
     // The parts of a placement.

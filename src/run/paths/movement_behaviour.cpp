@@ -180,3 +180,5 @@ void RoadMoveBase::UpdateFire(float dt) {
 }
 
 void RoadMoveBase::onUpdate() { UpdateFire(Time::delta()); }
+
+void RoadMoveBase::onOriginShift(glm::vec3 offset) { trackInfo.shiftOrigin(offset); }

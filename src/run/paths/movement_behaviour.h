@@ -67,4 +67,5 @@ public:
 protected:
     virtual void OnInit() {}
     void onUpdate() override;
+    void onOriginShift(glm::vec3 offset) override;
 };

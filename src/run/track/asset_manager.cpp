@@ -106,16 +106,19 @@ void AssetManager::addObject(SceneObject& obj, bool) {
         return;
     }
     obj.setParent(&themeHolder(theme));
-    auto& pool = dicArrys[theme - 1];
-    auto found = pool.find(obj.name());
-    if (found == pool.end()) {
-        pool[obj.name()].push_back(obj);
-        return;
-    }
-    auto& list = found->second;
+    auto& list = dicArrys[theme - 1][obj.name()];
     if (std::find(list.begin(), list.end(), Ref<SceneObject>(obj)) != list.end()) return;
-    // Low quality keeps one road per name outside level mode.
-    if (track_run::isQualityLow() && !track_run::isLevelMode() && !list.empty()) {
+    // A road offered for the first time stocks its pool; one coming back from
+    // the road goes when its pool already holds as many idle copies as were
+    // stocked (one at least). Kept, the copies made while every pooled one
+    // was out would let the pools grow all run long, as ever more runs of
+    // one road meet. Low quality keeps one road per name outside level mode.
+    const bool returning = std::erase(handedOut_, Ref<SceneObject>(obj)) > 0;
+    int& stocked = stocked_[obj.name()];
+    if (!returning) ++stocked;
+    const int idle = int(std::count_if(list.begin(), list.end(), [](const auto& r) { return bool(r); }));
+    const bool lowQuality = track_run::isQualityLow() && !track_run::isLevelMode();
+    if (idle > 0 && (lowQuality || (returning && idle >= std::max(stocked, 1)))) {
         destroy(obj);
         return;
     }
@@ -133,7 +136,7 @@ SceneObject* AssetManager::getObject(const std::string& tag) {
                 list.pop_front();
                 if (SceneObject* road = first.get()) {
                     road->setParent(nullptr);
-                    return road;
+                    return handOut(road);
                 }
             }
         }
@@ -141,18 +144,24 @@ SceneObject* AssetManager::getObject(const std::string& tag) {
     for (const std::vector<TemplateRef>* list : {&LoadingRoadList, &BossRoadList}) {
         for (const TemplateRef& prefab : *list) {
             if (!prefab || prefab.name() != tag) continue;
-            return &prefab.instantiate(initLocation, glm::quat(1, 0, 0, 0));
+            return handOut(&prefab.instantiate(initLocation, glm::quat(1, 0, 0, 0)));
         }
     }
-    if (SceneObject* built = GetRoadSystemObj(tag)) return built;
+    if (SceneObject* built = GetRoadSystemObj(tag)) return handOut(built);
     const std::string resource = "Scene" + std::to_string(theme) + "/" + tag;
     if (content::templateExists(resource)) {
         SceneObject& copy = content::instantiate(resource);
         SorvikLog::Error("*********map: " + copy.name() + " error********");
         copy.setName(tag);
-        return &copy;
+        return handOut(&copy);
     }
     return nullptr;
+}
+
+SceneObject* AssetManager::handOut(SceneObject* road) {
+    std::erase_if(handedOut_, [](const Ref<SceneObject>& r) { return !r; });
+    if (road) handedOut_.push_back(road);
+    return road;
 }
 
 SceneObject* AssetManager::GetRoad(int themeId, int id) { return getObject(roadName(themeId, id)); }
@@ -271,6 +280,7 @@ Routine AssetManager::RemoveAndLoadMapAsset() {
     for (int i = 1; i <= preMaps; ++i) {
         auto* pool = poolOf(preThemeId);
         if (!pool || !pool->count(roadName(preThemeId, i))) continue;
+        stocked_.erase(roadName(preThemeId, i));
         while (SceneObject* road = destroyList((*pool)[roadName(preThemeId, i)])) {
             destroy(*road);
             co_await seconds(0.1);
@@ -279,6 +289,7 @@ Routine AssetManager::RemoveAndLoadMapAsset() {
     for (const TemplateRef& prefab : BossRoadList) {
         auto* pool = poolOf(1);
         if (!prefab || !pool || !pool->count(prefab.name())) continue;
+        stocked_.erase(prefab.name());
         while (SceneObject* road = destroyList((*pool)[prefab.name()])) {
             destroy(*road);
             co_await nextFrame();
@@ -294,8 +305,10 @@ Routine AssetManager::RemoveAndLoadMapAsset() {
             }
         }
         // What is still listed here is destroyed too, so nothing is left unreachable.
-        for (auto& [name, list] : *pool)
+        for (auto& [name, list] : *pool) {
             while (SceneObject* road = destroyList(list)) destroy(*road);
+            stocked_.erase(name);
+        }
         pool->clear();
     }
     const int nextMaps =

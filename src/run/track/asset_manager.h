@@ -58,7 +58,11 @@ public:
 
     /// Builds the run's road maps over several frames, then calls `callBack`.
     void LoadAsset(OnAssetLoaded callBack);
-    /// Offers a road object to its theme's pool.
+    /// Offers a road object to its theme's pool. A road offered for the first
+    /// time stocks the pool; one that `getObject` handed out is let go when it
+    /// comes back to a pool already holding as many idle copies as were
+    /// stocked (one at least), so the pools keep the size the load gave them
+    /// however often a road is laid while its copies are out.
     void addObject(SceneObject& obj, bool isActive = true);
     /// The road named `tag` from its pool, else a new one; null when nothing provides it.
     SceneObject* getObject(const std::string& tag);
@@ -96,5 +100,9 @@ private:
     SceneObject& themeHolder(int theme);
     static int themeOf(const std::string& name);
     static SceneObject* newCopy(const TemplateRef& prefab);
+    /// Notes a road `getObject` hands out, pooled or new.
+    SceneObject* handOut(SceneObject* road);
+    std::vector<Ref<SceneObject>> handedOut_;  ///< roads out on the road
+    std::map<std::string, int> stocked_;       ///< by name: copies offered before any was handed out
     static inline Ref<AssetManager> instance_;
 };

@@ -140,3 +140,5 @@ void BuildComponent::Deserialize(const BuildComponentInfo& info) {
     activeDis = info.activeDis;
     animClip = info.animClip;
 }
+
+void BuildComponent::onOriginShift(glm::vec3 offset) { startPos -= offset; }

@@ -59,6 +59,7 @@ public:
 
 private:
     void onEnabled() override;
+    void onOriginShift(glm::vec3 offset) override;
     void onDisabled() override;
     void onUpdate() override;
 };

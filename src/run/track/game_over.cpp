@@ -150,3 +150,5 @@ void GameOver::onUpdate() {
     const glm::vec3 r = body.right();
     cam->object().setPosition(startMidPos + r * glm::dot(r, body.position() - startMidPos));
 }
+
+void GameOver::onOriginShift(glm::vec3 offset) { startMidPos -= offset; }

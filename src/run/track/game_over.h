@@ -44,6 +44,7 @@ public:
 protected:
     void onEnabled() override;
     void onUpdate() override;
+    void onOriginShift(glm::vec3 offset) override;
 
 private:
     /// Whether the player has reached `marker`; it is then put back onto it.

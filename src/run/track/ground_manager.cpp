@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
@@ -78,13 +79,26 @@ void GroundManager::onDestroyed() {
 
 void GroundManager::onUpdate() {
     SceneObject* runner = player.get();
+    if (!runner) return;
+    keepNearOrigin(*runner);
     Ground* next = nextMapGround.get();
-    if (!runner || !next) return;
-    SceneObject* end = next->EndPoint();
+    SceneObject* end = next ? next->EndPoint() : nullptr;
     if (!end) return;
     const glm::vec3 d = runner->position() - end->position();
     if (glm::dot(d, d) < nextRoadDistance * nextRoadDistance) AddNextRoad();
 }
+
+void GroundManager::keepNearOrigin(const SceneObject& runner) {
+    const glm::vec3 at = runner.position();
+    const float across = glm::length(glm::vec2(at.x, at.z));
+    farthestFromOrigin = std::max(farthestFromOrigin, across);
+    if (!(across > originShiftDistance)) return;
+    // Across the ground only, since rules compare heights; by whole units, so
+    // that what stood on a unit grid still does.
+    World::current().shiftOrigin(glm::vec3(std::round(at.x), 0, std::round(at.z)));
+}
+
+void GroundManager::onOriginShift(glm::vec3 offset) { trackInfo.shiftOrigin(offset); }
 
 // ---------------------------------------------------------------- laying
 

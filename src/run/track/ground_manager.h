@@ -89,6 +89,11 @@ public:
     Ref<TrackRunner> characterCtrl;      ///< runner of the last track query
     bool IsSpline = false;
     bool isBuildStatic = false;
+    /// Units across the ground from the origin at which the runner brings the
+    /// world back to it, so that positions stay fine (at 80 km a float
+    /// resolves to about 8 mm, and the picture jitters).
+    float originShiftDistance = 2000;
+    float farthestFromOrigin = 0;  ///< the runner's farthest distance across the ground from the origin
 
     void InitLevelModel(int levelID);
     void SetLevelSceneUnlock();
@@ -141,6 +146,9 @@ private:
     void onCreated() override;
     void onUpdate() override;
     void onDestroyed() override;
+    void onOriginShift(glm::vec3 offset) override;
+    /// Moves the world's origin to the runner once it is `originShiftDistance` away.
+    void keepNearOrigin(const SceneObject& runner);
     /// Road object of an entry, filled; null when the loader has none.
     SceneObject* chooseAndFill(const MapConfig& entry, const std::string& key = {});
     bool skipEntries(int count);

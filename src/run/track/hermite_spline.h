@@ -22,7 +22,10 @@ class HermiteSpline : public Component {
 public:
     static void describe(Type<HermiteSpline>& type);
 
-    SplineInterpolator interpolator;
+    SplineInterpolator interpolator;  ///< world positions
+
+private:
+    void onOriginShift(glm::vec3 offset) override { interpolator.translate(-offset); }
 };
 
 namespace spline_points {

@@ -156,3 +156,5 @@ ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
         storeSpline(info);
     return info;
 }
+
+void ObstacleContainer::onOriginShift(glm::vec3 offset) { moveObstacleAttribute.shiftOrigin(offset); }

@@ -51,6 +51,7 @@ public:
 private:
     void onStart() override;
     void onUpdate() override;
+    void onOriginShift(glm::vec3 offset) override;
     void onTriggerEnter(Collider& other) override;
     BoxCollider* box() const;
     void storeSpline(ObstacleContainerFieldInfo& info) const;

@@ -207,3 +207,7 @@ void SplineRun::StopAcc() { endAcceleration(); }
 glm::vec3 SplineRun::GetMoveDirect() {
     return spline ? spline->getForward(curDistance, spline->lengthTotal) : glm::vec3(0, 0, 1);
 }
+
+void SplineRun::onOriginShift(glm::vec3 offset) {
+    for (glm::vec3* p : {&splinePosition, &preSplinePosition, &shiftPoint, &trackInfo.position}) *p -= offset;
+}

@@ -60,6 +60,7 @@ public:
     void CheckTrack() {}
 
 private:
+    void onOriginShift(glm::vec3 offset) override;
     void MoveForward();
     /// `value` over the target speed; 1 while that is 0 or less.
     float ratio(float value) const;

@@ -163,3 +163,7 @@ glm::vec3 SplineRun11::GetMoveDirect() {
     camMoveDirect = duration() - updateTime < kEndStretch ? endForward() : endPoint() - splinePosition;
     return camMoveDirect;
 }
+
+void SplineRun11::onOriginShift(glm::vec3 offset) {
+    for (glm::vec3* p : {&splinePosition, &preSplinePosition, &shiftPoint}) *p -= offset;
+}

@@ -50,6 +50,7 @@ public:
     void Roll();
 
 private:
+    void onOriginShift(glm::vec3 offset) override;
     void MoveForward();
     float duration() const;
     /// The last node the curve passes: its position and heading.

@@ -21,6 +21,12 @@ struct TrackInfo {
     glm::vec3 nextDirect{0};  ///< direction of the following segment, not normalised
     float percent = 0;  ///< projection along the segment, 0 at start, 1 at end (may lie a little outside)
     int id = 0;         ///< segment index = index of its first node in the piece's active path
+
+    /// The world's origin moved to `offset`.
+    void shiftOrigin(glm::vec3 offset) {
+        start -= offset;
+        end -= offset;
+    }
 };
 
 /// A cursor: a segment index of a node list and a distance past its first node.
@@ -41,6 +47,8 @@ public:
     glm::vec3 moveDir{0};   ///< unit direction to the next node
     float wayPointDis = 0;  ///< length of the current segment
 
+    /// The world's origin moved to `offset`.
+    void shiftOrigin(glm::vec3 offset) { start -= offset; }
     /// Copies every value of `other`; the cursor record stays this one's own.
     void Clone(const EnemyTrackInfo& other);
 };

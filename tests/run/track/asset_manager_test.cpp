@@ -101,6 +101,47 @@ TEST_F(AssetManagerTest, TheLoadOfARunBuildsEveryMapOfTheSequence) {
     EXPECT_EQ(assets->pooledCount("Road_1_2"), 1);
 }
 
+TEST_F(AssetManagerTest, ACopyMadeWhileEveryPooledOneWasOutGoesWhenItComesBack) {
+    makePlayer();
+    SceneObject& managers = SceneObject::create("Managers");
+    SceneObject& holder = SceneObject::create("GroundManager", &managers);
+    MapRandom& sequence = holder.addComponent<MapRandom>();
+    sequence.mapContentArrList = {MapContentArr{{map(1), map(1), map(2)}, 1, true}};
+    holder.addComponent<GroundManager>().mapRandom = &sequence;
+    for (const char* name : {"Road_1_1", "Road_1_2"}) putSegment(name);
+    bool done = false;
+    assets->LoadAsset([&] { done = true; });
+    for (int i = 0; i < 10 && !done; ++i) world.step();
+    ASSERT_TRUE(done);
+    // However often a road is laid while its copies are all out, its pool
+    // settles back to what the load built once they return.
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [road, built] : {std::pair{1, 2}, std::pair{2, 1}}) {
+            const std::string name = "Road_1_" + std::to_string(road);
+            std::vector<SceneObject*> out;
+            for (int i = 0; i < built + 2; ++i) out.push_back(assets->GetRoad(1, road));
+            for (SceneObject* copy : out) {
+                ASSERT_TRUE(copy);
+                assets->addObject(*copy);
+            }
+            world.step();
+            EXPECT_EQ(assets->pooledCount(name), built) << name;
+            EXPECT_EQ(assets->object().findChild("Map1")->children().size(), 3u) << "the others are gone";
+        }
+    }
+    // Three in a row: the pooled copy comes back and goes out again while the
+    // one made meanwhile is still out; all back, the pool holds one again.
+    SceneObject* first = assets->GetRoad(1, 2);
+    SceneObject* made = assets->GetRoad(1, 2);
+    assets->addObject(*first);
+    SceneObject* again = assets->GetRoad(1, 2);
+    EXPECT_EQ(again, first);
+    assets->addObject(*made);
+    assets->addObject(*again);
+    world.step();
+    EXPECT_EQ(assets->pooledCount("Road_1_2"), 1);
+}
+
 TEST_F(AssetManagerTest, PickupParticlesComeAtMostOnceATenthOfASecond) {
     putTemplate("Effects/Sparkle");
     SceneObject& managers = SceneObject::create("Managers");

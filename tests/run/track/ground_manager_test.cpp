@@ -100,6 +100,42 @@ TEST_F(GroundManagerTest, LaysPiecesAheadOfTheRunnerAndRecyclesThoseBehind) {
         }
 }
 
+TEST_F(GroundManagerTest, TheOriginFollowsTheRunnerAndTheRoadGoesOnAsBefore) {
+    build({map(1, 30), map(2, 35)});
+    world.step();
+    manager->originShiftDistance = 300;
+    manager->Initialize(false);
+    // The same 1000 units as above: the same pieces, joined end to start, and
+    // every step the runner's track query finds its segment, while the origin
+    // is brought back to the runner whenever it is 300 units away.
+    std::vector<std::string> laid;
+    Ground* last = manager->nextMapGround.get();
+    int shifts = 0;
+    glm::dvec3 before = world.originShift();
+    for (int stepNo = 0; stepNo < 25 * 29; ++stepNo) {  // as 25 legs of `run(40)`
+        player->object().translate({0, 0, 1.4f}, true);
+        const TrackInfo& info = manager->GetMoveDirection(player->object().position(), true, player);
+        ASSERT_GE(info.percent, -0.05f) << stepNo;
+        ASSERT_LE(info.percent, 1.05f) << stepNo;
+        world.step();
+        shifts += world.originShift() != before;
+        before = world.originShift();
+        ASSERT_LE(glm::length(player->object().position()), 302.f);
+        Ground* now = manager->nextMapGround.get();
+        if (now != last) {
+            EXPECT_LT(glm::distance(last->EndPoint()->position(), now->StartPoint()->position()), 1e-3f);
+            laid.push_back(now->name());
+            last = now;
+        }
+    }
+    EXPECT_EQ(shifts, 3);
+    EXPECT_EQ(laid, (std::vector<std::string>{"Road_1_2", "Road_1_1", "Road_1_2", "Road_1_1"}));
+    EXPECT_EQ(manager->curGround->object().position().z + world.originShift().z, 1000);
+    EXPECT_EQ(world.originShift().y, 0) << "heights stay as they are";
+    EXPECT_NEAR(manager->farthestFromOrigin, 301.f, 1.5f);
+    EXPECT_EQ(assets->pooledCount("Road_1_1") + assets->pooledCount("Road_1_2"), 3);
+}
+
 TEST_F(GroundManagerTest, AppendsOnlyCloserThanTheAppendDistance) {
     build({map(1), map(2)});
     world.step();

@@ -18,6 +18,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/road_mode_volumes.h"
 #include "run/track/ground_manager.h"
 #include "run/track/invitation.h"
 #include "run/track/obstacle_container.h"
@@ -104,7 +105,16 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
         }
     if (data->enemyContainer && !data->enemyContainer->empty()) pending("EnemyContainer");
     if (data->enemys && !data->enemys->empty()) pending("EnemyControl");
-    if (data->roadModes && !data->roadModes->empty()) pending("ObstacleGroupTransition::TransSwitchRoadMode");
+    roadModes.clear();
+    if (data->roadModes)
+        for (const auto& stored : *data->roadModes) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create("道路切换", &object());
+            holder.setLayer(layers::index("Obstacle"));
+            SwitchRoadMode& mode = holder.addComponent<SwitchRoadMode>();
+            ObstacleGroupTransition::TransSwitchRoadMode(mode, *stored);
+            roadModes.emplace_back(&mode);
+        }
     if (data->bossList && !data->bossList->empty()) pending("BossObstacle::SetData");
     if (data->plebs && !data->plebs->empty()) pending("PlebObstacle::SetData");
     if (data->storyControl)

@@ -7,8 +7,10 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/trigger_data.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/road_mode_volumes.h"
 #include "run/track/obstacle_container.h"
 #include "run/track/obstacle_group.h"
 #include "track_fixture.h"
@@ -115,4 +117,21 @@ TEST_F(TrackTest, AGroupsCameraTriggersCarryTheirFramingAndTheRoadWideOnesHangOn
     EXPECT_EQ(near.object().getComponent<SphereCollider>()->radius, 3);
     EXPECT_EQ(group.cameraParmRecord[1]->object().parent(), &road);
     EXPECT_EQ(group.cameraParmRecord[1]->height, 7);
+}
+
+TEST_F(TrackTest, AGroupsRoadModeSwitchesAreTriggerBoxesWithTheirMode) {
+    auto river = std::make_shared<SwitchRoadModeData>();
+    river->roadType = 1;
+    river->size = {8, 3, 1};
+    ObstacleGroupData data;
+    data.roadModes = makeDataList<std::shared_ptr<SwitchRoadModeData>>({nullptr, river});
+    ObstacleGroup& group = SceneObject::create("障碍方案1").addComponent<ObstacleGroup>();
+    group.CreateObstacleGroup(&data, true);
+    ASSERT_EQ(group.roadModes.size(), 1u);
+    SwitchRoadMode& mode = *group.roadModes[0];
+    EXPECT_EQ(mode.roadType, RoadType::河流模式);
+    BoxCollider* box = mode.object().getComponent<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(box->size, glm::vec3(8, 3, 1));
 }

@@ -35,6 +35,7 @@
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/hud/random_mission_manager.h"
 #include "ui/levels/model_level_manager.h"
+#include "ui/tasks/speak_system.h"
 #include "ui/tasks/task_manager.h"
 
 namespace {
@@ -48,6 +49,7 @@ void GameControl::describe(Type<GameControl>& type) {
     type.field("playerId", &GameControl::playerId);
     type.field("levelId", &GameControl::levelId);
     type.field("startCGCtrl", &GameControl::startCGCtrl);
+    type.field("fishPrefab", &GameControl::fishPrefab);
 }
 RIPPLE_TYPE(GameControl);
 
@@ -85,7 +87,8 @@ void GameControl::onStart() {
         }
         if (GroundManager* ground = groundManger.get())
             ground->InitLevelModel(roadLevelOverride.value_or(level ? level->levelID : levelId));
-        if (level && level->IsFishLevel()) pending("GameControl::fishPrefab");
+        if (level && level->IsFishLevel())
+            if (SceneObject* fish = fishPrefab.get()) fish->setActive(true);
         if (TutorialManager* tutorial = tutorialManager.get()) tutorial->Init();
     }
     playerControl = PlayerControl::Instance();
@@ -157,7 +160,7 @@ void GameControl::ShowGameUI() {
     if (tutorial) panels->ShowPanel("TutorialPanel", 0);
     if (isLevelMode && !tutorial) {
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
-        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) pending("GameControl::ShowStory");
+        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) ShowStory();
     }
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
 }
@@ -197,4 +200,16 @@ void GameControl::ResetGame() {
     if (player)
         if (CharacterState* state = player->characterState.get()) state->canControl = true;
     if (c) c->isCanControl = true;
+}
+
+void GameControl::ShowStory() {
+    if (!GameRunUI::instance) return;
+    const LevelModelManager* level = LevelModelManager::Instance.get();
+    UISpeak::Show(level ? level->levelID : levelId, [] {
+        if (GameControl* control = GameControl::instance.get()) control->StoryCallBack();
+    });
+}
+
+void GameControl::StoryCallBack() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(true);
 }

@@ -42,6 +42,7 @@ public:
     Ref<PlayerControl> playerControl;
     Ref<TutorialManager> tutorialManager;
     Ref<StartCGCtrl> startCGCtrl;  ///< the opening; may be empty
+    Ref<SceneObject> fishPrefab;   ///< the fish-mode scenery, shown in fish levels; may be empty
 
     /// True when the run scene was opened without the front end.
     static bool isRunFromGame();
@@ -49,6 +50,9 @@ public:
     /// Restarts the run in place at the current piece's end point.
     void ResetGame();
     void ShowGameUI();
+    /// The level's dialogue, then the level target panel.
+    void ShowStory();
+    void StoryCallBack();
     void onTaskProgress(int type, int param);
 
     // The steps of the start chain, each the callback of the one before.

@@ -35,7 +35,6 @@
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/hud/random_mission_manager.h"
 #include "ui/levels/model_level_manager.h"
-#include "ui/tasks/speak_system.h"
 #include "ui/tasks/task_manager.h"
 
 namespace {
@@ -160,7 +159,7 @@ void GameControl::ShowGameUI() {
     if (tutorial) panels->ShowPanel("TutorialPanel", 0);
     if (isLevelMode && !tutorial) {
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
-        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) ShowStory();
+        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) pending("GameControl::ShowStory");
     }
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
 }
@@ -200,16 +199,4 @@ void GameControl::ResetGame() {
     if (player)
         if (CharacterState* state = player->characterState.get()) state->canControl = true;
     if (c) c->isCanControl = true;
-}
-
-void GameControl::ShowStory() {
-    if (!GameRunUI::instance) return;
-    const LevelModelManager* level = LevelModelManager::Instance.get();
-    UISpeak::Show(level ? level->levelID : levelId, [] {
-        if (GameControl* control = GameControl::instance.get()) control->StoryCallBack();
-    });
-}
-
-void GameControl::StoryCallBack() {
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(true);
 }

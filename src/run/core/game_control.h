@@ -50,9 +50,6 @@ public:
     /// Restarts the run in place at the current piece's end point.
     void ResetGame();
     void ShowGameUI();
-    /// The level's dialogue, then the level target panel.
-    void ShowStory();
-    void StoryCallBack();
     void onTaskProgress(int type, int param);
 
     // The steps of the start chain, each the callback of the one before.

@@ -172,7 +172,7 @@ void LevelModelManager::StartLevelAfterTutorial() {
     DynamicData::setRunTime(0);
     DynamicData::setFishCake(0);
     InitLevelModelUI();
-    if (GameControl* control = GameControl::instance.get()) control->ShowStory();
+    pending("GameControl::ShowStory");
 }
 
 void LevelModelManager::UpdateLevelTypeLogic() {

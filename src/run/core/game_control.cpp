@@ -48,6 +48,7 @@ void GameControl::describe(Type<GameControl>& type) {
     type.field("playerId", &GameControl::playerId);
     type.field("levelId", &GameControl::levelId);
     type.field("startCGCtrl", &GameControl::startCGCtrl);
+    type.field("fishPrefab", &GameControl::fishPrefab);
 }
 RIPPLE_TYPE(GameControl);
 
@@ -85,7 +86,8 @@ void GameControl::onStart() {
         }
         if (GroundManager* ground = groundManger.get())
             ground->InitLevelModel(roadLevelOverride.value_or(level ? level->levelID : levelId));
-        if (level && level->IsFishLevel()) pending("GameControl::fishPrefab");
+        if (level && level->IsFishLevel())
+            if (SceneObject* fish = fishPrefab.get()) fish->setActive(true);
         if (TutorialManager* tutorial = tutorialManager.get()) tutorial->Init();
     }
     playerControl = PlayerControl::Instance();

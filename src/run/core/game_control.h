@@ -42,6 +42,7 @@ public:
     Ref<PlayerControl> playerControl;
     Ref<TutorialManager> tutorialManager;
     Ref<StartCGCtrl> startCGCtrl;  ///< the opening; may be empty
+    Ref<SceneObject> fishPrefab;   ///< the fish-mode scenery, shown in fish levels; may be empty
 
     /// True when the run scene was opened without the front end.
     static bool isRunFromGame();

@@ -224,7 +224,7 @@ void LevelModelManager::checkLevelEnd() {
         pre_value = showNum;
         if (GameRunTargetUI* goal = goalDisplay()) goal->changeUIShow(showNum);
     }
-    pending("GroundManager::rewardItem");
+    pending("RewardItem");  // the red packets of an activity level
     if (countsKills(type)) {
         curNum = float(GameDataManager::getVali(G_DataType::Kill_NPC));
         if (curNum >= targetNum) OnLevelComplete();
@@ -314,7 +314,7 @@ Routine LevelModelManager::ShowGameFinishDelay() {
             runner->SpeedUp(kRideSpeedUp, true, true);
         co_await seconds(kRideWait);
     }
-    pending("GroundManager::rewardItem");
+    pending("RewardItem");  // the red packets of an activity level
     const bool lostRace = type == LevelType::BuffPropMatch && playerRank() > kPodium;
     if (lostRace) {
         raiseMission(false);

@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "road/format/records/vehicle_data.h"
 #include "run/core/camera_follow.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/character.h"
@@ -15,7 +16,6 @@
 #include "run/core/healthy.h"
 #include "run/core/player_control.h"
 #include "run/core/running.h"
-#include "road/format/records/vehicle_data.h"
 #include "run/skills/player_model_controller.h"
 
 namespace {

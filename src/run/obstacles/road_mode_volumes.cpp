@@ -14,6 +14,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
 #include "run/core/character.h"
+#include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/level_type.h"
 #include "run/core/player_control.h"
@@ -95,7 +96,8 @@ void SwitchRoadMode::onTriggerEnter(Collider& other) {
         if (!player->isDirKey)
             if (Character* c = player->character.get()) c->trackId = 0;
     }
-    pending("GameControl::fishPrefab");
+    if (GameControl* control = GameControl::instance.get())
+        if (SceneObject* fish = control->fishPrefab.get()) fish->setActive(roadType == RoadType::河流模式);
 }
 
 // ------------------------------------------------------------ swimming

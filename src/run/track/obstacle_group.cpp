@@ -6,15 +6,19 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
+#include "road/format/records/camera_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "run/core/camera_parameter_recorder.h"
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/road_mode_volumes.h"
 #include "run/track/ground_manager.h"
 #include "run/track/invitation.h"
 #include "run/track/obstacle_container.h"
@@ -67,8 +71,7 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
     if (data->propSpawnInfos)
         for (const auto& stored : *data->propSpawnInfos)
             if (stored) ObstacleGroupTransition::TransPropSpawnInfo(propSpawnInfos.emplace_back(), *stored);
-    if (data->buffPropInfos && !data->buffPropInfos->empty())
-        pending("ObstacleGroupTransition::TransBuffPropInfo");
+    if (data->buffPropInfos && !data->buffPropInfos->empty()) pending("BuffPropInfo");
     pickupGroups.clear();
     if (data->pickupGroups)
         for (const auto& stored : *data->pickupGroups) {
@@ -80,12 +83,38 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
             TransPickupGroup(group, *stored, isPlaying);
             pickupGroups.push_back(group);
         }
-    if (data->cameraParameterRecord && !data->cameraParameterRecord->empty())
-        pending("ObstacleGroupTransition::TransCameraParamRecord");
-    if (data->enemyContainer && !data->enemyContainer->empty())
-        pending("ObstacleGroupTransition::TransEnemyContainer");
-    if (data->enemys && !data->enemys->empty()) pending("ObstacleGroupTransition::TransEnemyControl");
-    if (data->roadModes && !data->roadModes->empty()) pending("ObstacleGroupTransition::TransSwitchRoadMode");
+    cameraParmRecord.clear();
+    if (data->cameraParameterRecord)
+        for (const auto& stored : *data->cameraParameterRecord) {
+            if (!stored) continue;
+            // A trigger for every scheme of the piece hangs on the road holder while the road plays.
+            SceneObject* parent =
+                isPlaying && stored->type == 1 && object().parent() ? object().parent() : &object();
+            SceneObject& holder = SceneObject::create(stored->name.value_or(""), parent);
+            holder.setLayer(layers::index("Obstacle"));
+            holder.setLocalPosition(stored->localPosition);
+            holder.setLocalRotation(math::sanitize(stored->localRotation));
+            holder.setLocalScale(stored->localScale);
+            CameraParameterRecorder& recorder = holder.addComponent<CameraParameterRecorder>();
+            ObstacleGroupTransition::TransCameraParamRecord(recorder, *stored);
+            SphereCollider& sphere = holder.addComponent<SphereCollider>();
+            sphere.isTrigger = true;
+            sphere.center = stored->colliderCenter;
+            sphere.radius = stored->colliderRadius;
+            cameraParmRecord.emplace_back(&recorder);
+        }
+    if (data->enemyContainer && !data->enemyContainer->empty()) pending("EnemyContainer");
+    if (data->enemys && !data->enemys->empty()) pending("EnemyControl");
+    roadModes.clear();
+    if (data->roadModes)
+        for (const auto& stored : *data->roadModes) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create("道路切换", &object());
+            holder.setLayer(layers::index("Obstacle"));
+            SwitchRoadMode& mode = holder.addComponent<SwitchRoadMode>();
+            ObstacleGroupTransition::TransSwitchRoadMode(mode, *stored);
+            roadModes.emplace_back(&mode);
+        }
     if (data->bossList && !data->bossList->empty()) pending("BossObstacle::SetData");
     if (data->plebs && !data->plebs->empty()) pending("PlebObstacle::SetData");
     if (data->storyControl)

@@ -11,6 +11,8 @@
 #include "run/track/obstacle_field_info.h"
 #include "run/track/prop_spawn.h"
 
+class SwitchRoadMode;
+class CameraParameterRecorder;
 class ObstacleComponent;
 class ObstacleContainer;
 class PickupSpawn;
@@ -45,6 +47,8 @@ public:
     std::vector<Ref<SceneObject>> props;
     /// Coin lines and pickup sets, made as child objects from the record.
     std::vector<Ref<PickupSpawnGroup>> pickupGroups;
+    std::vector<Ref<CameraParameterRecorder>> cameraParmRecord;  ///< the group's camera-change triggers
+    std::vector<Ref<SwitchRoadMode>> roadModes;                  ///< the group's road-mode switches
     /// Obstacles and pickups other actors dropped onto this stretch during the run.
     std::vector<Ref<ObstacleComponent>> dropObsList;
     std::vector<Ref<PickupSpawn>> dropItemList;

@@ -8,6 +8,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/trigger_data.h"
 #include "road/format/records/vehicle_data.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/story_control.h"
@@ -15,6 +16,7 @@
 #include "run/obstacles/broken_line_attribute.h"
 #include "run/obstacles/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_anim_clip.h"
+#include "run/obstacles/road_mode_volumes.h"
 #include "run/obstacles/trigger_result_data.h"
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
@@ -331,4 +333,16 @@ void ObstacleGroupTransition::TransCameraParamRecord(CameraParameterRecorder& re
     recorder.fieldOfViewDamping = data.fieldOfViewDamping;
     recorder.farDamping = data.farDamping;
     recorder.restoreDemping = data.restoreDemping;
+}
+
+void ObstacleGroupTransition::TransSwitchRoadMode(SwitchRoadMode& mode, const SwitchRoadModeData& data) {
+    SceneObject& holder = mode.object();
+    holder.setLocalPosition(data.localPosition);
+    holder.setLocalRotation(data.localRotation);
+    holder.setLocalScale(data.localScale);
+    BoxCollider& box = holder.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.center = data.center;
+    box.size = data.size;
+    mode.roadType = static_cast<RoadType>(data.roadType);
 }

@@ -9,6 +9,8 @@ struct ObstacleContainerFieldInfo;
 struct ObstacleContainerFieldInfoData;
 struct PropSpawnInfo;
 struct PropSpawnInfoData;
+class SwitchRoadMode;
+struct SwitchRoadModeData;
 class CameraParameterRecorder;
 struct CameraParameterRecorderData;
 class StoryControl;
@@ -31,6 +33,7 @@ struct ObstacleGroupTransition {
     static void TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data);
     /// Pose, trigger box and dialogue id of a story volume.
     static void TransStoryControl(StoryControl& story, const StoryControlData& data);
+    static void TransSwitchRoadMode(SwitchRoadMode& mode, const SwitchRoadModeData& data);
     /// A placement's camera set into a recorder (what is stored only stays behind).
     static void TransCameraParamRecord(CameraParameterRecorder& recorder,
                                        const CameraParameterRecorderData& data);

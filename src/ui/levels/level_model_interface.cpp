@@ -183,10 +183,8 @@ void LevelModelInterface::BackToMenu() {
 
 bool LevelModelInterface::ShowFingerInButton() { return DataController::GetShowFingerInButton(false); }
 
-bool LevelModelInterface::DropBox() {
-    pending("ControlManager::remote switch");
-    return false;
-}
+// No remote switch turns box drops on, so its default holds.
+bool LevelModelInterface::DropBox() { return false; }
 
 float LevelModelInterface::getRewardNumic() { return AdditionManager::instance().CalcRewardNumicResult(); }
 

@@ -36,7 +36,7 @@ void ADMyGamePanel::Show(const NativeData& nativeData, const std::string& advId)
     if (Text* t = panel->m_targetTitle.get()) t->setText(nativeData.targetTitle);
     if (UiImage* image = panel->m_image.get()) image->object().setActive(false);
     // The picture comes through the web image cache, which shows it when it arrives.
-    if (!nativeData.url.empty()) pending("FileLoader::LoadImage");
+    if (!nativeData.url.empty()) pending("FileLoader::loadAsyncImage");
 }
 
 void ADMyGamePanel::hide() {

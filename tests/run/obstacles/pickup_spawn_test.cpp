@@ -5,11 +5,11 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "obstacle_fixture.h"
-#include "ui/framework/ui_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/track/spawn_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace {
 

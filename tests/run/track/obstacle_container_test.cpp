@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
+#include "road/format/records/camera_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/trigger_data.h"
+#include "run/core/camera_parameter_recorder.h"
 #include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/road_mode_volumes.h"
 #include "run/track/obstacle_container.h"
 #include "run/track/obstacle_group.h"
 #include "track_fixture.h"
@@ -86,4 +91,47 @@ TEST_F(TrackTest, AGroupReadsItsContainersAndCoinLinesFromTheRecord) {
     ASSERT_TRUE(child);
     EXPECT_EQ(child->name(), "Spline_Child");
     EXPECT_EQ(group.GetObstacleContainerTrans(3, true), child);  // made once
+}
+
+TEST_F(TrackTest, AGroupsCameraTriggersCarryTheirFramingAndTheRoadWideOnesHangOnTheRoad) {
+    auto own = std::make_shared<CameraParameterRecorderData>();
+    own->name = "近景";
+    own->distance = 5;
+    own->colliderRadius = 3;
+    auto wide = std::make_shared<CameraParameterRecorderData>();
+    wide->name = "全路";
+    wide->type = 1;  // every scheme of the piece
+    wide->height = 7;
+    ObstacleGroupData data;
+    data.cameraParameterRecord = makeDataList<std::shared_ptr<CameraParameterRecorderData>>({own, wide});
+    SceneObject& road = SceneObject::create("Obstacles");
+    ObstacleGroup& group = SceneObject::create("障碍方案1", &road).addComponent<ObstacleGroup>();
+    group.CreateObstacleGroup(&data, true);
+    ASSERT_EQ(group.cameraParmRecord.size(), 2u);
+    CameraParameterRecorder& near = *group.cameraParmRecord[0];
+    EXPECT_EQ(near.object().name(), "近景");
+    EXPECT_EQ(near.object().parent(), &group.object());
+    EXPECT_EQ(near.distance, 5);
+    ASSERT_TRUE(near.object().getComponent<SphereCollider>());
+    EXPECT_TRUE(near.object().getComponent<SphereCollider>()->isTrigger);
+    EXPECT_EQ(near.object().getComponent<SphereCollider>()->radius, 3);
+    EXPECT_EQ(group.cameraParmRecord[1]->object().parent(), &road);
+    EXPECT_EQ(group.cameraParmRecord[1]->height, 7);
+}
+
+TEST_F(TrackTest, AGroupsRoadModeSwitchesAreTriggerBoxesWithTheirMode) {
+    auto river = std::make_shared<SwitchRoadModeData>();
+    river->roadType = 1;
+    river->size = {8, 3, 1};
+    ObstacleGroupData data;
+    data.roadModes = makeDataList<std::shared_ptr<SwitchRoadModeData>>({nullptr, river});
+    ObstacleGroup& group = SceneObject::create("障碍方案1").addComponent<ObstacleGroup>();
+    group.CreateObstacleGroup(&data, true);
+    ASSERT_EQ(group.roadModes.size(), 1u);
+    SwitchRoadMode& mode = *group.roadModes[0];
+    EXPECT_EQ(mode.roadType, RoadType::河流模式);
+    BoxCollider* box = mode.object().getComponent<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(box->size, glm::vec3(8, 3, 1));
 }

@@ -11,6 +11,7 @@
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
+#include "run/obstacles/move_obstacles_ctrl.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -39,8 +40,11 @@ void ObstacleManager::onDestroyed() {
 }
 
 void ObstacleManager::DisableObstacleWithSmoke(SceneObject& obstacle) {
-    pending("MoveObstaclesCtrl::firstChild");
-    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowBrokenSmoke(obstacle.position());
+    // The smoke rises where a swimmer's model is, else where the obstacle stands.
+    glm::vec3 at = obstacle.position();
+    if (const MoveObstaclesCtrl* swimmer = obstacle.getComponent<MoveObstaclesCtrl>())
+        if (SceneObject* model = swimmer->object().child(0)) at = model->position();
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowBrokenSmoke(at);
     obstacle.setActive(false);
 }
 

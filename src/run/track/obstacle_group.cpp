@@ -61,7 +61,7 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
             holder.addComponent<BoxCollider>().isTrigger = true;
             ObstacleContainer& container = holder.addComponent<ObstacleContainer>();
             container.containerId = stored->containerId;
-            pending("SplineObstacleAttribute");
+            // A new container holds fresh two-point and spline movements of its own.
             container.Deserialize(info);
             slot = container;
         }

@@ -24,6 +24,9 @@ constexpr float kAbsorbPullRate = 0.5f, kMagnetPullRate = 0.05f;
 /// Task type of collected coins (收集金币).
 constexpr int kCoinTask = 4;
 constexpr int kKindWithUnpaidFirstEntry[] = {2, 3, 4, 7};
+/// A coin this far behind the runner can no longer be touched: it goes back to the pool rather
+/// than sweep past the camera, which follows a few units behind and at about a coin arc's height.
+constexpr float kCoinLeftBehind = 2;
 }  // namespace
 
 void describe(Enum<PickUpType>& e) {
@@ -204,8 +207,15 @@ void PickupSpawn::onUpdate() {
     }
     if (canMagnet()) {
         pullStep(dt);
-    } else if (Collider* collider = getComponent<Collider>(); collider && !collider->enabled()) {
+        return;
+    }
+    if (Collider* collider = getComponent<Collider>(); collider && !collider->enabled())
         collider->setEnabled(true);
+    if (spawnID == kCoin && !HasHit) {
+        const SceneObject* player = obstacle_run::player();
+        if (player &&
+            glm::dot(object().position() - player->position(), player->forward()) < -kCoinLeftBehind)
+            DestroySelf();
     }
 }
 

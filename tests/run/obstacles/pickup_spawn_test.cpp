@@ -150,6 +150,25 @@ TEST_F(PickupSpawnTest, APulledPickupFliesToThePlayerAndIsCollectedThere) {
     EXPECT_FALSE(p.object().activeSelf());
 }
 
+TEST_F(PickupSpawnTest, ACoinLeftBehindTheRunnerGoesBackToThePoolUntaken) {
+    player();  // at the origin, running towards +z
+    // Coins of an arc that the runner did not jump: they would sweep past the camera behind it.
+    PickupSpawn& near = pickup(PickupSpawn::kCoin, {{PickUpType::金币, 1}}, {0, 2.5f, -1});
+    PickupSpawn& passed = pickup(PickupSpawn::kCoin, {{PickUpType::金币, 1}}, {0, 2.5f, -3});
+    PickupSpawn& pulled = pickup(PickupSpawn::kCoin, {{PickUpType::金币, 1}}, {0, 0, -3});
+    pulled.isSkill = true;
+    PickupSpawn& other = pickup(2, {}, {0, 0, -3});
+    const int before = coins();
+    world.step();
+    EXPECT_TRUE(near.object().activeSelf()) << "still within reach";
+    EXPECT_FALSE(passed.object().activeSelf());
+    EXPECT_FALSE(passed.HasHit);
+    EXPECT_TRUE(pulled.object().activeSelf()) << "a pull fetches coins from behind";
+    EXPECT_TRUE(other.object().activeSelf()) << "only coins";
+    EXPECT_EQ(coins(), before) << "nothing is credited";
+    EXPECT_EQ(pool->idleCount("Pickup"), 1);
+}
+
 TEST_F(PickupSpawnTest, APooledPickupForgetsItWasASkillOrAbsorbedPickup) {
     player();
     PickupSpawn& p = pickup(PickupSpawn::kCoin, {}, {0, 0, 60});

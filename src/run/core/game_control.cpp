@@ -59,7 +59,9 @@ bool GameControl::isRunFromGame() {
 
 void GameControl::onCreated() {
     instance = this;
-    if (isRunFromGame()) GameDataManager::setVal(G_DataType::Role_Id, playerId + kRoleItemBase);
+    // Only a run scene opened without the front end names its own role: from
+    // the hub the run entry has stored the chosen one.
+    if (!UIManager::instance) GameDataManager::setVal(G_DataType::Role_Id, playerId + kRoleItemBase);
 }
 
 void GameControl::onDestroyed() {

@@ -8,8 +8,10 @@
 #include <SDL2/SDL.h>
 
 #include "app/game_app.h"
+#include "counts.h"
 #include "driver.h"
 #include "engine/core/time.h"
+#include "engine/platform/host_desktop.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/input_queue.h"
 #include "input_events.h"
@@ -215,9 +217,59 @@ void registerInput() {
     });
 }
 
+/// Back presses within which any screen must lead to the hub or the title.
+constexpr int kBackPresses = 8;
+/// One action in this many is followed by the back check.
+constexpr uint32_t kBackCheckEvery = 100;
+
+void pressBack(Driver& d) {
+    pushKey(SDLK_ESCAPE, true);
+    d.step();
+    pushKey(SDLK_ESCAPE, false);
+    d.step();
+}
+
+/// Where back leads: the hub, the title or, in a run, its pause view (whose back
+/// resumes the run, and whose home button leads to the hub).
+bool atRest(Driver& d, const std::string& top) {
+    if (top == "SelectScreenPanel_new" || top == "SelectModelUI") return true;
+    return (top == "PausePanel_new" || top == "GameOverPanel") && d.probe("state") == "Pause";
+}
+
+/// Presses back until the hub, the title or a run's pause is on top, and finds
+/// something there to tap: nothing may hold the player on a panel, or leave a
+/// blank screen.
+void checkBackLeadsHome(Driver& d, const std::string& where) {
+    const std::string from = d.probe("top");
+    for (int press = 0;; ++press) {
+        // A video card takes no keys while it plays; it ends by itself.
+        for (int i = 0; i < 500 && d.game().host().blocksInput(); ++i) d.step();
+        const std::string top = d.probe("top");
+        if (atRest(d, top)) {
+            for (const Driver::Tappable& t : d.tappables())
+                if (t.visible && !t.covered) return;
+            throw DriveError(where + ": " + top + " is on top with nothing to tap");
+        }
+        if (press == kBackPresses)
+            throw DriveError(where + ": " + std::to_string(kBackPresses) + " presses of back from " +
+                             (from.empty() ? "no panel" : from) +
+                             " did not lead to the hub, the title or a pause; top=" +
+                             (top.empty() ? "none" : top) + ", scene " + d.probe("scene"));
+        pressBack(d);
+        d.wait(1);
+    }
+}
+
 /// Taps, drags and the back key at random places, from the driver's own random numbers.
+/// After every action no count may be below zero, and now and then back must lead to
+/// the hub or the title; a failure names the seed and the action.
 void monkeyPlay(Driver& d, int steps) {
-    for (int done = 0; done < steps; done += kDragSteps + 2) {
+    int action = 0;
+    auto where = [&d, &action] {
+        return "monkey seed " + std::to_string(d.seed()) + " action " + std::to_string(action) + " (step " +
+               d.probe("steps") + ")";
+    };
+    for (int done = 0; done < steps; done += kDragSteps + 2, ++action) {
         uint32_t roll = d.nextRandom() % 10;
         // The exit dialog is only ever left with back, and back is not pressed on the
         // title (where it quits), so that the play goes on.
@@ -232,11 +284,11 @@ void monkeyPlay(Driver& d, int steps) {
                 at + glm::vec2(float(d.nextRandom() % 400) - 200, float(d.nextRandom() % 400) - 200);
             drag(d, d.toPixels(at), d.toPixels(to));
         } else {
-            pushKey(SDLK_ESCAPE, true);
-            d.step();
-            pushKey(SDLK_ESCAPE, false);
-            d.step();
+            pressBack(d);
         }
+        if (const std::string negative = drive_counts::firstNegative(); !negative.empty())
+            throw DriveError(where() + ": " + negative);
+        if (d.nextRandom() % kBackCheckEvery == 0) checkBackLeadsHome(d, where());
     }
 }
 

@@ -89,6 +89,26 @@ SDL_Keycode keyNamed(const std::string& name) {
     return key;
 }
 
+/// Taps the widget so named and lets half a second pass; false when it is not
+/// there, or not ready for the tap yet.
+bool tapNamed(Driver& d, const std::string& name) {
+    try {
+        tapAt(d, d.toPixels(Driver::tapTarget(d, name)));
+        d.wait(0.5);
+        return true;
+    } catch (const DriveError&) {
+        return false;
+    }
+}
+
+/// Taps where the teaching overlay points (the button it lifts), or anywhere on
+/// it when it points nowhere: a teaching takes no back key, only its tap.
+bool tapTeaching(Driver& d) {
+    for (const Driver::Tappable& t : d.tappables())
+        if (t.visible && !t.covered && t.name != "Catcher" && tapNamed(d, t.name)) return true;
+    return tapNamed(d, "Catcher");
+}
+
 void monkeyPlay(Driver& d, int steps);
 
 void registerInput() {
@@ -145,15 +165,6 @@ void registerInput() {
         const uint64_t end = Time::steps() + static_cast<uint64_t>(limit / Time::kStep);
         const uint64_t steady = static_cast<uint64_t>(1 / Time::kStep);
         uint64_t since = 0;
-        auto tapNamed = [&d](const std::string& name) {
-            try {
-                tapAt(d, d.toPixels(Driver::tapTarget(d, name)));
-                d.wait(0.5);
-                return true;
-            } catch (const DriveError&) {
-                return false;  // not there, or not ready for the tap yet
-            }
-        };
         while (Time::steps() < end) {
             const std::string top = d.probe("top");
             if (top == want) {
@@ -164,11 +175,9 @@ void registerInput() {
             since = 0;
             bool acted = false;
             if (top == "TeachPanel") {
-                for (const Driver::Tappable& t : d.tappables())
-                    if (!acted && t.visible && !t.covered && t.name != "Catcher") acted = tapNamed(t.name);
-                if (!acted) acted = tapNamed("Catcher");
+                acted = tapTeaching(d);
             } else if (top == "GetRewardsPanel_new") {
-                acted = tapNamed("Take");
+                acted = tapNamed(d, "Take");
             } else if (!top.empty()) {
                 pushKey(SDLK_ESCAPE, true);
                 d.step();
@@ -219,6 +228,8 @@ void registerInput() {
 
 /// Back presses within which any screen must lead to the hub or the title.
 constexpr int kBackPresses = 8;
+/// Steps a back press is given to change the top panel (4 s).
+constexpr int kBackSettleSteps = 200;
 /// One action in this many is followed by the back check.
 constexpr uint32_t kBackCheckEvery = 100;
 
@@ -238,25 +249,33 @@ bool atRest(Driver& d, const std::string& top) {
 
 /// Presses back until the hub, the title or a run's pause is on top, and finds
 /// something there to tap: nothing may hold the player on a panel, or leave a
-/// blank screen.
+/// blank screen. A teaching on the way is given the tap it asks for.
 void checkBackLeadsHome(Driver& d, const std::string& where) {
-    const std::string from = d.probe("top");
+    std::string trail;  // what was on top before each press
+    int taught = 0;
     for (int press = 0;; ++press) {
         // A video card takes no keys while it plays; it ends by itself.
         for (int i = 0; i < 500 && d.game().host().blocksInput(); ++i) d.step();
-        const std::string top = d.probe("top");
+        std::string top = d.probe("top");
+        // A teaching waits for its own tap; a few steps of it may come in a row.
+        while (top == "TeachPanel" && taught < kBackPresses && tapTeaching(d)) {
+            ++taught;
+            top = d.probe("top");
+        }
         if (atRest(d, top)) {
             for (const Driver::Tappable& t : d.tappables())
                 if (t.visible && !t.covered) return;
             throw DriveError(where + ": " + top + " is on top with nothing to tap");
         }
+        trail += " > " + (top.empty() ? std::string("none") : top) + " (scene " + d.probe("scene") + ")";
         if (press == kBackPresses)
-            throw DriveError(where + ": " + std::to_string(kBackPresses) + " presses of back from " +
-                             (from.empty() ? "no panel" : from) +
-                             " did not lead to the hub, the title or a pause; top=" +
-                             (top.empty() ? "none" : top) + ", scene " + d.probe("scene"));
+            throw DriveError(where + ": " + std::to_string(kBackPresses) +
+                             " presses of back did not lead to the hub, the title or a pause:" + trail);
+        // What plays by itself (a loading screen, the sea report's shots, a panel popping
+        // in) may take a while before it takes the key: give each press a few seconds.
         pressBack(d);
-        d.wait(1);
+        for (int i = 0; i < kBackSettleSteps && d.probe("top") == top; ++i) d.step();
+        d.wait(0.5);
     }
 }
 

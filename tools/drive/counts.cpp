@@ -15,7 +15,6 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/md5_code.h"
-#include "foundation/player_utils.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/online_reward_manager.h"

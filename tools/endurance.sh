@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long robustness runs, at full length (CI keeps a short form of each: the
-# kills as the `kills` test, the others in tests/scenarios/endurance_*.play). Prints what each found; exits non-zero on
-# the first failure.
+# kills as the `kills` test, the others in tests/scenarios/endurance_*.play).
+# Prints what each found; exits non-zero on the first failure.
 #
 #   tools/endurance.sh BUILD_DIR [runs|rounds|monkey|kills]...   (default: all four)
 #
@@ -130,16 +130,18 @@ kills() {
     local title="await SelectModelUI 15"
     # The shop
     printf '%s\n' "include $steps/to_hub.play" "give 钻石 10000000" >"$work/shop_prepare.play"
-    printf '%s\n' "print steps" "include $steps/title_to_hub.play" "settle SelectScreenPanel_new 10" "tap 商城" "await ShopPanel_new 3" \
-        "wait 0.6" "tap 道具" "wait 0.4" "repeat 100000 $work/buy.play" >"$work/shop_spend.play"
+    # A later launch: whatever opens over the hub by itself is left with back.
+    local to_hub=("include $steps/title_to_hub.play" "settle SelectScreenPanel_new 10")
+    printf '%s\n' "print steps" "${to_hub[@]}" "tap 商城" "await ShopPanel_new 3" "wait 0.6" "tap 道具" \
+        "wait 0.4" "repeat 100000 $work/buy.play" >"$work/shop_spend.play"
     printf '%s\n' "tap Buy" "await GetRewardsPanel_new 2" "wait 0.5" "tap 收下" "await ShopPanel_new 2" "wait 0.3" \
         >"$work/buy.play"
     printf '%s\n' "$title" "print item.1" "print item.2" >"$work/shop_check.play"
     # The homes
     printf '%s\n' "include $steps/to_hub.play" "teach over" "give 金币 10000000" "give 钻石 100000" \
         >"$work/build_prepare.play"
-    printf '%s\n' "print steps" "include $steps/title_to_hub.play" "settle SelectScreenPanel_new 10" "tap Build" "await SceneBuildPanel_new 5" \
-        "wait 0.6" "repeat 40 $work/build_one.play" >"$work/build_spend.play"
+    printf '%s\n' "print steps" "${to_hub[@]}" "tap Build" "await SceneBuildPanel_new 5" "wait 0.6" \
+        "repeat 40 $work/build_one.play" >"$work/build_spend.play"
     printf '%s\n' "tap Build" "wait 4.5" >"$work/build_one.play"
     printf '%s\n' "$title" "print item.1" "print item.2" "print homes.paid.1" "print homes.paid.2" \
         "print homes.built" "print homes.left" "print saved.ScoreAddRate" "print saved.Screen_CurScreenID" \
@@ -165,6 +167,8 @@ kills() {
     play shop_prepare --data-dir "$shop" "${launch[@]}"
     play shop_check --data-dir "$shop" "${launch[@]}"
     local worth=$(($(value item.1 "$work/shop_check.out") * 100 + $(value item.2 "$work/shop_check.out")))
+    local coins0
+    coins0="$(value item.2 "$work/shop_check.out")"
     play build_prepare --data-dir "$build" "${launch[@]}"
     play build_check --data-dir "$build" "${launch[@]}"
     local out="$work/build_check.out"
@@ -196,7 +200,7 @@ kills() {
                 echo "FAILED: kill $round (shop): $d diamonds and $c coins are worth $((d * 100 + c)), not $worth"
                 exit 1
             fi
-            bought=$c
+            bought=$((c - coins0))
             ;;
         2)
             kill_round "$build" 1 "$work/build_spend.play" --seed "$round" "${launch[@]}"

@@ -226,10 +226,13 @@ void registerInput() {
     });
 }
 
-/// Back presses within which any screen must lead to the hub or the title.
+/// Back presses within which any screen must lead to the hub, the title or a pause.
 constexpr int kBackPresses = 8;
 /// Steps a back press is given to change the top panel (4 s).
 constexpr int kBackSettleSteps = 200;
+/// Taps a back check gives teachings on its way (each with half a second after it):
+/// a teaching's lines, or a build it waits for, take several.
+constexpr int kTeachingTaps = 40;
 /// One action in this many is followed by the back check.
 constexpr uint32_t kBackCheckEvery = 100;
 
@@ -258,7 +261,7 @@ void checkBackLeadsHome(Driver& d, const std::string& where) {
         for (int i = 0; i < 500 && d.game().host().blocksInput(); ++i) d.step();
         std::string top = d.probe("top");
         // A teaching waits for its own tap; a few steps of it may come in a row.
-        while (top == "TeachPanel" && taught < kBackPresses && tapTeaching(d)) {
+        while (top == "TeachPanel" && taught < kTeachingTaps && tapTeaching(d)) {
             ++taught;
             top = d.probe("top");
         }

@@ -88,10 +88,17 @@ include $steps/to_hub.play
 monkey 600
 expect faults == 0
 EOF
+    # Every seed plays; the failures are told as they come and counted at the end.
+    local failed=0
     for seed in ${RIPPLE_SEEDS:-$(seq 1 20)}; do
-        play monkey --seed "$seed"
-        echo "monkey seed $seed: no fault"
+        if "$drive" --seed "$seed" "$work/monkey.play" >"$work/monkey.out" 2>"$work/monkey.err"; then
+            echo "monkey seed $seed: no fault"
+        else
+            echo "FAILED: monkey seed $seed: $(grep -a '^drive:\|ERROR: AddressSanitizer\|runtime error' "$work/monkey.err" | tail -1)"
+            failed=$((failed + 1))
+        fi
     done
+    ((failed == 0)) || exit 1
 }
 
 # kill_round SAVE SECONDS PLAY [ARGS...]: starts PLAY on SAVE and, once it has

@@ -246,8 +246,8 @@ void pressBack(Driver& d) {
 /// Where back leads: the hub, the title or, in a run, its pause view (whose back
 /// resumes the run, and whose home button leads to the hub).
 bool atRest(Driver& d, const std::string& top) {
-    if (top == "SelectScreenPanel_new" || top == "SelectModelUI") return true;
-    return (top == "PausePanel_new" || top == "GameOverPanel") && d.probe("state") == "Pause";
+    if (top == "SelectScreenPanel_new" || top == "SelectModelUI" || top == "PausePanel_new") return true;
+    return top == "GameOverPanel" && d.probe("state") == "Pause";  // also the view of a run's end
 }
 
 /// Presses back until the hub, the title or a run's pause is on top, and finds
@@ -270,7 +270,8 @@ void checkBackLeadsHome(Driver& d, const std::string& where) {
                 if (t.visible && !t.covered) return;
             throw DriveError(where + ": " + top + " is on top with nothing to tap");
         }
-        trail += " > " + (top.empty() ? std::string("none") : top) + " (scene " + d.probe("scene") + ")";
+        trail += " > " + (top.empty() ? std::string("none") : top) + " (scene " + d.probe("scene") + ", " +
+                 d.probe("state") + ")";
         if (press == kBackPresses)
             throw DriveError(where + ": " + std::to_string(kBackPresses) +
                              " presses of back did not lead to the hub, the title or a pause:" + trail);

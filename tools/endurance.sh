@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The long robustness runs, at full length (CI keeps a short form of each in
-# tests/scenarios/endurance_*.play). Prints what each found; exits non-zero on
-# the first failure.
+# The long robustness runs, at full length (CI keeps a short form of each: the
+# kills as the `kills` test, the others in tests/scenarios/endurance_*.play).
+# Prints what each found; exits non-zero on the first failure.
 #
 #   tools/endurance.sh BUILD_DIR [runs|rounds|monkey|kills]...   (default: all four)
 #
@@ -9,9 +9,12 @@
 #         as needed; objects and memory at minute 30 against minute 5, and the
 #         runner's farthest distance from the world's origin (which follows it)
 # rounds  fifty rounds of hub, run and result; objects and listeners against five
-# monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build)
+# monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build): no
+#         fault, no count below zero, and back always leads to the hub or the
+#         title (in a run, to its pause); a failure names the seed and the action
 # kills   200 SIGKILLs at random moments of buying, building and collecting; the
 #         save must open after each, and no payment may lack its goods
+#         (RIPPLE_KILLS=12 picks fewer rounds, as CI does)
 #
 # RIPPLE_SEEDS="1 2 3" picks the seeds of runs and monkey, for running parts side by side.
 set -euo pipefail
@@ -91,62 +94,218 @@ include $steps/to_hub.play
 monkey 600
 expect faults == 0
 EOF
+    # Every seed plays; the failures are told as they come and counted at the end.
+    local failed=0
     for seed in ${RIPPLE_SEEDS:-$(seq 1 20)}; do
-        play monkey --seed "$seed"
-        echo "monkey seed $seed: no fault"
+        if "$drive" --seed "$seed" "$work/monkey.play" >"$work/monkey.out" 2>"$work/monkey.err"; then
+            echo "monkey seed $seed: no fault"
+        else
+            echo "FAILED: monkey seed $seed: $(grep -a '^drive:\|ERROR: AddressSanitizer\|runtime error' "$work/monkey.err" | tail -1)"
+            failed=$((failed + 1))
+        fi
     done
+    ((failed == 0)) || exit 1
 }
 
-kills() {
-    # One save: the hub reached, diamonds to spend. Then, again and again, a
-    # player who buys coins with diamonds in the shop is killed at a random
-    # moment; each launch after must open the save with diamonds × 100 + coins
-    # unchanged (20 diamonds buy 2000 coins, and nothing else moves them).
-    local save="$work/save"
-    cat >"$work/prepare.play" <<EOF
-include $steps/to_hub.play
-give 钻石 100000
-EOF
-    cat >"$work/spend.play" <<EOF
-include $steps/to_hub.play
-tap 商城
-await ShopPanel_new 3
-wait 0.6
-tap 道具
-wait 0.4
-repeat 100000 $work/buy.play
-EOF
-    cat >"$work/buy.play" <<EOF
-tap Buy
-await GetRewardsPanel_new 2
-tap 收下
-wait 0.2
-EOF
-    cat >"$work/check.play" <<EOF
-include $steps/to_hub.play
-print item.1
-print item.2
-EOF
-    play prepare --data-dir "$save"
-    play check --data-dir "$save"
-    local worth=$(($(value item.1 "$work/check.out") * 100 + $(value item.2 "$work/check.out")))
-    local bought=0
-    for round in $(seq 1 "${RIPPLE_KILLS:-200}"); do
-        "$drive" --data-dir "$save" --seed "$round" "$work/spend.play" >/dev/null 2>&1 &
-        local pid=$!
-        sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 0.3 + r / 32767 * 2.7 }')"
-        kill -9 "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        play check --data-dir "$save"
-        local d c
-        d="$(value item.1 "$work/check.out")" c="$(value item.2 "$work/check.out")"
-        if ((d * 100 + c != worth)); then
-            echo "FAILED: kill $round: $d diamonds and $c coins are worth $((d * 100 + c)), not $worth"
-            exit 1
-        fi
-        bought=$c
+# kill_round SAVE SECONDS PLAY [ARGS...]: starts PLAY on SAVE and, once it has
+# printed its first line (`print steps`, where its paying or collecting begins),
+# kills it with SIGKILL at a random moment within SECONDS. Sets `alive` to 1 when
+# the program was still playing when the kill came.
+kill_round() {
+    local save="$1" window="$2" play="$3"
+    shift 3
+    "$drive" --data-dir "$save" "$@" "$play" >"$work/killed.out" 2>"$work/killed.err" &
+    local pid=$! i
+    for ((i = 0; i < 1200; ++i)); do
+        grep -q '^steps=' "$work/killed.out" && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
     done
-    echo "kills: ${RIPPLE_KILLS:-200} rounds, the save opened each time; coins bought $bought, nothing lost or given away"
+    sleep "$(awk -v r="$RANDOM" -v w="$window" 'BEGIN { printf "%.3f", r / 32767 * w }')"
+    alive=0
+    kill -0 "$pid" 2>/dev/null && alive=1
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    # RIPPLE_KILLS_VERBOSE=1 shows why a play ended before its kill (a home finished, say).
+    if [[ -n "${RIPPLE_KILLS_VERBOSE:-}" ]] && ((!alive)); then grep '^drive:' "$work/killed.err" | tail -1; fi
+}
+
+# The kills fall in turn on three players, each on a save of its own, and after
+# every kill the save must open and hold goods that match what it says was paid:
+# shop     buys coins with diamonds (20 for 2000): diamonds × 100 + coins never move
+# build    builds the homes' things in order: the coins and diamonds gone are the
+#          cost of the things built, and the score bonus rose by one for each
+# collect  a new day each round: the day's sign-in and the online-time steps; the
+#          goods grew by exactly what the marks set since the last check pay
+kills() {
+    local rounds="${RIPPLE_KILLS:-200}" day0="2027-02-01"
+    local launch=(--date "${day0}T10:00")
+    local title="await SelectModelUI 15"
+    # The shop
+    printf '%s\n' "include $steps/to_hub.play" "give 钻石 10000000" >"$work/shop_prepare.play"
+    # A later launch: whatever opens over the hub by itself is left with back.
+    local to_hub=("include $steps/title_to_hub.play" "settle SelectScreenPanel_new 10")
+    printf '%s\n' "print steps" "${to_hub[@]}" "tap 商城" "await ShopPanel_new 3" "wait 0.6" "tap 道具" \
+        "wait 0.4" "repeat 100000 $work/buy.play" >"$work/shop_spend.play"
+    printf '%s\n' "tap Buy" "await GetRewardsPanel_new 2" "wait 0.5" "tap 收下" "await ShopPanel_new 2" "wait 0.3" \
+        >"$work/buy.play"
+    printf '%s\n' "$title" "print item.1" "print item.2" >"$work/shop_check.play"
+    # The homes
+    printf '%s\n' "include $steps/to_hub.play" "teach over" "give 金币 10000000" "give 钻石 100000" \
+        >"$work/build_prepare.play"
+    printf '%s\n' "print steps" "${to_hub[@]}" "tap Build" "await SceneBuildPanel_new 5" "wait 0.6" \
+        "repeat 40 $work/build_one.play" >"$work/build_spend.play"
+    printf '%s\n' "tap Build" "wait 4.5" >"$work/build_one.play"
+    printf '%s\n' "$title" "print item.1" "print item.2" "print homes.paid.1" "print homes.paid.2" \
+        "print homes.built" "print homes.left" "print saved.ScoreAddRate" "print saved.Screen_CurScreenID" \
+        >"$work/build_check.play"
+    # The sign-in and the online-time steps; the goods they pay
+    local goods=(1 2 3 4 20) day item
+    printf '%s\n' "include $steps/to_hub.play" "teach over" >"$work/collect_prepare.play"
+    {
+        echo "$title"
+        for item in "${goods[@]}"; do echo "print item.$item"; done
+        echo "print saved.SaveHasLoginRewardIndex"
+        echo "print online.index"
+        echo "print online.paid"
+    } >"$work/collect_check.play"
+    {
+        echo "$title"
+        for day in 1 2 3 4 5 6 7; do
+            for item in "${goods[@]}"; do echo "print signin.reward.$day.$item"; done
+        done
+    } >"$work/signin_table.play"
+
+    local shop="$work/shop" build="$work/build" collect="$work/collect"
+    play shop_prepare --data-dir "$shop" "${launch[@]}"
+    play shop_check --data-dir "$shop" "${launch[@]}"
+    local worth=$(($(value item.1 "$work/shop_check.out") * 100 + $(value item.2 "$work/shop_check.out")))
+    local coins0
+    coins0="$(value item.2 "$work/shop_check.out")"
+    play build_prepare --data-dir "$build" "${launch[@]}"
+    play build_check --data-dir "$build" "${launch[@]}"
+    local out="$work/build_check.out"
+    local coins=$(($(value item.2 "$out") + $(value homes.paid.2 "$out")))
+    local diamonds=$(($(value item.1 "$out") + $(value homes.paid.1 "$out")))
+    play collect_prepare --data-dir "$collect" "${launch[@]}"
+    play signin_table --data-dir "$collect" "${launch[@]}"
+    declare -A reward held
+    for day in 1 2 3 4 5 6 7; do
+        for item in "${goods[@]}"; do
+            reward[$day.$item]="$(value "signin.reward.$day.$item" "$work/signin_table.out")"
+        done
+    done
+    play collect_check --data-dir "$collect" "${launch[@]}"
+    for item in "${goods[@]}"; do held[$item]="$(value "item.$item" "$work/collect_check.out")"; done
+    local signed
+    signed="$(value saved.SaveHasLoginRewardIndex "$work/collect_check.out")"
+
+    local round alive killed=0 built=0 cleared=0 bought=0 signins=0 online=0
+    for round in $(seq 1 "$rounds"); do
+        case $((round % 3)) in
+        1)
+            kill_round "$shop" 1 "$work/shop_spend.play" --seed "$round" "${launch[@]}"
+            killed=$((killed + alive))
+            play shop_check --data-dir "$shop" "${launch[@]}"
+            local d c
+            d="$(value item.1 "$work/shop_check.out")" c="$(value item.2 "$work/shop_check.out")"
+            if ((d * 100 + c != worth)); then
+                echo "FAILED: kill $round (shop): $d diamonds and $c coins are worth $((d * 100 + c)), not $worth"
+                exit 1
+            fi
+            bought=$((c - coins0))
+            ;;
+        2)
+            kill_round "$build" 1 "$work/build_spend.play" --seed "$round" "${launch[@]}"
+            killed=$((killed + alive))
+            play build_check --data-dir "$build" "${launch[@]}"
+            if (($(value item.2 "$out") + $(value homes.paid.2 "$out") != coins ||
+                $(value item.1 "$out") + $(value homes.paid.1 "$out") != diamonds)); then
+                echo "FAILED: kill $round (build): $(value item.2 "$out") coins and $(value item.1 "$out")" \
+                    "diamonds held, things built for $(value homes.paid.2 "$out") coins and" \
+                    "$(value homes.paid.1 "$out") diamonds, from $coins coins and $diamonds diamonds"
+                exit 1
+            fi
+            if (($(value homes.built "$out") + cleared != $(value saved.ScoreAddRate "$out"))); then
+                echo "FAILED: kill $round (build): $(value homes.built "$out") things built (and $cleared" \
+                    "cleared), but the score bonus is $(value saved.ScoreAddRate "$out")"
+                exit 1
+            fi
+            built=$((cleared + $(value homes.built "$out")))
+            # A finished home: the next one, which it gave, becomes the current home;
+            # after the last the homes are cleared and the ledger starts again.
+            if (($(value homes.left "$out") == 0)); then
+                local current
+                current="$(value saved.Screen_CurScreenID "$out")"
+                ((current == 0)) && current=5001
+                if ((current < 5006)); then
+                    printf '%s\n' "$title" "expect item.$((current + 1)) == 1" \
+                        "save Screen_CurScreenID $((current + 1))" "wait 0.1" >"$work/next_home.play"
+                else
+                    {
+                        echo "$title"
+                        for current in 5001 5002 5003 5004 5005 5006; do
+                            echo "save SceneDataSave${current}_0_BuildIndex 0"
+                            echo "save SceneDataSave${current}_1_BuildIndex 0"
+                        done
+                        echo "save Screen_CurScreenID 5001"
+                        echo "wait 0.1"
+                    } >"$work/next_home.play"
+                    cleared=$((cleared + $(value homes.built "$out")))
+                fi
+                play next_home --data-dir "$build" "${launch[@]}"
+                play build_check --data-dir "$build" "${launch[@]}"
+                coins=$(($(value item.2 "$out") + $(value homes.paid.2 "$out")))
+                diamonds=$(($(value item.1 "$out") + $(value homes.paid.1 "$out")))
+            fi
+            ;;
+        0)
+            local date at
+            date="$(date -u -d "$day0 +$round days" +%Y-%m-%d)"
+            {
+                echo "print steps"
+                echo "include $steps/to_hub.play"
+                for at in 10:02 10:08 10:19 10:40 11:11; do
+                    printf '%s\n' "date ${date}T$at" "open OnlineRewardPanel" "await OnlineRewardPanel" \
+                        "wait 0.3" "tap Collect" "settle SelectScreenPanel_new 10"
+                done
+                echo "wait 600"
+            } >"$work/collect_spend.play"
+            kill_round "$collect" 1 "$work/collect_spend.play" --seed "$round" --date "${date}T10:00"
+            killed=$((killed + alive))
+            play collect_check --data-dir "$collect" --date "${date}T10:00"
+            local collected="$work/collect_check.out" now paid got=0
+            now="$(value saved.SaveHasLoginRewardIndex "$collected")" paid="$(value online.paid "$collected")"
+            # After the week's last day the new day's launch starts the week again, from 0.
+            ((signed == 7 && now == 0)) && signed=0
+            if ((now != signed)); then
+                if ((now != signed % 7 + 1)); then
+                    echo "FAILED: kill $round (collect): the sign-in went from day $signed to day $now in one day"
+                    exit 1
+                fi
+                got=$now
+                signins=$((signins + 1))
+            fi
+            for item in "${goods[@]}"; do
+                local want=${held[$item]}
+                ((got)) && want=$((want + ${reward[$got.$item]}))
+                ((item == 1)) && want=$((want + paid))
+                if (($(value "item.$item" "$collected") != want)); then
+                    echo "FAILED: kill $round (collect): item $item is $(value "item.$item" "$collected")," \
+                        "not $want (sign-in day $signed -> $now; online steps" \
+                        "$(value online.index "$collected") paying $paid diamonds)"
+                    exit 1
+                fi
+                held[$item]=$want
+            done
+            signed=$now
+            online=$((online + $(value online.index "$collected")))
+            ;;
+        esac
+    done
+    echo "kills: $rounds rounds ($killed while playing); the save opened each time and no payment lacked" \
+        "its goods: shop $bought coins bought; build $built things built ($((cleared / 36)) times all homes);" \
+        "collect $signins sign-ins and $online online steps"
 }
 
 for part in "${parts[@]}"; do "$part"; done

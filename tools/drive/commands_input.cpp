@@ -8,8 +8,10 @@
 #include <SDL2/SDL.h>
 
 #include "app/game_app.h"
+#include "counts.h"
 #include "driver.h"
 #include "engine/core/time.h"
+#include "engine/platform/host_desktop.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/input_queue.h"
 #include "input_events.h"
@@ -87,6 +89,26 @@ SDL_Keycode keyNamed(const std::string& name) {
     return key;
 }
 
+/// Taps the widget so named and lets half a second pass; false when it is not
+/// there, or not ready for the tap yet.
+bool tapNamed(Driver& d, const std::string& name) {
+    try {
+        tapAt(d, d.toPixels(Driver::tapTarget(d, name)));
+        d.wait(0.5);
+        return true;
+    } catch (const DriveError&) {
+        return false;
+    }
+}
+
+/// Taps where the teaching overlay points (the button it lifts), or anywhere on
+/// it when it points nowhere: a teaching takes no back key, only its tap.
+bool tapTeaching(Driver& d) {
+    for (const Driver::Tappable& t : d.tappables())
+        if (t.visible && !t.covered && t.name != "Catcher" && tapNamed(d, t.name)) return true;
+    return tapNamed(d, "Catcher");
+}
+
 void monkeyPlay(Driver& d, int steps);
 
 void registerInput() {
@@ -143,15 +165,6 @@ void registerInput() {
         const uint64_t end = Time::steps() + static_cast<uint64_t>(limit / Time::kStep);
         const uint64_t steady = static_cast<uint64_t>(1 / Time::kStep);
         uint64_t since = 0;
-        auto tapNamed = [&d](const std::string& name) {
-            try {
-                tapAt(d, d.toPixels(Driver::tapTarget(d, name)));
-                d.wait(0.5);
-                return true;
-            } catch (const DriveError&) {
-                return false;  // not there, or not ready for the tap yet
-            }
-        };
         while (Time::steps() < end) {
             const std::string top = d.probe("top");
             if (top == want) {
@@ -162,11 +175,9 @@ void registerInput() {
             since = 0;
             bool acted = false;
             if (top == "TeachPanel") {
-                for (const Driver::Tappable& t : d.tappables())
-                    if (!acted && t.visible && !t.covered && t.name != "Catcher") acted = tapNamed(t.name);
-                if (!acted) acted = tapNamed("Catcher");
+                acted = tapTeaching(d);
             } else if (top == "GetRewardsPanel_new") {
-                acted = tapNamed("Take");
+                acted = tapNamed(d, "Take");
             } else if (!top.empty()) {
                 pushKey(SDLK_ESCAPE, true);
                 d.step();
@@ -215,9 +226,73 @@ void registerInput() {
     });
 }
 
+/// Back presses within which any screen must lead to the hub, the title or a pause.
+constexpr int kBackPresses = 8;
+/// Steps a back press is given to change the top panel (4 s).
+constexpr int kBackSettleSteps = 200;
+/// Taps a back check gives teachings on its way (each with half a second after it):
+/// a teaching's lines, or a build it waits for, take several.
+constexpr int kTeachingTaps = 40;
+/// One action in this many is followed by the back check.
+constexpr uint32_t kBackCheckEvery = 100;
+
+void pressBack(Driver& d) {
+    pushKey(SDLK_ESCAPE, true);
+    d.step();
+    pushKey(SDLK_ESCAPE, false);
+    d.step();
+}
+
+/// Where back leads: the hub, the title or, in a run, its pause view (whose back
+/// resumes the run, and whose home button leads to the hub).
+bool atRest(Driver& d, const std::string& top) {
+    if (top == "SelectScreenPanel_new" || top == "SelectModelUI" || top == "PausePanel_new") return true;
+    return top == "GameOverPanel" && d.probe("state") == "Pause";  // also the view of a run's end
+}
+
+/// Presses back until the hub, the title or a run's pause is on top, and finds
+/// something there to tap: nothing may hold the player on a panel, or leave a
+/// blank screen. A teaching on the way is given the tap it asks for.
+void checkBackLeadsHome(Driver& d, const std::string& where) {
+    std::string trail;  // what was on top before each press
+    int taught = 0;
+    for (int press = 0;; ++press) {
+        // A video card takes no keys while it plays; it ends by itself.
+        for (int i = 0; i < 500 && d.game().host().blocksInput(); ++i) d.step();
+        std::string top = d.probe("top");
+        // A teaching waits for its own tap; a few steps of it may come in a row.
+        while (top == "TeachPanel" && taught < kTeachingTaps && tapTeaching(d)) {
+            ++taught;
+            top = d.probe("top");
+        }
+        if (atRest(d, top)) {
+            for (const Driver::Tappable& t : d.tappables())
+                if (t.visible && !t.covered) return;
+            throw DriveError(where + ": " + top + " is on top with nothing to tap");
+        }
+        trail += " > " + (top.empty() ? std::string("none") : top) + " (scene " + d.probe("scene") + ", " +
+                 d.probe("state") + ")";
+        if (press == kBackPresses)
+            throw DriveError(where + ": " + std::to_string(kBackPresses) +
+                             " presses of back did not lead to the hub, the title or a pause:" + trail);
+        // What plays by itself (a loading screen, the sea report's shots, a panel popping
+        // in) may take a while before it takes the key: give each press a few seconds.
+        pressBack(d);
+        for (int i = 0; i < kBackSettleSteps && d.probe("top") == top; ++i) d.step();
+        d.wait(0.5);
+    }
+}
+
 /// Taps, drags and the back key at random places, from the driver's own random numbers.
+/// After every action no count may be below zero, and now and then back must lead to
+/// the hub or the title; a failure names the seed and the action.
 void monkeyPlay(Driver& d, int steps) {
-    for (int done = 0; done < steps; done += kDragSteps + 2) {
+    int action = 0;
+    auto where = [&d, &action] {
+        return "monkey seed " + std::to_string(d.seed()) + " action " + std::to_string(action) + " (step " +
+               d.probe("steps") + ")";
+    };
+    for (int done = 0; done < steps; done += kDragSteps + 2, ++action) {
         uint32_t roll = d.nextRandom() % 10;
         // The exit dialog is only ever left with back, and back is not pressed on the
         // title (where it quits), so that the play goes on.
@@ -232,11 +307,11 @@ void monkeyPlay(Driver& d, int steps) {
                 at + glm::vec2(float(d.nextRandom() % 400) - 200, float(d.nextRandom() % 400) - 200);
             drag(d, d.toPixels(at), d.toPixels(to));
         } else {
-            pushKey(SDLK_ESCAPE, true);
-            d.step();
-            pushKey(SDLK_ESCAPE, false);
-            d.step();
+            pressBack(d);
         }
+        if (const std::string negative = drive_counts::firstNegative(); !negative.empty())
+            throw DriveError(where() + ": " + negative);
+        if (d.nextRandom() % kBackCheckEvery == 0) checkBackLeadsHome(d, where());
     }
 }
 

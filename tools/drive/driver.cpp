@@ -33,7 +33,7 @@ void Driver::addCommand(const std::string& name, std::string usage, Command comm
 
 void Driver::addProbe(const std::string& name, Probe probe) { probes()[name] = std::move(probe); }
 
-Driver::Driver(GameApp& game, uint64_t seed) : game_(game), random_(seed * 2654435761u + 1) {}
+Driver::Driver(GameApp& game, uint64_t seed) : game_(game), seed_(seed), random_(seed * 2654435761u + 1) {}
 
 double Driver::number(const ScriptLine& line, size_t index) {
     auto value = text::parseDouble(word(line, index));

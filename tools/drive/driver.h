@@ -90,6 +90,8 @@ public:
     std::string probe(const std::string& what);
     /// The random numbers of scripted input (monkey), separate from the game's.
     uint32_t nextRandom();
+    /// The seed the script's random numbers came from (`--seed`).
+    uint64_t seed() const { return seed_; }
     /// Called once a step, before the step (the autopilot and held input use it).
     void everyStep(std::string name, std::function<void()> hook);
     void stopEveryStep(const std::string& name);
@@ -108,6 +110,7 @@ private:
     static std::vector<StatePart>& statePartList();
 
     GameApp& game_;
+    uint64_t seed_;
     uint64_t random_;
     std::map<std::string, std::function<void()>> everyStep_;
     int includeDepth_ = 0;

@@ -355,6 +355,13 @@ void SaveStore::fail(int code, std::string_view what) {
 
 bool SaveStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::vector<std::string> SaveStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) out.push_back(key);
+    return out;
+}
+
 int SaveStore::getInt(std::string_view key, int fallback) const {
     auto it = values_.find(key);
     const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -54,6 +55,8 @@ public:
     SaveStore& operator=(const SaveStore&) = delete;
 
     bool hasKey(std::string_view key) const;
+    /// Every key held now, pending writes included, in order.
+    std::vector<std::string> keys() const;
     /// The stored value, or `fallback` when the key is missing or holds another type.
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;

@@ -254,7 +254,8 @@ void SceneBuildPanel::SetInitAppear(bool appear) {
     Ref<SceneBuildPanel> self = this;
     tween::moveLocal(m_objectBottom, appear ? initBottomPos : bottomOut, kSlideSeconds)
         .onComplete([self, appear] {
-            if (self && appear) self->appearEnded();
+            // A page closed while it slid in (back at once) starts no teaching over the hub.
+            if (self && appear && self->object().activeInHierarchy()) self->appearEnded();
         });
     if (appear) setActive(scoreLabel, false);
 }

@@ -11,6 +11,7 @@ void ADTipPanel::describe(Type<ADTipPanel>& type) {
     type.field("m_tipText", &ADTipPanel::m_tipText);
     type.method("OnClickOK", &ADTipPanel::OnClickOK);
     type.method("OnClickCancel", &ADTipPanel::OnClickCancel);
+    type.method("OnClose", &ADTipPanel::OnClickCancel);  // back answers no
 }
 RIPPLE_TYPE(ADTipPanel);
 

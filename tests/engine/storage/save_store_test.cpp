@@ -67,6 +67,7 @@ TEST_F(SaveStoreTest, ValuesKeepTheirTypesAcrossLaunches) {
     EXPECT_EQ(store->getFloat("volume"), 0.1f);
     EXPECT_EQ(store->getString("name"), "浪花");
     EXPECT_FALSE(store->hasKey("gone"));
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"coins", "name", "volume"}));
     EXPECT_EQ(store->getInt("volume", 7), 7);  // another type reads as missing
     EXPECT_EQ(store->getString("missing", "x"), "x");
     EXPECT_EQ(store->deviceId(), id);

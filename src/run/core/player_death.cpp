@@ -15,6 +15,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
+#include "foundation/item_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/game_control.h"
@@ -104,7 +105,11 @@ void PlayerControl::IfDeath(bool enabled) {
     }
     DieTime += Time::delta();
     if (DieTime > kDeathWait && Master::gameState != GameState::Pause) GameOver();
-    if (!hasPanelManager() && Input::backPressed()) Resurrection(true, true);
+    // The developer's way out of a run scene opened on its own (no screens, or
+    // none of the front end's inventory); from the hub, back during a death
+    // must not resurrect for free.
+    const bool openedAlone = !UIManager::instance || !ItemManager::instance;
+    if (openedAlone && Input::backPressed()) Resurrection(true, true);
 }
 
 void PlayerControl::GameOver() {

@@ -236,6 +236,14 @@ constexpr int kTeachingTaps = 40;
 /// One action in this many is followed by the back check.
 constexpr uint32_t kBackCheckEvery = 100;
 
+/// A box's opening on top: it takes taps, not back, until its last reward is shown.
+bool isOpeningBox(Driver& d, const std::string& top) {
+    if (top != "TreasureBoxPanel_new") return false;
+    for (const Driver::Tappable& t : d.tappables())
+        if (t.name == "OpenTap" && t.visible && !t.covered) return true;
+    return false;
+}
+
 void pressBack(Driver& d) {
     pushKey(SDLK_ESCAPE, true);
     d.step();
@@ -261,7 +269,9 @@ void checkBackLeadsHome(Driver& d, const std::string& where) {
         for (int i = 0; i < 500 && d.game().host().blocksInput(); ++i) d.step();
         std::string top = d.probe("top");
         // A teaching waits for its own tap; a few steps of it may come in a row.
-        while (top == "TeachPanel" && taught < kTeachingTaps && tapTeaching(d)) {
+        // So does a box's opening, which shows its rewards one tap at a time.
+        while (taught < kTeachingTaps && ((top == "TeachPanel" && tapTeaching(d)) ||
+                                          (isOpeningBox(d, top) && tapNamed(d, "OpenTap")))) {
             ++taught;
             top = d.probe("top");
         }

@@ -107,6 +107,10 @@ void PlayerControl::Init() {
 }
 
 void PlayerControl::onUpdate() {
+    // A screen that resumes the run over a death (its resume sets Running
+    // whatever the state was) must not leave a dead runner riding on with no
+    // way to end the run: the death goes on.
+    if (IfDie && Master::gameState == GameState::Running) Master::SetState(GameState::Die);
     if (!Master::IsMoving()) {
         IfDeath(IfDie);
         return;

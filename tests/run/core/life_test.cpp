@@ -85,6 +85,21 @@ TEST_F(LifeTest, HitsCostLifeUntilDeathThenTheRunWaitsAndResurrects) {
     EXPECT_GT(player->position().z, deadAt + 5);  // running again
 }
 
+TEST_F(LifeTest, AResumeOverADeathDoesNotLeaveTheDeadRunnerRiding) {
+    life->Init(1);
+    block(20);
+    play(1);
+    ASSERT_EQ(Master::gameState, GameState::Die);
+    const float deadAt = player->position().z;
+    // A screen's resume sets Running whatever the state was.
+    Master::SetState(GameState::Running);
+    play(0.1f);
+    EXPECT_EQ(Master::gameState, GameState::Die);
+    play(1.6f);
+    EXPECT_EQ(Master::gameState, GameState::Pause);  // the death goes on to its decision
+    EXPECT_NEAR(player->position().z, deadAt, 0.5f);
+}
+
 TEST_F(LifeTest, AKillIgnoresInvincibilityAndAShieldOrSkillSavesTheRunner) {
     life->SetInvincible(5, true);
     character->isShield = true;

@@ -226,8 +226,9 @@ void registerInput() {
     });
 }
 
-/// Back presses within which any screen must lead to the hub, the title or a pause.
-constexpr int kBackPresses = 8;
+/// Back presses within which any screen must lead to the hub, the title or a pause: a
+/// first result leads through the sea report, its rewards and the building page.
+constexpr int kBackPresses = 12;
 /// Steps a back press is given to change the top panel (4 s).
 constexpr int kBackSettleSteps = 200;
 /// Taps a back check gives teachings on its way (each with half a second after it):

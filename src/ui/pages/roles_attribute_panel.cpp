@@ -287,7 +287,9 @@ void RolesAttributePanel::SetBottomContent(bool beInit, bool beHide) {
             .link(*panel)
             .onComplete([self] {
                 RolesAttributePanel* screen = self.get();
-                if (!screen || TeachManager::isOver(TeachType::头盔升级) || screen->roleAttrUIList.empty())
+                // A page closed while it slid in (back at once) starts no teaching over the hub.
+                if (!screen || !screen->object().activeInHierarchy() ||
+                    TeachManager::isOver(TeachType::头盔升级) || screen->roleAttrUIList.empty())
                     return;
                 if (RoleAttrUI* first = screen->roleAttrUIList.front().get())
                     TeachPanel::Show(TeachType::头盔升级, first->contextTF.get(), nullptr);

@@ -226,6 +226,24 @@ void copyPropSpawnFields(To& to, const From& from) {
     to.vehicleData = from.vehicleData;
 }
 
+/// Places a record's holder where the record puts it.
+template <class Data>
+void placeHolder(SceneObject& holder, const Data& data) {
+    holder.setLocalPosition(data.localPosition);
+    holder.setLocalRotation(data.localRotation);
+    holder.setLocalScale(data.localScale);
+}
+
+/// Places the holder and gives it the record's trigger box.
+template <class Data>
+void placeTriggerBox(SceneObject& holder, const Data& data) {
+    placeHolder(holder, data);
+    BoxCollider& box = holder.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.center = data.center;
+    box.size = data.size;
+}
+
 }  // namespace
 
 void ObstacleGroupTransition::TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
@@ -288,22 +306,13 @@ void ObstacleGroupTransition::TransPropSpawnInfo(PropSpawnInfo& info, const Prop
 }
 
 void ObstacleGroupTransition::TransStoryControl(StoryControl& story, const StoryControlData& data) {
-    SceneObject& holder = story.object();
-    holder.setLocalPosition(data.localPosition);
-    holder.setLocalRotation(data.localRotation);
-    holder.setLocalScale(data.localScale);
-    BoxCollider& box = holder.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.center = data.center;
-    box.size = data.size;
+    placeTriggerBox(story.object(), data);
     story.storyID = data.storyID;
 }
 
 void ObstacleGroupTransition::TransTutorialShow(TutorialShow& tutorial, const TutorialShowData& data) {
     SceneObject& holder = tutorial.object();
-    holder.setLocalPosition(data.localPosition);
-    holder.setLocalRotation(data.localRotation);
-    holder.setLocalScale(data.localScale);
+    placeHolder(holder, data);
     SphereCollider& sphere = holder.addComponent<SphereCollider>();
     sphere.isTrigger = true;
     sphere.radius = data.radius;
@@ -336,13 +345,6 @@ void ObstacleGroupTransition::TransCameraParamRecord(CameraParameterRecorder& re
 }
 
 void ObstacleGroupTransition::TransSwitchRoadMode(SwitchRoadMode& mode, const SwitchRoadModeData& data) {
-    SceneObject& holder = mode.object();
-    holder.setLocalPosition(data.localPosition);
-    holder.setLocalRotation(data.localRotation);
-    holder.setLocalScale(data.localScale);
-    BoxCollider& box = holder.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.center = data.center;
-    box.size = data.size;
+    placeTriggerBox(mode.object(), data);
     mode.roadType = static_cast<RoadType>(data.roadType);
 }

@@ -34,7 +34,9 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/hud/random_mission_manager.h"
+#include "ui/hud/run_scene_interface.h"
 #include "ui/levels/model_level_manager.h"
+#include "ui/tasks/speak_system.h"
 #include "ui/tasks/task_manager.h"
 
 namespace {
@@ -52,16 +54,13 @@ void GameControl::describe(Type<GameControl>& type) {
 }
 RIPPLE_TYPE(GameControl);
 
-bool GameControl::isRunFromGame() {
-    pending("UIManager::instance");
-    return true;
-}
+bool GameControl::isRunFromGame() { return !UIManager::instance || RunSceneInterface::broughtInterface(); }
 
 void GameControl::onCreated() {
     instance = this;
     // Only a run scene opened without the front end names its own role: from
     // the hub the run entry has stored the chosen one.
-    if (!UIManager::instance) GameDataManager::setVal(G_DataType::Role_Id, playerId + kRoleItemBase);
+    if (isRunFromGame()) GameDataManager::setVal(G_DataType::Role_Id, playerId + kRoleItemBase);
 }
 
 void GameControl::onDestroyed() {
@@ -143,7 +142,7 @@ Routine GameControl::DoStartGame() {
     pending("BossManager::Init");
     if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
     ItemDropMgr::LevelInit();
-    if (TaskManager* tasks = TaskManager::instance.get(); tasks && isRunFromGame()) {
+    if (TaskManager* tasks = TaskManager::instance.get(); tasks && !isRunFromGame()) {
         tasks->onGameStart();
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
@@ -161,9 +160,21 @@ void GameControl::ShowGameUI() {
     if (tutorial) panels->ShowPanel("TutorialPanel", 0);
     if (isLevelMode && !tutorial) {
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
-        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) pending("GameControl::ShowStory");
+        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) ShowStory();
     }
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
+}
+
+void GameControl::ShowStory() {
+    if (!GameRunUI::instance) return;
+    const LevelModelManager* level = LevelModelManager::Instance.get();
+    UISpeak::Show(level ? level->levelID : levelId, [] {
+        if (GameControl* control = GameControl::instance.get()) control->StoryCallBack();
+    });
+}
+
+void GameControl::StoryCallBack() {
+    if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowTargetPanel(true);
 }
 
 void GameControl::onTaskProgress(int type, int param) {

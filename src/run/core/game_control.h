@@ -44,12 +44,17 @@ public:
     Ref<StartCGCtrl> startCGCtrl;  ///< the opening; may be empty
     Ref<SceneObject> fishPrefab;   ///< the fish-mode scenery, shown in fish levels; may be empty
 
-    /// True when the run scene was opened without the front end.
+    /// True when the run scene was opened without the front end: there is no
+    /// panel manager, or only the one the run scene brought to show its display.
+    /// Such a run skips the front end's services (tasks, offers, level goals).
     static bool isRunFromGame();
     void StartGame();
     /// Restarts the run in place at the current piece's end point.
     void ResetGame();
     void ShowGameUI();
+    /// The level's opening dialogue, then the level goal display.
+    void ShowStory();
+    void StoryCallBack();
     void onTaskProgress(int type, int param);
 
     // The steps of the start chain, each the callback of the one before.

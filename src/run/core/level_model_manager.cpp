@@ -172,7 +172,7 @@ void LevelModelManager::StartLevelAfterTutorial() {
     DynamicData::setRunTime(0);
     DynamicData::setFishCake(0);
     InitLevelModelUI();
-    pending("GameControl::ShowStory");
+    if (GameControl* control = GameControl::instance.get()) control->ShowStory();
 }
 
 void LevelModelManager::UpdateLevelTypeLogic() {

@@ -55,12 +55,8 @@ constexpr float kLift = 15;
 constexpr int kAnimatorDead = 6, kAnimatorResurrection = 7;
 constexpr int kTaskResurrect = 21;
 
-/// No panel manager exists until the screens are built: the run plays as opened directly.
-/// No panel manager exists until the screens are built: the run plays as opened directly.
-bool hasPanelManager() {
-    pending("UIManager::instance");
-    return false;
-}
+/// A run scene opened without the front end has no panel manager and no offers.
+bool hasPanelManager() { return !GameControl::isRunFromGame(); }
 
 bool hasHud() { return GameRunUI::instance != nullptr; }
 
@@ -108,7 +104,7 @@ void PlayerControl::IfDeath(bool enabled) {
     // The developer's way out of a run scene opened on its own (no screens, or
     // none of the front end's inventory); from the hub, back during a death
     // must not resurrect for free.
-    const bool openedAlone = !UIManager::instance || !ItemManager::instance;
+    const bool openedAlone = GameControl::isRunFromGame();
     if (openedAlone && Input::backPressed()) Resurrection(true, true);
 }
 

@@ -17,7 +17,10 @@ void RunSceneInterface::onCreated() {
     if (UIManager::instance || !root) return;
     root.instantiate().keepAcrossLoads();
     broughtOwn_ = true;
+    brought_ = UIManager::instance;
 }
+
+bool RunSceneInterface::broughtInterface() { return brought_ && brought_ == UIManager::instance; }
 
 void RunSceneInterface::onStart() {
     if (!broughtOwn_) return;

@@ -8,6 +8,7 @@
 
 template <class T>
 class Type;
+class UIManager;
 
 class RunSceneInterface : public Component {
 public:
@@ -15,8 +16,13 @@ public:
     TemplateRef root{"UI/Root"};  ///< The interface to bring.
     int lives = 5;                ///< Lives shown when no loadout gave the role's; the run's own default.
 
+    /// True once a run scene brought the interface itself: the game was launched
+    /// into a run, without the front end, and the interface only shows the run.
+    static bool broughtInterface();
+
 private:
     void onCreated() override;
     void onStart() override;
     bool broughtOwn_ = false;
+    static inline Ref<UIManager> brought_;
 };

@@ -18,6 +18,7 @@
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/track/obstacle_container.h"
 #include "run/track/obstacle_group.h"
+#include "run/track/obstacle_group_transition.h"
 #include "run/track/obstacles.h"
 #include "run/track/prop_spawn.h"
 #include "run/track/spawn_manager.h"
@@ -288,4 +289,74 @@ TEST_F(ObstacleCaptureTest, OnlyAnExplicitSaveLetsTheGroupsCaptureTheirContent) 
     EXPECT_EQ(record->obstacleInfoList->size(), 2u);
     ASSERT_EQ(stored->storyControl->size(), 1u);
     EXPECT_EQ((*stored->storyControl)[0]->storyID, 5);
+}
+
+TEST_F(TrackTest, AnObstacleRecordTakesTheMovementAndContactOfItsType) {
+    SceneObject& scheme = SceneObject::create("障碍方案1");
+    const auto part = [](const std::string& name, SceneObject& parent, glm::vec3 at) -> SceneObject& {
+        SceneObject& o = SceneObject::create(name, &parent);
+        o.setLocalPosition(at);
+        return o;
+    };
+
+    // A bounce pad with mechanisms 1 and 3 up and 2 down.
+    ObstacleComponent& pad = SceneObject::create("pad", &scheme).addComponent<ObstacleComponent>();
+    pad.triggerResult = TriggerResult::弹跳;
+    pad.triggerData.bounceTarget = part("target", pad.object(), {0, 2, 8});
+    pad.triggerData.openMechanism1 = part("m1", pad.object(), {1, 0, 0});
+    pad.triggerData.openMechanism2 = part("m2", pad.object(), {2, 0, 0});
+    pad.triggerData.openMechanism3 = part("m3", pad.object(), {3, 0, 0});
+    pad.triggerData.openMechanism2->setActive(false);
+    pad.triggerData.flySpeed = 22;
+    const ObstacleComponentFieldInfo bounce = pad.Serialized();
+    EXPECT_EQ(bounce.mechanismCount, 5);
+    EXPECT_EQ(bounce.bounceTarget, glm::vec3(0, 2, 8));
+    EXPECT_EQ(bounce.openMechanism3, glm::vec3(3, 0, 0));
+    EXPECT_EQ(bounce.flySpeed, 22);
+
+    // The same contact on a broken line is the carried item's business.
+    pad.type = ObstacleType::折线移动;
+    pad.brokenLineAttribute.brokenLinePoints = {part("p1", pad.object(), {0, 0, 5}),
+                                                part("p2", pad.object(), {2, 0, 9})};
+    pad.brokenLineAttribute.catchTrans = part("hold", pad.object(), {0, 1, 0});
+    pad.brokenLineAttribute.catchTrans->setLocalEulerAngles({0, 90, 0});
+    const ObstacleComponentFieldInfo line = pad.Serialized();
+    EXPECT_EQ(line.mechanismCount, 0);
+    EXPECT_EQ(line.bounceTarget, glm::vec3(0));
+    ASSERT_TRUE(line.brokenLinePos);
+    EXPECT_EQ(*line.brokenLinePos, (std::vector<glm::vec3>{{0, 0, 5}, {2, 0, 9}}));
+    ASSERT_TRUE(line.catchObsInfo);
+    EXPECT_NEAR(line.catchObsInfo->localRotation.y, 90, 1e-3f);
+
+    // A two-point mover started by a trigger keeps that trigger's box.
+    ObstacleComponent& gate = SceneObject::create("gate", &scheme).addComponent<ObstacleComponent>();
+    gate.type = ObstacleType::两点移动;
+    gate.moveObstacleAttribute.activeType = ActiveType::触发器激活;
+    gate.moveObstacleAttribute.pointB = {0, 0, 6};
+    SceneObject& trigger = part("trigger", scheme, {0, 0, -10});
+    trigger.addComponent<BoxCollider>().size = {9, 3, 1};
+    gate.moveObstacleAttribute.triggerTarget = trigger;
+    const ObstacleComponentFieldInfo moved = gate.Serialized();
+    EXPECT_EQ(moved.activeType, 1);
+    EXPECT_EQ(moved.moveEnd, glm::vec3(0, 0, 6));
+    ASSERT_TRUE(moved.triggerTargetInfo);
+    EXPECT_EQ(moved.triggerTargetInfo->localPosition, glm::vec3(0, 0, -10));
+    EXPECT_EQ(moved.triggerTargetInfo->size, glm::vec3(9, 3, 1));
+
+    // A spline mover without nodes says so and stores none; its distance start survives storage.
+    ObstacleComponent& eel = SceneObject::create("eel", &scheme).addComponent<ObstacleComponent>();
+    eel.obstacleID = 9;
+    eel.type = ObstacleType::曲线移动;
+    eel.splineAttribute.openDistanceMode = true;
+    eel.splineAttribute.ActiveDistance = 40;
+    LogCapture logged;
+    const ObstacleComponentFieldInfo curve = eel.Serialized();
+    EXPECT_TRUE(logged.contains("移动障碍没有设置引导点，obstacleID = 9"));
+    EXPECT_FALSE(curve.splineNodePos);
+    ObstacleComponentFieldInfoData stored;
+    ObstacleGroupTransition::TransObstacleComponentFiledInfoData(stored, curve);
+    ObstacleComponentFieldInfo read;
+    ObstacleGroupTransition::TransObstacleComponentFiledInfo(read, stored);
+    EXPECT_TRUE(read.openDistanceMode);
+    EXPECT_EQ(read.activeDistance, 40);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "road/editing/data_serializable_behavior.h"
+#include "road/format/records/build_group_data.h"
 #include "road/format/records/camera_data.h"
 #include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
@@ -16,6 +17,7 @@
 #include "run/core/story_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn_group.h"
+#include "run/track/build_group.h"
 #include "run/track/obstacle_container.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/obstacle_group_transition.h"
@@ -289,6 +291,19 @@ TEST_F(ObstacleCaptureTest, OnlyAnExplicitSaveLetsTheGroupsCaptureTheirContent) 
     EXPECT_EQ(record->obstacleInfoList->size(), 2u);
     ASSERT_EQ(stored->storyControl->size(), 1u);
     EXPECT_EQ((*stored->storyControl)[0]->storyID, 5);
+
+    // A decoration scheme's proxy goes the same way.
+    auto decoration = std::make_shared<BuildGroupData>();
+    DataSerializableProxyBehavior& builds = DataSerializableProxyBehavior::CreateDataSerializableProxy(
+        &schemes, decoration, &DefaultDataSerializableFactory<BuildGroupData>::Instance(),
+        "11-BuildGroupData");
+    ASSERT_TRUE(builds.object().getComponent<BuildGroup>());
+    SceneObject::create("palm (Clone)", &builds.object()).setLocalPosition({4, 0, 12});
+    saved = array.SaveProxyObjects(true);
+    ASSERT_EQ(saved.size(), 3u);
+    ASSERT_TRUE(decoration->buildList);
+    ASSERT_EQ(decoration->buildList->size(), 1u);
+    EXPECT_EQ((*decoration->buildList)[0]->buildName, "palm");
 }
 
 TEST_F(TrackTest, AnObstacleRecordTakesTheMovementAndContactOfItsType) {

@@ -368,6 +368,11 @@ TEST_F(TrackTest, AnObstacleRecordTakesTheMovementAndContactOfItsType) {
     const ObstacleComponentFieldInfo curve = eel.Serialized();
     EXPECT_TRUE(logged.contains("移动障碍没有设置引导点，obstacleID = 9"));
     EXPECT_FALSE(curve.splineNodePos);
+    ObstacleContainer& box = SceneObject::create("障碍组容器1", &scheme).addComponent<ObstacleContainer>();
+    box.containerId = 1;
+    box.type = ObstacleContainerType::曲线移动;
+    EXPECT_FALSE(box.Serialized().splineNodePos);
+    EXPECT_TRUE(logged.contains("移动障碍容器没有设置引导点，containerID = 1"));
     ObstacleComponentFieldInfoData stored;
     ObstacleGroupTransition::TransObstacleComponentFiledInfoData(stored, curve);
     ObstacleComponentFieldInfo read;

@@ -149,6 +149,8 @@ public:
 
     /// Applies a placement record; `isRunning` is for the broken-line mover only.
     void Deserialize(const ObstacleComponentFieldInfo& obsInfo, bool isRunning);
+    /// Editing: the placement record of this obstacle as it stands.
+    ObstacleComponentFieldInfo Serialized() const;
     /// Prepares a pooled obstacle for a new appearance (after `Deserialize`).
     void Init();
 

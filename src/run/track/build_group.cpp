@@ -10,6 +10,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik_log.h"
+#include "road/editing/data_serializable_behavior.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/trigger_data.h"
 #include "run/core/combine_build_material.h"
@@ -51,6 +52,7 @@ SceneObject& holderAt(SceneObject& group, const std::string& name, const char* l
 
 void BuildGroup::describe(Type<BuildGroup>& type) {
     type.method("CombineMaterial", &BuildGroup::CombineMaterial);
+    type.method("TransBuildGroup", &BuildGroup::TransBuildGroup);
     type.method("SerializeBuilds", &BuildGroup::SerializeBuilds);
     type.method("DeserializeBulids", &BuildGroup::DeserializeBulids);
 }
@@ -279,6 +281,14 @@ void BuildGroup::SerializeBuilds() {
         destroyImmediate(c);  // the next child takes its place
     }
     if (!captured.empty()) buildList = std::move(captured);
+    if (const auto* proxy = getComponent<DataSerializableProxyBehavior>())
+        if (auto data = std::dynamic_pointer_cast<BuildGroupData>(proxy->GetDataSerializable()))
+            TransBuildGroupData(*data);
+}
+
+void BuildGroup::TransBuildGroup() {
+    if (const auto* proxy = getComponent<DataSerializableProxyBehavior>())
+        CreateBuildGroup(dynamic_cast<const BuildGroupData*>(proxy->GetDataSerializable().get()));
 }
 
 void BuildGroup::TransBuildGroupData(BuildGroupData& data) {

@@ -56,7 +56,10 @@ public:
 
     /// Reads the stored record into build records and trigger holders. Nothing for null.
     void CreateBuildGroup(const BuildGroupData* data);
-    /// Editing: captures the build children back into `buildList` (destroying them).
+    /// Editing: builds the group from the record of the proxy on its object.
+    void TransBuildGroup();
+    /// Editing: captures the build children back into `buildList` (destroying
+    /// them) and writes the record of the proxy on the group's object.
     void SerializeBuilds();
     /// Editing: writes the group into `data`.
     void TransBuildGroupData(BuildGroupData& data);

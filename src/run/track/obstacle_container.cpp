@@ -1,5 +1,6 @@
 #include "run/track/obstacle_container.h"
 
+#include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -102,6 +103,10 @@ void ObstacleContainer::storeSpline(ObstacleContainerFieldInfo& info) const {
     info.openDistanceMode = a.openDistanceMode;
     info.relativeSpeed = a.relativeSpeed;
     info.activeType = int(a.activeType);
+    if (a.mTransforms.empty()) {
+        Console::debug("移动障碍容器没有设置引导点，containerID = {}", containerId);
+        return;
+    }
     info.splineNodePos = std::make_shared<std::vector<glm::vec3>>();
     info.splineNodeRot = std::make_shared<std::vector<glm::quat>>();
     for (const Ref<SceneObject>& point : a.mTransforms)

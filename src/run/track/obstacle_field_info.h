@@ -24,6 +24,12 @@ struct ObstacleMultiAnimTriggerData;
 struct CameraParameterRecorderData;
 class KeyframeAnimAttribute;
 struct BrokenLineAnimEvent;
+class ObstacleComponent;
+class MoveObstacleAttribute;
+class SplineObstacleAttribute;
+class BrokenLineAttribute;
+struct TriggerResultData;
+enum class TriggerResult : int;
 
 /// Where a broken-line obstacle holds what it throws or catches. All zero when made.
 struct CatchObstacleInfo {
@@ -33,6 +39,18 @@ struct CatchObstacleInfo {
 };
 
 struct ObstacleComponentFieldInfo {
+    /// The record of an edited obstacle: its placement, its movement, its
+    /// contact result (not for a broken line) and its runner-AI answers.
+    static ObstacleComponentFieldInfo CreateObstacleComponentInfo(const ObstacleComponent& obstacleComponent);
+    void SetStaticObstacleInfo(const ObstacleComponent& obstacleComp);
+    /// The movement of the obstacle's type; none for a type that does not move along a path.
+    void SetObstacleAttribute(const ObstacleComponent& obstacleComponent);
+    void SetMoveObstacleInfo(const MoveObstacleAttribute& attribute);
+    void SetSplineObstacleInfo(const SplineObstacleAttribute& attribute);
+    void SetBrokenLineObstacleInfo(const BrokenLineAttribute& attribute);
+    void SetTriggerResultData(TriggerResult result, const TriggerResultData& data);
+    void SetNPCControlData(const ObstacleComponent& obstacleComp);
+
     bool isSpawned = false;  ///< decided for the present visit
     bool isHide = false;     ///< skipped or returned during the present visit
     int containerId = 0;     ///< 0: directly under the group

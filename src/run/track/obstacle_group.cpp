@@ -34,6 +34,9 @@ constexpr int kRandomDraws = 101;  ///< draws 0 to 100
 void ObstacleGroup::describe(Type<ObstacleGroup>& type) {
     type.method("ShowObstacles", &ObstacleGroup::ShowObstacles);
     type.method("PutbackObstacles", &ObstacleGroup::PutbackObstacles);
+    type.method("TransObstacleGroup", &ObstacleGroup::TransObstacleGroup);
+    type.method("SerializeObstacles", &ObstacleGroup::SerializeObstacles);
+    type.method("DeserializeObstacles", &ObstacleGroup::DeserializeObstacles);
 }
 RIPPLE_TYPE(ObstacleGroup);
 
@@ -117,19 +120,25 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
         }
     if (data->bossList && !data->bossList->empty()) pending("BossObstacle::SetData");
     if (data->plebs && !data->plebs->empty()) pending("PlebObstacle::SetData");
+    storyControl.clear();
     if (data->storyControl)
         for (const auto& stored : *data->storyControl) {
             if (!stored) continue;
             SceneObject& holder = SceneObject::create("剧情", &object());
             holder.setLayer(layers::index("Obstacle"));
-            ObstacleGroupTransition::TransStoryControl(holder.addComponent<StoryControl>(), *stored);
+            StoryControl& story = holder.addComponent<StoryControl>();
+            ObstacleGroupTransition::TransStoryControl(story, *stored);
+            storyControl.emplace_back(&story);
         }
+    tutorialShow.clear();
     if (data->tutorialShow)
         for (const auto& stored : *data->tutorialShow) {
             if (!stored) continue;
             SceneObject& holder = SceneObject::create("新手教学", &object());
             holder.setLayer(layers::index("Item"));
-            ObstacleGroupTransition::TransTutorialShow(holder.addComponent<TutorialShow>(), *stored);
+            TutorialShow& tutorial = holder.addComponent<TutorialShow>();
+            ObstacleGroupTransition::TransTutorialShow(tutorial, *stored);
+            tutorialShow.emplace_back(&tutorial);
         }
 }
 

@@ -13,6 +13,9 @@
 
 class SwitchRoadMode;
 class CameraParameterRecorder;
+class DataSerializableProxyBehavior;
+class StoryControl;
+class TutorialShow;
 class ObstacleComponent;
 class ObstacleContainer;
 class PickupSpawn;
@@ -49,6 +52,8 @@ public:
     std::vector<Ref<PickupSpawnGroup>> pickupGroups;
     std::vector<Ref<CameraParameterRecorder>> cameraParmRecord;  ///< the group's camera-change triggers
     std::vector<Ref<SwitchRoadMode>> roadModes;                  ///< the group's road-mode switches
+    std::vector<Ref<StoryControl>> storyControl;                 ///< the group's story triggers
+    std::vector<Ref<TutorialShow>> tutorialShow;                 ///< the group's tutorial triggers
     /// Obstacles and pickups other actors dropped onto this stretch during the run.
     std::vector<Ref<ObstacleComponent>> dropObsList;
     std::vector<Ref<PickupSpawn>> dropItemList;
@@ -80,6 +85,18 @@ public:
     void ClearDropObs(ObstacleComponent& obj);
     /// Fills a pickup group from its stored record (fields one to one, enums as integers).
     static void TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data, bool isPlaying);
+
+    // Editing: the group against the record on its own object.
+    /// Builds the group from the record of the proxy on its object, in editing mode.
+    void TransObstacleGroup();
+    /// Captures the content below the group into its records (destroying the
+    /// obstacle and prop objects it took) and writes the proxy's record. An
+    /// obstacle without an id stops it before anything changes.
+    void SerializeObstacles();
+    /// Writes the record held by `target` from the group; nothing without one.
+    void TransObstacleGroupData(DataSerializableProxyBehavior* target);
+    /// Makes editing copies of the captured obstacles, props and pickups when none are shown.
+    void DeserializeObstacles();
 
 private:
     void onEnabled() override;

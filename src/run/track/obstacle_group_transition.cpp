@@ -16,6 +16,7 @@
 #include "run/obstacles/broken_line_attribute.h"
 #include "run/obstacles/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_anim_clip.h"
+#include "run/obstacles/pickup_spawn_group.h"
 #include "run/obstacles/road_mode_volumes.h"
 #include "run/obstacles/trigger_result_data.h"
 #include "run/track/obstacle_container_field_info.h"
@@ -234,6 +235,48 @@ void placeHolder(SceneObject& holder, const Data& data) {
     holder.setLocalScale(data.localScale);
 }
 
+/// Takes a record's pose from its holder.
+template <class Data>
+void takePose(Data& data, const SceneObject& holder) {
+    data.localPosition = holder.localPosition();
+    data.localRotation = holder.localRotation();
+    data.localScale = holder.localScale();
+}
+
+/// Takes the pose and the holder's trigger box, when it has one.
+template <class Data>
+void takeTriggerBox(Data& data, const SceneObject& holder) {
+    takePose(data, holder);
+    if (const BoxCollider* box = holder.getComponent<BoxCollider>()) {
+        data.center = box->center;
+        data.size = box->size;
+    }
+}
+
+/// The camera set a recorder and its stored record share by name.
+template <class To, class From>
+void copyCameraFields(To& to, const From& from) {
+    to.distance = from.distance;
+    to.height = from.height;
+    to.shiftAngle = from.shiftAngle;
+    to.distanceDamping = from.distanceDamping;
+    to.heightDamping = from.heightDamping;
+    to.shiftDamping = from.shiftDamping;
+    to.isFollowTarget = from.isFollowTarget;
+    to.lerpDamping = from.lerpDamping;
+    to.isAutoRotate = from.isAutoRotate;
+    to.restorePreParam = from.restorePreParam;
+    to.fileOfView = from.fileOfView;
+    to.farClipPlane = from.farClipPlane;
+    to.targetPos = from.targetPos;
+    to.targetRot = from.targetRot;
+    to.targetPosDamping = from.targetPosDamping;
+    to.targetRotDamping = from.targetRotDamping;
+    to.fieldOfViewDamping = from.fieldOfViewDamping;
+    to.farDamping = from.farDamping;
+    to.restoreDemping = from.restoreDemping;
+}
+
 /// Places the holder and gives it the record's trigger box.
 template <class Data>
 void placeTriggerBox(SceneObject& holder, const Data& data) {
@@ -323,28 +366,71 @@ void ObstacleGroupTransition::TransTutorialShow(TutorialShow& tutorial, const Tu
 void ObstacleGroupTransition::TransCameraParamRecord(CameraParameterRecorder& recorder,
                                                      const CameraParameterRecorderData& data) {
     recorder.type = static_cast<CameraRecorderType>(data.type);
-    recorder.distance = data.distance;
-    recorder.height = data.height;
-    recorder.shiftAngle = data.shiftAngle;
-    recorder.distanceDamping = data.distanceDamping;
-    recorder.heightDamping = data.heightDamping;
-    recorder.shiftDamping = data.shiftDamping;
-    recorder.isFollowTarget = data.isFollowTarget;
-    recorder.lerpDamping = data.lerpDamping;
-    recorder.isAutoRotate = data.isAutoRotate;
-    recorder.restorePreParam = data.restorePreParam;
-    recorder.fileOfView = data.fileOfView;
-    recorder.farClipPlane = data.farClipPlane;
-    recorder.targetPos = data.targetPos;
-    recorder.targetRot = data.targetRot;
-    recorder.targetPosDamping = data.targetPosDamping;
-    recorder.targetRotDamping = data.targetRotDamping;
-    recorder.fieldOfViewDamping = data.fieldOfViewDamping;
-    recorder.farDamping = data.farDamping;
-    recorder.restoreDemping = data.restoreDemping;
+    copyCameraFields(recorder, data);
+}
+
+void ObstacleGroupTransition::TransCameraParamRecordData(CameraParameterRecorderData& data,
+                                                         const CameraParameterRecorder& recorder) {
+    const SceneObject& holder = recorder.object();
+    data.name = holder.name();
+    takePose(data, holder);
+    data.type = static_cast<int32_t>(recorder.type);
+    copyCameraFields(data, recorder);
 }
 
 void ObstacleGroupTransition::TransSwitchRoadMode(SwitchRoadMode& mode, const SwitchRoadModeData& data) {
     placeTriggerBox(mode.object(), data);
     mode.roadType = static_cast<RoadType>(data.roadType);
+}
+
+void ObstacleGroupTransition::TransSwitchRoadModeData(SwitchRoadModeData& data, const SwitchRoadMode& mode) {
+    takeTriggerBox(data, mode.object());
+    data.roadType = static_cast<int32_t>(mode.roadType);
+}
+
+void ObstacleGroupTransition::TransStoryControlData(StoryControlData& data, const StoryControl& story) {
+    takeTriggerBox(data, story.object());
+    data.storyID = story.storyID;
+}
+
+void ObstacleGroupTransition::TransTutorialShowData(TutorialShowData& data, const TutorialShow& tutorial) {
+    const SceneObject& holder = tutorial.object();
+    takePose(data, holder);
+    if (const SphereCollider* sphere = holder.getComponent<SphereCollider>()) {
+        data.radius = sphere->radius;
+        data.center = sphere->center;
+    }
+    data.type = static_cast<int32_t>(tutorial.gesture);
+}
+
+void ObstacleGroupTransition::TransPickupGroupData(PickupSpawnGroupData& data,
+                                                   const PickupSpawnGroup& group) {
+    const SceneObject& holder = group.object();
+    data.name = holder.name();
+    data.containerId = group.containerId;
+    takePose(data, holder);
+    data.spawnGroupType = static_cast<int32_t>(group.spawnGroupType);
+    data.position = std::make_shared<std::vector<glm::vec3>>(group.position);
+    data.spawnType = static_cast<int32_t>(group.spawnType);
+    data.spawnID = group.spawnID;
+    data.fruitRate = group.fruitRate;
+    data.isAllFruit = group.isAllFruit;
+    data.minFruitIndex = group.minFruitIndex;
+    data.maxFruitIndex = group.maxFruitIndex;
+    data.isTriggerCreate = group.isTriggerCreate;
+    data.splinePointsPos = std::make_shared<std::vector<glm::vec3>>(group.splinePointsPos);
+    data.spawnGroupTriggerType = static_cast<int32_t>(group.spawnGroupTriggerType);
+    data.spawnGroupShowType = static_cast<int32_t>(group.spawnGroupShowType);
+    data.spawnGroupEffectType = static_cast<int32_t>(group.spawnGroupEffectType);
+    data.distance = group.distance;
+    data.interval = group.interval;
+    data.startSpeed = group.startSpeed;
+    data.height = group.height;
+    data.time = group.time;
+    data.shift = group.shift;
+    data.forward = group.forward;
+    if (const BoxCollider* box = holder.getComponent<BoxCollider>()) {
+        data.colliderCenter = box->center;
+        data.colliderSize = box->size;
+    }
 }

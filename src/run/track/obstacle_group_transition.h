@@ -17,6 +17,8 @@ class StoryControl;
 struct StoryControlData;
 class TutorialShow;
 struct TutorialShowData;
+class PickupSpawnGroup;
+struct PickupSpawnGroupData;
 
 struct ObstacleGroupTransition {
     static void TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
@@ -33,10 +35,18 @@ struct ObstacleGroupTransition {
     static void TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data);
     /// Pose, trigger box and dialogue id of a story volume.
     static void TransStoryControl(StoryControl& story, const StoryControlData& data);
+    static void TransStoryControlData(StoryControlData& data, const StoryControl& story);
     static void TransSwitchRoadMode(SwitchRoadMode& mode, const SwitchRoadModeData& data);
+    static void TransSwitchRoadModeData(SwitchRoadModeData& data, const SwitchRoadMode& mode);
     /// A placement's camera set into a recorder (what is stored only stays behind).
     static void TransCameraParamRecord(CameraParameterRecorder& recorder,
                                        const CameraParameterRecorderData& data);
+    /// The recorder's name, pose and camera set; its trigger sphere is the caller's.
+    static void TransCameraParamRecordData(CameraParameterRecorderData& data,
+                                           const CameraParameterRecorder& recorder);
     /// Pose, trigger sphere and gesture of a tutorial volume.
     static void TransTutorialShow(TutorialShow& tutorial, const TutorialShowData& data);
+    static void TransTutorialShowData(TutorialShowData& data, const TutorialShow& tutorial);
+    /// A pickup group's object name, pose and settings, with its trigger box when it has one.
+    static void TransPickupGroupData(PickupSpawnGroupData& data, const PickupSpawnGroup& group);
 };

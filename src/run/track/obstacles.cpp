@@ -1,6 +1,5 @@
 #include "run/track/obstacles.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "run/track/asset_manager.h"
@@ -99,7 +98,7 @@ std::string Obstacles::GetObstacleName() const {
 void Obstacles::HideObstacles() {
     for (const Ref<SceneObject>& entry : obstacle)
         if (SceneObject* scheme = entry.get()) {
-            pending("ObstacleGroup::SerializeObstacles");
+            if (ObstacleGroup* group = scheme->getComponent<ObstacleGroup>()) group->SerializeObstacles();
             scheme->setActive(false);
         }
 }

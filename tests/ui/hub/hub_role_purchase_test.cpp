@@ -6,6 +6,7 @@
 #include "engine/canvas/text.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/shop/control_manager.h"
 #include "ui/shop/payment_manager.h"
 #include "ui/shop/tip_pay_panel.h"
 
@@ -52,6 +53,8 @@ protected:
         payments->beCloseAndroid = true;
         hub = &SceneObject::create("Hub").addComponent<SelectScreenPanel>();
     }
+    // The shop makes the remote switches; the next test makes its own.
+    ~HubRolePurchaseTest() override { ControlManager::DestorySingleton(); }
 
     /// Asks for the shown home's role; `calls` counts the caller's callback.
     void buy(int home) {

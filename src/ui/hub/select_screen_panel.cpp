@@ -560,44 +560,45 @@ void SelectScreenPanel::checkRoleAvailable(CallBack_Void call) {
                                 own ? own->Count : 0, cost);
     }
     Ref<SelectScreenPanel> self = this;
-    // Goods first, then the hub and the caller; a role owned meanwhile is not paid again.
-    auto bought = [self, price, call] {
-        price.GiveBuyReward();
+    auto done = [self, call] {
         if (SelectScreenPanel* hub = self.get()) hub->callback_buyRole(true);
         if (call) call();
     };
-    auto payInItems = [price, bought] {
+    // Goods only once the cost is paid.
+    auto payInItems = [price, done] {
         ItemManager* inventory = ItemManager::instance.get();
-        if (inventory && inventory->UseItem(price.costId, price.costCount)) bought();
+        if (!inventory || !inventory->UseItem(price.costId, price.costCount)) return;
+        price.GiveBuyReward();
+        done();
     };
-    TipPayPanel::Show(question, false, VideoSite::FreeCoinVideo,
-                      [self, roleId, price, call, bought, payInItems](bool yes) {
-                          PaymentManager* pay = PaymentManager::Instance.get();
-                          ItemManager* inventory = ItemManager::instance.get();
-                          if (!yes || !pay || !inventory) return;
-                          if (owned(roleId)) {
-                              if (call) call();
-                              return;
-                          }
-                          if (!price.hasCost) {
-                              // A money purchase grants the entry's goods itself.
-                              pay->BuyCharge(price, [self, call](bool success) {
-                                  if (!success) return;
-                                  if (SelectScreenPanel* hub = self.get()) hub->callback_buyRole(true);
-                                  if (call) call();
-                              });
-                              return;
-                          }
-                          if (inventory->GetItem(price.costId).Count() >= price.costCount) {
-                              payInItems();
-                              return;
-                          }
-                          const PaymentData* own = pay->GetPaymentConfigBuy(price.costId, price.costCount);
-                          if (!own) return;
-                          pay->BuyCharge(*own, [payInItems](bool success) {
-                              if (success) payInItems();
-                          });
-                      });
+    auto answer = [roleId, price, call, done, payInItems](bool yes) {
+        PaymentManager* pay = PaymentManager::Instance.get();
+        ItemManager* inventory = ItemManager::instance.get();
+        if (!yes || !pay || !inventory) return;
+        // A role bought meanwhile is not paid for again.
+        if (owned(roleId)) {
+            if (call) call();
+            return;
+        }
+        if (!price.hasCost) {
+            // A money purchase grants the entry's goods itself.
+            pay->BuyCharge(price, [done](bool success) {
+                if (success) done();
+            });
+            return;
+        }
+        if (inventory->GetItem(price.costId).Count() >= price.costCount) {
+            payInItems();
+            return;
+        }
+        // The missing cost item is bought with money, then spent.
+        const PaymentData* own = pay->GetPaymentConfigBuy(price.costId, price.costCount);
+        if (!own) return;
+        pay->BuyCharge(*own, [payInItems](bool success) {
+            if (success) payInItems();
+        });
+    };
+    TipPayPanel::Show(question, false, VideoSite::FreeCoinVideo, answer);
 }
 
 void SelectScreenPanel::callback_buyRole(bool) { Refresh(true); }

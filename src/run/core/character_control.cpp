@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/physics/character_controller.h"
@@ -21,6 +22,7 @@
 #include "run/core/run_events.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/obstacles/buff_prop_info.h"
 #include "run/obstacles/mechanism.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
@@ -30,8 +32,12 @@
 #include "run/track/spline_run.h"
 #include "ui/collection/skill_v2.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
+
+/// Seconds a rival holds a buff prop before it uses it.
+constexpr float kRivalBuffWaitMin = 2, kRivalBuffWaitMax = 5;
 
 /// The swipe a tutorial hint asks for; None for hints that are no swipe.
 SwipeDir swipeOfGesture(Gesture g) {
@@ -336,8 +342,67 @@ void CharacterControl::onTriggerExit(Collider& other) {
 }
 
 void CharacterControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {
-    characterData.onGotBuffProp(std::move(prop));
-    pending("CharacterManager::useBuffProp");
+    characterData.onGotBuffProp(prop);
+    if (!prop) return;
+    if (isPlayer_) {
+        if (prop->type != BuffPropType::红包)
+            if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetBufferBtnVisiable(true);
+        return;
+    }
+    if (prop->type == BuffPropType::None) return;
+    if (prop->type == BuffPropType::红包) {
+        useBuffProp();
+        return;
+    }
+    // A rival holds its prop a moment before using it.
+    start([](CharacterControl* self, float wait) -> Routine {
+        co_await seconds(wait);
+        self->useBuffProp();
+    }(this, Random::range(kRivalBuffWaitMin, kRivalBuffWaitMax)));
+}
+
+void CharacterControl::useBuffProp() {
+    if (!characterData.canUseBufferItem()) return;
+    auto throwIt = [this] {
+        AnimatorEvent toss(AnimatorEventType::Throw_Obj);
+        GameEventDispatcher::dispatcherEvent(this, toss);
+    };
+    // The buffs themselves are the rival race's.
+    switch (characterData.buffInfo->type) {
+        case BuffPropType::跟踪导弹:
+            pending("CharacterManager::shotSeekerBomb");
+            break;
+        case BuffPropType::护盾:
+            pending("CharacterManager::useBuffShild");
+            break;
+        case BuffPropType::香蕉皮:
+            throwIt();
+            pending("CharacterManager::throwBananaBuff");
+            break;
+        case BuffPropType::加速器:
+            pending("CharacterManager::useAccBuff");
+            break;
+        case BuffPropType::大水泡:
+            throwIt();
+            pending("CharacterManager::throwBigPopBuff");
+            break;
+        case BuffPropType::飞碟:
+            throwIt();
+            pending("CharacterManager::throwUFO");
+            break;
+        default:
+            break;
+    }
+    characterData.buffInfo.reset();
+}
+
+void CharacterControl::useBombBuffProp() {
+    auto bomb = std::make_shared<BuffPropInfo>();
+    bomb->type = BuffPropType::跟踪导弹;
+    // Its keep duration is the buff table's row for seeker missiles.
+    pending("CharacterManager::getConfigById");
+    characterData.onGotBuffProp(bomb);
+    pending("CharacterManager::shotSeekerBomb");
 }
 
 void CharacterControl::onHited(float keepDuration, int propType) {

@@ -134,6 +134,10 @@ public:
     void onHitedByUFO(std::shared_ptr<BuffPropInfo> info);
     void onUFOBuffOver();
     void SetBuffProp();
+    /// Uses the held buff prop, by its kind, and lets it go.
+    void useBuffProp();
+    /// A seeker missile given to this runner and fired at once; it stays held.
+    void useBombBuffProp();
 
     // Hooks the states call; the player and the rivals override them.
     virtual void Init();

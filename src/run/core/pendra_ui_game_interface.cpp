@@ -179,9 +179,13 @@ void PendraUIGameInterface::PlayRoleFailAnim() {
         raise(AnimatorEventType::Mission_Failed, Random::range(1, 3), player);
 }
 
-void PendraUIGameInterface::UseBufferProp() { pending("CharacterControl::useBuffProp"); }
+void PendraUIGameInterface::UseBufferProp() {
+    if (PlayerControl* player = PlayerControl::Instance()) player->useBuffProp();
+}
 
-void PendraUIGameInterface::UseRedPaperProp() { pending("CharacterControl::useBombBuffProp"); }
+void PendraUIGameInterface::UseRedPaperProp() {
+    if (PlayerControl* player = PlayerControl::Instance()) player->useBombBuffProp();
+}
 
 bool PendraUIGameInterface::UseDriverSkill(int skillID) {
     PlayerControl* player = PlayerControl::Instance();

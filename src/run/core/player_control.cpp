@@ -137,6 +137,12 @@ void PlayerControl::onUpdate() {
     if (!isRoadSpline) fixOutRoad();
 }
 
+void PlayerControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {
+    CharacterControl::onGotBuffProp(prop);
+    // The HUD's "SetPropInfo" names the prop's sprite, which the rival race's buff table holds.
+    if (prop && GameRunUI::instance) pending("CharacterManager::getPropSpriteName");
+}
+
 void PlayerControl::UpdateLate() {
     if (!Master::IsMoving()) return;
     // A hint that waits for its swipe brings the player to a stop.

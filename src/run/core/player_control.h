@@ -74,6 +74,8 @@ public:
     glm::vec3 boatPos{0};
 
     void Init() override;
+    /// Also tells the HUD which prop the player holds.
+    void onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) override;
     void UpdateLate() override;
     void changeTargetTrackId(int trackId) override;
     void MoveToTargetTrack(int targetTrackId, float turnSpeed) override;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/pending.h"
+#include "engine/data/type.h"
 #include "foundation/dynamic_data.h"
+#include "foundation/log.h"
 #include "run/core/character_control.h"
+#include "run/obstacles/buff_prop_info.h"
 #include "run/obstacles/obstacle_debuff_info.h"
 #include "run/skills/driver_manager.h"
 #include "ui/hud/game_run_ui.h"
@@ -55,7 +57,11 @@ int PlayerDate::onGotComboObj(ComboType type) {
 
 void PlayerDate::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {
     buffInfo = std::move(prop);
-    if (buffInfo) pending("BuffPropInfo::buffCatser");
+    if (!buffInfo) return;
+    buffInfo->buffCatser = character;
+    const CharacterControl* runner = character.get();
+    Log::d(std::string(runner ? runner->object().name() : "") + " got this buff:" +
+           std::string(enumInfoOf<BuffPropType>().nameOf(static_cast<int>(buffInfo->type))));
 }
 
 bool PlayerDate::isCanUseShield() {

@@ -1,7 +1,6 @@
 // The obstacle's clips, sounds, particles, totems and goal marker.
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/render/material.h"
@@ -168,8 +167,6 @@ void ObstacleComponent::AnimLogic(float dt) {
         if (SceneObject* player = obstacle_run::player()) playerTrans = player;
     // Sound and particles first: they do not need clips.
     soundAndParticleStep();
-    if (triggerResult == TriggerResult::切换场景 && splashRender && obstacleStart)
-        pending("MeshRenderer::tintColor");
     Animation* clips = anim.get();
     if (!clips || type == ObstacleType::折线移动) return;
     clipStep(*clips);

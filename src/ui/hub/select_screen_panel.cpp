@@ -8,8 +8,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
+#include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -54,8 +54,10 @@
 #include "ui/shop/evaluate_panel.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/item_data.h"
+#include "ui/shop/payment_manager.h"
 #include "ui/shop/recommon_awards_panel.h"
 #include "ui/shop/shop_panel.h"
+#include "ui/shop/tip_pay_panel.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/task_manager.h"
 #include "ui/teach/teach_manager.h"
@@ -513,13 +515,93 @@ void SelectScreenPanel::OnClickNextRole() {
 
 void SelectScreenPanel::OnClickUnlock() {
     if (!canClick) return;
-    // The role that the shown home's unlock grants: the role page offers it.
+    checkRoleAvailable(nullptr);
+}
+
+namespace {
+std::string itemName(int itemId) { return ItemManager::CloneItem(itemId, 0).name; }
+bool owned(int itemId) {
+    const ItemManager* items = ItemManager::instance.get();
+    return items && items->GetItem(itemId).Count() >= 1;
+}
+}  // namespace
+
+void SelectScreenPanel::checkRoleAvailable(CallBack_Void call) {
     SceneDataManager* homes = SceneDataManager::Instance.get();
     const SceneAttr* shown = homes ? homes->GetScreenAttr(shownSceneID()) : nullptr;
-    const ItemManager* items = ItemManager::instance.get();
-    if (shown && items && items->GetItem(shown->unlockTyRoleID).Count() < 1)
-        pending("SelectScreenPanel::checkRoleAvailable");
+    ItemManager* items = ItemManager::instance.get();
+    PaymentManager* payments = PaymentManager::Instance.get();
+    if (!shown || !items) return;
+    const int roleId = shown->unlockTyRoleID;
+    if (owned(roleId)) {
+        if (call) call();
+        return;
+    }
+    const PaymentData* entry = payments ? payments->GetPaymentConfigBuy(roleId, 1) : nullptr;
+    if (!entry) return;  // nothing sells the role
+    const PaymentData price = *entry;
+    const std::string cost = price.hasCost ? itemName(price.costId) : std::string();
+    const bool enough = price.hasCost && items->GetItem(price.costId).Count() >= price.costCount;
+    // The shop is the way out of a shortfall; what the player can pay is asked for here.
+    if (!payments->beCloseAndroid && !enough) {
+        ShopPanel::Show(1);
+        if (GameTipManager* tips = GameTipManager::Instance.get(); tips && !cost.empty())
+            tips->ShowTip(fmt::format("{}不足", cost));
+        return;
+    }
+    std::string question;
+    if (!price.hasCost) {
+        question = text::format("是否花费{0}元购买{1}", price.RMBPrice, itemName(roleId));
+    } else if (enough) {
+        question = text::format("是否消耗{0}{1}购买？", price.costCount, cost);
+    } else {
+        const PaymentData* own = payments->GetPaymentConfigBuy(price.costId, price.costCount);
+        question = text::format("{0}不足，是否花费{1}元购买{2}{3}？", cost, own ? own->RMBPrice : 0.0f,
+                                own ? own->Count : 0, cost);
+    }
+    Ref<SelectScreenPanel> self = this;
+    auto done = [self, call] {
+        if (SelectScreenPanel* hub = self.get()) hub->callback_buyRole(true);
+        if (call) call();
+    };
+    // Goods only once the cost is paid.
+    auto payInItems = [price, done] {
+        ItemManager* inventory = ItemManager::instance.get();
+        if (!inventory || !inventory->UseItem(price.costId, price.costCount)) return;
+        price.GiveBuyReward();
+        done();
+    };
+    auto answer = [roleId, price, call, done, payInItems](bool yes) {
+        PaymentManager* pay = PaymentManager::Instance.get();
+        ItemManager* inventory = ItemManager::instance.get();
+        if (!yes || !pay || !inventory) return;
+        // A role bought meanwhile is not paid for again.
+        if (owned(roleId)) {
+            if (call) call();
+            return;
+        }
+        if (!price.hasCost) {
+            // A money purchase grants the entry's goods itself.
+            pay->BuyCharge(price, [done](bool success) {
+                if (success) done();
+            });
+            return;
+        }
+        if (inventory->GetItem(price.costId).Count() >= price.costCount) {
+            payInItems();
+            return;
+        }
+        // The missing cost item is bought with money, then spent.
+        const PaymentData* own = pay->GetPaymentConfigBuy(price.costId, price.costCount);
+        if (!own) return;
+        pay->BuyCharge(*own, [payInItems](bool success) {
+            if (success) payInItems();
+        });
+    };
+    TipPayPanel::Show(question, false, VideoSite::FreeCoinVideo, answer);
 }
+
+void SelectScreenPanel::callback_buyRole(bool) { Refresh(true); }
 
 void SelectScreenPanel::OnClickToRole() {
     if (!TeachManager::isOver(TeachType::角色属性剧情) || !clickable()) return;

@@ -90,6 +90,10 @@ public:
     void OnClickPreviousRole();
     void OnClickNextRole();
     void OnClickUnlock();
+    /// Buys the role that unlocks the shown home, asking first; `call` (may be
+    /// empty) runs once the role is owned, at once when it already was.
+    void checkRoleAvailable(CallBack_Void call);
+    void callback_buyRole(bool isOK);
     void OnClickToRole();
     void OnClickToTreasureBox();
     void OnClickToBuild();

@@ -4,7 +4,6 @@
 
 #include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
@@ -38,6 +37,14 @@ KqUIInterface* facadeOf() {
         Console::writeOnce(LogLevel::Warning, "run links facade", "没有 KqUIInterface：结算界面无法联系游戏");
     return facade;
 }
+/// The level mode's screens; the interface root installs them at start-up.
+ModelLevelInterface* levelMode() {
+    ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl();
+    if (!level)
+        Console::writeOnce(LogLevel::Warning, "run links level mode",
+                           "没有关卡模式界面：结算界面无法结束这一局");
+    return level;
+}
 MusicManager* music() { return MusicManager::instance.get(); }
 void play(const AssetPath MusicManager::*clip) {
     if (MusicManager* m = music()) m->Play(m->*clip);
@@ -62,10 +69,7 @@ void resumeGame() {
 }
 
 void sendGameOverLog(bool isSuccess) {
-    if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
-        level->SendGameOverLog(isSuccess);
-    else
-        pending("ModelLevelInterface::SendGameOverLog");
+    if (ModelLevelInterface* level = levelMode()) level->SendGameOverLog(isSuccess);
 }
 
 bool isTutorial() {
@@ -92,10 +96,7 @@ void gotoMenuScene(int page) {
 }
 
 void gameOver(int page) {
-    if (ModelLevelInterface* level = ModelLevelUIController::ModelLevelImpl())
-        level->OnGameOver(page);
-    else
-        pending("ModelLevelInterface::OnGameOver");
+    if (ModelLevelInterface* level = levelMode()) level->OnGameOver(page);
 }
 
 int challengeFailed(int point) {

@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "run/core/character_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/track/obstacle_field_info.h"
 #include "run/track/spawn_manager.h"
@@ -200,4 +202,27 @@ TEST_F(ObstacleComponentTest, AHiddenPlacementSwitchesTheMeshesOffAndTheNextShow
     o.Deserialize(ObstacleComponentFieldInfo{}, true);
     o.Init();
     EXPECT_TRUE(mesh.enabled());
+}
+
+TEST_F(ObstacleComponentTest, TheSceneChangeSplashClearsAsThePlayerComesClose) {
+    ObstacleComponent& gate = obstacle(TriggerResult::切换场景, {0, 0, 100});
+    SceneObject::create("ObstacleStart", &gate.object());
+    SceneObject& splash = SceneObject::create("Splash", &gate.object());
+    splash.setLocalPosition({0, 0, 20});  // 20 beyond the start
+    MeshRenderer& mesh = splash.addComponent<MeshRenderer>();
+    auto shared = std::make_shared<Material>("Particles/Alpha");
+    mesh.sharedMaterials = {shared};
+    gate.Init();
+    CharacterControl& runner = player({0, 0, 0});
+    auto alphaAt = [&](float z) {
+        runner.object().setPosition({0, 0, z});
+        world.step();
+        Material* own = mesh.material();
+        return own ? own->getVector("_TintColor", glm::vec4(-1)).w : -1.f;
+    };
+    EXPECT_FLOAT_EQ(alphaAt(70), 1) << "far off the splash is opaque";
+    EXPECT_FLOAT_EQ(alphaAt(95), 0.75f) << "25 from the splash: (25 - 10) / 20";
+    EXPECT_FLOAT_EQ(alphaAt(85), 0.75f) << "between 30 and 40 from it the last colour stays";
+    EXPECT_FLOAT_EQ(alphaAt(110), 0) << "10 from it the splash has cleared";
+    EXPECT_FALSE(shared->has("_TintColor")) << "other obstacles sharing the material keep theirs";
 }

@@ -33,10 +33,10 @@ int SpriteAtlas::load(std::string_view path) {
         for (const auto& page : index.at("pages")) {
             const std::string file = page.get<std::string>();
             if (!content::safePath(file)) throw std::runtime_error("page " + file + " leaves the folder");
-            auto texture = Texture::load((folder / file).string());
+            // Decoded when first drawn: a page no screen shows takes no memory.
+            auto texture = Texture::fromFile((folder / file).string());
             texture->filter = TextureFilter::Linear;
             texture->wrap = TextureWrap::Clamp;
-            texture->keepPixels = false;
             texture->name = std::string(path) + " " + file;
             pages.push_back(std::move(texture));
         }

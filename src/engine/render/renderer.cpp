@@ -484,6 +484,12 @@ GLuint Renderer::Impl::bind(const Texture* texture, int unit) {
     bool r8 = texture->format() == TextureFormat::R8;
     GLenum format = r8 ? GL_RED : GL_RGBA;
     const void* pixels = texture->pixels().empty() ? nullptr : texture->pixels().data();
+    // A picture read from its file on demand lives in memory only while it is uploaded.
+    std::unique_ptr<uint8_t, void (*)(void*)> decoded{nullptr, free};
+    if (!pixels && !texture->sourceFile().empty()) {
+        decoded = texture->decodeSourceFile();
+        pixels = decoded.get();
+    }
     if (g.size == size)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
     else

@@ -4,6 +4,8 @@
 
 #include <stb_image.h>
 
+#include "engine/core/log.h"
+
 Texture::Texture(glm::ivec2 size, TextureFormat format)
     : size_(glm::max(size, glm::ivec2(0))), format_(format) {
     pixels_.assign(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
@@ -17,6 +19,7 @@ Texture& Texture::operator=(const Texture& o) {
     size_ = o.size_;
     format_ = o.format_;
     pixels_ = o.pixels_;
+    sourceFile_ = o.sourceFile_;
     ++version_;
     return *this;
 }
@@ -31,6 +34,34 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
     stbi_image_free(data);
     texture->name = path;
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info(path.c_str(), &w, &h, &n))
+        throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, stbi_failure_reason()));
+    auto texture = std::make_shared<Texture>();
+    texture->size_ = {w, h};
+    texture->sourceFile_ = path;
+    texture->keepPixels = false;
+    texture->name = path;
+    return texture;
+}
+
+std::unique_ptr<uint8_t, void (*)(void*)> Texture::decodeSourceFile() const {
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<uint8_t, void (*)(void*)> data(stbi_load(sourceFile_.c_str(), &w, &h, &n, 4),
+                                                   stbi_image_free);
+    if (data && glm::ivec2(w, h) == size_) return data;
+    Console::warning("{}: cannot read picture ({})", sourceFile_,
+                     data ? "its size changed" : stbi_failure_reason());
+    return {nullptr, stbi_image_free};
+}
+
+std::vector<uint8_t> Texture::decodedPixels() const {
+    std::vector<uint8_t> out(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
+    if (auto data = decodeSourceFile()) std::copy_n(data.get(), out.size(), out.begin());
+    return out;
 }
 
 std::shared_ptr<Texture> Texture::solid(glm::u8vec4 rgba) {

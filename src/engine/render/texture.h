@@ -25,11 +25,16 @@ public:
           name(o.name),
           size_(o.size_),
           format_(o.format_),
-          pixels_(o.pixels_) {}
+          pixels_(o.pixels_),
+          sourceFile_(o.sourceFile_) {}
     Texture& operator=(const Texture& o);
 
     /// Reads a PNG (or JPEG) file; throws std::runtime_error naming the file.
     static std::shared_ptr<Texture> load(const std::string& path);
+    /// Reads only a PNG's (or JPEG's) header: the renderer decodes the picture when it
+    /// is first drawn and keeps no copy in memory, so a picture never drawn costs
+    /// nothing. Throws std::runtime_error naming the file when the header is unreadable.
+    static std::shared_ptr<Texture> fromFile(const std::string& path);
     /// A 1 × 1 texture of one colour.
     static std::shared_ptr<Texture> solid(glm::u8vec4 rgba);
 
@@ -40,11 +45,17 @@ public:
     /// Write access; rows run top to bottom. Counts as a change.
     std::vector<uint8_t>& editPixels() {
         ++version_;
+        if (pixels_.empty() && !sourceFile_.empty()) pixels_ = decodedPixels();
         return pixels_;
     }
     /// Marks a change made through `editPixels` earlier in the frame.
     void touch() { ++version_; }
     uint64_t version() const { return version_; }
+    /// The file `fromFile` decodes at upload; empty for pictures made in memory.
+    const std::string& sourceFile() const { return sourceFile_; }
+    /// The source file's pixels, RGBA8 top to bottom, or null (logged) when it no longer
+    /// reads as the picture its header promised.
+    std::unique_ptr<uint8_t, void (*)(void*)> decodeSourceFile() const;
 
     TextureFilter filter = TextureFilter::Mipmapped;
     TextureWrap wrap = TextureWrap::Repeat;
@@ -59,5 +70,8 @@ private:
     TextureFormat format_ = TextureFormat::Rgba8;
     mutable std::vector<uint8_t> pixels_;  ///< freed by the renderer after upload unless `keepPixels`
     uint64_t version_ = 1;
+    std::string sourceFile_;
     mutable std::shared_ptr<GpuTexture> gpu_;
+
+    std::vector<uint8_t> decodedPixels() const;
 };

@@ -188,6 +188,29 @@ TEST_F(RenderTest, SlicedAndFilledImagesCoverWhatTheyShould) {
     EXPECT_COLOR(draw(list), 100, 80, kWhite);
 }
 
+TEST_F(RenderTest, PictureFromItsFileIsReadOnlyToBeDrawnAndKeptOnlyOnTheGpu) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / fmt::format("ripple_page_{}.png", ::getpid())).string();
+    Image red{{8, 4}, std::vector<uint8_t>(8 * 4 * 4)};
+    for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+    Renderer::savePng(red, path);
+    auto page = Texture::fromFile(path);
+    EXPECT_EQ(page->size(), glm::ivec2(8, 4));
+    EXPECT_TRUE(page->pixels().empty()) << "nothing decoded before a draw";
+    page->filter = TextureFilter::Nearest;
+    UiBatch ui;
+    ui.image({-90, -140, 90, 140}, Sprite{page, {0, 0, 1, 1}, {}, {8, 4}}, kWhite);
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    EXPECT_COLOR(draw(list), 100, 150, kRed);
+    EXPECT_TRUE(page->pixels().empty()) << "the decoded picture went once uploaded";
+    // Drawing into it decodes the file first, so the rest of the picture stays.
+    page->editPixels()[0] = 0;
+    EXPECT_COLOR(draw(list), 100, 150, kRed);
+    std::filesystem::remove(path);
+    EXPECT_THROW(Texture::fromFile(path), std::runtime_error);
+}
+
 TEST_F(RenderTest, DepthOrdersMeshesWhateverTheListOrder) {
     Mesh near = box(glm::vec3(1)), far = box(glm::vec3(4));
     Material red = unlit(kRed), blue = unlit(kBlue);

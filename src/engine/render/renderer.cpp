@@ -490,12 +490,26 @@ GLuint Renderer::Impl::bind(const Texture* texture, int unit) {
         decoded = texture->decodeSourceFile();
         pixels = decoded.get();
     }
-    if (g.size == size)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
-    else
+    if (g.size != size)
         glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      pixels);
+    else if (pixels)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
     g.size = size;
+    if (!pixels && texture->cleared_) {
+        // Zeros a band of rows at a time, so clearing costs no picture-sized buffer.
+        const int rows =
+            std::max(1, std::min(size.y, (256 << 10) / std::max(1, size.x * texture->bytesPerPixel())));
+        const std::vector<uint8_t> zeros(size_t(size.x) * rows * texture->bytesPerPixel(), 0);
+        for (int y = 0; y < size.y; y += rows)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(rows, size.y - y), format,
+                            GL_UNSIGNED_BYTE, zeros.data());
+    }
+    for (const Texture::Block& b : texture->blocks_)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, b.at.x, b.at.y, b.size.x, b.size.y, format, GL_UNSIGNED_BYTE,
+                        b.pixels.data());
+    texture->blocks_.clear();
+    texture->cleared_ = false;
     bool mip = texture->filter == TextureFilter::Mipmapped;
     if (mip) glGenerateMipmap(GL_TEXTURE_2D);
     if (!texture->keepPixels) std::vector<uint8_t>().swap(texture->pixels_);

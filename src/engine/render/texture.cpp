@@ -24,6 +24,30 @@ Texture& Texture::operator=(const Texture& o) {
     return *this;
 }
 
+void Texture::write(glm::ivec2 at, glm::ivec2 size, const uint8_t* pixels) {
+    const size_t row = size_t(size.x) * bytesPerPixel();
+    ++version_;
+    if (pixels_.empty() && !keepPixels && sourceFile_.empty()) {
+        blocks_.push_back({at, size, std::vector<uint8_t>(pixels, pixels + row * size.y)});
+        return;
+    }
+    std::vector<uint8_t>& out = editPixels();
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(pixels + row * y, row, &out[(size_t(at.y + y) * size_.x + at.x) * bytesPerPixel()]);
+}
+
+void Texture::clear() {
+    ++version_;
+    blocks_.clear();
+    if (keepPixels) {
+        pixels_.assign(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
+        return;
+    }
+    std::vector<uint8_t>().swap(pixels_);
+    sourceFile_.clear();
+    cleared_ = true;
+}
+
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
@@ -62,6 +86,15 @@ std::vector<uint8_t> Texture::decodedPixels() const {
     std::vector<uint8_t> out(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
     if (auto data = decodeSourceFile()) std::copy_n(data.get(), out.size(), out.begin());
     return out;
+}
+
+std::shared_ptr<Texture> Texture::blank(glm::ivec2 size, TextureFormat format) {
+    auto texture = std::make_shared<Texture>();
+    texture->size_ = glm::max(size, glm::ivec2(0));
+    texture->format_ = format;
+    texture->keepPixels = false;
+    texture->cleared_ = true;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::solid(glm::u8vec4 rgba) {

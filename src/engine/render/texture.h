@@ -35,6 +35,8 @@ public:
     /// is first drawn and keeps no copy in memory, so a picture never drawn costs
     /// nothing. Throws std::runtime_error naming the file when the header is unreadable.
     static std::shared_ptr<Texture> fromFile(const std::string& path);
+    /// A cleared picture that keeps no memory copy: filled by `write`, block by block.
+    static std::shared_ptr<Texture> blank(glm::ivec2 size, TextureFormat format);
     /// A 1 × 1 texture of one colour.
     static std::shared_ptr<Texture> solid(glm::u8vec4 rgba);
 
@@ -48,6 +50,13 @@ public:
         if (pixels_.empty() && !sourceFile_.empty()) pixels_ = decodedPixels();
         return pixels_;
     }
+    /// Writes a block of `size` pixels (rows top to bottom) at `at`, which must lie inside.
+    /// Without a memory copy (`keepPixels` false, after the upload) the block waits for the
+    /// renderer, which then writes only it.
+    void write(glm::ivec2 at, glm::ivec2 size, const uint8_t* pixels);
+    /// Sets every pixel to zero; without `keepPixels`, the memory copy goes too and the
+    /// renderer clears its own.
+    void clear();
     /// Marks a change made through `editPixels` earlier in the frame.
     void touch() { ++version_; }
     uint64_t version() const { return version_; }
@@ -71,6 +80,14 @@ private:
     mutable std::vector<uint8_t> pixels_;  ///< freed by the renderer after upload unless `keepPixels`
     uint64_t version_ = 1;
     std::string sourceFile_;
+    /// Blocks written since the last upload into a texture without a memory copy, and
+    /// whether they start from a cleared picture.
+    struct Block {
+        glm::ivec2 at, size;
+        std::vector<uint8_t> pixels;
+    };
+    mutable std::vector<Block> blocks_;
+    mutable bool cleared_ = false;
     mutable std::shared_ptr<GpuTexture> gpu_;
 
     std::vector<uint8_t> decodedPixels() const;

@@ -211,6 +211,32 @@ TEST_F(RenderTest, PictureFromItsFileIsReadOnlyToBeDrawnAndKeptOnlyOnTheGpu) {
     EXPECT_THROW(Texture::fromFile(path), std::runtime_error);
 }
 
+TEST_F(RenderTest, BlocksWrittenIntoATextureWithoutAMemoryCopyReachTheGpuAlone) {
+    // A glyph atlas's way: cleared, then filled a block at a time, never held in memory.
+    auto atlas = Texture::blank({8, 4}, TextureFormat::Rgba8);
+    atlas->filter = TextureFilter::Nearest;
+    auto block = [](glm::u8vec4 colour) {
+        std::vector<uint8_t> px(4 * 4 * 4);
+        for (size_t i = 0; i < px.size(); i += 4) std::copy_n(&colour.x, 4, &px[i]);
+        return px;
+    };
+    UiBatch ui;
+    ui.image({-90, -140, 90, 140}, Sprite{atlas, {0, 0, 1, 1}, {}, {8, 4}}, kWhite);
+    DrawList list;
+    list.addPass(canvasView(kBlue)).ui = &ui;
+    atlas->write({0, 0}, {4, 4}, block({255, 0, 0, 255}).data());
+    Image first = draw(list);
+    EXPECT_COLOR(first, 50, 150, kRed);
+    EXPECT_COLOR(first, 150, 150, kBlue) << "cleared to nothing";
+    atlas->write({4, 0}, {4, 4}, block({0, 255, 0, 255}).data());
+    Image second = draw(list);
+    EXPECT_COLOR(second, 50, 150, kRed) << "the first block stays on the GPU";
+    EXPECT_COLOR(second, 150, 150, kGreen);
+    EXPECT_TRUE(atlas->pixels().empty());
+    atlas->clear();
+    EXPECT_COLOR(draw(list), 50, 150, kBlue);
+}
+
 TEST_F(RenderTest, DepthOrdersMeshesWhateverTheListOrder) {
     Mesh near = box(glm::vec3(1)), far = box(glm::vec3(4));
     Material red = unlit(kRed), blue = unlit(kBlue);

@@ -47,7 +47,10 @@ public:
     /// Write access; rows run top to bottom. Counts as a change.
     std::vector<uint8_t>& editPixels() {
         ++version_;
-        if (pixels_.empty() && !sourceFile_.empty()) pixels_ = decodedPixels();
+        if (pixels_.empty() && !sourceFile_.empty()) {
+            pixels_ = decodedPixels();
+            sourceFile_.clear();  // changed, the file no longer holds the picture
+        }
         return pixels_;
     }
     /// Writes a block of `size` pixels (rows top to bottom) at `at`, which must lie inside.
@@ -60,7 +63,7 @@ public:
     /// Marks a change made through `editPixels` earlier in the frame.
     void touch() { ++version_; }
     uint64_t version() const { return version_; }
-    /// The file `fromFile` decodes at upload; empty for pictures made in memory.
+    /// The file `fromFile` decodes at upload; empty for pictures made in memory or changed.
     const std::string& sourceFile() const { return sourceFile_; }
     /// The source file's pixels, RGBA8 top to bottom, or null (logged) when it no longer
     /// reads as the picture its header promised.

@@ -204,6 +204,14 @@ TEST_F(RenderTest, PictureFromItsFileIsReadOnlyToBeDrawnAndKeptOnlyOnTheGpu) {
     list.addPass(canvasView()).ui = &ui;
     EXPECT_COLOR(draw(list), 100, 150, kRed);
     EXPECT_TRUE(page->pixels().empty()) << "the decoded picture went once uploaded";
+    EXPECT_EQ(renderer->filePicturesOnGpu(), 1);
+    // Undrawn for a while, it leaves the GPU; drawn again, it is read again.
+    DrawList empty;
+    empty.addPass(canvasView());
+    for (int frame = 0; frame < 700; ++frame) renderer->render(empty, kSize);
+    EXPECT_EQ(renderer->filePicturesOnGpu(), 0);
+    EXPECT_COLOR(draw(list), 100, 150, kRed);
+    EXPECT_EQ(renderer->filePicturesOnGpu(), 1);
     // Drawing into it decodes the file first, so the rest of the picture stays.
     page->editPixels()[0] = 0;
     EXPECT_COLOR(draw(list), 100, 150, kRed);

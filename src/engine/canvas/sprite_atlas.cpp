@@ -58,6 +58,13 @@ int SpriteAtlas::load(std::string_view path) {
                          (rect[1] + rect[3]) / size.y};
             sprite.border = {border[0], border[1], border[2], border[3]};
             sprite.pixelSize = {rect[2], rect[3]};
+            if (s.contains("size")) {  // the atlas cut an alike middle out of it
+                const auto whole = s.at("size").get<std::array<int, 2>>();
+                if (whole[0] < rect[2] || whole[1] < rect[3])
+                    throw std::runtime_error(name + " is smaller than its rect");
+                sprite.cutSize = sprite.pixelSize;
+                sprite.pixelSize = {whole[0], whole[1]};
+            }
             sprites.emplace_back(name, sprite);
         }
         for (auto& [name, sprite] : sprites) Sprites::add(name, sprite);

@@ -2,9 +2,10 @@
 # The game's own figures: the scripted player rides the hub's run of every world
 # with the autopilot, drawn at 540 × 960 with the HUD, and once more undrawn, and
 # the installed package is measured. Prints one table; nothing here is a test.
-# Of the drawn ride's memory at its highest, the table also shows how much is the
-# GL driver's libraries and how much our heap (with anonymous maps: the driver's
-# textures and buffers are among them).
+# Peak memory is the drawn ride's highest resident size (getrusage), from launch to
+# its last figures. Of the memory at its highest, the table also shows how much is
+# the GL driver's libraries and how much our heap (with anonymous maps: the driver's
+# textures and buffers are among them), sampled twice a second.
 #
 #   tools/figures.sh BUILD_DIR [SECONDS]     (default: 60 s of run per world)
 set -euo pipefail
@@ -47,7 +48,8 @@ ride() {  # ride LEVEL [--draw]: the stats line of the ride after its warm-up, t
     local out="$work/ride.out" best=0 at="" now pid
     SDL_VIDEODRIVER=offscreen "$drive" --seed 1 --scene 3 --level "$1" "${@:2}" "$work/ride.play" >"$out" 2>/dev/null &
     pid=$!
-    while kill -0 "$pid" 2>/dev/null; do
+    # Sampled until the ride's last figures: the peak they report is the ride's, not the exit's.
+    while kill -0 "$pid" 2>/dev/null && [[ "$(grep -c '^{"steps"' "$out" 2>/dev/null)" -lt 2 ]]; do
         now="$(split "$pid")"
         if [[ -n "$now" && "${now%% *}" -gt "$best" ]]; then best="${now%% *}" at="$now"; fi
         sleep 0.5

@@ -33,10 +33,10 @@ int SpriteAtlas::load(std::string_view path) {
         for (const auto& page : index.at("pages")) {
             const std::string file = page.get<std::string>();
             if (!content::safePath(file)) throw std::runtime_error("page " + file + " leaves the folder");
-            auto texture = Texture::load((folder / file).string());
+            // Decoded when first drawn: a page no screen shows takes no memory.
+            auto texture = Texture::fromFile((folder / file).string());
             texture->filter = TextureFilter::Linear;
             texture->wrap = TextureWrap::Clamp;
-            texture->keepPixels = false;
             texture->name = std::string(path) + " " + file;
             pages.push_back(std::move(texture));
         }
@@ -58,6 +58,13 @@ int SpriteAtlas::load(std::string_view path) {
                          (rect[1] + rect[3]) / size.y};
             sprite.border = {border[0], border[1], border[2], border[3]};
             sprite.pixelSize = {rect[2], rect[3]};
+            if (s.contains("size")) {  // the atlas cut an alike middle out of it
+                const auto whole = s.at("size").get<std::array<int, 2>>();
+                if (whole[0] < rect[2] || whole[1] < rect[3])
+                    throw std::runtime_error(name + " is smaller than its rect");
+                sprite.cutSize = sprite.pixelSize;
+                sprite.pixelSize = {whole[0], whole[1]};
+            }
             sprites.emplace_back(name, sprite);
         }
         for (auto& [name, sprite] : sprites) Sprites::add(name, sprite);

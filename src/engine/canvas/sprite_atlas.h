@@ -3,9 +3,11 @@
 // and nine-slice borders.
 //
 //   {"pages": ["kit_0.png"],
-//    "sprites": {"kit/dialog": {"page": 0, "rect": [x, y, w, h], "border": [l, b, r, t]}}}
+//    "sprites": {"kit/dialog": {"page": 0, "rect": [x, y, w, h], "border": [l, b, r, t],
+//                               "size": [w, h]}}}
 //
-// Rects are pixels from the page's top-left; borders are pixels.
+// Rects are pixels from the page's top-left; borders are pixels. "size" is the
+// sprite's own where the atlas holds less of its alike middle (`Sprite::cutSize`).
 #pragma once
 
 #include <string>

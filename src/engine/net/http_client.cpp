@@ -116,14 +116,13 @@ struct HttpClient::Impl {
     }
 };
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-    initialiseCurlOnce();
-    impl_->multi = curl_multi_init();
-}
+// curl (and the TLS library under it) starts at the first request: a game
+// that never goes online keeps that memory.
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 
 HttpClient::~HttpClient() {
     for (auto& [id, transfer] : impl_->transfers) impl_->release(*transfer);
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Callback done) {
@@ -134,6 +133,10 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback done) {
     transfer->done = std::move(done);
     Impl::Transfer& t = *transfer;
     impl_->transfers.emplace(id, std::move(transfer));
+    if (!impl_->multi) {
+        initialiseCurlOnce();
+        impl_->multi = curl_multi_init();
+    }
     if (!impl_->multi)
         Impl::failNow(t, "no HTTP");
     else

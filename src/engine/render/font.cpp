@@ -128,8 +128,8 @@ struct Font::Impl {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
     std::vector<FT_Face> faces;
-    std::shared_ptr<Texture> atlas =
-        std::make_shared<Texture>(glm::ivec2(kAtlasWidth, kAtlasHeight), TextureFormat::R8);
+    // Glyphs go straight to the GPU's copy as they are drawn: no memory copy of the atlas.
+    std::shared_ptr<Texture> atlas = Texture::blank({kAtlasWidth, kAtlasHeight}, TextureFormat::R8);
     uint32_t generation = 1;
     bool relaying = false;
     // Shelf packing: rows of glyphs, left to right, top to bottom.
@@ -178,7 +178,7 @@ struct Font::Impl {
     void restart() {
         glyphs.clear();
         shelfX = shelfY = shelfHeight = 0;
-        std::fill(atlas->editPixels().begin(), atlas->editPixels().end(), 0);
+        atlas->clear();
         ++generation;
     }
 
@@ -209,11 +209,10 @@ struct Font::Impl {
                         if (!place(w, h, at)) w = h = 0;  // larger than the whole atlas: not drawn
                     }
                     if (w > 0 && h > 0) {
-                        auto& pixelsOut = atlas->editPixels();
+                        std::vector<uint8_t> block(size_t(w) * h);
                         for (int y = 0; y < h; ++y)
-                            for (int x = 0; x < w; ++x)
-                                pixelsOut[size_t(at.y + y) * kAtlasWidth + size_t(at.x + x)] =
-                                    b.buffer[y * b.pitch + x];
+                            std::copy_n(b.buffer + y * b.pitch, w, &block[size_t(y) * w]);
+                        atlas->write(at, {w, h}, block.data());
                         const glm::vec2 s(1.0f / kAtlasWidth, 1.0f / kAtlasHeight);
                         g.uv = {at.x * s.x, at.y * s.y, (at.x + w) * s.x, (at.y + h) * s.y};
                         g.offset = {float(bitmap->left), float(bitmap->top)};

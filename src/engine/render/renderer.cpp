@@ -49,6 +49,9 @@ constexpr float kLodDepthShare = 0.25f;
 // On a software driver the work drawn so far goes to its rasterizer threads
 // after this many draws (see drawPass).
 constexpr int kSoftwareFlushDraws = 20;
+// A picture read from its file that no frame has drawn for this long (about ten
+// seconds) leaves the GPU; drawn again, it is read again.
+constexpr uint64_t kFilePictureFrames = 600;
 constexpr size_t kStaticStride = sizeof(float) * 10 + 4;  // position, normal, uv0, uv1, colour
 constexpr size_t kSkinStride = 4 + sizeof(float) * 4;     // bone indices, weights
 
@@ -119,6 +122,8 @@ public:
     GLuint id = 0;
     uint64_t version = 0;
     glm::ivec2 size{0};
+    uint64_t lastFrame = 0;  ///< the frame it was last bound in
+    bool listed = false;     ///< among the renderer's pictures read from files
 
 private:
     std::shared_ptr<bool> alive_;
@@ -148,6 +153,11 @@ struct Renderer::Impl {
     std::shared_ptr<Texture> white = Texture::solid({255, 255, 255, 255});
     std::vector<uint8_t> scratch;
     std::vector<glm::mat4> instanceMatrices;
+    uint64_t frame = 0;
+    /// Pictures read from their files, which can give up their GPU copy when unused
+    /// for a while (a hub page's sheet during a run): their file reads them back.
+    std::vector<std::weak_ptr<GpuTexture>> filePictures;
+    void releaseUnusedFilePictures();
 
     // State already set, to skip repeats.
     const Program* program = nullptr;
@@ -476,20 +486,44 @@ GLuint Renderer::Impl::bind(const Texture* texture, int unit) {
     if (!texture) texture = white.get();
     if (!texture->gpu_) texture->gpu_ = std::make_shared<GpuTexture>(alive);
     GpuTexture& g = *texture->gpu_;
+    g.lastFrame = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, g.id);
     if (g.version == texture->version()) return g.id;
     g.version = texture->version();
     glm::ivec2 size = texture->size();
+    const bool fromFile = !texture->sourceFile().empty() && !texture->keepPixels;
+    if (fromFile && !g.listed) filePictures.push_back(texture->gpu_);
+    g.listed = fromFile;
     bool r8 = texture->format() == TextureFormat::R8;
     GLenum format = r8 ? GL_RED : GL_RGBA;
     const void* pixels = texture->pixels().empty() ? nullptr : texture->pixels().data();
-    if (g.size == size)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
-    else
+    // A picture read from its file on demand lives in memory only while it is uploaded.
+    std::unique_ptr<uint8_t, void (*)(void*)> decoded{nullptr, free};
+    if (!pixels && !texture->sourceFile().empty()) {
+        decoded = texture->decodeSourceFile();
+        pixels = decoded.get();
+    }
+    if (g.size != size)
         glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      pixels);
+    else if (pixels)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
     g.size = size;
+    if (!pixels && texture->cleared_) {
+        // Zeros a band of rows at a time, so clearing costs no picture-sized buffer.
+        const int rows =
+            std::max(1, std::min(size.y, (256 << 10) / std::max(1, size.x * texture->bytesPerPixel())));
+        const std::vector<uint8_t> zeros(size_t(size.x) * rows * texture->bytesPerPixel(), 0);
+        for (int y = 0; y < size.y; y += rows)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(rows, size.y - y), format,
+                            GL_UNSIGNED_BYTE, zeros.data());
+    }
+    for (const Texture::Block& b : texture->blocks_)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, b.at.x, b.at.y, b.size.x, b.size.y, format, GL_UNSIGNED_BYTE,
+                        b.pixels.data());
+    texture->blocks_.clear();
+    texture->cleared_ = false;
     bool mip = texture->filter == TextureFilter::Mipmapped;
     if (mip) glGenerateMipmap(GL_TEXTURE_2D);
     if (!texture->keepPixels) std::vector<uint8_t>().swap(texture->pixels_);
@@ -500,6 +534,20 @@ GLuint Renderer::Impl::bind(const Texture* texture, int unit) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return g.id;
+}
+
+void Renderer::Impl::releaseUnusedFilePictures() {
+    std::erase_if(filePictures, [&](const std::weak_ptr<GpuTexture>& weak) {
+        std::shared_ptr<GpuTexture> g = weak.lock();
+        if (!g || !g->listed) return true;
+        if (g->size != glm::ivec2(0) && frame - g->lastFrame > kFilePictureFrames) {
+            glDeleteTextures(1, &g->id);
+            glGenTextures(1, &g->id);
+            g->size = glm::ivec2(0);
+            g->version = 0;  // read from the file again at its next draw
+        }
+        return false;
+    });
 }
 
 void Renderer::Impl::use(const Program& p) {
@@ -852,6 +900,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
     Impl& d = *impl_;
+    if (++d.frame % 60 == 0) d.releaseUnusedFilePictures();
     d.stats = {};
     d.program = nullptr;
     d.material = nullptr;
@@ -902,6 +951,13 @@ const RenderStats& Renderer::stats() const { return impl_->stats; }
 void Renderer::warm(const Texture& texture) { impl_->bind(&texture, 0); }
 
 void Renderer::warmUp() { impl_->warmUp(); }
+
+int Renderer::filePicturesOnGpu() const {
+    return int(std::count_if(impl_->filePictures.begin(), impl_->filePictures.end(), [](const auto& weak) {
+        auto g = weak.lock();
+        return g && g->size != glm::ivec2(0);
+    }));
+}
 
 void Renderer::warm(const Material& material) {
     impl_->shaders.program(material.shader(), false);

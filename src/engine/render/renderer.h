@@ -55,6 +55,9 @@ public:
     void setRenderSize(glm::ivec2 pixels);
     /// Merge repeated meshes into instanced draws (on by default).
     void setInstancing(bool on);
+    /// Pictures read from their files (atlas pages) now on the GPU. One that no frame
+    /// drew for about ten seconds leaves it, and is read again when next drawn.
+    int filePicturesOnGpu() const;
     /// Waits until the GPU has finished (for timing).
     void finish();
     Image readPixels(glm::ivec2 size) const;

@@ -4,6 +4,8 @@
 
 #include <stb_image.h>
 
+#include "engine/core/log.h"
+
 Texture::Texture(glm::ivec2 size, TextureFormat format)
     : size_(glm::max(size, glm::ivec2(0))), format_(format) {
     pixels_.assign(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
@@ -17,8 +19,33 @@ Texture& Texture::operator=(const Texture& o) {
     size_ = o.size_;
     format_ = o.format_;
     pixels_ = o.pixels_;
+    sourceFile_ = o.sourceFile_;
     ++version_;
     return *this;
+}
+
+void Texture::write(glm::ivec2 at, glm::ivec2 size, const uint8_t* pixels) {
+    const size_t row = size_t(size.x) * bytesPerPixel();
+    ++version_;
+    if (pixels_.empty() && !keepPixels && sourceFile_.empty()) {
+        blocks_.push_back({at, size, std::vector<uint8_t>(pixels, pixels + row * size.y)});
+        return;
+    }
+    std::vector<uint8_t>& out = editPixels();
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(pixels + row * y, row, &out[(size_t(at.y + y) * size_.x + at.x) * bytesPerPixel()]);
+}
+
+void Texture::clear() {
+    ++version_;
+    blocks_.clear();
+    if (keepPixels) {
+        pixels_.assign(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
+        return;
+    }
+    std::vector<uint8_t>().swap(pixels_);
+    sourceFile_.clear();
+    cleared_ = true;
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
@@ -30,6 +57,43 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
     std::copy(data, data + size_t(w) * h * 4, texture->pixels_.begin());
     stbi_image_free(data);
     texture->name = path;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info(path.c_str(), &w, &h, &n))
+        throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, stbi_failure_reason()));
+    auto texture = std::make_shared<Texture>();
+    texture->size_ = {w, h};
+    texture->sourceFile_ = path;
+    texture->keepPixels = false;
+    texture->name = path;
+    return texture;
+}
+
+std::unique_ptr<uint8_t, void (*)(void*)> Texture::decodeSourceFile() const {
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<uint8_t, void (*)(void*)> data(stbi_load(sourceFile_.c_str(), &w, &h, &n, 4),
+                                                   stbi_image_free);
+    if (data && glm::ivec2(w, h) == size_) return data;
+    Console::warning("{}: cannot read picture ({})", sourceFile_,
+                     data ? "its size changed" : stbi_failure_reason());
+    return {nullptr, stbi_image_free};
+}
+
+std::vector<uint8_t> Texture::decodedPixels() const {
+    std::vector<uint8_t> out(size_t(size_.x) * size_.y * bytesPerPixel(), 0);
+    if (auto data = decodeSourceFile()) std::copy_n(data.get(), out.size(), out.begin());
+    return out;
+}
+
+std::shared_ptr<Texture> Texture::blank(glm::ivec2 size, TextureFormat format) {
+    auto texture = std::make_shared<Texture>();
+    texture->size_ = glm::max(size, glm::ivec2(0));
+    texture->format_ = format;
+    texture->keepPixels = false;
+    texture->cleared_ = true;
     return texture;
 }
 

@@ -25,11 +25,18 @@ public:
           name(o.name),
           size_(o.size_),
           format_(o.format_),
-          pixels_(o.pixels_) {}
+          pixels_(o.pixels_),
+          sourceFile_(o.sourceFile_) {}
     Texture& operator=(const Texture& o);
 
     /// Reads a PNG (or JPEG) file; throws std::runtime_error naming the file.
     static std::shared_ptr<Texture> load(const std::string& path);
+    /// Reads only a PNG's (or JPEG's) header: the renderer decodes the picture when it
+    /// is first drawn and keeps no copy in memory, so a picture never drawn costs
+    /// nothing. Throws std::runtime_error naming the file when the header is unreadable.
+    static std::shared_ptr<Texture> fromFile(const std::string& path);
+    /// A cleared picture that keeps no memory copy: filled by `write`, block by block.
+    static std::shared_ptr<Texture> blank(glm::ivec2 size, TextureFormat format);
     /// A 1 × 1 texture of one colour.
     static std::shared_ptr<Texture> solid(glm::u8vec4 rgba);
 
@@ -40,11 +47,27 @@ public:
     /// Write access; rows run top to bottom. Counts as a change.
     std::vector<uint8_t>& editPixels() {
         ++version_;
+        if (pixels_.empty() && !sourceFile_.empty()) {
+            pixels_ = decodedPixels();
+            sourceFile_.clear();  // changed, the file no longer holds the picture
+        }
         return pixels_;
     }
+    /// Writes a block of `size` pixels (rows top to bottom) at `at`, which must lie inside.
+    /// Without a memory copy (`keepPixels` false, after the upload) the block waits for the
+    /// renderer, which then writes only it.
+    void write(glm::ivec2 at, glm::ivec2 size, const uint8_t* pixels);
+    /// Sets every pixel to zero; without `keepPixels`, the memory copy goes too and the
+    /// renderer clears its own.
+    void clear();
     /// Marks a change made through `editPixels` earlier in the frame.
     void touch() { ++version_; }
     uint64_t version() const { return version_; }
+    /// The file `fromFile` decodes at upload; empty for pictures made in memory or changed.
+    const std::string& sourceFile() const { return sourceFile_; }
+    /// The source file's pixels, RGBA8 top to bottom, or null (logged) when it no longer
+    /// reads as the picture its header promised.
+    std::unique_ptr<uint8_t, void (*)(void*)> decodeSourceFile() const;
 
     TextureFilter filter = TextureFilter::Mipmapped;
     TextureWrap wrap = TextureWrap::Repeat;
@@ -59,5 +82,16 @@ private:
     TextureFormat format_ = TextureFormat::Rgba8;
     mutable std::vector<uint8_t> pixels_;  ///< freed by the renderer after upload unless `keepPixels`
     uint64_t version_ = 1;
+    std::string sourceFile_;
+    /// Blocks written since the last upload into a texture without a memory copy, and
+    /// whether they start from a cleared picture.
+    struct Block {
+        glm::ivec2 at, size;
+        std::vector<uint8_t> pixels;
+    };
+    mutable std::vector<Block> blocks_;
+    mutable bool cleared_ = false;
     mutable std::shared_ptr<GpuTexture> gpu_;
+
+    std::vector<uint8_t> decodedPixels() const;
 };

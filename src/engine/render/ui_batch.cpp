@@ -15,6 +15,30 @@ Color32 toColor32(glm::vec4 c) {
 // Where x falls in [a, b], as 0..1.
 float share(float x, float a, float b) { return b != a ? (x - a) / (b - a) : 0; }
 
+bool isCut(const Sprite& s) { return s.cutSize.x > 0 && s.cutSize.y > 0 && s.cutSize != s.pixelSize; }
+
+// The borders of a cut sprite stretched with the rest of it, as a whole picture would be.
+glm::vec4 stretchedBorders(glm::vec4 r, const Sprite& s) {
+    const glm::vec2 k = glm::vec2(r.z - r.x, r.w - r.y) / glm::max(s.pixelSize, glm::vec2(1));
+    return s.border * glm::vec4(k.x, k.y, k.x, k.y);
+}
+
+// Where in the picture point `p` of `r` falls, through the borders `b` of a cut sprite.
+glm::vec2 uvThrough(glm::vec2 p, glm::vec4 r, const Sprite& s, glm::vec4 b) {
+    const glm::vec2 texel = (glm::vec2(s.uv.z, s.uv.w) - glm::vec2(s.uv.x, s.uv.y)) /
+                            glm::max(isCut(s) ? s.cutSize : s.pixelSize, glm::vec2(1));
+    auto axis = [](float x, float lo, float hi, float bLo, float bHi, float u0, float u1, float tLo,
+                   float tHi) {
+        // tLo, tHi: the borders in uv; bLo, bHi: in batch units.
+        if (x < lo + bLo) return glm::mix(u0, u0 + tLo, share(x, lo, lo + bLo));
+        if (x > hi - bHi) return glm::mix(u1 - tHi, u1, share(x, hi - bHi, hi));
+        return glm::mix(u0 + tLo, u1 - tHi, share(x, lo + bLo, hi - bHi));
+    };
+    // v runs top to bottom: the bottom border sits at the v1 end.
+    return {axis(p.x, r.x, r.z, b.x, b.z, s.uv.x, s.uv.z, s.border.x * texel.x, s.border.z * texel.x),
+            axis(p.y, r.y, r.w, b.y, b.w, s.uv.w, s.uv.y, -s.border.y * texel.y, -s.border.w * texel.y)};
+}
+
 }  // namespace
 
 void UiBatch::noClip() { clip_ = {-1e9f, -1e9f, 1e9f, 1e9f}; }
@@ -72,7 +96,10 @@ void UiBatch::polygon(const glm::vec2* points, const glm::vec2* uvs, int count, 
 }
 
 void UiBatch::image(glm::vec4 rect, const Sprite& sprite, glm::vec4 color) {
-    quad(rect, sprite.uv, toColor32(color), sprite.texture.get(), false);
+    if (isCut(sprite))
+        nine(rect, sprite, toColor32(color), stretchedBorders(rect, sprite), rect);
+    else
+        quad(rect, sprite.uv, toColor32(color), sprite.texture.get(), false);
 }
 
 void UiBatch::sliced(glm::vec4 rect, const Sprite& s, glm::vec4 color, float borderScale) {
@@ -82,18 +109,27 @@ void UiBatch::sliced(glm::vec4 rect, const Sprite& s, glm::vec4 color, float bor
     float fx = b.x + b.z > w && b.x + b.z > 0 ? w / (b.x + b.z) : 1;
     float fy = b.y + b.w > h && b.y + b.w > 0 ? h / (b.y + b.w) : 1;
     b *= glm::vec4(fx, fy, fx, fy);
-    float xs[4] = {rect.x, rect.x + b.x, rect.z - b.z, rect.z};
-    float ys[4] = {rect.y, rect.y + b.y, rect.w - b.w, rect.w};
-    glm::vec2 texel =
-        (glm::vec2(s.uv.z, s.uv.w) - glm::vec2(s.uv.x, s.uv.y)) / glm::max(s.pixelSize, glm::vec2(1));
-    float us[4] = {s.uv.x, s.uv.x + s.border.x * texel.x, s.uv.z - s.border.z * texel.x, s.uv.z};
+    nine(rect, s, toColor32(color), b, rect);
+}
+
+void UiBatch::nine(glm::vec4 rect, const Sprite& s, Color32 c, glm::vec4 b, glm::vec4 within) {
+    const float xs[4] = {rect.x, rect.x + b.x, rect.z - b.z, rect.z};
+    const float ys[4] = {rect.y, rect.y + b.y, rect.w - b.w, rect.w};
+    const glm::vec2 texel = (glm::vec2(s.uv.z, s.uv.w) - glm::vec2(s.uv.x, s.uv.y)) /
+                            glm::max(isCut(s) ? s.cutSize : s.pixelSize, glm::vec2(1));
+    const float us[4] = {s.uv.x, s.uv.x + s.border.x * texel.x, s.uv.z - s.border.z * texel.x, s.uv.z};
     // v runs top to bottom: the bottom border sits at the v1 end.
-    float vs[4] = {s.uv.w, s.uv.w - s.border.y * texel.y, s.uv.y + s.border.w * texel.y, s.uv.y};
-    Color32 c = toColor32(color);
+    const float vs[4] = {s.uv.w, s.uv.w - s.border.y * texel.y, s.uv.y + s.border.w * texel.y, s.uv.y};
     for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            quad({xs[i], ys[j], xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1], us[i + 1], vs[j]}, c,
-                 s.texture.get(), false);
+        for (int i = 0; i < 3; ++i) {
+            // Each part maps linearly into its piece of the picture; `within` may cut it.
+            const float x0 = std::max(xs[i], within.x), x1 = std::min(xs[i + 1], within.z);
+            const float y0 = std::max(ys[j], within.y), y1 = std::min(ys[j + 1], within.w);
+            if (x1 <= x0 || y1 <= y0) continue;
+            auto u = [&](float x) { return glm::mix(us[i], us[i + 1], share(x, xs[i], xs[i + 1])); };
+            auto v = [&](float y) { return glm::mix(vs[j], vs[j + 1], share(y, ys[j], ys[j + 1])); };
+            quad({x0, y0, x1, y1}, {u(x0), v(y1), u(x1), v(y0)}, c, s.texture.get(), false);
+        }
 }
 
 void UiBatch::filled(glm::vec4 r, const Sprite& s, glm::vec4 color, FillMethod method, float amount,
@@ -101,7 +137,9 @@ void UiBatch::filled(glm::vec4 r, const Sprite& s, glm::vec4 color, FillMethod m
     amount = glm::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     Color32 c = toColor32(color);
+    const bool cut = isCut(s);
     auto uvAt = [&](glm::vec2 p) {
+        if (cut) return uvThrough(p, r, s, stretchedBorders(r, s));
         return glm::vec2(glm::mix(s.uv.x, s.uv.z, share(p.x, r.x, r.z)),
                          glm::mix(s.uv.w, s.uv.y, share(p.y, r.y, r.w)));
     };
@@ -114,6 +152,7 @@ void UiBatch::filled(glm::vec4 r, const Sprite& s, glm::vec4 color, FillMethod m
             hi = lo + (hi - lo) * amount;
         else
             lo = hi - (hi - lo) * amount;
+        if (cut) return nine(r, s, c, stretchedBorders(r, s), part);
         glm::vec2 a = uvAt({part.x, part.w}), b = uvAt({part.z, part.y});
         quad(part, {a.x, a.y, b.x, b.y}, c, s.texture.get(), false);
         return;

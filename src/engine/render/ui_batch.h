@@ -23,6 +23,10 @@ struct Sprite {
     /// Nine-slice borders in the sprite's pixels: left, bottom, right, top.
     glm::vec4 border{0};
     glm::vec2 pixelSize{1};  ///< The sprite's size in pixels, to map borders to UV.
+    /// The pixels its picture holds where the atlas cut an alike middle (fewer across the
+    /// middle than `pixelSize`); zero when nothing was cut. Every way of drawing it
+    /// still shows the whole picture.
+    glm::vec2 cutSize{0};
 };
 
 enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
@@ -80,6 +84,9 @@ public:
 
 private:
     void quad(glm::vec4 rect, glm::vec4 uv, Color32 color, const Texture* image, bool glyph);
+    /// The nine parts of `sprite` over `rect` with borders `b` (batch units: left, bottom,
+    /// right, top), cut to `within`.
+    void nine(glm::vec4 rect, const Sprite& sprite, Color32 color, glm::vec4 b, glm::vec4 within);
     void polygon(const glm::vec2* points, const glm::vec2* uvs, int count, Color32 color,
                  const Texture* image);
     void use(const Texture* image, bool glyph);

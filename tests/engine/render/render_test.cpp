@@ -188,6 +188,104 @@ TEST_F(RenderTest, SlicedAndFilledImagesCoverWhatTheyShould) {
     EXPECT_COLOR(draw(list), 100, 80, kWhite);
 }
 
+TEST_F(RenderTest, PictureFromItsFileIsReadOnlyToBeDrawnAndKeptOnlyOnTheGpu) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / fmt::format("ripple_page_{}.png", ::getpid())).string();
+    Image red{{8, 4}, std::vector<uint8_t>(8 * 4 * 4)};
+    for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+    Renderer::savePng(red, path);
+    auto page = Texture::fromFile(path);
+    EXPECT_EQ(page->size(), glm::ivec2(8, 4));
+    EXPECT_TRUE(page->pixels().empty()) << "nothing decoded before a draw";
+    page->filter = TextureFilter::Nearest;
+    UiBatch ui;
+    ui.image({-90, -140, 90, 140}, Sprite{page, {0, 0, 1, 1}, {}, {8, 4}}, kWhite);
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    EXPECT_COLOR(draw(list), 100, 150, kRed);
+    EXPECT_TRUE(page->pixels().empty()) << "the decoded picture went once uploaded";
+    EXPECT_EQ(renderer->filePicturesOnGpu(), 1);
+    // Undrawn for a while, it leaves the GPU; drawn again, it is read again.
+    DrawList empty;
+    empty.addPass(canvasView());
+    for (int frame = 0; frame < 700; ++frame) renderer->render(empty, kSize);
+    EXPECT_EQ(renderer->filePicturesOnGpu(), 0);
+    EXPECT_COLOR(draw(list), 100, 150, kRed);
+    EXPECT_EQ(renderer->filePicturesOnGpu(), 1);
+    // Drawing into it decodes the file first, so the rest of the picture stays.
+    page->editPixels()[0] = 0;
+    EXPECT_COLOR(draw(list), 100, 150, kRed);
+    std::filesystem::remove(path);
+    EXPECT_THROW(Texture::fromFile(path), std::runtime_error);
+}
+
+TEST_F(RenderTest, BlocksWrittenIntoATextureWithoutAMemoryCopyReachTheGpuAlone) {
+    // A glyph atlas's way: cleared, then filled a block at a time, never held in memory.
+    auto atlas = Texture::blank({8, 4}, TextureFormat::Rgba8);
+    atlas->filter = TextureFilter::Nearest;
+    auto block = [](glm::u8vec4 colour) {
+        std::vector<uint8_t> px(4 * 4 * 4);
+        for (size_t i = 0; i < px.size(); i += 4) std::copy_n(&colour.x, 4, &px[i]);
+        return px;
+    };
+    UiBatch ui;
+    ui.image({-90, -140, 90, 140}, Sprite{atlas, {0, 0, 1, 1}, {}, {8, 4}}, kWhite);
+    DrawList list;
+    list.addPass(canvasView(kBlue)).ui = &ui;
+    atlas->write({0, 0}, {4, 4}, block({255, 0, 0, 255}).data());
+    Image first = draw(list);
+    EXPECT_COLOR(first, 50, 150, kRed);
+    EXPECT_COLOR(first, 150, 150, kBlue) << "cleared to nothing";
+    atlas->write({4, 0}, {4, 4}, block({0, 255, 0, 255}).data());
+    Image second = draw(list);
+    EXPECT_COLOR(second, 50, 150, kRed) << "the first block stays on the GPU";
+    EXPECT_COLOR(second, 150, 150, kGreen);
+    EXPECT_TRUE(atlas->pixels().empty());
+    atlas->clear();
+    EXPECT_COLOR(draw(list), 50, 150, kBlue);
+}
+
+TEST_F(RenderTest, ASpriteWithItsAlikeMiddleCutDrawsAsTheWholeOneEveryWay) {
+    // 16 × 4: borders of 4 with colours of their own, and a middle like the borders' inner columns.
+    auto picture = [](const std::vector<int>& columns) {
+        auto t = std::make_shared<Texture>(glm::ivec2(int(columns.size()), 4), TextureFormat::Rgba8);
+        t->filter = TextureFilter::Linear;
+        t->wrap = TextureWrap::Clamp;
+        for (int y = 0; y < 4; ++y)
+            for (size_t x = 0; x < columns.size(); ++x) {
+                uint8_t* p = &t->editPixels()[(size_t(y) * columns.size() + x) * 4];
+                p[0] = uint8_t(columns[x]), p[1] = uint8_t(255 - columns[x]), p[2] = uint8_t(y * 60),
+                p[3] = 255;
+            }
+        return t;
+    };
+    const std::vector<int> left{0, 80, 160, 200}, right{200, 120, 60, 30};
+    std::vector<int> whole = left, cut = left;
+    whole.insert(whole.end(), 8, 200);
+    cut.insert(cut.end(), 2, 200);
+    whole.insert(whole.end(), right.begin(), right.end());
+    cut.insert(cut.end(), right.begin(), right.end());
+    const Sprite full{picture(whole), {0, 0, 1, 1}, {4, 0, 4, 0}, {16, 4}};
+    const Sprite trimmed{picture(cut), {0, 0, 1, 1}, {4, 0, 4, 0}, {16, 4}, {10, 4}};
+    auto drawn = [&](const Sprite& sprite) {
+        UiBatch ui;
+        ui.image({-95, 80, 95, 140}, sprite, kWhite);
+        ui.sliced({-95, 10, 95, 70}, sprite, kWhite, 3);
+        ui.filled({-95, -60, 95, 0}, sprite, kWhite, FillMethod::Horizontal, 0.6f);
+        ui.filled({-95, -130, 95, -70}, sprite, kWhite, FillMethod::Vertical, 0.4f, 1);
+        DrawList list;
+        list.addPass(canvasView()).ui = &ui;
+        return draw(list);
+    };
+    const Image a = drawn(full), b = drawn(trimmed);
+    int worst = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+    EXPECT_LE(worst, 3);
+    size_t painted = 0;
+    for (size_t i = 0; i < b.rgba.size(); i += 4) painted += b.rgba[i] + b.rgba[i + 1] > 0;
+    EXPECT_GT(painted, a.rgba.size() / 4 / 3) << "the four drawings cover much of the screen";
+}
+
 TEST_F(RenderTest, DepthOrdersMeshesWhateverTheListOrder) {
     Mesh near = box(glm::vec3(1)), far = box(glm::vec3(4));
     Material red = unlit(kRed), blue = unlit(kBlue);

@@ -84,6 +84,39 @@ TEST(AtlasPacker, PicturesNeverOverlapAndSpillToNewPages) {
     EXPECT_THROW(pack({{"huge", solid(200, 10, 0), {}}}, 160), std::runtime_error);
 }
 
+TEST(AtlasPacker, SlicedPicturesLoseTheirAlikeMiddleAndKeepTheirBorders) {
+    // Columns: 0-1 the left border's own, 2-9 alike (from the last of the left border, 2, to
+    // the first of the right one, 9), 10-11 the right border's own.
+    auto framed = [](uint8_t inner) {
+        Picture p = solid(12, 6, 50);
+        for (int y = 0; y < 6; ++y) {
+            p.at(0, y)[0] = p.at(1, y)[0] = 10;
+            p.at(10, y)[0] = p.at(11, y)[0] = 90;
+            p.at(2, y)[0] = inner;
+        }
+        return p;
+    };
+    const glm::ivec4 border(3, 0, 3, 0);
+    const Picture cut = cutMiddle(framed(50), border);
+    ASSERT_EQ(cut.width, 3 + 2 + 3);
+    EXPECT_EQ(cut.height, 6) << "rows differ across: nothing to cut";
+    std::string reds;
+    for (int x = 0; x < cut.width; ++x) reds += std::to_string(cut.at(x, 5)[0]) + " ";
+    EXPECT_EQ(reds, "10 10 50 50 50 50 90 90 ");
+    // A border whose last column is not like the middle would blend into it differently.
+    EXPECT_EQ(cutMiddle(framed(20), border).width, 12);
+    Picture uneven = framed(50);
+    uneven.at(6, 3)[1] = 0;
+    EXPECT_EQ(cutMiddle(uneven, border).width, 12);
+    EXPECT_EQ(cutMiddle(framed(50), {3, 0, 0, 0}).width, 12) << "one border bounds no middle";
+
+    const PackedAtlas atlas = pack({{"frame", framed(50), border}, {"plain", solid(12, 6, 50), {}}}, 64);
+    EXPECT_EQ(atlas.sprites[0].rect.z, 8);
+    EXPECT_EQ(atlas.sprites[0].size, glm::ivec2(12, 6));
+    EXPECT_EQ(atlas.sprites[1].rect.z, 12) << "only sliced pictures are cut";
+    EXPECT_EQ(atlas.sprites[1].size, glm::ivec2(12, 6));
+}
+
 TEST(SpritePictures, SvgEmojiAndModel) {
     const auto work =
         std::filesystem::temp_directory_path() / ("assetc-sprite-test-" + std::to_string(getpid()));

@@ -31,11 +31,55 @@ Picture cropped(const Picture& page, const std::vector<stbrp_rect>& rects) {
     return out;
 }
 
+constexpr int kMiddleKept = 2;  // alike middle columns (rows) a cut picture keeps
+
+/// Whether columns `from` .. `to` (inclusive) of `p` are all alike (with `columns`; else rows).
+bool alike(const Picture& p, int from, int to, bool columns) {
+    const int across = columns ? p.height : p.width;
+    for (int k = from + 1; k <= to; ++k)
+        for (int i = 0; i < across; ++i) {
+            const uint8_t* a = columns ? p.at(from, i) : p.at(i, from);
+            const uint8_t* b = columns ? p.at(k, i) : p.at(i, k);
+            if (!std::equal(a, a + 4, b)) return false;
+        }
+    return true;
+}
+
+/// `p` without `count` lines of the one axis from `first` on.
+Picture without(const Picture& p, int first, int count, bool columns) {
+    Picture out{columns ? p.width - count : p.width, columns ? p.height : p.height - count, {}};
+    out.rgba.resize(size_t(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const int sx = columns && x >= first ? x + count : x, sy = !columns && y >= first ? y + count : y;
+            std::copy_n(p.at(sx, sy), 4, out.at(x, y));
+        }
+    return out;
+}
+
 }  // namespace
 
-PackedAtlas pack(const std::vector<NamedPicture>& pictures, int pageSize) {
+Picture cutMiddle(const Picture& picture, glm::ivec4 border) {
+    Picture out = picture;
+    // Left and right borders bound the middle columns; top and bottom (rows run top first) its rows.
+    // The lines from the last of one border to the first of the other must be alike: a stretched
+    // middle then blends only with lines like its own, and the cut draws the same.
+    const int left = border.x, right = border.z, top = border.w, bottom = border.y;
+    const int columns = out.width - left - right, rows = out.height - top - bottom;
+    if (left > 0 && right > 0 && columns > kMiddleKept && alike(out, left - 1, out.width - right, true))
+        out = without(out, left + kMiddleKept, columns - kMiddleKept, true);
+    if (top > 0 && bottom > 0 && rows > kMiddleKept && alike(out, top - 1, out.height - bottom, false))
+        out = without(out, top + kMiddleKept, rows - kMiddleKept, false);
+    return out;
+}
+
+PackedAtlas pack(const std::vector<NamedPicture>& given, int pageSize) {
     PackedAtlas atlas;
-    atlas.sprites.resize(pictures.size());
+    atlas.sprites.resize(given.size());
+    std::vector<NamedPicture> pictures;
+    for (const NamedPicture& n : given)
+        pictures.push_back(
+            {n.name, n.border == glm::ivec4(0) ? n.picture : cutMiddle(n.picture, n.border), n.border});
     std::vector<size_t> left(pictures.size());
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Picture& p = pictures[i].picture;
@@ -70,8 +114,11 @@ PackedAtlas pack(const std::vector<NamedPicture>& pictures, int pageSize) {
                     const uint8_t* s = p.at(std::clamp(x, 0, p.width - 1), std::clamp(y, 0, p.height - 1));
                     std::copy_n(s, 4, page.at(x0 + x, y0 + y));
                 }
-            atlas.sprites[i] = {
-                pictures[i].name, int(atlas.pages.size()), {x0, y0, p.width, p.height}, pictures[i].border};
+            atlas.sprites[i] = {pictures[i].name,
+                                int(atlas.pages.size()),
+                                {x0, y0, p.width, p.height},
+                                pictures[i].border,
+                                {given[i].picture.width, given[i].picture.height}};
         }
         if (next.size() == left.size()) throw std::runtime_error("the pictures do not fit a page");
         atlas.pages.push_back(cropped(page, rects));
@@ -96,6 +143,7 @@ void writeAtlas(const PackedAtlas& atlas, const std::string& json) {
         sprites[s.name] = {{"page", s.page},
                            {"rect", {s.rect.x, s.rect.y, s.rect.z, s.rect.w}},
                            {"border", {s.border.x, s.border.y, s.border.z, s.border.w}}};
+        if (s.size != glm::ivec2(s.rect.z, s.rect.w)) sprites[s.name]["size"] = {s.size.x, s.size.y};
     }
     index["sprites"] = sprites;
     const std::string temp = json + ".part";

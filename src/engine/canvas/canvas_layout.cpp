@@ -25,7 +25,7 @@ template <class T>
 T* enabledComponent(const SceneObject& object) {
     for (Component* c : object.components())
         if (c->enabled() && !c->destroying())
-            if (T* t = dynamic_cast<T*>(c)) return t;
+            if (T* t = scene_detail::componentAs<T>(c)) return t;
     return nullptr;
 }
 
@@ -169,7 +169,7 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
     if (rt) rt->toCanvas_ = m;
 
     for (Component* c : object.components()) {
-        auto* g = dynamic_cast<CanvasGroup*>(c);
+        auto* g = scene_detail::componentAs<CanvasGroup>(c);
         if (!g || !g->enabled() || g->destroying()) continue;
         alpha *= glm::clamp(g->alpha, 0.0f, 1.0f);
         raycastable = raycastable && g->blocksPointer;

@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,6 +15,7 @@ struct ConsoleState {
     Console::Sink sink;
     LogLevel minimum = LogLevel::Info;
     std::set<std::string, std::less<>> seen;
+    std::atomic<unsigned> resets{0};
     std::vector<std::pair<int, Console::Listener>> listeners;
     int nextListener = 1;
 };
@@ -131,7 +133,10 @@ void Console::removeListener(int id) {
 void Console::resetOnce() {
     std::lock_guard lock(state().mutex);
     state().seen.clear();
+    ++state().resets;
 }
+
+unsigned Console::onceResets() { return state().resets.load(std::memory_order_relaxed); }
 
 struct LogCapture::State {
     mutable std::mutex mutex;

@@ -76,6 +76,8 @@ public:
     static void removeListener(int id);
     /// Forgets every key `once` has seen.
     static void resetOnce();
+    /// How many times `resetOnce` has run: a cache of seen keys is stale once it moves.
+    static unsigned onceResets();
 };
 
 /// Captures the console while it lives, for tests; restores the previous

@@ -10,7 +10,12 @@ RIPPLE_TYPE(MeshRenderer);
 
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return {object().position(), glm::vec3(0)};
-    return mesh->bounds().transformed(object().localToWorld());
+    const uint32_t transform = object().transformVersion();
+    const Bounds& local = mesh->bounds();
+    if (transform != kept_.transformVersion || local.center != kept_.local.center ||
+        local.extents != kept_.local.extents)
+        kept_ = {local, transform, local.transformed(object().localToWorld())};
+    return kept_.world;
 }
 
 void MeshRenderer::draw(DrawList& list, Pass& pass) const {

@@ -20,4 +20,14 @@ public:
 
 protected:
     void draw(DrawList& list, Pass& pass) const override;
+
+private:
+    // The last world box, kept while the mesh's own box and the object's transform stay the
+    // same (most of the scenery: the visibility phase asks again every step).
+    struct Kept {
+        Bounds local{glm::vec3(0), glm::vec3(-1)};
+        uint32_t transformVersion = 0;
+        Bounds world;
+    };
+    mutable Kept kept_;
 };

@@ -112,8 +112,8 @@ void RenderScene::updateVisibility() {
     std::vector<CameraCull> cams;
     for (Camera* camera : cameras()) cams.emplace_back(*camera);
     // A snapshot: hooks may enable, disable or destroy renderers as they run.
-    std::vector<Ref<Drawable>> snapshot = drawables_;
-    for (const auto& ref : snapshot) {
+    snapshot_.assign(drawables_.begin(), drawables_.end());
+    for (const auto& ref : snapshot_) {
         Drawable* d = ref.get();
         if (!d || !d->activeAndEnabled()) continue;
         bool visible = std::any_of(cams.begin(), cams.end(), [&](CameraCull& c) { return c.sees(*d); });

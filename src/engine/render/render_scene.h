@@ -52,4 +52,5 @@ private:
 
     std::vector<Ref<Drawable>> drawables_;
     std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<Drawable>> snapshot_;  ///< The visibility phase's copy, kept for its room.
 };

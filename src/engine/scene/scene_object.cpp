@@ -145,13 +145,17 @@ void SceneObject::markWorldDirty() {
     for (SceneObject* c : children_) c->markWorldDirty();
 }
 
+// Setting what is there already leaves the subtree's world matrices as they are.
 void SceneObject::setLocalPosition(const glm::vec3& position) {
+    if (position == localPosition_) return;
     localPosition_ = position;
     markWorldDirty();
 }
 
 void SceneObject::setLocalRotation(const glm::quat& rotation) {
-    localRotation_ = math::sanitize(rotation);
+    const glm::quat sane = math::sanitize(rotation);
+    if (sane == localRotation_) return;
+    localRotation_ = sane;
     markWorldDirty();
 }
 
@@ -159,15 +163,23 @@ glm::vec3 SceneObject::localEulerAngles() const { return math::eulerAngles(local
 void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(math::euler(degrees)); }
 
 void SceneObject::setLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     markWorldDirty();
 }
 
 const glm::mat4& SceneObject::localToWorld() const {
     if (worldDirty_) {
-        glm::mat4 local = math::trs(localPosition_, localRotation_, localScale_);
-        localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
+        // Models nest many nodes that add nothing to their parent's transform.
+        if (localPosition_ == glm::vec3(0) && localRotation_ == glm::quat(1, 0, 0, 0) &&
+            localScale_ == glm::vec3(1)) {
+            localToWorld_ = parent_ ? parent_->localToWorld() : glm::mat4(1);
+        } else {
+            glm::mat4 local = math::trs(localPosition_, localRotation_, localScale_);
+            localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
+        }
         worldDirty_ = false;
+        ++transformVersion_;
     }
     return localToWorld_;
 }

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,6 +25,38 @@ class Component;
 class World;
 
 class Collider;
+
+namespace scene_detail {
+
+/// `dynamic_cast<T*>(c)`, remembered by the component's class: whether a class is a T,
+/// and where its T part lies, is the same for every object of that class, so searches
+/// that run every step pay for the full cast once a class.
+template <class T, class C>
+T* componentAs(C* c) {
+    constexpr std::ptrdiff_t kNotAT = PTRDIFF_MIN;
+    constexpr std::size_t kSlots = 64, kProbes = 8;
+    struct Seen {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+    };
+    thread_local Seen seen[kSlots] = {};
+    const std::type_info* type = &typeid(*c);
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58;
+    for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
+        Seen& slot = seen[i];
+        if (slot.type == type)
+            return slot.offset == kNotAT ? nullptr
+                                         : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+        if (!slot.type) {
+            T* t = dynamic_cast<T*>(c);
+            slot = {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotAT};
+            return t;
+        }
+    }
+    return dynamic_cast<T*>(c);  // a crowded table keeps what it has
+}
+
+}  // namespace scene_detail
 
 /// Which trigger hook a contact calls.
 enum class Contact : uint8_t { Enter, Stay, Exit };
@@ -95,6 +129,12 @@ public:
     /// World scale, ignoring skew from rotated, unevenly scaled parents.
     glm::vec3 lossyScale() const;
     const glm::mat4& localToWorld() const;
+    /// Moves each time `localToWorld` is worked out anew (reading it first), so
+    /// that what is derived from it can be kept while the object stays put.
+    uint32_t transformVersion() const {
+        localToWorld();
+        return transformVersion_;
+    }
     glm::mat4 worldToLocal() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
@@ -125,14 +165,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !isGone(c)) return t;
+            if (auto* t = scene_detail::componentAs<T>(c); t && !isGone(c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !isGone(c)) found.push_back(t);
+            if (auto* t = scene_detail::componentAs<T>(c); t && !isGone(c)) found.push_back(t);
         return found;
     }
     /// On itself, then its descendants depth first. By default only active
@@ -222,6 +262,7 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     mutable glm::mat4 localToWorld_{1};
+    mutable uint32_t transformVersion_ = 0;
 };
 
 /// Destroys at the end of this step, or `delay` game seconds from now. The

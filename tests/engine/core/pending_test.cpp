@@ -12,3 +12,12 @@ TEST(Pending, LogsEachNameOnce) {
     EXPECT_EQ(log.count(LogLevel::Warning), 2u);
     EXPECT_TRUE(log.contains("pending: ShipsControl::createPet"));
 }
+
+TEST(Pending, LogsANameAgainOnceTheLogForgets) {
+    LogCapture log;
+    Console::resetOnce();
+    for (int i = 0; i < 3; ++i) pending("SpawnManager::Refill");
+    Console::resetOnce();
+    pending("SpawnManager::Refill");
+    EXPECT_EQ(log.count(LogLevel::Warning), 2u);
+}

@@ -188,3 +188,27 @@ TEST_F(RenderSceneTest, SkinMatricesFollowBonesAndHoldTheRestPoseWithout) {
 }
 
 }  // namespace
+
+TEST_F(RenderSceneTest, AWorldBoxFollowsItsMeshAndEveryMoveAbove) {
+    SceneObject& holder = SceneObject::create("Holder");
+    MeshRenderer& r = prop({0, 0, 0});
+    r.object().setParent(&holder);
+    auto centre = [&] { return r.worldBounds().center; };
+    EXPECT_EQ(r.worldBounds().extents, glm::vec3(1, 1, 0));
+
+    holder.setLocalPosition({0, 0, 5});
+    EXPECT_EQ(centre(), glm::vec3(0, 0, 4)) << "a parent's move";
+    holder.setLocalScale({2, 2, 2});
+    EXPECT_EQ(r.worldBounds().extents, glm::vec3(2, 2, 0)) << "a parent's scale";
+    EXPECT_EQ(centre(), glm::vec3(0, 0, 3));
+
+    for (glm::vec3& p : r.mesh->edit().positions) p += glm::vec3(1, 0, 0);
+    r.mesh->recalculateBounds();
+    EXPECT_EQ(centre(), glm::vec3(2, 0, 3)) << "the mesh's own box, worked out again";
+    MeshData wide;
+    wide.positions = {{-3, 0, 0}, {3, 0, 0}};
+    r.mesh->setData(wide);
+    EXPECT_EQ(r.worldBounds().extents, glm::vec3(6, 0, 0)) << "new data";
+    r.mesh = cubeMesh();
+    EXPECT_EQ(r.worldBounds().extents, glm::vec3(2, 2, 0)) << "another mesh";
+}

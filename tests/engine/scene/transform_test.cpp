@@ -3,6 +3,8 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 
+#include <utility>
+
 namespace {
 bool near(const glm::vec3& a, const glm::vec3& b) { return math::approx(a, b, 1e-4f); }
 }  // namespace
@@ -113,4 +115,67 @@ TEST_F(SceneTest, LookupByNamePathTagAndComponent) {
     EXPECT_EQ(findComponent<Quiet>(), nullptr);
     Quiet& top = managers.addComponent<Quiet>();
     EXPECT_EQ(hidden.getComponent<Quiet>()->getComponentInParent<Quiet>(), &top) << "from a component too";
+}
+
+TEST_F(SceneTest, TheTransformVersionMovesOnlyWhenAWorldMatrixChanges) {
+    SceneObject& parent = SceneObject::create("parent");
+    SceneObject& child = SceneObject::create("child", &parent);
+    child.setLocalPosition({0, 0, 1});
+    const uint32_t parentAt = parent.transformVersion(), childAt = child.transformVersion();
+
+    parent.setLocalPosition(parent.localPosition());
+    parent.setLocalRotation(parent.localRotation());
+    parent.setLocalScale(parent.localScale());
+    EXPECT_EQ(parent.transformVersion(), parentAt) << "setting what is there already changes nothing";
+    EXPECT_EQ(child.transformVersion(), childAt);
+
+    parent.setLocalEulerAngles({0, 90, 0});
+    EXPECT_NE(child.transformVersion(), childAt) << "a parent's turn reaches its children";
+    EXPECT_VEC(child.position(), glm::vec3(1, 0, 0));
+    const uint32_t turned = child.transformVersion();
+    child.setParent(nullptr);
+    EXPECT_NE(child.transformVersion(), turned) << "a move out of a parent counts as a change";
+    EXPECT_VEC(child.position(), glm::vec3(1, 0, 0));
+}
+
+namespace {
+struct Sized {
+    virtual ~Sized() = default;
+    virtual int size() const = 0;
+};
+/// A component whose second base lies away from the start of the object.
+class Crate : public Component, public Sized {
+public:
+    int size() const override { return 3; }
+};
+class Barrel : public Component, public Sized {
+public:
+    int size() const override { return 5; }
+};
+template <int N>
+class Filler : public Component {};
+template <int... N>
+void addFillers(SceneObject& o, std::integer_sequence<int, N...>) {
+    (o.addComponent<Filler<N>>(), ...);
+}
+}  // namespace
+
+TEST_F(SceneTest, ComponentSearchesFindEveryClassByItsBasesAgainAndAgain) {
+    // More classes than a search keeps in mind, before and between the ones it looks for.
+    SceneObject& a = SceneObject::create("a");
+    addFillers(a, std::make_integer_sequence<int, 80>{});
+    Crate& crate = a.addComponent<Crate>();
+    SceneObject& b = SceneObject::create("b");
+    Barrel& barrel = b.addComponent<Barrel>();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(a.getComponent<Sized>(), static_cast<Sized*>(&crate));
+        EXPECT_EQ(a.getComponent<Sized>()->size(), 3);
+        ASSERT_EQ(b.getComponent<Sized>(), static_cast<Sized*>(&barrel));
+        EXPECT_EQ(b.getComponent<Sized>()->size(), 5);
+        EXPECT_EQ(a.getComponent<Barrel>(), nullptr);
+        EXPECT_EQ(a.getComponents<Component>().size(), 81u);
+        EXPECT_EQ(a.getComponent<Filler<79>>(), a.components()[79]);
+    }
+    destroyImmediate(crate);
+    EXPECT_EQ(a.getComponent<Sized>(), nullptr) << "a destroyed component is not found";
 }

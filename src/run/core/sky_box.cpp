@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
@@ -44,6 +45,7 @@ void SkyBoxSet::describe(Type<SkyBoxSet>& type) {
     type.field("banks", &SkyBoxSet::banks);
     type.field("waterDeeps", &SkyBoxSet::waterDeeps);
     type.field("waterShallows", &SkyBoxSet::waterShallows);
+    type.field("startGround", &SkyBoxSet::startGround);
 }
 RIPPLE_TYPE(SkyBoxSet);
 
@@ -66,6 +68,7 @@ void SkyBoxSet::onLateUpdate() {
     const GroundManager* ground = groundsManager.get();
     if (!ground) return;
     applyColors(ground->SceneID);
+    tintStartGround(ground->SceneID);
     Material* sky = mat.get();
     if (!sky) return;
     // Only scene ids 1 to 4 have a picture; others keep the last one.
@@ -82,6 +85,15 @@ const T* forScene(const std::vector<T>& list, int sceneId) {
     return &list[std::size_t(std::clamp(sceneId - 1, 0, int(list.size()) - 1))];
 }
 }  // namespace
+
+void SkyBoxSet::tintStartGround(int sceneId) {
+    SceneObject* start = startGround.get();
+    const glm::vec4* colour = forScene(banks, sceneId);
+    if (!start || !colour || sceneId == tintedScene) return;
+    tintedScene = sceneId;
+    for (Drawable* drawable : start->getComponentsInChildren<Drawable>(Inactive::Include))
+        if (Material* material = drawable->material()) material->setColor("_Color", *colour);
+}
 
 void SkyBoxSet::applyColors(int sceneId) const {
     Environment& environment = RenderScene::current().environment;

@@ -61,12 +61,17 @@ public:
     /// material's own colours.
     Ref<TrackMaterial> trackMaterial;
     std::vector<glm::vec4> banks, waterDeeps, waterShallows;
+    /// The ground the run sets off from, drawn in the scene's `banks` colour like the river's
+    /// banks (its model is white), so that a glacier run does not start on palm-river sand.
+    Ref<SceneObject> startGround;
 
 private:
     void onCreated() override;
     void onDestroyed() override;
     void onLateUpdate() override;
     void applyColors(int sceneId) const;
+    void tintStartGround(int sceneId);
+    int tintedScene = 0;  ///< the scene whose colour the start ground has
 
     glm::vec3 foundTop{0}, foundHorizon{0};
     glm::vec2 foundFog{0};

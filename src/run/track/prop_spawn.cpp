@@ -82,9 +82,9 @@ void PropSpawn::GetProp(CharacterControl* playerControl) {
     GameEventDispatcher::dispatcherEvent(this, taken);
     SpawnManager::PutbackSpawnObject(&object());
     if (GameRunUI* hud = GameRunUI::instance.get()) {
-        if (propType == PropSpawnType::Shield) hud->ShowSkillDropEffect(kShieldDisplay);
-        if (propType == PropSpawnType::双倍金币) hud->ShowSkillDropEffect(kDoubleCoinDisplay);
-        if (propType == PropSpawnType::Magnet) hud->ShowSkillDropEffect(kMagnetDisplay);
+        if (propType == PropSpawnType::Shield) hud->ShowSkillDropEffect(kShieldItem);
+        if (propType == PropSpawnType::双倍金币) hud->ShowSkillDropEffect(kDoubleCoinItem);
+        if (propType == PropSpawnType::Magnet) hud->ShowSkillDropEffect(kMagnetItem);
     }
 }
 

@@ -58,8 +58,10 @@ class PropSpawn : public SpawnBase {
 public:
     static void describe(Type<PropSpawn>& type);
 
-    /// Item id of the display a prop's pickup shows on the HUD.
-    static constexpr int kShieldDisplay = 150, kDoubleCoinDisplay = 152, kMagnetDisplay = 153;
+    /// The items a pickup's toast names: the props themselves. (The HUD's power
+    /// displays 150, 152 and 153 share their ids with skill kinds, whose names
+    /// would tell the player of a pick-up, a speed-up and a golden touch.)
+    static constexpr int kShieldItem = 3, kDoubleCoinItem = 4, kMagnetItem = 20;
 
     PropSpawnType propType = PropSpawnType::Magnet;
     int itemID = 0;  ///< handed on with the pickup event

@@ -35,6 +35,15 @@ void MusicManager::describe(Type<MusicManager>& type) {
     type.field("m_uiItemGet", &MusicManager::m_uiItemGet);
     type.field("m_uiRewardOpen", &MusicManager::m_uiRewardOpen);
     type.field("m_uiRelive", &MusicManager::m_uiRelive);
+    type.field("m_uiSeareport", &MusicManager::m_uiSeareport);
+    type.field("m_buildBtn", &MusicManager::m_buildBtn);
+    type.field("m_uiRoleBuyAndOpen", &MusicManager::m_uiRoleBuyAndOpen);
+    type.field("m_uiScoreAddScale", &MusicManager::m_uiScoreAddScale);
+    type.field("m_uiTreasureBoxDown", &MusicManager::m_uiTreasureBoxDown);
+    type.field("m_uiTreasureBoxOpen", &MusicManager::m_uiTreasureBoxOpen);
+    type.field("m_uiLuckGround", &MusicManager::m_uiLuckGround);
+    type.field("m_uiSettle", &MusicManager::m_uiSettle);
+    type.field("m_uiShopOpen", &MusicManager::m_uiShopOpen);
     type.field("buttonClick", &MusicManager::buttonClick);
     type.field("backButtonClick", &MusicManager::backButtonClick);
     type.field("gameoverClip", &MusicManager::gameoverClip);

@@ -2,6 +2,8 @@
 #include "ui/cards/sea_report_panel.h"
 #include "ui/pages/treasure_box_panel.h"
 
+#include <vector>
+
 #include "engine/canvas/button.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
@@ -94,6 +96,7 @@ void GameResultPanel::Init(bool isSuccess) {
     btnStart->interactable = false;
     btnBuild->setActive(TeachManager::isOver(TeachType::建造开启));
     btnTreasureBox->setActive(TeachManager::isOver(TeachType::宝箱开启剧情));
+    spaceButtons();
     if (const int boxes = GameDataManager::getVali(G_DataType::Box); boxes > 0)
         if (TreasureBoxManager* manager = TreasureBoxManager::Instance())
             manager->AddBox(kTreasureBox, boxes);
@@ -104,6 +107,19 @@ void GameResultPanel::Init(bool isSuccess) {
     coinNumContent->object().setActive(false);
     stopAllRoutines();
     start(reveal(), "reveal");
+}
+
+void GameResultPanel::spaceButtons() {
+    std::vector<SceneObject*> shown;
+    for (SceneObject* button : {btnBuild.get(), &btnStart->object(), btnTreasureBox.get()})
+        if (button && button->activeSelf() && button->parent() == bottomContent.get())
+            shown.push_back(button);
+    const float middle = float(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        glm::vec3 at = shown[i]->localPosition();
+        at.x = (float(i) - middle) * kButtonSpacing;
+        shown[i]->setLocalPosition(at);
+    }
 }
 
 bool GameResultPanel::doubleOffered() {

@@ -24,9 +24,10 @@ public:
     static constexpr int kTreasureBox = 6001;
     static constexpr int kCoin = 2;
     static constexpr int kDiamond = 1;
-    static constexpr float kVideoDelay = 0.4f;   ///< real seconds
-    static constexpr float kReportDelay = 0.3f;  ///< real seconds
-    static constexpr float kReportWait = 1.5f;   ///< real seconds
+    static constexpr float kVideoDelay = 0.4f;    ///< real seconds
+    static constexpr float kReportDelay = 0.3f;   ///< real seconds
+    static constexpr float kReportWait = 1.5f;    ///< real seconds
+    static constexpr float kButtonSpacing = 200;  ///< design units between the bottom buttons' middles
     static inline Ref<GameResultPanel> Instance;
 
     bool m_isSuccess = false;
@@ -69,4 +70,8 @@ private:
     void showSeaReport();
     bool ready() const { return canClick && !beShowSeaReport; }
     static bool doubleOffered();
+    /// Stands the bottom buttons shown side by side about the middle, so that one
+    /// left out (the treasure before its story, the build before its teaching)
+    /// leaves no gap. A button lent to a teaching stays where it is.
+    void spaceButtons();
 };

@@ -10,6 +10,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/core/running.h"
+#include "run/skills/landing_splash.h"
 #include "run/skills/player_model_controller.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -265,4 +266,38 @@ TEST_F(RunTest, ARunnerOnItsOwnGroundFindsThePieceBelowIt) {
     play(0.2f);
     EXPECT_FALSE(lane->isFindGround);
     EXPECT_NEAR(glm::distance(player->position(), at), 0, 1);
+}
+
+namespace {
+/// Counts how often its object is shown: each show plays a splash.
+class ShowCount : public Component {
+public:
+    int shows = 0;
+
+protected:
+    void onEnabled() override { ++shows; }
+};
+}  // namespace
+
+TEST_F(RunTest, EachJumpComesDownWithASplashAndOnlyThen) {
+    SceneObject& splash = SceneObject::create("Splash", player);
+    splash.setActive(false);
+    const ShowCount& count = splash.addComponent<ShowCount>();
+    player->addComponent<LandingSplash>().splash = &splash;
+    play(0.3f);
+    swipe(SwipeDirection::Right);
+    play(0.4f);
+    EXPECT_EQ(count.shows, 0) << "running on and changing lanes are no landing";
+    swipe(SwipeDirection::Up);
+    play(0.4f);
+    EXPECT_TRUE(character->isJump);
+    EXPECT_EQ(count.shows, 0) << "not while still in the air";
+    play(0.6f);
+    EXPECT_FALSE(character->isJump);
+    EXPECT_EQ(count.shows, 1);
+
+    // The next landing plays it again, though it is still shown from the last.
+    swipe(SwipeDirection::Up);
+    play(1);
+    EXPECT_EQ(count.shows, 2);
 }

@@ -200,6 +200,14 @@ TEST_F(ScreenEffectsTest, EachSceneColoursTheRiversBanksAndWaterAndEmptyListsKee
     set.trackMaterial = &track;
     set.banks = {glm::vec4(0.9f, 0.85f, 0.6f, 1), glm::vec4(0.95f, 0.97f, 1, 1)};
     set.waterDeeps = {glm::vec4(0.1f, 0.5f, 0.9f, 1), glm::vec4(0.2f, 0.6f, 0.85f, 1)};
+    // The sandbar the run sets off from takes the banks' colour too, on its own copy of a
+    // material that other models share.
+    SceneObject& start = SceneObject::create("StartSand");
+    auto& sand = SceneObject::create("Mesh", &start).addComponent<MeshRenderer>();
+    const auto shared = std::make_shared<Material>("Lit");
+    shared->setColor("_Color", glm::vec4(1));
+    sand.setSharedMaterial(shared);
+    set.startGround = &start;
     struct Case {
         int sceneId;
         int entry;
@@ -209,6 +217,8 @@ TEST_F(ScreenEffectsTest, EachSceneColoursTheRiversBanksAndWaterAndEmptyListsKee
         world.step();
         const auto e = std::size_t(c.entry);
         EXPECT_EQ(track.material->getVector("_Color"), set.banks[e]) << "scene " << c.sceneId;
+        EXPECT_EQ(sand.material()->getVector("_Color"), set.banks[e]) << "scene " << c.sceneId;
+        EXPECT_EQ(shared->getVector("_Color"), glm::vec4(1)) << "the shared material stays as it was";
         EXPECT_EQ(track.otherMaterial->getVector("_DeepColor"), set.waterDeeps[e]) << "scene " << c.sceneId;
         EXPECT_EQ(track.otherMaterial->getVector("_BankColor"), ownShallow) << "no list: the material's own";
     }

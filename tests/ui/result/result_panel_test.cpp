@@ -68,6 +68,25 @@ TEST_F(ResultPanelTest, NoCoinsNoDoubleAndTheBuildTeachingStarts) {
     EXPECT_EQ(result().btnBuild->parent(), TeachPanel::Instance->teachContextParent.get());
 }
 
+TEST_F(ResultPanelTest, TheBottomButtonsShownStandAboutTheMiddle) {
+    // Before the treasure story the treasure button is left out: the build and
+    // continue buttons must not keep the gap it would leave on the right.
+    taught({TeachType::建造开启});
+    GameResultPanel::Show(false);
+    EXPECT_FALSE(result().btnTreasureBox->activeSelf());
+    const float build = result().btnBuild->localPosition().x,
+                go = result().btnStart->object().localPosition().x;
+    EXPECT_LT(build, go);
+    EXPECT_FLOAT_EQ(build, -go);
+    GameResultPanel::Hide();
+
+    taught({TeachType::建造开启, TeachType::宝箱开启剧情});
+    GameResultPanel::Show(false);
+    EXPECT_FLOAT_EQ(result().btnStart->object().localPosition().x, 0);
+    EXPECT_FLOAT_EQ(result().btnBuild->localPosition().x, -result().btnTreasureBox->localPosition().x);
+    EXPECT_LT(result().btnBuild->localPosition().x, 0);
+}
+
 TEST_F(ResultPanelTest, DoubleCoinsForAWatchedVideo) {
     taught({TeachType::建造开启, TeachType::宝箱开启剧情});
     GameResultPanel::Show(false);

@@ -25,9 +25,12 @@ Texture& Texture::operator=(const Texture& o) {
 }
 
 void Texture::write(glm::ivec2 at, glm::ivec2 size, const uint8_t* pixels) {
+    if (glm::any(glm::lessThan(at, glm::ivec2(0))) || glm::any(glm::greaterThan(at + size, size_)))
+        throw std::invalid_argument(fmt::format("texture '{}': a block of {}x{} at {},{} leaves its {}x{}",
+                                                name, size.x, size.y, at.x, at.y, size_.x, size_.y));
     const size_t row = size_t(size.x) * bytesPerPixel();
     ++version_;
-    if (pixels_.empty() && !keepPixels && sourceFile_.empty()) {
+    if (pixels_.empty() && sourceFile_.empty()) {
         blocks_.push_back({at, size, std::vector<uint8_t>(pixels, pixels + row * size.y)});
         return;
     }

@@ -243,6 +243,7 @@ TEST_F(RenderTest, BlocksWrittenIntoATextureWithoutAMemoryCopyReachTheGpuAlone) 
     EXPECT_TRUE(atlas->pixels().empty());
     atlas->clear();
     EXPECT_COLOR(draw(list), 50, 150, kBlue);
+    EXPECT_THROW(atlas->write({6, 0}, {4, 4}, block({0, 0, 0, 255}).data()), std::invalid_argument);
 }
 
 TEST_F(RenderTest, ASpriteWithItsAlikeMiddleCutDrawsAsTheWholeOneEveryWay) {

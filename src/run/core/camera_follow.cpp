@@ -84,6 +84,7 @@ void CameraFollow::describe(Type<CameraFollow>& type) {
     type.field("isFollowTarget", &CameraFollow::isFollowTarget);
     type.field("isAutoRotate", &CameraFollow::isAutoRotate);
     type.field("followJump", &CameraFollow::followJump);
+    type.field("jumpFollow", &CameraFollow::jumpFollow);
     type.field("closeTarget", &CameraFollow::closeTarget);
     type.field("MaxFOV", &CameraFollow::MaxFOV);
     type.field("waterEffect", &CameraFollow::waterEffect);
@@ -176,7 +177,7 @@ void CameraFollow::onLateUpdate() {
     pos = {at.x, math::lerp(pos.y, at.y, heightDamping * dt), at.z};
     if (!followJump && c && !c->isBounce && !HasBoss() && c->isJump && !runner->IsSplineRun() &&
         runner->object().position().y >= c->cur_y)
-        pos.y = c->jump_y;
+        pos.y = c->jump_y + jumpFollow * (at.y - c->jump_y);
     SceneObject& rig = object();
     const glm::vec3 up = t->up();
     const glm::vec3 direction = math::rotate(math::angleAxis(currentRotationAngle, up), t->forward());

@@ -35,6 +35,9 @@ public:
     bool isFollowTarget = true, isAutoRotate = true;
     float lerpDamping = 1;
     bool followJump = true;
+    /// With `followJump` false, the share of a plain jump's rise the camera still follows
+    /// (0 holds the take-off height): a little keeps the runner below the horizon at the top.
+    float jumpFollow = 0;
     bool closeTarget = false;
     int MaxFOV = 70;  ///< upper bound of the dolly-zoom field of view, degrees
     Ref<SceneObject> waterEffect, AccParticle, skyBox;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/dynamic_data.h"
 #include "road/geometry/track_material.h"
+#include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/track/ground_manager.h"
 
@@ -95,20 +98,54 @@ void SkyBoxSet::tintStartGround(int sceneId) {
         if (Material* material = drawable->material()) material->setColor("_Color", *colour);
 }
 
-void SkyBoxSet::applyColors(int sceneId) const {
+void SkyBoxSet::applyColors(int sceneId) {
+    Look target = shown;
+    const glm::vec4* top = forScene(skyTops, sceneId);
+    const glm::vec4* horizon = forScene(horizons, sceneId);
+    const glm::vec2* fog = forScene(fogRanges, sceneId);
+    const glm::vec4* bank = forScene(banks, sceneId);
+    const glm::vec4* deep = forScene(waterDeeps, sceneId);
+    const glm::vec4* shallow = forScene(waterShallows, sceneId);
+    if (top) target.top = glm::vec3(*top);
+    if (horizon) target.horizon = glm::vec3(*horizon);
+    if (fog) target.fog = *fog;
+    if (bank) target.bank = *bank;
+    if (deep) target.deep = *deep;
+    if (shallow) target.shallow = *shallow;
+    // Until the run is under way (the road loading behind its panel, the start's own world taking
+    // over in its first moments) colours are set at once.
+    if (!hasShown || !Master::IsGameRun() || DynamicData::RunTime() < kBlendSeconds) {
+        hasShown = true;
+        blendScene = sceneId;
+        blendTime = kBlendSeconds;
+        from = target;
+    } else if (sceneId != blendScene) {
+        blendScene = sceneId;
+        blendTime = 0;
+        from = shown;
+    }
+    blendTime += Time::delta();
+    const float t = glm::smoothstep(0.0f, 1.0f, std::min(blendTime / kBlendSeconds, 1.0f));
+    shown.top = glm::mix(from.top, target.top, t);
+    shown.horizon = glm::mix(from.horizon, target.horizon, t);
+    shown.fog = glm::mix(from.fog, target.fog, t);
+    shown.bank = glm::mix(from.bank, target.bank, t);
+    shown.deep = glm::mix(from.deep, target.deep, t);
+    shown.shallow = glm::mix(from.shallow, target.shallow, t);
+
     Environment& environment = RenderScene::current().environment;
-    if (const glm::vec4* top = forScene(skyTops, sceneId)) environment.skyTop = glm::vec3(*top);
-    if (const glm::vec4* horizon = forScene(horizons, sceneId)) environment.horizon = glm::vec3(*horizon);
-    if (const glm::vec2* fog = forScene(fogRanges, sceneId)) {
-        environment.fogStart = fog->x;
-        environment.fogEnd = fog->y;
+    if (top) environment.skyTop = shown.top;
+    if (horizon) environment.horizon = shown.horizon;
+    if (fog) {
+        environment.fogStart = shown.fog.x;
+        environment.fogEnd = shown.fog.y;
     }
     const TrackMaterial* track = trackMaterial.get();
     if (!track) return;
-    if (Material* bank = track->material.get())
-        if (const glm::vec4* c = forScene(banks, sceneId)) bank->setColor("_Color", *c);
+    if (Material* material = track->material.get(); material && bank)
+        material->setColor("_Color", shown.bank);
     if (Material* water = track->otherMaterial.get()) {
-        if (const glm::vec4* c = forScene(waterDeeps, sceneId)) water->setColor("_DeepColor", *c);
-        if (const glm::vec4* c = forScene(waterShallows, sceneId)) water->setColor("_BankColor", *c);
+        if (deep) water->setColor("_DeepColor", shown.deep);
+        if (shallow) water->setColor("_BankColor", shown.shallow);
     }
 }

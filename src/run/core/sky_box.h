@@ -46,6 +46,7 @@ private:
 class SkyBoxSet : public Component {
 public:
     static void describe(Type<SkyBoxSet>& type);
+    static constexpr float kBlendSeconds = 1.5f;  ///< game seconds a new scene's colours take to come in
 
     std::shared_ptr<Material> mat;
     std::vector<std::shared_ptr<Texture>> skyBoxs;  ///< one per scene id 1 to 4
@@ -69,10 +70,22 @@ private:
     void onCreated() override;
     void onDestroyed() override;
     void onLateUpdate() override;
-    void applyColors(int sceneId) const;
+    void applyColors(int sceneId);
     void tintStartGround(int sceneId);
     int tintedScene = 0;  ///< the scene whose colour the start ground has
 
     glm::vec3 foundTop{0}, foundHorizon{0};
     glm::vec2 foundFog{0};
+    /// The colours shown now: a new scene's come in over `kBlendSeconds` from those shown when it
+    /// began (at once before the run is under way), so that crossing into another world does not flip the
+    /// sky.
+    struct Look {
+        glm::vec3 top{0}, horizon{0};
+        glm::vec2 fog{0};
+        glm::vec4 bank{0}, deep{0}, shallow{0};
+    };
+    Look shown, from;
+    bool hasShown = false;
+    int blendScene = 0;
+    float blendTime = 0;
 };

@@ -115,3 +115,28 @@ TEST_F(CameraTest, ALevelsCameraRecordIsAppliedAndBecomesTheFramingToRestore) {
     EXPECT_FLOAT_EQ(captured.distance, 14);
     EXPECT_EQ(captured.targetRot.size(), 4u);
 }
+
+TEST_F(CameraTest, AJumpLiftsTheCameraByItsShareOfTheRiseOnly) {
+    struct Case {
+        float share;
+    };
+    for (const Case c : {Case{0}, Case{0.4f}}) {
+        rig->followJump = false;
+        rig->jumpFollow = c.share;
+        play(1);
+        const float before = rig->object().position().y;
+        const float ground = player->position().y;
+        swipe(SwipeDirection::Up);
+        float most = 0, lift = 0;
+        for (int i = 0; i < 25; ++i) {
+            world.step();
+            if (player->position().y - ground > most) {
+                most = player->position().y - ground;
+                lift = rig->object().position().y - before;
+            }
+        }
+        EXPECT_GT(most, 2) << "the runner is at the top of its jump";
+        EXPECT_NEAR(lift, c.share * most, 0.05f) << "share " << c.share;
+        play(1);  // landed again
+    }
+}

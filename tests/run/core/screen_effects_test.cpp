@@ -9,8 +9,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "foundation/dynamic_data.h"
 #include "road/geometry/track_material.h"
 #include "run/core/camera_effect_plane.h"
+#include "run/core/master.h"
 #include "run/core/run_effects.h"
 #include "run/core/screen_autoset.h"
 #include "run/core/screen_effects.h"
@@ -22,8 +24,13 @@ namespace {
 
 class ScreenEffectsTest : public testing::Test {
 protected:
-    ~ScreenEffectsTest() override { Time::setScale(1); }
+    ~ScreenEffectsTest() override {
+        Time::setScale(1);
+        Master::gameState = before;
+        DynamicData::setRunTime(0);
+    }
     World world;
+    GameState before = Master::gameState;
 };
 
 }  // namespace
@@ -167,13 +174,31 @@ TEST_F(ScreenEffectsTest, EachSceneGivesTheSkyAndFogItsColoursAndLaterScenesKeep
     set.skyTops = {glm::vec4(0.1f, 0.4f, 0.9f, 1), glm::vec4(0.9f, 0.4f, 0.5f, 1)};
     set.horizons = {glm::vec4(0.8f, 0.9f, 1, 1), glm::vec4(1, 0.8f, 0.6f, 1)};
     set.fogRanges = {glm::vec2(45, 150), glm::vec2(30, 120)};
+    const int settle = int(SkyBoxSet::kBlendSeconds / Time::kStep) + 1;
+    // While the road loads a scene's sky is there at once; in the run the next comes in over a
+    // second and a half.
+    Master::gameState = GameState::Start;
+    ground.SceneID = 2;
+    world.step();
+    EXPECT_EQ(environment.skyTop, glm::vec3(set.skyTops[1]));
+    ground.SceneID = 1;
+    world.step();
+    EXPECT_EQ(environment.skyTop, glm::vec3(set.skyTops[0]));
+    Master::gameState = GameState::Running;
+    DynamicData::setRunTime(60);
+    ground.SceneID = 2;
+    world.run(settle / 2);
+    EXPECT_NE(environment.skyTop, glm::vec3(set.skyTops[0]));
+    EXPECT_NE(environment.skyTop, glm::vec3(set.skyTops[1]));
+    EXPECT_GT(environment.fogEnd, 120);
+    EXPECT_LT(environment.fogEnd, 150);
     struct Case {
         int sceneId;
         int entry;
     };
     for (const Case c : {Case{1, 0}, Case{2, 1}, Case{6, 1}, Case{0, 0}}) {
         ground.SceneID = c.sceneId;
-        world.step();
+        world.run(settle);
         const auto e = std::size_t(c.entry);
         EXPECT_EQ(environment.skyTop, glm::vec3(set.skyTops[e])) << "scene " << c.sceneId;
         EXPECT_EQ(environment.horizon, glm::vec3(set.horizons[e])) << "scene " << c.sceneId;
@@ -214,7 +239,7 @@ TEST_F(ScreenEffectsTest, EachSceneColoursTheRiversBanksAndWaterAndEmptyListsKee
     };
     for (const Case c : {Case{1, 0}, Case{2, 1}, Case{7, 1}, Case{1, 0}}) {
         ground.SceneID = c.sceneId;
-        world.step();
+        world.run(int(SkyBoxSet::kBlendSeconds / Time::kStep) + 1);
         const auto e = std::size_t(c.entry);
         EXPECT_EQ(track.material->getVector("_Color"), set.banks[e]) << "scene " << c.sceneId;
         EXPECT_EQ(sand.material()->getVector("_Color"), set.banks[e]) << "scene " << c.sceneId;

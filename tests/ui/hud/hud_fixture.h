@@ -42,6 +42,16 @@ protected:
         files::makeFolders(contentDir / "tables");
         std::filesystem::copy(game + "/templates", contentDir / "templates",
                               std::filesystem::copy_options::recursive);
+        // The effects the display plays, as the build makes them (the sources are recipes).
+        if (const char* built = std::getenv("RIPPLE_CONTENT")) {
+            const std::filesystem::path sounds = std::filesystem::path(built) / "sounds";
+            if (std::filesystem::is_directory(sounds)) {
+                files::makeFolders(contentDir / "sounds");
+                for (const auto& sound : std::filesystem::directory_iterator(sounds))
+                    if (!sound.path().stem().string().ends_with("_theme"))
+                        std::filesystem::copy(sound.path(), contentDir / "sounds" / sound.path().filename());
+            }
+        }
         packItems();
         content::setRoot(contentDir.path());
         content::clearCache();

@@ -17,13 +17,11 @@ std::vector<uint32_t>& freeSlots() {
 }
 }  // namespace
 
-std::vector<Object::Slot>& Object::slots() {
-    static std::vector<Slot> table(1);  // slot 0 stays empty
-    return table;
-}
+constinit std::vector<Object::Slot> Object::slots_;
 
 Object::Object() {
-    auto& table = slots();
+    auto& table = slots_;
+    if (table.empty()) table.push_back({});  // slot 0 is never handed out
     auto& free = freeSlots();
     uint32_t slot;
     if (!free.empty()) {
@@ -40,7 +38,7 @@ Object::Object() {
 Object::~Object() { retire(); }
 
 void Object::retire() {
-    auto& table = slots();
+    auto& table = slots_;
     if (!id_ || table[id_.slot].object != this) return;
     table[id_.slot].object = nullptr;
     ++table[id_.slot].generation;

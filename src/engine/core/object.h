@@ -28,9 +28,8 @@ public:
 
     /// The live object with that id, or null.
     static Object* find(ObjectId id) {
-        auto& table = slots();
-        if (id.slot >= table.size()) return nullptr;
-        const Slot& slot = table[id.slot];
+        if (id.slot >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.slot];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
 
@@ -43,7 +42,10 @@ private:
         Object* object = nullptr;
         uint32_t generation = 0;
     };
-    static std::vector<Slot>& slots();
+    /// Slot 0 stays empty. Set up before any other static, so that it is there for
+    /// objects made at start-up and outlives those destroyed at exit; read inline, as
+    /// every `Ref` looks here.
+    static constinit std::vector<Slot> slots_;
     /// Makes every `Ref` to this object test false; the memory stays until freed.
     void retire();
 

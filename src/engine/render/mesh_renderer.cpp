@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <cstring>
+
 #include "engine/data/type.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -12,8 +14,7 @@ Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return {object().position(), glm::vec3(0)};
     const uint32_t transform = object().transformVersion();
     const Bounds& local = mesh->bounds();
-    if (transform != kept_.transformVersion || local.center != kept_.local.center ||
-        local.extents != kept_.local.extents)
+    if (transform != kept_.transformVersion || std::memcmp(&local, &kept_.local, sizeof(Bounds)) != 0)
         kept_ = {local, transform, local.transformed(object().localToWorld())};
     return kept_.world;
 }

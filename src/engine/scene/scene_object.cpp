@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -38,6 +39,25 @@ SceneObject* childNamed(std::span<SceneObject* const> children, std::string_view
     for (SceneObject* c : children)
         if (c->name() == name && !c->destroying() && (!activeOnly || c->activeInHierarchy())) return c;
     return nullptr;
+}
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+const glm::vec3 kNoMove{0}, kNoScale{1};
+const glm::quat kNoTurn{1, 0, 0, 0};
+const glm::mat4 kIdentity{1};
+
+/// True when `m` times the identity is `m` bit for bit: every entry finite and none -0
+/// (the product's sums of zeros would make it +0).
+bool keptByIdentity(const glm::mat4& m) {
+    uint32_t bits[16];
+    std::memcpy(bits, &m, sizeof bits);
+    uint32_t odd = 0;  // read as bits, the sixteen tests make one pass without branches
+    for (uint32_t b : bits) odd |= uint32_t((b & 0x7f800000u) == 0x7f800000u) | uint32_t(b == 0x80000000u);
+    return odd == 0;
 }
 
 template <class F>
@@ -145,16 +165,16 @@ void SceneObject::markWorldDirty() {
     for (SceneObject* c : children_) c->markWorldDirty();
 }
 
-// Setting what is there already leaves the subtree's world matrices as they are.
+// Setting what is there already (bit for bit) leaves the subtree's world matrices as they are.
 void SceneObject::setLocalPosition(const glm::vec3& position) {
-    if (position == localPosition_) return;
+    if (sameBits(position, localPosition_)) return;
     localPosition_ = position;
     markWorldDirty();
 }
 
 void SceneObject::setLocalRotation(const glm::quat& rotation) {
     const glm::quat sane = math::sanitize(rotation);
-    if (sane == localRotation_) return;
+    if (sameBits(sane, localRotation_)) return;
     localRotation_ = sane;
     markWorldDirty();
 }
@@ -163,17 +183,21 @@ glm::vec3 SceneObject::localEulerAngles() const { return math::eulerAngles(local
 void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(math::euler(degrees)); }
 
 void SceneObject::setLocalScale(const glm::vec3& scale) {
-    if (scale == localScale_) return;
+    if (sameBits(scale, localScale_)) return;
     localScale_ = scale;
     markWorldDirty();
 }
 
 const glm::mat4& SceneObject::localToWorld() const {
     if (worldDirty_) {
-        // Models nest many nodes that add nothing to their parent's transform.
-        if (localPosition_ == glm::vec3(0) && localRotation_ == glm::quat(1, 0, 0, 0) &&
-            localScale_ == glm::vec3(1)) {
-            localToWorld_ = parent_ ? parent_->localToWorld() : glm::mat4(1);
+        // Models nest many nodes that add nothing to their parent's transform: those take
+        // the parent's matrix as it is, where multiplying by the identity would give it back.
+        const glm::mat4* same = nullptr;
+        if (sameBits(localPosition_, kNoMove) && sameBits(localRotation_, kNoTurn) &&
+            sameBits(localScale_, kNoScale))
+            same = parent_ ? &parent_->localToWorld() : &kIdentity;
+        if (same && keptByIdentity(*same)) {
+            localToWorld_ = *same;
         } else {
             glm::mat4 local = math::trs(localPosition_, localRotation_, localScale_);
             localToWorld_ = parent_ ? parent_->localToWorld() * local : local;

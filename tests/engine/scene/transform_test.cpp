@@ -3,6 +3,8 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 
+#include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -178,4 +180,24 @@ TEST_F(SceneTest, ComponentSearchesFindEveryClassByItsBasesAgainAndAgain) {
     }
     destroyImmediate(crate);
     EXPECT_EQ(a.getComponent<Sized>(), nullptr) << "a destroyed component is not found";
+}
+
+TEST_F(SceneTest, AChildThatAddsNothingHasItsParentsMatrixTimesTheIdentityBitForBit) {
+    // -0 entries and a parent that is not finite are where a plain copy would differ.
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        glm::vec3 position, degrees, scale;
+    };
+    for (const Case& c :
+         {Case{{1, 2, 3}, {0, 30, 0}, {1, 1, 1}}, Case{{-0.0f, 0, -0.0f}, {0, 0, 0}, {1, 1, 1}},
+          Case{{0, 0, 0}, {0, 180, 0}, {-1, 1, 1}}, Case{{inf, 0, 0}, {0, 0, 0}, {1, 1, 1}}}) {
+        SceneObject& parent = SceneObject::create("parent");
+        parent.setLocalPosition(c.position);
+        parent.setLocalEulerAngles(c.degrees);
+        parent.setLocalScale(c.scale);
+        SceneObject& child = SceneObject::create("child", &parent);
+        const glm::mat4 expected = parent.localToWorld() * glm::mat4(1);
+        EXPECT_EQ(std::memcmp(&child.localToWorld(), &expected, sizeof(glm::mat4)), 0)
+            << c.position.x << " " << c.degrees.y << " " << c.scale.x;
+    }
 }

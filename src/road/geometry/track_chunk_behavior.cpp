@@ -48,6 +48,24 @@ void TrackChunkBehavior::putMesh(SceneObject& target, const TrackChunkPart& part
     renderer->setSharedMaterial(part.material);
 }
 
+void TrackChunkBehavior::handOver(SceneObject& target, TrackChunkPart& part) {
+    auto* renderer = target.getComponent<MeshRenderer>();
+    if (!renderer) renderer = &target.addComponent<MeshRenderer>();
+    if (!part.mesh) {
+        renderer->mesh = nullptr;
+    } else {
+        // The builder may still point at the data; it starts a new mesh for the next chunk.
+        MeshData data = std::move(*part.mesh);
+        if (renderer->mesh)
+            renderer->mesh->setData(std::move(data));
+        else
+            renderer->mesh = std::make_shared<Mesh>(std::move(data));
+    }
+    part.mesh = nullptr;
+    part.keptMesh = nullptr;
+    renderer->setSharedMaterial(part.material);
+}
+
 void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> chunk, TrackPointGenerator& pointsGenerator,
                               const TrackChunk* lastChunk, SceneObject* model) {
     meshes.init(std::move(chunk), pointsGenerator, lastChunk);
@@ -55,21 +73,25 @@ void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> chunk, TrackPointGener
 
     if (SceneObject* track = show(meshes.track, trackObj, model ? *model : self).get()) {
         track->setLayer(layers::index("Ground"));
-        putMesh(*track, meshes.track);
         setTrackCollider(*track, meshes.track.colliderMesh);
+        // A river's floor is a mesh of its own; the drawn surface then needs no second copy.
+        if (meshes.track.colliderMesh != meshes.track.mesh)
+            handOver(*track, meshes.track);
+        else
+            putMesh(*track, meshes.track);
     }
     if (SceneObject* shoulders = show(meshes.roadShoulder, roadShoulder, self).get()) {
         roadShoulderStrips.resize(meshes.roadShoulderStrips.size());
         for (size_t i = 0; i < meshes.roadShoulderStrips.size(); ++i)
             if (SceneObject* strip =
                     show(meshes.roadShoulderStrips[i], roadShoulderStrips[i], *shoulders).get())
-                putMesh(*strip, meshes.roadShoulderStrips[i]);
+                handOver(*strip, meshes.roadShoulderStrips[i]);
     }
     if (SceneObject* walls = show(meshes.sidewall, sidewall, self).get(); walls && meshes.sidewall.active)
-        putMesh(*walls, meshes.sidewall);
+        handOver(*walls, meshes.sidewall);
     if (SceneObject* hall = show(meshes.extraSidewall, extraSidewall, self).get();
         hall && meshes.extraSidewall.active)
-        putMesh(*hall, meshes.extraSidewall);
+        handOver(*hall, meshes.extraSidewall);
 }
 
 void TrackChunkBehavior::addGroundWave(Camera& mainCamera) {

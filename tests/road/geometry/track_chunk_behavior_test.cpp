@@ -42,7 +42,11 @@ TEST(TrackChunkBehavior, PutsTheMeshesOnChildObjects) {
     EXPECT_EQ(track->layer(), layers::index("Ground"));
     auto* renderer = track->getComponent<MeshRenderer>();
     ASSERT_TRUE(renderer && renderer->mesh);
-    EXPECT_EQ(renderer->mesh->data().vertexCount(), behavior.meshes.track.mesh->vertexCount());
+    EXPECT_GT(renderer->mesh->data().vertexCount(), 0u);
+    // The river's drawn surface lives in the renderer alone, its floor in the collider.
+    EXPECT_FALSE(behavior.meshes.track.mesh);
+    ASSERT_TRUE(behavior.meshes.track.colliderMesh);
+    EXPECT_NE(behavior.meshes.track.colliderMesh->positions, renderer->mesh->data().positions);
     ASSERT_TRUE(model.findChild("Sidewall"));
     EXPECT_TRUE(model.findChild("Sidewall")->getComponent<MeshRenderer>()->mesh);
     EXPECT_FALSE(model.findChild("RoadShoulder"));
@@ -77,9 +81,10 @@ TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     auto& behavior = model.addComponent<TrackChunkBehavior>();
     TrackPointGeneratorDefault points;
     behavior.init(riverChunk(), points, nullptr);
-    std::vector<glm::vec3> built = behavior.meshes.track.mesh->positions;
-    behavior.addGroundWave(camera);
     SceneObject* track = model.findChild("Track");
+    const std::shared_ptr<Mesh> chunkMesh = track->getComponent<MeshRenderer>()->mesh;
+    std::vector<glm::vec3> built = chunkMesh->data().positions;
+    behavior.addGroundWave(camera);
     auto* wave = track->getComponent<GroundWave>();
     ASSERT_TRUE(wave);
     wave->Enabled = true;  // as the visibility pass would
@@ -89,6 +94,5 @@ TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     int moved = 0;
     for (size_t i = 0; i < drawn.size(); ++i) moved += drawn[i].y != built[i].y;
     EXPECT_GT(moved, 0);
-    EXPECT_EQ(behavior.meshes.track.mesh->positions, built);
-    EXPECT_NE(behavior.meshes.track.colliderMesh, behavior.meshes.track.mesh);
+    EXPECT_EQ(chunkMesh->data().positions, built);
 }

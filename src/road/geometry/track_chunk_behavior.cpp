@@ -35,20 +35,7 @@ Ref<SceneObject>& TrackChunkBehavior::show(const TrackChunkPart& part, Ref<Scene
     return slot;
 }
 
-void TrackChunkBehavior::putMesh(SceneObject& target, const TrackChunkPart& part) {
-    auto* renderer = target.getComponent<MeshRenderer>();
-    if (!renderer) renderer = &target.addComponent<MeshRenderer>();
-    if (!part.mesh) {
-        renderer->mesh = nullptr;
-    } else if (renderer->mesh) {
-        renderer->mesh->setData(*part.mesh);  // refilled, not reallocated
-    } else {
-        renderer->mesh = std::make_shared<Mesh>(*part.mesh);
-    }
-    renderer->setSharedMaterial(part.material);
-}
-
-void TrackChunkBehavior::handOver(SceneObject& target, TrackChunkPart& part) {
+void TrackChunkBehavior::putMesh(SceneObject& target, TrackChunkPart& part) {
     auto* renderer = target.getComponent<MeshRenderer>();
     if (!renderer) renderer = &target.addComponent<MeshRenderer>();
     if (!part.mesh) {
@@ -74,24 +61,20 @@ void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> chunk, TrackPointGener
     if (SceneObject* track = show(meshes.track, trackObj, model ? *model : self).get()) {
         track->setLayer(layers::index("Ground"));
         setTrackCollider(*track, meshes.track.colliderMesh);
-        // A river's floor is a mesh of its own; the drawn surface then needs no second copy.
-        if (meshes.track.colliderMesh != meshes.track.mesh)
-            handOver(*track, meshes.track);
-        else
-            putMesh(*track, meshes.track);
+        putMesh(*track, meshes.track);
     }
     if (SceneObject* shoulders = show(meshes.roadShoulder, roadShoulder, self).get()) {
         roadShoulderStrips.resize(meshes.roadShoulderStrips.size());
         for (size_t i = 0; i < meshes.roadShoulderStrips.size(); ++i)
             if (SceneObject* strip =
                     show(meshes.roadShoulderStrips[i], roadShoulderStrips[i], *shoulders).get())
-                handOver(*strip, meshes.roadShoulderStrips[i]);
+                putMesh(*strip, meshes.roadShoulderStrips[i]);
     }
     if (SceneObject* walls = show(meshes.sidewall, sidewall, self).get(); walls && meshes.sidewall.active)
-        handOver(*walls, meshes.sidewall);
+        putMesh(*walls, meshes.sidewall);
     if (SceneObject* hall = show(meshes.extraSidewall, extraSidewall, self).get();
         hall && meshes.extraSidewall.active)
-        handOver(*hall, meshes.extraSidewall);
+        putMesh(*hall, meshes.extraSidewall);
 }
 
 void TrackChunkBehavior::addGroundWave(Camera& mainCamera) {

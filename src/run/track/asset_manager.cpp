@@ -10,6 +10,7 @@
 #include "engine/storage/asset_resolver.h"
 #include "foundation/sorvik_log.h"
 #include "road/format/data_serializer.h"
+#include "road/format/data_serializer_pool.h"
 #include "road/geometry/segment.h"
 #include "run/track/ground_manager.h"
 #include "run/track/map_random.h"
@@ -243,6 +244,9 @@ Routine AssetManager::LoadSceneAsset(int sceneId) {
             }
         }
         loadedAssetPercent = kProgressForMaps;
+        // The reader's pools are as large as the largest piece read; nothing reads again
+        // until a theme switch, which fills them anew.
+        DataSerializerPool::EmptyAllPools();
     }
     loadedAssetPercent = kProgressDone;
     assetLoaded = true;
@@ -325,6 +329,7 @@ Routine AssetManager::RemoveAndLoadMapAsset() {
         }
         loadedAssetPercent += kProgressForSwitch / float(nextMaps);
     }
+    DataSerializerPool::EmptyAllPools();
     if (SpawnManager* pool = SpawnManager::Instance())
         pool->LoadSceneObject(nextThemeId, [this] { OnSceneMapLoaded(); });
     else

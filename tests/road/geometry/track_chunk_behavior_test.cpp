@@ -68,6 +68,25 @@ TEST(TrackChunkBehavior, PutsTheMeshesOnChildObjects) {
     EXPECT_FALSE(model.findChild("Lamp"));
 }
 
+TEST(TrackChunkBehavior, APlainRoadIsSolidWhereItIsDrawn) {
+    SampleMaterials materials;
+    SceneObject& model = SceneObject::create("Chunk");
+    auto& behavior = model.addComponent<TrackChunkBehavior>();
+    TrackPointGeneratorDefault points;
+    auto chunk = riverChunk();
+    chunk->trackType = TrackMaterialType::shibancaodi;
+    behavior.init(chunk, points, nullptr);
+
+    const MeshData& drawn = model.findChild("Track")->getComponent<MeshRenderer>()->mesh->data();
+    const auto& shape = behavior.meshes.track.colliderMesh;
+    ASSERT_TRUE(shape);
+    ASSERT_GT(drawn.triangleCount(), 0u);
+    EXPECT_EQ(shape->positions, drawn.positions);
+    EXPECT_EQ(shape->indices, drawn.indices);
+    EXPECT_EQ(drawn.normals.size(), drawn.positions.size());
+    EXPECT_TRUE(shape->normals.empty() && shape->uv0.empty() && shape->colors.empty());
+}
+
 TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     SampleMaterials materials;
     WaveCurve& waves = SceneObject::create("Waves").addComponent<WaveCurve>();

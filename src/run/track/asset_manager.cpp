@@ -148,7 +148,10 @@ SceneObject* AssetManager::getObject(const std::string& tag) {
             return handOut(&prefab.instantiate(initLocation, glm::quat(1, 0, 0, 0)));
         }
     }
-    if (SceneObject* built = GetRoadSystemObj(tag)) return handOut(built);
+    if (SceneObject* built = GetRoadSystemObj(tag)) {
+        DataSerializerPool::EmptyAllPools();  // a piece built on the way is a rare read
+        return handOut(built);
+    }
     const std::string resource = "Scene" + std::to_string(theme) + "/" + tag;
     if (content::templateExists(resource)) {
         SceneObject& copy = content::instantiate(resource);

@@ -36,7 +36,6 @@ public:
     void clear();
 
     const std::shared_ptr<TrackChunk>& chunk() const { return meshes.chunk; }
-    const std::vector<TrackPoint>& trackPoints() const { return meshes.trackPoints; }
 
     TrackChunkMeshes meshes;
     std::vector<Ref<SceneObject>> otherSceneObjects;

@@ -129,7 +129,7 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
     chunk = std::move(c);
     initTrackComponents();
     if (chunk->waypointModifier) chunk->waypointModifier->modify(*chunk);
-    trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
+    const std::vector<TrackPoint> trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
     TrackMaterialFactory* factory = TrackMaterialFactory::instance();
     trackMaterial = factory ? factory->getMaterial(chunk->trackType) : nullptr;
     if (!trackMaterial) {

@@ -36,8 +36,7 @@ struct TrackChunkPart {
 class TrackChunkMeshes {
 public:
     std::shared_ptr<TrackChunk> chunk;  ///< the chunk last built
-    std::vector<TrackPoint> trackPoints;
-    Ref<TrackMaterial> trackMaterial;  ///< of the chunk's type; empty when the scene has none
+    Ref<TrackMaterial> trackMaterial;   ///< of the chunk's type; empty when the scene has none
 
     TrackChunkPart track{"Track"};
     TrackChunkPart roadShoulder{"RoadShoulder"};

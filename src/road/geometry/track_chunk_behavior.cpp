@@ -35,16 +35,21 @@ Ref<SceneObject>& TrackChunkBehavior::show(const TrackChunkPart& part, Ref<Scene
     return slot;
 }
 
-void TrackChunkBehavior::putMesh(SceneObject& target, const TrackChunkPart& part) {
+void TrackChunkBehavior::putMesh(SceneObject& target, TrackChunkPart& part) {
     auto* renderer = target.getComponent<MeshRenderer>();
     if (!renderer) renderer = &target.addComponent<MeshRenderer>();
     if (!part.mesh) {
         renderer->mesh = nullptr;
-    } else if (renderer->mesh) {
-        renderer->mesh->setData(*part.mesh);  // refilled, not reallocated
     } else {
-        renderer->mesh = std::make_shared<Mesh>(*part.mesh);
+        // The builder may still point at the data; it starts a new mesh for the next chunk.
+        MeshData data = std::move(*part.mesh);
+        if (renderer->mesh)
+            renderer->mesh->setData(std::move(data));
+        else
+            renderer->mesh = std::make_shared<Mesh>(std::move(data));
     }
+    part.mesh = nullptr;
+    part.keptMesh = nullptr;
     renderer->setSharedMaterial(part.material);
 }
 
@@ -55,8 +60,8 @@ void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> chunk, TrackPointGener
 
     if (SceneObject* track = show(meshes.track, trackObj, model ? *model : self).get()) {
         track->setLayer(layers::index("Ground"));
-        putMesh(*track, meshes.track);
         setTrackCollider(*track, meshes.track.colliderMesh);
+        putMesh(*track, meshes.track);
     }
     if (SceneObject* shoulders = show(meshes.roadShoulder, roadShoulder, self).get()) {
         roadShoulderStrips.resize(meshes.roadShoulderStrips.size());

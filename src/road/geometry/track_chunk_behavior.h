@@ -36,7 +36,6 @@ public:
     void clear();
 
     const std::shared_ptr<TrackChunk>& chunk() const { return meshes.chunk; }
-    const std::vector<TrackPoint>& trackPoints() const { return meshes.trackPoints; }
 
     TrackChunkMeshes meshes;
     std::vector<Ref<SceneObject>> otherSceneObjects;
@@ -50,7 +49,9 @@ private:
     void onUpdate() override;
     /// The child for `part`, made on first need under `parent`.
     Ref<SceneObject>& show(const TrackChunkPart& part, Ref<SceneObject>& slot, SceneObject& parent);
-    static void putMesh(SceneObject& target, const TrackChunkPart& part);
+    /// Gives `part`'s mesh to the renderer of `target`: the data moves into the renderer's mesh
+    /// and the part keeps none, so the chunk holds one copy of what it draws (the GPU's aside).
+    static void putMesh(SceneObject& target, TrackChunkPart& part);
     /// The mesh collider of "Track" (in its own file: the physics and render
     /// headers cannot meet in one file).
     static void setTrackCollider(SceneObject& track, std::shared_ptr<MeshData> mesh);

@@ -97,11 +97,31 @@ void TrackChunkMeshes::initExtraSidewallComponents() {
     resetBuilder(extraSidewallMeshBuilder(), extraSidewall.keptMesh);
 }
 
+/// What a collider reads of a mesh, its triangles, without what only drawing needs.
+std::shared_ptr<MeshData> shapeOf(const MeshData& mesh) {
+    auto shape = std::make_shared<MeshData>();
+    shape->name = mesh.name;
+    shape->positions = mesh.positions;
+    shape->indices = mesh.indices;
+    shape->subMeshes = mesh.subMeshes;
+    return shape;
+}
+
 void TrackChunkMeshes::addMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
                                std::shared_ptr<MeshData> collider) {
     track.mesh = mesh;
     track.material = std::move(material);
-    track.colliderMesh = collider ? std::move(collider) : std::move(mesh);
+    if (collider) {
+        // The river's floor is never drawn.
+        collider->normals = {};
+        collider->tangents = {};
+        collider->uv0 = {};
+        collider->uv1 = {};
+        collider->colors = {};
+        track.colliderMesh = std::move(collider);
+    } else {
+        track.colliderMesh = mesh ? shapeOf(*mesh) : nullptr;
+    }
 }
 
 void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& pointsGenerator,
@@ -109,7 +129,7 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
     chunk = std::move(c);
     initTrackComponents();
     if (chunk->waypointModifier) chunk->waypointModifier->modify(*chunk);
-    trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
+    const std::vector<TrackPoint> trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
     TrackMaterialFactory* factory = TrackMaterialFactory::instance();
     trackMaterial = factory ? factory->getMaterial(chunk->trackType) : nullptr;
     if (!trackMaterial) {

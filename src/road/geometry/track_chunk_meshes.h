@@ -25,18 +25,18 @@ struct TrackChunkPart {
     std::string name;
     bool exists = false;
     bool active = false;
-    std::shared_ptr<MeshData> mesh;          ///< drawn; null: nothing to draw
-    std::shared_ptr<Material> material;      ///< may be null
-    std::shared_ptr<MeshData> colliderMesh;  ///< "Track" only; null: no collider shape
-    /// Kept between builds so that a reused behaviour refills its meshes.
+    std::shared_ptr<MeshData> mesh;      ///< drawn; null: nothing to draw
+    std::shared_ptr<Material> material;  ///< may be null
+    /// "Track" only, its triangles alone; null: no collider shape
+    std::shared_ptr<MeshData> colliderMesh;
+    /// The builder's mesh, held until the part's renderer takes the data.
     std::shared_ptr<MeshData> keptMesh;
 };
 
 class TrackChunkMeshes {
 public:
     std::shared_ptr<TrackChunk> chunk;  ///< the chunk last built
-    std::vector<TrackPoint> trackPoints;
-    Ref<TrackMaterial> trackMaterial;  ///< of the chunk's type; empty when the scene has none
+    Ref<TrackMaterial> trackMaterial;   ///< of the chunk's type; empty when the scene has none
 
     TrackChunkPart track{"Track"};
     TrackChunkPart roadShoulder{"RoadShoulder"};

@@ -10,6 +10,7 @@
 #include "engine/storage/asset_resolver.h"
 #include "foundation/sorvik_log.h"
 #include "road/format/data_serializer.h"
+#include "road/format/data_serializer_pool.h"
 #include "road/geometry/segment.h"
 #include "run/track/ground_manager.h"
 #include "run/track/map_random.h"
@@ -147,7 +148,10 @@ SceneObject* AssetManager::getObject(const std::string& tag) {
             return handOut(&prefab.instantiate(initLocation, glm::quat(1, 0, 0, 0)));
         }
     }
-    if (SceneObject* built = GetRoadSystemObj(tag)) return handOut(built);
+    if (SceneObject* built = GetRoadSystemObj(tag)) {
+        DataSerializerPool::EmptyAllPools();  // a piece built on the way is a rare read
+        return handOut(built);
+    }
     const std::string resource = "Scene" + std::to_string(theme) + "/" + tag;
     if (content::templateExists(resource)) {
         SceneObject& copy = content::instantiate(resource);
@@ -243,6 +247,9 @@ Routine AssetManager::LoadSceneAsset(int sceneId) {
             }
         }
         loadedAssetPercent = kProgressForMaps;
+        // The reader's pools are as large as the largest piece read; nothing reads again
+        // until a theme switch, which fills them anew.
+        DataSerializerPool::EmptyAllPools();
     }
     loadedAssetPercent = kProgressDone;
     assetLoaded = true;
@@ -325,6 +332,7 @@ Routine AssetManager::RemoveAndLoadMapAsset() {
         }
         loadedAssetPercent += kProgressForSwitch / float(nextMaps);
     }
+    DataSerializerPool::EmptyAllPools();
     if (SpawnManager* pool = SpawnManager::Instance())
         pool->LoadSceneObject(nextThemeId, [this] { OnSceneMapLoaded(); });
     else

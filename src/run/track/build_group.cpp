@@ -178,6 +178,7 @@ void BuildGroup::DestroyBuild() {
 void BuildGroup::CreateBuildGroup(const BuildGroupData* data) {
     if (!data) return;
     buildList.clear();
+    if (data->buildList) buildList.reserve(data->buildList->size());
     if (data->buildList)
         for (const auto& stored : *data->buildList)
             if (stored) BuildGroupTransition::TransBuildInfo(buildList.emplace_back(), *stored);

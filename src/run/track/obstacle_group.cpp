@@ -44,6 +44,7 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
     if (!data) return;
     canUseDriver = data->canUseDriver;
     obstacleInfoList.clear();
+    if (data->obstacleInfoList) obstacleInfoList.reserve(data->obstacleInfoList->size());
     if (data->obstacleInfoList)
         for (const auto& stored : *data->obstacleInfoList) {
             ObstacleComponentFieldInfo& info = obstacleInfoList.emplace_back();

@@ -42,7 +42,11 @@ TEST(TrackChunkBehavior, PutsTheMeshesOnChildObjects) {
     EXPECT_EQ(track->layer(), layers::index("Ground"));
     auto* renderer = track->getComponent<MeshRenderer>();
     ASSERT_TRUE(renderer && renderer->mesh);
-    EXPECT_EQ(renderer->mesh->data().vertexCount(), behavior.meshes.track.mesh->vertexCount());
+    EXPECT_GT(renderer->mesh->data().vertexCount(), 0u);
+    // The river's drawn surface lives in the renderer alone, its floor in the collider.
+    EXPECT_FALSE(behavior.meshes.track.mesh);
+    ASSERT_TRUE(behavior.meshes.track.colliderMesh);
+    EXPECT_NE(behavior.meshes.track.colliderMesh->positions, renderer->mesh->data().positions);
     ASSERT_TRUE(model.findChild("Sidewall"));
     EXPECT_TRUE(model.findChild("Sidewall")->getComponent<MeshRenderer>()->mesh);
     EXPECT_FALSE(model.findChild("RoadShoulder"));
@@ -64,6 +68,25 @@ TEST(TrackChunkBehavior, PutsTheMeshesOnChildObjects) {
     EXPECT_FALSE(model.findChild("Lamp"));
 }
 
+TEST(TrackChunkBehavior, APlainRoadIsSolidWhereItIsDrawn) {
+    SampleMaterials materials;
+    SceneObject& model = SceneObject::create("Chunk");
+    auto& behavior = model.addComponent<TrackChunkBehavior>();
+    TrackPointGeneratorDefault points;
+    auto chunk = riverChunk();
+    chunk->trackType = TrackMaterialType::shibancaodi;
+    behavior.init(chunk, points, nullptr);
+
+    const MeshData& drawn = model.findChild("Track")->getComponent<MeshRenderer>()->mesh->data();
+    const auto& shape = behavior.meshes.track.colliderMesh;
+    ASSERT_TRUE(shape);
+    ASSERT_GT(drawn.triangleCount(), 0u);
+    EXPECT_EQ(shape->positions, drawn.positions);
+    EXPECT_EQ(shape->indices, drawn.indices);
+    EXPECT_EQ(drawn.normals.size(), drawn.positions.size());
+    EXPECT_TRUE(shape->normals.empty() && shape->uv0.empty() && shape->colors.empty());
+}
+
 TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     SampleMaterials materials;
     WaveCurve& waves = SceneObject::create("Waves").addComponent<WaveCurve>();
@@ -77,9 +100,10 @@ TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     auto& behavior = model.addComponent<TrackChunkBehavior>();
     TrackPointGeneratorDefault points;
     behavior.init(riverChunk(), points, nullptr);
-    std::vector<glm::vec3> built = behavior.meshes.track.mesh->positions;
-    behavior.addGroundWave(camera);
     SceneObject* track = model.findChild("Track");
+    const std::shared_ptr<Mesh> chunkMesh = track->getComponent<MeshRenderer>()->mesh;
+    std::vector<glm::vec3> built = chunkMesh->data().positions;
+    behavior.addGroundWave(camera);
     auto* wave = track->getComponent<GroundWave>();
     ASSERT_TRUE(wave);
     wave->Enabled = true;  // as the visibility pass would
@@ -89,6 +113,5 @@ TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     int moved = 0;
     for (size_t i = 0; i < drawn.size(); ++i) moved += drawn[i].y != built[i].y;
     EXPECT_GT(moved, 0);
-    EXPECT_EQ(behavior.meshes.track.mesh->positions, built);
-    EXPECT_NE(behavior.meshes.track.colliderMesh, behavior.meshes.track.mesh);
+    EXPECT_EQ(chunkMesh->data().positions, built);
 }

@@ -40,7 +40,8 @@ TEST(TrackChunkMeshes, ShouldersStackAndTheWallsStartWhereTheyEnd) {
     EXPECT_NEAR(chunk->sidewallMeshGenerator->offset_left.y, 1.5f, 1e-5f);
     EXPECT_NEAR(chunk->sidewallMeshGenerator->offset_right.x, 2, 1e-5f);
     EXPECT_TRUE(b.sidewall.active && b.sidewall.mesh);
-    EXPECT_EQ(b.track.colliderMesh, b.track.mesh);
+    ASSERT_TRUE(b.track.mesh && b.track.colliderMesh);
+    EXPECT_EQ(b.track.colliderMesh->positions, b.track.mesh->positions);  // solid where it is drawn
 
     // No shoulders: nothing created, walls at the road edges.
     TrackChunkMeshes bare;
@@ -64,7 +65,9 @@ TEST(TrackChunkMeshes, OnlyARiverChunkGetsTheSeparateFloorCollider) {
 
     // Reused for a plain chunk: the collider is that chunk's own surface.
     b.init(placedChunk(TrackMaterialType::Snow, SidewallMeshGeneratorType::Empty), points, nullptr);
-    EXPECT_EQ(b.track.colliderMesh, b.track.mesh);
+    ASSERT_TRUE(b.track.mesh && b.track.colliderMesh);
+    EXPECT_EQ(b.track.colliderMesh->positions, b.track.mesh->positions);
+    EXPECT_EQ(b.track.colliderMesh->indices, b.track.mesh->indices);
     EXPECT_NE(b.track.colliderMesh, riverFloor);
     EXPECT_FALSE(b.sidewall.active);
     EXPECT_TRUE(b.sidewall.exists);  // deactivated, not destroyed, keeps its mesh

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/data_serializer.h"
+#include "road/format/data_serializer_pool.h"
 #include "road/geometry/segment.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
@@ -61,6 +62,7 @@ TEST_F(AssetManagerTest, ARoadWithoutAPooledCopyIsBuiltFromItsSegment) {
     putSegment("Road_2_5");
     SceneObject* road = assets->GetRoad(2, 5);
     ASSERT_TRUE(road);
+    EXPECT_EQ(DataSerializerPool::dataObjectPool().AllocatedCount(), 0) << "the reader's pools are let go";
     EXPECT_EQ(road->name(), "Road_2_5");
     EXPECT_TRUE(road->findChild("model"));
     EXPECT_EQ(assets->pooledCount("Road_2_5"), 0);
@@ -99,6 +101,7 @@ TEST_F(AssetManagerTest, TheLoadOfARunBuildsEveryMapOfTheSequence) {
     EXPECT_TRUE(log.contains("Scene2/Road_2_4 不存在！"));
     EXPECT_EQ(assets->pooledCount("Road_1_1"), 2);  // it can follow itself
     EXPECT_EQ(assets->pooledCount("Road_1_2"), 1);
+    EXPECT_EQ(DataSerializerPool::dataObjectPool().AllocatedCount(), 0) << "the reader's pools are let go";
 }
 
 TEST_F(AssetManagerTest, ACopyMadeWhileEveryPooledOneWasOutGoesWhenItComesBack) {

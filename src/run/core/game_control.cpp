@@ -160,7 +160,9 @@ void GameControl::ShowGameUI() {
     if (tutorial) panels->ShowPanel("TutorialPanel", 0);
     if (isLevelMode && !tutorial) {
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
-        if (GameDataManager::getVali(G_DataType::Game_Level) != -1) ShowStory();
+        // A run launched alone chose no level: its goal runs stand-alone and
+        // never counts, so it shows no dialogue and no goal display.
+        if (GameDataManager::getVali(G_DataType::Game_Level) != -1 && !isRunFromGame()) ShowStory();
     }
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
 }

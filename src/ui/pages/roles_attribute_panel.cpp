@@ -291,7 +291,9 @@ void RolesAttributePanel::SetBottomContent(bool beInit, bool beHide) {
                 if (!screen || !screen->object().activeInHierarchy() ||
                     TeachManager::isOver(TeachType::头盔升级) || screen->roleAttrUIList.empty())
                     return;
-                if (RoleAttrUI* first = screen->roleAttrUIList.front().get())
+                // Nor one for a role paged to meanwhile that is not owned: its
+                // lines have no upgrade to press, and nothing would end the teaching.
+                if (RoleAttrUI* first = screen->roleAttrUIList.front().get(); first && first->owned)
                     TeachPanel::Show(TeachType::头盔升级, first->contextTF.get(), nullptr);
             });
         return;

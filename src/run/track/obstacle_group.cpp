@@ -84,7 +84,7 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
             SceneObject& holder = SceneObject::create("金币", parent ? parent : &object());
             holder.setLayer(layers::index("Item"));
             PickupSpawnGroup& group = holder.addComponent<PickupSpawnGroup>();
-            TransPickupGroup(group, *stored, isPlaying);
+            ObstacleGroupTransition::TransPickupGroup(group, *stored, isPlaying);
             pickupGroups.push_back(group);
         }
     cameraParmRecord.clear();
@@ -383,43 +383,4 @@ void ObstacleGroup::ClearTelephoneFare(PickupSpawn& pickupSpawn) {
 void ObstacleGroup::ClearDropObs(ObstacleComponent& obj) {
     if (isClear) return;
     std::erase_if(dropObsList, [&](const Ref<ObstacleComponent>& r) { return r.get() == &obj || !r; });
-}
-
-void ObstacleGroup::TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data,
-                                     bool isPlaying) {
-    SceneObject& o = group.object();
-    if (data.name) o.setName(*data.name);
-    group.containerId = data.containerId;
-    o.setLocalPosition(data.localPosition);
-    o.setLocalRotation(math::sanitize(data.localRotation));
-    o.setLocalScale(data.localScale);
-    group.spawnGroupType = static_cast<SpawnGroupType>(data.spawnGroupType);
-    group.position = data.position ? *data.position : std::vector<glm::vec3>{};
-    group.spawnType = static_cast<SpawnType>(data.spawnType);
-    group.spawnID = data.spawnID;
-    group.fruitRate = data.fruitRate;
-    group.isAllFruit = data.isAllFruit;
-    group.minFruitIndex = data.minFruitIndex;
-    group.maxFruitIndex = data.maxFruitIndex;
-    group.isTriggerCreate = data.isTriggerCreate;
-    group.splinePointsPos = data.splinePointsPos ? *data.splinePointsPos : std::vector<glm::vec3>{};
-    group.spawnGroupTriggerType = static_cast<SpawnGroupTriggerType>(data.spawnGroupTriggerType);
-    group.spawnGroupShowType = static_cast<SpawnGroupShowType>(data.spawnGroupShowType);
-    group.spawnGroupEffectType = static_cast<SpawnGroupEffectType>(data.spawnGroupEffectType);
-    group.distance = data.distance;
-    group.interval = data.interval;
-    group.startSpeed = data.startSpeed;
-    group.height = data.height;
-    group.time = data.time;
-    group.shift = data.shift;
-    group.forward = data.forward;
-    if (group.spawnGroupTriggerType == SpawnGroupTriggerType::触发器激活) {
-        BoxCollider& box = o.addComponent<BoxCollider>();
-        box.isTrigger = true;
-        box.center = data.colliderCenter;
-        box.size = data.colliderSize;
-    }
-    // Editing only: the coin-line creator lays the line's coins for the editor.
-    if (!isPlaying && !group.splinePointsPos.empty())
-        if (o.addComponent("SpawnCreater")) o.sendMessage("CreateSpawnCreater");
 }

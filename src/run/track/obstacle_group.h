@@ -83,8 +83,6 @@ public:
     void AddDropObstacles(ObstacleComponent& obj);
     void ClearTelephoneFare(PickupSpawn& pickupSpawn);
     void ClearDropObs(ObstacleComponent& obj);
-    /// Fills a pickup group from its stored record (fields one to one, enums as integers).
-    static void TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data, bool isPlaying);
 
     // Editing: the group against the record on its own object.
     /// Builds the group from the record of the proxy on its object, in editing mode.

@@ -1,6 +1,7 @@
 #include "run/track/obstacle_group_transition.h"
 
 #include "engine/core/pending.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
@@ -227,6 +228,24 @@ void copyPropSpawnFields(To& to, const From& from) {
     to.vehicleData = from.vehicleData;
 }
 
+/// The settings a pickup group and its stored record share by name and type.
+template <class To, class From>
+void copyPickupGroupFields(To& to, const From& from) {
+    to.spawnID = from.spawnID;
+    to.fruitRate = from.fruitRate;
+    to.isAllFruit = from.isAllFruit;
+    to.minFruitIndex = from.minFruitIndex;
+    to.maxFruitIndex = from.maxFruitIndex;
+    to.isTriggerCreate = from.isTriggerCreate;
+    to.distance = from.distance;
+    to.interval = from.interval;
+    to.startSpeed = from.startSpeed;
+    to.height = from.height;
+    to.time = from.time;
+    to.shift = from.shift;
+    to.forward = from.forward;
+}
+
 /// Places a record's holder where the record puts it.
 template <class Data>
 void placeHolder(SceneObject& holder, const Data& data) {
@@ -403,32 +422,47 @@ void ObstacleGroupTransition::TransTutorialShowData(TutorialShowData& data, cons
     data.type = static_cast<int32_t>(tutorial.gesture);
 }
 
+void ObstacleGroupTransition::TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data,
+                                               bool isPlaying) {
+    SceneObject& o = group.object();
+    if (data.name) o.setName(*data.name);
+    group.containerId = data.containerId;
+    o.setLocalPosition(data.localPosition);
+    o.setLocalRotation(math::sanitize(data.localRotation));
+    o.setLocalScale(data.localScale);
+    copyPickupGroupFields(group, data);
+    group.spawnGroupType = static_cast<SpawnGroupType>(data.spawnGroupType);
+    group.position = data.position ? *data.position : std::vector<glm::vec3>{};
+    group.spawnType = static_cast<SpawnType>(data.spawnType);
+    group.splinePointsPos = data.splinePointsPos ? *data.splinePointsPos : std::vector<glm::vec3>{};
+    group.spawnGroupTriggerType = static_cast<SpawnGroupTriggerType>(data.spawnGroupTriggerType);
+    group.spawnGroupShowType = static_cast<SpawnGroupShowType>(data.spawnGroupShowType);
+    group.spawnGroupEffectType = static_cast<SpawnGroupEffectType>(data.spawnGroupEffectType);
+    if (group.spawnGroupTriggerType == SpawnGroupTriggerType::触发器激活) {
+        BoxCollider& box = o.addComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.center = data.colliderCenter;
+        box.size = data.colliderSize;
+    }
+    // Editing only: the coin-line creator lays the line's coins for the editor.
+    if (!isPlaying && !group.splinePointsPos.empty())
+        if (o.addComponent("SpawnCreater")) o.sendMessage("CreateSpawnCreater");
+}
+
 void ObstacleGroupTransition::TransPickupGroupData(PickupSpawnGroupData& data,
                                                    const PickupSpawnGroup& group) {
     const SceneObject& holder = group.object();
     data.name = holder.name();
     data.containerId = group.containerId;
     takePose(data, holder);
+    copyPickupGroupFields(data, group);
     data.spawnGroupType = static_cast<int32_t>(group.spawnGroupType);
     data.position = std::make_shared<std::vector<glm::vec3>>(group.position);
     data.spawnType = static_cast<int32_t>(group.spawnType);
-    data.spawnID = group.spawnID;
-    data.fruitRate = group.fruitRate;
-    data.isAllFruit = group.isAllFruit;
-    data.minFruitIndex = group.minFruitIndex;
-    data.maxFruitIndex = group.maxFruitIndex;
-    data.isTriggerCreate = group.isTriggerCreate;
     data.splinePointsPos = std::make_shared<std::vector<glm::vec3>>(group.splinePointsPos);
     data.spawnGroupTriggerType = static_cast<int32_t>(group.spawnGroupTriggerType);
     data.spawnGroupShowType = static_cast<int32_t>(group.spawnGroupShowType);
     data.spawnGroupEffectType = static_cast<int32_t>(group.spawnGroupEffectType);
-    data.distance = group.distance;
-    data.interval = group.interval;
-    data.startSpeed = group.startSpeed;
-    data.height = group.height;
-    data.time = group.time;
-    data.shift = group.shift;
-    data.forward = group.forward;
     if (const BoxCollider* box = holder.getComponent<BoxCollider>()) {
         data.colliderCenter = box->center;
         data.colliderSize = box->size;

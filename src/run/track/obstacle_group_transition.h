@@ -47,6 +47,10 @@ struct ObstacleGroupTransition {
     /// Pose, trigger sphere and gesture of a tutorial volume.
     static void TransTutorialShow(TutorialShow& tutorial, const TutorialShowData& data);
     static void TransTutorialShowData(TutorialShowData& data, const TutorialShow& tutorial);
+    /// Fills a pickup group from its stored record (fields one to one, enums as integers), with
+    /// a trigger box when the group starts by its own trigger; while editing (not playing) a
+    /// coin line also gets the creator that lays its coins for the editor.
+    static void TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data, bool isPlaying);
     /// A pickup group's object name, pose and settings, with its trigger box when it has one.
     static void TransPickupGroupData(PickupSpawnGroupData& data, const PickupSpawnGroup& group);
 };

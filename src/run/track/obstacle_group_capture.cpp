@@ -74,6 +74,19 @@ DataList<std::shared_ptr<Data>> writeEach(const std::vector<Ref<T>>& components,
     return stored;
 }
 
+/// A new stored list with one record per in-memory record, each filled by `write`.
+template <class Data, class Info>
+DataList<std::shared_ptr<Data>> writeAll(const std::vector<Info>& infos,
+                                         const std::function<void(Data&, const Info&)>& write) {
+    auto stored = makeDataList<std::shared_ptr<Data>>();
+    for (const Info& info : infos) {
+        auto record = std::make_shared<Data>();
+        write(*record, info);
+        stored->push_back(record);
+    }
+    return stored;
+}
+
 }  // namespace
 
 void ObstacleGroup::TransObstacleGroup() {
@@ -142,12 +155,8 @@ void ObstacleGroup::TransObstacleGroupData(DataSerializableProxyBehavior* target
     auto data = std::dynamic_pointer_cast<ObstacleGroupData>(target->GetDataSerializable());
     if (!data) return;
     data->canUseDriver = canUseDriver;
-    data->obstacleInfoList = makeDataList<std::shared_ptr<ObstacleComponentFieldInfoData>>();
-    for (const ObstacleComponentFieldInfo& info : obstacleInfoList) {
-        auto stored = std::make_shared<ObstacleComponentFieldInfoData>();
-        ObstacleGroupTransition::TransObstacleComponentFiledInfoData(*stored, info);
-        data->obstacleInfoList->push_back(stored);
-    }
+    data->obstacleInfoList = writeAll<ObstacleComponentFieldInfoData, ObstacleComponentFieldInfo>(
+        obstacleInfoList, ObstacleGroupTransition::TransObstacleComponentFiledInfoData);
     // A place left empty on reading stays empty.
     data->obstacleContainerList = makeDataList<std::shared_ptr<ObstacleContainerFieldInfoData>>();
     for (size_t i = 0; i < obstacleContainerList.size(); ++i) {
@@ -158,12 +167,8 @@ void ObstacleGroup::TransObstacleGroupData(DataSerializableProxyBehavior* target
         }
         data->obstacleContainerList->push_back(stored);
     }
-    data->propSpawnInfos = makeDataList<std::shared_ptr<PropSpawnInfoData>>();
-    for (const PropSpawnInfo& info : propSpawnInfos) {
-        auto stored = std::make_shared<PropSpawnInfoData>();
-        ObstacleGroupTransition::TransPropSpawnInfoData(*stored, info);
-        data->propSpawnInfos->push_back(stored);
-    }
+    data->propSpawnInfos = writeAll<PropSpawnInfoData, PropSpawnInfo>(
+        propSpawnInfos, ObstacleGroupTransition::TransPropSpawnInfoData);
     data->pickupGroups = writeEach<PickupSpawnGroupData, PickupSpawnGroup>(
         pickupGroups, ObstacleGroupTransition::TransPickupGroupData);
     data->cameraParameterRecord = writeEach<CameraParameterRecorderData, CameraParameterRecorder>(

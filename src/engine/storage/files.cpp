@@ -1,13 +1,13 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -16,13 +16,25 @@ namespace files {
 
 namespace {
 
+FaultHook& faultHook() {
+    static FaultHook hook;
+    return hook;
+}
+
+// True, with errno set, when a test fails this operation.
+bool faulted(Operation operation, std::string_view path) {
+    int code = injectedFault(operation, path);
+    if (code) errno = code;
+    return code != 0;
+}
+
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        ssize_t n = faulted(Operation::Write, {}) ? -1 : ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(n));
@@ -51,15 +63,17 @@ bool writeAtomic(const std::string& path, std::string_view bytes, std::string* e
     std::random_device random;
     fs::path temporary = target;
     temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = faulted(Operation::Open, temporary.native())
+                 ? -1
+                 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         setError(error, std::string("cannot write beside ") + path + ": " + std::strerror(errno));
         return false;
     }
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, bytes) && !faulted(Operation::Sync, path) && ::fsync(fd) == 0;
     int writeErrno = errno;
     written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!written || faulted(Operation::Rename, path) || ::rename(temporary.c_str(), target.c_str()) != 0) {
         if (written) writeErrno = errno;
         ::unlink(temporary.c_str());
         setError(error, std::string("cannot write ") + path + ": " + std::strerror(writeErrno));
@@ -70,7 +84,7 @@ bool writeAtomic(const std::string& path, std::string_view bytes, std::string* e
 }
 
 bool copyAtomic(const std::string& from, const std::string& to, std::string* error) {
-    std::optional<std::string> bytes = read(from);
+    std::optional<std::string> bytes = faulted(Operation::Copy, from) ? std::nullopt : read(from);
     if (!bytes) {
         setError(error, "cannot read " + from);
         return false;
@@ -78,17 +92,48 @@ bool copyAtomic(const std::string& from, const std::string& to, std::string* err
     return writeAtomic(to, *bytes, error);
 }
 
-std::optional<std::string> read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<std::string> read(const std::string& path, std::size_t ceiling) {
+    // Not blocking: opening a FIFO would wait for a writer forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat about {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) &&
+        static_cast<std::size_t>(about.st_size) <= ceiling) {
+        bytes.emplace();
+        bytes->reserve(static_cast<std::size_t>(about.st_size));
+        char buffer[1 << 16];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 || bytes->size() + static_cast<std::size_t>(n) > ceiling) {
+                bytes.reset();  // a read error, or a file that grows past the ceiling while read
+                break;
+            }
+            if (n == 0) break;
+            bytes->append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
     return bytes;
 }
 
 bool exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
+    struct stat about {};
+    return ::stat(path.c_str(), &about) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+bool rename(const std::string& from, const std::string& to, std::string* error) {
+    if (faulted(Operation::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0) {
+        setError(error, "cannot rename " + from + " to " + to + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool remove(const std::string& path) {
+    if (faulted(Operation::Delete, path)) return false;
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool makeFolders(const std::string& path) {
@@ -100,10 +145,12 @@ bool makeFolders(const std::string& path) {
 std::string setAside(const std::string& path, std::string_view suffix) {
     std::string base = path + std::string(suffix);
     std::string name = base;
-    for (int n = 1; exists(name); ++n) name = base + "." + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, name, ec);
-    return ec ? std::string() : name;
+    constexpr int kMostAside = 1000;  // a folder that cannot be searched shows every name as taken
+    for (int n = 1; exists(name); ++n) {
+        if (n > kMostAside) return {};
+        name = base + "." + std::to_string(n);
+    }
+    return rename(path, name) ? name : std::string();
 }
 
 std::string userDataFolder(std::string_view game) {
@@ -111,6 +158,13 @@ std::string userDataFolder(std::string_view game) {
     if (xdg && *xdg) return (fs::path(xdg) / game).string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / game).string();
+}
+
+void setFaultHook(FaultHook hook) { faultHook() = std::move(hook); }
+
+int injectedFault(Operation operation, std::string_view path) {
+    const FaultHook& hook = faultHook();
+    return hook ? hook(operation, path) : 0;
 }
 
 }  // namespace files

@@ -1,8 +1,13 @@
 #include "engine/storage/faulty_disk.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string_view>
+
+#include "engine/storage/files.h"
 
 namespace {
 
@@ -22,11 +27,22 @@ sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
 int faultCode() { return gFault == DiskFault::Full ? SQLITE_FULL : SQLITE_READONLY; }
 
+// What the hook asks for, as SQLite's code for that operation; SQLITE_OK for none.
+int hooked(files::Operation operation, std::string_view path, int otherwise) {
+    int error = files::injectedFault(operation, path);
+    if (!error) return SQLITE_OK;
+    if (error == ENOSPC) return SQLITE_FULL;
+    if (operation == files::Operation::Open) return SQLITE_CANTOPEN;
+    if (error == EROFS || error == EACCES) return SQLITE_READONLY;
+    return otherwise;
+}
+
 int xClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
 int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
     return real(f)->pMethods->xRead(real(f), b, n, o);
 }
 int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+    if (int code = hooked(files::Operation::Write, {}, SQLITE_IOERR_WRITE)) return code;
     if (gFault == DiskFault::None && gBudget >= 0) {
         if (gBudget < n)
             gFault = DiskFault::Full;
@@ -37,10 +53,14 @@ int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
     return real(f)->pMethods->xWrite(real(f), b, n, o);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    if (int code = hooked(files::Operation::Write, {}, SQLITE_IOERR_TRUNCATE)) return code;
     if (gFault != DiskFault::None) return faultCode();
     return real(f)->pMethods->xTruncate(real(f), size);
 }
-int xSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+int xSync(sqlite3_file* f, int flags) {
+    if (int code = hooked(files::Operation::Sync, {}, SQLITE_IOERR_FSYNC)) return code;
+    return real(f)->pMethods->xSync(real(f), flags);
+}
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
 int xLock(sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); }
 int xUnlock(sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
@@ -69,6 +89,13 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
     File* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->base.pMethods = nullptr;
+    if (int code = hooked(files::Operation::Open, name ? name : "", SQLITE_CANTOPEN)) return code;
+    if (gFault == DiskFault::Unreadable) return SQLITE_CANTOPEN;
+    if (gFault == DiskFault::ReadOnly && (flags & (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))) {
+        // As the system does for a file that cannot be written: read-only, if it is there at all.
+        if (!(flags & SQLITE_OPEN_MAIN_DB) || !name || ::access(name, F_OK) != 0) return SQLITE_CANTOPEN;
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
     int code = gReal->xOpen(gReal, name, file->real, flags, outFlags);
     if (code == SQLITE_OK && file->real->pMethods) {
         gMethods.iVersion = file->real->pMethods->iVersion;
@@ -78,7 +105,8 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
 }
 
 int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
-    if (gFault == DiskFault::ReadOnly) return SQLITE_READONLY;
+    if (int code = hooked(files::Operation::Delete, name, SQLITE_IOERR_DELETE)) return code;
+    if (gFault == DiskFault::ReadOnly || gFault == DiskFault::Unreadable) return SQLITE_READONLY;
     return gReal->xDelete(gReal, name, syncDir);
 }
 

@@ -1,9 +1,14 @@
-// Makes SQLite's disk fail on demand, the way a full or read-only disk fails:
-// while it lives, a file system layer is the default one, and every write
-// through it returns the chosen error.
+// Makes SQLite's disk fail on demand, the way a full, read-only or absent disk
+// fails: while it lives, a file system layer is the default one, and every
+// write through it returns the chosen error. It also asks `files::`' fault
+// hook before each open, write, sync and delete, so one hook fails the save's
+// own file operations and SQLite's alike.
 #pragma once
 
-enum class DiskFault { None, Full, ReadOnly };
+/// Full: writes fail. ReadOnly: writes fail, and a file opened for writing
+/// is opened read-only when it exists and not at all when it does not.
+/// Unreadable: nothing opens.
+enum class DiskFault { None, Full, ReadOnly, Unreadable };
 
 class FaultyDisk {
 public:

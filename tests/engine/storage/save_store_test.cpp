@@ -42,6 +42,31 @@ protected:
         return rows;
     }
 
+    // Changes the file behind the store's back, as a disk fault or an editor would.
+    void edit(const std::string& path, const char* sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    void removeSave() const {
+        for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(file() + part);
+    }
+    // Two good launches: the backup holds `coins`, and so does the save.
+    std::string twoLaunches(int coins) {
+        std::string id;
+        {
+            auto store = open();
+            id = store->deviceId();
+            store->setInt("coins", coins);
+            for (int i = 0; i < 30; ++i)
+                store->setString("goods" + std::to_string(i), "level " + std::to_string(i));
+            store->commitStep();
+        }
+        open().reset();
+        return id;
+    }
+
     TempFolder folder;
     LogCapture log;  // keeps expected warnings out of the test output
 };
@@ -395,5 +420,323 @@ TEST_F(SaveStoreTest, SigkillNeverPartsTheCoins) {
             EXPECT_GT(moves, lastMoves) << "round " << round;
         }
         lastMoves = moves;
+    }
+}
+
+TEST_F(SaveStoreTest, AMissingSaveIsRestoredAndItsBackupKept) {
+    struct Case {
+        const char* name;
+        bool aside;  ///< A kill between setting a damaged file aside and putting the backup in.
+    } cases[] = {{"deleted before launch", false}, {"killed while restoring", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::string id = twoLaunches(14845);
+        std::optional<std::string> backup = files::read(file() + ".bak");
+        if (c.aside)
+            std::filesystem::rename(file(), file() + ".damaged");
+        else
+            removeSave();
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->notice(), SaveNotice::RestoredMissing);
+        EXPECT_FALSE(store->noticeMessage().empty());
+        EXPECT_EQ(store->getInt("coins"), 14845);
+        EXPECT_EQ(store->deviceId(), id);
+        EXPECT_EQ(files::read(file() + ".bak"), backup);
+    }
+}
+
+TEST_F(SaveStoreTest, ASaveDeletedWhileTheGameRunsIsWrittenAgainFromMemory) {
+    auto store = open();
+    std::string id = store->deviceId();
+    store->setInt("coins", 5);
+    store->commitStep();
+    removeSave();
+    store->setInt("gems", 7);
+    store->commitStep();
+    EXPECT_TRUE(files::exists(file()));
+    EXPECT_EQ(store->problem(), SaveProblem::None);
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->notice(), SaveNotice::None);
+    EXPECT_EQ(store->getInt("coins"), 5);
+    EXPECT_EQ(store->getInt("gems"), 7);
+    EXPECT_EQ(store->deviceId(), id);
+}
+
+TEST_F(SaveStoreTest, TheBackupNeverGivesWayToAnotherDevicesSaveOrAFarSmallerOne) {
+    twoLaunches(100);
+    std::optional<std::string> backup = files::read(file() + ".bak");
+    {
+        // Another device's save copied in: sound, played, but no backup of it.
+        TempFolder other;
+        SaveStore::Options options;
+        options.folder = other.path();
+        auto stranger = SaveStore::open(options);
+        stranger->setInt("coins", 1);
+        stranger.reset();
+        removeSave();
+        std::filesystem::copy_file(other / "save.db", file());
+    }
+    {
+        auto store = open();
+        EXPECT_EQ(store->getInt("coins"), 1);
+    }
+    EXPECT_EQ(files::read(file() + ".bak"), backup);
+
+    // Far fewer settings of our own device: kept too, unless the player wiped them.
+    std::filesystem::remove_all(folder.path());
+    twoLaunches(100);
+    backup = files::read(file() + ".bak");
+    {
+        auto store = open();
+        for (int i = 0; i < 30; ++i) store->deleteKey("goods" + std::to_string(i));
+        store->commitStep();
+    }
+    open().reset();
+    EXPECT_EQ(files::read(file() + ".bak"), backup);
+    {
+        auto store = open();
+        store->deleteAll();
+        store->commitStep();
+    }
+    open().reset();
+    EXPECT_NE(files::read(file() + ".bak"), backup);
+}
+
+TEST_F(SaveStoreTest, ASaveThatCannotBeReadIsNeverWrittenThatSession) {
+    std::string id;
+    {
+        auto store = open();
+        id = store->deviceId();
+        store->setInt("coins", 14845);
+        store->commitStep();
+    }
+    {
+        FaultyDisk disk;
+        disk.set(DiskFault::Unreadable);
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->problem(), SaveProblem::CannotRead);
+        EXPECT_TRUE(store->detached());
+        EXPECT_FALSE(store->problemMessage().empty());
+        store->setInt("coins", 2110);  // a new player's state, played from memory
+        store->commitStep();
+        disk.set(DiskFault::None);  // the disk answers again
+        for (int step = 0; step < 20; ++step) store->commitStep();
+        store->save();
+    }
+    auto store = open();
+    EXPECT_EQ(store->getInt("coins"), 14845);
+    EXPECT_EQ(store->deviceId(), id);
+}
+
+TEST_F(SaveStoreTest, ASaveThatCanBeReadButNotWrittenIsLoadedReadOnly) {
+    std::string id;
+    {
+        auto store = open();
+        id = store->deviceId();
+        store->setInt("coins", 14845);
+        store->commitStep();
+    }
+    FaultyDisk disk;
+    disk.set(DiskFault::ReadOnly);
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->problem(), SaveProblem::ReadOnly);
+    EXPECT_EQ(store->getInt("coins"), 14845);
+    EXPECT_EQ(store->deviceId(), id);
+    store->setInt("coins", 14900);
+    store->commitStep();
+    EXPECT_TRUE(store->hasPending());
+    disk.set(DiskFault::None);
+    for (int step = 0; step < 5 && store->hasPending(); ++step) store->commitStep();
+    EXPECT_EQ(store->problem(), SaveProblem::None);
+    store.reset();
+    EXPECT_EQ(open()->getInt("coins"), 14900);
+}
+
+// A value changed outside the game is damage: the backup comes back, and the
+// damage never reaches it.
+TEST_F(SaveStoreTest, DamageInsideAValueRestoresTheBackupAndNeverReachesIt) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool newestBackupDamaged = false;
+    } cases[] = {
+        {"another type", "UPDATE settings SET value = 'many' WHERE key = 'coins'"},
+        {"out of range", "UPDATE settings SET value = 99999999999 WHERE key = 'coins'"},
+        {"a text changed", "UPDATE settings SET value = 'level 99' WHERE key = 'goods3'"},
+        {"the device id changed", "UPDATE meta SET value = '0' || substr(value, 2) WHERE key = 'device_id'"},
+        {"no checksum", "DELETE FROM meta WHERE key = 'sum'"},
+        {"the newest backup damaged too", "UPDATE settings SET value = 1 WHERE key = 'coins'", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::string id = twoLaunches(14845);
+        {
+            auto store = open();  // a third launch: the older backup holds 14845 too
+            store->setInt("coins", 15000);
+            store->commitStep();
+        }
+        open().reset();  // the newest backup: 15000
+        int want = 15000;
+        if (c.newestBackupDamaged) {
+            edit(file() + ".bak", c.sql);
+            want = 14845;
+        }
+        edit(file(), c.sql);
+        std::optional<std::string> backup = files::read(file() + ".bak");
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->notice(), SaveNotice::Restored);
+        EXPECT_EQ(store->getInt("coins"), want);
+        EXPECT_EQ(store->getString("goods3"), "level 3");
+        EXPECT_EQ(store->deviceId(), id);
+        EXPECT_TRUE(files::exists(file() + ".damaged"));
+        if (!c.newestBackupDamaged) {
+            EXPECT_EQ(files::read(file() + ".bak"), backup);
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ASaveFromANewerGameIsRefused) {
+    open()->setInt("coins", 3);
+    edit(file(), "UPDATE meta SET value = 99 WHERE key = 'schema'");
+    std::optional<std::string> before = files::read(file());
+    std::string refusal;
+    EXPECT_FALSE(open(&refusal));
+    EXPECT_NE(refusal.find("更新"), std::string::npos) << refusal;
+    EXPECT_EQ(files::read(file()), before);
+}
+
+TEST_F(SaveStoreTest, AFolderThatCannotBeLockedRefusesTheLaunch) {
+    files::setFaultHook([this](files::Operation op, std::string_view path) {
+        return op == files::Operation::Open && path == folder.path() ? EACCES : 0;
+    });
+    std::string refusal;
+    EXPECT_FALSE(open(&refusal));
+    files::setFaultHook({});
+    EXPECT_NE(refusal.find(folder.path()), std::string::npos) << refusal;
+    EXPECT_TRUE(open());
+}
+
+TEST_F(SaveStoreTest, ACheckpointPutsTheSessionIntoTheFileItself) {
+    // What a power cut leaves: the file without its log.
+    auto rowsInTheFile = [this] {
+        TempFolder copy;
+        std::filesystem::copy_file(file(), copy / "save.db");
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((copy / "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        int rows = -1;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM settings", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            rows = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return rows;
+    };
+    auto store = open();
+    store->setInt("coins", 1);
+    store->commitStep();
+    EXPECT_LT(rowsInTheFile(), 1);  // only in the log so far (its tables too)
+    store->beginStep();
+    store->setInt("gems", 2);
+    store->checkpoint();  // inside a step: at its end
+    store->commitStep();
+    EXPECT_EQ(rowsInTheFile(), 2);
+}
+
+// Fails the save's file operations one at a time (and, as a crash would, each
+// one and all after it) in a session that pays for goods and redeems a code
+// once. After each, the save opens with the old state or the new one, every
+// backup is a sound save of one of them, and the code is never redeemed twice.
+TEST_F(SaveStoreTest, FailingEachFileOperationInTurnLosesNothingAndGrantsNothingTwice) {
+    constexpr int kCoins = 1000, kPrice = 100, kCode = 50;
+    std::string id;
+    {
+        auto store = open();
+        id = store->deviceId();
+        store->setInt("coins", kCoins);
+        for (int i = 0; i < 20; ++i) store->setString("goods" + std::to_string(i), "level 1");
+        store->commitStep();
+    }
+    open().reset();  // the backups
+    TempFolder start;
+    std::filesystem::copy(folder.path(), start.path(), std::filesystem::copy_options::recursive);
+
+    auto session = [this] {
+        auto store = open();
+        if (!store) return;
+        store->beginStep();
+        store->setInt("coins", store->getInt("coins") - kPrice);
+        store->setInt("gems", store->getInt("gems") + 1);
+        if (!store->getInt("code_used")) {
+            store->setInt("coins", store->getInt("coins") + kCode);
+            store->setInt("code_used", 1);
+        }
+        store->checkpoint();
+        store->commitStep();
+        store->beginStep();
+        store->setInt("steps", store->getInt("steps") + 1);
+        store->commitStep();
+    };
+    // Coins, gems and the code agree, whatever happened.
+    auto sound = [&](SaveStore& store, int maxGems) {
+        int gems = store.getInt("gems");
+        int used = store.getInt("code_used");
+        EXPECT_EQ(store.deviceId(), id);
+        EXPECT_LE(gems, maxGems);
+        EXPECT_EQ(store.getInt("coins"), kCoins - gems * kPrice + used * kCode);
+        EXPECT_EQ(used, gems > 0 ? 1 : 0);
+    };
+    FaultyDisk disk;
+    int operations = 0;
+    files::setFaultHook([&](files::Operation, std::string_view) {
+        ++operations;
+        return 0;
+    });
+    session();
+    files::setFaultHook({});
+    ASSERT_GT(operations, 10);
+    for (bool crash : {false, true}) {
+        for (int failing = 0; failing < operations; ++failing) {
+            SCOPED_TRACE(
+                fmt::format("operation {} of {}{}", failing, operations, crash ? " and all after" : ""));
+            std::filesystem::remove_all(folder.path());
+            std::filesystem::copy(start.path(), folder.path());
+            int seen = 0;
+            files::setFaultHook([&](files::Operation, std::string_view) {
+                int now = seen++;
+                return now == failing || (crash && now > failing) ? EIO : 0;
+            });
+            session();
+            files::setFaultHook({});
+            {
+                auto store = open();
+                ASSERT_TRUE(store);
+                EXPECT_NE(store->notice(), SaveNotice::RestoreFailed);
+                sound(*store, 1);
+            }
+            for (int generation = 0; generation < SaveStore::kBackups; ++generation) {
+                std::string backup = file() + (generation ? ".bak" + std::to_string(generation + 1) : ".bak");
+                if (!files::exists(backup)) continue;
+                SCOPED_TRACE(backup);
+                TempFolder copy;
+                std::filesystem::copy_file(backup, copy / "save.db");
+                SaveStore::Options options;
+                options.folder = copy.path();
+                auto store = SaveStore::open(options);
+                EXPECT_EQ(store->notice(), SaveNotice::None);
+                sound(*store, 1);
+            }
+            session();  // played again without a fault: the code pays nothing more
+            auto store = open();
+            sound(*store, 2);
+            if (testing::Test::HasFailure()) return;
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/pages/role_audio_manager.h"
 
 void AddCoinPitchConfig::describe(Type<AddCoinPitchConfig>& type) {
@@ -53,7 +54,8 @@ void MusicManager::onStart() {
     object().keepAcrossLoads();
     if (UIManager::instance) uiAduio = UIManager::instance->getComponent<AudioSource>();
     skillAduio = musicSource();
-    pending("UIBigWheelManager::instance");
+    if (UIBigWheelManager* wheel = UIBigWheelManager::instance.get())
+        uiBigWheelAudio = wheel->getComponent<AudioSource>();
     Initialize();
 }
 

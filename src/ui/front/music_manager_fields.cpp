@@ -51,5 +51,9 @@ void MusicManager::describe(Type<MusicManager>& type) {
     type.field("getRewardClip", &MusicManager::getRewardClip);
     type.field("clipMenuStart", &MusicManager::clipMenuStart);
     type.field("GameFail", &MusicManager::GameFail);
+    type.field("BigWheelAudios", &MusicManager::BigWheelAudios);
+    type.field("PackageRole", &MusicManager::PackageRole);
+    type.field("PackagePet", &MusicManager::PackagePet);
+    type.field("PackageCompanion", &MusicManager::PackageCompanion);
 }
 RIPPLE_TYPE(MusicManager);

@@ -11,6 +11,8 @@
 #include "ui/front/music_manager.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/hud/item_drop_mgr.h"
+#include "ui/lucky/ui_big_wheel_main_panel.h"
+#include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/pages/seven_day_reward_ui.h"
 #include "ui/result/game_option_panel.h"
 #include "ui/shop/iap_request.h"
@@ -121,9 +123,10 @@ void SelectModelUI::OnClickToSevenDay() {
 }
 
 void SelectModelUI::onClickWheels() {
-    pending("UIBigWheelManager::init");
+    UIBigWheelManager* wheel = UIBigWheelManager::instance.get();
+    if (!wheel || !wheel->init(kWheelVersion, 1, false)) return;
     if (UIManager* panels = UIManager::instance.get())
-        GameHelper::ShowPanelPoor(*panels, "UIBigWheelMainPanel", 1500);
+        GameHelper::ShowPanelPoor(*panels, UIBigWheelMainPanel::Name, kWheelDepth);
 }
 
 void SelectModelUI::OnClose() { IAPRequest::ExiGame(); }

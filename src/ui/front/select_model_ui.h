@@ -14,6 +14,8 @@ class SelectModelUI : public Component {
 public:
     static void describe(Type<SelectModelUI>& type);
     static constexpr const char* c_name = "SelectModelUI";
+    static constexpr int kWheelVersion = 2;  ///< the competition version of the title's wheel
+    static constexpr int kWheelDepth = 1500;
     static inline Ref<SelectModelUI> s_instance;
 
     Ref<Text> labPlayerID;            ///< emptied whenever shown; may be empty

@@ -35,6 +35,7 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/meta/addition_manager.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_pause_panel.h"
@@ -202,7 +203,9 @@ bool LevelModelInterface::startSpeak(int speakId, CallBack_Void c) {
 
 bool LevelModelInterface::isSpeak(int speakId) { return SpeakSystem::instance().isVisit(speakId); }
 
-void LevelModelInterface::clearAllStar() { pending("UIBigWheelManager::clearAllStars"); }
+void LevelModelInterface::clearAllStar() {
+    if (UIBigWheelManager* wheel = UIBigWheelManager::instance.get()) wheel->clearAllStars();
+}
 
 void LevelModelInterface::ShowNotice(const std::string& message, const std::string&,
                                      CallBack_Void_B onPageResult) {

@@ -15,7 +15,10 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/md5_code.h"
+#include "foundation/player_utils.h"
 #include "ui/home/scene_data_manager.h"
+#include "ui/lucky/ui_big_wheel_main_panel.h"
+#include "ui/lucky/ui_guess_main_panel.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/online_reward_manager.h"
 
@@ -93,6 +96,25 @@ void registerCounts() {
     // A whole number in the save as stored under KEY (plain, not scrambled); 0 when missing.
     Driver::addProbe("saved.", [](Driver&, const std::string& key) -> std::optional<std::string> {
         return std::to_string(SaveStore::current().getInt(key, 0));
+    });
+    // A whole number in the scrambled side of the save under KEY; 0 when missing.
+    Driver::addProbe("scrambled.", [](Driver&, const std::string& key) -> std::optional<std::string> {
+        return std::to_string(PlayerUtils::GetInt(key, 0));
+    });
+    // `wheel.stars`: the stars the open lucky wheel shows, `wheel.state` its state (0 ready
+    // to spin, 1 turning, 2 showing the result); `guess.stars` the stars lit in the guess game.
+    Driver::addProbe("wheel.", [](Driver&, const std::string& what) -> std::optional<std::string> {
+        const UIBigWheelMainPanel* wheel = UIBigWheelMainPanel::instance.get();
+        if (!wheel) throw DriveError("no lucky wheel is open");
+        if (what == "stars") return std::to_string(wheel->shownLevel);
+        if (what == "state") return std::to_string(static_cast<int>(wheel->bigWheelState));
+        return std::nullopt;
+    });
+    Driver::addProbe("guess.", [](Driver&, const std::string& what) -> std::optional<std::string> {
+        const UIGuessMainPanel* guess = UIGuessMainPanel::instance.get();
+        if (!guess) throw DriveError("no guess game is open");
+        if (what == "stars") return std::to_string(guess->curlevel);
+        return std::nullopt;
     });
     // `homes.built`: the things built in every home; `homes.paid.ITEM`: what they cost,
     // in item ITEM (1 diamonds, 2 coins); `homes.left`: what the current home lacks.

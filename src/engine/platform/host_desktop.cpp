@@ -37,6 +37,9 @@ void DesktopHost::call(std::string_view method, const std::vector<std::string>& 
         videos_.push_back({first, options_.cardSteps});
     } else if (method == "ShowInterstitial") {
         send(options_.advertReceiver, "OnInterstitialCallback", outcomeText());
+    } else if (method == "Pay") {
+        // No store here: a money payment succeeds at once, as a video does.
+        send(options_.messageReceiver, "OnPayResult", "1");
     } else if (method == "ExitGame") {
         exitRequested_ = true;
     }

@@ -9,6 +9,7 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/pay_config_table.h"
 #include "ui/front/word_config_ui.h"
+#include "ui/shop/iap_request.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
         } else if (price.priceInDiamond >= 1) {
             paid = use(kDiamond, price.priceInDiamond) || moneyPaid;
         } else if (price.priceInMoney > 0) {
-            paid = moneyPaid;  // else it waits for OnPayResult
+            paid = moneyPaid;
+            // Else the host takes the money and answers through OnPayResult.
+            if (!force) IAPRequest::Pay(price.id, price.priceInMoney);
         } else if (price.priceInFragment >= 1 && price.buyInFragmentId >= 1) {
             if (UIManager::instance)
                 UIManager::instance->showAlertTip(std::string(WordConfigUI::FRAGMENT_NOT_ENOUGH));

@@ -40,6 +40,7 @@
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_pause_panel.h"
 #include "ui/shop/package_manager.h"
+#include "ui/shop/packages/ui_package_offer.h"
 #include "ui/shop/push_ui.h"
 #include "ui/shop/store_ui.h"
 #include "ui/shop/ui_vip.h"
@@ -381,8 +382,28 @@ void LevelModelInterface::ShowResultUnlockUpgrade(int index) {
     show(offers[static_cast<size_t>(Random::range(0, static_cast<int>(offers.size())))]);
 }
 
-void LevelModelInterface::ShowRoleCompaionPet(const ModelLevelReward*, int) {
-    pending("UIPackageRole::Show");
+void LevelModelInterface::ShowRoleCompaionPet(const ModelLevelReward* reward, int level) {
+    // A package not owned is a candidate; with all three owned, all three are.
+    auto notOwned = [](int item) {
+        auto package = PackageManager::instance().getPackage(item);
+        return !(package && package->isGet());
+    };
+    std::vector<int> candidates;
+    for (int item : {120, 121, 122})
+        if (notOwned(item)) candidates.push_back(item);
+    if (candidates.empty()) candidates = {120, 121, 122};
+    auto* levelReward = const_cast<ModelLevelReward*>(reward);
+    switch (candidates[static_cast<size_t>(Random::range(0, static_cast<int>(candidates.size())))]) {
+        case 120:
+            UIPackageRole::Show(PayPosCustom::关卡详情界面, nullptr, levelReward, level);
+            break;
+        case 121:
+            UIPackageCompanion::Show(PayPosCustom::关卡详情界面, nullptr, levelReward, level);
+            break;
+        default:
+            UIPackagePet::Show(PayPosCustom::关卡详情界面, nullptr, levelReward, level);
+            break;
+    }
 }
 
 bool LevelModelInterface::isShowStrenth() {

@@ -38,6 +38,10 @@ void IAPRequest::OpenAD(AdType type, const std::string& advId, const std::string
     }
 }
 
+void IAPRequest::Pay(int payId, float money) {
+    if (host_) host_->call("Pay", {std::to_string(payId), fmt::format("{}", money)});
+}
+
 void IAPRequest::ExiGame() {
     if (host_) host_->call("ExitGame", {std::string()});
 }

@@ -26,6 +26,9 @@ public:
     /// The advert id of an interstitial at `site`: "10" and the site.
     static std::string interstitialAdvertId(int site);
 
+    /// Asks the host to take a money payment for pay point `payId`; the answer
+    /// arrives as "OnPayResult" on the host's message object. Nothing without a host.
+    static void Pay(int payId, float money);
     static void ExiGame();
     /// Analytics: logged on the desktop only.
     static void SendActionLog(std::string_view action);

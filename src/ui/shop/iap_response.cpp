@@ -10,6 +10,7 @@
 #include "engine/data/type.h"
 #include "foundation/log.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/front/game_helper.h"
 #include "ui/shop/ad_my_game_panel.h"
 #include "ui/shop/control_manager.h"
 #include "ui/shop/iap_request.h"
@@ -20,6 +21,7 @@ void IAPResponse::describe(Type<IAPResponse>& type) {
     type.field("testJson", &IAPResponse::testJson);
     type.field("testJson1", &IAPResponse::testJson1);
     type.method("DoAdResult", &IAPResponse::DoAdResult);
+    type.method("OnPayResult", &IAPResponse::OnPayResult);
     type.method("SetScreenHeteromorphism", &IAPResponse::SetScreenHeteromorphism);
     type.method("SetControlManager", &IAPResponse::SetControlManager);
     type.method("TestCallback", &IAPResponse::TestJson);
@@ -174,3 +176,5 @@ void IAPResponse::ShowNativeAD() {
     Log::d("测试原生广告");
     ADMyGamePanel::Show(NativeData(), "");
 }
+
+void IAPResponse::OnPayResult(const std::string& result) { GameHelper::OnPayResult(result == "1", 0, 0); }

@@ -28,6 +28,8 @@ public:
     std::string testJson1;
 
     void DoAdResult(const std::string& json);
+    /// The host's answer to a money payment: "1" paid, anything else refused.
+    void OnPayResult(const std::string& result);
     void SetScreenHeteromorphism(const std::string& text);
     /// "true" turns the test switch of the remote switches on; anything else off.
     void SetControlManager(const std::string& text);

@@ -12,6 +12,8 @@
 #include "foundation/sorvik_log.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
+#include "ui/shop/packages/ui_package_basic.h"
+#include "ui/shop/packages/ui_package_offer.h"
 
 void PackageConfigUI::describe(Type<PackageConfigUI>& type) {
     type.field("itemID", &PackageConfigUI::itemID);
@@ -170,19 +172,19 @@ void PackageManager::ShowRandom() {
 void PackageManager::ShowRandom1(int itemID) {
     switch (itemID) {
         case 120:
-            pending("UIPackageRole::Show");
+            UIPackageRole::Show(PayPosCustom::大礼包界面);
             break;
         case 121:
-            pending("UIPackageCompanion::Show");
+            UIPackageCompanion::Show(PayPosCustom::大礼包界面);
             break;
         case 122:
-            pending("UIPackagePet::Show");
+            UIPackagePet::Show(PayPosCustom::大礼包界面);
             break;
-        case 123:
-            pending("UIPackageLucky::Show");
+        case PackageConfigUI::kLuckyPackage:
+            UIPackageLucky::Show(PayPosCustom::大礼包界面);
             break;
-        case 124:
-            pending("UIPackageFifth::Show");
+        case PackageConfigUI::kFifthPackage:
+            UIPackageFifth::Show(PayPosCustom::大礼包界面);
             break;
         default:
             break;

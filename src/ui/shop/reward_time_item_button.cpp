@@ -13,6 +13,7 @@
 #include "ui/front/game_helper.h"
 #include "ui/rewards/time_manager.h"
 #include "ui/shop/package_manager.h"
+#include "ui/shop/packages/ui_package_offer.h"
 #include "ui/shop/reward_time_manager.h"
 
 void RewardTimeItemButton::describe(Type<RewardTimeItemButton>& type) {
@@ -159,8 +160,20 @@ void RewardTimeItemButton::OnClickActivity() {
     }
 }
 
-void RewardTimeItemButton::OnClickPackageCompanion() { pending("UIPackageCompanion::Show"); }
+namespace {
+const RewardTimeItem* entryOf(int version) {
+    return RewardTimeManager::instance().getRewardTimeItemByVersion(version);
+}
+}  // namespace
 
-void RewardTimeItemButton::OnClickPackagePet() { pending("UIPackagePet::Show"); }
+void RewardTimeItemButton::OnClickPackageCompanion() {
+    UIPackageCompanion::Show(static_cast<PayPosCustom>(m_payPos), entryOf(m_version));
+}
 
-void RewardTimeItemButton::OnClickPackageRole() { pending("UIPackageRole::Show"); }
+void RewardTimeItemButton::OnClickPackagePet() {
+    UIPackagePet::Show(static_cast<PayPosCustom>(m_payPos), entryOf(m_version));
+}
+
+void RewardTimeItemButton::OnClickPackageRole() {
+    UIPackageRole::Show(static_cast<PayPosCustom>(m_payPos), entryOf(m_version));
+}

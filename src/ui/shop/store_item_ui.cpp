@@ -10,6 +10,8 @@
 #include "ui/framework/image_util.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/store_manager.h"
+#include "ui/shop/packages/ui_package_basic.h"
+#include "ui/shop/packages/ui_package_offer.h"
 
 namespace {
 constexpr int kLuckyPackage = 123;
@@ -51,19 +53,19 @@ void StoreItemUI::OnClickBuy() {
     if (ItemManager::CloneItem(item->itemId, 0).tag != "package") return;
     switch (item->itemId) {
         case 120:
-            pending("UIPackageRole::Show");
+            UIPackageRole::Show(PayPosCustom::商店界面);
             break;
         case 121:
-            pending("UIPackageCompanion::Show");
+            UIPackageCompanion::Show(PayPosCustom::商店界面);
             break;
         case 122:
-            pending("UIPackagePet::Show");
+            UIPackagePet::Show(PayPosCustom::商店界面);
             break;
         case kLuckyPackage:
-            pending("UIPackageLucky::Show");
+            UIPackageLucky::Show(PayPosCustom::商店界面);
             break;
         case kFifthPackage:
-            pending("UIPackageFifth::Show");
+            UIPackageFifth::Show(PayPosCustom::商店界面);
             break;
         default:
             break;

@@ -29,11 +29,13 @@
 #include "run/core/character.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "run/track/player_attack_boss_control.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ constexpr float kJumpClears = 0.45f;
 constexpr float kDodgeHorizon = 1.0f;
 /// Coins further than this are not worth a lane change, units.
 constexpr float kCoinRange = 30;
+/// A bomb robot coming down a lane is worth meeting from this far, units.
+constexpr float kPrizeRange = 60;
+/// Steps between taps while the runner stands before a road boss.
+constexpr long kFinaleTapSteps = 7;
 /// Tilt (-1 to 1) per lane between where the runner is and where it should be.
 constexpr float kTiltPerLane = 0.5f;
 
@@ -63,7 +69,8 @@ constexpr float kTiltPerLane = 0.5f;
 constexpr float kMoverSpeed = 0.5f;
 constexpr double kMoverMemory = 0.5;
 
-enum class Shape { Low, High, Tall, Coin };
+/// A prize is what the runner should run into: a bomb robot to send back at its robot.
+enum class Shape { Low, High, Tall, Coin, Prize };
 
 /// One thing in view, in the runner's frame: along the road ahead, and by lane.
 struct Sighting {
@@ -138,6 +145,9 @@ RoadLine roadAround() {
 struct Seen {
     Aabb box;
     bool coin = false;
+    bool prize = false;    ///< worth running into
+    bool waiting = false;  ///< a prize still on its robot's deck, to come down its slot's lane
+    bool solid = false;    ///< a thrown robot or missile: whatever its hop, change lane
     /// What the obstacle's look says to do: the road's shapes are drawn to say it
     /// (low and wide: jump; a banner with chevrons: roll; tall and solid: turn).
     TriggerType says = TriggerType::普通;
@@ -179,9 +189,29 @@ std::optional<Aabb> shapeBox(const Collider& collider) {
     return world;
 }
 
+/// A small robot thrown at the runner: a green one with a bomb is to be run into; any other
+/// hurts. A green one still waiting on its robot's deck is worth lining up with already (it will
+/// come down its slot's lane); a plain one there is nothing on the road yet, nor one flying back.
+void gatherThrown(const SceneObject& object, const ChildRobotCtrl& robot, glm::vec3 eye,
+                  std::vector<Seen>& out) {
+    if ((!robot.isMove && !robot.isBomb) || robot.fly2Boss) return;
+    if (glm::distance(object.position(), eye) >= kSightRange + 5) return;
+    for (const Collider* collider : object.getComponents<Collider>())
+        if (collider->enabled())
+            if (std::optional<Aabb> box = shapeBox(*collider)) {
+                Seen seen{*box,    false, robot.isBomb, !robot.isBomb, !robot.isMove, TriggerType::普通,
+                          collider};
+                out.push_back(seen);
+            }
+}
+
 /// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
 void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     if (!object.activeSelf()) return;
+    if (const ChildRobotCtrl* thrown = object.getComponent<ChildRobotCtrl>()) {
+        gatherThrown(object, *thrown, eye, out);
+        return;
+    }
     const bool obstacle = object.hasTag("Obstacle");
     const bool coin = !obstacle && object.getComponent<PickupSpawn>();
     if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5) {
@@ -190,7 +220,7 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
         for (const Collider* collider : object.getComponents<Collider>())
             if (collider->enabled())
                 if (std::optional<Aabb> box = shapeBox(*collider))
-                    out.push_back({*box, coin, says, collider});
+                    out.push_back({*box, coin, false, false, false, says, collider});
     }
     for (const SceneObject* child : object.children()) gather(*child, eye, out);
 }
@@ -232,8 +262,12 @@ std::optional<View> look() {
         const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
         const float bottom = box.min.y - surface, top = box.max.y - surface;
         Shape shape = Shape::Coin;
-        if (thing.coin)
+        if (thing.prize)
+            shape = Shape::Prize;
+        else if (thing.coin)
             shape = Shape::Coin;
+        else if (thing.solid)
+            shape = Shape::Tall;
         else if (thing.says == TriggerType::上跳 || top <= kLowTop)
             shape = Shape::Low;
         else if (thing.says == TriggerType::下滑 || bottom >= kHighBottom)
@@ -269,13 +303,27 @@ std::optional<View> look() {
             if (now > last.time && now - last.time < kMoverMemory) {
                 const glm::vec3 moved = (box.center() - last.centre) / float(now - last.time);
                 const float sideways = glm::dot(moved, glm::cross(glm::vec3(0, 1, 0), forward));
-                const float until = std::max(0.0f, s.far) / view.speed + kReactionTime;
-                if (std::abs(sideways) > kMoverSpeed) {
+                const float closing = std::max(1.0f, view.speed - glm::dot(moved, forward));
+                const float until = std::max(0.0f, s.far) / closing + kReactionTime;
+                if (thing.prize) {
+                    // Where it will be when the runner gets there.
+                    lo += sideways * until;
+                    hi += sideways * until;
+                } else if (std::abs(sideways) > kMoverSpeed) {
                     lo = std::min(lo, lo + sideways * until);
                     hi = std::max(hi, hi + sideways * until);
                 }
             }
             last = {box.center(), now};
+        }
+        if (thing.prize) {
+            // A prize is met in one lane: a waiting one's slot says which (left, middle, right).
+            const float middle = (lo + hi) * 0.5f / spacing;
+            const float lane = thing.waiting ? (middle < -0.25f  ? -1.0f
+                                                : middle > 0.25f ? 1.0f
+                                                                 : 0.0f)
+                                             : std::round(middle);
+            lo = hi = std::clamp(lane, -1.0f, 1.0f) * spacing;
         }
         s.left = (lo - kRunnerHalfWidth) / spacing;
         s.right = (hi + kRunnerHalfWidth) / spacing;
@@ -293,10 +341,12 @@ float clearAhead(const View& view, int lane, float from = -1) {
     return INFINITY;
 }
 
+bool passable(Shape shape) { return shape == Shape::Coin || shape == Shape::Prize; }
+
 /// The first obstacle of any shape in `lane` not yet passed, or the first beyond `from` units.
 const Sighting* firstObstacle(const View& view, int lane, float from = -INFINITY) {
     for (const Sighting& s : view.things)
-        if (s.shape != Shape::Coin && s.far >= -0.5f && s.near > from && s.inLane(lane)) return &s;
+        if (!passable(s.shape) && s.far >= -0.5f && s.near > from && s.inLane(lane)) return &s;
     return nullptr;
 }
 
@@ -323,6 +373,7 @@ public:
     /// Called before every step while on.
     void tick(Driver& driver) {
         ++step_;
+        driver_ = &driver;
         if (stroke_) {
             continueStroke(driver);
             return;
@@ -336,6 +387,7 @@ public:
             return;
         }
         if (answerSequence()) return;
+        if (strikeBoss()) return;
         std::optional<View> view = look();
         steerByTilt(driver, view);
         if (!view || view->tilting) return;
@@ -398,6 +450,21 @@ private:
         return true;
     }
     bool answering_ = false;
+
+    /// Flown up to a road boss while the run waits, the runner strikes with every tap: the bot
+    /// taps the middle of the screen, about seven times a second, until it is flown back.
+    bool strikeBoss() {
+        const PlayerAttackBossControl* finale = PlayerAttackBossControl::instance.get();
+        if (!finale || !finale->IsAttack()) return false;
+        queued_.clear();
+        if (finale->isAttackMove || step_ < nextTap_) return true;
+        const glm::vec2 at = driver_->toPixels(glm::vec2(0, 100));
+        drive_input::pushMouse(drive_input::Mouse::Down, at);
+        drive_input::pushMouse(drive_input::Mouse::Up, at);
+        nextTap_ = step_ + kFinaleTapSteps;
+        return true;
+    }
+    long nextTap_ = 0;
 
     static bool inTheAir() {
         PlayerControl* player = PlayerControl::Instance();
@@ -478,8 +545,17 @@ private:
         return {};
     }
 
-    /// A step toward the nearest coins, when that lane is clear for a while.
+    /// A step toward the nearest prize, else the nearest coins, when that lane is clear for a while.
     static const char* towardCoins(const View& view) {
+        for (const Sighting& s : view.things) {
+            if (s.shape != Shape::Prize || s.far < 0 || s.near > kPrizeRange) continue;
+            if (s.inLane(view.target)) return nullptr;
+            int lane = int(std::lround((s.left + s.right) * 0.5f));
+            int side = lane < view.target ? -1 : 1;
+            if (safeLane(view, view.target + side, std::max(0.0f, s.near)))
+                return side < 0 ? "left" : "right";
+            return nullptr;
+        }
         for (const Sighting& s : view.things) {
             if (s.shape != Shape::Coin || s.near < 2 || s.near > kCoinRange) continue;
             if (s.inLane(view.target)) return nullptr;
@@ -518,6 +594,7 @@ private:
     };
 
     long step_ = 0;
+    Driver* driver_ = nullptr;
     std::deque<Move> queued_;
     std::deque<Tilt> tilts_;
     float tilt_ = 0;
@@ -534,6 +611,8 @@ const char* shapeName(Shape shape) {
             return "tall";
         case Shape::Coin:
             return "coin";
+        case Shape::Prize:
+            return "prize";
     }
     return "?";
 }

@@ -20,6 +20,7 @@
 #include "run/core/start_cg_ctrl.h"
 #include "run/core/tutorial_manager.h"
 #include "run/core/win_camera.h"
+#include "run/enemies/bosses/boss_manager.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
@@ -139,7 +140,7 @@ Routine GameControl::DoStartGame() {
         if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);
         if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
     }
-    pending("BossManager::Init");
+    if (BossManager* bosses = BossManager::instance.get()) bosses->Init();
     if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
     ItemDropMgr::LevelInit();
     if (TaskManager* tasks = TaskManager::instance.get(); tasks && !isRunFromGame()) {

@@ -15,6 +15,7 @@
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
+#include "run/enemies/bosses/boss_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
@@ -119,7 +120,15 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
             ObstacleGroupTransition::TransSwitchRoadMode(mode, *stored);
             roadModes.emplace_back(&mode);
         }
-    if (data->bossList && !data->bossList->empty()) pending("BossObstacle::SetData");
+    bossList.clear();
+    if (data->bossList)
+        for (const auto& stored : *data->bossList) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create("Boss", &object());
+            BossObstacle& boss = holder.addComponent<BossObstacle>();
+            boss.SetData(*stored);
+            bossList.emplace_back(&boss);
+        }
     if (data->plebs && !data->plebs->empty()) pending("PlebObstacle::SetData");
     storyControl.clear();
     if (data->storyControl)
@@ -183,7 +192,8 @@ void ObstacleGroup::ShowObstacles() {
     }
     pending("BaseBuffProp::DeSerialize");
     pending("EnemyControl::Init");
-    pending("BossObstacle::OnShowObstacles");
+    for (const Ref<BossObstacle>& entry : bossList)
+        if (BossObstacle* boss = entry.get()) boss->OnShowObstacles();
 }
 
 void ObstacleGroup::markPrizeGroup() {

@@ -11,6 +11,7 @@
 #include "run/track/obstacle_field_info.h"
 #include "run/track/prop_spawn.h"
 
+class BossObstacle;
 class SwitchRoadMode;
 class CameraParameterRecorder;
 class DataSerializableProxyBehavior;
@@ -54,6 +55,7 @@ public:
     std::vector<Ref<SwitchRoadMode>> roadModes;                  ///< the group's road-mode switches
     std::vector<Ref<StoryControl>> storyControl;                 ///< the group's story triggers
     std::vector<Ref<TutorialShow>> tutorialShow;                 ///< the group's tutorial triggers
+    std::vector<Ref<BossObstacle>> bossList;                     ///< the group's road-boss placements
     /// Obstacles and pickups other actors dropped onto this stretch during the run.
     std::vector<Ref<ObstacleComponent>> dropObsList;
     std::vector<Ref<PickupSpawn>> dropItemList;

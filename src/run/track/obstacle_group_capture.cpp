@@ -18,6 +18,7 @@
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
+#include "run/enemies/bosses/boss_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
@@ -142,7 +143,7 @@ void ObstacleGroup::SerializeObstacles() {
     for (CameraParameterRecorder* recorder : below<CameraParameterRecorder>(self))
         if (!recorder->object().getComponent<ObstacleComponent>()) cameraParmRecord.emplace_back(recorder);
     pending("EnemyControl");
-    pending("BossObstacle::GetData");
+    bossList = refs(below<BossObstacle>(self));
     pending("PlebObstacle::GetData");
     roadModes = refs(below<SwitchRoadMode>(self));
     storyControl = refs(below<StoryControl>(self));
@@ -179,13 +180,18 @@ void ObstacleGroup::TransObstacleGroupData(DataSerializableProxyBehavior* target
             }
             ObstacleGroupTransition::TransCameraParamRecordData(stored, recorder);
         });
+    if (!bossList.empty() || data->bossList) {
+        data->bossList = makeDataList<std::shared_ptr<BossData>>();
+        for (const Ref<BossObstacle>& entry : bossList)
+            if (BossObstacle* boss = entry.get()) data->bossList->push_back(boss->GetData());
+    }
     data->roadModes = writeEach<SwitchRoadModeData, SwitchRoadMode>(
         roadModes, ObstacleGroupTransition::TransSwitchRoadModeData);
     data->storyControl = writeEach<StoryControlData, StoryControl>(
         storyControl, ObstacleGroupTransition::TransStoryControlData);
     data->tutorialShow = writeEach<TutorialShowData, TutorialShow>(
         tutorialShow, ObstacleGroupTransition::TransTutorialShowData);
-    // Buff props, enemies, their containers, bosses and road runners are not
+    // Buff props, enemies, their containers and road runners are not
     // held by the group yet: their stored lists stay as they are.
 }
 

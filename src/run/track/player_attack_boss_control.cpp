@@ -1,7 +1,6 @@
 #include "run/track/player_attack_boss_control.h"
 
 #include "engine/animation/tween.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
@@ -9,6 +8,7 @@
 #include "run/core/camera_follow.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/enemies/bosses/boss_control.h"
 
 void PlayerAttackBossCameraVO::describe(Type<PlayerAttackBossCameraVO>& type) {
     type.field("distance", &PlayerAttackBossCameraVO::distance);
@@ -30,6 +30,7 @@ RIPPLE_TYPE(PlayerAttackBossControl);
 
 void PlayerAttackBossControl::onCreated() {
     instance = this;
+    bossControl = getComponent<BossControl>();
     if (PlayerControl* player = PlayerControl::Instance()) playerTrans = player->object();
 }
 
@@ -41,7 +42,7 @@ void PlayerAttackBossControl::PlayerAttackBoss() {
     if (isAttack) return;
     Master::setPreGameState(Master::gameState);
     Master::SetState(GameState::Pause);
-    pending("BossControl::SetPlayerAttack");
+    if (BossControl* boss = bossControl.get()) boss->SetPlayerAttack(true);
     playerAttackTimeCurr = playerAttackTime;
     SceneObject* player = playerTrans.get();
     if (player) playerOldVec = player->position();
@@ -62,8 +63,9 @@ void PlayerAttackBossControl::PlayerAttackBoss() {
 bool PlayerAttackBossControl::bossTakesTaps() const {
     // The boss was put in its player-attack mode when the finale began and
     // leaves it when the player is back.
-    pending("BossControl::GetPlayerAttack");
-    return isAttack;
+    // Without a boss beside it the finale still runs its time and ends.
+    const BossControl* boss = bossControl.get();
+    return boss ? boss->GetPlayerAttack() : isAttack;
 }
 
 void PlayerAttackBossControl::onUpdate() {
@@ -72,7 +74,8 @@ void PlayerAttackBossControl::onUpdate() {
 
 void PlayerAttackBossControl::UpdatePlayerAttack() {
     if (!bossTakesTaps() || isAttackMove) return;
-    if (Input::pointerPressed()) pending("BossControl::SetHurt");
+    if (Input::pointerPressed())
+        if (BossControl* boss = bossControl.get()) boss->SetHurt(kTapHurt);
     playerAttackTimeCurr -= Time::delta();
     if (playerAttackTimeCurr > 0) return;
     isAttackMove = true;
@@ -88,8 +91,10 @@ void PlayerAttackBossControl::UpdatePlayerAttack() {
 
 void PlayerAttackBossControl::PlayerAttackMoveEnd2() {
     isAttackMove = isAttack = false;
-    pending("BossControl::SetPlayerAttack");
-    pending("BossControl::SetHurtEnd");
+    if (BossControl* boss = bossControl.get()) {
+        boss->SetPlayerAttack(false);
+        boss->SetHurtEnd();
+    }
     Master::SetState(Master::PreGameState());
 }
 

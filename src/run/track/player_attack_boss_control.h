@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+class BossControl;
 class SceneObject;
 template <class T>
 class Type;
@@ -30,6 +31,7 @@ public:
     /// Each tap takes this much of the boss's life.
     static constexpr int kTapHurt = 4;
 
+    Ref<BossControl> bossControl;  ///< the one beside it, found when made
     Ref<SceneObject> playerTrans;  ///< the player's, found when made
     float playerAttackTime = 2;    ///< seconds of tapping
     float playerAttackTimeCurr = 0;

@@ -1,13 +1,14 @@
 #include "run/track/track_run_link.h"
 
-#include "engine/core/pending.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/camera_follow.h"
 #include "run/core/game_control.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/quality_manager.h"
 #include "run/core/run_events.h"
+#include "run/enemies/bosses/boss_data_manager.h"
 #include "run/track/ground_manager.h"
 
 namespace track_run {
@@ -28,8 +29,10 @@ bool hasPlayer() { return PlayerControl::Instance() != nullptr; }
 bool keepsSpeedOnNewPiece() {
     if (Master::gameState == GameState::LevelComplete) return true;
     if (PlayerControl* player = PlayerControl::Instance(); player && player->isSpeedHeld()) return true;
-    pending("BossDataManager::IsBossAppear");
-    return false;
+    // A carrot boss holds the player at its fight speed, except in the repeated boss level.
+    const BossDataManager* bosses = BossDataManager::Instance();
+    const LevelModelManager* level = LevelModelManager::Instance.get();
+    return bosses && bosses->IsBossAppear() && !(level && level->IsCarrotBossRepeat());
 }
 
 void enterSceneEffects(int sceneId) {

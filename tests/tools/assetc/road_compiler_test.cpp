@@ -180,7 +180,7 @@ TEST_F(RoadCompilerTest, EnemiesAndBossPlans) {
 chunk
   to 0 0 64
 group
-  enemy id=4 at=20 lane=-1 hp=3 attack=1:30,2:100 exit=52 y=2 dir=1 look=0 keep=30,20,8 reward=2_300,1_5,2_20
+  enemy id=4 at=20 lane=-1 hp=3 attack=1:30,2:100 exit=52
   boss id=2 at=40 life=300
   stage life=150
   drop obstacle=1001 time=0.5 road=1
@@ -203,19 +203,6 @@ group
     EXPECT_NEAR(e.distaceOffset, 32, 1e-3f);
     ASSERT_EQ(e.bossAttackRandom->size(), 2u);
     EXPECT_EQ((*e.bossAttackRandom)[1]->probability, 100);
-    // The out point (where a boss stands) is the exit's spot in the lane, raised; the keep phase
-    // and the rewards are the boss's.
-    EXPECT_NEAR(e.childLocalPos.x, 0, 1e-3f);
-    EXPECT_NEAR(e.childLocalPos.y, 2, 1e-3f);
-    EXPECT_NEAR(e.childLocalPos.z, 32, 1e-3f);
-    EXPECT_EQ(e.dirType, 1);
-    EXPECT_FALSE(e.lookPlayer);
-    EXPECT_EQ(e.keepDistance, 30);
-    EXPECT_EQ(e.keepSpeed, 20);
-    EXPECT_EQ(e.keepDuration, 8);
-    ASSERT_EQ(e.bossReward->size(), 3u);
-    EXPECT_EQ((*e.bossReward)[1]->itemID, 1);
-    EXPECT_EQ((*e.bossReward)[1]->count, 5);
     const BossData& b = *(*g.bossList)[0];
     EXPECT_EQ(b.bossLifeTotal, 300);
     ASSERT_EQ(b.itemList->size(), 2u);
@@ -258,9 +245,6 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
         {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 attack=1:30,2:70\n", 7, "end at 100"},
         {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 attack=1:70,2:30,3:100\n", 7, "must rise"},
         {"chunk\n  to 0 0 64\ngroup\n  boss id=1 at=10\n", 7, "a boss needs at least one stage"},
-        {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 reward=2x300\n", 7, "reward= lists ITEM_COUNT pairs"},
-        {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 keep=30,0,8\n", 7, "with a speed above 0"},
-        {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 dir=2\n", 7, "dir= is 0"},
         {"chunk\n  to 0 0 64\ngroup\n  boss id=1 at=10\n  stage life=0\n", 8,
          "a stage needs at least one drop"},
         {"chunk\n  to 0 0 64\ngroup\n  boss id=1 at=10\n  stage round=1\n  drop obstacle=5\n", 8,

@@ -733,26 +733,6 @@ struct Compiler {
         return list;
     }
 
-    /// "ITEM_COUNT,..." as a boss's rewards.
-    DataList<std::shared_ptr<BossRewardData>> rewards(const Item& it) {
-        auto found = it.options.find("reward");
-        if (found == it.options.end()) return nullptr;
-        auto list = makeDataList<std::shared_ptr<BossRewardData>>();
-        std::string text = found->second + ",";
-        for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos;
-             start = comma + 1) {
-            auto reward = std::make_shared<BossRewardData>();
-            if (std::sscanf(text.substr(start, comma - start).c_str(), "%d_%d", &reward->itemID,
-                            &reward->count) != 2 ||
-                reward->count <= 0) {
-                error(it.line, "reward= lists ITEM_COUNT pairs, as in reward=2_300,1_5");
-                return list;
-            }
-            list->push_back(reward);
-        }
-        return list;
-    }
-
     void enemy(const Item& it, ObstacleGroupData& out) {
         auto e = std::make_shared<EnemyControlData>();
         float at = required(it, "at");
@@ -774,27 +754,11 @@ struct Compiler {
         e->trackLength = at;
         std::tie(e->curIndex, e->deltaDistance) = node(at);
         if (auto exit = number(it, "exit")) {
-            // The out point, where the enemy (or the boss) shows up: the lane at the exit, raised.
-            Pose out = road(it.line, *exit, float(lane) * kLaneSpacing);
+            road(it.line, *exit, 0);
             e->track2Length = *exit;
             std::tie(e->track2Index, e->track2DeltaDistance) = node(*exit);
             e->distaceOffset = *exit - at;
-            e->childLocalPos = glm::inverse(pose.rotation) * (up(out, e->height) - pose.position);
         }
-        if (auto dir = number(it, "dir")) {
-            if (*dir != 0 && *dir != 1)
-                error(it.line, "dir= is 0 (with the player) or 1 (towards the player)");
-            e->dirType = int32_t(*dir);
-        }
-        if (auto look = number(it, "look")) e->lookPlayer = *look != 0;
-        if (auto keep = it.options.find("keep"); keep != it.options.end()) {
-            // keep=DISTANCE,SPEED,SECONDS: the enemy holds that far ahead of the player for a while.
-            if (std::sscanf(keep->second.c_str(), "%f,%f,%f", &e->keepDistance, &e->keepSpeed,
-                            &e->keepDuration) != 3 ||
-                e->keepSpeed <= 0 || e->keepDuration < 0)
-                error(it.line, "keep= is DISTANCE,SPEED,SECONDS with a speed above 0, as in keep=30,20,8");
-        }
-        e->bossReward = rewards(it);
         if (auto curves = it.options.find("curves"); curves != it.options.end()) {
             e->curveIds = makeDataList<int32_t>();
             std::string text = curves->second + ",";

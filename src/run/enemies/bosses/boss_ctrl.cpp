@@ -57,6 +57,9 @@ void BossCtrl::describe(Type<BossCtrl>& type) {
     type.field("Phase2RecoverSpeed", &BossCtrl::Phase2RecoverSpeed);
     type.field("Phase2Duration", &BossCtrl::Phase2Duration);
     type.field("Phase3Health", &BossCtrl::Phase3Health);
+    type.field("phase2CameraHeight", &BossCtrl::phase2CameraHeight);
+    type.field("phase2CameraDistance", &BossCtrl::phase2CameraDistance);
+    type.field("phase2CameraLook", &BossCtrl::phase2CameraLook);
     type.method("Die", &BossCtrl::Die);
 }
 RIPPLE_TYPE(BossCtrl);
@@ -116,7 +119,7 @@ void BossCtrl::onUpdate() {
                     clips->play("transform");
                 }
                 state = BossCtrlState::Transform;
-                ChangeCameraAttriEvent closer(0, 0.47f, 0.58f, -0.5f);
+                ChangeCameraAttriEvent closer(0, phase2CameraHeight, phase2CameraDistance, phase2CameraLook);
                 GameEventDispatcher::dispatcherEvent(PlayerControl::Instance(), closer);
             }
             keepDistance(Phase1Disance, dt);

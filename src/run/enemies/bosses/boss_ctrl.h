@@ -49,6 +49,9 @@ public:
     Ref<SceneObject> deck, robot;
     float Phase2health = 30, Phase2MaxCD = 2, Phase2MinCD = 0.8f, Phase2RecoverSpeed = 0.05f;
     float Phase2Duration = 20, Phase3Health = 6;
+    /// The run camera's framing from the transformation on: height and distance multipliers and
+    /// look height (the template chooses one that keeps the lanes ahead in view).
+    float phase2CameraHeight = 0.47f, phase2CameraDistance = 0.58f, phase2CameraLook = -0.5f;
     float upTime = 0;     ///< seconds since phase 1 began
     float skillTime = 0;  ///< seconds since the last throw
     float skillCD = 2;

@@ -9,6 +9,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/canvas/canvas.h"
 #include "engine/platform/input.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
@@ -22,6 +23,7 @@
 #include "run/core/run_events.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/enemies/bullet_manager.h"
 #include "run/obstacles/buff_prop_info.h"
 #include "run/obstacles/mechanism.h"
 #include "run/obstacles/obstacle_component.h"
@@ -190,10 +192,14 @@ void CharacterControl::RestRun() {
 // The platform's input has already made strokes into swipes: one per touch,
 // the moment it is long enough, and arrow keys too.
 void CharacterControl::HandleControls() {
-    // A tap aims the shot in enemy levels.
+    // A tap aims the shot in enemy levels, unless it lands on the interface.
     if (Input::pointerPressed())
         if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
-            pending("BulletManager::EnemySelected");
+            if (BulletManager* shots = BulletManager::instance.get()) {
+                const glm::vec2 at = Input::pointerPosition();
+                if (!Canvas::raycast(Canvas::pixelsToDesign(at)))
+                    shots->EnemySelected({at.x, float(Canvas::screenPixels().y) - at.y, 0});
+            }
     for (SwipeDirection d : Input::swipes()) HandleSwipe(swipeOf(d));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
@@ -27,11 +28,15 @@
 #include "run/core/run_effects.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/enemies/bullet_manager.h"
+#include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
+#include "run/core/healthy.h"
+#include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/result/game_over_ui.h"
 
@@ -40,6 +45,8 @@ namespace {
 /// A frame counts for distance only when the player moved more than this (squared units).
 constexpr float kLeastMove = 0.001f;
 constexpr float kSpeedStepSeconds = 10;
+/// Raised when the weapon, a role or a prop the player holds changes.
+constexpr std::string_view kGameDataChange = "GameDataChangeEvent";
 
 // Animator requests of the notifications.
 enum AnimatorKind {
@@ -90,10 +97,30 @@ void PlayerControl::onCreated() {
     instance_ = this;
     tmpGravy = gravity;
     DynamicData::setIsPlayerDie(false);
+    GameEventDispatcher::addListener(kGameDataChange, OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
 }
 
 void PlayerControl::onDestroyed() {
+    GameEventDispatcher::removeListener(kGameDataChange, OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
     if (instance_ == this) instance_.reset();
+}
+
+void PlayerControl::OnPickUpEquipmentEvent(const EventSender&, GameEvent&) {
+    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    gun.init();
+    equipId = GameDataManager::getVali(G_DataType::Weapon_Id);
+    ShipsControl* ships = playerShips();
+    if (ships) ships->bagId = GameDataManager::getVali(G_DataType::背包);
+    PlayerModelController* body = characterModelCtrl.get();
+    const int layer = layers::index("Player");
+    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel()) {
+        if (body) body->PutOnGun(equipId, layer);
+        if (BulletManager* shots = BulletManager::instance.get()) shots->SetBulletPrefab(gun.bulletType, gun.bulletNumber);
+        if (body) body->initWeaponByLevel(GameDataManager::getVali(G_DataType::Skin_Index, 1));
+    }
+    if (body && ships) body->PutOnBag(ships->bagId, layer);
+    if (Character* c = character.get())
+        if (Healthy* life = c->healthy.get()) life->RefreshRenderers();
 }
 
 void PlayerControl::onDisabled() { StopSpeedParticle(); }
@@ -134,6 +161,7 @@ void PlayerControl::onUpdate() {
     UpdateRunTime();
     UpdateRunSpeed();
     characterData.updateInfo(Time::delta());
+    if (BulletManager* shots = BulletManager::instance.get()) shots->UpdateBullet();
     if (!isRoadSpline) fixOutRoad();
 }
 

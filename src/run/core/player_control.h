@@ -133,6 +133,8 @@ public:
     void cheacterMoveInScene();
     void ClearNearObstacles();
     bool isDeadInAir() const { return false; }
+    /// "GameDataChangeEvent": the weapon, gun, bullets and backpack are read again.
+    void OnPickUpEquipmentEvent(const EventSender& sender, GameEvent& evt);
 
 protected:
     void onCreated() override;

@@ -26,6 +26,7 @@
 #include "run/core/run_events.h"
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
+#include "run/enemies/bullet_manager.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
@@ -265,7 +266,7 @@ void PlayerControl::Resurrection(bool isAddResurrectCount, bool isPlayer) {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayResurrect();
     taskProgress(kTaskResurrect, 0);
     if (PlayerModelController* body = PlayerModelController::player.get()) body->Resurrection();
-    pending("BulletManager::Resurrection");
+    if (BulletManager* shots = BulletManager::instance.get()) shots->Resurrection();
 }
 
 void PlayerControl::showResurrectEffect(glm::vec3 localEuler) {

@@ -19,6 +19,7 @@
 #include "run/core/healthy.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
+#include "run/enemies/bullet_manager.h"
 #include "run/skills/driver_model_controller.h"
 #include "run/skills/pet_control.h"
 #include "run/skills/pet_model_controller.h"
@@ -26,6 +27,8 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_model_helper.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/game_run_ui.h"
 
 void ShipsPlayerSiteVO::describe(Type<ShipsPlayerSiteVO>& type) {
     type.field("voInfo", &ShipsPlayerSiteVO::voInfo);
@@ -139,6 +142,10 @@ void ShipsControl::createPlayer() {
     if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel()) {
         if (screens && body && player) {
             body->PutOnGun(player->equipId, layers::index("Player"));
+            if (BulletManager* shots = BulletManager::instance.get()) {
+                const Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+                shots->SetBulletPrefab(gun.bulletType, gun.bulletNumber);
+            }
             body->initWeaponByLevel(GameDataManager::getVali(G_DataType::Skin_Index, 1));
         } else if (SceneObject* bone = PlayerModelController::FindChildByName(boat, "xx_gun");
                    bone && content::templateExists("Gun/Gun_1")) {

@@ -9,6 +9,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/camera_data.h"
+#include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
@@ -16,6 +17,7 @@
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
 #include "run/enemies/bosses/boss_control.h"
+#include "run/enemies/enemy_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
@@ -108,8 +110,7 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
             sphere.radius = stored->colliderRadius;
             cameraParmRecord.emplace_back(&recorder);
         }
-    if (data->enemyContainer && !data->enemyContainer->empty()) pending("EnemyContainer");
-    if (data->enemys && !data->enemys->empty()) pending("EnemyControl");
+    createEnemies(*data);
     roadModes.clear();
     if (data->roadModes)
         for (const auto& stored : *data->roadModes) {
@@ -152,6 +153,38 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
         }
 }
 
+void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
+    for (const Ref<EnemyContainer>& old : enemyContainers)
+        if (EnemyContainer* formation = old.get()) destroy(formation->object());
+    for (const Ref<EnemyControl>& old : enemys)
+        if (EnemyControl* placement = old.get()) destroy(placement->object());
+    enemyContainers.clear();
+    enemys.clear();
+    if (data.enemyContainer)
+        for (const auto& stored : *data.enemyContainer) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create("敌人组" + std::to_string(stored->containerID), &object());
+            EnemyContainer& formation = holder.addComponent<EnemyContainer>();
+            formation.Deserialize(*stored);
+            enemyContainers.emplace_back(&formation);
+        }
+    if (!data.enemys) return;
+    for (const auto& stored : *data.enemys) {
+        if (!stored) continue;
+        SceneObject* parent = &object();
+        for (const Ref<EnemyContainer>& entry : enemyContainers)
+            if (EnemyContainer* formation = entry.get(); formation && stored->containerID > 0 &&
+                                                          formation->containerID == stored->containerID)
+                parent = &formation->object();
+        // The placement's pose is along the group: it joins its formation where it stands.
+        SceneObject& holder = SceneObject::create(stored->enemyType == 1 ? "Boss" : "敌人", &object());
+        EnemyControl& placement = holder.addComponent<EnemyControl>();
+        placement.Deserialize(*stored);
+        if (parent != &object()) holder.setParent(parent, true);
+        enemys.emplace_back(&placement);
+    }
+}
+
 SceneObject* ObstacleGroup::GetObstacleContainerTrans(int id, bool isPlaying) {
     for (const Ref<ObstacleContainer>& entry : obstacleContainers) {
         ObstacleContainer* container = entry.get();
@@ -191,9 +224,10 @@ void ObstacleGroup::ShowObstacles() {
         markPrizeGroup();
     }
     pending("BaseBuffProp::DeSerialize");
-    pending("EnemyControl::Init");
     for (const Ref<BossObstacle>& entry : bossList)
         if (BossObstacle* boss = entry.get()) boss->OnShowObstacles();
+    for (const Ref<EnemyControl>& entry : enemys)
+        if (EnemyControl* placement = entry.get()) placement->Init();
 }
 
 void ObstacleGroup::markPrizeGroup() {

@@ -13,6 +13,8 @@
 
 class BossObstacle;
 class SwitchRoadMode;
+class EnemyContainer;
+class EnemyControl;
 class CameraParameterRecorder;
 class DataSerializableProxyBehavior;
 class StoryControl;
@@ -56,6 +58,8 @@ public:
     std::vector<Ref<StoryControl>> storyControl;                 ///< the group's story triggers
     std::vector<Ref<TutorialShow>> tutorialShow;                 ///< the group's tutorial triggers
     std::vector<Ref<BossObstacle>> bossList;                     ///< the group's road-boss placements
+    std::vector<Ref<EnemyContainer>> enemyContainers;            ///< the group's enemy formations
+    std::vector<Ref<EnemyControl>> enemys;                       ///< the group's enemy placements
     /// Obstacles and pickups other actors dropped onto this stretch during the run.
     std::vector<Ref<ObstacleComponent>> dropObsList;
     std::vector<Ref<PickupSpawn>> dropItemList;
@@ -106,6 +110,8 @@ private:
     void showProps();
     /// Marks one pickup group for the invitation (or the phone-credit prize).
     void markPrizeGroup();
+    /// The enemy formations and placements of the record, as child objects.
+    void createEnemies(const ObstacleGroupData& data);
     /// Returns the obstacle of record `index` once it has fallen behind.
     void recycleBehind(int index, glm::vec3 player, glm::vec3 forward);
     void showPickupGroups(glm::vec3 player);

@@ -18,6 +18,8 @@
 #include "foundation/item_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
+#include "ui/hud/game_run_crit.h"
+#include "ui/hud/game_run_enemy_text.h"
 #include "ui/hud/hud_state.h"
 
 namespace {
@@ -97,15 +99,19 @@ void GameRunTipsUI::ShowNumberEnemy(int showNumber, glm::vec3 position) {
     if (!m_enemyText) return;
     SceneObject& popup = spawn(m_enemyText, position);
     popup.setActive(true);
-    pending("GameRunEnemyText::init");
-    setLabel(popup, numberText(showNumber));
+    if (GameRunEnemyText* label = popup.getComponent<GameRunEnemyText>())
+        label->init(numberText(showNumber));
+    else
+        setLabel(popup, numberText(showNumber));
 }
 
 void GameRunTipsUI::ShowNumberFlyingCrit(int showNumber, glm::vec3 position) {
     if (!m_crit) return;
     SceneObject& popup = spawn(m_crit, position);
-    pending("GameRunCrit::init");
-    setLabel(popup, numberText(showNumber));
+    if (GameRunCrit* label = popup.getComponent<GameRunCrit>())
+        label->init(numberText(showNumber));
+    else
+        setLabel(popup, numberText(showNumber));
 }
 
 void GameRunTipsUI::ShowNumberFlying(int showNumber, glm::vec3 position) {

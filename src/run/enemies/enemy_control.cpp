@@ -1,0 +1,313 @@
+#include "run/enemies/enemy_control.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/random.h"
+#include "engine/data/type.h"
+#include "engine/math/rotation.h"
+#include "engine/scene/scene_object.h"
+#include "road/format/records/enemy_data.h"
+#include "run/core/master.h"
+#include "run/enemies/enemy_manager.h"
+#include "run/enemies/enemy_road.h"
+#include "run/enemies/tresure_box_enemy.h"
+#include "run/track/ground.h"
+#include "run/track/spawn_manager.h"
+#include "ui/hud/game_run_boss_ui.h"
+#include "ui/hud/game_run_ui.h"
+
+namespace {
+constexpr int kDraws = 100;  ///< weighted choices draw 0 to 99
+
+GameRunBossUI* bossDisplay() {
+    GameRunUI* hud = GameRunUI::instance.get();
+    SceneObject* part = hud ? hud->m_bossUI.get() : nullptr;
+    return part ? part->getComponent<GameRunBossUI>() : nullptr;
+}
+}  // namespace
+
+void BossAttackRandom::describe(Type<BossAttackRandom>& type) {
+    type.field("id", &BossAttackRandom::id);
+    type.field("probability", &BossAttackRandom::probability);
+}
+
+void BossReward::describe(Type<BossReward>& type) {
+    type.field("itemID", &BossReward::itemID);
+    type.field("count", &BossReward::count);
+}
+
+void EnemyContainer::describe(Type<EnemyContainer>& type) {
+    type.field("containerID", &EnemyContainer::containerID);
+    type.field("activeDistance", &EnemyContainer::activeDistance);
+    type.field("keepDuration", &EnemyContainer::keepDuration);
+    type.field("keepDistance", &EnemyContainer::keepDistance);
+    type.field("keepSpeed", &EnemyContainer::keepSpeed);
+}
+RIPPLE_TYPE(EnemyContainer);
+
+void EnemyContainer::Deserialize(const EnemyContainerData& data) {
+    object().setLocalPosition(data.localPosition);
+    object().setLocalRotation(math::sanitize(data.localRotation));
+    containerID = data.containerID;
+    activeDistance = data.activeDistance;
+    keepDuration = data.keepDuration;
+    keepDistance = data.keepDistance;
+    keepSpeed = data.keepSpeed;
+}
+
+void EnemyControl::describe(Type<EnemyControl>& type) {
+    type.base<MovementBehaviour>();
+    type.field("containerId", &EnemyControl::containerId);
+    type.field("enemyId", &EnemyControl::enemyId);
+    type.field("curveIds", &EnemyControl::curveIds);
+    type.field("level", &EnemyControl::level);
+    type.field("HP", &EnemyControl::HP);
+    type.field("distance", &EnemyControl::distance);
+    type.field("enterSpeed", &EnemyControl::enterSpeed);
+    type.field("runSpeed", &EnemyControl::runSpeed);
+    type.field("height", &EnemyControl::height);
+    type.field("lookPlayer", &EnemyControl::lookPlayer);
+    type.field("keepDuration", &EnemyControl::keepDuration);
+    type.field("keepDistance", &EnemyControl::keepDistance);
+    type.field("keepSpeed", &EnemyControl::keepSpeed);
+    type.field("bossAttackRandom", &EnemyControl::bossAttackRandom);
+    type.field("bossAngryRandom", &EnemyControl::bossAngryRandom);
+    type.field("bossReward", &EnemyControl::bossReward);
+    type.method("BossCallBack", &EnemyControl::BossCallBack);
+}
+RIPPLE_TYPE(EnemyControl);
+
+void EnemyControl::onCreated() { ground = object().getComponentInParent<Ground>(Inactive::Include); }
+
+void EnemyControl::Deserialize(const EnemyControlData& d) {
+    object().setLocalPosition(d.localPosition);
+    object().setLocalRotation(math::sanitize(d.localRotation));
+    SceneObject* out = object().childCount() > 0 ? object().child(0) : nullptr;
+    if (!out) out = &SceneObject::create("Child", &object());
+    out->setLocalPosition(d.childLocalPos);
+    out->setLocalRotation(math::sanitize(d.childLocalRot));
+    containerId = d.containerID;
+    enemyType = d.enemyType == 1 ? EnemyType::Boss : EnemyType::小怪;
+    enemyId = d.enemyId;
+    curveIds = d.curveIds ? std::vector<int>(d.curveIds->begin(), d.curveIds->end()) : std::vector<int>();
+    level = d.level;
+    HP = d.HP;
+    distance = d.distance;
+    enterSpeed = d.enterSpeed;
+    runSpeed = d.runSpeed;
+    trackType = TrackType(std::clamp(d.trackType, -1, 1));
+    height = d.height;
+    shiftTarget = d.shiftTarget;
+    trackLength = d.trackLength;
+    trackPointIn = {d.curIndex, d.deltaDistance};
+    track2Length = d.track2Length;
+    trackPointOut = {d.track2Index, d.track2DeltaDistance};
+    shiftOffset = d.shiftOffset;
+    distaceOffset = d.distaceOffset;
+    dirType = d.dirType == 0 ? EnemyDirType::与主角同向 : EnemyDirType::与主角反向;
+    auto choices = [](const auto& stored) {
+        std::vector<BossAttackRandom> out;
+        if (stored)
+            for (const auto& c : *stored)
+                if (c) out.push_back({c->id, c->probability});
+        return out;
+    };
+    bossAttackRandom = choices(d.bossAttackRandom);
+    bossAngryRandom = choices(d.bossAngryRandom);
+    npcPassType = NPCPassType(std::clamp(d.npcPassType, 0, 3));
+    lookPlayer = d.lookPlayer;
+    keepDuration = d.keepDuration;
+    keepDistance = d.keepDistance;
+    keepSpeed = d.keepSpeed;
+    bossReward.clear();
+    if (d.bossReward)
+        for (const auto& r : *d.bossReward)
+            if (r) bossReward.push_back({r->itemID, r->count});
+}
+
+SceneObject& EnemyControl::OutPoint() const {
+    return object().childCount() > 0 ? *object().child(0) : object();
+}
+
+int EnemyControl::PickWeighted(const std::vector<BossAttackRandom>& choices, int draw) {
+    if (choices.empty()) return -1;
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (draw < choices[i].probability) return int(i);
+    // Thresholds that stop short of 100 still give the boss a schedule.
+    return int(choices.size()) - 1;
+}
+
+void EnemyControl::Init() {
+    isCreated = false;
+    canntAppear = false;
+    if (!container) container = object().getComponentInParent<EnemyContainer>(Inactive::Include);
+    if (!ground) ground = object().getComponentInParent<Ground>(Inactive::Include);
+    curCurve.clear();
+    BezierCurveManager* curves = BezierCurveManager::Instance();
+    for (int id : curveIds) {
+        BezierUtil* curve = curves && id >= 0 && id < int(curves->bezier.size()) ? curves->bezier[size_t(id)].get() : nullptr;
+        if (!curve && id != -1 && Console::once(fmt::format("enemy curve {}", id)))
+            Console::warning("enemy placement: the scene has no curve {}; the enemy comes without one", id);
+        curCurve.push_back(curve ? std::optional<BezierData>(curve->Clone()) : std::nullopt);
+    }
+    groundData.clear();
+    if (enemyType == EnemyType::Boss) {
+        Ground* piece = ground.get();
+        groundData = {piece ? piece->SceneID : 0, piece ? piece->SceneMapId : 0};
+        pending("BossDataManager::CheckBossUsed");
+        isBossRoadUsed = false;
+        pending("BossDataManager::AddBossUsed");
+    }
+    EnemyTrackInfo in, out;
+    if (!EnemyBase::PlaceCursor(in, ground.get(), trackPointIn) ||
+        !EnemyBase::PlaceCursor(out, ground.get(), trackPointOut)) {
+        // A node index off its piece drops the placement.
+        if (!badNodeLogged_)
+            Console::warning("enemy placement {}: node {} or {} lies off its piece; dropped", object().path(),
+                             trackPointIn.curIndex, trackPointOut.curIndex);
+        badNodeLogged_ = true;
+        enemyTrackIn.reset();
+        isCreated = true;
+        return;
+    }
+    enemyTrackIn = in;
+}
+
+void EnemyControl::onDisabled() {
+    if (!groundData.empty()) {
+        pending("BossDataManager::RemoveBossUsed");
+        groundData.clear();
+    }
+    enemyTrackIn.reset();
+}
+
+void EnemyControl::onOriginShift(glm::vec3 offset) {
+    if (enemyTrackIn) enemyTrackIn->shiftOrigin(offset);
+    if (playerTrackIn) playerTrackIn->shiftOrigin(offset);
+}
+
+void EnemyControl::onUpdate() { CheckWake(); }
+
+void EnemyControl::CheckWake() {
+    if (isCreated || !enemyTrackIn || !Master::IsGameRun()) return;
+    const EnemyTrackInfo* player = enemy_road::playerCursor();
+    if (!player) return;
+    const float d = *enemyTrackIn - *player;
+    EnemyContainer* formation = container.get();
+    const float wake = formation ? formation->activeDistance : distance;
+    // A piece not next to the player's gives no distance: it waits.
+    if (std::isnan(d) || !(d < wake)) return;
+    isCreated = true;
+    if (enemyType == EnemyType::Boss) {
+        if (isBossRoadUsed) {
+            canntAppear = true;
+            return;
+        }
+        canntAppear = enemy_road::bossOnRoad();
+        if (canntAppear) return;
+    }
+    if (formation) {
+        if (formation->hadUsed) return;
+        formation->hadUsed = true;
+    }
+    EnemyManager* manager = EnemyManager::instance.get();
+    if (enemyType != EnemyType::Boss && manager && !manager->CanCreateEnemy(containerId > 0)) return;
+    if (containerId == 0 && manager) manager->SetEscapeState();
+    if (formation && enemyType != EnemyType::Boss) {
+        for (EnemyControl* member : formation->object().getComponentsInChildren<EnemyControl>(Inactive::Include))
+            if (member->enemyType == EnemyType::小怪) member->CreateSquareEnemy(*formation, *enemyTrackIn);
+    } else if (enemyType == EnemyType::Boss) {
+        playerTrackIn = EnemyTrackInfo();
+        playerTrackIn->Clone(*player);
+        Ref<EnemyControl> self(this);
+        if (GameRunBossUI* display = bossDisplay())
+            display->ShowBossTips([self] {
+                if (EnemyControl* placement = self.get()) placement->BossCallBack();
+            });
+        else
+            BossCallBack();
+    } else {
+        Spawn(nullptr, nullptr);
+    }
+}
+
+const BezierData* EnemyControl::DrawCurve() const {
+    if (curCurve.empty()) return nullptr;
+    const std::optional<BezierData>& drawn = curCurve[size_t(Random::range(0, int(curCurve.size())))];
+    return drawn ? &*drawn : nullptr;
+}
+
+void EnemyControl::CreateSquareEnemy(EnemyContainer& formation, const EnemyTrackInfo& firstTrackIn) {
+    isCreated = true;
+    if (!enemyTrackIn) return;
+    Spawn(&formation, &firstTrackIn);
+}
+
+void EnemyControl::Spawn(EnemyContainer* formation, const EnemyTrackInfo* firstTrackIn) {
+    SpawnManager* pool = SpawnManager::Instance();
+    SceneObject* spawned = pool ? pool->GetSpawnObject(SpawnType::小怪, enemyId) : nullptr;
+    if (!spawned) return;
+    const SceneObject& out = OutPoint();
+    spawned->setPosition(out.position());
+    spawned->setRotation(out.rotation());
+    spawned->setActive(true);
+    const float straight = glm::distance(object().position(), out.position());
+    float stillDis = keepDistance, stillSpeed = keepSpeed, stillTime = keepDuration;
+    if (formation && firstTrackIn && enemyTrackIn) {
+        const float spacing = *enemyTrackIn - *firstTrackIn;
+        stillDis = formation->keepDistance + (std::isnan(spacing) ? 0 : spacing);
+        stillSpeed = formation->keepSpeed;
+        stillTime = formation->keepDuration;
+    }
+    const bool square = formation != nullptr;
+    Ref<EnemyControl> self(this);
+    RemoveEnemyEvent removed = [self](EnemyBase& enemy, bool isSquare) {
+        if (EnemyControl* placement = self.get())
+            placement->RemoveEnemy(enemy, isSquare);
+        else if (EnemyManager* manager = EnemyManager::instance.get())
+            isSquare ? manager->RemoveSquareEnemy(enemy) : manager->RemoveNormalEnemy(enemy);
+    };
+    EnemyManager* manager = EnemyManager::instance.get();
+    if (Enemy* enemy = spawned->getComponent<Enemy>()) {
+        enemy->Init(DrawCurve(), enemyId, enterSpeed, runSpeed, int(trackType), dirType, shiftTarget, straight,
+                    shiftOffset, height, distaceOffset, level, HP, lookPlayer, nullptr);
+        enemy->SetEnemyControlPos(trackPointIn, trackPointOut, ground.get(), ground.get());
+        enemy->npcPassType = npcPassType;
+        enemy->SetStillState(stillDis, stillSpeed, stillTime, square, removed);
+        if (manager) square ? manager->AddSquareEnemy(*enemy) : manager->AddNormalEnemy(*enemy);
+    } else if (TresureBoxEnemy* box = spawned->getComponent<TresureBoxEnemy>()) {
+        box->Init(DrawCurve(), enterSpeed, runSpeed, int(trackType), dirType, shiftTarget, straight, shiftOffset,
+                  height, distaceOffset, level, HP, lookPlayer);
+        box->SetEnemyControlPos(trackPointIn, trackPointOut, ground.get());
+        box->SetStillState(stillDis, stillSpeed, stillTime, square, square ? removed : RemoveEnemyEvent());
+        if (square && manager) manager->AddSquareEnemy(*box);
+    }
+}
+
+void EnemyControl::RemoveEnemy(EnemyBase& enemy, bool isSquare) {
+    EnemyManager* manager = EnemyManager::instance.get();
+    if (!manager) return;
+    if (isSquare)
+        manager->RemoveSquareEnemy(enemy);
+    else
+        manager->RemoveNormalEnemy(enemy);
+}
+
+void EnemyControl::BossCallBack() {
+    SpawnManager* pool = SpawnManager::Instance();
+    SceneObject* boss = pool ? pool->GetSpawnObject(SpawnType::Boss1, enemyId) : nullptr;
+    if (!boss) return;
+    const SceneObject& out = OutPoint();
+    boss->setPosition(out.position());
+    boss->setRotation(out.rotation());
+    boss->setActive(true);
+    // The carrot and the cat boss take their schedules from these draws.
+    const int normal = PickWeighted(bossAttackRandom, Random::range(0, kDraws));
+    const int angry = PickWeighted(bossAngryRandom, Random::range(0, kDraws));
+    (void)normal;
+    (void)angry;
+    pending("CarrotBoss::Init");
+    pending("CatBoss::Init");
+}

@@ -1,0 +1,116 @@
+// An enemy placement of a road piece: which enemy comes, where it shows up
+// (the first child, the "out" point) and where it should go (the placement
+// itself, the "in" point), how it moves, when it wakes and whether it is a
+// single minion, a member of a formation (`EnemyContainer`) or a boss. It is
+// inert until the obstacle group shows its piece (`Init`), wakes once when
+// the player comes within its distance, and is cleared when disabled.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "run/enemies/enemy.h"
+#include "run/paths/bezier_util.h"
+#include "run/paths/movement_behaviour.h"
+
+class Ground;
+struct EnemyControlData;
+struct EnemyContainerData;
+template <class E>
+class Enum;
+
+/// One weighted choice of a boss's schedule; `probability` is a cumulative threshold.
+struct BossAttackRandom {
+    static void describe(Type<BossAttackRandom>& type);
+    int id = 0;
+    int probability = 0;
+};
+
+/// One item of a boss's treasure.
+struct BossReward {
+    static void describe(Type<BossReward>& type);
+    int itemID = 0;
+    int count = 0;
+};
+
+/// The formation that a set of placements belongs to: it wakes together and keeps its distance.
+class EnemyContainer : public Component {
+public:
+    static void describe(Type<EnemyContainer>& type);
+    int containerID = 0;
+    float activeDistance = 0;  ///< wake-up distance ahead of the player
+    float keepDuration = 0, keepDistance = 0, keepSpeed = 0;
+    bool hadUsed = false;
+
+    void Deserialize(const EnemyContainerData& data);
+
+protected:
+    void onEnabled() override { hadUsed = false; }
+};
+
+class EnemyControl : public MovementBehaviour {
+public:
+    static void describe(Type<EnemyControl>& type);
+
+    enum class EnemyType : int { 小怪 = 0, Boss = 1 };
+    enum class TrackType : int { Left = -1, Middle = 0, Right = 1 };
+
+    int containerId = 0;  ///< 0: no formation
+    EnemyType enemyType = EnemyType::小怪;
+    int enemyId = 0;
+    std::vector<int> curveIds;  ///< indexes into the scene's curves; -1 no curve
+    int level = 1;
+    int HP = 100;
+    float distance = 0;  ///< wake-up distance when not in a formation
+    float enterSpeed = 0, runSpeed = 0;
+    TrackType trackType = TrackType::Middle;
+    float height = 0;
+    float trackLength = 0, shiftTarget = 0, track2Length = 0, shiftOffset = 0, distaceOffset = 0;
+    bool lookPlayer = true;
+    float keepDuration = 0, keepDistance = 0, keepSpeed = 0;
+    int pathId = 1;
+    TrackIndexAndOffset trackPointIn, trackPointOut;
+    EnemyDirType dirType = EnemyDirType::与主角反向;
+    std::vector<BossAttackRandom> bossAttackRandom, bossAngryRandom;
+    NPCPassType npcPassType = NPCPassType::None;
+    std::vector<BossReward> bossReward;
+
+    // ---- run time
+    bool isCreated = true;  ///< nothing happens until `Init` clears it
+    /// One entry per curve id; none for id -1 or an id the scene has no curve for.
+    std::vector<std::optional<BezierData>> curCurve;
+    Ref<Ground> ground;
+    std::optional<EnemyTrackInfo> enemyTrackIn;
+    std::optional<EnemyTrackInfo> playerTrackIn;
+    std::vector<int> groundData;  ///< scene id and map id of a boss placement's piece
+    bool isBossRoadUsed = false, canntAppear = false;
+    Ref<EnemyContainer> container;
+
+    /// Builds the placement from its stored record (own pose and the out point's child).
+    void Deserialize(const EnemyControlData& data);
+    void Init();
+    void CreateSquareEnemy(EnemyContainer& container, const EnemyTrackInfo& firstTrackIn);
+    void BossCallBack();
+    void RemoveEnemy(EnemyBase& enemy, bool isSquare);
+
+    /// The first entry with `draw` below its threshold; the last when none matches; -1 for an empty list.
+    static int PickWeighted(const std::vector<BossAttackRandom>& choices, int draw);
+    /// The out point: the first child, or the placement itself without one.
+    SceneObject& OutPoint() const;
+
+protected:
+    void onCreated() override;
+    void onDisabled() override;
+    void onUpdate() override;
+    void onOriginShift(glm::vec3 offset) override;
+
+private:
+    /// Wakes the placement when the player is close enough.
+    void CheckWake();
+    void Spawn(EnemyContainer* formation, const EnemyTrackInfo* firstTrackIn);
+    const BezierData* DrawCurve() const;
+    bool badNodeLogged_ = false;
+};

@@ -1,0 +1,50 @@
+#include "run/enemies/enemy_road.h"
+
+#include "engine/core/pending.h"
+#include "engine/render/camera.h"
+#include "run/core/player_control.h"
+#include "run/core/running.h"
+#include "run/track/ground.h"
+#include "run/track/track_info.h"
+
+namespace {
+constexpr float kDefaultLaneSpacing = 3;
+}
+
+namespace enemy_road {
+
+float playerStep() {
+    const PlayerControl* player = PlayerControl::Instance();
+    const Running* lane = player ? player->running.get() : nullptr;
+    return lane ? lane->GetDeltaDistance() : 0;
+}
+
+const EnemyTrackInfo* playerCursor() {
+    const PlayerControl* player = PlayerControl::Instance();
+    return player && player->hasTrackInfo ? &player->playerTrackInfo : nullptr;
+}
+
+float laneSpacing(const EnemyTrackInfo& cursor) {
+    if (const Ground* ground = cursor.curGround.get(); ground && ground->roadWidth > 0) return ground->roadWidth;
+    const PlayerControl* player = PlayerControl::Instance();
+    return player && player->roadWidth > 0 ? player->roadWidth : kDefaultLaneSpacing;
+}
+
+float laneChangeSpeed(float share) {
+    const PlayerControl* player = PlayerControl::Instance();
+    const Running* lane = player ? player->running.get() : nullptr;
+    if (!lane) return 0;
+    return lane->shiftSpeed * (lane->shiftCurve.empty() ? 1.0f : lane->shiftCurve.evaluate(share));
+}
+
+bool bossOnRoad() {
+    pending("BossDataManager::IsBossAppear");
+    return false;
+}
+
+glm::vec3 screenPoint(glm::vec3 world) {
+    Camera* camera = Camera::main();
+    return camera ? camera->worldToScreenPoint(world) : glm::vec3(0);
+}
+
+}  // namespace enemy_road

@@ -17,6 +17,8 @@
 
 #include "app/game_app.h"
 #include "driver.h"
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -30,6 +32,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
+#include "run/enemies/enemy_base.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickup_spawn.h"
@@ -63,6 +66,10 @@ constexpr float kPrizeRange = 60;
 constexpr long kFinaleTapSteps = 7;
 /// Tilt (-1 to 1) per lane between where the runner is and where it should be.
 constexpr float kTiltPerLane = 0.5f;
+/// Enemies nearer than this are worth a tap, units; a tap at most this often, seconds.
+constexpr float kShootRange = 75, kTapInterval = 0.2f;
+/// Pixels kept clear of the screen's edges, where the display's buttons sit.
+constexpr float kTapMargin = 0.12f;
 
 /// A sideways drift faster than this, units a second, is a mover's; what the bot saw of
 /// an obstacle longer ago than `kMoverMemory` seconds tells it nothing.
@@ -334,6 +341,52 @@ std::optional<View> look() {
     return view;
 }
 
+/// An enemy in view: where it shows on the screen (window pixels, from the top) and how far it is.
+struct Target {
+    const SceneObject* object = nullptr;
+    glm::vec2 pixels{0};
+    float distance = 0;
+};
+
+void gatherEnemies(const SceneObject& object, std::vector<const SceneObject*>& out) {
+    if (!object.activeSelf()) return;
+    if (object.hasTag("Enemy")) {
+        out.push_back(&object);
+        return;
+    }
+    for (const SceneObject* child : object.children()) gatherEnemies(*child, out);
+}
+
+/// The enemies a player sees ahead: on the screen, in front of the runner and near enough, still
+/// standing (a knocked-out one spins away), nearest first.
+std::vector<Target> enemiesInView() {
+    std::vector<Target> seen;
+    PlayerControl* player = PlayerControl::Instance();
+    const Camera* eye = Camera::main();
+    if (!player || !eye || !Master::IsGameRun()) return seen;
+    const glm::vec3 at = player->object().position();
+    const glm::vec2 screen = glm::vec2(Canvas::screenPixels());
+    std::vector<const SceneObject*> enemies;
+    for (SceneObject* root : SceneObject::roots()) gatherEnemies(*root, enemies);
+    for (const SceneObject* enemy : enemies) {
+        if (EnemyBase* base = enemy->getComponent<EnemyBase>(); base && base->CheckDead()) continue;
+        const Collider* body = enemy->getComponentInChildren<Collider>();
+        std::optional<Aabb> box = body ? shapeBox(*body) : std::nullopt;
+        const glm::vec3 centre = box ? box->center() : enemy->position();
+        const float distance = glm::distance(centre, at);
+        if (distance > kShootRange || glm::dot(centre - at, player->object().forward()) < 2) continue;
+        const glm::vec3 p = eye->worldToScreenPoint(centre);
+        if (p.z <= 0) continue;
+        const glm::vec2 pixels{p.x, screen.y - p.y};
+        if (pixels.x < screen.x * kTapMargin || pixels.x > screen.x * (1 - kTapMargin) ||
+            pixels.y < screen.y * kTapMargin || pixels.y > screen.y * (1 - kTapMargin))
+            continue;
+        seen.push_back({enemy, pixels, distance});
+    }
+    std::sort(seen.begin(), seen.end(), [](const Target& a, const Target& b) { return a.distance < b.distance; });
+    return seen;
+}
+
 /// Units to the first thing in `lane` that only a lane change passes, or infinity.
 float clearAhead(const View& view, int lane, float from = -1) {
     for (const Sighting& s : view.things)
@@ -364,6 +417,8 @@ public:
     /// Lifts the finger and puts the phone level again when the bot lets go.
     void release(Driver& driver) {
         if (stroke_) drive_input::pushMouse(drive_input::Mouse::Up, stroke_->to);
+        if (tapping_) drive_input::pushMouse(drive_input::Mouse::Up, *tapping_);
+        tapping_.reset();
         stroke_.reset();
         queued_.clear();
         if (tilt_ != 0) driver.game().input().push({.kind = InputEventKind::Tilt, .tilt = 0});
@@ -374,6 +429,11 @@ public:
     void tick(Driver& driver) {
         ++step_;
         driver_ = &driver;
+        if (tapping_) {
+            drive_input::pushMouse(drive_input::Mouse::Up, *tapping_);
+            tapping_.reset();
+            return;
+        }
         if (stroke_) {
             continueStroke(driver);
             return;
@@ -388,6 +448,7 @@ public:
         }
         if (answerSequence()) return;
         if (strikeBoss()) return;
+        if (shoot()) return;
         std::optional<View> view = look();
         steerByTilt(driver, view);
         if (!view || view->tilting) return;
@@ -430,6 +491,27 @@ private:
     };
 
     static long reactionSteps() { return std::lround(kReactionTime / Time::kStep); }
+
+    /// Taps the nearest enemy it has seen for a reaction time, now and then, as a player taps what
+    /// it wants shot; true when it tapped.
+    bool shoot() {
+        const std::vector<Target> targets = enemiesInView();
+        std::map<const SceneObject*, long> still;
+        for (const Target& t : targets) still[t.object] = sighted_.count(t.object) ? sighted_[t.object] : step_;
+        sighted_ = std::move(still);
+        if (step_ < nextTap_) return false;
+        for (const Target& t : targets) {
+            if (step_ - sighted_[t.object] < reactionSteps()) continue;
+            drive_input::pushMouse(drive_input::Mouse::Down, t.pixels);
+            tapping_ = t.pixels;
+            nextTap_ = step_ + std::lround(kTapInterval / Time::kStep);
+            return true;
+        }
+        return false;
+    }
+    std::map<const SceneObject*, long> sighted_;  ///< when each enemy in view was first seen
+    long nextTap_ = 0;
+    std::optional<glm::vec2> tapping_;  ///< the finger is down here, to lift at the next step
 
     /// A rescue or teaching waits for one swipe: the bot gives the one it shows,
     /// a reaction time after it shows, and nothing else meanwhile.

@@ -65,6 +65,7 @@ void Enemy::describe(Type<Enemy>& type) {
 RIPPLE_TYPE(Enemy);
 
 void Enemy::onCreated() {
+    JoinEnemyLayer();
     if (!getComponent<BezierUtil>()) object().addComponent<BezierUtil>();
     curCurve = getComponent<BezierUtil>();
 }

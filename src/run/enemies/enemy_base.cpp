@@ -7,6 +7,8 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/player_control.h"
@@ -87,7 +89,13 @@ bool EnemyBase::PlaceCursor(EnemyTrackInfo& cursor, Ground* ground, TrackIndexAn
     cursor = EnemyTrackInfo();
     if (!ground || ground->trackNodes.empty()) return false;
     const std::vector<Ref<SceneObject>>& nodes = ground->trackNodes[0].nodes;
-    if (point.curIndex < 0 || point.curIndex + 1 >= int(nodes.size())) return false;
+    const int last = int(nodes.size()) - 1;
+    if (point.curIndex == last && last > 0 && nodes[size_t(last - 1)] && nodes[size_t(last)]) {
+        // The piece's last node: the end of its last segment.
+        point.curIndex = last - 1;
+        point.deltaDistance += glm::distance(nodes[size_t(last - 1)]->position(), nodes[size_t(last)]->position());
+    }
+    if (point.curIndex < 0 || point.curIndex >= last) return false;
     cursor.curGround = ground;
     cursor.curGroundNodes = nodes;
     cursor.trackPoint = point;
@@ -112,4 +120,10 @@ glm::vec3 EnemyBase::SideOf(glm::vec3 direction) {
 void EnemyBase::Face(glm::vec3 direction) {
     if (glm::length(direction) < 1e-5f) return;
     object().setRotation(math::lookRotation(direction));
+}
+
+void EnemyBase::JoinEnemyLayer() {
+    const int layer = layers::index("Enemy");
+    for (Collider* collider : object().getComponentsInChildren<Collider>(Inactive::Include))
+        collider->object().setLayer(layer);
 }

@@ -76,4 +76,6 @@ public:
     static glm::vec3 SideOf(glm::vec3 direction);
     /// Turns the object to look along `direction`; a zero direction keeps its facing.
     void Face(glm::vec3 direction);
+    /// Puts every collider of the enemy on the layer "Enemy", where taps and blasts look.
+    void JoinEnemyLayer();
 };

@@ -165,8 +165,9 @@ void EnemyControl::Init() {
         !EnemyBase::PlaceCursor(out, ground.get(), trackPointOut)) {
         // A node index off its piece drops the placement.
         if (!badNodeLogged_)
-            Console::warning("enemy placement {}: node {} or {} lies off its piece; dropped", object().path(),
-                             trackPointIn.curIndex, trackPointOut.curIndex);
+            Console::warning("enemy placement {}: node {} or {} lies off its piece of {} nodes; dropped",
+                             object().path(), trackPointIn.curIndex, trackPointOut.curIndex,
+                             ground && !ground->trackNodes.empty() ? int(ground->trackNodes[0].nodes.size()) : 0);
         badNodeLogged_ = true;
         enemyTrackIn.reset();
         isCreated = true;

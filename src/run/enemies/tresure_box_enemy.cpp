@@ -34,6 +34,7 @@ void TresureBoxEnemy::describe(Type<TresureBoxEnemy>& type) {
 RIPPLE_TYPE(TresureBoxEnemy);
 
 void TresureBoxEnemy::onCreated() {
+    JoinEnemyLayer();
     if (!getComponent<BezierUtil>()) object().addComponent<BezierUtil>();
     curCurve = getComponent<BezierUtil>();
     if (SceneObject* fly = boxFly.get()) boxFlyAni = fly->getComponent<Animation>();

@@ -155,6 +155,8 @@ void ShipsControl::createPlayer() {
             gun.setLocalScale(glm::vec3(1));
             gun.setActive(true);
             if (player) player->equipId = 0;
+            // The stand-in gun is the first weapon at its first level: one homing bullet a shot.
+            if (BulletManager* shots = BulletManager::instance.get()) shots->SetBulletPrefab(1, 1);
         }
     }
     if (screens && body) body->PutOnBag(bagId, layers::index("Player"));

@@ -13,6 +13,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "road/format/records/vehicle_data.h"
 #include "run/core/animator_control.h"
+#include "run/enemies/bullet_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/character_state.h"
@@ -23,6 +24,8 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
+
+#include "run/enemies/bullet_manager.h"
 #include "ui/collection/pets/pet_types.h"
 #include "ui/front/game_helper.h"
 #include "ui/hud/game_equipment_property.h"
@@ -234,6 +237,8 @@ void SkillControl::handOverPistol() {
             gun.setLocalScale(glm::vec3(1));
             gun.setActive(true);
             if (player) player->equipId = 0;
+            // The stand-in gun is the first weapon at its first level: one homing bullet a shot.
+            if (BulletManager* shots = BulletManager::instance.get()) shots->SetBulletPrefab(1, 1);
         } else {
             Console::warning("pistol: no \"{}\" template", kPistolTemplate);
         }

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include <fmt/core.h>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "road/format/data_serializer.h"
@@ -733,15 +736,80 @@ struct Compiler {
         return list;
     }
 
+    /// "a,b,c" as numbers; `count` of them when given.
+    std::vector<float> numbers(const Item& it, const std::string& key, size_t count) {
+        std::vector<float> values;
+        auto found = it.options.find(key);
+        if (found == it.options.end()) return values;
+        std::string text = found->second + ",";
+        for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
+            const std::string piece = text.substr(start, comma - start);
+            char* end = nullptr;
+            const float v = std::strtof(piece.c_str(), &end);
+            if (end == piece.c_str() || *end) {
+                error(it.line, fmt::format("{}= lists numbers separated by commas", key));
+                return {};
+            }
+            values.push_back(v);
+        }
+        if (count && values.size() != count) {
+            error(it.line, fmt::format("{}= takes {} numbers", key, count));
+            return {};
+        }
+        return values;
+    }
+
+    /// "item:count,..." as a boss's treasure.
+    DataList<std::shared_ptr<BossRewardData>> rewards(const Item& it) {
+        auto found = it.options.find("reward");
+        if (found == it.options.end()) return nullptr;
+        auto list = makeDataList<std::shared_ptr<BossRewardData>>();
+        std::string text = found->second + ",";
+        for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
+            auto reward = std::make_shared<BossRewardData>();
+            if (std::sscanf(text.substr(start, comma - start).c_str(), "%d:%d", &reward->itemID, &reward->count) != 2 ||
+                reward->count <= 0) {
+                error(it.line, "reward= lists item:count pairs, as in 39:200,40:5");
+                return list;
+            }
+            list->push_back(reward);
+        }
+        return list;
+    }
+
+    /// A placement's pose on the road: facing the player when it runs against the player's way.
+    Pose enemyPose(int line, float distance, float lateral, bool against) {
+        Pose pose = road(line, distance, lateral);
+        if (against) pose.rotation = glm::normalize(pose.rotation * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+        return pose;
+    }
+
+    /// `formation id=N distance=D keep=SECONDS,DISTANCE,SPEED`: enemies naming it wake together.
+    void formation(const Item& it, ObstacleGroupData& out) {
+        auto c = std::make_shared<EnemyContainerData>();
+        c->containerID = int32_t(required(it, "id"));
+        if (c->containerID < 1) error(it.line, "formation ids start at 1");
+        c->localScale = glm::vec3(1);
+        c->activeDistance = number(it, "distance").value_or(60);
+        if (std::vector<float> keep = numbers(it, "keep", 3); !keep.empty())
+            std::tie(c->keepDuration, c->keepDistance, c->keepSpeed) = std::tuple(keep[0], keep[1], keep[2]);
+        add(out.enemyContainer, c);
+    }
+
     void enemy(const Item& it, ObstacleGroupData& out) {
         auto e = std::make_shared<EnemyControlData>();
         float at = required(it, "at");
         int lane = int(number(it, "lane").value_or(0));
         if (lane < -1 || lane > 1) error(it.line, "enemy lanes are -1, 0 and 1");
-        Pose pose = road(it.line, at, float(lane) * kLaneSpacing);
+        std::string dir = it.options.count("dir") ? it.options.at("dir") : "against";
+        if (dir != "with" && dir != "against") error(it.line, "dir= is with (the player's way) or against");
+        e->dirType = dir == "with" ? 0 : 1;
+        e->shiftTarget = number(it, "cross").value_or(0);
+        e->shiftOffset = number(it, "shift").value_or(0);
+        e->height = number(it, "y").value_or(0);
+        Pose pose = enemyPose(it.line, at, float(lane) * kLaneSpacing + e->shiftTarget, e->dirType != 0);
         e->localPosition = pose.position;
         e->localRotation = pose.rotation;
-        e->childLocalRot = kIdentity;
         e->enemyType = std::find(it.words.begin(), it.words.end(), "boss") != it.words.end() ? 1 : 0;
         e->enemyId = int32_t(required(it, "id"));
         e->trackType = lane;
@@ -750,25 +818,51 @@ struct Compiler {
         e->distance = number(it, "distance").value_or(40);
         e->enterSpeed = number(it, "enter").value_or(0);
         e->runSpeed = number(it, "run").value_or(0);
-        e->height = number(it, "y").value_or(0);
+        e->containerID = int32_t(number(it, "formation").value_or(0));
         e->trackLength = at;
         std::tie(e->curIndex, e->deltaDistance) = node(at);
-        if (auto exit = number(it, "exit")) {
-            road(it.line, *exit, 0);
-            e->track2Length = *exit;
-            std::tie(e->track2Index, e->track2DeltaDistance) = node(*exit);
-            e->distaceOffset = *exit - at;
-        }
+        // The appearance point (the placement's child): `exit=` along the road, `shift=` aside, `y=` up.
+        const float exit = number(it, "exit").value_or(at);
+        Pose outPose = enemyPose(it.line, exit, float(lane) * kLaneSpacing + e->shiftOffset, e->dirType != 0);
+        outPose.position = up(outPose, e->height);
+        const glm::quat inverse = glm::inverse(pose.rotation);
+        e->childLocalPos = inverse * (outPose.position - pose.position);
+        e->childLocalRot = glm::normalize(inverse * outPose.rotation);
+        e->track2Length = exit;
+        std::tie(e->track2Index, e->track2DeltaDistance) = node(exit);
+        e->distaceOffset = exit - at;
         if (auto curves = it.options.find("curves"); curves != it.options.end()) {
             e->curveIds = makeDataList<int32_t>();
-            std::string text = curves->second + ",";
-            for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos;
-                 start = comma + 1)
-                e->curveIds->push_back(std::atoi(text.substr(start, comma - start).c_str()));
+            for (float id : numbers(it, "curves", 0)) e->curveIds->push_back(int32_t(id));
+        }
+        if (std::vector<float> keep = numbers(it, "keep", 3); !keep.empty())
+            std::tie(e->keepDuration, e->keepDistance, e->keepSpeed) = std::tuple(keep[0], keep[1], keep[2]);
+        if (auto look = number(it, "look")) e->lookPlayer = *look != 0;
+        if (auto pass = it.options.find("pass"); pass != it.options.end()) {
+            static const std::map<std::string, int> kinds{{"up", 1}, {"left", 2}, {"right", 3}};
+            auto kind = kinds.find(pass->second);
+            if (kind == kinds.end()) error(it.line, "an enemy's pass= is up, left or right");
+            e->npcPassType = kind == kinds.end() ? 0 : kind->second;
         }
         e->bossAttackRandom = attacks(it, "attack");
         e->bossAngryRandom = attacks(it, "angry");
+        e->bossReward = rewards(it);
         add(out.enemys, e);
+    }
+
+    /// An enemy naming a formation needs that formation in its group.
+    void checkFormations(const Group& g, const ObstacleGroupData& out) {
+        if (!out.enemys) return;
+        size_t e = 0;
+        for (const Item& it : g.items) {
+            if (it.command != "enemy") continue;
+            const EnemyControlData& placed = *(*out.enemys)[e++];
+            if (placed.containerID == 0) continue;
+            bool found = false;
+            if (out.enemyContainer)
+                for (const auto& c : *out.enemyContainer) found = found || c->containerID == placed.containerID;
+            if (!found) error(it.line, fmt::format("formation={} has no formation line in its group", placed.containerID));
+        }
     }
 
     void boss(const Item& it, ObstacleGroupData& out) {
@@ -851,6 +945,8 @@ struct Compiler {
         for (const Item& it : g.items) {
             if (it.command == "enemy")
                 enemy(it, *out);
+            else if (it.command == "formation")
+                formation(it, *out);
             else if (it.command == "boss")
                 boss(it, *out);
             else if (it.command == "stage")
@@ -861,6 +957,7 @@ struct Compiler {
                 groupItem(it, *out);
         }
         checkBosses(g, *out);
+        checkFormations(g, *out);
         return out;
     }
 

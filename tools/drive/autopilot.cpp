@@ -18,7 +18,6 @@
 #include "app/game_app.h"
 #include "driver.h"
 #include "engine/canvas/canvas.h"
-#include "engine/render/camera.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -26,6 +25,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/input_queue.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "input_events.h"
 #include "run/core/character.h"
@@ -383,7 +383,8 @@ std::vector<Target> enemiesInView() {
             continue;
         seen.push_back({enemy, pixels, distance});
     }
-    std::sort(seen.begin(), seen.end(), [](const Target& a, const Target& b) { return a.distance < b.distance; });
+    std::sort(seen.begin(), seen.end(),
+              [](const Target& a, const Target& b) { return a.distance < b.distance; });
     return seen;
 }
 
@@ -497,7 +498,8 @@ private:
     bool shoot() {
         const std::vector<Target> targets = enemiesInView();
         std::map<const SceneObject*, long> still;
-        for (const Target& t : targets) still[t.object] = sighted_.count(t.object) ? sighted_[t.object] : step_;
+        for (const Target& t : targets)
+            still[t.object] = sighted_.count(t.object) ? sighted_[t.object] : step_;
         sighted_ = std::move(still);
         if (step_ < nextTap_) return false;
         for (const Target& t : targets) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
@@ -9,7 +10,6 @@
 #include "engine/data/type.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/canvas/canvas.h"
 #include "engine/platform/input.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"

@@ -22,6 +22,7 @@
 #include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
+#include "run/core/healthy.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/quality_manager.h"
@@ -35,7 +36,6 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "ui/front/music_manager.h"
-#include "run/core/healthy.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/result/game_over_ui.h"
@@ -97,11 +97,13 @@ void PlayerControl::onCreated() {
     instance_ = this;
     tmpGravy = gravity;
     DynamicData::setIsPlayerDie(false);
-    GameEventDispatcher::addListener(kGameDataChange, OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
+    GameEventDispatcher::addListener(kGameDataChange,
+                                     OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
 }
 
 void PlayerControl::onDestroyed() {
-    GameEventDispatcher::removeListener(kGameDataChange, OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
+    GameEventDispatcher::removeListener(kGameDataChange,
+                                        OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
     if (instance_ == this) instance_.reset();
 }
 
@@ -115,7 +117,8 @@ void PlayerControl::OnPickUpEquipmentEvent(const EventSender&, GameEvent&) {
     const int layer = layers::index("Player");
     if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel()) {
         if (body) body->PutOnGun(equipId, layer);
-        if (BulletManager* shots = BulletManager::instance.get()) shots->SetBulletPrefab(gun.bulletType, gun.bulletNumber);
+        if (BulletManager* shots = BulletManager::instance.get())
+            shots->SetBulletPrefab(gun.bulletType, gun.bulletNumber);
         if (body) body->initWeaponByLevel(GameDataManager::getVali(G_DataType::Skin_Index, 1));
     }
     if (body && ships) body->PutOnBag(ships->bagId, layer);

@@ -24,7 +24,9 @@
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 
-void describe(Enum<GunShootType>& e) { e.sequence({"单点追踪", "散弹", "闪电链", "曲线追踪", "单点追踪爆炸"}); }
+void describe(Enum<GunShootType>& e) {
+    e.sequence({"单点追踪", "散弹", "闪电链", "曲线追踪", "单点追踪爆炸"});
+}
 
 void FangAnOne::describe(Type<FangAnOne>& type) {
     type.field("pointScopeStart", &FangAnOne::pointScopeStart);
@@ -63,11 +65,14 @@ void CurveTracingBullet::Initalize(glm::vec3 selfPos, glm::vec3 targetPos, float
         const float at = Random::range(one.pointScopeStart, one.pointScopeEnd);
         points.push_back(math::lerp(selfPos, targetPos, at) + jitter(one.xRange, one.yRange, one.zRange));
     } else {
-        points.push_back(math::lerp(selfPos, targetPos, two.point1Scope) + jitter(two.xRange, two.yRange, two.zRange));
-        points.push_back(math::lerp(selfPos, targetPos, two.point2Scope) + jitter(two.xRange, two.yRange, two.zRange));
+        points.push_back(math::lerp(selfPos, targetPos, two.point1Scope) +
+                         jitter(two.xRange, two.yRange, two.zRange));
+        points.push_back(math::lerp(selfPos, targetPos, two.point2Scope) +
+                         jitter(two.xRange, two.yRange, two.zRange));
     }
     points.push_back(targetPos);
-    mPath = std::make_shared<Calvex::CurvePath>(flySpeed > 0 ? d / flySpeed : 0, std::move(points), speedChangeCurve);
+    mPath = std::make_shared<Calvex::CurvePath>(flySpeed > 0 ? d / flySpeed : 0, std::move(points),
+                                                speedChangeCurve);
 }
 
 glm::vec3 CurveTracingBullet::UpateBulletTarget(glm::vec3 targetPos, float dt) {

@@ -72,7 +72,7 @@ public:
     float blastDelay = 0;
     float radius = 0;
 
-    int bulletType = 0;  ///< 0 homing on a target, 1 flying in a direction
+    int bulletType = 0;      ///< 0 homing on a target, 1 flying in a direction
     float maxDistance = -1;  ///< range; -1 unlimited
     float curDistance = 0;
     glm::vec3 direct{0};

@@ -76,7 +76,8 @@ bool BulletShootRepeat::Update() {
 }
 
 bool BulletShootRepeat::CheckEnemyUsed(const EnemyBase& enemy) const {
-    return std::any_of(closeList.begin(), closeList.end(), [&](const Ref<EnemyBase>& e) { return e.get() == &enemy; });
+    return std::any_of(closeList.begin(), closeList.end(),
+                       [&](const Ref<EnemyBase>& e) { return e.get() == &enemy; });
 }
 
 void BulletManager::describe(Type<BulletManager>& type) {
@@ -146,10 +147,12 @@ void BulletManager::SetBulletPrefab(int type, int count) {
         probe.setActive(false);
         if (const Bullet* shape = probe.getComponent<Bullet>()) {
             shootType = shape->shootType;
-            if (SceneObject* muzzle = shootPoint.get()) muzzle->setLocalPosition(localShootPos + shape->shootOffset);
+            if (SceneObject* muzzle = shootPoint.get())
+                muzzle->setLocalPosition(localShootPos + shape->shootOffset);
         }
         if (SceneObject* holder = bulletObj.get())
-            for (SceneObject* old : std::vector<SceneObject*>(holder->children().begin(), holder->children().end()))
+            for (SceneObject* old :
+                 std::vector<SceneObject*>(holder->children().begin(), holder->children().end()))
                 if (old != &probe) {
                     old->setParent(nullptr);
                     destroy(*old);
@@ -211,7 +214,8 @@ void BulletManager::EnemySelected(glm::vec3 position) {
     auto freeShot = [&](glm::vec3 point, float range) {
         const glm::vec3 dir = math::normalize(point - from);
         if (!CheckDirectionWithPlayer(dir)) return;
-        float degrees = glm::degrees(std::acos(std::clamp(glm::dot(math::normalize(runner.forward()), dir), -1.0f, 1.0f)));
+        float degrees = glm::degrees(
+            std::acos(std::clamp(glm::dot(math::normalize(runner.forward()), dir), -1.0f, 1.0f)));
         if (glm::dot(runner.right(), point - from) < 0) degrees = -degrees;
         RaiseShoot(SideOfAngle(degrees));
         if (CheckScatteredBulletType())
@@ -260,11 +264,15 @@ void BulletManager::ShootScatter(glm::vec3 aim, float range) {
     if (range < 0) range = std::max(kScatterBossRange, AttackDistance());
     auto volley = std::make_shared<BulletShootScattered>();
     for (const ScatteredRandomAngle& pellet : pattern->scatteredRangeArray) {
-        glm::vec3 dir = math::rotate(
-            math::angleAxis(Random::range(pellet.rotate_x.minAngle, pellet.rotate_x.maxAngle), muzzle->right()), aim);
-        dir = math::rotate(math::angleAxis(Random::range(pellet.rotate_y.minAngle, pellet.rotate_y.maxAngle), muzzle->up()),
-                           dir);
-        if (Bullet* bullet = CreateBulletDirection(muzzle->position(), dir, range)) volley->bulletList.emplace_back(bullet);
+        glm::vec3 dir =
+            math::rotate(math::angleAxis(Random::range(pellet.rotate_x.minAngle, pellet.rotate_x.maxAngle),
+                                         muzzle->right()),
+                         aim);
+        dir = math::rotate(
+            math::angleAxis(Random::range(pellet.rotate_y.minAngle, pellet.rotate_y.maxAngle), muzzle->up()),
+            dir);
+        if (Bullet* bullet = CreateBulletDirection(muzzle->position(), dir, range))
+            volley->bulletList.emplace_back(bullet);
     }
     scatteredBulletList.push_back(volley);
 }
@@ -378,7 +386,8 @@ void BulletManager::UpdateBullet() {
         }
         ++i;
     }
-    std::erase_if(repeatBulletList, [](const std::shared_ptr<BulletShootRepeat>& chain) { return chain->Update(); });
+    std::erase_if(repeatBulletList,
+                  [](const std::shared_ptr<BulletShootRepeat>& chain) { return chain->Update(); });
 }
 
 void BulletManager::RecycleBullet(Bullet& bullet) {
@@ -398,7 +407,8 @@ void BulletManager::prune() {
 
 void BulletManager::AddEnemy(SceneObject& enemy) {
     prune();
-    if (std::none_of(enemyList.begin(), enemyList.end(), [&](const Ref<SceneObject>& e) { return e.get() == &enemy; }))
+    if (std::none_of(enemyList.begin(), enemyList.end(),
+                     [&](const Ref<SceneObject>& e) { return e.get() == &enemy; }))
         enemyList.emplace_back(&enemy);
 }
 
@@ -418,9 +428,10 @@ void BulletManager::SkillSortEnemy() {
     const PlayerControl* player = PlayerControl::Instance();
     if (!player) return;
     const glm::vec3 at = player->object().position();
-    std::stable_sort(enemyList.begin(), enemyList.end(), [&](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
-        return glm::distance(at, colliderCentre(*a)) < glm::distance(at, colliderCentre(*b));
-    });
+    std::stable_sort(enemyList.begin(), enemyList.end(),
+                     [&](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
+                         return glm::distance(at, colliderCentre(*a)) < glm::distance(at, colliderCentre(*b));
+                     });
 }
 
 int BulletManager::comparison(SceneObject& a, SceneObject& b) {
@@ -434,7 +445,8 @@ int BulletManager::comparison(SceneObject& a, SceneObject& b) {
     if (!player) return 0;
     const SceneObject& runner = player->object();
     const glm::vec3 at = runner.position();
-    if (int f = order(glm::dot(runner.forward(), colliderCentre(a) - at), glm::dot(runner.forward(), colliderCentre(b) - at)))
+    if (int f = order(glm::dot(runner.forward(), colliderCentre(a) - at),
+                      glm::dot(runner.forward(), colliderCentre(b) - at)))
         return f;
     return order(glm::dot(runner.right(), a.position() - at), glm::dot(runner.right(), b.position() - at));
 }
@@ -449,6 +461,7 @@ void BulletManager::Resurrection() {
     for (const Ref<SceneObject>& entry : targets) {
         SceneObject* target = entry.get();
         Enemy* enemy = target ? target->getComponent<Enemy>() : nullptr;
-        if (enemy && enemy->CanShoot() && glm::distance(at, target->position()) <= resurrectionDis) enemy->OnDead();
+        if (enemy && enemy->CanShoot() && glm::distance(at, target->position()) <= resurrectionDis)
+            enemy->OnDead();
     }
 }

@@ -79,7 +79,7 @@ public:
     std::vector<Ref<SceneObject>> bulletPool;
     std::vector<std::shared_ptr<BulletShootRepeat>> repeatBulletList;
     std::vector<std::shared_ptr<BulletShootScattered>> scatteredBulletList;
-    Ref<SceneObject> shootPoint;  ///< the muzzle
+    Ref<SceneObject> shootPoint;    ///< the muzzle
     float minShootDistance = 0.5f;  ///< least distance of a target ahead, and least cosine of a free shot
     float minShiftDistance = 20;
     float depth = 50;

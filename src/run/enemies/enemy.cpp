@@ -33,8 +33,8 @@
 #include "ui/hud/game_run_ui.h"
 
 void describe(Enum<EnemyMoveType>& e) {
-    e.sequence({"Type_None", "Type_CurveMove", "Type_Fall", "Type_Enter", "Type_Run", "Type_Dead", "Type_Throw",
-                "Type_Line", "Type_Escape"});
+    e.sequence({"Type_None", "Type_CurveMove", "Type_Fall", "Type_Enter", "Type_Run", "Type_Dead",
+                "Type_Throw", "Type_Line", "Type_Escape"});
 }
 void describe(Enum<NPCPassType>& e) { e.sequence({"None", "Up", "Left", "Right"}); }
 void describe(Enum<EnemyDirType>& e) { e.sequence({"与主角同向", "与主角反向"}); }
@@ -150,10 +150,11 @@ void Enemy::Init(const BezierData* curveData, int id, float enter, float run, in
     if (SceneObject* hands = glove.get()) hands->setActive(false);
 }
 
-bool Enemy::SetEnemyControlPos(TrackIndexAndOffset trackPointIn, TrackIndexAndOffset trackPointOut, Ground* in_ground,
-                               Ground* out_ground) {
+bool Enemy::SetEnemyControlPos(TrackIndexAndOffset trackPointIn, TrackIndexAndOffset trackPointOut,
+                               Ground* in_ground, Ground* out_ground) {
     EnemyTrackInfo in, out;
-    const bool placed = PlaceCursor(in, in_ground, trackPointIn) && PlaceCursor(out, out_ground, trackPointOut);
+    const bool placed =
+        PlaceCursor(in, in_ground, trackPointIn) && PlaceCursor(out, out_ground, trackPointOut);
     enemyTrackIn = in;
     enemyTrackOut = out;
     return placed;
@@ -170,8 +171,8 @@ void Enemy::SetStillState(float dis, float speed, float time, bool square, Remov
     isStillState = stillSpeed > 0;
 }
 
-void Enemy::InitThrow(const EnemyTrackInfo& trackIn, int id, float run, float up, float time, int lane, glm::vec3 to,
-                      int dir, int level, int HP, EnemyCallBack callback) {
+void Enemy::InitThrow(const EnemyTrackInfo& trackIn, int id, float run, float up, float time, int lane,
+                      glm::vec3 to, int dir, int level, int HP, EnemyCallBack callback) {
     // A pooled enemy must not keep the cursor, tutorial mark or lane change of its last start:
     // a stale appearance cursor that ran off the road would remove the thrown enemy at once.
     enemyTrackOut.reset();
@@ -303,7 +304,8 @@ void Enemy::onLateUpdate() {
         case EnemyMoveType::Type_Dead: {
             const bool boss = enemy_road::bossOnRoad();
             object().setPosition(object().position() + deadDir * dt * deadForwardSpeed +
-                                 glm::vec3(0, 1, 0) * dt * (boss ? deadHeightSpeedInBossLevel : deadHeightSpeed));
+                                 glm::vec3(0, 1, 0) * dt *
+                                     (boss ? deadHeightSpeedInBossLevel : deadHeightSpeed));
             break;
         }
         case EnemyMoveType::Type_Throw:
@@ -427,8 +429,10 @@ void Enemy::Run(float dt, float step) {
         if (enterSpeed == 0 && shift != 0) LookAtPlayer();
         if (!isAttack && ahead < attackDistance) {
             isAttack = true;
-            if (trackId == -1 && CheckAnimationExist(Ani_State_AttackLeft)) PlayBody(Ani_State_AttackLeft, false);
-            if (trackId == 1 && CheckAnimationExist(Ani_State_AttackRight)) PlayBody(Ani_State_AttackRight, false);
+            if (trackId == -1 && CheckAnimationExist(Ani_State_AttackLeft))
+                PlayBody(Ani_State_AttackLeft, false);
+            if (trackId == 1 && CheckAnimationExist(Ani_State_AttackRight))
+                PlayBody(Ani_State_AttackRight, false);
         }
     }
     if (runSpeed != 0) CheckTrack(*enemyTrackIn, dt);
@@ -439,7 +443,8 @@ void Enemy::RunStill(float dt, float step) {
     if (stillMoveDis > 0) {
         const float move = std::min(stillSpeed * dt, stillMoveDis);
         stillMoveDis -= stillSpeed * dt;
-        object().setPosition(object().position() + (isStillFront ? -MoveBack(in, move) : MoveForward(in, move)));
+        object().setPosition(object().position() +
+                             (isStillFront ? -MoveBack(in, move) : MoveForward(in, move)));
     } else if (isAngry) {
         bool waited;
         if (!hasAngryAni) {
@@ -469,8 +474,9 @@ void Enemy::RunStill(float dt, float step) {
 void Enemy::CheckTrack(const EnemyTrackInfo& cursor, float dt) {
     if (!cursor.curGround) return;
     const float width = enemy_road::laneSpacing(cursor);
-    const glm::vec3 target = cursor.start + cursor.moveDir * cursor.trackPoint.deltaDistance +
-                             math::normalize(glm::cross(glm::vec3(0, 1, 0), cursor.moveDir)) * float(trackId) * width;
+    const glm::vec3 target =
+        cursor.start + cursor.moveDir * cursor.trackPoint.deltaDistance +
+        math::normalize(glm::cross(glm::vec3(0, 1, 0), cursor.moveDir)) * float(trackId) * width;
     glm::vec3 v = target - object().position();
     v.y = 0;
     const float gap = glm::length(v);
@@ -510,8 +516,8 @@ void Enemy::Line(float dt, float step) {
         MoveForward(*enemyTrackOut, -part);
     const glm::vec3 outDir = GetDirectionLerp(*enemyTrackOut);
     const float width = enemy_road::laneSpacing(*enemyTrackOut);
-    object().setPosition(RoadPoint(*enemyTrackOut) +
-                         SideOf(outDir) * (shift + width * float(trackId) - totalShift * curDistance / disTarget));
+    object().setPosition(RoadPoint(*enemyTrackOut) + SideOf(outDir) * (shift + width * float(trackId) -
+                                                                       totalShift * curDistance / disTarget));
     if (lookPlayer)
         Face(-outDir);
     else
@@ -519,7 +525,8 @@ void Enemy::Line(float dt, float step) {
 }
 
 glm::vec3 Enemy::LanePoint(const EnemyTrackInfo& cursor, float extra) const {
-    return RoadPoint(cursor) + SideOf(GetDirectionLerp(cursor)) * (enemy_road::laneSpacing(cursor) * float(trackId) + extra);
+    return RoadPoint(cursor) +
+           SideOf(GetDirectionLerp(cursor)) * (enemy_road::laneSpacing(cursor) * float(trackId) + extra);
 }
 
 void Enemy::LookAtPlayer() {
@@ -582,7 +589,9 @@ bool Enemy::CheckAnimationExist(const std::string& name) const {
 
 // ---- shots and death
 
-bool Enemy::CanShoot() { return !showDelay && type != EnemyMoveType::Type_Dead && type != EnemyMoveType::Type_None; }
+bool Enemy::CanShoot() {
+    return !showDelay && type != EnemyMoveType::Type_Dead && type != EnemyMoveType::Type_None;
+}
 
 int Enemy::Damage(float attack, float factor, bool crit) {
     const int base = std::max(1, int(factor * attack));
@@ -631,7 +640,8 @@ void Enemy::OnDead() {
     if (along) Face(-GetDirectionLerp(*along));
     deadDir = -object().forward();
     DropCoins(curLostCoin, object().position());
-    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->CompareEnemyTarget(enemyId))
+    if (LevelModelManager* level = LevelModelManager::Instance.get();
+        level && level->CompareEnemyTarget(enemyId))
         level->AddLevelTargetProgress(1);
     LeaveTutorial();
     if (UISliderBlood* bar = blood.get()) bar->object().setActive(false);
@@ -647,7 +657,8 @@ void Enemy::LeaveTutorial() {
 }
 
 void Enemy::SetEscapeState() {
-    if (type == EnemyMoveType::Type_Dead || type == EnemyMoveType::Type_Line || type == EnemyMoveType::Type_Escape)
+    if (type == EnemyMoveType::Type_Dead || type == EnemyMoveType::Type_Line ||
+        type == EnemyMoveType::Type_Escape)
         return;
     const std::optional<EnemyTrackInfo>& along =
         (type == EnemyMoveType::Type_Run || !enemyTrackOut) ? enemyTrackIn : enemyTrackOut;
@@ -716,7 +727,8 @@ void Enemy::onTriggerEnter(Collider& other) {
     if ((touched.name() != "Player" && touched.name() != "Cat") || !touched.hasTag("Player")) return;
     PlayerControl* player = PlayerControl::Instance();
     if (!player) return;
-    CharacterGetObstacleEvent evt(this, player, CharacterGetObstacleEvent::kHurtAndRemove, trackId, DeathType::Normal);
+    CharacterGetObstacleEvent evt(this, player, CharacterGetObstacleEvent::kHurtAndRemove, trackId,
+                                  DeathType::Normal);
     GameEventDispatcher::dispatcherEvent(this, evt);
     Recycle();
 }

@@ -84,7 +84,7 @@ public:
     float delay = 0;     ///< seconds the appearance effect plays before the enemy shows
     float deadForwardSpeed = 10, deadHeightSpeed = 5, deadHeightSpeedInBossLevel = 5;  ///< units a second
     float escapeSpeed = 30;
-    float distance = 20;  ///< closeness at which a lane changer takes the player's lane
+    float distance = 20;   ///< closeness at which a lane changer takes the player's lane
     int probability = 50;  ///< percent chance to change lane
     float attackDistance = 20;
     bool openAttackRandom = false;  ///< damage varies by ±10 %
@@ -145,15 +145,17 @@ public:
 
     /// Starts an enemy a placement or a boss has put at its appearance point.
     void Init(const BezierData* curveData, int enemyId, float enterSpeed, float runSpeed, int trackId,
-              EnemyDirType dirType, float shiftTarget, float disTarget, float shift, float height, float distance,
-              int level, int HP, bool lookPlayer, EnemyCallBack callback);
+              EnemyDirType dirType, float shiftTarget, float disTarget, float shift, float height,
+              float distance, int level, int HP, bool lookPlayer, EnemyCallBack callback);
     /// The two cursors on their pieces (first node path of each); false when a node is off its piece.
-    bool SetEnemyControlPos(TrackIndexAndOffset trackPointIn, TrackIndexAndOffset trackPointOut, Ground* in_ground,
-                            Ground* out_ground);
-    void SetStillState(float stillDis, float stillSpeed, float stillTime, bool isSquare, RemoveEnemyEvent evt);
+    bool SetEnemyControlPos(TrackIndexAndOffset trackPointIn, TrackIndexAndOffset trackPointOut,
+                            Ground* in_ground, Ground* out_ground);
+    void SetStillState(float stillDis, float stillSpeed, float stillTime, bool isSquare,
+                       RemoveEnemyEvent evt);
     /// Starts an enemy a boss throws onto the road, landing at `endPos` after `throwTime`.
-    void InitThrow(const EnemyTrackInfo& enemyTrackIn, int enemyId, float runSpeed, float startSpeed, float throwTime,
-                   int trackId, glm::vec3 endPos, int dir, int level, int HP, EnemyCallBack callback);
+    void InitThrow(const EnemyTrackInfo& enemyTrackIn, int enemyId, float runSpeed, float startSpeed,
+                   float throwTime, int trackId, glm::vec3 endPos, int dir, int level, int HP,
+                   EnemyCallBack callback);
     void OnFinished(BezierUtil& bezier);
 
     bool CanShoot() override;

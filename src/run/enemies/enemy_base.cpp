@@ -17,8 +17,8 @@
 #include "run/track/spawn_manager.h"
 
 namespace {
-constexpr int kCoinPickup = 1;      ///< collectible id of the coin
-constexpr float kCoinLift = 1;      ///< units above the enemy where its coins appear
+constexpr int kCoinPickup = 1;  ///< collectible id of the coin
+constexpr float kCoinLift = 1;  ///< units above the enemy where its coins appear
 }  // namespace
 
 void EnemyLostCoin::describe(Type<EnemyLostCoin>& type) {
@@ -93,7 +93,8 @@ bool EnemyBase::PlaceCursor(EnemyTrackInfo& cursor, Ground* ground, TrackIndexAn
     if (point.curIndex == last && last > 0 && nodes[size_t(last - 1)] && nodes[size_t(last)]) {
         // The piece's last node: the end of its last segment.
         point.curIndex = last - 1;
-        point.deltaDistance += glm::distance(nodes[size_t(last - 1)]->position(), nodes[size_t(last)]->position());
+        point.deltaDistance +=
+            glm::distance(nodes[size_t(last - 1)]->position(), nodes[size_t(last)]->position());
     }
     if (point.curIndex < 0 || point.curIndex >= last) return false;
     cursor.curGround = ground;

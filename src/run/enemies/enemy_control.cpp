@@ -147,7 +147,8 @@ void EnemyControl::Init() {
     curCurve.clear();
     BezierCurveManager* curves = BezierCurveManager::Instance();
     for (int id : curveIds) {
-        BezierUtil* curve = curves && id >= 0 && id < int(curves->bezier.size()) ? curves->bezier[size_t(id)].get() : nullptr;
+        BezierUtil* curve =
+            curves && id >= 0 && id < int(curves->bezier.size()) ? curves->bezier[size_t(id)].get() : nullptr;
         if (!curve && id != -1 && Console::once(fmt::format("enemy curve {}", id)))
             Console::warning("enemy placement: the scene has no curve {}; the enemy comes without one", id);
         curCurve.push_back(curve ? std::optional<BezierData>(curve->Clone()) : std::nullopt);
@@ -165,9 +166,10 @@ void EnemyControl::Init() {
         !EnemyBase::PlaceCursor(out, ground.get(), trackPointOut)) {
         // A node index off its piece drops the placement.
         if (!badNodeLogged_)
-            Console::warning("enemy placement {}: node {} or {} lies off its piece of {} nodes; dropped",
-                             object().path(), trackPointIn.curIndex, trackPointOut.curIndex,
-                             ground && !ground->trackNodes.empty() ? int(ground->trackNodes[0].nodes.size()) : 0);
+            Console::warning(
+                "enemy placement {}: node {} or {} lies off its piece of {} nodes; dropped", object().path(),
+                trackPointIn.curIndex, trackPointOut.curIndex,
+                ground && !ground->trackNodes.empty() ? int(ground->trackNodes[0].nodes.size()) : 0);
         badNodeLogged_ = true;
         enemyTrackIn.reset();
         isCreated = true;
@@ -217,7 +219,8 @@ void EnemyControl::CheckWake() {
     if (enemyType != EnemyType::Boss && manager && !manager->CanCreateEnemy(containerId > 0)) return;
     if (containerId == 0 && manager) manager->SetEscapeState();
     if (formation && enemyType != EnemyType::Boss) {
-        for (EnemyControl* member : formation->object().getComponentsInChildren<EnemyControl>(Inactive::Include))
+        for (EnemyControl* member :
+             formation->object().getComponentsInChildren<EnemyControl>(Inactive::Include))
             if (member->enemyType == EnemyType::小怪) member->CreateSquareEnemy(*formation, *enemyTrackIn);
     } else if (enemyType == EnemyType::Boss) {
         playerTrackIn = EnemyTrackInfo();
@@ -272,15 +275,15 @@ void EnemyControl::Spawn(EnemyContainer* formation, const EnemyTrackInfo* firstT
     };
     EnemyManager* manager = EnemyManager::instance.get();
     if (Enemy* enemy = spawned->getComponent<Enemy>()) {
-        enemy->Init(DrawCurve(), enemyId, enterSpeed, runSpeed, int(trackType), dirType, shiftTarget, straight,
-                    shiftOffset, height, distaceOffset, level, HP, lookPlayer, nullptr);
+        enemy->Init(DrawCurve(), enemyId, enterSpeed, runSpeed, int(trackType), dirType, shiftTarget,
+                    straight, shiftOffset, height, distaceOffset, level, HP, lookPlayer, nullptr);
         enemy->SetEnemyControlPos(trackPointIn, trackPointOut, ground.get(), ground.get());
         enemy->npcPassType = npcPassType;
         enemy->SetStillState(stillDis, stillSpeed, stillTime, square, removed);
         if (manager) square ? manager->AddSquareEnemy(*enemy) : manager->AddNormalEnemy(*enemy);
     } else if (TresureBoxEnemy* box = spawned->getComponent<TresureBoxEnemy>()) {
-        box->Init(DrawCurve(), enterSpeed, runSpeed, int(trackType), dirType, shiftTarget, straight, shiftOffset,
-                  height, distaceOffset, level, HP, lookPlayer);
+        box->Init(DrawCurve(), enterSpeed, runSpeed, int(trackType), dirType, shiftTarget, straight,
+                  shiftOffset, height, distaceOffset, level, HP, lookPlayer);
         box->SetEnemyControlPos(trackPointIn, trackPointOut, ground.get());
         box->SetStillState(stillDis, stillSpeed, stillTime, square, square ? removed : RemoveEnemyEvent());
         if (square && manager) manager->AddSquareEnemy(*box);

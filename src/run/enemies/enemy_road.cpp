@@ -25,7 +25,8 @@ const EnemyTrackInfo* playerCursor() {
 }
 
 float laneSpacing(const EnemyTrackInfo& cursor) {
-    if (const Ground* ground = cursor.curGround.get(); ground && ground->roadWidth > 0) return ground->roadWidth;
+    if (const Ground* ground = cursor.curGround.get(); ground && ground->roadWidth > 0)
+        return ground->roadWidth;
     const PlayerControl* player = PlayerControl::Instance();
     return player && player->roadWidth > 0 ? player->roadWidth : kDefaultLaneSpacing;
 }

@@ -17,8 +17,8 @@
 #include "ui/front/music_manager.h"
 
 void describe(Enum<TresureBoxEnemy::MoveType>& e) {
-    e.sequence({"Type_None", "Type_CurveMove", "Type_Fall", "Type_Enter", "Type_Run", "Type_Dead", "Type_Line",
-                "Type_Escape"});
+    e.sequence({"Type_None", "Type_CurveMove", "Type_Fall", "Type_Enter", "Type_Run", "Type_Dead",
+                "Type_Line", "Type_Escape"});
 }
 
 void TresureBoxEnemy::describe(Type<TresureBoxEnemy>& type) {
@@ -60,8 +60,8 @@ void TresureBoxEnemy::ShowWalking() {
 }
 
 void TresureBoxEnemy::Init(const BezierData* curveData, float enter, float run, int lane, EnemyDirType dir,
-                           float targetShift, float targetDistance, float startShift, float height, float distanceIn,
-                           int level, int HP, bool look) {
+                           float targetShift, float targetDistance, float startShift, float height,
+                           float distanceIn, int level, int HP, bool look) {
     shiftTarget = targetShift;
     disTarget = targetDistance;
     shift = startShift;
@@ -169,8 +169,9 @@ void TresureBoxEnemy::onLateUpdate() {
             } else {
                 const float move = runSpeed * dt;
                 const bool back = (dirType == EnemyDirType::与主角反向) == (move >= 0);
-                object().setPosition(object().position() + (back ? -MoveBack(*enemyTrackIn, std::abs(move))
-                                                                 : MoveForward(*enemyTrackIn, std::abs(move))));
+                object().setPosition(object().position() +
+                                     (back ? -MoveBack(*enemyTrackIn, std::abs(move))
+                                           : MoveForward(*enemyTrackIn, std::abs(move))));
                 const glm::vec3 along = GetDirectionLerp(*enemyTrackIn);
                 Face(dirType == EnemyDirType::与主角反向 ? -along : along);
             }
@@ -215,7 +216,8 @@ void TresureBoxEnemy::Enter(float dt, float step) {
         Face(outDir * Sign());
     } else {
         const glm::vec3 inDir = GetDirectionLerp(*enemyTrackIn);
-        const glm::vec3 lane = RoadPoint(*enemyTrackIn) + SideOf(inDir) * enemy_road::laneSpacing(*enemyTrackIn) * float(trackId);
+        const glm::vec3 lane = RoadPoint(*enemyTrackIn) +
+                               SideOf(inDir) * enemy_road::laneSpacing(*enemyTrackIn) * float(trackId);
         const glm::vec3 entering = totalDistance < 0 ? -inDir : inDir;
         if (glm::dot(entering, lane - object().position()) > 0)
             Face(inDir * Sign());
@@ -235,7 +237,8 @@ void TresureBoxEnemy::RunStill(float dt, float step) {
     EnemyTrackInfo& in = *enemyTrackIn;
     if (stillMoveDis > 0) {
         const float move = std::min(stillSpeed * dt, stillMoveDis);
-        object().setPosition(object().position() + (isStillFront ? -MoveBack(in, move) : MoveForward(in, move)));
+        object().setPosition(object().position() +
+                             (isStillFront ? -MoveBack(in, move) : MoveForward(in, move)));
         stillMoveDis -= stillSpeed * dt;
     } else {
         curStillTime += dt;
@@ -261,13 +264,14 @@ void TresureBoxEnemy::Line(float dt, float step) {
         MoveForward(*enemyTrackOut, -part);
     const glm::vec3 outDir = GetDirectionLerp(*enemyTrackOut);
     const float width = enemy_road::laneSpacing(*enemyTrackOut);
-    object().setPosition(RoadPoint(*enemyTrackOut) +
-                         SideOf(outDir) * (shift + width * float(trackId) - totalShift * curDistance / disTarget));
+    object().setPosition(RoadPoint(*enemyTrackOut) + SideOf(outDir) * (shift + width * float(trackId) -
+                                                                       totalShift * curDistance / disTarget));
     if (lookPlayer) {
         Face(-outDir);
     } else {
         const glm::vec3 inDir = GetDirectionLerp(*enemyTrackIn);
-        Face(RoadPoint(*enemyTrackIn) + SideOf(inDir) * (shiftTarget + width * float(trackId)) - object().position());
+        Face(RoadPoint(*enemyTrackIn) + SideOf(inDir) * (shiftTarget + width * float(trackId)) -
+             object().position());
     }
 }
 

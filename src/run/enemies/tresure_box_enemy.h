@@ -58,11 +58,13 @@ public:
     Ref<Animation> boxFlyAni;
     float curDistance = 0, totalDistance = 0, curHeight = 0, totalHeight = 0;
 
-    void Init(const BezierData* curveData, float enterSpeed, float runSpeed, int trackId, EnemyDirType dirType,
-              float shiftTarget, float disTarget, float shift, float height, float distance, int level, int HP,
-              bool lookPlayer);
-    bool SetEnemyControlPos(TrackIndexAndOffset trackPointIn, TrackIndexAndOffset trackPointOut, Ground* ground);
-    void SetStillState(float stillDis, float stillSpeed, float stillTime, bool isSquare, RemoveEnemyEvent evt);
+    void Init(const BezierData* curveData, float enterSpeed, float runSpeed, int trackId,
+              EnemyDirType dirType, float shiftTarget, float disTarget, float shift, float height,
+              float distance, int level, int HP, bool lookPlayer);
+    bool SetEnemyControlPos(TrackIndexAndOffset trackPointIn, TrackIndexAndOffset trackPointOut,
+                            Ground* ground);
+    void SetStillState(float stillDis, float stillSpeed, float stillTime, bool isSquare,
+                       RemoveEnemyEvent evt);
     void OnFinished(BezierUtil& bezier);
 
     bool CanShoot() override { return true; }

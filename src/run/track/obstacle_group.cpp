@@ -163,7 +163,8 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
     if (data.enemyContainer)
         for (const auto& stored : *data.enemyContainer) {
             if (!stored) continue;
-            SceneObject& holder = SceneObject::create("敌人组" + std::to_string(stored->containerID), &object());
+            SceneObject& holder =
+                SceneObject::create("敌人组" + std::to_string(stored->containerID), &object());
             EnemyContainer& formation = holder.addComponent<EnemyContainer>();
             formation.Deserialize(*stored);
             enemyContainers.emplace_back(&formation);
@@ -173,8 +174,8 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
         if (!stored) continue;
         SceneObject* parent = &object();
         for (const Ref<EnemyContainer>& entry : enemyContainers)
-            if (EnemyContainer* formation = entry.get(); formation && stored->containerID > 0 &&
-                                                          formation->containerID == stored->containerID)
+            if (EnemyContainer* formation = entry.get();
+                formation && stored->containerID > 0 && formation->containerID == stored->containerID)
                 parent = &formation->object();
         // The placement's pose is along the group: it joins its formation where it stands.
         SceneObject& holder = SceneObject::create(stored->enemyType == 1 ? "Boss" : "敌人", &object());

@@ -63,14 +63,12 @@ void GameRunBossUI::RefreshBlood(int blood) {
     }
     bar->object().setActive(true);
     Ref<Slider> held(bar);
-    tween::value(
-        bar->value, float(blood), m_Fduration,
-        [held](float v) {
-            if (Slider* s = held.get()) s->set(v);
-        })
-        .id(*this);
+    tween::value(bar->value, float(blood), m_Fduration, [held](float v) {
+        if (Slider* s = held.get()) s->set(v);
+    }).id(*this);
     if (m_objectBossShake)
-        m_tweenShake = tween::shakePosition(m_objectBossShake, m_Fduration, m_strength, m_vibrato, m_randomness);
+        m_tweenShake =
+            tween::shakePosition(m_objectBossShake, m_Fduration, m_strength, m_vibrato, m_randomness);
 }
 
 void GameRunBossUI::RefreshBossBlood() {

@@ -28,7 +28,7 @@ public:
     Ref<SceneObject> m_objectBossShake;
     glm::vec3 m_strength{10, 10, 0};
     int m_vibrato = 10;
-    float m_randomness = 90;  ///< degrees
+    float m_randomness = 90;   ///< degrees
     float m_Fduration = 0.3f;  ///< seconds of the health tween and of the shake
     Tween m_tweenShake;
     /// The warning's clip player; its events call `PlayBossTips`, `HideBossTips` and `showBossCallback`.

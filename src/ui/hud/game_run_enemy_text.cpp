@@ -4,7 +4,9 @@
 #include "engine/data/type.h"
 #include "ui/hud/hud_state.h"
 
-void GameRunEnemyText::describe(Type<GameRunEnemyText>& type) { type.field("m_text", &GameRunEnemyText::m_text); }
+void GameRunEnemyText::describe(Type<GameRunEnemyText>& type) {
+    type.field("m_text", &GameRunEnemyText::m_text);
+}
 RIPPLE_TYPE(GameRunEnemyText);
 
 void GameRunEnemyText::init(const std::string& number) {

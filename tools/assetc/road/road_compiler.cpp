@@ -742,7 +742,8 @@ struct Compiler {
         auto found = it.options.find(key);
         if (found == it.options.end()) return values;
         std::string text = found->second + ",";
-        for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
+        for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos;
+             start = comma + 1) {
             const std::string piece = text.substr(start, comma - start);
             char* end = nullptr;
             const float v = std::strtof(piece.c_str(), &end);
@@ -765,9 +766,11 @@ struct Compiler {
         if (found == it.options.end()) return nullptr;
         auto list = makeDataList<std::shared_ptr<BossRewardData>>();
         std::string text = found->second + ",";
-        for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
+        for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos;
+             start = comma + 1) {
             auto reward = std::make_shared<BossRewardData>();
-            if (std::sscanf(text.substr(start, comma - start).c_str(), "%d:%d", &reward->itemID, &reward->count) != 2 ||
+            if (std::sscanf(text.substr(start, comma - start).c_str(), "%d:%d", &reward->itemID,
+                            &reward->count) != 2 ||
                 reward->count <= 0) {
                 error(it.line, "reward= lists item:count pairs, as in 39:200,40:5");
                 return list;
@@ -780,7 +783,9 @@ struct Compiler {
     /// A placement's pose on the road: facing the player when it runs against the player's way.
     Pose enemyPose(int line, float distance, float lateral, bool against) {
         Pose pose = road(line, distance, lateral);
-        if (against) pose.rotation = glm::normalize(pose.rotation * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+        if (against)
+            pose.rotation =
+                glm::normalize(pose.rotation * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
         return pose;
     }
 
@@ -860,8 +865,11 @@ struct Compiler {
             if (placed.containerID == 0) continue;
             bool found = false;
             if (out.enemyContainer)
-                for (const auto& c : *out.enemyContainer) found = found || c->containerID == placed.containerID;
-            if (!found) error(it.line, fmt::format("formation={} has no formation line in its group", placed.containerID));
+                for (const auto& c : *out.enemyContainer)
+                    found = found || c->containerID == placed.containerID;
+            if (!found)
+                error(it.line,
+                      fmt::format("formation={} has no formation line in its group", placed.containerID));
         }
     }
 

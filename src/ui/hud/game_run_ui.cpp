@@ -38,6 +38,7 @@
 #include "ui/hud/add_score_label.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_coin_collect.h"
+#include "ui/hud/game_run_skill_ui.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/hud_state.h"
@@ -248,7 +249,10 @@ void GameRunUI::showModeParts() {
             setActive(m_propUI, false);
             setActive(m_enemyUI, false);
             setObjectUI(true);
-            if (fishingLevel()) setActive(m_skillUI, false);
+            if (fishingLevel())
+                setActive(m_skillUI, false);
+            else if (GameRunSkillUI* bar = m_skillUI ? m_skillUI->getComponent<GameRunSkillUI>() : nullptr)
+                bar->init();
             setActive(m_bossUI, false);
             for (const Ref<SceneObject>& other : m_listObjectOther) setActive(other, true);
             setActive(m_animatorPet, false);

@@ -69,11 +69,12 @@ protected:
 
 }  // namespace
 
-TEST_F(PowerUpRoadTest, ThePoolHoldsTheMagnetTheShieldAndDoubleCoins) {
+TEST_F(PowerUpRoadTest, ThePoolHoldsTheMagnetTheShieldDoubleCoinsAndThePistol) {
     const std::vector<std::string> pool = propPool();
     // Numbers 1 to 3 for the roads, 10 to 12 for the coin lines' drop slots: the
-    // same three props, counted by their kinds' numbers.
-    ASSERT_EQ(pool.size(), 12u);
+    // same three props, counted by their kinds' numbers; 13 the enemy levels' pistol.
+    ASSERT_EQ(pool.size(), 13u);
+    EXPECT_EQ(kindOf(pool[12], 13), PropSpawnType::手枪);
     for (size_t first : {0u, 9u}) {
         EXPECT_EQ(kindOf(pool[first], 1), PropSpawnType::Magnet);
         EXPECT_EQ(kindOf(pool[first + 1], 2), PropSpawnType::Shield);

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "../track/track_fixture.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/scene_object.h"
+#include "run/enemies/bullet_manager.h"
+#include "run/enemies/enemy.h"
+#include "run/enemies/enemy_control.h"
+#include "run/enemies/enemy_manager.h"
+#include "run/enemies/tresure_box_enemy.h"
+#include "run/track/ground.h"
+
+namespace {
+
+constexpr float kEps = 1e-3f;
+
+class EnemyTest : public TrackTest {
+protected:
+    EnemyTest() : piece(straightPiece("Road", 400, false)) {}
+
+    Enemy& enemyAt(glm::vec3 at) {
+        SceneObject& obj = SceneObject::create("Rat");
+        obj.setPosition(at);
+        SceneObject& body = SceneObject::create("Body", &obj);
+        Enemy& enemy = obj.addComponent<Enemy>();
+        enemy.enemyAni = body.addComponent<Animation>();
+        return enemy;
+    }
+
+    /// Starts `enemy` without a curve, falling `height`, entering over `distance` in lane 0.
+    void start(Enemy& enemy, float height, float distance, float cross = 0) {
+        enemy.Init(nullptr, 1, 20, 0, 0, EnemyDirType::与主角反向, cross, 10, 0, height, distance, 1, 3, true, nullptr);
+        enemy.SetEnemyControlPos({1, 0}, {1, 10}, &piece, &piece);
+    }
+
+    Ground& piece;
+};
+
+}  // namespace
+
+TEST(EnemyRules, AHitDealsTheTruncatedAttackAtLeastOneAndACritDoublesAfterTruncating) {
+    struct Case {
+        float attack, factor;
+        bool crit;
+        int damage;
+    } cases[] = {{1, 0.95f, false, 1}, {1, 0.95f, true, 2}, {7, 1, true, 14}, {7, 1.1f, false, 7},
+                 {100, 0.9f, false, 90}, {0, 1, false, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Enemy::Damage(c.attack, c.factor, c.crit), c.damage) << c.attack << " x " << c.factor;
+}
+
+TEST(EnemyRules, AWeightedChoiceTakesTheFirstThresholdAboveTheDrawAndTheLastWhenNoneIs) {
+    const std::vector<BossAttackRandom> rising{{5, 30}, {9, 100}};
+    EXPECT_EQ(EnemyControl::PickWeighted(rising, 29), 0);
+    EXPECT_EQ(EnemyControl::PickWeighted(rising, 30), 1);
+    EXPECT_EQ(EnemyControl::PickWeighted(rising, 99), 1);
+    // Thresholds that stop short of 100 still give a schedule; an empty list gives none.
+    EXPECT_EQ(EnemyControl::PickWeighted({{5, 30}, {9, 60}}, 80), 1);
+    EXPECT_EQ(EnemyControl::PickWeighted({}, 10), -1);
+}
+
+TEST(EnemyRules, AShotGoesToTheSideOnlyFromOneRoadWidthOrTenDegrees) {
+    EXPECT_EQ(BulletManager::SideOfOffset(3, 3), 1);
+    EXPECT_EQ(BulletManager::SideOfOffset(2.99f, 3), 0);
+    EXPECT_EQ(BulletManager::SideOfOffset(-3, 3), -1);
+    EXPECT_EQ(BulletManager::SideOfAngle(10), 1);
+    EXPECT_EQ(BulletManager::SideOfAngle(9.9f), 0);
+    EXPECT_EQ(BulletManager::SideOfAngle(-10), -1);
+}
+
+TEST(EnemyRules, ALevelWithoutALostCoinEntryDropsNothing) {
+    const std::vector<EnemyLostCoin> table{{1, 2, 3}, {3, 5, 5}};
+    ASSERT_TRUE(EnemyBase::LostCoinFor(table, 3));
+    EXPECT_EQ(EnemyBase::LostCoinFor(table, 3)->minCount, 5);
+    EXPECT_FALSE(EnemyBase::LostCoinFor(table, 2));
+}
+
+TEST_F(EnemyTest, AFallLandsExactlyItsHeightBelowAndTheEnterPhaseWithoutDistanceEndsAtOnce) {
+    Enemy& enemy = enemyAt({0, 10, 40});
+    start(enemy, 10, 0);
+    ASSERT_EQ(enemy.type, EnemyMoveType::Type_Fall);
+    for (int i = 0; i < 200 && enemy.type == EnemyMoveType::Type_Fall; ++i) world.step();
+    EXPECT_EQ(enemy.type, EnemyMoveType::Type_Enter);
+    EXPECT_NEAR(enemy.object().position().y, 0, kEps);
+    world.step();
+    EXPECT_EQ(enemy.type, EnemyMoveType::Type_Run);
+    EXPECT_NEAR(enemy.object().position().x, 0, kEps) << "no sideways slide without a distance";
+}
+
+TEST_F(EnemyTest, AnEnemyWithACrossingSlidesOverAndIsPutAwayAtItsEnd) {
+    Enemy& enemy = enemyAt({0, 0, 40});
+    start(enemy, 0, 0, 3);
+    world.step();
+    EXPECT_EQ(enemy.type, EnemyMoveType::Type_Line);
+    // Without a pool a removed enemy is destroyed.
+    Ref<Enemy> held(&enemy);
+    for (int i = 0; i < 100 && held; ++i) world.step();
+    EXPECT_FALSE(held) << "the crossing's end removes it";
+}
+
+TEST_F(EnemyTest, AThrownEnemyLandsOnItsPointAfterItsTimeAndAPooledOneForgetsItsOldStart) {
+    Enemy& enemy = enemyAt({0, 0, 40});
+    start(enemy, 0, 0);
+    enemy.isTutorial = true;
+    EnemyTrackInfo in;
+    ASSERT_TRUE(EnemyBase::PlaceCursor(in, &piece, {1, 5}));
+    enemy.object().setPosition({0, 5, 60});
+    enemy.InitThrow(in, 1, 0, 8, 0.95f, 0, {2, 0, 50}, 1, 1, 3, nullptr);
+    EXPECT_FALSE(enemy.enemyTrackOut) << "the last start's appearance cursor is gone";
+    EXPECT_FALSE(enemy.isTutorial);
+    EXPECT_FALSE(enemy.isChangeRoad);
+    for (int i = 0; i < 100 && enemy.type == EnemyMoveType::Type_Throw; ++i) world.step();
+    EXPECT_EQ(enemy.type, EnemyMoveType::Type_Run);
+    EXPECT_NEAR(glm::distance(enemy.object().position(), glm::vec3(2, 0, 50)), 0, 0.01f);
+}
+
+TEST_F(EnemyTest, AnEnemyStillAppearingCannotBeHurtOrKilled) {
+    Enemy& enemy = enemyAt({0, 0, 40});
+    SceneObject& effect = SceneObject::create("Effect", &enemy.object());
+    enemy.effectObj = effect;
+    enemy.delay = 1;
+    start(enemy, 0, 0);
+    ASSERT_TRUE(enemy.showDelay);
+    EXPECT_FALSE(enemy.CanShoot());
+    enemy.OnDead();
+    EXPECT_NE(enemy.type, EnemyMoveType::Type_Dead);
+    enemy.OnHurt();
+    EXPECT_EQ(enemy.curHP, 3);
+}
+
+TEST_F(EnemyTest, ATutorialEnemyPutAwayAnyWayLeavesTheTutorialListOnce) {
+    SceneObject& managerObject = SceneObject::create("EnemyManager");
+    EnemyManager& manager = managerObject.addComponent<EnemyManager>();
+    manager.enemyTutorialCount = {2};
+    manager.isEnemyTutorialFull = {true};
+    Enemy& a = enemyAt({0, 0, 40});
+    Enemy& b = enemyAt({3, 0, 40});
+    for (Enemy* e : {&a, &b}) {
+        start(*e, 0, 0);
+        e->isTutorial = true;
+        manager.AddTutorialEnemy(*e);
+    }
+    a.Recycle();
+    a.Recycle();
+    EXPECT_EQ(manager.enemyTutorialList.size(), 1u);
+    EXPECT_EQ(manager.tutorialIndex, 0);
+    b.Recycle();
+    EXPECT_TRUE(manager.enemyTutorialList.empty());
+    EXPECT_EQ(manager.tutorialIndex, 1) << "the wave is over once its last enemy is gone";
+    EXPECT_TRUE(manager.CheckTutorialEnd());
+}
+
+TEST_F(EnemyTest, ABoxPlacedWithoutHitPointsDiesAtItsFirstHit) {
+    SceneObject& obj = SceneObject::create("Box");
+    SceneObject& fly = SceneObject::create("Fly", &obj);
+    SceneObject& run = SceneObject::create("Run", &obj);
+    TresureBoxEnemy& box = obj.addComponent<TresureBoxEnemy>();
+    box.boxFly = fly;
+    box.boxRun = run;
+    box.Init(nullptr, 20, 0, 0, EnemyDirType::与主角同向, 0, 10, 0, 0, 0, 1, 0, true);
+    box.OnHurt();
+    EXPECT_TRUE(box.CheckDead());
+    EXPECT_TRUE(fly.activeSelf());
+    EXPECT_FALSE(run.activeSelf());
+}

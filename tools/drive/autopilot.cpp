@@ -357,13 +357,21 @@ void gatherEnemies(const SceneObject& object, std::vector<const SceneObject*>& o
     for (const SceneObject* child : object.children()) gatherEnemies(*child, out);
 }
 
+/// The runner carries a gun in its hand: only then does a tap shoot.
+bool holdsGun(const SceneObject& object) {
+    if (object.name() == "xx_gun") return object.childCount() > 0 && object.child(0)->activeSelf();
+    for (const SceneObject* child : object.children())
+        if (child->activeSelf() && holdsGun(*child)) return true;
+    return false;
+}
+
 /// The enemies a player sees ahead: on the screen, in front of the runner and near enough, still
 /// standing (a knocked-out one spins away), nearest first.
 std::vector<Target> enemiesInView() {
     std::vector<Target> seen;
     PlayerControl* player = PlayerControl::Instance();
     const Camera* eye = Camera::main();
-    if (!player || !eye || !Master::IsGameRun()) return seen;
+    if (!player || !eye || !Master::IsGameRun() || !holdsGun(player->object())) return seen;
     const glm::vec3 at = player->object().position();
     const glm::vec2 screen = glm::vec2(Canvas::screenPixels());
     std::vector<const SceneObject*> enemies;
@@ -512,8 +520,7 @@ private:
         return false;
     }
     std::map<const SceneObject*, long> sighted_;  ///< when each enemy in view was first seen
-    long nextTap_ = 0;
-    std::optional<glm::vec2> tapping_;  ///< the finger is down here, to lift at the next step
+    std::optional<glm::vec2> tapping_;            ///< the finger is down here, to lift at the next step
 
     /// A rescue or teaching waits for one swipe: the bot gives the one it shows,
     /// a reaction time after it shows, and nothing else meanwhile.
@@ -548,7 +555,7 @@ private:
         nextTap_ = step_ + kFinaleTapSteps;
         return true;
     }
-    long nextTap_ = 0;
+    long nextTap_ = 0;  ///< the step before which the finger taps nothing, enemy or boss
 
     static bool inTheAir() {
         PlayerControl* player = PlayerControl::Instance();

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "road/format/records/enemy_data.h"
 #include "run/core/master.h"
+#include "run/enemies/bosses/boss_data_manager.h"
 #include "run/enemies/enemy_manager.h"
 #include "run/enemies/enemy_road.h"
 #include "run/enemies/tresure_box_enemy.h"
@@ -153,13 +154,16 @@ void EnemyControl::Init() {
             Console::warning("enemy placement: the scene has no curve {}; the enemy comes without one", id);
         curCurve.push_back(curve ? std::optional<BezierData>(curve->Clone()) : std::nullopt);
     }
-    groundData.clear();
+    if (BossDataManager* bosses = BossDataManager::Instance(); bosses && groundData)
+        bosses->RemoveBossUsed(groundData);
+    groundData.reset();
     if (enemyType == EnemyType::Boss) {
         Ground* piece = ground.get();
-        groundData = {piece ? piece->SceneID : 0, piece ? piece->SceneMapId : 0};
-        pending("BossDataManager::CheckBossUsed");
-        isBossRoadUsed = false;
-        pending("BossDataManager::AddBossUsed");
+        groundData = std::make_shared<std::vector<int>>(
+            std::vector<int>{piece ? piece->SceneID : 0, piece ? piece->SceneMapId : 0});
+        BossDataManager* bosses = BossDataManager::Instance();
+        isBossRoadUsed = bosses && bosses->CheckBossUsed(*groundData);
+        if (bosses) bosses->AddBossUsed(groundData);
     }
     EnemyTrackInfo in, out;
     if (!EnemyBase::PlaceCursor(in, ground.get(), trackPointIn) ||
@@ -179,9 +183,9 @@ void EnemyControl::Init() {
 }
 
 void EnemyControl::onDisabled() {
-    if (!groundData.empty()) {
-        pending("BossDataManager::RemoveBossUsed");
-        groundData.clear();
+    if (groundData) {
+        if (BossDataManager* bosses = BossDataManager::Instance()) bosses->RemoveBossUsed(groundData);
+        groundData.reset();
     }
     enemyTrackIn.reset();
 }

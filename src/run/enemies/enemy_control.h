@@ -85,7 +85,8 @@ public:
     Ref<Ground> ground;
     std::optional<EnemyTrackInfo> enemyTrackIn;
     std::optional<EnemyTrackInfo> playerTrackIn;
-    std::vector<int> groundData;  ///< scene id and map id of a boss placement's piece
+    /// Scene id and map id of a boss placement's piece, while it is in the boss register.
+    std::shared_ptr<std::vector<int>> groundData;
     bool isBossRoadUsed = false, canntAppear = false;
     Ref<EnemyContainer> container;
 

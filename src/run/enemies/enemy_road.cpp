@@ -1,9 +1,9 @@
 #include "run/enemies/enemy_road.h"
 
-#include "engine/core/pending.h"
 #include "engine/render/camera.h"
 #include "run/core/player_control.h"
 #include "run/core/running.h"
+#include "run/enemies/bosses/boss_data_manager.h"
 #include "run/track/ground.h"
 #include "run/track/track_info.h"
 
@@ -39,8 +39,8 @@ float laneChangeSpeed(float share) {
 }
 
 bool bossOnRoad() {
-    pending("BossDataManager::IsBossAppear");
-    return false;
+    const BossDataManager* bosses = BossDataManager::Instance();
+    return bosses && bosses->IsBossAppear();
 }
 
 glm::vec3 screenPoint(glm::vec3 world) {

@@ -1,3 +1,5 @@
+#include "ui/collection/companions/ui_companion.h"
+#include "ui/collection/ui_fragment_synthesis.h"
 #include "ui/levels/level_model_interface.h"
 
 #include <cmath>
@@ -237,7 +239,7 @@ void LevelModelInterface::ShowUIMain() { pending("UIMain::Show"); }
 
 void LevelModelInterface::ShowVIP(PayPosCustom pos, int level, int depth) { UIVIP::Show(pos, level, depth); }
 
-void LevelModelInterface::ShowCompanion(bool, CallBack_Void) { pending("UICompanion::Show"); }
+void LevelModelInterface::ShowCompanion(bool, CallBack_Void callback) { UICompanion::Show(std::move(callback)); }
 
 void LevelModelInterface::HideGameRun() { GameRunUI::Hide(); }
 
@@ -304,8 +306,16 @@ bool LevelModelInterface::isShowFragment(const std::vector<Item>& items, SceneOb
              GameHelper::getListDataRebornPayByFragment(EquipmentManage::instance(), item.itemId))
             reborn.push_back(std::move(weapon));
         if (!unlock.empty() || !reborn.empty()) {
-            pending("UIFragmentSynthesis::Init");  // the synthesis panel shows the chosen one
-            break;
+            // The synthesis panel takes the place of the plain reward and shows the chosen one.
+            if (normal) normal->setActive(false);
+            if (fragment) fragment->setActive(true);
+            if (UIFragmentSynthesis* panel = fragment ? fragment->getComponent<UIFragmentSynthesis>() : nullptr) {
+                if (!unlock.empty())
+                    panel->init(unlock.front(), TypeButtonPay::Unlock);
+                else
+                    panel->init(reborn.front(), TypeButtonPay::QuickReborn);
+            }
+            return true;
         }
     }
     // Until then no fragment leads anywhere: the plain reward shows.

@@ -1,3 +1,4 @@
+#include "ui/collection/gear/hat_manager.h"
 #include "ui/shop/push_ui.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
@@ -163,8 +164,7 @@ void PushUI::initPayData(const Item& item) {
         m_payData = BackpackManager::instance().getBackpackConfigByItemID(item.itemId);
     } else if (item.tag == "hat") {
         m_type = PushType::Hat;
-        pending("HatManager::getHatConfigByItemID");
-        m_payData = nullptr;
+        m_payData = HatManager::instance().getHatConfigByItemID(item.itemId);
     }
 }
 

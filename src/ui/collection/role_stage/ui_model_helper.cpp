@@ -1,6 +1,8 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/hat_manager.h"
+#include "ui/collection/companions/ui_companion_card.h"
 
 #include <fmt/format.h>
 
@@ -208,7 +210,11 @@ void UIModelHelper::chooseModel() {
         restBox();
     } else if (tag == "companion") {
         destroyModel();
-        pending("UICompanionCard::initByItemID");  // the card stands in for a companion's model
+        // The card stands in for a companion's model.
+        if (UICompanionCard* card = object().getComponentInChildren<UICompanionCard>(Inactive::Include)) {
+            card->object().setActive(true);
+            card->initByItemID(m_item.itemId, true);
+        }
     } else if (tag == "fish") {
         // the model shown stays
     } else {
@@ -344,7 +350,7 @@ void UIModelHelper::refreshGrade() {
         if (auto weapon = EquipmentManage::instance().getEquipmentByItemID(m_item.itemId))
             sprite = weapon->gradeSprite;
     } else if (tag == "hat") {
-        pending("HatManager::getHatConfigByItemID");  // its row carries the badge
+        if (auto hat = HatManager::instance().getHatConfigByItemID(m_item.itemId)) sprite = hat->gradeSprite;
     } else if (tag == "backpack") {
         if (auto bag = BackpackManager::instance().getBackpackConfigByItemID(m_item.itemId))
             sprite = bag->gradeSprite;

@@ -1,0 +1,82 @@
+// The hat screen ("UIHat"): one hat a page with its name, grade, description,
+// two bonuses now and at the next level, the pay buttons and the carry
+// button, a strip of gear tabs (one per hat, and the package's while it is
+// not owned) and page dots. Page 0 advertises the pet gift package.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+template <class T>
+class Type;
+class Text;
+class UiImage;
+class ButtonPayConfig;
+class UIBottomButton;
+class UICollocationButton;
+class HatConfig;
+class GameEvent;
+struct EventSender;
+enum class DealReason : int;
+
+class UIHat : public Component {
+public:
+    static void describe(Type<UIHat>& type);
+    static constexpr const char* c_name = "UIHat";
+    static inline Ref<UIHat> s_instance;
+
+    std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
+    Ref<Text> m_labelName, m_labelUnlockInformation;
+    std::vector<Ref<Text>> m_listLabelUpgradeName;         ///< two
+    std::vector<Ref<Text>> m_listLabelUpgradeInformation;  ///< 0, 1 now; 2, 3 next
+    Ref<UiImage> m_spriteGrade;
+    int m_hatIndex = 1;  ///< 0: the package page
+    Ref<ButtonPayConfig> m_buttonUnlockHat, m_buttonUpgrade, m_buttonQuickUpgrade;
+    Ref<SceneObject> m_objectCarry;
+    std::vector<Ref<UIBottomButton>> m_listBottomButton;  ///< the first is the pattern
+    float m_bottomButtonInterval = 150;                   ///< design units
+    Ref<UICollocationButton> m_collocationButton;
+    std::vector<Ref<UiImage>> m_listNode;  ///< the first is the pattern
+    float m_nodeInterval = 36;             ///< design units
+    std::string m_stringNodeChoose = "dot_on", m_stringNodeChooseNot = "dot_off";
+
+    static void Show();
+    static void Show(int index);
+    void init(int index);
+    std::shared_ptr<HatConfig> m_hatConfig() const;
+    int getCount() const;
+    bool isGetPackage() const;
+    int getPackageItemID() const;
+
+    void Refresh();
+    void RefreshUnlockUpgradeButton();
+    void RefreshNodesButton();
+    void RefreshNode();
+    void RefreshCollection();
+    void OnClickPreviousHat();
+    void OnClickNextHat();
+    void OnClickUnlockHat();
+    void OnClickUpgradeHat();
+    void OnClickQuickUpgrade();
+    void OnClickCarry();
+    void OnClose();
+    void selectItem(int itemId);
+
+private:
+    void onCreated() override;
+    void onDestroyed() override;
+    void onEnabled() override;
+    void onDisabled() override;
+    void RefreshUpgarde();
+    void RefreshUnlock();
+    void RefreshUnlockUpgrade();
+    void RefreshPackage();
+    void RefreshItem();
+    void RefreshCarry();
+    void deal(DealReason reason);
+    void onLevelEvent(const EventSender& sender, GameEvent& evt);
+    void onCountEvent(const EventSender& sender, GameEvent& evt);
+};

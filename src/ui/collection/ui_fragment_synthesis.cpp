@@ -61,7 +61,8 @@ void UIFragmentSynthesis::RefreshReward() {
     const int price = std::max(0, m_payItem.priceInFragment);
     const int each = (price + cells - 1) / cells;
     const ItemManager* items = ItemManager::instance.get();
-    const int held = items && m_payItem.buyInFragmentId > 0 ? items->GetItem(m_payItem.buyInFragmentId).Count() : 0;
+    const int held =
+        items && m_payItem.buyInFragmentId > 0 ? items->GetItem(m_payItem.buyInFragmentId).Count() : 0;
     int total = 0;
     for (const Ref<RewardItemUI>& ref : m_listReward) {
         RewardItemUI* cell = ref.get();
@@ -82,12 +83,16 @@ bool UIFragmentSynthesis::allowed() const {
     if (!m_data) return false;
     IPayData& d = *m_data;
     switch (m_type) {
-        case TypeButtonPay::Unlock: return !d.isGet();
+        case TypeButtonPay::Unlock:
+            return !d.isGet();
         case TypeButtonPay::Upgrade:
         case TypeButtonPay::Reborn:
-        case TypeButtonPay::QuickUpgrade: return !GameHelper::isMaxLevel(d);
-        case TypeButtonPay::QuickReborn: return !GameHelper::isRebornMax(d);
-        case TypeButtonPay::None: return true;
+        case TypeButtonPay::QuickUpgrade:
+            return !GameHelper::isMaxLevel(d);
+        case TypeButtonPay::QuickReborn:
+            return !GameHelper::isRebornMax(d);
+        case TypeButtonPay::None:
+            return true;
     }
     return false;
 }
@@ -96,7 +101,8 @@ void UIFragmentSynthesis::RefreshButton() {
     ButtonPayConfig* button = m_button.get();
     if (!button) return;
     Ref<UIFragmentSynthesis> self = this;
-    button->init(m_payItem, [self] { return self && self->allowed(); }, m_stringPay, m_stringGet, m_type, 0);
+    button->init(
+        m_payItem, [self] { return self && self->allowed(); }, m_stringPay, m_stringGet, m_type, 0);
 }
 
 void UIFragmentSynthesis::OnClickGet() {
@@ -110,9 +116,15 @@ void UIFragmentSynthesis::OnClickGet() {
             reason = DealReason::Unlock;
             to = d.getMinLevel();
             break;
-        case TypeButtonPay::QuickUpgrade: to = d.getMaxLevel() * (GameHelper::getRebornCount(d) + 1); break;
-        case TypeButtonPay::QuickReborn: to = GameHelper::getRebornLevel(d) + 1; break;
-        default: to = GameHelper::getLevel(d) + 1; break;
+        case TypeButtonPay::QuickUpgrade:
+            to = d.getMaxLevel() * (GameHelper::getRebornCount(d) + 1);
+            break;
+        case TypeButtonPay::QuickReborn:
+            to = GameHelper::getRebornLevel(d) + 1;
+            break;
+        default:
+            to = GameHelper::getLevel(d) + 1;
+            break;
     }
     ItemManager* items = ItemManager::instance.get();
     if (!items || !items->UseItem(m_payItem.buyInFragmentId, m_payItem.priceInFragment)) return;

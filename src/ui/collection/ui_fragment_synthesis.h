@@ -27,7 +27,7 @@ public:
 
     std::shared_ptr<IPayData> m_data;
     TypeButtonPay m_type{};
-    PayConfigItem m_payItem;  ///< the price: `priceInFragment` of `buyInFragmentId`
+    PayConfigItem m_payItem;     ///< the price: `priceInFragment` of `buyInFragmentId`
     Ref<UIModelHelper> m_model;  ///< may be empty
     std::vector<Ref<RewardItemUI>> m_listReward;
     Ref<ButtonPayConfig> m_button;  ///< may be empty

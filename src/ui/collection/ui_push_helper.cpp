@@ -60,9 +60,11 @@ std::shared_ptr<IPayData> UIPushHelper::getData() {
     }
     std::vector<PayDataPtr> candidates;
     for (IManager* manager : unlockOrder)
-        for (PayDataPtr& row : GameHelper::getListAvailableUnlock(*manager)) candidates.push_back(std::move(row));
+        for (PayDataPtr& row : GameHelper::getListAvailableUnlock(*manager))
+            candidates.push_back(std::move(row));
     for (IManager* manager : upgradeOrder)
-        for (PayDataPtr& row : GameHelper::getListAvailableUpgrade(*manager)) candidates.push_back(std::move(row));
+        for (PayDataPtr& row : GameHelper::getListAvailableUpgrade(*manager))
+            candidates.push_back(std::move(row));
     if (candidates.empty()) return GameHelper::getDataCurrent(RoleManager::instance());
     return candidates[static_cast<size_t>(Random::range(0, static_cast<int>(candidates.size())))];
 }
@@ -98,7 +100,9 @@ void UIPushHelper::RefreshProperty() {
     auto fill = [&](const std::vector<Ref<Text>>& lines, int level) {
         for (size_t i = 0; i < lines.size(); ++i)
             gear_page::setText(lines[i],
-                               AdditionManager::instance().GetAddition(bonuses->getPropertyDataByLevel(level, static_cast<int>(i))).desc);
+                               AdditionManager::instance()
+                                   .GetAddition(bonuses->getPropertyDataByLevel(level, static_cast<int>(i)))
+                                   .desc);
     };
     int level = 0;
     int stars = 0;
@@ -138,17 +142,18 @@ void UIPushHelper::RefreshButton() {
         gear_page::free(button, yes, m_stringMax, "", TypeButtonPay::None, 0);
     } else if (GameHelper::isRebornMax(d)) {
         if (companionOrBackpack())
-            gear_page::pay(button, d.getPayConfigIDUpgradeByLevel(GameHelper::getLevel(d)), yes, m_stringUpgrade, "",
-                           TypeButtonPay::Upgrade, 0);
+            gear_page::pay(button, d.getPayConfigIDUpgradeByLevel(GameHelper::getLevel(d)), yes,
+                           m_stringUpgrade, "", TypeButtonPay::Upgrade, 0);
         else
             gear_page::pay(button, d.getPayConfigIDQuickUpgrade(), yes, m_stringQuickUpgrade, "",
                            TypeButtonPay::QuickUpgrade, 0);
     } else if (GameHelper::isReborn(d)) {
         // A due rebirth is paid as the upgrade from the stage's top: the button shows that price.
-        gear_page::pay(button, d.getPayConfigIDUpgradeByLevel(GameHelper::getLevel(d)), yes, m_stringReborn, "",
-                       TypeButtonPay::Upgrade, 0);
+        gear_page::pay(button, d.getPayConfigIDUpgradeByLevel(GameHelper::getLevel(d)), yes, m_stringReborn,
+                       "", TypeButtonPay::Upgrade, 0);
     } else {
-        gear_page::pay(button, d.getPayConfigIDQuickReborn(), yes, m_stringReborn, "", TypeButtonPay::QuickReborn, 0);
+        gear_page::pay(button, d.getPayConfigIDQuickReborn(), yes, m_stringReborn, "",
+                       TypeButtonPay::QuickReborn, 0);
     }
 }
 
@@ -165,8 +170,8 @@ void UIPushHelper::OnClickUnlockAndQuickUpgrade() {
         GameHelper::dealPay(m_data, DealReason::Upgrade, m_payPos, d.getPayConfigIDQuickReborn(),
                             GameHelper::getRebornLevel(d) + 1, nullptr);
     } else {
-        GameHelper::dealPay(m_data, companionOrBackpack() ? DealReason::Upgrade : DealReason::QuickUpgrade, m_payPos,
-                            nullptr);
+        GameHelper::dealPay(m_data, companionOrBackpack() ? DealReason::Upgrade : DealReason::QuickUpgrade,
+                            m_payPos, nullptr);
     }
 }
 

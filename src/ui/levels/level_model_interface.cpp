@@ -1,6 +1,6 @@
+#include "ui/levels/level_model_interface.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/ui_fragment_synthesis.h"
-#include "ui/levels/level_model_interface.h"
 
 #include <cmath>
 
@@ -239,7 +239,9 @@ void LevelModelInterface::ShowUIMain() { pending("UIMain::Show"); }
 
 void LevelModelInterface::ShowVIP(PayPosCustom pos, int level, int depth) { UIVIP::Show(pos, level, depth); }
 
-void LevelModelInterface::ShowCompanion(bool, CallBack_Void callback) { UICompanion::Show(std::move(callback)); }
+void LevelModelInterface::ShowCompanion(bool, CallBack_Void callback) {
+    UICompanion::Show(std::move(callback));
+}
 
 void LevelModelInterface::HideGameRun() { GameRunUI::Hide(); }
 
@@ -309,7 +311,8 @@ bool LevelModelInterface::isShowFragment(const std::vector<Item>& items, SceneOb
             // The synthesis panel takes the place of the plain reward and shows the chosen one.
             if (normal) normal->setActive(false);
             if (fragment) fragment->setActive(true);
-            if (UIFragmentSynthesis* panel = fragment ? fragment->getComponent<UIFragmentSynthesis>() : nullptr) {
+            if (UIFragmentSynthesis* panel =
+                    fragment ? fragment->getComponent<UIFragmentSynthesis>() : nullptr) {
                 if (!unlock.empty())
                     panel->init(unlock.front(), TypeButtonPay::Unlock);
                 else

@@ -112,8 +112,8 @@ void UICompanionUpgrade::RefreshButtons() {
     if (row.isGet()) {
         gear_page::pay(m_buttonUpgrade, row.getPayConfigIDUpgradeByLevel(GameHelper::getLevel(row)), below,
                        m_stringUpgrade, "", TypeButtonPay::Upgrade, std::max(0, maxLevel - level));
-        gear_page::pay(m_buttonQuickUpgrade, row.getPayConfigIDQuickUpgrade(), below, m_stringQuickUpgrade, "",
-                       TypeButtonPay::None, 0);
+        gear_page::pay(m_buttonQuickUpgrade, row.getPayConfigIDQuickUpgrade(), below, m_stringQuickUpgrade,
+                       "", TypeButtonPay::None, 0);
         gear_page::free(m_buttonUnlock, below, "", m_stringUnlockMax, TypeButtonPay::None, 0);
         return;
     }
@@ -122,16 +122,18 @@ void UICompanionUpgrade::RefreshButtons() {
     const int setting = PackageConfigUI::s_isShowSpecialText();
     if (!m_isSpecial)
         gear_page::pay(m_buttonUnlock, row.getPayConfigIDUnlock(), gear_page::always(), m_stringUnlock,
-                       setting > 0 ? m_stringeUnlockSpecial : m_stringUnlockSpecialUnlock, TypeButtonPay::None, 0);
+                       setting > 0 ? m_stringeUnlockSpecial : m_stringUnlockSpecialUnlock,
+                       TypeButtonPay::None, 0);
     else if (setting == 2)
-        gear_page::free(m_buttonUnlock, [] { return false; }, m_stringeUnlockSpecial, m_stringeUnlockSpecial,
-                        TypeButtonPay::None, 0);
+        gear_page::free(
+            m_buttonUnlock, [] { return false; }, m_stringeUnlockSpecial, m_stringeUnlockSpecial,
+            TypeButtonPay::None, 0);
     else if (setting == 1)
-        gear_page::pay(m_buttonUnlock, row.getPayConfigIDUnlock(), gear_page::always(), m_stringeUnlockSpecial,
-                       m_stringeUnlockSpecial, TypeButtonPay::None, 0);
+        gear_page::pay(m_buttonUnlock, row.getPayConfigIDUnlock(), gear_page::always(),
+                       m_stringeUnlockSpecial, m_stringeUnlockSpecial, TypeButtonPay::None, 0);
     else
-        gear_page::pay(m_buttonUnlock, row.getPayConfigIDUnlock(), gear_page::always(), m_stringUnlockSpecialUnlock,
-                       m_stringUnlockSpecialUnlock, TypeButtonPay::None, 0);
+        gear_page::pay(m_buttonUnlock, row.getPayConfigIDUnlock(), gear_page::always(),
+                       m_stringUnlockSpecialUnlock, m_stringUnlockSpecialUnlock, TypeButtonPay::None, 0);
 }
 
 void UICompanionUpgrade::RefreshProperties() {

@@ -37,8 +37,9 @@ public:
     Ref<Text> m_textSkill;
     Ref<UiImage> m_imageSkillItem;
     Ref<ButtonPayConfig> m_buttonUnlock, m_buttonUpgrade, m_buttonQuickUpgrade;
-    std::string m_stringUnlock = "解锁", m_stringeUnlockSpecial = "特惠解锁", m_stringUnlockSpecialUnlock = "立即购买",
-                m_stringUnlockMax = "已满级", m_stringUpgrade = "升级", m_stringQuickUpgrade = "一键升级";
+    std::string m_stringUnlock = "解锁", m_stringeUnlockSpecial = "特惠解锁",
+                m_stringUnlockSpecialUnlock = "立即购买", m_stringUnlockMax = "已满级",
+                m_stringUpgrade = "升级", m_stringQuickUpgrade = "一键升级";
     std::vector<Ref<SceneObject>> m_listUpgrade, m_listUpgradeMax;
     CallBack_Void_B m_callback;
     Ref<SceneObject> m_objectSpecail, m_objectSpecailNot;

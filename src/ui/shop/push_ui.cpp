@@ -1,7 +1,7 @@
-#include "ui/collection/gear/hat_manager.h"
 #include "ui/shop/push_ui.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/hat_manager.h"
 #include "ui/collection/gear/ship_manager.h"
 
 #include "engine/canvas/text.h"

@@ -22,6 +22,7 @@ void CompanionUpDown::init(int numberBase, int numberAdd) {
     if (base) base->init(std::to_string(numberBase), true);
     if (UINumber* add = m_numberAdd.get()) add->init(std::to_string(numberAdd), true);
     if (SceneObject* arrow = m_objectLeft.get(); arrow && base)
-        arrow->setLocalPosition(base->object().localPosition() - glm::vec3(base->width(), 0, 0) + m_vec3Offset);
+        arrow->setLocalPosition(base->object().localPosition() - glm::vec3(base->width(), 0, 0) +
+                                m_vec3Offset);
     if (Animator* animator = m_animator.get()) companion_screens::playFirst(*animator);
 }

@@ -3,8 +3,8 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
 #include "foundation/game_event_dispatcher.h"
+#include "foundation/item.h"
 #include "foundation/sorvik_log.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/companions/ui_companion_bottom_button.h"
@@ -102,7 +102,8 @@ void UICompanion::Refresh(bool isRefresh) {
     for (size_t i = 0; i < m_listCompanionButton.size(); ++i)
         if (UICompanionBottomButton* slot = m_listCompanionButton[i].get())
             slot->init(i < slots.size() ? slots[i] : -1);
-    if (UINumber* total = m_numberFighting.get()) total->init(std::to_string(companions().getCurrentFighting()), true);
+    if (UINumber* total = m_numberFighting.get())
+        total->init(std::to_string(companions().getCurrentFighting()), true);
     RefreshCompanion(isRefresh);
 }
 
@@ -127,8 +128,9 @@ void UICompanion::RefreshCompanion(bool isRefresh) {
         UICompanionCard* card = m_listCompanionCard[shown].get();
         if (!card) continue;
         card->object().setActive(true);
-        card->object().setLocalPosition(m_startVector3 + glm::vec3(m_intervalCompanionWidth * static_cast<float>(i % width),
-                                                                   m_intervalCompanionHeight * static_cast<float>(i / width), 0));
+        card->object().setLocalPosition(
+            m_startVector3 + glm::vec3(m_intervalCompanionWidth * static_cast<float>(i % width),
+                                       m_intervalCompanionHeight * static_cast<float>(i / width), 0));
         card->init(first + i, isRefresh);
     }
     for (size_t i = shown; i < m_listCompanionCard.size(); ++i)
@@ -153,16 +155,17 @@ void UICompanion::withCompanion(int slot) {
     const int held = static_cast<size_t>(slot) < slots.size() ? slots[static_cast<size_t>(slot)] : -1;
     if (held != -1) {
         Ref<UICompanion> self = this;
-        UIUniversalView::Show("出战", "该角色已出战，是否让他休息？", CollectibleRow::inventoryItem(held).spriteName, "是",
-                              "否",
-                              [self](bool yes) {
-                                  if (yes && self) {
-                                      companions().setCurrentItemIDByIndex(self->m_companionIndex, -1);
-                                      self->Refresh(true);
-                                  }
-                                  UIUniversalView::Hide();
-                              },
-                              false, false, -1);
+        UIUniversalView::Show(
+            "出战", "该角色已出战，是否让他休息？", CollectibleRow::inventoryItem(held).spriteName, "是",
+            "否",
+            [self](bool yes) {
+                if (yes && self) {
+                    companions().setCurrentItemIDByIndex(self->m_companionIndex, -1);
+                    self->Refresh(true);
+                }
+                UIUniversalView::Hide();
+            },
+            false, false, -1);
         return;
     }
     if (SceneObject* overlay = m_objectChoosing.get()) {
@@ -183,20 +186,20 @@ void UICompanion::ChooseCompanion(std::shared_ptr<CompanionConfig> cc) {
         return;
     }
     Ref<UICompanion> self = this;
-    UIUniversalView::Show("购买", "该角色尚未购买，是否购买？", cc->Iitem().spriteName, "是", "否",
-                          [self, cc](bool yes) {
-                              if (!yes) {
-                                  UIUniversalView::Hide();
-                                  return;
-                              }
-                              GameHelper::dealPay(cc, DealReason::Unlock, PayPosCustom::伙伴队界面,
-                                                  [self, cc](bool paid) {
-                                                      if (!paid) return;
-                                                      if (self) self->ChooseCompanion(cc);
-                                                      UIUniversalView::Hide();
-                                                  });
-                          },
-                          false, false, -1);
+    UIUniversalView::Show(
+        "购买", "该角色尚未购买，是否购买？", cc->Iitem().spriteName, "是", "否",
+        [self, cc](bool yes) {
+            if (!yes) {
+                UIUniversalView::Hide();
+                return;
+            }
+            GameHelper::dealPay(cc, DealReason::Unlock, PayPosCustom::伙伴队界面, [self, cc](bool paid) {
+                if (!paid) return;
+                if (self) self->ChooseCompanion(cc);
+                UIUniversalView::Hide();
+            });
+        },
+        false, false, -1);
 }
 
 void UICompanion::OnClickCloseChoosing() {

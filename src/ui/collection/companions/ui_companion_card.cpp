@@ -70,11 +70,13 @@ void UICompanionCard::RefreshButton() {
     if (gear_page::owned(*row)) {
         const int level = row->Iitem().Level();
         const int maxLevel = row->maxLevel;
-        gear_page::pay(m_button, row->getPayConfigIDUpgradeByLevel(GameHelper::getLevel(*row)),
-                       [level, maxLevel] { return level < maxLevel; }, m_stringUpgrade, m_stringMax,
-                       TypeButtonPay::Unlock, std::max(0, maxLevel - level));
+        gear_page::pay(
+            m_button, row->getPayConfigIDUpgradeByLevel(GameHelper::getLevel(*row)),
+            [level, maxLevel] { return level < maxLevel; }, m_stringUpgrade, m_stringMax,
+            TypeButtonPay::Unlock, std::max(0, maxLevel - level));
     } else {
-        gear_page::pay(m_button, row->unlockPayID, gear_page::always(), m_stringBuy, "", TypeButtonPay::None, 0);
+        gear_page::pay(m_button, row->unlockPayID, gear_page::always(), m_stringBuy, "", TypeButtonPay::None,
+                       0);
     }
 }
 

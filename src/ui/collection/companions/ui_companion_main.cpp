@@ -138,7 +138,9 @@ void UICompanionMain::init() {
     Refresh(true, false, true, true);
 }
 
-std::shared_ptr<CompanionConfig> UICompanionMain::m_config() const { return companions().getCompanionByIndex(m_index); }
+std::shared_ptr<CompanionConfig> UICompanionMain::m_config() const {
+    return companions().getCompanionByIndex(m_index);
+}
 
 std::shared_ptr<CompanionConfig> UICompanionMain::m_configPrevious() {
     if (!configPrevious) configPrevious = m_config();
@@ -169,8 +171,8 @@ void UICompanionMain::RefreshButtonPay() {
     auto row = m_config();
     if (!row) return;
     if (!gear_page::owned(*row)) {
-        gear_page::pay(m_buttonUnlock, row->unlockPayID, gear_page::always(), m_stringUnlock, "", TypeButtonPay::None,
-                       0);
+        gear_page::pay(m_buttonUnlock, row->unlockPayID, gear_page::always(), m_stringUnlock, "",
+                       TypeButtonPay::None, 0);
         gear_page::hide(m_buttonUpgrade);
         gear_page::hide(m_buttonQuickUpgrade);
         return;
@@ -180,8 +182,8 @@ void UICompanionMain::RefreshButtonPay() {
     auto below = [top] { return !top; };
     gear_page::pay(m_buttonUpgrade, row->getPayConfigIDUpgradeByLevel(level), below, m_stringUpgrade,
                    m_stringUpgradeMax, TypeButtonPay::Upgrade, std::max(0, row->maxLevel - level));
-    gear_page::pay(m_buttonQuickUpgrade, row->quickPayID, below, m_stringQuickUpgrade, m_stringQuickUpgradeMax,
-                   TypeButtonPay::None, 0);
+    gear_page::pay(m_buttonQuickUpgrade, row->quickPayID, below, m_stringQuickUpgrade,
+                   m_stringQuickUpgradeMax, TypeButtonPay::None, 0);
     gear_page::free(m_buttonUnlock, below, "", m_stringUnlockMax, TypeButtonPay::None, 0);
 }
 
@@ -192,8 +194,9 @@ void UICompanionMain::RefreshCarry() {
         return;
     }
     const int id = row->itemID;
-    gear_page::free(m_buttonCarry, [id] { return companions().isCurrentItemID(id); }, m_stringCarrryNot, m_stringCarry,
-                    TypeButtonPay::None, 0);
+    gear_page::free(
+        m_buttonCarry, [id] { return companions().isCurrentItemID(id); }, m_stringCarrryNot, m_stringCarry,
+        TypeButtonPay::None, 0);
     if (ButtonPayConfig* carry = m_buttonCarry.get())
         carry->object().setLocalPosition(GameHelper::isMaxLevel(*row) ? m_vec3CarryMax : m_vec3CarryMin);
 }
@@ -248,8 +251,9 @@ void UICompanionMain::RefreshInfo() {
     for (size_t i = 2; i < 4 && i < m_listTextProperty.size(); ++i) {
         gear_page::showText(m_listTextProperty[i], below);
         if (below)
-            gear_page::setText(m_listTextProperty[i],
-                               gear_page::bonus(row->getPropertyDataByLevel(level + 1, static_cast<int>(i) - 2)).value);
+            gear_page::setText(
+                m_listTextProperty[i],
+                gear_page::bonus(row->getPropertyDataByLevel(level + 1, static_cast<int>(i) - 2)).value);
     }
 }
 
@@ -354,24 +358,25 @@ void UICompanionMain::OnClickCompanionButton(int index) {
         return;
     }
     Ref<UICompanionMain> self = this;
-    UIUniversalView::Show("解锁伙伴", "是否解锁该伙伴", row->Iitem().spriteName, "是", "否",
-                          [self, row, index](bool yes) {
-                              if (!yes) {
-                                  UIUniversalView::Hide();
-                                  return;
-                              }
-                              if (gear_page::owned(*row)) return;
-                              GameHelper::dealPay(row, DealReason::Unlock, PayPosCustom::伙伴队主界面,
-                                                  [self, row, index](bool paid) {
-                                                      if (!paid) return;
-                                                      if (!companions().isCurrentItemID(row->itemID)) {
-                                                          companions().setCurrentItemIDByIndex(index, row->itemID);
-                                                          if (self) self->Refresh(false, false, true, true);
-                                                      }
-                                                      UIUniversalView::Hide();
-                                                  });
-                          },
-                          false, false, -1);
+    UIUniversalView::Show(
+        "解锁伙伴", "是否解锁该伙伴", row->Iitem().spriteName, "是", "否",
+        [self, row, index](bool yes) {
+            if (!yes) {
+                UIUniversalView::Hide();
+                return;
+            }
+            if (gear_page::owned(*row)) return;
+            GameHelper::dealPay(row, DealReason::Unlock, PayPosCustom::伙伴队主界面,
+                                [self, row, index](bool paid) {
+                                    if (!paid) return;
+                                    if (!companions().isCurrentItemID(row->itemID)) {
+                                        companions().setCurrentItemIDByIndex(index, row->itemID);
+                                        if (self) self->Refresh(false, false, true, true);
+                                    }
+                                    UIUniversalView::Hide();
+                                });
+        },
+        false, false, -1);
 }
 
 void UICompanionMain::OnClickCarry() {
@@ -410,14 +415,17 @@ void UICompanionMain::RefreshCompanionBattle() {
 
 void UICompanionMain::onLevelEvent(const EventSender&, GameEvent& evt) {
     auto row = m_config();
-    if (!GameHelper::isOnEnable(*this) || !row || static_cast<ItemUpgradeEvent&>(evt).itemId != row->itemID) return;
+    if (!GameHelper::isOnEnable(*this) || !row || static_cast<ItemUpgradeEvent&>(evt).itemId != row->itemID)
+        return;
     showUpDownAnimator();
     Refresh(false, false, false, false);
 }
 
 void UICompanionMain::onCountEvent(const EventSender&, GameEvent& evt) {
     auto row = m_config();
-    if (!GameHelper::isOnEnable(*this) || !row || static_cast<ItemCountChangeEvent&>(evt).itemId != row->itemID) return;
+    if (!GameHelper::isOnEnable(*this) || !row ||
+        static_cast<ItemCountChangeEvent&>(evt).itemId != row->itemID)
+        return;
     if (Animator* lock = m_animatorLock.get()) {
         lock->object().setActive(true);
         lock->setTrigger("open");

@@ -195,7 +195,8 @@ void EquipmentUI::RefreshUnlockUpgrade() {
 
 void EquipmentUI::RefreshItem() {
     auto row = m_equipmentConfig();
-    const Item item = row ? row->Iitem() : CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage());
+    const Item item =
+        row ? row->Iitem() : CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage());
     for (const Ref<Text>& name : m_labelName) gear_page::setText(name, item.name);
     gear_page::setText(m_labelUnlockInformation, item.description);
     if (UIModelHelper* stage = m_modelDefault.get()) stage->init(item, true);
@@ -214,12 +215,14 @@ void EquipmentUI::RefreshItem() {
         gear_page::show(m_listObejctPropertyUnlock[i], static_cast<int>(i) == m_index - 1);
     // A downloaded table may hold more weapons than the template has texts for.
     const size_t text = static_cast<size_t>(m_index - 1);
-    gear_page::setText(m_textEvolutionInfo, text < m_listStringEvolutionInfo.size() ? m_listStringEvolutionInfo[text] : "");
+    gear_page::setText(m_textEvolutionInfo,
+                       text < m_listStringEvolutionInfo.size() ? m_listStringEvolutionInfo[text] : "");
 }
 
 void EquipmentUI::RefreshBottomInfo() {
     auto row = m_equipmentConfig();
-    const Item item = row ? row->Iitem() : CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage());
+    const Item item =
+        row ? row->Iitem() : CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage());
     gear_page::setText(m_textBottomName, item.name);
     gear_page::setText(m_textBottomInfomation, item.description);
     gear_page::setSprite(m_imageBottom, item.spriteName);
@@ -271,8 +274,8 @@ void EquipmentUI::tweenSlider(int index, int endPos) {
         target->set(v);
         if (target->fill) target->fill->object().setActive(v != 0);
     };
-    tween::value(static_cast<float>(static_cast<int>(bar->value)), static_cast<float>(endPos), m_FDurationSlider,
-                 showFill)
+    tween::value(static_cast<float>(static_cast<int>(bar->value)), static_cast<float>(endPos),
+                 m_FDurationSlider, showFill)
         .id(key)
         .link(*bar);
 }
@@ -334,23 +337,28 @@ void EquipmentUI::RefreshUnlockUpgradeButton() {
         const bool due = GameHelper::isReborn(w) && !top;
         const bool left = !GameHelper::isRebornMax(w);
         const int maxLevel = std::max(1, w.maxLevel);
-        gear_page::pay(m_buttonUpgrade, w.getUpgradePayConfigID(w.Iitem().Level()), [top, due] { return !top && !due; },
-                       due ? "" : m_stringUpgrade, m_stringUpgradeMax, TypeButtonPay::Upgrade,
-                       due ? 1 : maxLevel - level % maxLevel);
-        gear_page::pay(m_buttonQuickUpgrade, w.quickUpgradePayConfigId, [top, due] { return !top && !due; },
-                       m_stringQuickUpgrade, m_stringQuickUpgradeMax, TypeButtonPay::QuickUpgrade, 0);
+        gear_page::pay(
+            m_buttonUpgrade, w.getUpgradePayConfigID(w.Iitem().Level()), [top, due] { return !top && !due; },
+            due ? "" : m_stringUpgrade, m_stringUpgradeMax, TypeButtonPay::Upgrade,
+            due ? 1 : maxLevel - level % maxLevel);
+        gear_page::pay(
+            m_buttonQuickUpgrade, w.quickUpgradePayConfigId, [top, due] { return !top && !due; },
+            m_stringQuickUpgrade, m_stringQuickUpgradeMax, TypeButtonPay::QuickUpgrade, 0);
         if (top)
-            gear_page::free(m_buttonUnlock, gear_page::always(), m_stringUnlockMax, "", TypeButtonPay::None, 0);
+            gear_page::free(m_buttonUnlock, gear_page::always(), m_stringUnlockMax, "", TypeButtonPay::None,
+                            0);
         else
-            gear_page::pay(m_buttonUnlock, w.getUpgradePayConfigID(GameHelper::getRebornLevel(w)),
-                           [left, due] { return left && due; }, m_stringEvolutionUpgrade, "", TypeButtonPay::Reborn,
-                           0);
-        gear_page::pay(m_buttonEvolution, w.quickEvolutionPayConfigId, [left, due] { return left && !due; },
-                       m_stringEvolutionUpgrade, m_stringEvolutionMax, TypeButtonPay::QuickReborn, 0);
+            gear_page::pay(
+                m_buttonUnlock, w.getUpgradePayConfigID(GameHelper::getRebornLevel(w)),
+                [left, due] { return left && due; }, m_stringEvolutionUpgrade, "", TypeButtonPay::Reborn, 0);
+        gear_page::pay(
+            m_buttonEvolution, w.quickEvolutionPayConfigId, [left, due] { return left && !due; },
+            m_stringEvolutionUpgrade, m_stringEvolutionMax, TypeButtonPay::QuickReborn, 0);
     }
     const VipMessage* offer = VIPManager::getBuyMessage();
-    gear_page::show(m_objectVIP, offer && offer->bindItemId == w.equipmentID &&
-                                     (!gear_page::owned(w) || GameHelper::getLevel(w) < offer->bindItemLevel));
+    gear_page::show(m_objectVIP,
+                    offer && offer->bindItemId == w.equipmentID &&
+                        (!gear_page::owned(w) || GameHelper::getLevel(w) < offer->bindItemLevel));
 }
 
 void EquipmentUI::deal(DealReason reason) {

@@ -60,7 +60,7 @@ public:
     Ref<Text> m_textUpgradeProgress;
     Ref<Slider> m_sliderUpgradeProgress;
     std::vector<Ref<TweenPosition>> m_listPostion;
-    float m_FDurationSlider = 0.4f;  ///< s
+    float m_FDurationSlider = 0.4f;                            ///< s
     std::vector<Ref<SceneObject>> m_listObejctPropertyUnlock;  ///< entry i − 1 for page i
     Ref<Text> m_textEvolutionInfo;
     std::vector<std::string> m_listStringEvolutionInfo;  ///< entry i − 1 for page i

@@ -61,8 +61,8 @@ void pay(const Ref<ButtonPayConfig>& button, int payId, CallBack_Bool_V when, co
     // A pay point without a price shows none, rather than the button's last one:
     // its deal charges nothing and grants nothing.
     const PayConfigItem* price = PayConfigTable::find(payId);
-    b->init(price ? std::optional<PayConfigItem>(*price) : std::nullopt, std::move(when), caption, captionNot, type,
-            number);
+    b->init(price ? std::optional<PayConfigItem>(*price) : std::nullopt, std::move(when), caption, captionNot,
+            type, number);
 }
 
 void free(const Ref<ButtonPayConfig>& button, CallBack_Bool_V when, const std::string& caption,

@@ -39,9 +39,11 @@ HatManager::HatManager() { LoadConfig(); }
 void HatManager::LoadConfig() {
     m_dictHat.clear();
     std::vector<HatConfig> rows;
-    FileUtil::loadConfig(c_fileNameHat, rows, [](const std::string& name) { instance().OnCfgUpdateResult(name); });
+    FileUtil::loadConfig(c_fileNameHat, rows,
+                         [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("HatAttrs: no rows; there are no hats");
-    auto byItem = collectible::byKey(rows, [](const HatConfig& row) { return row.itemID; }, c_fileNameHat);
+    auto byItem = collectible::byKey(
+        rows, [](const HatConfig& row) { return row.itemID; }, c_fileNameHat);
     for (size_t i = 0; i < byItem.size(); ++i) {
         const auto& row = byItem.valueAt(i);
         if (m_dictHat.contains(row->index))

@@ -36,12 +36,16 @@ public:
     /// Bonus `index` with the level counted from 0: entry `level + index × maxLevel`; 0 outside.
     int getPropertyInfoByLevel(int level, int index) const;
     /// The same with the level from 1.
-    int getPropertyDataByLevel(int level, int index) override { return getPropertyInfoByLevel(level - 1, index); }
+    int getPropertyDataByLevel(int level, int index) override {
+        return getPropertyInfoByLevel(level - 1, index);
+    }
 
     int rowItemId() const override { return itemID; }
     int getPayConfigIDUnlock() override { return unlockPayConfigID; }
     int getPayConfigIDUpgradeByLevel(int level) override { return getUpgradePayConfigIDByLevel(level); }
-    int getPayConfigIDQuickReborn() override { throw NotImplementedError("HatConfig::getPayConfigIDQuickReborn"); }
+    int getPayConfigIDQuickReborn() override {
+        throw NotImplementedError("HatConfig::getPayConfigIDQuickReborn");
+    }
     int getPayConfigIDQuickUpgrade() override { return quickUpgradePayConfigId; }
     int getMaxLevel() override { return maxLevel; }
     int getMinLevel() override { return minLevel; }

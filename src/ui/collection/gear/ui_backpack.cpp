@@ -128,7 +128,9 @@ std::shared_ptr<BackpackConfig> UIBackpack::m_backpackConfig() const {
 
 int UIBackpack::getCount() const { return backpacks().getBackpackCount(); }
 
-bool UIBackpack::isGetPackage() const { return GameHelper::getListAvailableUnlock(PackageManager::instance()).empty(); }
+bool UIBackpack::isGetPackage() const {
+    return GameHelper::getListAvailableUnlock(PackageManager::instance()).empty();
+}
 
 void UIBackpack::Refresh(bool isAnimation, bool) {
     RefreshUnlocUpgradekButton();
@@ -166,12 +168,13 @@ void UIBackpack::RefreshUnlocUpgradekButton() {
     const int level = bag->Iitem().Level();
     const int maxLevel = bag->maxLevel;
     auto below = [level, maxLevel] { return level < maxLevel; };
-    gear_page::pay(m_buttonUpgrade, bag->getUpgradePayConfigIDByLevel(level), below, m_stringUpgrade, m_stringUgradeMax,
-                   TypeButtonPay::Upgrade, std::max(0, maxLevel - level));
+    gear_page::pay(m_buttonUpgrade, bag->getUpgradePayConfigIDByLevel(level), below, m_stringUpgrade,
+                   m_stringUgradeMax, TypeButtonPay::Upgrade, std::max(0, maxLevel - level));
     gear_page::pay(m_buttonQuickUpgrade, bag->quickUpgradePayConfigId, below, m_stringQuick, m_stringQuickMax,
                    TypeButtonPay::None, 0);
-    gear_page::free(m_buttonUnlock, [level, maxLevel] { return level >= maxLevel; }, m_stringUnlockMax, "",
-                    TypeButtonPay::None, 0);
+    gear_page::free(
+        m_buttonUnlock, [level, maxLevel] { return level >= maxLevel; }, m_stringUnlockMax, "",
+        TypeButtonPay::None, 0);
 }
 
 void UIBackpack::RefreshUnlockUpgrade() {
@@ -215,7 +218,8 @@ void UIBackpack::RefreshUpgarde() {
     const int level = GameHelper::getLevel(*bag);
     std::vector<std::string> lines;
     for (int i = 0; i < 2; ++i)
-        lines.push_back(gear_page::line(m_stringBefore, gear_page::bonus(bag->getPropertyDataByLevel(level, i))));
+        lines.push_back(
+            gear_page::line(m_stringBefore, gear_page::bonus(bag->getPropertyDataByLevel(level, i))));
     if (!m_listLevelStar.empty() && m_listLevelStar[0]) m_listLevelStar[0]->init(bag->Iitem().Level());
     SceneObject* after = m_listLabelUpgradeInformation.size() > 2 && m_listLabelUpgradeInformation[2]
                              ? m_listLabelUpgradeInformation[2]->object().parent()
@@ -227,7 +231,8 @@ void UIBackpack::RefreshUpgarde() {
         for (int i = 0; i < 2; ++i)
             lines.push_back(
                 gear_page::line(m_stringAfter, gear_page::bonus(bag->getPropertyDataByLevel(level + 1, i))));
-        if (m_listLevelStar.size() > 1 && m_listLevelStar[1]) m_listLevelStar[1]->init(bag->Iitem().Level() + 1);
+        if (m_listLevelStar.size() > 1 && m_listLevelStar[1])
+            m_listLevelStar[1]->init(bag->Iitem().Level() + 1);
         if (after) after->setActive(true);
         gear_page::show(m_objectMax, false);
     }
@@ -291,12 +296,23 @@ void UIBackpack::buyGift() {
     if (left.empty()) return;
     const int id = left[static_cast<size_t>(Random::range(0, static_cast<int>(left.size())))]->Iitem().itemId;
     switch (id) {
-        case 120: pending("UIPackageRole::Show"); break;
-        case 121: pending("UIPackageCompanion::Show"); break;
-        case 122: pending("UIPackagePet::Show"); break;
-        case 123: pending("UIPackageLucky::Show"); break;
-        case 124: pending("UIPackageFifth::Show"); break;
-        default: break;
+        case 120:
+            pending("UIPackageRole::Show");
+            break;
+        case 121:
+            pending("UIPackageCompanion::Show");
+            break;
+        case 122:
+            pending("UIPackagePet::Show");
+            break;
+        case 123:
+            pending("UIPackageLucky::Show");
+            break;
+        case 124:
+            pending("UIPackageFifth::Show");
+            break;
+        default:
+            break;
     }
 }
 

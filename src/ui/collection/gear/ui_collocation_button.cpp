@@ -36,7 +36,8 @@ void UICollocationButton::RefreshBuyItem() {
     const std::vector<int> pieces = m_collocationConfig->pieces();
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Item piece = CollectibleRow::inventoryItem(pieces[i]);
-        if (i < m_spriteListItemSpriteName.size()) gear_page::setSprite(m_spriteListItemSpriteName[i], piece.spriteName);
+        if (i < m_spriteListItemSpriteName.size())
+            gear_page::setSprite(m_spriteListItemSpriteName[i], piece.spriteName);
         if (i < m_objectNotBuy.size()) gear_page::show(m_objectNotBuy[i], piece.Count() < 1);
     }
 }
@@ -44,7 +45,8 @@ void UICollocationButton::RefreshBuyItem() {
 void UICollocationButton::RefreshItem() {
     const bool shown = m_collocationConfig && !m_collocationConfig->isGet();
     object().setActive(shown);
-    if (shown) gear_page::setText(m_labelName, CollectibleRow::inventoryItem(m_collocationConfig->itemID).name);
+    if (shown)
+        gear_page::setText(m_labelName, CollectibleRow::inventoryItem(m_collocationConfig->itemID).name);
 }
 
 void UICollocationButton::collocation(PayPosCustom pay) {

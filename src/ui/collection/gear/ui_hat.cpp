@@ -70,7 +70,8 @@ void UIHat::onDestroyed() {
 }
 
 void UIHat::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, OnGameEvent(this, &UIHat::onLevelEvent));
+    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                     OnGameEvent(this, &UIHat::onLevelEvent));
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
                                      OnGameEvent(this, &UIHat::onCountEvent));
 }
@@ -133,15 +134,17 @@ void UIHat::RefreshUpgarde() {
     for (size_t i = 2; i < 4 && i < m_listLabelUpgradeInformation.size(); ++i) {
         gear_page::showText(m_listLabelUpgradeInformation[i], !top);
         if (!top)
-            gear_page::setText(m_listLabelUpgradeInformation[i],
-                               gear_page::bonus(hat->getPropertyInfoByLevel(level, static_cast<int>(i) - 2)).value);
+            gear_page::setText(
+                m_listLabelUpgradeInformation[i],
+                gear_page::bonus(hat->getPropertyInfoByLevel(level, static_cast<int>(i) - 2)).value);
     }
 }
 
 void UIHat::RefreshUnlock() {
     auto hat = m_hatConfig();
-    gear_page::setText(m_labelUnlockInformation,
-                       hat ? hat->Iitem().description : CollectibleRow::inventoryItem(getPackageItemID()).description);
+    gear_page::setText(
+        m_labelUnlockInformation,
+        hat ? hat->Iitem().description : CollectibleRow::inventoryItem(getPackageItemID()).description);
 }
 
 void UIHat::RefreshUnlockUpgrade() {
@@ -226,7 +229,8 @@ void UIHat::RefreshNode() {
         }
         UiImage* dot = m_listNode[static_cast<size_t>(j)].get();
         if (!dot) continue;
-        dot->object().setLocalPosition({m_nodeInterval * j - m_nodeInterval * static_cast<float>(m) * 0.5f, 0, 0});
+        dot->object().setLocalPosition(
+            {m_nodeInterval * j - m_nodeInterval * static_cast<float>(m) * 0.5f, 0, 0});
         const bool chosen = (j == m && package) ? m_hatIndex == 0 : m_hatIndex == j + 1;
         ImageUtil::SetSprite(*dot, chosen ? m_stringNodeChoose : m_stringNodeChooseNot);
     }
@@ -247,10 +251,13 @@ void UIHat::RefreshUnlockUpgradeButton() {
     const int level = hat->Iitem().Level();
     const int maxLevel = hat->maxLevel;
     gear_page::hide(m_buttonUnlockHat);
-    gear_page::pay(m_buttonUpgrade, hat->getUpgradePayConfigIDByLevel(level), [level, maxLevel] { return level < maxLevel; },
-                   "升 级", "已满级", TypeButtonPay::Upgrade, std::max(0, maxLevel - level));
-    gear_page::pay(m_buttonQuickUpgrade, hat->quickUpgradePayConfigId, [level, maxLevel] { return level < maxLevel; },
-                   "一键升级", "", TypeButtonPay::None, 0);
+    gear_page::pay(
+        m_buttonUpgrade, hat->getUpgradePayConfigIDByLevel(level),
+        [level, maxLevel] { return level < maxLevel; }, "升 级", "已满级", TypeButtonPay::Upgrade,
+        std::max(0, maxLevel - level));
+    gear_page::pay(
+        m_buttonQuickUpgrade, hat->quickUpgradePayConfigId, [level, maxLevel] { return level < maxLevel; },
+        "一键升级", "", TypeButtonPay::None, 0);
 }
 
 void UIHat::deal(DealReason reason) {
@@ -303,7 +310,8 @@ void UIHat::OnClose() {
 }
 
 void UIHat::onLevelEvent(const EventSender&, GameEvent& evt) {
-    if (CollectibleRow::inventoryItem(static_cast<ItemUpgradeEvent&>(evt).itemId).tag == HatConfig::c_tag) Refresh();
+    if (CollectibleRow::inventoryItem(static_cast<ItemUpgradeEvent&>(evt).itemId).tag == HatConfig::c_tag)
+        Refresh();
 }
 
 void UIHat::onCountEvent(const EventSender&, GameEvent& evt) {

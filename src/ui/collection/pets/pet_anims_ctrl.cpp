@@ -8,8 +8,8 @@
 #include "foundation/log.h"
 
 void describe(Enum<PetAnimState>& e) {
-    e.sequence({"UIIdle", "UIIdle1", "UIIdle2", "Idle1", "Idle2", "BeTap1", "BeTap2", "Feed1", "Feed2", "Born",
-                "OnBoat", "OutBoat", "LevelUp", "Hungry", "Jump", "Down", "Die"});
+    e.sequence({"UIIdle", "UIIdle1", "UIIdle2", "Idle1", "Idle2", "BeTap1", "BeTap2", "Feed1", "Feed2",
+                "Born", "OnBoat", "OutBoat", "LevelUp", "Hungry", "Jump", "Down", "Die"});
 }
 
 void PetAnimsCtrl::describe(Type<PetAnimsCtrl>& type) {

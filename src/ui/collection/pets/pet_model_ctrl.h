@@ -16,7 +16,7 @@ public:
 
     static inline int MaxPetLevel = 5;  ///< variants `AutoFit` collects
 
-    int petID = 0;                             ///< the pet's item id
+    int petID = 0;                              ///< the pet's item id
     std::vector<Ref<SceneObject>> LevelModels;  ///< entry i for level i + 1
     bool isShowNext = false;
     float curScale = 0;

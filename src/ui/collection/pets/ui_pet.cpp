@@ -78,7 +78,8 @@ RIPPLE_TYPE(UIPet);
 
 void UIPet::onCreated() {
     s_instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, OnGameEvent(this, &UIPet::onLevelEvent));
+    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                     OnGameEvent(this, &UIPet::onLevelEvent));
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
                                      OnGameEvent(this, &UIPet::onCountEvent));
     Ref<UIPet> self = this;
@@ -150,8 +151,9 @@ void UIPet::RefreshPage() {
 void UIPet::RefreshModel() {
     auto pet = m_petAtt();
     if (UIModelHelper* stage = m_modelPetButton.get())
-        stage->init(pet ? pet->Iitem() : CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage()),
-                    true);
+        stage->init(
+            pet ? pet->Iitem() : CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage()),
+            true);
 }
 
 void UIPet::RefreshUnlockUpgrade() {
@@ -164,7 +166,8 @@ void UIPet::RefreshUnlockUpgrade() {
         const int stage = GameHelper::getRebornCount(*pet) * pet->getMaxLevel();
         std::vector<std::string> lines;
         for (int i = 0; i < 2; ++i)
-            lines.push_back(gear_page::line(m_stringBefore, gear_page::bonus(pet->getPropertyDataByLevel(level, i))));
+            lines.push_back(
+                gear_page::line(m_stringBefore, gear_page::bonus(pet->getPropertyDataByLevel(level, i))));
         if (m_listLevelStar.size() > 0 && m_listLevelStar[0]) m_listLevelStar[0]->init(level - stage);
         SceneObject* after = m_listLabelUpgradeInformation.size() > 2 && m_listLabelUpgradeInformation[2]
                                  ? m_listLabelUpgradeInformation[2]->object().parent()
@@ -174,8 +177,8 @@ void UIPet::RefreshUnlockUpgrade() {
             if (after) after->setActive(false);
         } else {
             for (int i = 0; i < 2; ++i)
-                lines.push_back(
-                    gear_page::line(m_stringAfter, gear_page::bonus(pet->getPropertyDataByLevel(level + 1, i))));
+                lines.push_back(gear_page::line(m_stringAfter,
+                                                gear_page::bonus(pet->getPropertyDataByLevel(level + 1, i))));
             if (m_listLevelStar.size() > 1 && m_listLevelStar[1]) m_listLevelStar[1]->init(level - stage + 1);
             if (after) after->setActive(true);
             gear_page::show(m_objectMax, false);
@@ -183,7 +186,8 @@ void UIPet::RefreshUnlockUpgrade() {
         for (size_t i = 0; i < lines.size() && i < m_listLabelUpgradeInformation.size(); ++i)
             gear_page::setText(m_listLabelUpgradeInformation[i], lines[i]);
     }
-    const Item item = pet ? pet->Iitem() : CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage());
+    const Item item =
+        pet ? pet->Iitem() : CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage());
     gear_page::setSprite(m_spriteSkill, item.spriteName);
     gear_page::setText(m_textSkill, item.name);
     gear_page::setText(m_labelSkillInfo, item.description);
@@ -199,7 +203,8 @@ void UIPet::RefreshItem() {
         gear_page::show(m_objectInfoUpgrade, owned);
         return;
     }
-    gear_page::setText(m_labelName, CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage()).name);
+    gear_page::setText(m_labelName,
+                       CollectibleRow::inventoryItem(CallsManager::instance().getZXJPackage()).name);
     if (UiImage* grade = m_spriteGrade.get()) grade->setEnabled(false);
     gear_page::show(m_objectInfoUnlock, true);
     gear_page::show(m_objectInfoUpgrade, false);
@@ -207,8 +212,8 @@ void UIPet::RefreshItem() {
 
 void UIPet::RefreshCarry() {
     auto pet = m_petAtt();
-    gear_page::show(m_objectCarry, pet && gear_page::owned(*pet) && pets() &&
-                                       pets()->getCurPetItemID() != pet->rowItemId());
+    gear_page::show(m_objectCarry,
+                    pet && gear_page::owned(*pet) && pets() && pets()->getCurPetItemID() != pet->rowItemId());
 }
 
 void UIPet::RefreshCollection() {
@@ -218,7 +223,8 @@ void UIPet::RefreshCollection() {
 
 void UIPet::RefreshReborn() {
     auto pet = m_petAtt();
-    gear_page::showAll(m_listObjectReborn, pet && gear_page::owned(*pet) && GameHelper::getRebornCount(*pet) == 0);
+    gear_page::showAll(m_listObjectReborn,
+                       pet && gear_page::owned(*pet) && GameHelper::getRebornCount(*pet) == 0);
 }
 
 bool UIPet::vipBadge() {
@@ -259,13 +265,16 @@ void UIPet::RefreshButtons() {
     const bool due = GameHelper::isReborn(p) && !top;
     const bool spent = GameHelper::isRebornMax(p);
     const int maxLevel = std::max(1, p.getMaxLevel());
-    gear_page::pay(m_buttonQuickUpgrade, p.getPayConfigIDQuickUpgrade(), [top, due] { return !top && !due; },
-                   m_stringQuickUpgrade, m_stringQuickUpgradeMax, TypeButtonPay::None, 0);
-    gear_page::pay(m_buttonEvolution, p.getPayConfigIDQuickReborn(), [spent, due] { return !spent && !due; },
-                   m_stringEvolution, m_stringEvolutionMax, TypeButtonPay::QuickReborn, 0);
-    gear_page::pay(m_buttonUpgrade, p.getPayConfigIDUpgradeByLevel(p.Iitem().Level()), [top] { return !top; },
-                   due ? m_stringUpgradeReborn : m_stringUpgrade, m_stringUpgradeMax, TypeButtonPay::Upgrade,
-                   due ? 1 : maxLevel - level % maxLevel);
+    gear_page::pay(
+        m_buttonQuickUpgrade, p.getPayConfigIDQuickUpgrade(), [top, due] { return !top && !due; },
+        m_stringQuickUpgrade, m_stringQuickUpgradeMax, TypeButtonPay::None, 0);
+    gear_page::pay(
+        m_buttonEvolution, p.getPayConfigIDQuickReborn(), [spent, due] { return !spent && !due; },
+        m_stringEvolution, m_stringEvolutionMax, TypeButtonPay::QuickReborn, 0);
+    gear_page::pay(
+        m_buttonUpgrade, p.getPayConfigIDUpgradeByLevel(p.Iitem().Level()), [top] { return !top; },
+        due ? m_stringUpgradeReborn : m_stringUpgrade, m_stringUpgradeMax, TypeButtonPay::Upgrade,
+        due ? 1 : maxLevel - level % maxLevel);
     if (top) {
         for (const auto& b : m_buttonUnlock)
             gear_page::free(b, gear_page::always(), m_stringUnlockMax, "", TypeButtonPay::None, 0);
@@ -275,8 +284,9 @@ void UIPet::RefreshButtons() {
         return;
     }
     for (const auto& b : m_buttonUnlock)
-        gear_page::pay(b, p.getPayConfigIDUpgradeByLevel(level), [due] { return due; }, m_stringUpgradeReborn, "",
-                       TypeButtonPay::Upgrade, 0);
+        gear_page::pay(
+            b, p.getPayConfigIDUpgradeByLevel(level), [due] { return due; }, m_stringUpgradeReborn, "",
+            TypeButtonPay::Upgrade, 0);
     gear_page::show(m_objectUpgrade, !due);
     gear_page::show(m_objectUnlockVIP, false);
     gear_page::show(m_objectUnlockMax, due);

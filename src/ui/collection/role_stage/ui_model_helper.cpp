@@ -1,8 +1,8 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
+#include "ui/collection/companions/ui_companion_card.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/hat_manager.h"
-#include "ui/collection/companions/ui_companion_card.h"
 
 #include <fmt/format.h>
 

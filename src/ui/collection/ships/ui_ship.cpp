@@ -74,7 +74,8 @@ void UIShip::onDestroyed() {
 }
 
 void UIShip::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, OnGameEvent(this, &UIShip::onLevelEvent));
+    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                     OnGameEvent(this, &UIShip::onLevelEvent));
 }
 
 void UIShip::onDisabled() {
@@ -110,8 +111,9 @@ void UIShip::Refresh() {
     if (ship->isGet()) {
         const int level = item.Level();
         const int maxLevel = ship->maxLevel;
-        gear_page::free(m_buttonUnlock, [level, maxLevel] { return level < maxLevel; }, m_stringUpgrade,
-                        m_stringUpgradeMax, TypeButtonPay::Unlock, std::max(0, maxLevel - level));
+        gear_page::free(
+            m_buttonUnlock, [level, maxLevel] { return level < maxLevel; }, m_stringUpgrade,
+            m_stringUpgradeMax, TypeButtonPay::Unlock, std::max(0, maxLevel - level));
     } else {
         gear_page::pay(m_buttonUnlock, ship->unlockPayID, gear_page::always(), m_stringUnlock, "",
                        TypeButtonPay::None, 0);
@@ -119,7 +121,9 @@ void UIShip::Refresh() {
     const int level = ship->isGet() ? item.Level() : ship->minLevel;
     for (size_t i = 0; i < m_listProperty.size() && i < 2; ++i)
         gear_page::setText(m_listProperty[i],
-                           AdditionManager::instance().GetAddition(ship->getPropertyDataByLevel(level, static_cast<int>(i))).desc);
+                           AdditionManager::instance()
+                               .GetAddition(ship->getPropertyDataByLevel(level, static_cast<int>(i)))
+                               .desc);
     if (UIPositionPoint* dots = m_positionPoint.get()) dots->init(m_index - 1, ships().getShipCount());
 }
 
@@ -151,17 +155,18 @@ void UIShip::OnClickStarGame() {
         pending("FishRun::Start");
         return;
     }
-    UIUniversalView::Show("提 示", "是否购买当前船只", ship->Iitem().spriteName, "是", "否",
-                          [ship](bool yes) {
-                              if (!yes) {
-                                  UIUniversalView::Hide();
-                                  return;
-                              }
-                              GameHelper::dealPay(ship, DealReason::Unlock, PayPosCustom::船界面, [](bool paid) {
-                                  if (paid) UIUniversalView::Hide();
-                              });
-                          },
-                          false, false, kPopupStep);
+    UIUniversalView::Show(
+        "提 示", "是否购买当前船只", ship->Iitem().spriteName, "是", "否",
+        [ship](bool yes) {
+            if (!yes) {
+                UIUniversalView::Hide();
+                return;
+            }
+            GameHelper::dealPay(ship, DealReason::Unlock, PayPosCustom::船界面, [](bool paid) {
+                if (paid) UIUniversalView::Hide();
+            });
+        },
+        false, false, kPopupStep);
 }
 
 void UIShip::callback_startGame() {

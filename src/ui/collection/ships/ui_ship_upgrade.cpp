@@ -68,21 +68,27 @@ void UIShipUpgrade::Refresh() {
     auto below = [itemLevel, maxLevel] { return itemLevel < maxLevel; };
     gear_page::pay(m_buttonUpgrade, ship->getPayConfigIDUpgradeByLevel(level), below, m_stringUpgrade,
                    m_stringUpgradeMax, TypeButtonPay::Upgrade, std::max(0, maxLevel - itemLevel));
-    gear_page::pay(m_buttonQuickUpgrade, ship->QuickUpgradeID, below, m_stringQuickUpgrade, m_stringQuickUpgradeMax,
-                   TypeButtonPay::None, 0);
+    gear_page::pay(m_buttonQuickUpgrade, ship->QuickUpgradeID, below, m_stringQuickUpgrade,
+                   m_stringQuickUpgradeMax, TypeButtonPay::None, 0);
     gear_page::free(m_buttonUnlock, below, "", m_stringUnlockMax, TypeButtonPay::None, 0);
     const AdditionManager& bonuses = AdditionManager::instance();
     const bool top = GameHelper::isMaxLevel(*ship);
     for (size_t row = 0; row < m_listTextProperty.size(); ++row) {
         const Ref<Text>& label = m_listTextProperty[row];
         if (row < 4) {
-            gear_page::setText(label, rowText(bonuses.GetAddition(ship->getPropertyDataByLevel(level, static_cast<int>(row))).desc));
+            gear_page::setText(
+                label,
+                rowText(
+                    bonuses.GetAddition(ship->getPropertyDataByLevel(level, static_cast<int>(row))).desc));
             continue;
         }
         gear_page::showText(label, !top);
         if (!top)
             gear_page::setText(
-                label, rowText(bonuses.GetAddition(ship->getPropertyDataByLevel(level + 1, static_cast<int>(row) - 4)).desc));
+                label,
+                rowText(
+                    bonuses.GetAddition(ship->getPropertyDataByLevel(level + 1, static_cast<int>(row) - 4))
+                        .desc));
     }
     gear_page::show(m_objectMax, top);
 }

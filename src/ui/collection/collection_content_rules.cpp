@@ -19,8 +19,10 @@
 #include "foundation/item.h"
 #include "foundation/pay_config_item.h"
 #include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/hat_manager.h"
 #include "ui/collection/gear/ship_manager.h"
 #include "ui/collection/pets/pet_config.h"
 #include "ui/collection/pets/pet_manager.h"
@@ -315,6 +317,48 @@ void checkBackpacks(const std::string& root, ContentErrors& errors) {
     checkPages(file, pages, errors);
 }
 
+void checkHats(const std::string& root, ContentErrors& errors) {
+    std::vector<HatConfig> rows;
+    if (!contentTables::read(root, HatManager::c_fileNameHat, rows)) return;
+    const std::string file = "tables/HatAttrs.xml";
+    const GearNames names(root);
+    std::set<int> ids;
+    std::vector<int> pages;
+    for (const HatConfig& row : rows) {
+        auto problem = [&](const std::string& what) {
+            errors.add(file, 0, fmt::format("hat {}: {}", row.itemID, what));
+        };
+        if (!ids.insert(row.itemID).second) problem("repeated");
+        pages.push_back(row.index);
+        if (row.minLevel < 1 || row.maxLevel < row.minLevel) problem("has no levels");
+        const size_t levels = static_cast<size_t>(std::max(0, row.maxLevel));
+        std::vector<int> pays = levelList("upgradePayConfigID", row.upgradePayConfigID, levels - 1, problem);
+        pays.insert(pays.end(), {row.unlockPayConfigID, row.quickUpgradePayConfigId});
+        names.check(problem, row.itemID, pays,
+                    levelList("propertyInfo", row.propertyInfo, 2 * levels, problem));
+    }
+    checkPages(file, pages, errors);
+}
+
+/// Every piece an item that is no currency, every price in payCfg.
+void checkCollocations(const std::string& root, ContentErrors& errors) {
+    std::vector<CollocationConfig> rows;
+    if (!contentTables::read(root, CollocationManager::c_fileNameCollocation, rows)) return;
+    const std::string file = "tables/CollocationAttrs.xml";
+    const GearNames names(root);
+    for (const CollocationConfig& row : rows) {
+        auto problem = [&](const std::string& what) {
+            errors.add(file, 0, fmt::format("set {}: {}", row.itemID, what));
+        };
+        for (int piece : row.pieces()) {
+            if (piece == 1 || piece == 2) problem("names a currency as a piece");
+            if (!names.items.empty() && !names.items.count(piece))
+                problem(fmt::format("piece {} is not in items", piece));
+        }
+        names.check(problem, row.itemID, {row.priceAll, row.priceAB, row.priceAC, row.priceBC}, {});
+    }
+}
+
 void checkCompanions(const std::string& root, ContentErrors& errors) {
     std::vector<CompanionConfig> rows;
     if (!contentTables::read(root, CompanionManager::c_stringFileName, rows)) return;
@@ -425,6 +469,8 @@ const bool collectionRules = [] {
     content::addCheckRule("weapons", checkWeapons);
     content::addCheckRule("backpacks", checkBackpacks);
     content::addCheckRule("companions", checkCompanions);
+    content::addCheckRule("hats", checkHats);
+    content::addCheckRule("outfit sets", checkCollocations);
     content::addCheckRule("ships", checkShips);
     content::addCheckRule("eggs", checkEggs);
     return true;

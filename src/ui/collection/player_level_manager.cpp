@@ -22,7 +22,10 @@ PlayerLevelManager& PlayerLevelManager::instance() {
     return manager;
 }
 
-PlayerLevelManager::PlayerLevelManager() {
+PlayerLevelManager::PlayerLevelManager() { Load(); }
+
+void PlayerLevelManager::Load() {
+    mAttribute = PlayerAttribute{};
     mAttribute.level = PlayerUtils::GetInt(kLevelKey, 0);
     mAttribute.experience = PlayerUtils::GetInt(kExpKey, 0);
     Save();

@@ -57,6 +57,8 @@ public:
     void OnCfgUpgradeResult(const std::string& cfgName);
     void Save() const;
     void LoadConfig();
+    /// Reads the level and experience from the store again (a new launch) and the table.
+    void Load();
     const PlayerAttribute& attribute() const { return mAttribute; }
 
 private:

@@ -63,6 +63,8 @@ void UICompanion::onDestroyed() {
 }
 
 void UICompanion::onEnabled() {
+    // Opened by name rather than by `Show`: set up as `Show` would.
+    if (!opening) init(nullptr);
     GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
                                      OnGameEvent(this, &UICompanion::onLevelEvent));
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
@@ -77,7 +79,9 @@ void UICompanion::onDisabled() {
 }
 
 void UICompanion::Show(CallBack_Void callback) {
+    opening = true;
     pooled_panels::show(c_name, 0);
+    opening = false;
     if (UICompanion* panel = instance.get()) panel->init(std::move(callback));
 }
 

@@ -27,6 +27,7 @@ class UICompanion : public Component {
 public:
     static void describe(Type<UICompanion>& type);
     static constexpr const char* c_name = "UICompanion";
+    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
     static inline Ref<UICompanion> instance;
 
     std::vector<Ref<UICompanionCard>> m_listCompanionCard;  ///< the first is the pattern

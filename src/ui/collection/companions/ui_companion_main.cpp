@@ -105,6 +105,10 @@ void UICompanionMain::onCreated() {
                                      OnGameEvent(this, &UICompanionMain::onCountEvent));
 }
 
+void UICompanionMain::onEnabled() {
+    if (!opening) init();
+}
+
 void UICompanionMain::onDestroyed() {
     if (instance == this) instance = nullptr;
     GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
@@ -114,7 +118,9 @@ void UICompanionMain::onDestroyed() {
 }
 
 void UICompanionMain::Show() {
+    opening = true;
     pooled_panels::show(c_name, 0);
+    opening = false;
     if (UICompanionMain* screen = instance.get()) {
         screen->OnEnablef();
         screen->init();

@@ -36,6 +36,7 @@ class UICompanionMain : public Component {
 public:
     static void describe(Type<UICompanionMain>& type);
     static constexpr const char* c_name = "UICompanionMain";
+    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
     static inline Ref<UICompanionMain> instance;
 
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
@@ -91,6 +92,8 @@ public:
 
 private:
     void onCreated() override;
+    /// Opened by name rather than by `Show`: set up as `Show` would.
+    void onEnabled() override;
     void onDestroyed() override;
     void OnEnablef();
     void RefreshButtonPay();

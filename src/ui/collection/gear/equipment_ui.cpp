@@ -117,6 +117,10 @@ void EquipmentUI::onCreated() {
                                      OnGameEvent(this, &EquipmentUI::onCountEvent));
 }
 
+void EquipmentUI::onEnabled() {
+    if (!opening) init();
+}
+
 void EquipmentUI::onDestroyed() {
     if (s_instance == this) s_instance = nullptr;
     GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
@@ -126,7 +130,9 @@ void EquipmentUI::onDestroyed() {
 }
 
 void EquipmentUI::Show() {
+    opening = true;
     pooled_panels::show(Name, 0);
+    opening = false;
     if (EquipmentUI* screen = s_instance.get()) screen->init();
 }
 

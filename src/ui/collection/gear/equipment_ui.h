@@ -31,6 +31,7 @@ class EquipmentUI : public Component {
 public:
     static void describe(Type<EquipmentUI>& type);
     static constexpr const char* Name = "EquipmentUI";
+    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
     static inline Ref<EquipmentUI> s_instance;
 
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
@@ -100,6 +101,8 @@ public:
 
 private:
     void onCreated() override;
+    /// Opened by name rather than by `Show`: set up as `Show` would.
+    void onEnabled() override;
     void onDestroyed() override;
     void tweenSlider(int index, int endPos);
     void deal(DealReason reason);

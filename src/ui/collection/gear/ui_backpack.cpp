@@ -85,6 +85,10 @@ void UIBackpack::onCreated() {
         });
 }
 
+void UIBackpack::onEnabled() {
+    if (!opening) init();
+}
+
 void UIBackpack::onDestroyed() {
     if (s_instance == this) s_instance = nullptr;
     GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
@@ -94,7 +98,9 @@ void UIBackpack::onDestroyed() {
 }
 
 void UIBackpack::Show() {
+    opening = true;
     pooled_panels::show(c_name, 0);
+    opening = false;
     if (UIBackpack* screen = s_instance.get()) screen->init();
 }
 

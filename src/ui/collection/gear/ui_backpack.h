@@ -29,6 +29,7 @@ public:
     static void describe(Type<UIBackpack>& type);
     static constexpr const char* c_name = "UIBackpack";
     static constexpr int kPackageItem = 120;
+    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
     static inline Ref<UIBackpack> s_instance;
 
     int m_index = 1;  ///< 0: the package page
@@ -78,6 +79,8 @@ public:
 
 private:
     void onCreated() override;
+    /// Opened by name rather than by `Show`: set up as `Show` would.
+    void onEnabled() override;
     void onDestroyed() override;
     void RefreshUnlocUpgradekButton();
     void RefreshUnlockUpgrade();

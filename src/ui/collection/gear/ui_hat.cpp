@@ -70,6 +70,8 @@ void UIHat::onDestroyed() {
 }
 
 void UIHat::onEnabled() {
+    // Opened by name rather than by `Show`: set up as `Show` would.
+    if (!opening) init(1);
     GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
                                      OnGameEvent(this, &UIHat::onLevelEvent));
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
@@ -84,7 +86,9 @@ void UIHat::onDisabled() {
 }
 
 void UIHat::Show() {
+    opening = true;
     pooled_panels::show(c_name, 0);
+    opening = false;
     if (UIHat* screen = s_instance.get()) screen->init(1);
 }
 

@@ -26,6 +26,7 @@ class UIHat : public Component {
 public:
     static void describe(Type<UIHat>& type);
     static constexpr const char* c_name = "UIHat";
+    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
     static inline Ref<UIHat> s_instance;
 
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;

@@ -93,6 +93,10 @@ void UIPet::onCreated() {
         });
 }
 
+void UIPet::onEnabled() {
+    if (!opening) init();
+}
+
 void UIPet::onDestroyed() {
     if (s_instance == this) s_instance = nullptr;
     GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
@@ -102,7 +106,9 @@ void UIPet::onDestroyed() {
 }
 
 void UIPet::Show() {
+    opening = true;
     pooled_panels::show(c_name, 0);
+    opening = false;
     if (UIPet* screen = s_instance.get()) screen->init();
 }
 

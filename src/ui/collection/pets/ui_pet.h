@@ -30,6 +30,7 @@ class UIPet : public Component {
 public:
     static void describe(Type<UIPet>& type);
     static constexpr const char* c_name = "UIPet";
+    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
     static inline Ref<UIPet> s_instance;
 
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
@@ -79,6 +80,8 @@ public:
 
 private:
     void onCreated() override;
+    /// Opened by name rather than by `Show`: set up as `Show` would.
+    void onEnabled() override;
     void onDestroyed() override;
     void init(int index, bool animated);
     void RefreshUnlockUpgrade();

@@ -74,6 +74,8 @@ void UIShip::onDestroyed() {
 }
 
 void UIShip::onEnabled() {
+    // Opened by name rather than by `Show`: set up as `Show` would.
+    if (!opening) init();
     GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
                                      OnGameEvent(this, &UIShip::onLevelEvent));
 }
@@ -84,7 +86,9 @@ void UIShip::onDisabled() {
 }
 
 void UIShip::Show() {
+    opening = true;
     pooled_panels::show(c_name, pooled_panels::topDepth() + 1);
+    opening = false;
     if (UIShip* screen = s_instance.get()) screen->init();
 }
 

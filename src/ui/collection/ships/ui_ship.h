@@ -27,6 +27,7 @@ public:
     static void describe(Type<UIShip>& type);
     static constexpr const char* c_name = "UIShip";
     static constexpr std::string_view c_key = "is_ship_first_time_open";
+    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
     static inline Ref<UIShip> s_instance;
 
     int m_index = 1;

@@ -1,0 +1,235 @@
+// Hats, outfit sets, the player's level and the pet model variants: their
+// rows and lookups, what a deal grants, and tables a download may have broken.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "foundation/game_event_dispatcher.h"
+#include "foundation/player_utils.h"
+#include "ui/collection/gear/collocation_manager.h"
+#include "ui/collection/gear/hat_manager.h"
+#include "ui/collection/gear_fixture.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/pets/pet_model_ctrl.h"
+#include "ui/collection/player_level_manager.h"
+#include "ui/collection/ships/ui_ship_upgrade.h"
+
+namespace {
+
+constexpr const char* kSetItems = R"(<ArrayOfItem>
+  <Item><itemId>1</itemId><name>钻石</name></Item>
+  <Item><itemId>2</itemId><name>金币</name></Item>
+  <Item><itemId>31</itemId><name>小螃蟹</name><tag>pet</tag></Item>
+  <Item><itemId>400</itemId><name>草帽</name><tag>hat</tag></Item>
+  <Item><itemId>401</itemId><name>船长帽</name><tag>hat</tag></Item>
+  <Item><itemId>600</itemId><name>度假套装</name><tag>collocation</tag></Item>
+  <Item><itemId>601</itemId><name>坏套装</name><tag>collocation</tag></Item>
+  <Item><itemId>850</itemId><name>水枪</name><tag>equipment</tag></Item>
+</ArrayOfItem>)";
+
+constexpr const char* kHats = R"(<ArrayOfHatConfig>
+  <HatConfig><index>2</index><itemID>401</itemID></HatConfig>
+  <HatConfig><index>1</index><itemID>400</itemID><unlockPayConfigID>40000</unlockPayConfigID>
+    <upgradePayConfigID>40001,40002</upgradePayConfigID><quickUpgradePayConfigId>40099</quickUpgradePayConfigId>
+    <propertyInfo>11,12,13,14,15,21,22,23,24,25</propertyInfo></HatConfig>
+</ArrayOfHatConfig>)";
+
+/// Set 601 lacks its third piece, which would read as diamonds.
+constexpr const char* kSets = R"(<ArrayOfCollocationConfig>
+  <CollocationConfig><itemID>601</itemID><itemIDA>850</itemIDA><itemIDB>401</itemIDB></CollocationConfig>
+  <CollocationConfig><itemID>600</itemID><itemIDA>850</itemIDA><itemIDB>400</itemIDB><itemIDC>31</itemIDC>
+    <priceAll>10</priceAll><priceAB>11</priceAB><priceAC>12</priceAC><priceBC>13</priceBC></CollocationConfig>
+</ArrayOfCollocationConfig>)";
+
+class GearSetsTest : public GearTest {
+protected:
+    GearSetsTest() {
+        packTable("items", kSetItems);
+        packTable("HatAttrs", kHats);
+        packTable("CollocationAttrs", kSets);
+        packTable("payCfg", R"(<ArrayOfPayConfigItem>
+  <PayConfigItem><id>11</id><priceInDiamond>30</priceInDiamond><buyInFragmentId>-1</buyInFragmentId></PayConfigItem>
+  <PayConfigItem><id>40000</id><priceInCoin>100</priceInCoin><buyInFragmentId>-1</buyInFragmentId></PayConfigItem>
+  <PayConfigItem><id>40001</id><priceInCoin>10</priceInCoin><buyInFragmentId>-1</buyInFragmentId></PayConfigItem>
+  <PayConfigItem><id>40099</id><priceInCoin>50</priceInCoin><buyInFragmentId>-1</buyInFragmentId></PayConfigItem>
+</ArrayOfPayConfigItem>)");
+        relaunchGear();
+        HatManager::instance().LoadConfig();
+        CollocationManager::instance().LoadConfig();
+    }
+    static HatManager& hats() { return HatManager::instance(); }
+    static CollocationManager& sets() { return CollocationManager::instance(); }
+};
+
+TEST_F(GearSetsTest, HatsArePagedAndTheirListsReadInBounds) {
+    ASSERT_EQ(hats().getHatConfigCount(), 2);
+    auto straw = hats().getHatConfigByIndex(1);
+    ASSERT_TRUE(straw);
+    EXPECT_EQ(straw->itemID, 400);
+    EXPECT_EQ(hats().getHatConfigByItemID(401)->index, 2);
+    EXPECT_EQ(hats().getHatConfigByItemID(999), nullptr);
+    struct Case {
+        int level, index, expected;
+    };
+    // Levels from 0 here; a level outside the stage, or a list cut short, reads no bonus.
+    for (Case c : {Case{0, 0, 11}, {4, 0, 15}, {1, 1, 22}, {5, 0, 0}, {-1, 0, 0}, {2, 2, 0}})
+        EXPECT_EQ(straw->getPropertyInfoByLevel(c.level, c.index), c.expected) << c.level << "/" << c.index;
+    EXPECT_EQ(straw->getPayConfigIDUpgradeByLevel(1), 40001);
+    EXPECT_EQ(straw->getPayConfigIDUpgradeByLevel(9), 40002) << "past the list: its last entry";
+    EXPECT_EQ(hats().getHatConfigByIndex(2)->getPayConfigIDUpgradeByLevel(1), 0) << "an empty list";
+    EXPECT_THROW(straw->getPayConfigIDQuickReborn(), NotImplementedError);
+}
+
+TEST_F(GearSetsTest, AHatIsBoughtUpgradedAndWornThroughARestart) {
+    items().AddItem(2, 200);
+    auto straw = hats().getHatConfigByIndex(1);
+    EXPECT_EQ(hats().getCurHatItemID(), -1);
+    GameHelper::dealPay(straw, DealReason::Unlock, PayPosCustom::帽子界面, nullptr);
+    EXPECT_EQ(count(400), 1);
+    EXPECT_EQ(level(400), 1);
+    EXPECT_EQ(count(2), 100);
+    GameHelper::dealPay(straw, DealReason::Upgrade, PayPosCustom::帽子界面, nullptr);
+    GameHelper::dealPay(straw, DealReason::QuickUpgrade, PayPosCustom::帽子界面, nullptr);
+    EXPECT_EQ(level(400), 5) << "a hat has no rebirth: the quick upgrade reaches its top";
+    EXPECT_EQ(count(2), 40);
+    EXPECT_TRUE(hats().isBuySomeThing());
+    EXPECT_EQ(hats().getNotBuyList(), std::vector<int>{401});
+    hats().setCurHatItemID(400);
+    relaunchGear();
+    EXPECT_EQ(hats().getCurHatItemID(), 400);
+    EXPECT_EQ(level(400), 5);
+}
+
+TEST_F(GearSetsTest, ASetIsPricedByThePiecesOwnedAndGrantsThemAll) {
+    EXPECT_EQ(sets().getCount(), 1) << "the set naming diamonds as a piece is left out";
+    EXPECT_EQ(sets().getCollocationByBuyItemID(850)->itemID, 600);
+    EXPECT_EQ(sets().getCollocationByItemID(601), nullptr);
+    EXPECT_EQ(sets().getCollocationByBuyItemID(1), nullptr);
+    auto set = sets().getCollocationByItemID(600);
+    struct Case {
+        std::vector<int> owned;
+        int price;
+    };
+    for (const Case& c : {Case{{}, 10}, {{850}, 13}, {{400}, 12}, {{31}, 11}, {{850, 31}, 0}}) {
+        for (int piece : set->pieces()) items().AddItem(piece, -count(piece));
+        for (int piece : c.owned) items().AddItem(piece, 1);
+        EXPECT_EQ(set->getPayConfigIDUnlock(), c.price) << c.owned.size();
+        EXPECT_FALSE(set->isGet());
+    }
+    for (int piece : set->pieces()) items().AddItem(piece, -count(piece));
+    items().AddItem(31, 3);
+    items().AddItem(1, 100);
+    GameHelper::dealPay(set, DealReason::Unlock, PayPosCustom::宠物界面, nullptr);
+    EXPECT_EQ(count(1), 70);
+    for (int piece : {850, 400, 31, 600}) EXPECT_EQ(count(piece), 1) << piece;
+    EXPECT_EQ(level(600), 2);
+    EXPECT_TRUE(set->isGet());
+    EXPECT_TRUE(GameHelper::isMaxLevel(*set));
+    set->dealSuccess(DealReason::Upgrade, 5);
+    EXPECT_EQ(level(600), 2) << "a set has no upgrade";
+}
+
+TEST_F(GearSetsTest, ThePlayerGainsOneLevelAnAddition) {
+    PlayerLevelManager& player = PlayerLevelManager::instance();
+    player.Load();
+    std::vector<int> reached;
+    static std::vector<int>* heard = nullptr;
+    heard = &reached;
+    auto listen = +[](const EventSender&, GameEvent& e) {
+        heard->push_back(static_cast<PlayerLevelUpEvent&>(e).curLevel);
+    };
+    GameEventDispatcher::addListener(PlayerLevelUpEvent::EVT_TAG, listen);
+    player.ExpUp(70, nullptr);
+    EXPECT_EQ(player.Level(), 1);
+    EXPECT_EQ(player.Exp(), 10);
+    EXPECT_FLOAT_EQ(player.ExpProgress(), 0.1f);
+    player.ExpUp(500, nullptr);
+    EXPECT_EQ(player.Level(), 2);
+    EXPECT_EQ(player.Exp(), 410);
+    player.ExpUp(0, nullptr);
+    EXPECT_EQ(player.Level(), 3);
+    EXPECT_EQ(player.Exp(), 210);
+    EXPECT_EQ(reached, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(player.getLevelExp(7), 200);
+    GameEventDispatcher::removeListener(PlayerLevelUpEvent::EVT_TAG, listen);
+    relaunch();
+    player.Load();
+    EXPECT_EQ(player.Level(), 3) << "both values are stored";
+    EXPECT_EQ(player.Exp(), 210);
+}
+
+TEST_F(GearSetsTest, ABadDownloadedNeedListKeepsThePreviousOne) {
+    PlayerLevelManager& player = PlayerLevelManager::instance();
+    packTable("playerLevelExperienceCfg",
+              "<PlayerLevelExpsCfg><maxLevel>3</maxLevel><exps>5_6</exps></PlayerLevelExpsCfg>");
+    player.Load();
+    EXPECT_EQ(player.getLevelExp(0), 5);
+    EXPECT_EQ(player.getLevelExp(9), 6);
+    packTable("playerLevelExperienceCfg",
+              "<PlayerLevelExpsCfg><maxLevel>9</maxLevel><exps>7_x_8</exps></PlayerLevelExpsCfg>");
+    player.OnCfgUpgradeResult("playerLevelExperienceCfg");
+    EXPECT_EQ(player.getLevelExp(1), 6) << "the needs read before stay whole";
+    EXPECT_EQ(player.attribute().maxLevel, 3);
+}
+
+TEST(ShipUpgradeRows, ADescriptionIsCutAtItsSecondColon) {
+    EXPECT_EQ(UIShipUpgrade::rowText("速度:+5%"), "速度:+5%");
+    EXPECT_EQ(UIShipUpgrade::rowText("速度:+5%:说明"), "速度:+5%");
+    EXPECT_EQ(UIShipUpgrade::rowText("速度"), "速度");
+}
+
+constexpr const char* kOnePet = R"(<ArrayOfPetConfig>
+  <PetConfig><m_PetId>31</m_PetId><index>1</index><minLevel>1</minLevel><maxLevel>5</maxLevel></PetConfig>
+</ArrayOfPetConfig>)";
+
+class PetModelTest : public CollectionTest {
+protected:
+    PetModelTest() {
+        packTable("petConfigList", kOnePet);
+        SceneObject::create("Pets").addComponent<PetManager>().Initialize(nullptr);
+        SceneObject& model = SceneObject::create("PetModel");
+        for (int i = 0; i < 5; ++i)
+            variants.push_back(&SceneObject::create("level" + std::to_string(i + 1), &model));
+        ctrl = &model.addComponent<PetModelCtrl>();
+        ctrl->petID = 31;
+        for (SceneObject* v : variants) ctrl->LevelModels.push_back(v);
+    }
+    int shown() const {
+        int which = 0;
+        for (size_t i = 0; i < variants.size(); ++i)
+            if (variants[i]->activeSelf()) which = which ? -1 : static_cast<int>(i) + 1;
+        return which;
+    }
+    std::vector<SceneObject*> variants;
+    PetModelCtrl* ctrl = nullptr;
+};
+
+TEST_F(PetModelTest, TheVariantIsClampedAndTheGrowthStopsOnItsGoalFromEitherSide) {
+    ctrl->UpdateToLevel(2, true);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_FLOAT_EQ(ctrl->curScale, 0.7f);
+    EXPECT_FALSE(ctrl->update);
+    // A level of 0 (the evolution level before any evolution, or the stage's rebirth count) shows the first.
+    ctrl->UpdateSkin(0);
+    EXPECT_EQ(shown(), 1);
+    ctrl->UpdatePetModel(true);
+    EXPECT_EQ(shown(), 1) << "the pet has not evolved in this launch";
+    ctrl->UpdatePetModelNext(true);
+    ctrl->UpdateToLevel(9, true);
+    EXPECT_EQ(shown(), 5);
+
+    ctrl->UpdateToLevel(1, true);
+    ctrl->UpdateToLevel(2, false);
+    for (int i = 0; i < 14; ++i) world.step();
+    EXPECT_TRUE(ctrl->update) << "0.15 takes 0.3 s at 0.5 a second";
+    for (int i = 0; i < 2; ++i) world.step();
+    EXPECT_FLOAT_EQ(ctrl->curScale, 0.7f);
+    EXPECT_FALSE(ctrl->update);
+    ctrl->UpdateToLevel(1, false);
+    for (int i = 0; i < 20; ++i) world.step();
+    EXPECT_FLOAT_EQ(ctrl->curScale, 0.55f) << "a smaller goal is reached too";
+    EXPECT_FALSE(ctrl->update);
+}
+
+}  // namespace

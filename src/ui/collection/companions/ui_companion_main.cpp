@@ -30,6 +30,7 @@
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
+#include "ui/shop/packages/ui_package_offer.h"
 
 namespace {
 CompanionManager& companions() { return CompanionManager::instance(); }
@@ -342,7 +343,7 @@ void UICompanionMain::OnClickQuickUpgrade() {
         GameHelper::dealPay(row, DealReason::QuickUpgrade, PayPosCustom::伙伴队主界面, nullptr);
 }
 
-void UICompanionMain::OnClickPackage() { pending("UIPackageCompanion::Show"); }
+void UICompanionMain::OnClickPackage() { UIPackageCompanion::Show(PayPosCustom::伙伴队主界面); }
 
 void UICompanionMain::OnClickCompanionButton(int index) {
     auto row = m_config();

@@ -20,6 +20,8 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
 #include "ui/shop/package_manager.h"
+#include "ui/shop/packages/ui_package_basic.h"
+#include "ui/shop/packages/ui_package_offer.h"
 #include "ui/shop/vip_manager.h"
 
 namespace {
@@ -303,19 +305,19 @@ void UIBackpack::buyGift() {
     const int id = left[static_cast<size_t>(Random::range(0, static_cast<int>(left.size())))]->Iitem().itemId;
     switch (id) {
         case 120:
-            pending("UIPackageRole::Show");
+            UIPackageRole::Show(PayPosCustom::背包界面);
             break;
         case 121:
-            pending("UIPackageCompanion::Show");
+            UIPackageCompanion::Show(PayPosCustom::背包界面);
             break;
         case 122:
-            pending("UIPackagePet::Show");
+            UIPackagePet::Show(PayPosCustom::背包界面);
             break;
         case 123:
-            pending("UIPackageLucky::Show");
+            UIPackageLucky::Show(PayPosCustom::背包界面);
             break;
         case 124:
-            pending("UIPackageFifth::Show");
+            UIPackageFifth::Show(PayPosCustom::背包界面);
             break;
         default:
             break;

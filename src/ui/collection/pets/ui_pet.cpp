@@ -20,6 +20,7 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
 #include "ui/meta/calls_manager.h"
+#include "ui/shop/packages/ui_package_offer.h"
 #include "ui/shop/vip_manager.h"
 
 namespace {
@@ -344,7 +345,7 @@ void UIPet::OnClickCarry() {
 
 void UIPet::OnClickPackage() {
     SorvikLog::Log("OnClickPackage");
-    pending("UIPackagePet::Show");
+    UIPackagePet::Show(PayPosCustom::宠物界面);
 }
 
 void UIPet::OnClickPreviousPet() {

@@ -1,10 +1,10 @@
 #include "ui/result/ui_change_name.h"
 
 #include "engine/canvas/input_field.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/shop/rank/ui_rank.h"
 
 void UIChangeName::describe(Type<UIChangeName>& type) {
     type.field("m_input", &UIChangeName::m_input).required();
@@ -32,6 +32,6 @@ void UIChangeName::OnClickGet() {
 }
 
 void UIChangeName::OnClose() {
-    pending("UIRank::s_isFirstTime");
+    UIRank::setIsFirstTime(false);
     pooled_panels::hide(c_name, false);
 }

@@ -373,6 +373,7 @@ void UIGuessMainPanel::ShowAlertPanelObj(const std::string& type) {
     setText(m_AlertPanel.FirstLine.NeedStarNum, std::to_string(thresholds() - curlevel));
     setText(m_AlertPanel.FirstLine.RewardItemName, c ? lucky::itemName(c->rewarditem_id) : std::string());
     const bool lose = type == kLose;
+    continueLineShown = lose;
     show(m_AlertPanel.SecondLine_Lose.SecondLine_LoseObj, lose);
     show(m_AlertPanel.SecondLine_Exit, !lose);
     show(m_AlertPanel.HintLine.SaveLabel, saves());
@@ -387,14 +388,14 @@ void UIGuessMainPanel::ShowBigWinPanelObj() {
 
 void UIGuessMainPanel::OnAlertContinueClick() {
     const GuessConfig* c = config();
-    SceneObject* lose = m_AlertPanel.SecondLine_Lose.SecondLine_LoseObj.get();
-    if (lose && lose->activeSelf() && c) {
+    if (continueLineShown && c) {
         ItemManager* items = ItemManager::instance.get();
         if (!items || lucky::held(c->continue_itemid) < c->coutinue_itemnum) return;
         items->UseItem(c->continue_itemid, c->coutinue_itemnum);
         RefreshTopInfo();
     }
     gamePause = false;
+    continueLineShown = false;
     show(m_AlertPanel.AlertPanelObj, false);
 }
 

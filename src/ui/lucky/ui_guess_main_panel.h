@@ -168,4 +168,5 @@ private:
     Routine resolve(GuessResult result);
     Routine hitWave();
     Routine refresh();
+    bool continueLineShown = false;  ///< the open alert is the loss alert, with its price
 };

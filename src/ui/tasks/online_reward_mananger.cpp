@@ -165,10 +165,12 @@ int64_t Online_Reward_Mananger::startTicks() {
 }
 
 int64_t Online_Reward_Mananger::remaining() {
+    if (rewardDatas.empty()) return 0;
+    // The start first: a day started afresh has taken nothing.
+    const int64_t start = startTicks();
     const OnlineRewardData* step = current();
-    if (!step) return 0;
     const int64_t wait = static_cast<int64_t>(step->time) * kSecondsPerMinute;
-    const int64_t elapsed = (nowTicks() - startTicks()) / kTicksPerSecond;
+    const int64_t elapsed = (nowTicks() - start) / kTicksPerSecond;
     return wait - elapsed;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/host.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/storage/save_store.h"
+#include "ui/front/game_helper.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/control_manager.h"
@@ -269,6 +270,28 @@ TEST_F(HostBridgeTest, TheDesktopHostsSwitchesAndAnswersArriveByName) {
     watch();
     EXPECT_TRUE(soundOn);
     EXPECT_EQ(count(2), 500);
+}
+
+TEST_F(HostBridgeTest, TheDesktopHostTakesAMoneyPaymentOnceInALaterStep) {
+    DesktopHost desktop;
+    desktop.setReceiver([](const HostMessage& m) {
+        SceneObject* target = SceneObject::find(m.object);
+        if (target) target->sendMessage(m.method, m.argument);
+        return target != nullptr;
+    });
+    IAPRequest::setHost(&desktop);
+    PayConfigItem price;
+    price.id = 12300;
+    price.priceInMoney = 6;
+    int answers = 0;
+    GameHelper::dealPay(
+        40, price, PayPosCustom::None, [&answers](bool ok) { answers += ok ? 1 : 100; }, 1, 0);
+    EXPECT_EQ(answers, 0) << "money waits for the host";
+    desktop.poll();
+    EXPECT_EQ(answers, 1);
+    desktop.poll();
+    GameHelper::OnPayResult(true, 0, 0);  // a repeated answer finds no payment open
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(HostBridgeTest, ThePlayersIdIsMadeOnceAndKept) {

@@ -1,0 +1,78 @@
+// The task screen's online-time rewards: reward texts, and the day keys that
+// two dates share or a clock set back must not turn into rewards.
+#include <gtest/gtest.h>
+
+#include "engine/canvas/text.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/player_utils.h"
+#include "ui/shop/shop_fixture.h"
+#include "ui/tasks/online_reward_mananger.h"
+
+namespace {
+
+class OnlineTimeRewardsTest : public ShopTest {
+protected:
+    OnlineTimeRewardsTest() {
+        packTable("Online_Reward_Config", R"(<ArrayOfOnlineRewardData>
+  <OnlineRewardData><time>5</time><rewards>2_100</rewards><doubleRewards>2_200</doubleRewards></OnlineRewardData>
+  <OnlineRewardData><time>10</time><rewards>2_300</rewards><doubleRewards></doubleRewards></OnlineRewardData>
+</ArrayOfOnlineRewardData>)");
+    }
+    Online_Reward_Mananger& manager() {
+        if (!manager_) {
+            SceneObject& o = SceneObject::create("Online");
+            label_ = &SceneObject::create("Time", &o).addComponent<Text>();
+            manager_ = &o.addComponent<Online_Reward_Mananger>();
+            manager_->remainTime = Ref<Text>(label_);
+        }
+        return *manager_;
+    }
+    void at(const CalendarTime& when) {
+        Time::setCalendar(when);
+        manager().RefreshTime();
+    }
+    Online_Reward_Mananger* manager_ = nullptr;
+    Text* label_ = nullptr;
+};
+
+TEST(OnlineRewardTexts, BadEntriesAreLeftOutAndAnEmptyTextHasNoGroup) {
+    const auto groups = OnlineRewardData::explainString("2_100#3_x,20_1#1_");
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].size(), 1u);
+    EXPECT_EQ(groups[1].size(), 1u);
+    EXPECT_EQ(groups[1][0].itemId, 20);
+    EXPECT_TRUE(OnlineRewardData::explainString("").empty());
+    EXPECT_TRUE(OnlineRewardData::explainString("#,#_").empty());
+}
+
+TEST_F(OnlineTimeRewardsTest, TheWaitRunsFromTheDaysFirstCountDownAndFromEachClaim) {
+    at({2027, 3, 1, 9, 0, 0});
+    EXPECT_EQ(label_->text, "05:00");
+    at({2027, 3, 1, 9, 3, 59});
+    EXPECT_EQ(label_->text, "01:01");
+    at({2027, 3, 1, 9, 5, 0});
+    EXPECT_EQ(label_->text, "");
+    manager().TrueGetNormalReward();
+    at({2027, 3, 1, 9, 5, 0});
+    EXPECT_EQ(label_->text, "10:00") << "the second step waits ten minutes from the claim";
+    at({2027, 3, 1, 8, 0, 0});
+    EXPECT_GT(manager().remaining(), 600) << "a clock set back lengthens the wait";
+}
+
+TEST_F(OnlineTimeRewardsTest, ADayThatSharesItsKeysOrAnUnreadableTimeStartsAfresh) {
+    at({2027, 1, 11, 9, 0, 0});
+    manager().TrueGetNormalReward();
+    EXPECT_EQ(manager().taken(), 1);
+    // 1 November writes its day as 11 January does: "2027111".
+    at({2027, 11, 1, 9, 0, 0});
+    EXPECT_EQ(manager().taken(), 0);
+    EXPECT_EQ(label_->text, "05:00");
+    PlayerUtils::Save(Online_Reward_Mananger::LastGetTime(), "12x");
+    PlayerUtils::Save(Online_Reward_Mananger::GetTime(), 1);
+    at({2027, 11, 1, 9, 20, 0});
+    EXPECT_EQ(manager().taken(), 0);
+    EXPECT_EQ(label_->text, "05:00");
+}
+
+}  // namespace

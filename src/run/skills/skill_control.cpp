@@ -26,6 +26,8 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/prop_spawn.h"
+#include "ui/hud/game_run_equipment_switching_button.h"
+#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/front/game_helper.h"
@@ -203,6 +205,16 @@ void SkillControl::reportTask(int taskType) {
     if (GameControl* run = GameControl::instance.get()) run->onTaskProgress(taskType, 1);
 }
 
+namespace {
+/// The run display's weapon switch button, when the display has one.
+GameRunEquipmentSwitchingButton* weaponButton() {
+    GameRunUI* hud = GameRunUI::instance.get();
+    SceneObject* bar = hud ? hud->m_equipmentUI.get() : nullptr;
+    GameRunEquipmentUI* weapons = bar ? bar->getComponent<GameRunEquipmentUI>() : nullptr;
+    return weapons ? weapons->m_equipmentSwitchingButton.get() : nullptr;
+}
+}  // namespace
+
 void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) {
     auto* taken = dynamic_cast<CharacterGetPropEvent*>(&gameEvent);
     if (!taken || taken->characterCtrl != characterCtrl.get()) return;
@@ -241,7 +253,8 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             handOverPistol();
             break;
         case PropSpawnType::试玩手枪:
-            if (GameHelper::isGame()) pending("GameRunEquipmentSwitchingButton::game_Hide");
+            if (GameHelper::isGame())
+                if (GameRunEquipmentSwitchingButton* button = weaponButton()) button->game_Hide(taken->itemID);
             break;
         case PropSpawnType::滑雪板:
             if (!(body && body->skateboardState == SkateboardState::Ski)) StartSki();

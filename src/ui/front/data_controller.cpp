@@ -1,3 +1,4 @@
+#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/front/data_controller.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/result/game_over_shoot_ui.h"
@@ -281,7 +282,7 @@ void DataController::initGameData() {
     GameRunTipsUI::s_bossIndex = 0;
     GameOverShootUI::s_bossCount.clear();
     pending("GameFishContinueUI::s_time");
-    pending("GameRunEquipmentUI::s_isShowStrenthID");
+    GameRunEquipmentUI::s_isShowStrenthID = -1;
     // A run entered from anywhere starts at the first resurrection price.
     ReliveNum = 0;
 }

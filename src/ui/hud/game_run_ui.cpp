@@ -38,6 +38,7 @@
 #include "ui/hud/add_score_label.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_coin_collect.h"
+#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/hud/game_run_skill_ui.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_tips_ui.h"
@@ -253,6 +254,9 @@ void GameRunUI::showModeParts() {
                 setActive(m_skillUI, false);
             else if (GameRunSkillUI* bar = m_skillUI ? m_skillUI->getComponent<GameRunSkillUI>() : nullptr)
                 bar->init();
+            if (!fishingLevel())
+                if (GameRunEquipmentUI* bar = m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr)
+                    bar->init();
             setActive(m_bossUI, false);
             for (const Ref<SceneObject>& other : m_listObjectOther) setActive(other, true);
             setActive(m_animatorPet, false);
@@ -635,7 +639,8 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
             saveLoadout();
         }
         raiseGameDataChange();
-        pending("GameRunEquipmentUI::RefreshSwitching");
+        if (GameRunEquipmentUI* bar = m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr)
+            bar->RefreshSwitching();
     } else if (tag == "pet") {
         if (PetManager* pets = PetManager::instance.get()) pets->setCurPetItemID(item.itemId);
         saveLoadout();

@@ -1,3 +1,4 @@
+#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/levels/level_model_interface.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/ui_fragment_synthesis.h"
@@ -420,13 +421,18 @@ void LevelModelInterface::ShowRoleCompaionPet(const ModelLevelReward* reward, in
 }
 
 bool LevelModelInterface::isShowStrenth() {
-    pending("GameRunEquipmentUI::s_isShowStrenthID");
-    return false;
+    const int picked = GameRunEquipmentUI::s_isShowStrenthID;
+    if (picked == -1) return false;
+    std::shared_ptr<EquipmentConfig> weapon = EquipmentManage::instance().getEquipmentByItemID(picked);
+    if (!weapon) return false;
+    return !weapon->isGet() || GameHelper::getRebornCount(*weapon) < weapon->getRebornMaxCount();
 }
 
 void LevelModelInterface::ShowStrenth(CallBack_Void callback1, CallBack_Void callback2) {
-    pending("GameRunEquipmentUI::s_isShowStrenthID");  // the weapon the run marked; the popup picks meanwhile
-    UIStrenthen::Show(PayPosCustom::结算推送界面, nullptr, std::move(callback1), std::move(callback2), true);
+    // The weapon the run picked up, when the table still has it.
+    std::shared_ptr<EquipmentConfig> weapon =
+        EquipmentManage::instance().getEquipmentByItemID(GameRunEquipmentUI::s_isShowStrenthID);
+    UIStrenthen::Show(PayPosCustom::结算推送界面, weapon, std::move(callback1), std::move(callback2), true);
 }
 
 void LevelModelInterface::ContinueResult(bool isPayOk, int, int) {

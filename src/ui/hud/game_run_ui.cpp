@@ -75,6 +75,14 @@ constexpr std::string_view kPlayerLevelUp = "PlayerLevelUpEvent";
 constexpr std::string_view kPickUpPet = "PickUpPetEvent";
 constexpr std::string_view kRunTopCoin = "RunTopCoin";
 
+/// The current level is a shooting level, where the runner carries a weapon (none outside level mode).
+bool shootingLevel() {
+    constexpr int kEnemies = 13, kBoss = 15, kBossRepeat = 16;
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    std::shared_ptr<ModelLevelMessage> level = levels ? levels->getModelLevelMessage() : nullptr;
+    return level && (level->levelType == kEnemies || level->levelType == kBoss || level->levelType == kBossRepeat);
+}
+
 /// The current level is a fishing level (none outside level mode).
 bool fishingLevel() {
     ModelLevelManager* levels = ModelLevelManager::instance();
@@ -254,9 +262,11 @@ void GameRunUI::showModeParts() {
                 setActive(m_skillUI, false);
             else if (GameRunSkillUI* bar = m_skillUI ? m_skillUI->getComponent<GameRunSkillUI>() : nullptr)
                 bar->init();
-            if (!fishingLevel())
-                if (GameRunEquipmentUI* bar = m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr)
-                    bar->init();
+            if (GameRunEquipmentUI* bar = m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr) {
+                // The weapon to switch to shows where the runner carries one.
+                if (!fishingLevel()) bar->init();
+                if (shootingLevel()) bar->Show();
+            }
             setActive(m_bossUI, false);
             for (const Ref<SceneObject>& other : m_listObjectOther) setActive(other, true);
             setActive(m_animatorPet, false);

@@ -26,11 +26,11 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/track/prop_spawn.h"
-#include "ui/hud/game_run_equipment_switching_button.h"
-#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
 #include "ui/front/game_helper.h"
+#include "ui/hud/game_run_equipment_switching_button.h"
+#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 void describe(Enum<SkillType>& e) {
@@ -254,7 +254,8 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             break;
         case PropSpawnType::试玩手枪:
             if (GameHelper::isGame())
-                if (GameRunEquipmentSwitchingButton* button = weaponButton()) button->game_Hide(taken->itemID);
+                if (GameRunEquipmentSwitchingButton* button = weaponButton())
+                    button->game_Hide(taken->itemID);
             break;
         case PropSpawnType::滑雪板:
             if (!(body && body->skateboardState == SkateboardState::Ski)) StartSki();

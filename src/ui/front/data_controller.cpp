@@ -1,5 +1,5 @@
-#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/front/data_controller.h"
+#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/result/game_over_shoot_ui.h"
 

@@ -6,11 +6,11 @@
 #include "foundation/item.h"
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/ui_strenthen.h"
+#include "ui/framework/image_util.h"
 #include "ui/front/collectible_contracts.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/framework/image_util.h"
 #include "ui/hud/game_run_equipment_ui.h"
 #include "ui/hud/game_run_ui.h"
 
@@ -18,7 +18,9 @@ namespace {
 constexpr int kNoWeapon = -1;
 constexpr size_t kOffered = 2;  ///< the button offers two weapons: the current one and the next
 
-int currentWeaponItem() { return GameDataManager::getVali(G_DataType::Weapon_Id) + EquipmentManage::kFirstEquipment; }
+int currentWeaponItem() {
+    return GameDataManager::getVali(G_DataType::Weapon_Id) + EquipmentManage::kFirstEquipment;
+}
 int itemOf(const std::shared_ptr<IPayData>& weapon) { return weapon ? weapon->Iitem().itemId : 0; }
 
 void saveLoadout() {
@@ -41,7 +43,8 @@ void GameRunEquipmentSwitchingButton::Show(std::optional<std::vector<std::shared
         return;
     }
     object().setActive(true);
-    std::vector<std::shared_ptr<IPayData>> notOwned = GameHelper::getListAvailableUnlock(EquipmentManage::instance());
+    std::vector<std::shared_ptr<IPayData>> notOwned =
+        GameHelper::getListAvailableUnlock(EquipmentManage::instance());
     // A table with fewer weapons runs out of ones to add: the button offers what it has.
     while (m_listUnlock->size() < kOffered && !notOwned.empty()) {
         m_listUnlock->push_back(notOwned.front());

@@ -80,7 +80,8 @@ bool shootingLevel() {
     constexpr int kEnemies = 13, kBoss = 15, kBossRepeat = 16;
     ModelLevelManager* levels = ModelLevelManager::instance();
     std::shared_ptr<ModelLevelMessage> level = levels ? levels->getModelLevelMessage() : nullptr;
-    return level && (level->levelType == kEnemies || level->levelType == kBoss || level->levelType == kBossRepeat);
+    return level &&
+           (level->levelType == kEnemies || level->levelType == kBoss || level->levelType == kBossRepeat);
 }
 
 /// The current level is a fishing level (none outside level mode).
@@ -262,7 +263,8 @@ void GameRunUI::showModeParts() {
                 setActive(m_skillUI, false);
             else if (GameRunSkillUI* bar = m_skillUI ? m_skillUI->getComponent<GameRunSkillUI>() : nullptr)
                 bar->init();
-            if (GameRunEquipmentUI* bar = m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr) {
+            if (GameRunEquipmentUI* bar =
+                    m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr) {
                 // The weapon to switch to shows where the runner carries one.
                 if (!fishingLevel()) bar->init();
                 if (shootingLevel()) bar->Show();
@@ -649,7 +651,8 @@ void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
             saveLoadout();
         }
         raiseGameDataChange();
-        if (GameRunEquipmentUI* bar = m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr)
+        if (GameRunEquipmentUI* bar =
+                m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr)
             bar->RefreshSwitching();
     } else if (tag == "pet") {
         if (PetManager* pets = PetManager::instance.get()) pets->setCurPetItemID(item.itemId);

@@ -1,4 +1,3 @@
-#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/levels/level_model_interface.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/ui_fragment_synthesis.h"
@@ -35,6 +34,7 @@
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
+#include "ui/hud/game_run_equipment_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"

@@ -139,8 +139,9 @@ Routine GameRunSkillUI::callback_checkNoBuy() {
         if (button) waiting.push_back(button);
     while (true) {
         co_await seconds(kReminderSeconds);
+        // A hidden button (a slot the level leaves empty) has nothing to show: it leaves the draw too.
         std::erase_if(waiting, [](const Ref<GameRunSkillButton>& b) {
-            return !b || (b->object().activeInHierarchy() && b->isGet());
+            return !b || !b->object().activeInHierarchy() || b->isGet();
         });
         if (waiting.empty()) break;
         if (GameRunSkillButton* button = waiting[size_t(Random::range(0, int(waiting.size())))].get()) button->initPop();

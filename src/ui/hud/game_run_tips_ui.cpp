@@ -204,8 +204,10 @@ void GameRunTipsUI::PlayBossBoxAnimation(const std::map<int, int>& dict) {
 // The repeated boss's box: the rewards of boss row `s_bossIndex` mod 4, paid when it
 // opens and added into that slot of the shooting result's counts.
 void GameRunTipsUI::PlayBossBoxAnimation() {
-    const std::vector<Item> rewards = BossSystem::instance().getRewardItem(s_bossIndex);
-    const size_t slot = static_cast<size_t>(s_bossIndex % GameOverShootUI::kRows);
+    // The slot is counted over the four boss slots first, whatever the table's length.
+    const int slotIndex = s_bossIndex % GameOverShootUI::kRows;
+    const std::vector<Item> rewards = BossSystem::instance().getRewardItem(slotIndex);
+    const size_t slot = static_cast<size_t>(slotIndex);
     ++s_bossIndex;
     openBox([rewards, slot] {
         ItemManager* items = ItemManager::instance.get();

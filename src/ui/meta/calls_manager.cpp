@@ -84,11 +84,16 @@ void CallsManager::OnCfgUpdateResult(const std::string& cfgName) {
 
 const CallsItem* CallsManager::nextRow(const std::map<int, CallsItem>& rows, bool bl,
                                        std::string_view table) {
-    if (bl) m_accessID = 1;
     const int n = static_cast<int>(rows.size());
-    // The cursor is shared by both kinds; a shorter table repeats its last row.
-    const int key = std::clamp(m_accessID, 1, std::max(n, 1));
-    m_accessID = std::min(key + 1, std::max(n, 1));
+    // An empty table leaves the cursor alone: the other kind shares it.
+    if (n == 0) {
+        Log::w(fmt::format("{}: no rows; no prize", table));
+        return nullptr;
+    }
+    if (bl) m_accessID = 1;
+    // A shorter table repeats its last row; only the key is clamped to it.
+    const int key = std::clamp(m_accessID, 1, n);
+    m_accessID = std::min(key + 1, n);
     auto row = rows.find(key);
     if (row == rows.end()) {
         Log::w(fmt::format("{}: no row {}; no prize", table, key));

@@ -6,9 +6,31 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/ui_image.h"
+#include "engine/data/type.h"
 #include "engine/render/particle_system.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/role_manager.h"
 #include "ui/meta/meta_fixture.h"
+
+/// A model that writes down what the stage tells it, in order.
+class StageModelProbe : public Component {
+public:
+    static void describe(Type<StageModelProbe>& type);
+    std::vector<std::string> heard;
+    void select(const std::string& text) { heard.push_back("playSelectRoleAni " + text); }
+    void touch(const std::string& text) { heard.push_back("playTouch " + text); }
+    void weapon(int reborn) { heard.push_back("initWeaponByLevel " + std::to_string(reborn)); }
+    void hideWater() { heard.push_back("hideWaterParticle"); }
+};
+
+void StageModelProbe::describe(Type<StageModelProbe>& type) {
+    type.method("playSelectRoleAni", &StageModelProbe::select);
+    type.method("playTouch", &StageModelProbe::touch);
+    type.method("initWeaponByLevel", &StageModelProbe::weapon);
+    type.method("hideWaterParticle", &StageModelProbe::hideWater);
+}
+RIPPLE_TYPE(StageModelProbe);
 
 namespace {
 
@@ -64,6 +86,46 @@ TEST_F(ModelStageHelperTest, TheGradeBadgeFollowsTheKindShown) {
     ship.tag = "ship";
     stage->init(ship, false);
     EXPECT_FALSE(badge.enabled()) << "ships have no grade";
+}
+
+TEST_F(ModelStageHelperTest, EachStageTellsTheModelItsOwnSet) {
+    EquipmentManage::instance().setCurEquipmentItemID(852);
+    BackpackManager::instance().setCurBackpackItemID(503);
+    SceneObject& body = SceneObject::create("Body", &stage->object());
+    StageModelProbe& probe = body.addComponent<StageModelProbe>();
+    struct Case {
+        TypeModelShow stage;
+        int itemId;
+        const char* tag;
+        bool touch;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {TypeModelShow::Special, 100, "role", false,
+         {"playSelectRoleAni 0_2_3_1", "hideWaterParticle", "initWeaponByLevel 0"}},
+        {TypeModelShow::Special, 100, "role", true, {"playTouch 2_3", "hideWaterParticle", "initWeaponByLevel 0"}},
+        {TypeModelShow::Default, 100, "role", false, {"playSelectRoleAni 0_-1_-1_1", "hideWaterParticle"}},
+        {TypeModelShow::Default, 851, "equipment", false,
+         {"playSelectRoleAni 0_1_-1_2", "initWeaponByLevel 0", "hideWaterParticle"}},
+        {TypeModelShow::Special, 851, "equipment", true, {"playTouch 1_-1", "initWeaponByLevel 0", "hideWaterParticle"}},
+    };
+    for (const Case& c : cases) {
+        probe.heard.clear();
+        stage->m_type = c.stage;
+        stage->m_item = Item(c.itemId);
+        stage->m_item.tag = c.tag;
+        stage->m_model = &body;
+        stage->RefreshAnimation(c.touch);
+        EXPECT_EQ(probe.heard, c.want) << c.tag << " on stage " << static_cast<int>(c.stage) << " touch " << c.touch;
+    }
+    EquipmentManage::instance().setCurEquipmentItemID(-1);
+    probe.heard.clear();
+    stage->m_type = TypeModelShow::Special;
+    stage->m_item = Item(100);
+    stage->m_item.tag = "role";
+    stage->RefreshAnimation(false);
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"playSelectRoleAni 0_-1_3_1", "hideWaterParticle"}))
+        << "no weapon carried: no weapon stage";
 }
 
 TEST(ModelStageTexts, TheSelectTextJoinsItsFourNumbers) {

@@ -49,3 +49,17 @@ TEST_F(BossBoxTest, EachBoxPaysItsRowAndTheFifthAddsIntoTheFirstSlot) {
     EXPECT_EQ(GameOverShootUI::s_bossCount[0], (Row{{2, 200}}));
     EXPECT_EQ(items->GetItem(2).Count() - coins, 400);
 }
+
+TEST_F(BossBoxTest, TheSlotCountsOverFourBossesWhateverTheTablesLength) {
+    packTable("BossAttr", R"(<ArrayOfBossConfig>
+  <BossConfig><index>0</index><rewards>2_100</rewards></BossConfig>
+  <BossConfig><index>1</index><rewards>1_1</rewards></BossConfig>
+  <BossConfig><index>2</index><rewards>1_2</rewards></BossConfig>
+</ArrayOfBossConfig>)");
+    BossSystem::instance().OnCfgUpdateResult(std::string(BossSystem::c_name));
+    for (int box = 0; box < 4; ++box) tips->PlayBossBoxAnimation();
+    using Row = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(GameOverShootUI::s_bossCount[3], (Row{{2, 100}})) << "slot 3 of three rows is row 0";
+    tips->PlayBossBoxAnimation();  // the fifth: slot 0, row 0 again (not 4 mod 3)
+    EXPECT_EQ(GameOverShootUI::s_bossCount[0], (Row{{2, 200}}));
+}

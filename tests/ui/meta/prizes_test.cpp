@@ -82,7 +82,14 @@ TEST_F(PrizesTest, BothKindsShareOneCursorClampedToTheTableAsked) {
     load("<ArrayOfCallsItem></ArrayOfCallsItem>", distances({5}));
     EXPECT_EQ(calls().getCallsInterValWithClear(true), "-1,0") << "an empty table answers no prize";
     EXPECT_EQ(calls().getRedIntervalWithClear(false), "20,5");
-    EXPECT_TRUE(log.contains("callsItemsAttrs: no row 1"));
+    EXPECT_TRUE(log.contains("callsItemsAttrs: no rows"));
+
+    // An empty red-packet table, asked between two phone credits, leaves their row alone.
+    load(distances({1, 2, 3}), "<ArrayOfCallsItem></ArrayOfCallsItem>");
+    EXPECT_EQ(calls().getCallsInterValWithClear(true), "20,1");
+    EXPECT_EQ(calls().getRedIntervalWithClear(true), "-1,0");
+    EXPECT_EQ(calls().getRedIntervalWithClear(false), "-1,0");
+    EXPECT_EQ(calls().getCallsInterValWithClear(false), "30,2");
 }
 
 TEST_F(PrizesTest, RedPacketRewardsLeaveOutOwnedRolesAndKeepAtMostThree) {

@@ -1,7 +1,5 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/companions/ui_companion_card.h"
-#include "ui/collection/gear/backpack_manager.h"
-#include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/hat_manager.h"
 
 #include <fmt/format.h>
@@ -20,6 +18,8 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/pets/pet_attribute.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_attr.h"
@@ -257,24 +257,40 @@ void UIModelHelper::RefreshAnimation(bool isTouch) {
     refreshAnimation();
 }
 
+namespace {
+/// The weapon's stage of rebirth (0 for a weapon without a row).
+int weaponReborn(int itemId) {
+    auto weapon = EquipmentManage::instance().getEquipmentByItemID(itemId);
+    return weapon ? GameHelper::getRebornCount(*weapon) : 0;
+}
+}  // namespace
+
 void UIModelHelper::refreshAnimation() {
     stop("UpdateAnimation");
     SceneObject* model = m_model.get();
     if (!model || m_type == TypeModelShow::SpecielEquipment) return;
     const std::string& tag = m_item.tag;
     const int role = RoleManager::instance().getOldRoleID(tag == "role" ? m_item.itemId : roleBehind());
+    const bool special = m_type == TypeModelShow::Special;
     if (tag == "role") {
+        // A special stage dresses the role in what it carries.
+        const int weaponId = special ? EquipmentManage::instance().getCurEquipmentItemID() : -1;
+        const int weapon = special ? std::max(weaponId - kFirstWeapon, -1) : -1;
+        const int backpack =
+            special ? std::max(BackpackManager::instance().getCurBackpackItemID() - kFirstBackpack, -1) : -1;
         if (m_isTouch)
-            model->sendMessage("playTouch", std::string("-1_-1"));
+            model->sendMessage("playTouch", fmt::format("{}_{}", weapon, backpack));
         else
-            model->sendMessage("playSelectRoleAni", selectText(role, -1, -1, 1));
+            model->sendMessage("playSelectRoleAni", selectText(role, weapon, backpack, 1));
         model->sendMessage("hideWaterParticle");
+        if (weapon != -1) model->sendMessage("initWeaponByLevel", weaponReborn(weaponId));
     } else if (tag == "equipment") {
         const int weapon = m_item.itemId - kFirstWeapon;
         if (m_isTouch)
             model->sendMessage("playTouch", fmt::format("{}_-1", weapon));
         else
             model->sendMessage("playSelectRoleAni", selectText(role, weapon, -1, 2));
+        model->sendMessage("initWeaponByLevel", weaponReborn(m_item.itemId));
         model->sendMessage("hideWaterParticle");
     } else if (tag == "backpack") {
         const int backpack = m_item.itemId - kFirstBackpack;
@@ -284,12 +300,13 @@ void UIModelHelper::refreshAnimation() {
             model->sendMessage("playSelectRoleAni", selectText(role, -1, backpack, 3));
         model->sendMessage("hideWaterParticle");
     } else if (tag == "pet") {
+        // The two preview stages start on the first idle; the preview wears the first dress.
+        const bool preview = m_type == TypeModelShow::SpeciclPet || m_type == TypeModelShow::SpeciclPetTrue;
         model->sendMessage("stopAllParticle");
         if (m_isTouch) {
             model->sendMessage("playTouch");
         } else {
             start(UpdateAnimation(), "UpdateAnimation");
-            const bool preview = m_type == TypeModelShow::SpeciclPet;
             model->sendMessage("playIdleAni", preview ? 1 : Random::range(1, kIdleVariants + 1));
         }
         const PetManager* pets = PetManager::instance.get();
@@ -297,7 +314,7 @@ void UIModelHelper::refreshAnimation() {
         const int reborn = pet ? GameHelper::getRebornCount(*pet) : 0;
         model->sendMessage("UpdateSkin", m_type == TypeModelShow::SpeciclPet ? 1 : reborn);
     } else {
-        SorvikLog::Log(fmt::format("UIModelHelper:{} 无动画!", tag));
+        SorvikLog::Log(std::string(special ? "UIModelHelper: " : "UIModelHelper:") + tag + " 无动画!");
     }
 }
 

@@ -47,18 +47,23 @@ void pushMouse(Uint32 type, int x, int y) {
 
 }  // namespace
 
-TEST_F(GameAppTest, ADragArrivesAsASwipeInTheNextStep) {
+TEST_F(GameAppTest, ADragAndAKeyArriveInTheNextStep) {
     GameApp game(options);
     pushMouse(SDL_MOUSEBUTTONDOWN, 270, 600);
     ASSERT_TRUE(game.step());
     EXPECT_TRUE(Input::pointerHeld());
     pushMouse(SDL_MOUSEMOTION, 120, 600);
     ASSERT_TRUE(game.step());
-    EXPECT_EQ(Input::swipes(), std::vector<SwipeDirection>{SwipeDirection::Left});
+    EXPECT_EQ(Input::pointerPosition(), glm::vec2(120, 600));
     pushMouse(SDL_MOUSEBUTTONUP, 120, 600);
     ASSERT_TRUE(game.step());
-    EXPECT_TRUE(Input::swipes().empty());
     EXPECT_FALSE(Input::pointerHeld());
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    SDL_PushEvent(&key);
+    ASSERT_TRUE(game.step());
+    EXPECT_EQ(Input::swipes(), std::vector<SwipeDirection>{SwipeDirection::Left});
 }
 
 TEST_F(GameAppTest, SettingsWrittenInAStepSurviveARestart) {

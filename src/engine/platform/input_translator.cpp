@@ -23,8 +23,7 @@ std::optional<SwipeDirection> swipeOfKey(int32_t code) {
 
 }  // namespace
 
-void InputTranslator::setWindow(int pixelHeight, float pixelsPerPoint) {
-    swipeDistance_ = std::max(8.0f, pixelHeight * kSwipeShareOfHeight);
+void InputTranslator::setWindow(float pixelsPerPoint) {
     pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
 }
 
@@ -64,7 +63,6 @@ void InputTranslator::pointer(int kind, glm::vec2 points, InputQueue& queue) {
     e.position = points * pixelsPerPoint_;
     if (kind == kDown) {
         pointerDown_ = true;
-        swiped_ = false;
         pressAt_ = e.position;
         e.kind = InputEventKind::PointerDown;
         queue.push(e);
@@ -73,17 +71,6 @@ void InputTranslator::pointer(int kind, glm::vec2 points, InputQueue& queue) {
     if (!pointerDown_) return;
     e.kind = kind == kMove ? InputEventKind::PointerMove : InputEventKind::PointerUp;
     queue.push(e);
-    glm::vec2 d = e.position - pressAt_;
-    if (!swiped_ && glm::length(d) >= swipeDistance_) {
-        swiped_ = true;
-        InputEvent s = e;
-        s.kind = InputEventKind::Swipe;
-        if (std::abs(d.x) >= std::abs(d.y))
-            s.swipe = d.x < 0 ? SwipeDirection::Left : SwipeDirection::Right;
-        else
-            s.swipe = d.y < 0 ? SwipeDirection::Up : SwipeDirection::Down;  // window y points down
-        queue.push(s);
-    }
     if (kind == kUp) pointerDown_ = false;
 }
 

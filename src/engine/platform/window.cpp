@@ -107,7 +107,7 @@ Window::Window(const WindowOptions& options)
 #endif
     SDL_GL_SetSwapInterval(options.vsync && !headless_ ? 1 : 0);
     glm::ivec2 pixels = pixelSize();
-    translator_->setWindow(pixels.y, float(pixels.x) / float(std::max(1, pointSize().x)));
+    translator_->setWindow(float(pixels.x) / float(std::max(1, pointSize().x)));
 }
 
 Window::~Window() {
@@ -161,7 +161,7 @@ WindowChanges Window::handle(const SDL_Event& event, InputQueue& queue) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 changes.resized = true;
                 glm::ivec2 pixels = pixelSize();
-                translator_->setWindow(pixels.y, float(pixels.x) / float(std::max(1, pointSize().x)));
+                translator_->setWindow(float(pixels.x) / float(std::max(1, pointSize().x)));
                 break;
             }
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -190,5 +190,5 @@ void Window::present() { SDL_GL_SwapWindow(window_); }
 void Window::resize(glm::ivec2 points) {
     SDL_SetWindowSize(window_, points.x, points.y);
     glm::ivec2 pixels = pixelSize();
-    translator_->setWindow(pixels.y, float(pixels.x) / float(std::max(1, pointSize().x)));
+    translator_->setWindow(float(pixels.x) / float(std::max(1, pointSize().x)));
 }

@@ -11,6 +11,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
@@ -37,6 +39,11 @@
 #include "ui/hud/game_run_ui.h"
 
 namespace {
+
+/// Swipe lengths are measured this far before the camera, units.
+constexpr float kSwipeDepth = 2;
+/// The run camera's field of view, degrees, should there be no camera.
+constexpr float kFallbackFieldOfView = 60;
 
 /// Seconds a rival holds a buff prop before it uses it.
 constexpr float kRivalBuffWaitMin = 2, kRivalBuffWaitMax = 5;
@@ -189,18 +196,77 @@ void CharacterControl::RestRun() {
     setCurrentSpeed(tempSpeed);
 }
 
-// The platform's input has already made strokes into swipes: one per touch,
-// the moment it is long enough, and arrow keys too.
+// A tap aims the shot in enemy levels, unless it lands on the interface.
+void CharacterControl::aimShot(glm::vec2 at) {
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (!level || !level->IsEnemyLevel()) return;
+    if (BulletManager* shots = BulletManager::instance.get())
+        if (!Canvas::raycast(Canvas::pixelsToDesign(at)))
+            shots->EnemySelected({at.x, float(Canvas::screenPixels().y) - at.y, 0});
+}
+
+// A touch is followed from its press; it swipes once, the moment it is long
+// enough, while the finger is still moving. Arrow keys arrive as swipes.
 void CharacterControl::HandleControls() {
-    // A tap aims the shot in enemy levels, unless it lands on the interface.
-    if (Input::pointerPressed())
-        if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
-            if (BulletManager* shots = BulletManager::instance.get()) {
-                const glm::vec2 at = Input::pointerPosition();
-                if (!Canvas::raycast(Canvas::pixelsToDesign(at)))
-                    shots->EnemySelected({at.x, float(Canvas::screenPixels().y) - at.y, 0});
-            }
-    for (SwipeDirection d : Input::swipes()) HandleSwipe(swipeOf(d));
+    for (const InputEvent& event : Input::events()) {
+        const glm::vec3 at(event.position, 0);
+        switch (event.kind) {
+            case InputEventKind::PointerDown:
+                currentSwipe = Swipe{.start = at, .startTime = static_cast<float>(Time::realNow()), .end = at};
+                aimShot(event.position);
+                break;
+            case InputEventKind::PointerMove:
+            case InputEventKind::PointerUp:
+                if (currentSwipe) {
+                    currentSwipe->end = at;
+                    currentSwipe->endTime = static_cast<float>(Time::realNow());
+                    const SwipeDir dir = AnalyzeSwipe(*currentSwipe);
+                    if (dir != SwipeDir::Middle && dir != SwipeDir::None) {
+                        currentSwipe.reset();
+                        HandleSwipe(dir);
+                    }
+                }
+                if (event.kind == InputEventKind::PointerUp) currentSwipe.reset();
+                break;
+            case InputEventKind::Swipe:
+                HandleSwipe(swipeOf(event.swipe));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+SwipeDir CharacterControl::AnalyzeSwipe(const Swipe& stroke) const {
+    // Both ends as world points 2 units before the camera; without a camera the
+    // run's own field of view stands in.
+    const glm::vec2 screen = RenderScene::screenSize();
+    float length = 0;
+    if (const Camera* camera = Camera::main()) {
+        const auto world = [&](glm::vec3 p) {
+            return camera->screenToWorldPoint({p.x, screen.y - p.y, kSwipeDepth});
+        };
+        length = glm::length(world(stroke.end) - world(stroke.start));
+    } else {
+        const float viewHeight = 2 * kSwipeDepth * std::tan(glm::radians(kFallbackFieldOfView) / 2);
+        length = glm::length(glm::vec2(stroke.end - stroke.start)) * viewHeight / std::max(screen.y, 1.0f);
+    }
+    if (length < swipe.distanceMin) return SwipeDir::Middle;
+    return directionOf(glm::vec2(stroke.end - stroke.start));
+}
+
+SwipeDir CharacterControl::directionOf(glm::vec2 d) {
+    // Window y points down. The first strictly largest score wins.
+    const std::pair<float, SwipeDir> scores[] = {
+        {-d.y, SwipeDir::Up}, {d.y, SwipeDir::Down}, {-d.x, SwipeDir::Left}, {d.x, SwipeDir::Right}};
+    float best = 0;
+    SwipeDir result = SwipeDir::None;
+    for (const auto& [score, dir] : scores)
+        if (score > best) {
+            best = score;
+            result = dir;
+        }
+    return result;
 }
 
 // Developer keys (they reach the game only with --developer): the digits 1 to 6

@@ -5,6 +5,8 @@
 // buff-prop hits. Its record `Character` sits on the same object.
 #pragma once
 
+#include <optional>
+
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -41,6 +43,14 @@ public:
     /// ...it is lifted to this.
     static constexpr float kRecoverySpeed = 30;
 
+    /// One touch gesture: window pixels (y down), seconds since launch.
+    struct Swipe {
+        glm::vec3 start{0};
+        float startTime = 0;
+        glm::vec3 end{0};
+        float endTime = 0;
+    };
+
     /// Swipe thresholds.
     struct SwipeInfo {
         float distanceMin = 0.1f;  ///< least length, world units at depth 2 before the camera
@@ -59,6 +69,7 @@ public:
     float roadWidth = 3;                            ///< lane spacing
     bool changeCurGround = false;                   ///< track queries move the road on (the player's)
     SwipeInfo swipe;
+    std::optional<Swipe> currentSwipe;  ///< the touch being tracked; none between gestures
     Ref<PlayerFlags> flags;
     PlayerDate characterData;  ///< owned from creation
     int curRank = 0;
@@ -117,15 +128,21 @@ public:
     void StopRun();
     void RestRun();
 
-    /// Reads this step's input: swipes go to `HandleSwipe`.
+    /// Reads this step's input: a touch becomes at most one swipe, the moment it
+    /// is long enough; arrow keys swipe too. Swipes go to `HandleSwipe`.
     void HandleControls();
     /// Developer keys (only reach the game with --developer).
     void HandleDebugControls();
     /// The tutorial filter, then the state's `HandleSwipe`.
     void HandleSwipe(SwipeDir dir);
-    /// Classifies a stroke by its screen delta (window pixels, y down):
-    /// vertical wins ties, Up before Down, Left before Right; `tooShort` gives Middle.
-    static SwipeDir AnalyzeSwipe(glm::vec2 delta, bool tooShort = false);
+    /// Classifies a stroke: Middle while shorter than `swipe.distanceMin` at depth 2
+    /// before the main camera, else by its largest screen component.
+    SwipeDir AnalyzeSwipe(const Swipe& stroke) const;
+    /// The direction of a screen delta (window pixels, y down): vertical wins ties,
+    /// Up before Down, Left before Right; a zero delta is None.
+    static SwipeDir directionOf(glm::vec2 delta);
+    /// A finger went down at `at` (window pixels): in an enemy level it aims the shot.
+    void aimShot(glm::vec2 at);
 
     // Buff props of the rival race.
     void onHited(float keepDuration, int propType);

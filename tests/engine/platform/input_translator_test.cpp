@@ -109,28 +109,22 @@ TEST(InputTranslator, EscapeIsBackAndOtherKeysNeedDeveloperMode) {
     }
 }
 
-TEST(InputTranslator, MouseIsAFingerAndADragIsOneSwipe) {
+TEST(InputTranslator, MouseIsAFingerAndADragStaysPointerEvents) {
     InputTranslator t;
-    t.setWindow(1000, 2);  // high DPI: two pixels per point; swipes after 50 pixels
+    t.setWindow(2);  // high DPI: two pixels per point
     InputQueue q;
     t.translate(mouseMove(10, 10), q);  // hovering is no touch
     EXPECT_TRUE(q.empty());
     t.translate(mouseButton(true, 100, 300), q);
-    t.translate(mouseMove(100, 290), q);  // 20 pixels: not yet
-    t.translate(mouseMove(100, 270), q);  // 60 pixels up
-    t.translate(mouseMove(160, 270), q);  // further: still the same stroke
+    t.translate(mouseMove(100, 270), q);
+    t.translate(mouseMove(160, 270), q);
     t.translate(mouseButton(false, 160, 270), q);
     t.translate(mouseButton(true, 5, 5, SDL_BUTTON_RIGHT), q);  // other buttons do nothing
     auto events = q.drain();
     using K = InputEventKind;
-    EXPECT_EQ(kinds(events), (std::vector<K>{K::PointerDown, K::PointerMove, K::PointerMove, K::Swipe,
-                                             K::PointerMove, K::PointerUp}));
+    EXPECT_EQ(kinds(events), (std::vector<K>{K::PointerDown, K::PointerMove, K::PointerMove, K::PointerUp}))
+        << "what a stroke means is the game's to say";
     EXPECT_EQ(events[0].position, glm::vec2(200, 600)) << "positions are real pixels";
-    EXPECT_EQ(events[3].swipe, SwipeDirection::Up) << "window y points down";
-
-    t.translate(mouseButton(true, 100, 100), q);
-    t.translate(mouseButton(false, 110, 100), q);  // a tap: no swipe
-    EXPECT_EQ(kinds(q.drain()), (std::vector<K>{K::PointerDown, K::PointerUp}));
 }
 
 TEST(InputQueue, KeepsEveryEventInOrderUntilDrained) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_event_dispatcher.h"
@@ -300,4 +302,40 @@ TEST_F(RunTest, EachJumpComesDownWithASplashAndOnlyThen) {
     swipe(SwipeDirection::Up);
     play(1);
     EXPECT_EQ(count.shows, 2);
+}
+
+// A finger on a 540 × 960 window before a 60-degree camera: 0.1 units at depth 2
+// is 41.6 pixels.
+TEST_F(RunTest, ATouchSwipesOnceTheMomentItIsLongEnoughAndTiesGoUp) {
+    RenderScene::setScreenSize({540, 960});
+    SceneObject& eye = SceneObject::create("Eye");
+    eye.setTag("MainCamera");
+    eye.addComponent<Camera>().fieldOfView = 60;
+    const auto finger = [&](InputEventKind kind, glm::vec2 at) {
+        queue.push({.kind = kind, .position = at});
+        play(0.02f);
+    };
+    finger(InputEventKind::PointerDown, {270, 600});
+    finger(InputEventKind::PointerMove, {300, 600});  // 30 pixels: not yet
+    play(0.3f);
+    EXPECT_EQ(character->trackId, 0);
+    finger(InputEventKind::PointerMove, {315, 600});  // 45: a swipe while still moving
+    EXPECT_EQ(character->trackId, 1);
+    for (float x = 330; x <= 500; x += 15) finger(InputEventKind::PointerMove, {x, 600});
+    finger(InputEventKind::PointerMove, {100, 600});  // far back left: the same touch
+    finger(InputEventKind::PointerUp, {100, 600});
+    play(0.3f);
+    EXPECT_EQ(character->trackId, 1) << "one touch, one swipe";
+
+    finger(InputEventKind::PointerDown, {270, 600});
+    finger(InputEventKind::PointerUp, {290, 600});  // a tap
+    play(0.3f);
+    EXPECT_EQ(character->trackId, 1);
+
+    finger(InputEventKind::PointerDown, {270, 600});
+    finger(InputEventKind::PointerMove, {230, 560});  // as far left as up
+    EXPECT_TRUE(character->isJump) << "a tie is vertical";
+    EXPECT_EQ(character->trackId, 1);
+    finger(InputEventKind::PointerUp, {230, 560});
+    RenderScene::setScreenSize({720, 1280});
 }

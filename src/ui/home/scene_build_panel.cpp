@@ -276,11 +276,13 @@ void SceneBuildPanel::SetStartBuild(int buildIndex, int buildItemIndex, bool beF
     SceneDataManager* homes = SceneDataManager::Instance.get();
     if (!homes || !homes->SetBuide(m_SceneId, buildIndex, buildItemIndex, beFree)) return;
     SetInitAppear(false);
+    // The bonus shows before the build plays: a room with nobody to build in it
+    // reports at once, and the bonus's count must be able to run then.
+    setActive(scoreLabel, true);
     if (BuildSceneModelManager* rooms = BuildSceneModelManager::Instance.get())
         rooms->SetSceneBuildRoom(m_SceneId, buildIndex, buildItemIndex);
     else
         SetScoreAddChange(glm::vec3(0));  // no room to play the build in: go straight on
-    setActive(scoreLabel, true);
 }
 
 void SceneBuildPanel::SetScoreAddChange(glm::vec3 initPos) {

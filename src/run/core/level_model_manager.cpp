@@ -179,7 +179,7 @@ void LevelModelManager::UpdateLevelTypeLogic() {
     if (type == LevelType::CatchNPC) pending("CharacterManager::Logic");
 }
 
-void LevelModelManager::onUpdate() {
+void LevelModelManager::onLateUpdate() {
     if (standAlone || isComplete || Master::gameState != GameState::Running) return;
     UpdateLevelTypeLogic();
     checkLevelEnd();

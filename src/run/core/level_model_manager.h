@@ -112,7 +112,7 @@ public:
 private:
     void onCreated() override;
     void onDestroyed() override;
-    void onUpdate() override;
+    void onLateUpdate() override;
     Routine ShowGameFinishDelay();
     Routine ShowGameFailDelay();
     Routine DoGotVehicle();

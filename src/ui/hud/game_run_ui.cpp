@@ -349,8 +349,9 @@ void GameRunUI::setObjectUI(bool isActive) {
 
 // ------------------------------------------------------------ each frame
 
-void GameRunUI::onUpdate() {
-    // The facade's run score is this counter.
+void GameRunUI::onLateUpdate() {
+    // The facade's run score is this counter; read after every update of the step,
+    // as the level goal reads it, so the two never differ.
     if (Text* score = m_textScore.get())
         score->setText(std::to_string(static_cast<int>(DynamicData::RunScore())));
     RefreshCollectCoin();

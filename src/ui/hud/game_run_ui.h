@@ -170,7 +170,7 @@ private:
     void onDestroyed() override;
     void onEnabled() override;
     void onDisabled() override;
-    void onUpdate() override;
+    void onLateUpdate() override;
 
     void initUI();
     void resetParts();

@@ -54,7 +54,8 @@ void GameRelivePanel::Show() {
         const int deaths = teach ? teach->GetDieTime() : 0;
         if (teach && deaths >= 3 && teach->GetTeachOver(TeachType::宝箱开启剧情) &&
             !teach->GetTeachOver(TeachType::角色属性开启)) {
-            run_links::addSeaCardsInGame(GameDataManager::getVali(G_DataType::Card));
+            // The roles' story takes the place of the result, not of its banking.
+            GameResultPanel::SettleRun();
             teach->SetTeachOver(TeachType::角色属性开启);
             run_links::gameOver(0);
             return;

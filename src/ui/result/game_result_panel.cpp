@@ -65,20 +65,12 @@ void GameResultPanel::Show(bool isSuccess) {
 
 void GameResultPanel::Hide() { pooled_panels::hide(c_name, false); }
 
-void GameResultPanel::Init(bool isSuccess) {
-    EvaluatePanel::beHasEnterGame = true;
-    canClick = false;
-    beShowSeaReport = false;
-    m_isSuccess = isSuccess;
-
-    const int cards = GameDataManager::getVali(G_DataType::Card);
-    run_links::addSeaCardsInGame(cards);
-    cardNum = cards;
-    run_links::sendGameOverLog(isSuccess);
+void GameResultPanel::SettleRun() {
+    run_links::addSeaCardsInGame(GameDataManager::getVali(G_DataType::Card));
+    const int score = run_links::runScoreWithAdd();
+    GameDataManager::setVal(G_DataType::Score_Game, score);  // raises the run's best with it
     const int highest = GameDataManager::getVali(G_DataType::Score_Highest);
     if (highest > run_links::scoreHighestHistory()) run_links::setScoreHighestHistory(highest);
-    const int score = run_links::runScoreWithAdd();
-    GameDataManager::setVal(G_DataType::Score_Game, score);
     if (TaskManager* tasks = TaskManager::instance.get())
         tasks->SetTaskProgressValue(TaskType::游戏得分, 0, 1, score);
 
@@ -88,18 +80,30 @@ void GameResultPanel::Init(bool isSuccess) {
         items->AddItem(kDiamond, GameDataManager::getVali(G_DataType::Diamond_Collectdion));
     }
     IAPRequest::SendCoinConsume(false, coins, "关卡结算");
+    if (const int boxes = GameDataManager::getVali(G_DataType::Box); boxes > 0)
+        if (TreasureBoxManager* manager = TreasureBoxManager::Instance())
+            manager->AddBox(kTreasureBox, boxes);
+}
 
-    scoreNumContent->InitNum(0, run_links::runScore());
-    coinNumContent->InitNum(0, GameDataManager::getVali(G_DataType::Coin_Collection));
+void GameResultPanel::Init(bool isSuccess) {
+    EvaluatePanel::beHasEnterGame = true;
+    canClick = false;
+    beShowSeaReport = false;
+    m_isSuccess = isSuccess;
+
+    cardNum = GameDataManager::getVali(G_DataType::Card);
+    run_links::sendGameOverLog(isSuccess);
+    SettleRun();
+
+    // The score shown is the one kept: the homes' bonus is in it.
+    scoreNumContent->InitNum(0, GameDataManager::getVali(G_DataType::Score_Game));
+    coinNumContent->InitNum(0, run_links::coinsWithAdd());
     run_links::playSettle();
 
     btnStart->interactable = false;
     btnBuild->setActive(TeachManager::isOver(TeachType::建造开启));
     btnTreasureBox->setActive(TeachManager::isOver(TeachType::宝箱开启剧情));
     spaceButtons();
-    if (const int boxes = GameDataManager::getVali(G_DataType::Box); boxes > 0)
-        if (TreasureBoxManager* manager = TreasureBoxManager::Instance())
-            manager->AddBox(kTreasureBox, boxes);
 
     for (const Ref<SceneObject>* o : {&middleContent, &bottomContent, &roleModel, &btnVideo})
         (*o)->setActive(false);

@@ -52,6 +52,10 @@ public:
 
     static void Show(bool isSuccess);
     static void Hide();
+    /// Banks the run that just ended: its sea cards, coins, diamonds and boxes,
+    /// its score (with the homes' bonus) and the best. Whatever a death leads
+    /// to, this runs once for it.
+    static void SettleRun();
     void Init(bool isSuccess);
 
     void OnClose();

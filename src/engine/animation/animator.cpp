@@ -264,6 +264,7 @@ void Animator::advance(Playing& p, float seconds, float weight, std::vector<cons
 }
 
 void Animator::writePose() {
+    mixer_.restoreRest = true;  // a state's pose never outlives the states that key it
     mixer_.begin(object());
     float w = next_.state >= 0 && fadeDuration_ > 0 ? std::min(1.0f, fadeElapsed_ / fadeDuration_) : 0;
     auto add = [&](const Playing& p, float weight) {

@@ -126,7 +126,16 @@ int PoseMixer::transformSlot(SceneObject* object, int key) {
     if (!object) return -1;
     for (size_t i = 0; i < transforms_.size(); ++i)
         if (transforms_[i].object.get() == object && transforms_[i].key == key) return int(i);
-    transforms_.push_back({Ref<SceneObject>(object), key});
+    TransformSlot slot{Ref<SceneObject>(object), key};
+    if (key == int(TransformKey::Position)) {
+        slot.rest = glm::vec4(object->localPosition(), 0);
+    } else if (key == int(TransformKey::Scale)) {
+        slot.rest = glm::vec4(object->localScale(), 0);
+    } else {
+        const glm::quat q = object->localRotation();
+        slot.rest = glm::vec4(q.x, q.y, q.z, q.w);
+    }
+    transforms_.push_back(slot);
     return int(transforms_.size()) - 1;
 }
 
@@ -194,9 +203,18 @@ void PoseMixer::add(const std::shared_ptr<const AnimationClip>& clip, float time
 
 void PoseMixer::apply() {
     for (TransformSlot& s : transforms_) {
-        if (s.weight <= 0) continue;
+        // Unkeyed this step: back to rest once, then left to whoever else moves it.
+        if (s.weight <= 0 && (!restoreRest || !s.written)) continue;
         SceneObject* o = s.object.get();
         if (!o) continue;
+        if (restoreRest && s.weight < 1) {
+            glm::vec4 rest = s.rest;
+            if (s.key == int(TransformKey::Rotation) && s.weight > 0 && glm::dot(s.sum, rest) < 0)
+                rest = -rest;
+            s.sum += rest * (1 - s.weight);
+            s.weight = 1;
+        }
+        s.written = s.sum != s.rest;
         glm::vec4 v = s.sum / s.weight;
         if (s.key == int(TransformKey::Position)) {
             o->setLocalPosition(glm::vec3(v));

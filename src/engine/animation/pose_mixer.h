@@ -1,7 +1,11 @@
 // Blends the clips a player samples this step into one pose and writes it to
 // the objects below the player's own. Each clip's tracks are bound to their
 // objects once; transform values are weighted averages, properties take the
-// value of the heaviest clip. Objects no clip keys keep what they have.
+// value of the heaviest clip. Objects no clip keys keep what they have; with
+// `restoreRest`, a transform that some clip once keyed falls back instead to
+// its value from before any clip moved it (its rest) for the weight this step's
+// clips leave it, so that a pose one state left behind (a fall flat) never
+// outlives the states that key it.
 #pragma once
 
 #include <memory>
@@ -27,6 +31,8 @@ public:
     void apply();
     /// Forgets every binding (the hierarchy below changed).
     void reset();
+    /// Whether unkeyed transforms go back to rest (a state machine's poses); off by default.
+    bool restoreRest = false;
 
     /// The object a track path names below `root`: the path itself, then the
     /// path without its leading names, then any descendant with its last name.
@@ -38,6 +44,8 @@ private:
         int key = 0;
         glm::vec4 sum{0};
         float weight = 0;
+        glm::vec4 rest{0};     ///< the value before any clip wrote it
+        bool written = false;  ///< some clip wrote it since it last went back to rest
     };
     struct PropertySlot {
         Ref<SceneObject> object;

@@ -212,7 +212,8 @@ void CharacterControl::HandleControls() {
         const glm::vec3 at(event.position, 0);
         switch (event.kind) {
             case InputEventKind::PointerDown:
-                currentSwipe = Swipe{.start = at, .startTime = static_cast<float>(Time::realNow()), .end = at};
+                currentSwipe =
+                    Swipe{.start = at, .startTime = static_cast<float>(Time::realNow()), .end = at};
                 aimShot(event.position);
                 break;
             case InputEventKind::PointerMove:

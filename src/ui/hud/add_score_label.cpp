@@ -49,11 +49,7 @@ void AddScoreLabel::Init(int num) {
 }
 
 void AddScoreLabel::Refresh(int num, std::function<void()> _aniEnd) {
-    // Whoever waits for the count's end hears of it even when nothing rose.
-    if (num <= lastNum || !object().activeInHierarchy()) {
-        if (_aniEnd) _aniEnd();
-        return;
-    }
+    if (num <= lastNum) return;
     lastNum = num;
     hud_state::play(addSoreAni.get(), "AddScoreAni");
     start(change(num));

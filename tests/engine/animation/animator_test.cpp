@@ -286,3 +286,50 @@ TEST_F(OtterTest, BoneMatricesFollowThePoseFromBoneSpaceToModelSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Down keys a flag lying flat; Up keys only the box, so the flag is no state's once Up plays.
+const char* kFlopper = R"({
+ "name": "flopper", "clips": "", "defaultState": "Up",
+ "parameters": [{"name": "Fall", "type": "bool"}],
+ "states": [{"name": "Up", "clip": "Still", "speed": 1}, {"name": "Down", "clip": "Flop", "speed": 1}],
+ "transitions": [
+  {"from": "Up", "to": "Down", "fade": 0, "conditions": [{"parameter": "Fall", "op": "set"}]},
+  {"from": "Down", "to": "Up", "fade": 0.1, "conditions": [{"parameter": "Fall", "op": "unset"}]}]
+})";
+
+}  // namespace
+
+TEST_F(AnimatorTest, APoseOnlyOneStateKeysFadesBackToRestWhenAnotherPlays) {
+    SceneObject& flag = SceneObject::create("Flag", root);
+    flag.setLocalPosition({0, 1, 0});
+    auto clips = std::make_shared<ClipSet>();
+    clips->add(slideClip("Still", 0.5f, 0, true));
+    auto flop = std::make_shared<AnimationClip>();
+    flop->name = "Flop";
+    flop->length = 0.5f;
+    TransformTrack lying;
+    lying.path = "Flag";
+    lying.key = TransformKey::Position;
+    lying.times = {0};
+    lying.values = {glm::vec4(0, -3, 0, 0)};
+    flop->transforms.push_back(lying);
+    clips->add(flop);
+    animator->setClips(clips);
+    animator->setController(AnimatorController::parse(kFlopper, "flopper"));
+    world.step();
+    animator->setBool("Fall", true);
+    world.run(5);
+    EXPECT_NEAR(flag.localPosition().y, -3, 1e-4);
+    animator->setBool("Fall", false);
+    world.run(3);  // half way through the fade
+    EXPECT_GT(flag.localPosition().y, -3);
+    EXPECT_LT(flag.localPosition().y, 1);
+    world.run(5);
+    EXPECT_EQ(state(), "Up");
+    EXPECT_NEAR(flag.localPosition().y, 1, 1e-4) << "back at rest, not lying where Down left it";
+    flag.setLocalPosition({0, 7, 0});  // now code moves it: nobody's pose takes it back
+    world.run(3);
+    EXPECT_NEAR(flag.localPosition().y, 7, 1e-4);
+}

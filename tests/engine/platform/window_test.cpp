@@ -93,7 +93,7 @@ private:
     std::string name_;
 };
 
-TEST(Window, RealInputUnderXvfbArrivesAsSwipesAndBack) {
+TEST(Window, RealInputUnderXvfbArrivesAsAStrokeASwipeAndBack) {
     XServer x;
     if (!x.running()) GTEST_SKIP() << "Xvfb or xdotool is missing";
     const char* oldDisplay = std::getenv("DISPLAY");
@@ -119,14 +119,16 @@ TEST(Window, RealInputUnderXvfbArrivesAsSwipesAndBack) {
             x.name(), id);
         ASSERT_EQ(std::system(run.c_str()), 0) << run;
         settle();
-        std::vector<InputEvent> swipes, backs;
+        std::vector<InputEvent> swipes, backs, moves;
         for (const auto& e : queue.drain()) {
             if (e.kind == K::Swipe) swipes.push_back(e);
             if (e.kind == K::Back) backs.push_back(e);
+            if (e.kind == K::PointerMove) moves.push_back(e);
         }
-        ASSERT_EQ(swipes.size(), 2u);
-        EXPECT_EQ(swipes[0].swipe, SwipeDirection::Up);
-        EXPECT_EQ(swipes[1].swipe, SwipeDirection::Right);
+        ASSERT_FALSE(moves.empty()) << "the drag arrives as the finger's moves";
+        EXPECT_LT(moves.back().position.y, 300);
+        ASSERT_EQ(swipes.size(), 1u) << "a drag is for the game to read; a key swipes";
+        EXPECT_EQ(swipes[0].swipe, SwipeDirection::Right);
         EXPECT_EQ(backs.size(), 1u);
     }
     if (oldDisplay)

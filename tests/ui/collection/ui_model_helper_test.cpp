@@ -101,13 +101,27 @@ TEST_F(ModelStageHelperTest, EachStageTellsTheModelItsOwnSet) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {TypeModelShow::Special, 100, "role", false,
+        {TypeModelShow::Special,
+         100,
+         "role",
+         false,
          {"playSelectRoleAni 0_2_3_1", "hideWaterParticle", "initWeaponByLevel 0"}},
-        {TypeModelShow::Special, 100, "role", true, {"playTouch 2_3", "hideWaterParticle", "initWeaponByLevel 0"}},
+        {TypeModelShow::Special,
+         100,
+         "role",
+         true,
+         {"playTouch 2_3", "hideWaterParticle", "initWeaponByLevel 0"}},
         {TypeModelShow::Default, 100, "role", false, {"playSelectRoleAni 0_-1_-1_1", "hideWaterParticle"}},
-        {TypeModelShow::Default, 851, "equipment", false,
+        {TypeModelShow::Default,
+         851,
+         "equipment",
+         false,
          {"playSelectRoleAni 0_1_-1_2", "initWeaponByLevel 0", "hideWaterParticle"}},
-        {TypeModelShow::Special, 851, "equipment", true, {"playTouch 1_-1", "initWeaponByLevel 0", "hideWaterParticle"}},
+        {TypeModelShow::Special,
+         851,
+         "equipment",
+         true,
+         {"playTouch 1_-1", "initWeaponByLevel 0", "hideWaterParticle"}},
     };
     for (const Case& c : cases) {
         probe.heard.clear();
@@ -116,7 +130,8 @@ TEST_F(ModelStageHelperTest, EachStageTellsTheModelItsOwnSet) {
         stage->m_item.tag = c.tag;
         stage->m_model = &body;
         stage->RefreshAnimation(c.touch);
-        EXPECT_EQ(probe.heard, c.want) << c.tag << " on stage " << static_cast<int>(c.stage) << " touch " << c.touch;
+        EXPECT_EQ(probe.heard, c.want)
+            << c.tag << " on stage " << static_cast<int>(c.stage) << " touch " << c.touch;
     }
     EquipmentManage::instance().setCurEquipmentItemID(-1);
     probe.heard.clear();

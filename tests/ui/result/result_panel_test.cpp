@@ -48,6 +48,7 @@ TEST_F(ResultPanelTest, ItBooksTheRunAndWaitsForTheRevealBeforeLettingGo) {
 }
 
 TEST_F(ResultPanelTest, TheBestScoreIsKeptAcrossRunsAndOnlyRises) {
+    DynamicData::setRunScore(1000);
     GameDataManager::setVal(G_DataType::Score_Highest, 5000);
     GameResultPanel::Show(false);
     EXPECT_EQ(DataController::ScoreHighestHistory(), 5000);
@@ -55,6 +56,11 @@ TEST_F(ResultPanelTest, TheBestScoreIsKeptAcrossRunsAndOnlyRises) {
     GameDataManager::setVal(G_DataType::Score_Highest, 3000);
     GameResultPanel::Show(false);
     EXPECT_EQ(DataController::ScoreHighestHistory(), 5000);
+    GameResultPanel::Hide();
+    DynamicData::setRunScore(6000.4f);
+    GameResultPanel::Show(false);
+    EXPECT_EQ(DataController::ScoreHighestHistory(), 6000) << "the run just shown is the best at once";
+    EXPECT_EQ(result().scoreNumContent->targetNum, 6000);
 }
 
 TEST_F(ResultPanelTest, NoCoinsNoDoubleAndTheBuildTeachingStarts) {

@@ -12,6 +12,7 @@
 #include "run/core/player_control.h"
 #include "run/paths/movement_behaviour.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_pet.h"
 #include "run/track/ground.h"
 #include "run/track/track_info.h"
 
@@ -81,7 +82,13 @@ void PetControl::CreateSkillPet() {
     pet.setLocalScale(glm::vec3(curSkillConfig.scale));
     pet.setActive(true);
     skillObjList.emplace_back(&pet);
-    pending("SkillPet::Init");
+    if (SkillPet* copy = pet.getComponent<SkillPet>()) {
+        Ref<PetControl> self(this);
+        copy->SetTrackID(curSkillConfig.trackType, [self](SceneObject* obj) {
+            if (PetControl* pets = self.get()) pets->RemoveSkillPetEvt(obj);
+        });
+        copy->SetDuration(duration);
+    }
 }
 
 void PetControl::RemoveSkillPetEvt(SceneObject* obj) {

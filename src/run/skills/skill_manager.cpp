@@ -4,11 +4,15 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"
 #include "run/skills/pet_control.h"
+#include "run/skills/skill_coin.h"
+#include "run/skills/skill_move.h"
+#include "run/skills/skill_rabbit_manager.h"
 #include "ui/collection/skill_v2.h"
 
 void SkillManager::describe(Type<SkillManager>& type) {
@@ -39,14 +43,28 @@ bool SkillManager::UseSkill(SkillV2& skill) {
             if (SkillControl* skills = SkillControl::player()) skills->EquipShield(skill.duration());
             break;
         case kRoadSweeper:
-            pending("SkillMove::duration");
+            if (btEffect) {
+                SceneObject& sweeper = btEffect.instantiate();
+                sweeper.setActive(true);
+                if (SkillMove* move = sweeper.getComponent<SkillMove>()) move->SetDuration(skill.duration());
+            }
             break;
         case kCoins:
-            pending("SkillCoin::duration");
+            if (coinEffect) {
+                SceneObject& layer = coinEffect.instantiate();
+                layer.setActive(true);
+                if (SkillCoin* coins = layer.getComponent<SkillCoin>()) coins->SetDuration(skill.duration());
+            }
             break;
         case kRabbits:
         case kLightBullets:
-            pending("SkillRabbitManager::type");
+            if (SceneObject* launcher = rabbitManager.get())
+                if (SkillRabbitManager* rabbits = launcher->getComponent<SkillRabbitManager>()) {
+                    rabbits->SetDistance(skill.distance());
+                    rabbits->Init(skill.skillType == kRabbits ? SkillRabbitManager::kRabbits
+                                                              : SkillRabbitManager::kLightBullets);
+                    launcher->setActive(true);
+                }
             break;
         case kPet:
             return PetControl::instance && PetControl::instance->UseSkill(skill.count(), skill.duration());

@@ -16,9 +16,9 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/ripple-figures.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 steps="$(cd "$(dirname "$0")/../tests/scenarios/steps" && pwd)"
 
-# A world's road, by the test level that lays it; level 1 is the palm river.
+# A world's road, by the test road that lays it; level 1 is the palm river.
 worlds=(1)
-for level in 32 33 34 35 36 37; do
+for level in 94 95 96 97 98 99; do
     grep -q "name=\"Level$level\"" "$build/content/scenes/Levels.xml" 2>/dev/null && worlds+=("$level")
 done
 

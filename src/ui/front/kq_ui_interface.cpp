@@ -34,6 +34,7 @@
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
+#include "ui/levels/ui_game_result.h"
 #include "ui/meta/addition_manager.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_result_panel.h"
@@ -402,11 +403,12 @@ void KqUIInterface::UpdateSkillCD(float cur, float max) {
 }
 
 bool KqUIInterface::ShowTipUI(bool) {
-    // The level counts as won with its reward; the result screen shows it once it is built.
-    if (ModelLevelManager* levels = ModelLevelManager::instance())
-        levels->gameOverAndGetReward(-1, true, true, true);
+    // The level counts as won with its reward, and the result screen shows it.
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    if (!levels) return false;
+    const GameOverMessage result = levels->gameOverAndGetReward(-1, true, true, true);
     if (GameRunUI* display = GameRunUI::instance.get()) display->ShowTargetPanel(false);
-    pending("UIGameResult::Show");
+    UIGameResult::Show(result, true);
     return true;
 }
 

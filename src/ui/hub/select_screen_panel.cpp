@@ -1,4 +1,5 @@
 #include "ui/hub/select_screen_panel.h"
+#include "ui/levels/map/ui_map_manager.h"
 
 #include <algorithm>
 
@@ -116,6 +117,7 @@ void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
     type.method("OnClickToTreasureBox", &SelectScreenPanel::OnClickToTreasureBox);
     type.method("OnClickToBuild", &SelectScreenPanel::OnClickToBuild);
     type.method("OnClickToTask", &SelectScreenPanel::OnClickToTask);
+    type.method("OnClickToLevelMap", &SelectScreenPanel::OnClickToLevelMap);
     type.method("OnClickToLucky", &SelectScreenPanel::OnClickToLucky);
     type.method("OnClickToWatchVideo", &SelectScreenPanel::OnClickToWatchVideo);
     type.method("OnClickToShop", &SelectScreenPanel::OnClickToShop);
@@ -630,6 +632,12 @@ void SelectScreenPanel::OnClickToBuild() {
     close(false, false);
     const SceneDataManager* homes = SceneDataManager::Instance.get();
     SceneBuildPanel::Show(homes ? homes->CurSceneID() : 0);
+}
+
+void SelectScreenPanel::OnClickToLevelMap() {
+    if (!clickable()) return;
+    close(false, false);
+    UIMapManager::Open();
 }
 
 void SelectScreenPanel::OnClickToTask() {

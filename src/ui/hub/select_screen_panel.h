@@ -98,6 +98,8 @@ public:
     void OnClickToTreasureBox();
     void OnClickToBuild();
     void OnClickToTask();
+    /// The level map, at the page of the next level to play.
+    void OnClickToLevelMap();
     void OnClickToLucky();
     /// Asks, plays the hub's video and pays its coins or diamonds.
     void OnClickToWatchVideo();

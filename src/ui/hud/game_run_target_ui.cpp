@@ -19,6 +19,7 @@
 #include "ui/hud/hud_state.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
+#include "ui/levels/ui_game_result.h"
 
 namespace {
 constexpr int kOutsideLevelMode = -1;
@@ -204,10 +205,12 @@ void GameRunTargetUI::GameFinish(float time) {
     SorvikLog::Log("GameFinish");
     GameRunUI* run = GameRunUI::instance.get();
     const bool adventure = run && run->m_type == GameModel::冒险模式;
-    if (ModelLevelManager* levels = ModelLevelManager::instance())
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    if (!levels) return;
+    const GameOverMessage result =
         levels->gameOverAndGetReward(static_cast<int>(time), adventure, true, true);
     GameRunUI::Hide();
-    pending("UIGameResult::Show");  // with the result of gameOverAndGetReward
+    UIGameResult::Show(result, true);
 }
 
 void GameRunTargetUI::PlayGameEndAni() {

@@ -25,6 +25,13 @@ int itemCount(int itemId) {
 
 }  // namespace
 
+int ModelLevelManager::passedLevels() { return itemCount(kPassedLevelItem); }
+
+void ModelLevelManager::OnHubRunEnded() {
+    ItemManager* items = ItemManager::instance.get();
+    if (items && passedLevels() < 1) items->AddItem(kPassedLevelItem, 1);
+}
+
 void ModelLevelManager::describe(Type<ModelLevelManager>& type) {
     type.field("costPhyForLevel", &ModelLevelManager::costPhyForLevel);
 }

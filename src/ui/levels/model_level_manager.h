@@ -65,6 +65,11 @@ public:
     ModelLevelGameMessage getModelLevelGameMessage() const;
     int getLevelStarNumer(int level) const;
     static int getPlayerVipLevel();
+    /// The passed-level count (item 1150): the index of the next level to play.
+    static int passedLevels();
+    /// A hub run has ended: the first one opens level 2 (one item 1150), as the hub's run, level 1,
+    /// has no end line of its own to pass. Later ones change nothing.
+    static void OnHubRunEnded();
     int getAllStarNumbers() const;
     int getNextChanllegeLevel() const;
 

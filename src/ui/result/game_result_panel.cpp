@@ -1,5 +1,6 @@
 #include "ui/result/game_result_panel.h"
 #include "ui/cards/sea_report_panel.h"
+#include "ui/levels/model_level_manager.h"
 #include "ui/pages/treasure_box_panel.h"
 
 #include <vector>
@@ -66,6 +67,7 @@ void GameResultPanel::Show(bool isSuccess) {
 void GameResultPanel::Hide() { pooled_panels::hide(c_name, false); }
 
 void GameResultPanel::SettleRun() {
+    ModelLevelManager::OnHubRunEnded();
     run_links::addSeaCardsInGame(GameDataManager::getVali(G_DataType::Card));
     const int score = run_links::runScoreWithAdd();
     GameDataManager::setVal(G_DataType::Score_Game, score);  // raises the run's best with it

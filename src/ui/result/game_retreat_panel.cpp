@@ -20,6 +20,7 @@
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_message.h"
 #include "ui/levels/model_level_records.h"
+#include "ui/levels/ui_game_result.h"
 #include "ui/meta/addition_manager.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/run_links.h"
@@ -120,8 +121,8 @@ void GameRetreatPanel::OnClickClose() {
     pooled_panels::hide(Name, false);
     if (GameDataManager::getVali(G_DataType::Game_Level) < 0)
         GameOverUI::Show(false);
-    else
-        pending("UIGameResult::Show");
+    else if (m_message)
+        UIGameResult::Show(*m_message, false);
 }
 
 void GameRetreatPanel::OnClickRetreat() {

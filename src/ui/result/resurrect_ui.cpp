@@ -18,6 +18,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/levels/model_level_records.h"
+#include "ui/levels/ui_game_result.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/run_links.h"
 
@@ -140,10 +141,12 @@ void ResurrectUI::OnClose() {
         return;
     }
     const int goal = run_links::challengeFailed(GameDataManager::getVali(G_DataType::Tmp_Data2));
-    if (ModelLevelManager* levels = ModelLevelManager::instance())
+    ModelLevelManager* levels = ModelLevelManager::instance();
+    if (!levels) return;
+    const GameOverMessage result =
         levels->gameOverAndGetReward(goal, m_endless == static_cast<int>(GameModel::冒险模式), true, true);
     run_links::hideRunDisplay();
-    pending("UIGameResult::Show");
+    UIGameResult::Show(result, true);
 }
 
 void ResurrectUI::OnUpgrade() {

@@ -304,9 +304,9 @@ TEST_F(PalmRiverTest, EachCollectibleKindIsItsOwnTemplate) {
 class RunWorldTest : public PalmRiverTest, public testing::WithParamInterface<RunWorld> {};
 
 INSTANTIATE_TEST_SUITE_P(Worlds, RunWorldTest,
-                         testing::Values(RunWorld{"SunsetHarbour", 34, 4, 6},
-                                         RunWorld{"GlacierStream", 35, 5, 6},
-                                         RunWorld{"GlowingCave", 36, 6, 6}, RunWorld{"ReefDive", 37, 7, 6}),
+                         testing::Values(RunWorld{"SunsetHarbour", 96, 4, 6},
+                                         RunWorld{"GlacierStream", 97, 5, 6},
+                                         RunWorld{"GlowingCave", 98, 6, 6}, RunWorld{"ReefDive", 99, 7, 6}),
                          [](const testing::TestParamInfo<RunWorld>& info) {
                              return std::string(info.param.name);
                          });

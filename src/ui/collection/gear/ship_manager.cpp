@@ -138,8 +138,10 @@ void ShipManager::UseStartCoins() {
 
 void ShipManager::setLastCoins(int coins) { PlayerUtils::Save(kLastCoinsKey, coins); }
 
+int ShipManager::lastCoins() { return CollectibleRow::storedInt(kLastCoinsKey, 0); }
+
 void ShipManager::UseLastCoins() {
-    const int coins = CollectibleRow::storedInt(kLastCoinsKey, 0);
+    const int coins = lastCoins();
     if (coins <= 0) return;
     if (ItemManager* items = ItemManager::instance.get()) items->AddItem(ItemID::Coin, coins);
     setLastCoins(0);

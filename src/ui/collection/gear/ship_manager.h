@@ -86,6 +86,8 @@ public:
     /// The run's display shows: the start coins join the run's collected coins.
     void UseStartCoins();
     void setLastCoins(int coins);
+    /// Coins a run took from the wallet and still holds; 0 when none.
+    static int lastCoins();
     /// At launch: coins a run kept when the game ended are given back once.
     void UseLastCoins();
     /// The game-over panel paid the run's coins back itself.

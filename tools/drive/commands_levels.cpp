@@ -2,11 +2,13 @@
 // level becomes the current one, its description opens and its start button
 // is pressed; a level not yet open fails the line), and the probes
 // `level.state` (none, running, won or lost), `level.stars` (of the result
-// shown, else the level's best), `level.kind` (its goal kind) and `level.id`.
+// shown, else the level's best), `level.kind` (its goal kind), `level.id`, `level.passed` (the
+// passed-level count) and `level.best.N` (the best stars of level N).
 #include <optional>
 #include <string>
 
 #include "driver.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "foundation/game_data_manager.h"
@@ -73,6 +75,11 @@ void registerLevels() {
             return std::to_string(ModelLevelCompleteManager::instance().GetStarNum(currentLevel()));
         }
         if (what == "passed") return std::to_string(ModelLevelManager::passedLevels());
+        if (what.starts_with("best.")) {
+            const std::optional<int> id = text::parseInt(what.substr(5));
+            if (!id) return std::nullopt;
+            return std::to_string(ModelLevelCompleteManager::instance().GetStarNum(*id));
+        }
         return std::nullopt;
     });
 }

@@ -259,6 +259,9 @@ void LevelModelManager::OnLevelReset() {
 }
 
 void LevelModelManager::PlayFinishAni() {
+    // A run launched alone chose no level: its finish judges nothing and the show simply ends.
+    if (standAlone || isComplete) return;
+    curNum = GetCurNum();
     if (IsLevelComplete())
         OnLevelComplete();
     else

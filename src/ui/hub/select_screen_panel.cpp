@@ -32,6 +32,7 @@
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_panel.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/main/ui_main.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/select_model_ui.h"
 #include "ui/home/build_scene_model_manager.h"
@@ -118,6 +119,7 @@ void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
     type.method("OnClickToBuild", &SelectScreenPanel::OnClickToBuild);
     type.method("OnClickToTask", &SelectScreenPanel::OnClickToTask);
     type.method("OnClickToLevelMap", &SelectScreenPanel::OnClickToLevelMap);
+    type.method("OnClickToRoleMain", &SelectScreenPanel::OnClickToRoleMain);
     type.method("OnClickToLucky", &SelectScreenPanel::OnClickToLucky);
     type.method("OnClickToWatchVideo", &SelectScreenPanel::OnClickToWatchVideo);
     type.method("OnClickToShop", &SelectScreenPanel::OnClickToShop);
@@ -638,6 +640,12 @@ void SelectScreenPanel::OnClickToLevelMap() {
     if (!clickable()) return;
     close(false, false);
     UIMapManager::Open();
+}
+
+void SelectScreenPanel::OnClickToRoleMain() {
+    if (!clickable()) return;
+    close(false, false);
+    UIMain::Show(-1);
 }
 
 void SelectScreenPanel::OnClickToTask() {

@@ -100,6 +100,8 @@ public:
     void OnClickToTask();
     /// The level map, at the page of the next level to play.
     void OnClickToLevelMap();
+    /// The role main panel, on the current role.
+    void OnClickToRoleMain();
     void OnClickToLucky();
     /// Asks, plays the hub's video and pays its coins or diamonds.
     void OnClickToWatchVideo();

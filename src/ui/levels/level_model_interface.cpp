@@ -31,6 +31,7 @@
 #include "ui/front/game_helper_enums.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
+#include "ui/front/main/ui_main.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
@@ -141,7 +142,7 @@ void LevelModelInterface::StopBGMWhenModelLevelGameOver() {
     if (MusicManager* m = music()) m->StopBGM();
 }
 
-void LevelModelInterface::BackModelLevelListAndShow() { pending("UIMain::Show"); }
+void LevelModelInterface::BackModelLevelListAndShow() { UIMain::Show(-1); }
 
 void LevelModelInterface::PlayGameResultVoice() {
     if (MusicManager* m = music()) m->PlayGameOver();
@@ -236,7 +237,7 @@ int LevelModelInterface::getGameBuyID() { return PlayerUtils::GetInt(kGameBuyIdK
 
 void LevelModelInterface::setGameBuyID(int id) { PlayerUtils::Save(kGameBuyIdKey, id); }
 
-void LevelModelInterface::ShowUIMain() { pending("UIMain::Show"); }
+void LevelModelInterface::ShowUIMain() { UIMain::Show(-1); }
 
 void LevelModelInterface::ShowVIP(PayPosCustom pos, int level, int depth) { UIVIP::Show(pos, level, depth); }
 
@@ -442,5 +443,5 @@ void LevelModelInterface::ContinueResult(bool isPayOk, int, int) {
 void LevelModelInterface::OnMenuLoaded() {
     SorvikLog::Log("GameOverUI : OnMenuLoaded");
     GameOverUI::Hide();
-    pending("UIMain::Show");
+    UIMain::Show(-1);
 }

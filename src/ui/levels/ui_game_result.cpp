@@ -91,8 +91,9 @@ void UIGameResult::onDestroyed() {
 
 UIGameResult::CoinPayout UIGameResult::payout(int collected, int escrowed,
                                               const std::function<int(int)>& withBonus) {
-    escrowed = std::clamp(escrowed, 0, std::max(0, collected));
-    const int rest = std::max(0, collected) - escrowed;
+    // Escrowed coins come back whole, even when the run never counted them among its own.
+    escrowed = std::max(0, escrowed);
+    const int rest = std::max(0, collected - escrowed);
     const int earned = withBonus ? withBonus(rest) : rest;
     return {escrowed + earned, earned - rest};
 }

@@ -29,6 +29,7 @@
 #include "ui/pages/reward_strip.h"
 #include "ui/pages/role_attr_ui.h"
 #include "ui/pages/role_audio_manager.h"
+#include "ui/pages/role_purchase.h"
 #include "ui/pages/watch_video_to_get_role_config.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/gift_role_panel.h"
@@ -345,61 +346,11 @@ void RolesAttributePanel::completeBuy() {
 void RolesAttributePanel::OnClickUnlock() {
     page_sounds::click();
     std::shared_ptr<RoleAttr> role = shownRole();
-    PaymentManager* payments = PaymentManager::Instance.get();
-    ItemManager* items = ItemManager::instance.get();
-    if (!role || owns(role->itemID) || !payments || !items) return;
-    const PaymentData* price = payments->GetPaymentConfigBuy(role->itemID, 1);
-    if (!price) return;
-    if (price->costId == 0) {
-        Ref<RolesAttributePanel> self = this;
-        Gift_RolePanel::Show(role->itemID, [self](bool bought) {
-            if (RolesAttributePanel* panel = self.get(); panel && bought) panel->completeBuy();
-        });
-        return;
-    }
-    if (items->GetItem(price->costId).Count() >= price->costCount) {
-        payRole(*price);
-        return;
-    }
-    const std::string cost = itemName(price->costId);
-    if (!payments->beCloseAndroid) {
-        ShopPanel::Show(1);
-        toast(fmt::format("{}不足", cost));
-        return;
-    }
-    const VideoSite site = price->costId == kDiamond ? VideoSite::FreeDiamondVideo : VideoSite::FreeCoinVideo;
-    const PaymentData bought = *price;
+    if (!role || owns(role->itemID)) return;
     Ref<RolesAttributePanel> self = this;
-    TipPayPanel::Show(
-        fmt::format("{0}不足，是否去免费商城获取{0}？", cost), true, site, [self, bought](bool yes) {
-            RolesAttributePanel* panel = self.get();
-            PaymentManager* pay = PaymentManager::Instance.get();
-            ItemManager* inventory = ItemManager::instance.get();
-            if (!yes || !panel || !pay || !inventory) return;
-            if (inventory->GetItem(bought.costId).Count() >= bought.costCount) {
-                panel->payRole(bought);
-                return;
-            }
-            const PaymentData* charge = pay->GetPaymentConfigBuy(bought.costId, bought.costCount);
-            if (!charge) return;
-            pay->BuyCharge(*charge, [self, bought](bool success) {
-                ItemManager* after = ItemManager::instance.get();
-                if (RolesAttributePanel* again = self.get();
-                    again && success && after && after->GetItem(bought.costId).Count() >= bought.costCount)
-                    again->payRole(bought);
-            });
-        });
-}
-
-void RolesAttributePanel::payRole(const PaymentData& price) {
-    ItemManager* items = ItemManager::instance.get();
-    std::shared_ptr<RoleAttr> role = shownRole();
-    if (!items || !role || owns(role->itemID) || !items->UseItem(price.costId, price.costCount)) return;
-    price.GiveBuyReward();
-    if (price.costId == kCoin || price.costId == kDiamond)
-        IAPRequest::SendCoinConsume(price.costId == kDiamond, -price.costCount,
-                                    "解锁" + itemName(role->itemID));
-    completeBuy();
+    role_purchase::buy(role->itemID, [self] {
+        if (RolesAttributePanel* panel = self.get()) panel->completeBuy();
+    });
 }
 
 void RolesAttributePanel::OnClickToSelect() {

@@ -21,7 +21,6 @@ class UiImage;
 class RoleAttr;
 class RoleAttrUI;
 class UIPositionPoint;
-struct PaymentData;
 struct EventSender;
 struct GameEvent;
 
@@ -86,7 +85,6 @@ private:
     void afterPaging();
     void completeBuy();
     /// Takes the role's price in items and grants it; nothing when it is owned or cannot be paid.
-    void payRole(const PaymentData& price);
     Routine specialIdle();
     std::shared_ptr<RoleAttr> _roleAttr;
     static inline bool opening = false;  ///< `Show` is opening the panel and initialises it itself.

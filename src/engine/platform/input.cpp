@@ -1,6 +1,7 @@
 #include "engine/platform/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/input_queue.h"
 
@@ -12,6 +13,8 @@ struct InputState {
     bool held = false;
     float tilt = 0;
     bool blocked = false;
+    int vibrations = 0;
+    float vibration = 0;  ///< s, waiting for the window
 };
 
 InputState& state() {
@@ -56,6 +59,16 @@ void Input::setBlocked(bool blocked) {
 }
 
 bool Input::blocked() { return state().blocked; }
+
+void Input::vibrate(float seconds) {
+    InputState& s = state();
+    ++s.vibrations;
+    s.vibration = std::max(s.vibration, seconds);
+}
+
+int Input::vibrations() { return state().vibrations; }
+
+float Input::takeVibration() { return std::exchange(state().vibration, 0.0f); }
 
 void Input::beginStep(InputQueue& queue) {
     InputState& s = state();

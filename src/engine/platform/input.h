@@ -33,6 +33,12 @@ public:
     /// that arrive meanwhile are dropped, not delayed.
     static void setBlocked(bool blocked);
     static bool blocked();
+    /// Asks the device to vibrate for `seconds`; a device without a motor does nothing.
+    static void vibrate(float seconds);
+    /// Vibrations asked for since the last `reset`.
+    static int vibrations();
+    /// The window's side: the longest vibration asked for since the last call, 0 for none.
+    static float takeVibration();
 
     /// The input phase of the step: takes everything queued in `queue`.
     static void beginStep(InputQueue& queue);

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/input.h"
 #include "engine/platform/input_queue.h"
 #include "engine/platform/input_translator.h"
 
@@ -106,11 +107,24 @@ Window::Window(const WindowOptions& options)
     dl_iterate_phdr(pinDriver, nullptr);
 #endif
     SDL_GL_SetSwapInterval(options.vsync && !headless_ ? 1 : 0);
+    // A rumble motor where there is one (phones, some pads); none is no fault.
+    if (!headless_ && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+        if (SDL_NumHaptics() > 0) haptic_ = SDL_HapticOpen(0);
+        if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+            SDL_HapticClose(haptic_);
+            haptic_ = nullptr;
+        }
+        if (!haptic_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    }
     glm::ivec2 pixels = pixelSize();
     translator_->setWindow(float(pixels.x) / float(std::max(1, pointSize().x)));
 }
 
 Window::~Window() {
+    if (haptic_) {
+        SDL_HapticClose(haptic_);
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    }
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -139,6 +153,10 @@ WindowChanges Window::pump(InputQueue& queue) {
         changes.focusLost |= c.focusLost;
         changes.focusGained |= c.focusGained;
     }
+    constexpr float kRumbleStrength = 0.6f;
+    const float vibration = Input::takeVibration();
+    if (haptic_ && vibration > 0)
+        SDL_HapticRumblePlay(haptic_, kRumbleStrength, static_cast<Uint32>(vibration * 1000));
     return changes;
 }
 

@@ -69,6 +69,7 @@ private:
 
     struct SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    struct _SDL_Haptic* haptic_ = nullptr;  ///< the first rumble motor, when there is one
     std::unique_ptr<InputTranslator> translator_;
     bool minimised_ = false;
     bool headless_ = false;

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/item_manager.h"
@@ -21,6 +22,7 @@ constexpr float kStarStep = 40;  ///< design units between two stars
 constexpr int kDraws = 100;      ///< a press draws 0..99
 constexpr float kHalf = 0.5f;
 constexpr float kHitWaveSeconds = 0.6f;
+constexpr float kVibrateSeconds = 0.15f;
 const char* const kMarkClip = "fanbeiorqingling";
 const char* const kLose = "Lose";
 
@@ -302,6 +304,7 @@ void UIGuessMainPanel::OnBigOrSmallClick(bool big) {
     pressedBig = big;
     const int t = guesschanceList[static_cast<size_t>(curlevel)];
     const int r = Random::range(0, kDraws);
+    Input::vibrate(kVibrateSeconds);
     if (UseHitwave) start(hitWave(), "hitWave");
     if (r > t) {
         if (saves()) PlayerUtils::Save(loseKey(curlevel), kLose);

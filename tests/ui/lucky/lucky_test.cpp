@@ -2,6 +2,7 @@
 // the guards of their tables, and what a refresh chooses.
 #include <gtest/gtest.h>
 
+#include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/player_utils.h"
@@ -221,8 +222,10 @@ TEST_F(LuckyTest, PressesCountOnlyWhileThePlayIsOpenAndEachPaysItsStakeOnce) {
     UIGuessMainPanel& screen = openGuess(2);
     screen.OnStartClick();
     const int coins = count(2);
+    const int shakes = Input::vibrations();
     screen.OnBigClick();  // a threshold below 0 never wins
     EXPECT_EQ(screen.guessResult, GuessResult::Lose);
+    EXPECT_EQ(Input::vibrations(), shakes + 1) << "the device vibrates";
     EXPECT_EQ(count(2), coins - 10);
     screen.OnSmallClick();
     EXPECT_EQ(count(2), coins - 10) << "a press while the first resolves";

@@ -2,9 +2,12 @@
 // the guards of their tables, and what a refresh chooses.
 #include <gtest/gtest.h>
 
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "foundation/player_utils.h"
 #include "ui/lucky/lucky_common.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
@@ -267,6 +270,37 @@ TEST_F(LuckyTest, ARefreshWithoutAnotherConfigurationKeepsTheCurrentOne) {
     runFor(60);
     EXPECT_EQ(screen.guessConfigId, 1);
     EXPECT_EQ(screen.guessState, GuessState::ChooseStart);
+}
+
+TEST_F(LuckyTest, TheContentCheckFindsASpinThatNeverEndsAndTablesTheScreensCannotRead) {
+    files::makeFolders(contentDir / "templates/UI");
+    auto screen = [this](const char* fields) -> std::string {
+        EXPECT_TRUE(
+            files::writeAtomic(contentDir.path() + "/templates/UI/UIBigWheelMainPanel.xml",
+                               std::string("<Object><UIBigWheelMainPanel ") + fields + "/></Object>"));
+        return content::checkAll(contentDir.path()).text();
+    };
+    EXPECT_EQ(screen(R"(RotMaxSpeed="80" deltaTime="0.25" BigWheelDengSpeed="6")").find("never ends"),
+              std::string::npos);
+    for (const char* stuck : {R"(RotMaxSpeed="0" deltaTime="0")", R"(RotMaxSpeed="80" deltaTime="0")",
+                              R"(RotMaxSpeed="40" deltaTime="0.1")"})
+        EXPECT_NE(screen(stuck).find("never ends"), std::string::npos) << stuck;
+    EXPECT_NE(screen(R"(RotMaxSpeed="80" deltaTime="0.25")").find("BigWheelDengSpeed"), std::string::npos);
+
+    wheels(wheel(1, 2, kPrize, "1,2", "0,5"));
+    competitions(
+        "<CompetitionConfig><competition_id>4</competition_id><freeitem_ids>-1</freeitem_ids></"
+        "CompetitionConfig>");
+    packTable("BigWheelChanceConfigList",
+              "<ArrayOfBigWheelChanceConfig><BigWheelChanceConfig><chances>100</chances>"
+              "</BigWheelChanceConfig></ArrayOfBigWheelChanceConfig>");
+    packTable("PaoMaDengColorsConfigList", "<ArrayOfPaoMaDengColorsConfig/>");
+    guesses(guess(3, 2, ""));
+    const std::string text = content::checkAll(contentDir.path()).text();
+    for (const char* found :
+         {"results need 8 numbers", "chance record 5 does not exist", "no wheel 0", "competition_id 4",
+          "at least one colour", "has id 3", "chances is no number list"})
+        EXPECT_NE(text.find(found), std::string::npos) << found << "\n" << text;
 }
 
 }  // namespace

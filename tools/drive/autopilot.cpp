@@ -16,6 +16,7 @@
 #include <fmt/core.h>
 
 #include "app/game_app.h"
+#include "autopilot_goals.h"
 #include "driver.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/time.h"
@@ -224,10 +225,13 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5) {
         const ObstacleComponent* kind = obstacle ? object.getComponentInParent<ObstacleComponent>() : nullptr;
         const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
+        const PickupSpawn* pickup = coin ? object.getComponent<PickupSpawn>() : nullptr;
+        const bool goal =
+            (kind && autopilot_goals::seeks(*kind)) || (pickup && autopilot_goals::seeks(*pickup));
         for (const Collider* collider : object.getComponents<Collider>())
             if (collider->enabled())
                 if (std::optional<Aabb> box = shapeBox(*collider))
-                    out.push_back({*box, coin, false, false, false, says, collider});
+                    out.push_back({*box, coin, goal, false, false, says, collider});
     }
     for (const SceneObject* child : object.children()) gather(*child, eye, out);
 }

@@ -3,7 +3,8 @@
 // is pressed; a level not yet open fails the line), and the probes
 // `level.state` (none, running, won or lost), `level.stars` (of the result
 // shown, else the level's best), `level.kind` (its goal kind), `level.id`, `level.passed` (the
-// passed-level count) and `level.best.N` (the best stars of level N).
+// passed-level count), `level.count` (the goal's count in the run) and `level.best.N` (the best stars of
+// level N).
 #include <optional>
 #include <string>
 
@@ -75,6 +76,10 @@ void registerLevels() {
             return std::to_string(ModelLevelCompleteManager::instance().GetStarNum(currentLevel()));
         }
         if (what == "passed") return std::to_string(ModelLevelManager::passedLevels());
+        if (what == "count") {
+            const LevelModelManager* run = LevelModelManager::Instance.get();
+            return std::to_string(run ? run->GetCurNum() : 0.0f);
+        }
         if (what.starts_with("best.")) {
             const std::optional<int> id = text::parseInt(what.substr(5));
             if (!id) return std::nullopt;

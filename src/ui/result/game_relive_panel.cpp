@@ -14,6 +14,7 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/result/game_result_panel.h"
+#include "ui/result/game_retreat_panel.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/control_manager.h"
@@ -21,6 +22,13 @@
 #include "ui/shop/show_cost_label.h"
 #include "ui/shop/tip_pay_panel.h"
 #include "ui/teach/teach_manager.h"
+
+namespace {
+
+/// The hub's run is level 1; the map's levels follow it.
+constexpr int kHubLevel = 1;
+
+}  // namespace
 
 void GameRelivePanel::describe(Type<GameRelivePanel>& type) {
     type.field("reliveCost", &GameRelivePanel::reliveCost).required();
@@ -78,6 +86,12 @@ void GameRelivePanel::BackFromResurrect() {
         const int point = GameDataManager::getVali(G_DataType::Tmp_Data2);
         Console::error("point === {}", point);
         run_links::challengeFailed(point);
+    }
+    // A level of the map that ends in a death has failed its goal: its own result follows, not the
+    // hub run's.
+    if (GameDataManager::getVali(G_DataType::Game_Level) > kHubLevel) {
+        GameRetreatPanel::Show();
+        return;
     }
     GameResultPanel::Show(false);
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 class Animation;
+template <class T>
+class Type;
 
 struct AnimationExpend {
     /// Stops what plays, then plays (or cross-fades to) `name`, looping or once.
@@ -12,6 +14,7 @@ struct AnimationExpend {
 
 /// A frame of a clip counted in frames.
 struct AnimationKeyFrame {
+    static void describe(Type<AnimationKeyFrame>& type);
     int keyFrame = 0;
     int totalFrame = 0;
     /// When frame `keyFrame` of `totalFrame` comes in a clip `time` seconds long; 0 without frames.

@@ -32,6 +32,7 @@
 #include "run/core/character.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/enemies/bosses/cat_boss.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/enemies/enemy_base.h"
 #include "run/obstacles/obstacle_component.h"
@@ -213,11 +214,28 @@ void gatherThrown(const SceneObject& object, const ChildRobotCtrl& robot, glm::v
             }
 }
 
+/// What the cat boss throws: a bell is to be run into, a detonator kept clear of. One flying
+/// back to the cat is nothing on the road.
+void gatherCatThrow(const SceneObject& object, const EnemyAttackBoss& thrown, glm::vec3 eye,
+                    std::vector<Seen>& out) {
+    if (thrown.curState == EnemyAttackBoss::State_Attack) return;
+    if (glm::distance(object.position(), eye) >= kSightRange + 5) return;
+    for (const Collider* collider : object.getComponents<Collider>())
+        if (collider->enabled())
+            if (std::optional<Aabb> box = shapeBox(*collider))
+                out.push_back(
+                    {*box, false, thrown.attackBoss, !thrown.attackBoss, false, TriggerType::普通, collider});
+}
+
 /// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
 void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     if (!object.activeSelf()) return;
     if (const ChildRobotCtrl* thrown = object.getComponent<ChildRobotCtrl>()) {
         gatherThrown(object, *thrown, eye, out);
+        return;
+    }
+    if (const EnemyAttackBoss* thrown = object.getComponent<EnemyAttackBoss>()) {
+        gatherCatThrow(object, *thrown, eye, out);
         return;
     }
     const bool obstacle = object.hasTag("Obstacle");

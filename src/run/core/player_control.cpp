@@ -1,6 +1,7 @@
 // The player's control loop: input, movement, run time, distance, score and
 // speed, the off-road fall, and what the states' notifications mean for the player.
 #include "run/core/player_control.h"
+#include "run/enemies/bosses/cat_boss.h"
 
 #include <cmath>
 
@@ -166,6 +167,9 @@ void PlayerControl::onUpdate() {
     characterData.updateInfo(Time::delta());
     if (BulletManager* shots = BulletManager::instance.get()) shots->UpdateBullet();
     if (!isRoadSpline) fixOutRoad();
+    // The escort kittens keep beside the player once it has moved, in the enemy levels.
+    if (const LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
+        if (CatFollowManager* escorts = CatFollowManager::instance.get()) escorts->Logic();
 }
 
 void PlayerControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {

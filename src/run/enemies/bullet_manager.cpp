@@ -17,6 +17,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
 #include "run/core/player_control.h"
+#include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/enemy.h"
 #include "run/skills/skill_manager.h"
 #include "run/track/spawn_manager.h"
@@ -29,10 +30,7 @@ namespace {
 constexpr float kMuzzleHeight = 1.2f;  ///< above the player when the scene names no muzzle
 
 /// A carrot boss is hit at any range.
-bool unlimitedRange(const SceneObject&) {
-    pending("CarrotBoss");
-    return false;
-}
+bool unlimitedRange(const SceneObject& target) { return target.getComponent<CarrotBoss>() != nullptr; }
 
 Collider* firstCollider(const SceneObject& target) { return target.getComponentInChildren<Collider>(); }
 

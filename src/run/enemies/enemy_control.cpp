@@ -2,25 +2,51 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
+#include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/enemy_data.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/master.h"
+#include "run/core/player_control.h"
 #include "run/enemies/bosses/boss_data_manager.h"
+#include "run/enemies/bosses/carrot_boss.h"
+#include "run/enemies/bosses/cat_boss.h"
 #include "run/enemies/enemy_manager.h"
 #include "run/enemies/enemy_road.h"
 #include "run/enemies/tresure_box_enemy.h"
 #include "run/track/ground.h"
+#include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
 #include "ui/hud/game_run_boss_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
 constexpr int kDraws = 100;  ///< weighted choices draw 0 to 99
+
+/// The schedule a weighted choice names in a table of `count`: no choice means the first, a bad
+/// id the first (logged once a table), and an empty table none (-1).
+int scheduleIndex(int count, const std::vector<BossAttackRandom>& choices, int picked, const char* table) {
+    if (count <= 0) return -1;
+    const int id = picked >= 0 && size_t(picked) < choices.size() ? choices[size_t(picked)].id : 0;
+    if (id >= 0 && id < count) return id;
+    if (Console::once(fmt::format("boss schedule {}", table)))
+        Console::error("EnemyControl: {} has no schedule {}; the first is used", table, id);
+    return 0;
+}
+
+std::vector<BossAttackData> scheduleOf(const std::vector<BossAttackDataList>& table,
+                                       const std::vector<BossAttackRandom>& choices, int picked,
+                                       const char* name) {
+    const int id = scheduleIndex(int(table.size()), choices, picked, name);
+    return id >= 0 ? table[size_t(id)].attackData : std::vector<BossAttackData>();
+}
 
 GameRunBossUI* bossDisplay() {
     GameRunUI* hud = GameRunUI::instance.get();
@@ -314,8 +340,47 @@ void EnemyControl::BossCallBack() {
     // The carrot and the cat boss take their schedules from these draws.
     const int normal = PickWeighted(bossAttackRandom, Random::range(0, kDraws));
     const int angry = PickWeighted(bossAngryRandom, Random::range(0, kDraws));
-    (void)normal;
-    (void)angry;
-    pending("CarrotBoss::Init");
-    pending("CatBoss::Init");
+    GroundManager* manager = GroundManager::Instance();
+    BossDataManager* tables = BossDataManager::Instance();
+    CarrotBoss* carrot = boss->getComponent<CarrotBoss>();
+    CatBoss* cat = carrot ? nullptr : boss->getComponent<CatBoss>();
+    if (!carrot && !cat) return;
+    if (manager) manager->openBossAppear = false;
+    if (carrot) {
+        if (tables) tables->SetBossAppear(true);
+        const LevelModelManager* level = LevelModelManager::Instance.get();
+        if (PlayerControl* player = PlayerControl::Instance();
+            player && manager && !(level && level->IsCarrotBossRepeat()))
+            player->SetMoveSpeed(manager->normalBossSpeed);
+    }
+    // The boss comes on by as much road as the player covered during the warning.
+    if (enemyTrackIn) {
+        const EnemyTrackInfo* player = enemy_road::playerCursor();
+        const float covered = player && playerTrackIn ? *player - *playerTrackIn : 0;
+        if (!std::isnan(covered) && covered > 0)
+            boss->setPosition(boss->position() + MoveForward(*enemyTrackIn, covered));
+        glm::vec3 facing = math::normalize(GetDirectionLerp(*enemyTrackIn));
+        if (dirType == EnemyDirType::与主角反向) facing = -facing;
+        if (glm::length(facing) > 0) boss->setRotation(math::lookRotation(facing));
+    }
+    const TrackIndexAndOffset at = enemyTrackIn ? enemyTrackIn->trackPoint : trackPointIn;
+    Ground* on = enemyTrackIn ? enemyTrackIn->curGround.get() : ground.get();
+    if (carrot) {
+        std::vector<BossAttackData> attack, angryAttack;
+        if (tables) {
+            attack = scheduleOf(tables->attackDataList, bossAttackRandom, normal, "attackDataList");
+            angryAttack = scheduleOf(tables->angryDataList, bossAngryRandom, angry, "angryDataList");
+        }
+        carrot->Init(curCurve, attack, angryAttack, int(trackType), HP, bossReward);
+        carrot->SetEnemyControlPos(at, on);
+    } else {
+        std::vector<BossCallInterval> throws;
+        if (tables) {
+            const int id = scheduleIndex(int(tables->commonAttackList.size()), bossAttackRandom, normal,
+                                         "commonAttackList");
+            if (id >= 0) throws = tables->commonAttackList[size_t(id)].ids;
+        }
+        cat->Init(throws, int(trackType), HP, bossReward);
+        cat->SetEnemyControlPos(at, on);
+    }
 }

@@ -1,4 +1,5 @@
 #include "run/obstacles/road_mode_volumes.h"
+#include "run/enemies/bosses/cat_boss.h"
 
 #include <cmath>
 
@@ -74,11 +75,11 @@ void SwitchRoadMode::onTriggerEnter(Collider& other) {
             if (goal->type != LevelType::Enemy) goal->preType = goal->type;
             goal->type = LevelType::Enemy;
         }
-        pending("CatFollowManager::cat1");
+        CatFollowManager::ShowEscorts(true);
         if (model) model->SetNormalController(true);
     } else if (goal && goal->type == LevelType::Enemy) {
         goal->type = goal->preType;
-        pending("CatFollowManager::cat1");
+        CatFollowManager::ShowEscorts(false);
         if (model) model->HideGun();
     }
     PlayerControl* const runner = PlayerControl::Instance();

@@ -6,7 +6,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
@@ -20,6 +19,7 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/enemies/bosses/cat_boss.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
@@ -210,7 +210,7 @@ void SkillControl::SwitchEnemyMode() {
         if (level->type != LevelType::Enemy) level->preType = level->type;
         level->type = LevelType::Enemy;
     }
-    pending("CatFollowManager::cat1");
+    CatFollowManager::ShowEscorts(true);
     if (PlayerModelController* model = body(); model && model->aniControl)
         model->aniControl->playRun(model->GetRunType());
     if (ShipsControl* ship = ships()) ship->HideCoat();

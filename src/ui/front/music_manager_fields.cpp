@@ -55,5 +55,6 @@ void MusicManager::describe(Type<MusicManager>& type) {
     type.field("PackageRole", &MusicManager::PackageRole);
     type.field("PackagePet", &MusicManager::PackagePet);
     type.field("PackageCompanion", &MusicManager::PackageCompanion);
+    type.field("BossDie", &MusicManager::BossDie);
 }
 RIPPLE_TYPE(MusicManager);

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 
 void BossDataManager::describe(Type<BossDataManager>& type) {
+    type.field("enemyHP", &BossDataManager::enemyHP);
     type.field("throwData", &BossDataManager::throwData);
     type.field("callData", &BossDataManager::callData);
     type.field("commonThrowData", &BossDataManager::commonThrowData);

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "run/enemies/bosses/boss_tables.h"
+#include "run/enemies/enemy_base.h"
 
 template <class T>
 class Type;
@@ -22,6 +23,8 @@ public:
     /// The scene's; looked up at "Managers/BossDataManager" when not yet known. May be null.
     static BossDataManager* Instance();
 
+    /// Minion level and health tiers; the carrot boss goes one up each pass over its schedule.
+    std::vector<EnemyAttributeBase> enemyHP;
     std::vector<Ref<BossThrowData>> throwData;
     std::vector<Ref<BossCallData>> callData;
     std::vector<Ref<CommonBossThrowData>> commonThrowData;

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "road/format/records/enemy_data.h"
 #include "run/core/level_model_manager.h"
+#include "run/enemies/enemy_control.h"
 #include "run/track/spawn_manager.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
@@ -16,6 +17,11 @@ void BossTreasure::SetBossReward(const std::vector<std::shared_ptr<BossRewardDat
     dict.clear();
     for (const auto& reward : data)
         if (reward) dict[reward->itemID] += reward->count;
+}
+
+void BossTreasure::SetBossReward(const std::vector<BossReward>& data) {
+    dict.clear();
+    for (const BossReward& reward : data) dict[reward.itemID] += reward.count;
 }
 
 void BossTreasure::onTriggerEnter(Collider& other) {

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 
 class Collider;
+struct BossReward;
 struct BossRewardData;
 template <class T>
 class Type;
@@ -21,6 +22,8 @@ public:
 
     /// Holds exactly these rewards, repeated ids summed.
     void SetBossReward(const std::vector<std::shared_ptr<BossRewardData>>& data);
+    /// The same from a placement's rewards.
+    void SetBossReward(const std::vector<BossReward>& data);
 
 protected:
     void onTriggerEnter(Collider& other) override;

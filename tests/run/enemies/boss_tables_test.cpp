@@ -47,7 +47,7 @@ TEST_F(BossTablesTest, TheTreasureSumsItsRewardsAndOpensOnlyForThePlayer) {
     }
     treasure.SetBossReward(rewards);
     EXPECT_EQ(treasure.dict, (std::map<int, int>{{1, 13}, {2, 5}}));
-    treasure.SetBossReward({});
+    treasure.SetBossReward(std::vector<std::shared_ptr<BossRewardData>>());
     EXPECT_TRUE(treasure.dict.empty());
 }
 

@@ -17,6 +17,7 @@
 #include "run/enemies/bosses/boss_tables.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_control.h"
 #include "run/paths/animation_expend.h"
 #include "run/paths/bezier_util.h"
 
@@ -24,7 +25,7 @@ class Animation;
 class Enemy;
 class Ground;
 class SceneObject;
-struct BossReward;
+
 template <class T>
 class Type;
 

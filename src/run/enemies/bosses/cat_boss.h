@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "run/enemies/bosses/boss_tables.h"
 #include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_control.h"
 
 class Animation;
 class AudioSource;
@@ -21,7 +22,7 @@ class BezierUtil;
 class Collider;
 class Ground;
 class SceneObject;
-struct BossReward;
+
 template <class T>
 class Type;
 

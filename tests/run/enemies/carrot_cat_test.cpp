@@ -1,0 +1,100 @@
+#include "run/enemies/bosses/carrot_boss.h"
+
+#include <gtest/gtest.h>
+
+#include "../core/run_fixture.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/scene_object.h"
+#include "run/core/master.h"
+#include "run/enemies/bosses/boss_data_manager.h"
+#include "run/enemies/bosses/cat_boss.h"
+#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/game_run_ui.h"
+
+namespace {
+
+// A carrot or cat boss 40 ahead of a running player, without tables unless a test gives them.
+struct BossFightTest : RunTest {
+    CarrotBoss& carrot(std::vector<BossAttackData> schedule, int hp) {
+        SceneObject& boss = SceneObject::create("Carrot");
+        boss.setPosition(player->position() + glm::vec3(0, 0, 40));
+        CarrotBoss& c = boss.addComponent<CarrotBoss>();
+        c.fallTime = 0.1f;
+        c.Init({}, std::move(schedule), {}, 0, hp, {});
+        return c;
+    }
+    CatBoss& cat(int hp) {
+        SceneObject& boss = SceneObject::create("Cat");
+        boss.setPosition(player->position() + glm::vec3(0, 0, 40));
+        boss.addComponent<BoxCollider>().isTrigger = true;
+        CatBoss& c = boss.addComponent<CatBoss>();
+        c.fallTime = 0.1f;
+        c.Init({}, 0, hp, {});
+        return c;
+    }
+    static BossAttackData entry(BossAttackType type, float interval) {
+        BossAttackData e;
+        e.attackType = type;
+        e.interval = interval;
+        return e;
+    }
+};
+
+}  // namespace
+
+TEST_F(BossFightTest, TheCarrotIsHurtOnlyWhileItRestsAndTurnsAngryOnceBelowItsShare) {
+    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    gun.attack = 1;
+    gun.critAdd = 0;
+    CarrotBoss& c = carrot({entry(BossAttackType::抛出小怪, 0.2f), entry(BossAttackType::休息, 3)}, 10);
+    c.angryProbability = 50;
+    play(0.15f);
+    ASSERT_FALSE(c.CheckRest());
+    c.OnHurt();
+    EXPECT_EQ(c.curHP, 10) << "a throw entry: the shot does nothing";
+    play(0.6f);  // the throw entry has no throws and no minions: it ends, the rest begins
+    ASSERT_TRUE(c.CheckRest());
+    for (int hit = 0; hit < 5; ++hit) c.OnHurt();
+    EXPECT_EQ(c.curHP, 5);
+    EXPECT_EQ(c.curState, CarrotBoss::State_Attack) << "at half its health it is not yet below it";
+    c.OnHurt();
+    EXPECT_EQ(c.curState, CarrotBoss::State_Angry);
+    EXPECT_EQ(c.attackData.size(), c.angryData.size()) << "without an angry schedule it keeps its own";
+}
+
+TEST_F(BossFightTest, ACarrotTakenFromThePoolAgainIsASkillTargetAgain) {
+    CarrotBoss& c = carrot({entry(BossAttackType::休息, 3)}, 4);
+    c.isSkillShoot = true;
+    c.object().setActive(false);
+    c.object().setActive(true);
+    EXPECT_FALSE(c.isSkillShoot);
+}
+
+TEST_F(BossFightTest, TheCatTakesAPointAHitAndAMissingScheduleThrowsNothing) {
+    CatBoss& c = cat(3);
+    play(1);
+    EXPECT_EQ(c.curState, CatBoss::State_Throw);
+    c.OnHurt();
+    c.OnHurt();
+    EXPECT_EQ(c.HP, 1);
+    EXPECT_EQ(c.curState, CatBoss::State_Throw);
+    c.OnHurt();
+    EXPECT_EQ(c.curState, CatBoss::State_Dead);
+    c.OnHurt();
+    EXPECT_EQ(c.HP, 0);
+}
+
+TEST_F(BossFightTest, AThrownBellLandsExactlyWhereItWasAimed) {
+    CatBoss& c = cat(3);
+    SceneObject& bell = SceneObject::create("Bell");
+    bell.setPosition(player->position() + glm::vec3(0, 1, 30));
+    EnemyAttackBoss& thrown = bell.addComponent<EnemyAttackBoss>();
+    const glm::vec3 landing = player->position() + glm::vec3(3, 0, 20);
+    thrown.Init(c, c.trackInfo, 0, 5, 1, 1, landing);
+    EXPECT_NEAR(thrown.throwGravity, -12, 1e-3f);
+    play(1.1f);
+    EXPECT_EQ(thrown.curState, EnemyAttackBoss::State_Move);
+    EXPECT_NEAR(bell.position().y, landing.y, 1e-3f);
+    EXPECT_NEAR(bell.position().x, landing.x, 1e-3f);
+    EXPECT_NEAR(bell.position().z, landing.z, 1e-3f);
+}

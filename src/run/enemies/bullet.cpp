@@ -113,7 +113,9 @@ void Bullet::onEnabled() {
     }
     if (SceneObject* hit = hitParticle.get()) hit->setActive(false);
     isEffectHit = isFlyEnd = false;
-    if (!isSkill) speed = GameRunUI::s_equipmentProperty().attackSpeed;
+    // A weapon whose bonuses give no attack speed keeps the bullet's own: a bullet must fly.
+    if (const float weaponSpeed = GameRunUI::s_equipmentProperty().attackSpeed; !isSkill && weaponSpeed > 0)
+        speed = weaponSpeed;
     start(ResetTrail());
 }
 

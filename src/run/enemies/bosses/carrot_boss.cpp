@@ -574,7 +574,9 @@ void CarrotBoss::die() {
         player->SetMoveSpeed(ground ? ground->moveSpeed : player->GetCurrentSpeed());
         player->StopRun();
     }
-    if (CameraFollow* run = CameraFollow::Instance.get()) run->object().setActive(false);
+    // The death plays on the boss's own camera when it has one; without, the run camera stays.
+    if (camera)
+        if (CameraFollow* run = CameraFollow::Instance.get()) run->object().setActive(false);
     if (GroundManager* ground = GroundManager::Instance()) ground->groundType = GroundType::Normal;
     if (LevelModelManager* level = LevelModelManager::Instance.get())
         level->AddTargetProgress(LevelType::Boss, 1);
@@ -590,7 +592,11 @@ void CarrotBoss::die() {
 void CarrotBoss::deadStep() {
     const Animation* body = bossAni.get();
     const Animation* clip = cameraAni.get();
-    if ((body && body->isPlaying()) || (clip && clip->isPlaying())) return;
+    // A model hidden by its death clip plays nothing more.
+    const auto playing = [](const Animation* a) {
+        return a && a->object().activeInHierarchy() && a->isPlaying();
+    };
+    if (playing(body) || playing(clip)) return;
     if (BossDataManager* tables = BossDataManager::Instance()) tables->SetBossAppear(false);
     if (PlayerControl* player = PlayerControl::Instance()) player->RestRun();
     if (CameraFollow* run = CameraFollow::Instance.get()) run->object().setActive(true);

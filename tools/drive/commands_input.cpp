@@ -213,6 +213,22 @@ void registerInput() {
         pushKey(key, false);
         d.step();
     });
+    // Text as a system input method delivers it: an unfinished composition
+    // first, then the chosen text (the rest of the line, spaces kept).
+    Driver::addCommand("text", "text WORDS", [](Driver& d, const ScriptLine& line) {
+        std::string words;
+        for (size_t i = 1; i < line.words.size(); ++i) words += (i > 1 ? " " : "") + line.words[i];
+        SDL_Event editing{};
+        editing.type = SDL_TEXTEDITING;
+        SDL_strlcpy(editing.edit.text, words.c_str(), sizeof(editing.edit.text));
+        SDL_PushEvent(&editing);
+        d.step();
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        SDL_strlcpy(typed.text.text, words.c_str(), sizeof(typed.text.text));
+        SDL_PushEvent(&typed);
+        d.step();
+    });
     Driver::addCommand("monkey", "monkey SECONDS", [](Driver& d, const ScriptLine& line) {
         int steps = static_cast<int>(Driver::number(line, 1) / 0.02);
         // Should the game quit all the same (the title's own exit), the play ends there.

@@ -272,6 +272,15 @@ void Canvas::dispatchInput() {
             case InputEventKind::PointerUp:
                 pointerUp(pixelsToDesign(event.position));
                 break;
+            case InputEventKind::Text:
+                if (InputField* field = InputField::current()) field->type(event.text);
+                break;
+            case InputEventKind::TextEdit:
+                if (InputField* field = InputField::current()) field->setComposition(event.text);
+                break;
+            case InputEventKind::TextErase:
+                if (InputField* field = InputField::current()) field->erase();
+                break;
             default:
                 break;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
+#include "engine/platform/input.h"
 #include "engine/render/font.h"
 
 namespace {
@@ -38,7 +39,7 @@ InputField* InputField::current() { return focusedField().get(); }
 void InputField::onStart() { show(); }
 
 void InputField::show() {
-    if (Text* t = textComponent.get()) t->text = focused_ ? text + "|" : text;
+    if (Text* t = textComponent.get()) t->text = focused_ ? text + composition_ + "|" : text;
     if (SceneObject* p = placeholder.get()) p->setActive(text.empty() && !focused_);
 }
 
@@ -54,20 +55,31 @@ void InputField::focus() {
     if (InputField* other = current(); other && other != this) other->unfocus();
     focused_ = true;
     focusedField() = this;
-    // The desktop host delivers no typed text yet; scripts and code call `type`.
+    Input::setTextWanted(true);
     show();
 }
 
 void InputField::unfocus() {
     if (!focused_) return;
     focused_ = false;
-    if (current() == this) focusedField().reset();
+    composition_.clear();
+    if (current() == this) {
+        focusedField().reset();
+        Input::setTextWanted(false);
+    }
     show();
     onEndEdit(text);
 }
 
+void InputField::setComposition(std::string_view utf8) {
+    if (!focused_ || composition_ == utf8) return;
+    composition_ = utf8;
+    show();
+}
+
 void InputField::type(std::string_view utf8) {
     if (!focused_) return;
+    composition_.clear();  // a committed choice ends the composition
     std::string next = text;
     for (char32_t c : decodeUtf8(utf8)) {
         if (characterLimit > 0 && int(decodeUtf8(next).size()) >= characterLimit) break;
@@ -89,7 +101,7 @@ void InputField::type(std::string_view utf8) {
 }
 
 void InputField::erase() {
-    if (!focused_ || text.empty()) return;
+    if (!focused_ || !composition_.empty() || text.empty()) return;
     setText(text.substr(0, text.size() - lastCharacterBytes(text)));
 }
 

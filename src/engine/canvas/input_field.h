@@ -1,7 +1,8 @@
-// A box the player types into: a press focuses it (and shows a caret), text
-// arrives through `type` and `erase`, and `onEndEdit` hears the text when
-// focus leaves. `textComponent` shows the text; `placeholder` shows while it
-// is empty.
+// A box the player types into: a press focuses it (and shows a caret, and
+// turns the platform's text input on), typed text arrives through `type` and
+// `erase`, an input method's unfinished composition through `setComposition`,
+// and `onEndEdit` hears the text when focus leaves. `textComponent` shows the
+// text; `placeholder` shows while it is empty.
 #pragma once
 
 #include <string>
@@ -28,8 +29,13 @@ public:
     void unfocus();
     /// Adds typed UTF-8 at the end (while focused), within the limit.
     void type(std::string_view utf8);
-    /// Removes the last character (while focused).
+    /// Removes the last character (while focused); while composing, the
+    /// input method handles its own erasing.
     void erase();
+    /// What an input method has composed so far, shown before the caret and not
+    /// yet part of `text`; empty ends it.
+    void setComposition(std::string_view utf8);
+    const std::string& composition() const { return composition_; }
     /// The one that has focus, or null.
     static InputField* current();
 
@@ -41,4 +47,5 @@ private:
     void onStart() override;
 
     bool focused_ = false;
+    std::string composition_;
 };

@@ -15,6 +15,7 @@ struct InputState {
     bool blocked = false;
     int vibrations = 0;
     float vibration = 0;  ///< s, waiting for the window
+    bool textWanted = false;
 };
 
 InputState& state() {
@@ -69,6 +70,8 @@ void Input::vibrate(float seconds) {
 int Input::vibrations() { return state().vibrations; }
 
 float Input::takeVibration() { return std::exchange(state().vibration, 0.0f); }
+void Input::setTextWanted(bool wanted) { state().textWanted = wanted; }
+bool Input::textWanted() { return state().textWanted; }
 
 void Input::beginStep(InputQueue& queue) {
     InputState& s = state();

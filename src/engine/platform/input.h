@@ -39,6 +39,10 @@ public:
     static int vibrations();
     /// The window's side: the longest vibration asked for since the last call, 0 for none.
     static float takeVibration();
+    /// A text box has focus: the platform turns its text input (and a system
+    /// input method) on while this is set.
+    static void setTextWanted(bool wanted);
+    static bool textWanted();
 
     /// The input phase of the step: takes everything queued in `queue`.
     static void beginStep(InputQueue& queue);

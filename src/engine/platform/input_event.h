@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,9 @@ enum class InputEventKind : uint8_t {
     Tilt,         ///< The device's sideways tilt changed (held left/right keys).
     Back,         ///< The back button (Escape).
     Key,          ///< Any other key; sent only to developer builds (`--developer`).
+    Text,         ///< Typed text, committed (a key, or an input method's choice), in `text`.
+    TextEdit,     ///< An input method's composition so far, in `text` (empty: none).
+    TextErase,    ///< Backspace while text is being typed.
 };
 
 enum class SwipeDirection : uint8_t { Left, Right, Up, Down };
@@ -28,4 +32,5 @@ struct InputEvent {
     /// SDL key code for `Key`; 0 otherwise.
     int32_t key = 0;
     bool pressed = false;  ///< `Key`: down (true) or up (false).
+    std::string text;      ///< UTF-8 for `Text` and `TextEdit`.
 };

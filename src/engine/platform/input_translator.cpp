@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/platform/input.h"
 #include "engine/platform/input_queue.h"
 
 namespace {
@@ -41,6 +42,12 @@ bool InputTranslator::translate(const SDL_Event& event, InputQueue& queue) {
             if (!pointerDown_) return false;
             pointer(kMove, {float(event.motion.x), float(event.motion.y)}, queue);
             return true;
+        case SDL_TEXTINPUT:
+            queue.push({.kind = InputEventKind::Text, .text = event.text.text});
+            return true;
+        case SDL_TEXTEDITING:
+            queue.push({.kind = InputEventKind::TextEdit, .text = event.edit.text});
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return key(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0, queue);
@@ -77,6 +84,11 @@ void InputTranslator::pointer(int kind, glm::vec2 points, InputQueue& queue) {
 bool InputTranslator::key(int32_t code, bool down, bool repeat, InputQueue& queue) {
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
         if (down && !repeat) queue.push({.kind = InputEventKind::Back});
+        return true;
+    }
+    // While a text box has focus, keys type: they neither swipe nor tilt.
+    if (Input::textWanted()) {
+        if (code == SDLK_BACKSPACE && down) queue.push({.kind = InputEventKind::TextErase});
         return true;
     }
     if (auto dir = swipeOfKey(code)) {

@@ -145,6 +145,14 @@ glm::ivec2 Window::pointSize() const {
 
 WindowChanges Window::pump(InputQueue& queue) {
     WindowChanges changes;
+    // Text input (and with it a system input method) is on only while a text
+    // box has focus; otherwise letters are keys.
+    if (Input::textWanted() != bool(SDL_IsTextInputActive())) {
+        if (Input::textWanted())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         WindowChanges c = handle(event, queue);

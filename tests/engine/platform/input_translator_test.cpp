@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/input.h"
 #include "engine/platform/input_queue.h"
 
 namespace {
@@ -125,6 +126,33 @@ TEST(InputTranslator, MouseIsAFingerAndADragStaysPointerEvents) {
     EXPECT_EQ(kinds(events), (std::vector<K>{K::PointerDown, K::PointerMove, K::PointerMove, K::PointerUp}))
         << "what a stroke means is the game's to say";
     EXPECT_EQ(events[0].position, glm::vec2(200, 600)) << "positions are real pixels";
+}
+
+TEST(InputTranslator, WhileATextBoxHasFocusKeysTypeAndTheInputMethodsTextArrives) {
+    InputTranslator t;
+    InputQueue q;
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    SDL_strlcpy(editing.edit.text, "ni", sizeof(editing.edit.text));
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "你", sizeof(typed.text.text));
+    Input::setTextWanted(true);
+    t.translate(editing, q);
+    t.translate(typed, q);
+    t.translate(keyEvent(SDLK_a, true), q);  // a letter types; it swipes no more
+    t.translate(keyEvent(SDLK_BACKSPACE, true), q);
+    t.translate(keyEvent(SDLK_BACKSPACE, true, true), q);  // held: erases on
+    t.translate(keyEvent(SDLK_ESCAPE, true), q);
+    Input::setTextWanted(false);
+    auto events = q.drain();
+    using K = InputEventKind;
+    EXPECT_EQ(kinds(events), (std::vector<K>{K::TextEdit, K::Text, K::TextErase, K::TextErase, K::Back}));
+    EXPECT_EQ(events[0].text, "ni");
+    EXPECT_EQ(events[1].text, "你");
+    EXPECT_EQ(t.tilt(), 0);
+    t.translate(keyEvent(SDLK_a, true), q);
+    EXPECT_EQ(kinds(q.drain()), (std::vector<K>{K::Swipe, K::Tilt})) << "no text box: a is a swipe again";
 }
 
 TEST(InputQueue, KeepsEveryEventInOrderUntilDrained) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 
@@ -50,6 +51,15 @@ void registerCanvas() {
         if (!object) return std::nullopt;
         if (Text* text = object->getComponentInChildren<Text>()) return text->text;
         return std::nullopt;
+    });
+    // The picture an object (by name or path, "Music/Icon") shows.
+    Driver::addProbe("sprite.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        const size_t slash = name.find('/');
+        SceneObject* object = SceneObject::find(name.substr(0, slash));
+        if (object && slash != std::string::npos) object = object->findChild(name.substr(slash + 1));
+        UiImage* image = object ? object->getComponent<UiImage>() : nullptr;
+        if (!image) return std::nullopt;
+        return image->sprite;
     });
 }
 

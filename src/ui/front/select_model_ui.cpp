@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -27,6 +28,9 @@ void SelectModelUI::describe(Type<SelectModelUI>& type) {
     type.field("delayStartShow", &SelectModelUI::delayStartShow);
     type.field("m_btnStart", &SelectModelUI::m_btnStart).required();
     type.field("m_btnExit", &SelectModelUI::m_btnExit);
+    type.field("musicIcon", &SelectModelUI::musicIcon);
+    type.field("musicOnSprite", &SelectModelUI::musicOnSprite);
+    type.field("musicOffSprite", &SelectModelUI::musicOffSprite);
     type.method("OnClickStart", &SelectModelUI::OnClickStart);
     type.method("OnClickMusic", &SelectModelUI::OnClickMusic);
     type.method("OnClickToOption", &SelectModelUI::OnClickToOption);
@@ -57,6 +61,13 @@ void SelectModelUI::onDestroyed() {
 void SelectModelUI::onEnabled() {
     if (Text* id = labPlayerID.get()) id->setText("");
     if (MusicManager* music = MusicManager::instance.get()) music->PlayMenuStart();
+    showMusic();
+}
+
+void SelectModelUI::showMusic() {
+    const MusicManager* music = MusicManager::instance.get();
+    if (UiImage* icon = musicIcon.get(); icon && music)
+        icon->setSprite(music->IsMusicOn() ? musicOnSprite : musicOffSprite);
 }
 
 void SelectModelUI::Show(bool appear) {
@@ -110,6 +121,7 @@ void SelectModelUI::OnClickMusic() {
     if (!music) return;
     music->Toogle();
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->SetMute(!music->IsMusicOn());
+    showMusic();
 }
 
 void SelectModelUI::OnClickToOption() {

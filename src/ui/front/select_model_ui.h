@@ -3,12 +3,15 @@
 // leaves the game.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 template <class T>
 class Type;
 class Animator;
 class Text;
+class UiImage;
 
 class SelectModelUI : public Component {
 public:
@@ -27,6 +30,9 @@ public:
     float delayStartShow = 0.5f;  ///< real seconds after the logo before the start button
     Ref<SceneObject> m_btnStart;
     Ref<SceneObject> m_btnExit;  ///< hidden when created; may be empty
+    Ref<UiImage> musicIcon;      ///< the music button's picture, which follows the switch; may be empty
+    std::string musicOnSprite = "icon/sound";
+    std::string musicOffSprite = "icon/mute";
     bool beAppear = false;
 
     /// Opens the title; `beAppear` plays the appearance sequence.
@@ -46,6 +52,7 @@ private:
     void onDestroyed() override;
     void onEnabled() override;
     void InitAni();
+    void showMusic();
     Routine appear();
     static void playMenuMusic();
 };

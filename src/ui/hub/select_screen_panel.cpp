@@ -255,6 +255,10 @@ void SelectScreenPanel::init(bool showUnlock) {
     // Taught buttons stay hidden until their step is done.
     if (SceneObject* box = btnTreasureBox.get()) box->setActive(TeachManager::isOver(TeachType::宝箱开启));
     if (SceneObject* build = btnBuild.get()) build->setActive(TeachManager::isOver(TeachType::建造开启));
+    // The roles wait for their story; until then the button says it is locked.
+    if (SceneObject* role = btnRole.get())
+        if (SceneObject* lock = role->findChild("Lock"))
+            lock->setActive(!TeachManager::isOver(TeachType::角色属性剧情));
     if (SceneObject* report = btnSeaReport.get())
         report->setActive(TeachManager::isOver(TeachType::报告开启));
     for (const Ref<SceneObject>& page : unbuiltPages)
@@ -608,7 +612,11 @@ void SelectScreenPanel::checkRoleAvailable(CallBack_Void call) {
 void SelectScreenPanel::callback_buyRole(bool) { Refresh(true); }
 
 void SelectScreenPanel::OnClickToRole() {
-    if (!TeachManager::isOver(TeachType::角色属性剧情) || !clickable()) return;
+    if (!clickable()) return;
+    if (!TeachManager::isOver(TeachType::角色属性剧情)) {
+        if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(kRolesLockedTip);
+        return;
+    }
     TeachPanel::SetEndTeach(TeachType::角色属性_角色);
     RolesAttributePanel::Show(-1, 0);
     if (UIModelShow* stage = UIModelShow::instance()) stage->SetModelAppear();

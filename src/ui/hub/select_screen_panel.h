@@ -25,6 +25,8 @@ class SelectScreenPanel : public Component {
 public:
     static void describe(Type<SelectScreenPanel>& type);
     static constexpr const char* c_name = "SelectScreenPanel_new";
+    /// What a press of the roles button says before the roles' story has been told.
+    static constexpr const char* kRolesLockedTip = "多跑几局，就能认识伙伴们啦";
     static inline Ref<SelectScreenPanel> instance;
     /// The luxury gift: every part at once ("item_count").
     static inline const std::vector<std::string> kLuxuryGift = {"1_100", "2_5000", "10_15",

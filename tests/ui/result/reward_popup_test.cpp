@@ -56,6 +56,8 @@ TEST_F(RewardPopupTest, AClickFinishesThePopThenClosesOnceLateEnough) {
 
 TEST_F(RewardPopupTest, ItClosesItselfUnlessToldNever) {
     open({ItemData(2, 100)});
+    EXPECT_EQ(popup().delayCloseSelf, -1) << "the game's card waits for its button";
+    popup().delayCloseSelf = 3;
     seconds(popup().delayCloseSelf + 0.1);
     EXPECT_EQ(top(), "");
     EXPECT_EQ(closed, 1);
@@ -64,7 +66,6 @@ TEST_F(RewardPopupTest, ItClosesItselfUnlessToldNever) {
     popup().delayCloseSelf = -1;
     seconds(10);
     EXPECT_EQ(top(), UIGetRewardShow::PanelName);
-    popup().delayCloseSelf = 3;
 }
 
 TEST_F(RewardPopupTest, ASeaCardShowsAloneAndOtherIdsAsItems) {
@@ -79,6 +80,7 @@ TEST_F(RewardPopupTest, ASeaCardShowsAloneAndOtherIdsAsItems) {
 TEST_F(RewardPopupTest, TheAdvertHoldsTheCloseAndTheCallbackRunsOnce) {
     // A failed video: the popup closes and the callback runs, once.
     open({ItemData(2, 100)}, true);
+    popup().delayCloseSelf = 3;  // a card that would close by itself holds while the advert plays
     offerVideo();
     seconds(1);
     popup().OnClickToWatchVideo();

@@ -22,6 +22,7 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/skills/equip_skill.h"
 #include "run/track/player_attack_boss_control.h"
 
 namespace {
@@ -156,7 +157,18 @@ void CameraFollow::onLateUpdate() {
     PlayerControl* runner = player.get();
     if (!runner || !runner->characterState) return;
     Character* c = runner->character.get();
-    if (c && c->isSkillEquip) return;
+    if (c && c->isSkillEquip) {
+        // The equipment cut-in: the camera rides its half circle, looking at the player.
+        const EquipSkill* cutIn = EquipSkill::instance.get();
+        Camera* eye = cam.get();
+        if (cutIn && cutIn->startGame && eye) {
+            SceneObject& view = eye->object();
+            view.setPosition(cutIn->GetCameraPosition());
+            if (const SceneObject* circled = cutIn->target.get())
+                view.setRotation(math::lookRotation(circled->position() - view.position()));
+        }
+        return;
+    }
     const float dt = Time::delta();
     heightMulti = math::lerp(heightMulti, targetHeightMulti, kMultiplierRate * dt);
     disMulti = math::lerp(disMulti, targetDisMulti, kMultiplierRate * dt);

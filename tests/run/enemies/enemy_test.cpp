@@ -2,12 +2,14 @@
 
 #include "../track/track_fixture.h"
 #include "engine/animation/animation.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_control.h"
 #include "run/enemies/enemy_manager.h"
 #include "run/enemies/tresure_box_enemy.h"
+#include "run/skills/skill_rabbit.h"
 #include "run/track/ground.h"
 
 namespace {
@@ -29,7 +31,8 @@ protected:
 
     /// Starts `enemy` without a curve, falling `height`, entering over `distance` in lane 0.
     void start(Enemy& enemy, float height, float distance, float cross = 0) {
-        enemy.Init(nullptr, 1, 20, 0, 0, EnemyDirType::与主角反向, cross, 10, 0, height, distance, 1, 3, true, nullptr);
+        enemy.Init(nullptr, 1, 20, 0, 0, EnemyDirType::与主角反向, cross, 10, 0, height, distance, 1, 3, true,
+                   nullptr);
         enemy.SetEnemyControlPos({1, 0}, {1, 10}, &piece, &piece);
     }
 
@@ -43,8 +46,8 @@ TEST(EnemyRules, AHitDealsTheTruncatedAttackAtLeastOneAndACritDoublesAfterTrunca
         float attack, factor;
         bool crit;
         int damage;
-    } cases[] = {{1, 0.95f, false, 1}, {1, 0.95f, true, 2}, {7, 1, true, 14}, {7, 1.1f, false, 7},
-                 {100, 0.9f, false, 90}, {0, 1, false, 1}};
+    } cases[] = {{1, 0.95f, false, 1}, {1, 0.95f, true, 2},    {7, 1, true, 14},
+                 {7, 1.1f, false, 7},  {100, 0.9f, false, 90}, {0, 1, false, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(Enemy::Damage(c.attack, c.factor, c.crit), c.damage) << c.attack << " x " << c.factor;
 }
@@ -162,4 +165,43 @@ TEST_F(EnemyTest, ABoxPlacedWithoutHitPointsDiesAtItsFirstHit) {
     EXPECT_TRUE(box.CheckDead());
     EXPECT_TRUE(fly.activeSelf());
     EXPECT_FALSE(run.activeSelf());
+}
+
+TEST_F(EnemyTest, ARecycledPelletLeavesItsVolleyAndAnEmptyVolleyGoes) {
+    SceneObject& holder = SceneObject::create("BulletManager");
+    BulletManager& shots = holder.addComponent<BulletManager>();
+    std::vector<Bullet*> pellets;
+    for (const char* name : {"a", "b"}) {
+        SceneObject& obj = SceneObject::create(name);
+        pellets.push_back(&obj.addComponent<Bullet>());
+        shots.bulletList.emplace_back(pellets.back());
+    }
+    auto volley = std::make_shared<BulletShootScattered>();
+    for (Bullet* b : pellets) volley->bulletList.emplace_back(b);
+    shots.scatteredBulletList.push_back(volley);
+    shots.RecycleBullet(*pellets[0]);
+    ASSERT_EQ(shots.scatteredBulletList.size(), 1u);
+    EXPECT_EQ(volley->bulletList.size(), 1u);
+    EXPECT_EQ(shots.GetCurrentScatteredBullet(*pellets[0]), nullptr)
+        << "a pooled pellet belongs to no volley";
+    shots.RecycleBullet(*pellets[1]);
+    EXPECT_TRUE(shots.scatteredBulletList.empty());
+    EXPECT_EQ(shots.bulletPool.size(), 2u);
+    shots.SetBulletPrefab(-1, 4);
+    EXPECT_EQ(shots.maxRepeatBulletCount, 4) << "no kind to arm, the count still changes";
+    EXPECT_EQ(shots.bulletID, -1);
+}
+
+TEST_F(EnemyTest, ARabbitWhoseTargetWentEndsWhereItWasWithoutAHit) {
+    Enemy& enemy = enemyAt({0, 0, 30});
+    start(enemy, 0, 0);
+    SceneObject& rabbitObject = SceneObject::create("Rabbit");
+    SkillRabbit& rabbit = rabbitObject.addComponent<SkillRabbit>();
+    Collider& body = enemy.object().addComponent<BoxCollider>();
+    rabbit.Init(body);
+    enemy.object().setActive(false);
+    Ref<SkillRabbit> held(&rabbit);
+    for (int i = 0; i < 100 && held; ++i) world.step();
+    EXPECT_FALSE(held) << "it reached the last place and ended";
+    EXPECT_NE(enemy.type, EnemyMoveType::Type_Dead);
 }

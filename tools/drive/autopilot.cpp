@@ -445,6 +445,8 @@ bool safeLane(const View& view, int lane, float until, float delay = kReactionTi
 
 class Autopilot {
 public:
+    bool shoots = true;  ///< taps the enemies it sees
+
     /// Lifts the finger and puts the phone level again when the bot lets go.
     void release(Driver& driver) {
         if (stroke_) drive_input::pushMouse(drive_input::Mouse::Up, stroke_->to);
@@ -526,6 +528,7 @@ private:
     /// Taps the nearest enemy it has seen for a reaction time, now and then, as a player taps what
     /// it wants shot; true when it tapped.
     bool shoot() {
+        if (!shoots) return false;
         const std::vector<Target> targets = enemiesInView();
         std::map<const SceneObject*, long> still;
         for (const Target& t : targets)
@@ -731,18 +734,20 @@ const char* shapeName(Shape shape) {
 }
 
 void registerAutopilot() {
-    Driver::addCommand("autopilot", "autopilot on|off", [](Driver& d, const ScriptLine& line) {
+    Driver::addCommand("autopilot", "autopilot on|unarmed|off", [](Driver& d, const ScriptLine& line) {
         const std::string& how = Driver::word(line, 1);
         static std::shared_ptr<Autopilot> pilot;
         if (how == "off") {
             d.stopEveryStep("autopilot");
             if (pilot) pilot->release(d);
             pilot.reset();
-        } else if (how == "on") {
+        } else if (how == "on" || how == "unarmed") {
             if (!pilot) pilot = std::make_shared<Autopilot>();
+            // Unarmed, it only steers: a level to be won by shooting is then lost.
+            pilot->shoots = how == "on";
             d.everyStep("autopilot", [&d] { pilot->tick(d); });
         } else {
-            throw DriveError("autopilot takes on or off");
+            throw DriveError("autopilot takes on, unarmed or off");
         }
     });
     // What the autopilot sees, nearest first: "SHAPE@AHEAD:LANES^HEIGHTS", as in

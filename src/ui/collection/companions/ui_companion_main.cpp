@@ -107,7 +107,8 @@ void UICompanionMain::onCreated() {
 }
 
 void UICompanionMain::onEnabled() {
-    if (!opening) init();
+    // Opened by name: its parts are still being made, so nothing slides in yet.
+    if (!opening) initPage(false);
 }
 
 void UICompanionMain::onDestroyed() {
@@ -132,7 +133,9 @@ void UICompanionMain::OnEnablef() {
     if (Animator* number = m_animatorNumber.get()) number->setEnabled(false);
 }
 
-void UICompanionMain::init() {
+void UICompanionMain::init() { initPage(true); }
+
+void UICompanionMain::initPage(bool animated) {
     std::vector<PayDataPtr> locked = GameHelper::getListAvailableUnlock(companions());
     m_index = 1;
     if (!locked.empty())
@@ -142,7 +145,7 @@ void UICompanionMain::init() {
     if (CompanionUpDown* down = m_down.get()) down->object().setActive(false);
     if (CompanionUpDown* up = m_up.get()) up->object().setActive(false);
     m_IlastFighting = companions().getCurrentFighting();
-    Refresh(true, false, true, true);
+    Refresh(animated, false, true, true);
 }
 
 std::shared_ptr<CompanionConfig> UICompanionMain::m_config() const {

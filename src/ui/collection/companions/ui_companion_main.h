@@ -96,6 +96,7 @@ private:
     void onEnabled() override;
     void onDestroyed() override;
     void OnEnablef();
+    void initPage(bool animated);
     void RefreshButtonPay();
     void RefreshCarry();
     void RefreshCard();

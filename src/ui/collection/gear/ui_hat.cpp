@@ -13,6 +13,7 @@
 #include "ui/collection/gear/hat_manager.h"
 #include "ui/collection/gear/ui_bottom_button.h"
 #include "ui/collection/gear/ui_collocation_button.h"
+#include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/image_util.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
@@ -42,6 +43,7 @@ void UIHat::describe(Type<UIHat>& type) {
     type.field("m_nodeInterval", &UIHat::m_nodeInterval);
     type.field("m_stringNodeChoose", &UIHat::m_stringNodeChoose);
     type.field("m_stringNodeChooseNot", &UIHat::m_stringNodeChooseNot);
+    type.field("m_modelHat", &UIHat::m_modelHat);
     type.method("OnClickPreviousHat", &UIHat::OnClickPreviousHat);
     type.method("OnClickNextHat", &UIHat::OnClickNextHat);
     type.method("OnClickUnlockHat", &UIHat::OnClickUnlockHat);
@@ -168,6 +170,8 @@ void UIHat::RefreshPackage() {
 
 void UIHat::RefreshItem() {
     auto hat = m_hatConfig();
+    if (UIModelHelper* stage = m_modelHat.get())
+        stage->init(hat ? hat->Iitem() : CollectibleRow::inventoryItem(getPackageItemID()), true);
     if (!hat) return;
     // The package page turned the badge off; a hat page shows it again.
     if (UiImage* grade = m_spriteGrade.get()) {

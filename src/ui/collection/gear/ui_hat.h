@@ -17,6 +17,7 @@ class UiImage;
 class ButtonPayConfig;
 class UIBottomButton;
 class UICollocationButton;
+class UIModelHelper;
 class HatConfig;
 class GameEvent;
 struct EventSender;
@@ -42,7 +43,8 @@ public:
     Ref<UICollocationButton> m_collocationButton;
     std::vector<Ref<UiImage>> m_listNode;  ///< the first is the pattern
     float m_nodeInterval = 36;             ///< design units
-    std::string m_stringNodeChoose = "dot_on", m_stringNodeChooseNot = "dot_off";
+    std::string m_stringNodeChoose = "gear/dot_on", m_stringNodeChooseNot = "gear/dot_off";
+    Ref<UIModelHelper> m_modelHat;  ///< the page's stage; may be empty
 
     static void Show();
     static void Show(int index);

@@ -33,7 +33,7 @@
 
 namespace {
 constexpr int kUILayer = 5;
-constexpr int kFirstRole = 100, kFirstPet = 31, kFirstWeapon = 850, kFirstBackpack = 500,
+constexpr int kFirstRole = 100, kFirstPet = 31, kFirstWeapon = 850, kFirstBackpack = 500, kFirstHat = 400,
               kFirstCompanion = 1400, kFirstShip = 1300;
 constexpr int kIdleVariants = 3;
 constexpr const char* kOpenClip = "open";
@@ -194,6 +194,11 @@ void UIModelHelper::chooseModel() {
         GameModelHelper* weapons = source(kFirstWeapon);
         ModelInfoItem info = weapons ? weapons->loadModle(m_item.itemId, true) : ModelInfoItem{};
         SetModelInfo(info.defaultObj.get(), defaultEquipmentPos);
+    } else if ((tag == "hat" || tag == "backpack") && m_type == TypeModelShow::SpecielEquipment) {
+        // A gear stage shows the hat or the backpack itself rather than a role wearing it.
+        GameModelHelper* models = source(tag == "hat" ? kFirstHat : kFirstBackpack);
+        ModelInfoItem info = models ? models->loadModle(m_item.itemId) : ModelInfoItem{};
+        SetModelInfo(info.modelObj.get(), defaultEquipmentPos);
     } else if (tag == "equipment" || tag == "hat" || tag == "backpack") {
         const bool worn = m_itemOld.tag == "backpack" || m_itemOld.tag == "equipment";
         // A special stage keeps its role and only changes what it wears.

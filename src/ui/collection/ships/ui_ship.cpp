@@ -101,6 +101,7 @@ void UIShip::init() {
     } else {
         gear_page::show(m_objectDescription, false);
         gear_page::show(m_objectIconShip, true);
+        if (UIModelHelper* stage = m_model.get()) stage->object().setActive(true);
     }
     Refresh();
 }
@@ -197,11 +198,17 @@ void UIShip::OnClickFish() {
 void UIShip::OnClickDescription() {
     gear_page::show(m_objectDescription, true);
     gear_page::show(m_objectIconShip, false);
+    // A model draws over the panels in front of it: the stage waits behind the description.
+    if (UIModelHelper* stage = m_model.get()) stage->object().setActive(false);
 }
 
 void UIShip::OnClickKnow() {
     PlayerUtils::Save(c_key, 1);
     gear_page::show(m_objectDescription, false);
+    if (UIModelHelper* stage = m_model.get()) {
+        stage->object().setActive(true);
+        Refresh();
+    }
     SceneObject* icon = m_objectIconShip.get();
     if (!icon) return;
     icon->setActive(true);

@@ -1,0 +1,43 @@
+// What a script reads of the collection: `level.ID` (an item's level, as `item.ID` reads its count)
+// and `bonus.NAME` (the run's bonuses from the role, the ship, VIP, the carried weapon and backpack,
+// in whole percent: `coin`, `score`, `drop`, `crit`, `hit`).
+#include <optional>
+#include <string>
+
+#include "driver.h"
+#include "engine/core/text.h"
+#include "foundation/item_manager.h"
+#include "ui/meta/addition_manager.h"
+
+namespace {
+
+void registerGearProbes() {
+    Driver::addProbe("level.", [](Driver&, const std::string& id) -> std::optional<std::string> {
+        const ItemManager* items = ItemManager::instance.get();
+        std::optional<int> number = text::parseInt(id);
+        const Item* item = items && number ? items->find(*number) : nullptr;
+        if (!item) return std::nullopt;
+        return std::to_string(item->Level());
+    });
+    Driver::addProbe("bonus.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        const AdditionCount all = AdditionManager::instance().CalcCount(false, true, true, true, true);
+        float value = 0;
+        if (name == "coin")
+            value = all.coinAddRateValue;
+        else if (name == "score")
+            value = all.scoreAddRateValue;
+        else if (name == "drop")
+            value = all.dropAddRateValue;
+        else if (name == "crit")
+            value = all.critAddRateValue;
+        else if (name == "hit")
+            value = all.hitAddRateValue;
+        else
+            return std::nullopt;
+        return std::to_string(static_cast<int>(value * 100 + 0.5f));
+    });
+}
+
+DriveRegistration registration(registerGearProbes);
+
+}  // namespace

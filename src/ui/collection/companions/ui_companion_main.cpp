@@ -7,7 +7,6 @@
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -30,6 +29,7 @@
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/main/ui_main.h"
 #include "ui/shop/packages/ui_package_offer.h"
 
 namespace {
@@ -319,7 +319,7 @@ void UICompanionMain::showUpDownAnimator() {
 
 void UICompanionMain::OnClose() {
     pooled_panels::hide(c_name, false);
-    pending("UIMain::Show");
+    UIMain::Show(-1);
 }
 
 void UICompanionMain::page(int step) {

@@ -7,7 +7,6 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
@@ -27,6 +26,7 @@
 #include "ui/framework/ui_position_point.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/main/ui_main.h"
 #include "ui/meta/addition_manager.h"
 #include "ui/meta/calls_manager.h"
 #include "ui/shop/vip_manager.h"
@@ -427,7 +427,7 @@ void EquipmentUI::OnClose() {
     SorvikLog::Log("EquipmentUI:OnClose");
     if (UIModelHelper* stage = m_modelDefault.get()) stage->init(Item(0), false);
     pooled_panels::hide(Name, false);
-    pending("UIMain::Show");
+    UIMain::Show(-1);
 }
 
 void EquipmentUI::onLevelEvent(const EventSender&, GameEvent& evt) {

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/ui_position_point.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/main/ui_main.h"
 #include "ui/shop/package_manager.h"
 #include "ui/shop/packages/ui_package_basic.h"
 #include "ui/shop/packages/ui_package_offer.h"
@@ -59,6 +59,7 @@ void UIBackpack::describe(Type<UIBackpack>& type) {
     type.field("m_objectInfo", &UIBackpack::m_objectInfo);
     type.field("m_model", &UIBackpack::m_model);
     type.method("RefreshPage", &UIBackpack::RefreshPage);
+    type.method("ShowPage", static_cast<void (UIBackpack::*)(int)>(&UIBackpack::init));
     type.method("OnClickPreviousBackpack", &UIBackpack::OnClickPreviousBackpack);
     type.method("OnClickNextBackpack", &UIBackpack::OnClickNextBackpack);
     type.method("OnClickUnlockBackpack", &UIBackpack::OnClickUnlockBackpack);
@@ -336,7 +337,7 @@ void UIBackpack::OnClickNextBackpack() {
 
 void UIBackpack::OnClose() {
     pooled_panels::hide(c_name, false);
-    pending("UIMain::Show");
+    UIMain::Show(-1);
 }
 
 void UIBackpack::onLevelEvent(const EventSender&, GameEvent& evt) {

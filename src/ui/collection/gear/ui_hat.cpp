@@ -2,7 +2,6 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -18,6 +17,7 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/main/ui_main.h"
 #include "ui/meta/calls_manager.h"
 
 namespace {
@@ -314,7 +314,7 @@ void UIHat::OnClickNextHat() {
 void UIHat::OnClose() {
     SorvikLog::Log("UIHat:OnClose");
     pooled_panels::hide(c_name, false);
-    pending("UIMain::Show");
+    UIMain::Show(-1);
 }
 
 void UIHat::onLevelEvent(const EventSender&, GameEvent& evt) {

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/main/ui_main.h"
 #include "ui/meta/calls_manager.h"
 #include "ui/shop/packages/ui_package_offer.h"
 #include "ui/shop/vip_manager.h"
@@ -360,7 +360,7 @@ void UIPet::OnClickNextpet() {
 
 void UIPet::OnClose() {
     pooled_panels::hide(c_name, false);
-    pending("UIMain::Show");
+    UIMain::Show(-1);
     OnDisablef();
 }
 

@@ -1,4 +1,6 @@
 #include "ui/front/main/ui_helper.h"
+#include "ui/collection/gear/ship_manager.h"
+#include "ui/collection/ships/ui_ship_upgrade.h"
 
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "ui/shop/ui_vip.h"
 
 namespace {
+constexpr int kShipPopupStep = 1000;  ///< depths above the top panel
 
 constexpr int kRolePackage = 120, kCompanionPackage = 121, kPetPackage = 122;
 constexpr float kNoticeSeconds = 1.5f;
@@ -103,7 +106,10 @@ void UIHelper::OnClickAcitivityDiamond() { showOneOf({kCompanionPackage, kPetPac
 
 void UIHelper::OnClickRank() { pending("UIRank::Show"); }
 
-void UIHelper::OnClickUpgradeShip() { pending("UIShipUpgrade::Show"); }
+void UIHelper::OnClickUpgradeShip() {
+    UIShipUpgrade::Show(ShipManager::instance().getShipConfigByItemID(ShipConfig::kFirstShip), kShipPopupStep,
+                        nullptr);
+}
 
 void UIHelper::OnClickPageagePos(int pos) { PackagePushManage::Show(static_cast<TypePos>(pos)); }
 

@@ -13,9 +13,15 @@
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "ui/collection/companions/ui_companion_main.h"
+#include "ui/collection/gear/equipment_ui.h"
+#include "ui/collection/gear/ui_backpack.h"
+#include "ui/collection/gear/ui_hat.h"
+#include "ui/collection/pets/ui_pet.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_model_show.h"
+#include "ui/collection/ships/ui_ship.h"
 #include "ui/framework/notice_ui.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
@@ -319,14 +325,25 @@ bool UIMain::CheckRoleModel(int id) {
     return false;
 }
 
-void UIMain::OnClickPet() { pending("UIPet::Show"); }
+void UIMain::OnClickPet() {
+    close([] { UIPet::Show(); }, false);
+}
 
-void UIMain::OnClickWeapon() { pending("EquipmentUI::Show"); }
+void UIMain::OnClickWeapon() {
+    close([] { EquipmentUI::Show(); }, false);
+}
 
-void UIMain::OnClickHat() { pending("UIHat::Show"); }
+void UIMain::OnClickHat() {
+    close([] { UIHat::Show(); }, false);
+}
 
-void UIMain::OnClickBackpack() { pending("UIBackpack::Show"); }
+void UIMain::OnClickBackpack() {
+    close([] { UIBackpack::Show(); }, false);
+}
 
-void UIMain::OnClickCompanion() { pending("UICompanionMain::Show"); }
+void UIMain::OnClickCompanion() {
+    close([] { UICompanionMain::Show(); }, false);
+}
 
-void UIMain::OnClickShip() { pending("UIShip::Show"); }
+// The ship screen opens over the main panel and closes back onto it.
+void UIMain::OnClickShip() { UIShip::Show(); }

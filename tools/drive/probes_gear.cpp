@@ -1,4 +1,4 @@
-// What a script reads of the collection: `level.ID` (an item's level, as `item.ID` reads its count)
+// What a script reads of the collection: `itemlevel.ID` (an item's level, as `item.ID` reads its count)
 // and `bonus.NAME` (the run's bonuses from the role, the ship, VIP, the carried weapon and backpack,
 // in whole percent: `coin`, `score`, `drop`, `crit`, `hit`).
 #include <optional>
@@ -12,7 +12,7 @@
 namespace {
 
 void registerGearProbes() {
-    Driver::addProbe("level.", [](Driver&, const std::string& id) -> std::optional<std::string> {
+    Driver::addProbe("itemlevel.", [](Driver&, const std::string& id) -> std::optional<std::string> {
         const ItemManager* items = ItemManager::instance.get();
         std::optional<int> number = text::parseInt(id);
         const Item* item = items && number ? items->find(*number) : nullptr;

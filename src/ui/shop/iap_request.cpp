@@ -46,6 +46,14 @@ void IAPRequest::ExiGame() {
     if (host_) host_->call("ExitGame", {std::string()});
 }
 
+void IAPRequest::CallAndroid(std::string_view method, const std::string& request) {
+    if (host_) host_->call(method, {request});
+}
+
+void IAPRequest::CallAndroidConsumeLog(const std::string& a, const std::string& b, const std::string& c) {
+    if (host_) host_->call("ZbConsumeLog", {a, b, c});
+}
+
 void IAPRequest::SendActionLog(std::string_view action) { Log::d(action); }
 
 void IAPRequest::SendCoinConsume(bool isDiamond, int count, std::string_view reason) {

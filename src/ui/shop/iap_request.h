@@ -30,6 +30,10 @@ public:
     /// arrives as "OnPayResult" on the host's message object. Nothing without a host.
     static void Pay(int payId, float money);
     static void ExiGame();
+    /// Any host method with one text (a request's JSON).
+    static void CallAndroid(std::string_view method, const std::string& request);
+    /// The host's consume log, three texts.
+    static void CallAndroidConsumeLog(const std::string& a, const std::string& b, const std::string& c);
     /// Analytics: logged on the desktop only.
     static void SendActionLog(std::string_view action);
     static void SendCoinConsume(bool isDiamond, int count, std::string_view reason);

@@ -13,7 +13,9 @@
 #include "ui/front/game_helper.h"
 #include "ui/shop/ad_my_game_panel.h"
 #include "ui/shop/control_manager.h"
+#include "ui/shop/iap_constant.h"
 #include "ui/shop/iap_request.h"
+#include "ui/shop/zb_messages.h"
 
 using nlohmann::json;
 
@@ -114,18 +116,18 @@ void IAPResponse::DoAdResult(const std::string& text) {
     json message = json::parse(text, nullptr, false);
     try {
         if (message.is_discarded()) throw Malformed{"not JSON"};
-        if (text::contains(text, "/c/channelInfoResult")) {
+        if (text::contains(text, IAPConstantAndroid::VER_CMD_RESPONSE)) {
             remoteSwitches(message);
-        } else if (text::contains(text, "/c/openAdvResult")) {
+        } else if (text::contains(text, IAPConstantAndroid::AD_CMD_RESULT)) {
             const int code = integer(member(member(message, "data"), "code"), "code");
             if (code != static_cast<int>(ADResult::Click) && adCallback) {
                 ADResultCallback callback = std::move(adCallback);
                 adCallback = nullptr;
                 callback(static_cast<ADResult>(code));
             }
-        } else if (text::contains(text, "/c/useCdkey")) {
+        } else if (text::contains(text, IAPConstantAndroid::CDKEY_RESPONSE)) {
             cdKeyResult(message);
-        } else if (text::contains(text, "/c/openNativeAdvResult")) {
+        } else if (text::contains(text, IAPConstantAndroid::OPEN_NATIVE_AD)) {
             const json& data = member(message, "data");
             if (integer(member(data, "code"), "code") == 1) {
                 const json& native = member(data, "nativeData");
@@ -141,11 +143,11 @@ void IAPResponse::DoAdResult(const std::string& text) {
         Log::w("IAPResponse: message dropped, " + fault.what);
     }
 
-    if (text::contains(text, "/c/pauseSound")) {
+    if (text::contains(text, IAPConstant::PAUSE_SOUND)) {
         Log::d("IAPResponse:  PauseSound ");
         GameSound::Pause();
     }
-    if (text::contains(text, "/c/resumeSound")) {
+    if (text::contains(text, IAPConstant::RESUME_SOUND)) {
         Log::d("IAPResponse:  ResumeSound ");
         GameSound::Resume();
     }
@@ -161,10 +163,7 @@ void IAPResponse::TestJson(const std::string&) { DoAdResult(testJson); }
 
 void IAPResponse::TestJson1() { DoAdResult(testJson1); }
 
-void IAPResponse::TestJsonString() {
-    json request = {{"cmd", "1"}, {"data", {{"advId", "2"}, {"userData", "3"}}}};
-    Log::d("Request = " + request.dump());
-}
+void IAPResponse::TestJsonString() { Log::d("Request = " + ZbClickAndCloseRequest("1", "2", "3").ToJson()); }
 
 void IAPResponse::TestPauseMusic() { GameSound::Pause(); }
 

@@ -18,6 +18,7 @@
 #include "ui/shop/iap_response.h"
 #include "ui/shop/kwai_manager.h"
 #include "ui/shop/shop_fixture.h"
+#include "ui/shop/zb_messages.h"
 
 namespace {
 
@@ -74,6 +75,27 @@ TEST_F(HostBridgeTest, AdvertIdsFollowTheirSites) {
     ads->ShowWatchVideo(VideoSite::MainPanelFreeVideo, nullptr);
     ads->ShowAD(ADSite::AD_SeaReportPanel);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"ShowVideo 205", "ShowInterstitial 103"}));
+}
+
+TEST_F(HostBridgeTest, RequestsAreWrittenAsTheHostReadsThem) {
+    EXPECT_EQ(ZbADRequest("1", "205", "FreeReliveVideo", "7").ToJson(),
+              R"({"cmd":"/c/openAdv","data":{"advId":"205","tag":"","userData":"FreeReliveVideo"}})")
+        << "type and rewards id are not sent";
+    EXPECT_EQ(ZbAction("gameLevelStart").ToJson(),
+              R"({"cmd":"/c/megadataServer","data":["commonEvent","gameLevelStart"]})");
+    EXPECT_EQ(ZbConsume("a", "b", "c", "d").ToJson(),
+              R"({"cmd":"/c/megadataServer","data":["a","b","c","d"]})");
+    EXPECT_EQ(ZbVersionRequest().ToJson(), R"({"cmd":"/c/setVersion","data":2})");
+    EXPECT_EQ(ZbClickAndCloseRequest("1", "2", "3").ToJson(),
+              R"({"cmd":"1","data":{"advId":"2","userData":"3"}})");
+    const std::string id = IAPRequest::GetUserID();
+    EXPECT_EQ(ZbCDKey("GIFT").ToJson(),
+              R"({"cmd":"/c/useCdkey","data":{"cdkStr":"GIFT","channelId":"","userId":")" + id + R"("}})");
+    EXPECT_EQ(ZbWebView("u").ToJson(),
+              R"({"cmd":"/c/zbWebView","data":{"isForcePortrait":"false","url":"u"}})");
+    IAPRequest::CallAndroidConsumeLog("x", "y", "z");
+    IAPRequest::CallAndroid("OpenWeb", "{}");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"ZbConsumeLog x", "OpenWeb {}"}));
 }
 
 TEST_F(HostBridgeTest, OnlyASuccessfulVideoGrantsAndEveryAnswerRestoresTheSound) {

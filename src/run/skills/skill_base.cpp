@@ -1,6 +1,5 @@
 #include "run/skills/skill_base.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
@@ -12,6 +11,7 @@
 #include "run/core/level_type.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_road.h"
 #include "run/obstacles/obstacle_component.h"
@@ -108,7 +108,10 @@ void SkillBase::onTriggerEnter(Collider& other) {
         enemy->OnDead();
         return;
     }
-    pending("CarrotBoss::OnHurt");
+    if (CarrotBoss* boss = touched.getComponentInParent<CarrotBoss>()) {
+        boss->OnHurt();
+        return;
+    }
     if (!touched.hasTag("Obstacle")) return;
     ObstacleComponent* obstacle = touched.getComponentInParent<ObstacleComponent>();
     if (!obstacle || obstacle->skillProtected || !obstacle->CheckPlayerHurt() || obstacle->CheckHitFly())

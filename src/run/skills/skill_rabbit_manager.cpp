@@ -1,6 +1,5 @@
 #include "run/skills/skill_rabbit_manager.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/bullet.h"
 #include "run/enemies/enemy_base.h"
 #include "run/obstacles/obstacle_component.h"
@@ -55,12 +55,14 @@ bool SkillRabbitManager::CheckRabbitCanUse() {
     const glm::vec3 at = runner.position();
     Collider* aim = nullptr;
     if (shots) {
-        pending("CarrotBoss::CheckRest");
         for (const Ref<SceneObject>& entry : shots->enemyList) {
             SceneObject* target = entry.get();
             // A target without an enemy component cannot say whether it may be shot.
             EnemyBase* enemy = target ? target->getComponent<EnemyBase>() : nullptr;
             if (!enemy || enemy->isSkillShoot || !enemy->CanShoot()) continue;
+            // A carrot boss is a target only while it rests.
+            if (const CarrotBoss* boss = dynamic_cast<const CarrotBoss*>(enemy); boss && !boss->CheckRest())
+                continue;
             const glm::vec3 to = target->position() - at;
             if (glm::dot(runner.forward(), to) < shots->minShootDistance || glm::length(to) > distance)
                 continue;

@@ -13,6 +13,7 @@
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/pets/pet_model_ctrl.h"
 #include "ui/collection/player_level_manager.h"
+#include "ui/collection/ships/ui_ship.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 
 namespace {
@@ -171,6 +172,21 @@ TEST_F(GearSetsTest, ABadDownloadedNeedListKeepsThePreviousOne) {
     player.OnCfgUpgradeResult("playerLevelExperienceCfg");
     EXPECT_EQ(player.getLevelExp(1), 6) << "the needs read before stay whole";
     EXPECT_EQ(player.attribute().maxLevel, 3);
+}
+
+TEST_F(GearSetsTest, TheCoinsTheShipScreenTakesComeBackAfterALostRun) {
+    items().AddItem(2, 300);
+    UIShip& screen = SceneObject::create("ShipScreen").addComponent<UIShip>();
+    screen.m_coinCost = 500;
+    screen.m_index = 2;
+    screen.callback_startGame();
+    EXPECT_EQ(count(2), 0) << "at most the wallet is taken";
+    EXPECT_EQ(ships().startCoins(), 300);
+    EXPECT_EQ(ships().getCurrentShip(), 1301);
+    // The game ends before the run settles: the next launch gives the purse back.
+    relaunchGear();
+    ships().UseLastCoins();
+    EXPECT_EQ(count(2), 300);
 }
 
 TEST(ShipUpgradeRows, ADescriptionIsCutAtItsSecondColon) {

@@ -72,7 +72,8 @@ void GameRunSkillButton::RefreshProgressCD() {
     UiImage* fill = m_imageCD.get();
     if (!fill) return;
     const auto& skills = GameRunSkillUI::s_listSkill();
-    const SkillV2* skill = m_index >= 0 && m_index < int(skills.size()) ? skills[size_t(m_index)].get() : nullptr;
+    const SkillV2* skill =
+        m_index >= 0 && m_index < int(skills.size()) ? skills[size_t(m_index)].get() : nullptr;
     fill->fillAmount = skill ? Fill(m_time, skill->cdTime()) : 0;
 }
 
@@ -113,12 +114,13 @@ void GameRunSkillButton::OfferUpgrade() {
     KqUIInterface* facade = KqUIInterface::instance.get();
     if (!facade || !facade->PauseGame()) return;
     Ref<GameRunSkillButton> self(this);
-    UICompanionUpgrade::Show(m_compaionConfig, true,
-                             [self](bool owned) {
-                                 if (KqUIInterface* run = KqUIInterface::instance.get()) run->ResumeGame();
-                                 if (GameRunSkillButton* button = self.get(); button && owned) button->OnClickSkill();
-                             },
-                             false);
+    UICompanionUpgrade::Show(
+        m_compaionConfig, true,
+        [self](bool owned) {
+            if (KqUIInterface* run = KqUIInterface::instance.get()) run->ResumeGame();
+            if (GameRunSkillButton* button = self.get(); button && owned) button->OnClickSkill();
+        },
+        false);
 }
 
 void GameRunSkillButton::UseAndCool(const std::shared_ptr<SkillV2>& skill) {

@@ -26,7 +26,8 @@ constexpr int kNoCompanion = -1;
 /// The current level's companion ids; empty without a level.
 std::vector<int> levelCompanions() {
     ModelLevelManager* levels = ModelLevelManager::instance();
-    std::shared_ptr<ModelLevelMessage> row = levels ? levels->getModelLevelMessage(levels->CurLevelID()) : nullptr;
+    std::shared_ptr<ModelLevelMessage> row =
+        levels ? levels->getModelLevelMessage(levels->CurLevelID()) : nullptr;
     return row ? row->getSkillIDs() : std::vector<int>();
 }
 }  // namespace
@@ -81,8 +82,9 @@ void GameRunSkillUI::initPetSkill() {
     std::shared_ptr<SkillV2>& skill = s_skillPet();
     PetManager* pets = PetManager::SharedPetManager();
     std::shared_ptr<PetAttribute> pet = pets ? pets->getPetAttributeByItemID(kPetItem) : nullptr;
-    skill = pet ? AdditionManager::instance().CalcSKillAddition(pet->m_Config.m_SkillId, pet->Iitem().Level() - 1)
-                : nullptr;
+    skill =
+        pet ? AdditionManager::instance().CalcSKillAddition(pet->m_Config.m_SkillId, pet->Iitem().Level() - 1)
+            : nullptr;
 }
 
 void GameRunSkillUI::onEnabled() {
@@ -144,7 +146,8 @@ Routine GameRunSkillUI::callback_checkNoBuy() {
             return !b || !b->object().activeInHierarchy() || b->isGet();
         });
         if (waiting.empty()) break;
-        if (GameRunSkillButton* button = waiting[size_t(Random::range(0, int(waiting.size())))].get()) button->initPop();
+        if (GameRunSkillButton* button = waiting[size_t(Random::range(0, int(waiting.size())))].get())
+            button->initPop();
     }
     reminding_ = false;
 }

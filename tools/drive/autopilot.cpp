@@ -35,6 +35,7 @@
 #include "run/enemies/bosses/cat_boss.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/enemies/enemy_base.h"
+#include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickup_spawn.h"
@@ -79,7 +80,8 @@ constexpr float kMoverSpeed = 0.5f;
 constexpr double kMoverMemory = 0.5;
 
 /// A prize is what the runner should run into: a bomb robot to send back at its robot.
-enum class Shape { Low, High, Tall, Coin, Prize };
+/// A rival is another racer: it takes a buff box before the runner when it gets there first.
+enum class Shape { Low, High, Tall, Coin, Prize, Rival };
 
 /// One thing in view, in the runner's frame: along the road ahead, and by lane.
 struct Sighting {
@@ -161,6 +163,7 @@ struct Seen {
     /// (low and wide: jump; a banner with chevrons: roll; tall and solid: turn).
     TriggerType says = TriggerType::普通;
     const Collider* collider = nullptr;  ///< who it is, to see it move from one look to the next
+    bool rival = false;                  ///< another racer of a race
 };
 
 /// Where each obstacle stood at the last look: a crab scuttling across shows its way.
@@ -240,7 +243,20 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     }
     const bool obstacle = object.hasTag("Obstacle");
     const bool coin = !obstacle && object.getComponent<PickupSpawn>();
-    if ((obstacle || coin) && glm::distance(object.position(), eye) < kSightRange + 5) {
+    // A race's buff box is a prize while it stands there to be taken.
+    const BaseBuffProp* buffBox = obstacle ? nullptr : object.getComponent<BaseBuffProp>();
+    const bool buff = buffBox && !buffBox->isTriggerd;
+    const bool near = glm::distance(object.position(), eye) < kSightRange + 5;
+    if (near && object.hasTag("Npc"))
+        if (const Collider* body = object.getComponent<CapsuleCollider>())
+            if (std::optional<Aabb> box = shapeBox(*body))
+                out.push_back({*box, false, false, false, false, TriggerType::普通, body, true});
+    if (near && buff)
+        for (const Collider* collider : object.getComponents<Collider>())
+            if (collider->enabled())
+                if (std::optional<Aabb> box = shapeBox(*collider))
+                    out.push_back({*box, false, true, false, false, TriggerType::普通, collider});
+    if ((obstacle || coin) && near) {
         const ObstacleComponent* kind = obstacle ? object.getComponentInParent<ObstacleComponent>() : nullptr;
         const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
         const PickupSpawn* pickup = coin ? object.getComponent<PickupSpawn>() : nullptr;
@@ -291,7 +307,9 @@ std::optional<View> look() {
         const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
         const float bottom = box.min.y - surface, top = box.max.y - surface;
         Shape shape = Shape::Coin;
-        if (thing.prize)
+        if (thing.rival)
+            shape = Shape::Rival;
+        else if (thing.prize)
             shape = Shape::Prize;
         else if (thing.coin)
             shape = Shape::Coin;
@@ -326,7 +344,7 @@ std::optional<View> look() {
         if (s.far < -1 || s.near > kSightRange) continue;
         // A mover seen moving sideways will have swept on by the time the runner gets
         // there: it fills every lane it crosses until then.
-        if (!thing.coin) {
+        if (!thing.coin && !thing.rival) {
             const double now = Time::now();
             Glimpse& last = glimpses()[thing.collider];
             if (now > last.time && now - last.time < kMoverMemory) {
@@ -425,7 +443,14 @@ float clearAhead(const View& view, int lane, float from = -1) {
     return INFINITY;
 }
 
-bool passable(Shape shape) { return shape == Shape::Coin || shape == Shape::Prize; }
+bool passable(Shape shape) { return shape == Shape::Coin || shape == Shape::Prize || shape == Shape::Rival; }
+
+/// Whether a rival runs in `lane` between the runner and `ahead` units: it gets there first.
+bool rivalBefore(const View& view, int lane, float ahead) {
+    for (const Sighting& s : view.things)
+        if (s.shape == Shape::Rival && s.far > 0 && s.near < ahead && s.inLane(lane)) return true;
+    return false;
+}
 
 /// The first obstacle of any shape in `lane` not yet passed, or the first beyond `from` units.
 const Sighting* firstObstacle(const View& view, int lane, float from = -INFINITY) {
@@ -480,6 +505,7 @@ public:
             return;
         }
         if (answerSequence()) return;
+        if (useBuff(driver)) return;
         if (strikeBoss()) return;
         if (shoot()) return;
         std::optional<View> view = look();
@@ -566,6 +592,36 @@ private:
         return true;
     }
     bool answering_ = false;
+
+    /// A race buff in hand shows its button: the bot presses it a moment after it
+    /// shows, between swipes, the way a player taps it.
+    bool useBuff(Driver& driver) {
+        if (tapUp_) {
+            drive_input::pushMouse(drive_input::Mouse::Up, *tapUp_);
+            tapUp_.reset();
+            return true;
+        }
+        PlayerControl* player = PlayerControl::Instance();
+        const bool held = player && player->characterData.buffInfo;
+        if (!held) buffSince_ = -1;
+        if (!held || !queued_.empty()) return false;
+        if (buffSince_ < 0) buffSince_ = step_;
+        if (step_ - buffSince_ < kBuffWaitSteps) return false;
+        glm::vec2 at;
+        try {
+            at = driver.toPixels(Driver::tapTarget(driver, "BuffButton"));
+        } catch (const DriveError&) {
+            return false;  // no button shows it: nothing to press
+        }
+        drive_input::pushMouse(drive_input::Mouse::Down, at);
+        tapUp_ = at;
+        buffSince_ = -1;
+        return true;
+    }
+    /// Steps from the buff button showing to the press.
+    static constexpr long kBuffWaitSteps = 40;
+    long buffSince_ = -1;
+    std::optional<glm::vec2> tapUp_;
 
     /// Flown up to a road boss while the run waits, the runner strikes with every tap: the bot
     /// taps the middle of the screen, about seven times a second, until it is flown back.
@@ -665,8 +721,9 @@ private:
     static const char* towardCoins(const View& view) {
         for (const Sighting& s : view.things) {
             if (s.shape != Shape::Prize || s.far < 0 || s.near > kPrizeRange) continue;
-            if (s.inLane(view.target)) return nullptr;
             int lane = int(std::lround((s.left + s.right) * 0.5f));
+            if (rivalBefore(view, lane, s.near)) continue;  // a racer ahead takes it first
+            if (s.inLane(view.target)) return nullptr;
             int side = lane < view.target ? -1 : 1;
             if (safeLane(view, view.target + side, std::max(0.0f, s.near)))
                 return side < 0 ? "left" : "right";
@@ -729,6 +786,8 @@ const char* shapeName(Shape shape) {
             return "coin";
         case Shape::Prize:
             return "prize";
+        case Shape::Rival:
+            return "rival";
     }
     return "?";
 }

@@ -13,6 +13,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
@@ -26,9 +27,11 @@
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
 #include "run/enemies/bullet_manager.h"
+#include "run/obstacles/buff_prop_config.h"
 #include "run/obstacles/buff_prop_info.h"
 #include "run/obstacles/mechanism.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/rivals/character_manager.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
 #include "run/track/path_run.h"
@@ -436,50 +439,56 @@ void CharacterControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {
 
 void CharacterControl::useBuffProp() {
     if (!characterData.canUseBufferItem()) return;
-    auto throwIt = [this] {
+    std::shared_ptr<BuffPropInfo> info = characterData.buffInfo;
+    characterData.buffInfo.reset();
+    if (isPlayer_)
+        if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetBufferBtnVisiable(false);
+    const BuffPropType type = info->type;
+    // The thrown ones are thrown by the runner's arm first.
+    if (type == BuffPropType::香蕉皮 || type == BuffPropType::大水泡 || type == BuffPropType::飞碟) {
         AnimatorEvent toss(AnimatorEventType::Throw_Obj);
         GameEventDispatcher::dispatcherEvent(this, toss);
-    };
-    // The buffs themselves are the rival race's.
-    switch (characterData.buffInfo->type) {
+    }
+    CharacterManager* manager = CharacterManager::Instance();
+    if (!manager) return;
+    switch (type) {
         case BuffPropType::跟踪导弹:
-            pending("CharacterManager::shotSeekerBomb");
+            manager->shotSeekerBomb(info);
             break;
         case BuffPropType::护盾:
-            pending("CharacterManager::useBuffShild");
+            manager->useBuffShild(info);
             break;
         case BuffPropType::香蕉皮:
-            throwIt();
-            pending("CharacterManager::throwBananaBuff");
+            manager->throwBananaBuff(info);
             break;
         case BuffPropType::加速器:
-            pending("CharacterManager::useAccBuff");
+            manager->useAccBuff(info);
             break;
         case BuffPropType::大水泡:
-            throwIt();
-            pending("CharacterManager::throwBigPopBuff");
+            manager->throwBigPopBuff(info);
             break;
         case BuffPropType::飞碟:
-            throwIt();
-            pending("CharacterManager::throwUFO");
+            manager->throwUFO(info);
             break;
         default:
             break;
     }
-    characterData.buffInfo.reset();
 }
 
 void CharacterControl::useBombBuffProp() {
     auto bomb = std::make_shared<BuffPropInfo>();
     bomb->type = BuffPropType::跟踪导弹;
-    // Its keep duration is the buff table's row for seeker missiles.
-    pending("CharacterManager::getConfigById");
+    CharacterManager* manager = CharacterManager::Instance();
+    if (const BuffPropConfig* row = manager ? manager->getConfigById(int(BuffPropType::跟踪导弹)) : nullptr)
+        bomb->buffKeepDuration = row->buffKeepDuration;
+    // It becomes the held buff, and stays held once fired.
     characterData.onGotBuffProp(bomb);
-    pending("CharacterManager::shotSeekerBomb");
+    if (manager) manager->shotSeekerBomb(bomb);
 }
 
 void CharacterControl::onHited(float keepDuration, int propType) {
-    tempCurSpeed = currentSpeed_;
+    // A hit during a hold or another hit keeps the speed saved before the first.
+    if (hitedDuration <= 0 && !isHeldByUFO) tempCurSpeed = currentSpeed_;
     hitedDuration = keepDuration;
     curHitedDuration = 0;
     AnimatorEvent hit(AnimatorEventType::Prop_Hited, propType);
@@ -489,24 +498,58 @@ void CharacterControl::onHited(float keepDuration, int propType) {
 
 void CharacterControl::hitedOver() {
     hitedDuration = curHitedDuration = 0;
-    setCurrentSpeed(tempCurSpeed);
-    if (isPlayer_ && !isStopRun) liftLowSpeed();
+    setCurrentSpeed(isHeldByUFO ? tempCurSpeed / 2 : tempCurSpeed);
+    if (isPlayer_ && !isStopRun && !isHeldByUFO) liftLowSpeed();
     AnimatorEvent over(AnimatorEventType::Prop_Buff_Over);
     GameEventDispatcher::dispatcherEvent(this, over);
     if (CharacterController* collider = charCtrl.get()) collider->setEnabled(true);
 }
 
-void CharacterControl::onHitedByUFO(std::shared_ptr<BuffPropInfo>) {
-    if (!characterData.canHitBuyOtherCharacter()) return;
-    tempCurSpeed = currentSpeed_;
-    setCurrentSpeed(currentSpeed_ / 2);
+bool CharacterControl::onHitedByUFO(std::shared_ptr<BuffPropInfo>) {
+    if (!characterData.canHitBuyOtherCharacter()) return false;
+    ++ufoHolds;
+    if (isHeldByUFO) return true;
+    if (hitedDuration <= 0) tempCurSpeed = currentSpeed_;
+    setCurrentSpeed(tempCurSpeed / 2);
     isHeldByUFO = true;
+    return true;
 }
 
 void CharacterControl::onUFOBuffOver() {
+    if (ufoHolds > 0) --ufoHolds;
+    if (ufoHolds > 0) return;
     isHeldByUFO = false;
+    // A buff hit still running gives the speed back when it ends.
+    if (hitedDuration > 0) return;
     setCurrentSpeed(tempCurSpeed);
     if (isPlayer_) liftLowSpeed();
+}
+
+void CharacterControl::onTriggeredByBigPop(std::shared_ptr<BuffPropInfo> info) {
+    if (info && characterData.canHitBuyOtherCharacter())
+        onHited(info->buffKeepDuration, int(BuffPropType::大水泡));
+}
+
+void CharacterControl::onTriggeredByBanana(std::shared_ptr<BuffPropInfo> info) {
+    if (info && characterData.canHitBuyOtherCharacter())
+        onHited(info->buffKeepDuration, int(BuffPropType::香蕉皮));
+}
+
+void CharacterControl::onHitedBySeekerBomb(std::shared_ptr<BuffPropInfo> info) {
+    if (SceneObject* mark = seekerMark.get()) destroy(*mark);
+    seekerMark.reset();
+    if (info && characterData.canHitBuyOtherCharacter())
+        onHited(info->buffKeepDuration, int(BuffPropType::跟踪导弹));
+}
+
+void CharacterControl::onMarkedBySeekerBomb(std::shared_ptr<BuffPropInfo>) {
+    CharacterManager* manager = CharacterManager::Instance();
+    if (!manager || !manager->buffPropHitMarkPrefab) return;
+    if (SceneObject* old = seekerMark.get()) destroy(*old);
+    SceneObject& mark = manager->buffPropHitMarkPrefab.instantiate(&object());
+    mark.setLocalPosition(kSeekerMarkPlace);
+    seekerMark = &mark;
+    destroy(mark, kSeekerMarkTime);
 }
 
 void CharacterControl::SetBuffProp() {

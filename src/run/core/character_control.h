@@ -73,6 +73,7 @@ public:
     Ref<PlayerFlags> flags;
     PlayerDate characterData;  ///< owned from creation
     int curRank = 0;
+    Ref<SceneObject> rankLabel;   ///< the text above the runner in a race; may be empty
     bool isBalanceShift = false;  ///< tilt steering
     bool isPendra = false;        ///< paddling
     DeathType deathType = DeathType::Normal;
@@ -99,6 +100,8 @@ public:
     TemplateRef seaSurfEffectPrefab;  ///< the wave a surf rides on
     /// A rival's UFO holds this runner at half its target speed until `onUFOBuffOver`.
     bool isHeldByUFO = false;
+    int ufoHolds = 0;             ///< UFOs holding this runner now
+    Ref<SceneObject> seekerMark;  ///< the mark of a seeker missile on its way here
 
     // TrackRunner.
     float laneSpacing() const override { return roadWidth; }
@@ -144,12 +147,24 @@ public:
     /// A finger went down at `at` (window pixels): in an enemy level it aims the shot.
     void aimShot(glm::vec2 at);
 
-    // Buff props of the rival race.
+    // Buff props of the rival race. Holds and hits may overlap: the speed from
+    // before the first of them is kept, and comes back once the last has ended.
     void onHited(float keepDuration, int propType);
     void hitedOver();
-    /// A rival's UFO: the target speed is saved and halved, unless the runner is protected.
-    void onHitedByUFO(std::shared_ptr<BuffPropInfo> info);
+    /// A rival's UFO: the target speed is saved and halved, unless the runner is
+    /// protected (false: the UFO did not hold it); a runner already held stays at its half.
+    bool onHitedByUFO(std::shared_ptr<BuffPropInfo> info);
+    /// One UFO lets go; the last one gives the saved speed back.
     void onUFOBuffOver();
+    /// Caught by a big bubble, a banana peel or a seeker missile: slowed as by
+    /// any buff hit for the buff's time, unless protected.
+    void onTriggeredByBigPop(std::shared_ptr<BuffPropInfo> info);
+    void onTriggeredByBanana(std::shared_ptr<BuffPropInfo> info);
+    void onHitedBySeekerBomb(std::shared_ptr<BuffPropInfo> info);
+    /// The mark above a runner a seeker missile is on its way to, for 1.5 s.
+    void onMarkedBySeekerBomb(std::shared_ptr<BuffPropInfo> info);
+    static constexpr float kSeekerMarkTime = 1.5f;
+    static constexpr glm::vec3 kSeekerMarkPlace{0, 1.361167f, -1.232178f};
     void SetBuffProp();
     /// Uses the held buff prop, by its kind, and lets it go.
     void useBuffProp();

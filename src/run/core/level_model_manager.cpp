@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -24,6 +23,10 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/tutorial_manager.h"
+#include "run/rivals/character_manager.h"
+#include "run/rivals/npc_control.h"
+#include "run/rivals/npc_level_info.h"
+#include "run/rivals/reward_item.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
@@ -155,9 +158,14 @@ void LevelModelManager::AdjustCamera(int cameraId) {
 void LevelModelManager::InitLevelType() {
     GroundManager* ground = GroundManager::Instance();
     SceneObject* level = ground ? ground->object().findChild("Level" + std::to_string(levelID)) : nullptr;
-    if (!level) return;
-    if (type == LevelType::BuffPropMatch) pending("CharacterManager::Init");
-    if (type == LevelType::CatchNPC) pending("CharacterManager::Init");
+    CharacterManager* rivals = CharacterManager::Instance();
+    if (!level || !rivals) return;
+    std::vector<NpcLevelInfo*> settings;
+    // A level object holds one setting of each kind, so a race's rivals stand on its children.
+    for (NpcLevelInfo* info : level->getComponentsInChildren<NpcLevelInfo>(Inactive::Include))
+        settings.push_back(info);
+    if (type == LevelType::BuffPropMatch) rivals->Init(settings);
+    if (type == LevelType::CatchNPC && !settings.empty()) rivals->Init(settings.front());
 }
 
 void LevelModelManager::InitLevelModelUI() {
@@ -176,7 +184,8 @@ void LevelModelManager::StartLevelAfterTutorial() {
 }
 
 void LevelModelManager::UpdateLevelTypeLogic() {
-    if (type == LevelType::CatchNPC) pending("CharacterManager::Logic");
+    if (type == LevelType::CatchNPC)
+        if (CharacterManager* rivals = CharacterManager::Instance()) rivals->Logic();
 }
 
 void LevelModelManager::onLateUpdate() {
@@ -224,7 +233,9 @@ void LevelModelManager::checkLevelEnd() {
         pre_value = showNum;
         if (GameRunTargetUI* goal = goalDisplay()) goal->changeUIShow(showNum);
     }
-    pending("RewardItem");  // the red packets of an activity level
+    if (RewardItem::current())
+        if (GameRunUI* hud = GameRunUI::instance.get())
+            hud->showUIPoint(int(std::trunc(distanceLimit - showNum)));
     if (countsKills(type)) {
         curNum = float(GameDataManager::getVali(G_DataType::Kill_NPC));
         if (curNum >= targetNum) OnLevelComplete();
@@ -297,8 +308,8 @@ void LevelModelManager::raiseMission(bool success) {
 
 int LevelModelManager::playerRank() const {
     // Without the rival manager no rival runs, and the player leads.
-    pending("CharacterManager::getPlayerRank");
-    return 1;
+    CharacterManager* rivals = CharacterManager::Instance();
+    return rivals ? rivals->getPlayerRank() : 1;
 }
 
 Routine LevelModelManager::ShowGameFinishDelay() {
@@ -317,8 +328,9 @@ Routine LevelModelManager::ShowGameFinishDelay() {
             runner->SpeedUp(kRideSpeedUp, true, true);
         co_await seconds(kRideWait);
     }
-    pending("RewardItem");  // the red packets of an activity level
-    const bool lostRace = type == LevelType::BuffPropMatch && playerRank() > kPodium;
+    // A red-packet race is never lost: its money is the prize.
+    const bool lostRace =
+        type == LevelType::BuffPropMatch && playerRank() > kPodium && !RewardItem::current();
     if (lostRace) {
         raiseMission(false);
         co_await seconds(kLostRaceWait);
@@ -326,7 +338,11 @@ Routine LevelModelManager::ShowGameFinishDelay() {
     } else {
         raiseMission(true);
         Master::SetState(GameState::Pause);
-        if (type == LevelType::CatchNPC) pending("CharacterManager::npc");
+        CharacterManager* rivals = CharacterManager::Instance();
+        if (NPCControl* rival = type == LevelType::CatchNPC && rivals ? rivals->npcControl.get() : nullptr) {
+            AnimatorEvent lost(AnimatorEventType::Mission_Failed, animationVariant());
+            GameEventDispatcher::dispatcherEvent(rival, lost);
+        }
     }
     co_await seconds(kFinishDelay);
     if (type == LevelType::BuffPropMatch) {
@@ -352,7 +368,14 @@ Routine LevelModelManager::ShowGameFailDelay() {
 }
 
 void LevelModelManager::OnPlayerDie() {
-    if (type == LevelType::CatchNPC) pending("CharacterManager::NPCshowDistance");
+    if (type == LevelType::CatchNPC) {
+        CharacterManager* rivals = CharacterManager::Instance();
+        NPCControl* rival = rivals ? rivals->npcControl.get() : nullptr;
+        PlayerControl* player = PlayerControl::Instance();
+        float gap = rivals ? rivals->NPCshowDistance + kRivalLead - DynamicData::RunDistance() : 0;
+        if (rival && player) gap = rival->object().position().z - player->object().position().z;
+        GameDataManager::setVal(G_DataType::Tmp_Data1, int(std::trunc(gap)));
+    }
     const bool noCount = type == LevelType::CatchNPC || type == LevelType::BossWar;
     GameDataManager::setVal(G_DataType::Tmp_Data2, noCount ? -1 : int(std::trunc(showNum)));
     PushUI::Show(PushPageType::Resurrect, PushType::Random, -1, false, -1);
@@ -363,7 +386,7 @@ void LevelModelManager::Completed() {
     if (PlayerControl* player = PlayerControl::Instance())
         if (CharacterState* state = player->characterState.get()) state->canControl = false;
     EndSkill();
-    pending("CharacterManager::clearNpc");
+    if (CharacterManager* rivals = CharacterManager::Instance()) rivals->clearNpc();
 }
 
 void LevelModelManager::EndSkill() {

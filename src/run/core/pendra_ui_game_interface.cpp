@@ -15,6 +15,7 @@
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/tutorial_manager.h"
+#include "run/rivals/character_manager.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
@@ -214,8 +215,8 @@ void PendraUIGameInterface::OnClickRetreat() {
 void PendraUIGameInterface::setCallsAndDistance(int, int) { pending("TelephoneFare::SetDistance"); }
 
 std::vector<std::vector<int>> PendraUIGameInterface::getRankInfo() {
-    pending("CharacterManager::getUIRankInfo");
-    return {};
+    CharacterManager* manager = CharacterManager::Instance();
+    return manager ? manager->getUIRankInfo() : std::vector<std::vector<int>>{};
 }
 
 bool PendraUIGameInterface::setRelay(bool flag) {

@@ -32,6 +32,8 @@
 #include "run/core/tutorial_manager.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/skills/player_model_controller.h"
+#include "run/obstacles/buff_prop_info.h"
+#include "run/rivals/character_manager.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground.h"
@@ -175,7 +177,9 @@ void PlayerControl::onUpdate() {
 void PlayerControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {
     CharacterControl::onGotBuffProp(prop);
     // The HUD's "SetPropInfo" names the prop's sprite, which the rival race's buff table holds.
-    if (prop && GameRunUI::instance) pending("CharacterManager::getPropSpriteName");
+    GameRunUI* hud = GameRunUI::instance.get();
+    CharacterManager* manager = CharacterManager::Instance();
+    if (prop && hud && manager) hud->SetPropInfo(manager->getPropSpriteName(int(prop->type)));
 }
 
 void PlayerControl::UpdateLate() {

@@ -29,6 +29,7 @@ public:
     /// The buff prop held; empty when none.
     std::shared_ptr<BuffPropInfo> buffInfo;
     bool isBuffProtect = false;  ///< a rival's buff shield protects this runner
+    int buffShields = 0;         ///< buff shields running on this runner
     Ref<CharacterControl> character;
     int comboCount = 0;
     float comboCD = 3;  ///< seconds a chain stays open after a combo

@@ -1,5 +1,7 @@
 #include "run/track/ground_manager.h"
+
 #include "run/core/win_camera.h"
+#include "run/rivals/reward_item.h"
 #include "run/track/invitation.h"
 
 #include <cmath>
@@ -422,6 +424,12 @@ void GroundManager::InitLevelModel(int level) {
                 list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == kReefScene;
             SetLevelSceneUnlock();
         }
+        rewardItem.reset();
+        if (activityType == 2)
+            if (RewardItem* prize = child->getComponent<RewardItem>()) {
+                rewardItem = prize;
+                prize->Init();
+            }
     }
     // Without preloading statistics for the level its builds load statically.
     isBuildStatic = true;

@@ -20,6 +20,7 @@
 
 class Ground;
 class Invitation;
+class RewardItem;
 class WinCamera;
 class MapRandomManager;
 class TrackRunner;
@@ -52,6 +53,7 @@ public:
     Ref<Ground> nextMapGround;     ///< the piece laid last
     Ref<Ground> curGround;         ///< the piece the player is on
     Ref<Invitation> invitation;    ///< the run's invitation pacing, when the scene has one
+    Ref<RewardItem> rewardItem;    ///< the red packets of a level of activity 2, when it has them
     bool startsInVehicle = false;  ///< the level begins in the reef, in the vehicle
     Ref<WinCamera> winCamera;      ///< the level-end show's camera, when the scene has one
     int SceneID = 0;               ///< scene last told to the camera

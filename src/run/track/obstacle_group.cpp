@@ -18,10 +18,12 @@
 #include "run/core/tutorial_triggers.h"
 #include "run/enemies/bosses/boss_control.h"
 #include "run/enemies/enemy_control.h"
+#include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/obstacles/road_mode_volumes.h"
+#include "run/rivals/reward_item.h"
 #include "run/track/ground_manager.h"
 #include "run/track/invitation.h"
 #include "run/track/obstacle_container.h"
@@ -78,7 +80,10 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
     if (data->propSpawnInfos)
         for (const auto& stored : *data->propSpawnInfos)
             if (stored) ObstacleGroupTransition::TransPropSpawnInfo(propSpawnInfos.emplace_back(), *stored);
-    if (data->buffPropInfos && !data->buffPropInfos->empty()) pending("BuffPropInfo");
+    buffPropInfos.clear();
+    if (data->buffPropInfos)
+        for (const auto& stored : *data->buffPropInfos)
+            if (stored) ObstacleGroupTransition::TransBuffPropInfo(buffPropInfos.emplace_back(), *stored);
     pickupGroups.clear();
     if (data->pickupGroups)
         for (const auto& stored : *data->pickupGroups) {
@@ -224,7 +229,7 @@ void ObstacleGroup::ShowObstacles() {
         // The invitation and phone-credit prizes go to one candidate group.
         markPrizeGroup();
     }
-    pending("BaseBuffProp::DeSerialize");
+    showBuffProps();
     for (const Ref<BossObstacle>& entry : bossList)
         if (BossObstacle* boss = entry.get()) boss->OnShowObstacles();
     for (const Ref<EnemyControl>& entry : enemys)
@@ -244,6 +249,33 @@ void ObstacleGroup::markPrizeGroup() {
     }
     if (!candidates.empty() && invitation->CheckInvitationCreated())
         candidates[size_t(Random::range(0, int(candidates.size())))]->isInvitation = true;
+}
+
+void ObstacleGroup::showBuffProps() {
+    buffProps.assign(buffPropInfos.size(), nullptr);
+    if (buffPropInfos.empty()) return;
+    GroundManager* manager = GroundManager::Instance();
+    RewardItem* prize = manager ? manager->rewardItem.get() : nullptr;
+    const int reward =
+        prize && prize->CheckRewardCreated() ? Random::range(0, int(buffPropInfos.size())) : -1;
+    SpawnManager* pool = SpawnManager::Instance();
+    for (int i = 0; i < int(buffPropInfos.size()); ++i) {
+        const BuffPropInfo& info = buffPropInfos[size_t(i)];
+        if (!(Random::value() < info.showRate) && info.showRate < 1) continue;
+        const int id = i == reward ? kRedPacketTemplate : info.spawnID;
+        SceneObject* prop = pool ? pool->GetSpawnObject(SpawnType::道具赛道具, id) : nullptr;
+        if (!prop) continue;
+        prop->setParent(&object());
+        BaseBuffProp* buff = prop->getComponent<BaseBuffProp>();
+        if (buff) buff->DeSerialize(info);
+        prop->setActive(true);
+        buffProps[size_t(i)] = prop;
+        if (!buff) continue;
+        buff->isReward = i == reward;
+        if (i != reward) continue;
+        buff->money = prize->GetMoney();
+        prize->Reset(false);
+    }
 }
 
 void ObstacleGroup::showProps() {
@@ -381,6 +413,9 @@ void ObstacleGroup::PutbackObstaclesCoroutine() {
         if (stillHolds(i)) SpawnManager::PutbackSpawnObject(obstacleObjs[i].get());
         obstacleObjs[i] = nullptr;
     }
+    for (Ref<SceneObject>& entry : buffProps)
+        if (SceneObject* prop = entry.get(); prop && prop->parent() == &object())
+            SpawnManager::PutbackSpawnObject(prop);
     // A prop taken away (it hangs elsewhere now) is no longer ours to return.
     for (Ref<SceneObject>& entry : props)
         if (SceneObject* prop = entry.get(); prop && prop->parent() == &object())

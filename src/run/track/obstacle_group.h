@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "run/obstacles/buff_prop_info.h"
 #include "run/track/obstacle_container_field_info.h"
 #include "run/track/obstacle_field_info.h"
 #include "run/track/prop_spawn.h"
@@ -51,6 +52,10 @@ public:
     std::vector<PropSpawnInfo> propSpawnInfos;
     /// Per prop placement: the pooled prop laid in this visit; empty otherwise.
     std::vector<Ref<SceneObject>> props;
+    /// Buff-prop placements of the rival race, read from the record.
+    std::vector<BuffPropInfo> buffPropInfos;
+    /// Per buff-prop placement: the pooled prop laid in this visit; empty otherwise.
+    std::vector<Ref<SceneObject>> buffProps;
     /// Coin lines and pickup sets, made as child objects from the record.
     std::vector<Ref<PickupSpawnGroup>> pickupGroups;
     std::vector<Ref<CameraParameterRecorder>> cameraParmRecord;  ///< the group's camera-change triggers
@@ -106,6 +111,10 @@ private:
     void onEnabled() override;
     void onUpdate() override;
     void decide(int index);
+    /// Lays the buff props of this visit, each with its chance; one may be the red packet.
+    void showBuffProps();
+    /// The red packet's template in the buff-prop pool.
+    static constexpr int kRedPacketTemplate = 7;
     /// Lays the props of this visit, each with its chance.
     void showProps();
     /// Marks one pickup group for the invitation (or the phone-credit prize).

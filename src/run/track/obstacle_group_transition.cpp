@@ -1,5 +1,7 @@
 #include "run/track/obstacle_group_transition.h"
 
+#include "run/obstacles/buff_prop_info.h"
+
 #include "engine/core/pending.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
@@ -365,6 +367,31 @@ void ObstacleGroupTransition::TransPropSpawnInfoData(PropSpawnInfoData& data, co
 
 void ObstacleGroupTransition::TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data) {
     copyPropSpawnFields(info, data);
+}
+
+namespace {
+
+/// The settings a buff prop's placement and its stored record share.
+template <class To, class From>
+void copyBuffPropFields(To& to, const From& from) {
+    copyPose(to, from);
+    to.spawnID = from.spawnID;
+    to.buffKeepDuration = from.buffKeepDuration;
+    to.showRate = from.showRate;
+    to.colliderSize = from.colliderSize;
+    to.isShow = from.isShow;
+}
+
+}  // namespace
+
+void ObstacleGroupTransition::TransBuffPropInfoData(BuffPropInfoData& data, const BuffPropInfo& info) {
+    copyBuffPropFields(data, info);
+    data.type = int32_t(info.type);
+}
+
+void ObstacleGroupTransition::TransBuffPropInfo(BuffPropInfo& info, const BuffPropInfoData& data) {
+    copyBuffPropFields(info, data);
+    info.type = BuffPropType(data.type);
 }
 
 void ObstacleGroupTransition::TransStoryControl(StoryControl& story, const StoryControlData& data) {

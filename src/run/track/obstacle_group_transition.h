@@ -9,6 +9,8 @@ struct ObstacleContainerFieldInfo;
 struct ObstacleContainerFieldInfoData;
 struct PropSpawnInfo;
 struct PropSpawnInfoData;
+struct BuffPropInfo;
+struct BuffPropInfoData;
 class SwitchRoadMode;
 struct SwitchRoadModeData;
 class CameraParameterRecorder;
@@ -33,6 +35,8 @@ struct ObstacleGroupTransition {
     /// A road prop's placement; the ride record is shared, not copied.
     static void TransPropSpawnInfoData(PropSpawnInfoData& data, const PropSpawnInfo& info);
     static void TransPropSpawnInfo(PropSpawnInfo& info, const PropSpawnInfoData& data);
+    static void TransBuffPropInfoData(BuffPropInfoData& data, const BuffPropInfo& info);
+    static void TransBuffPropInfo(BuffPropInfo& info, const BuffPropInfoData& data);
     /// Pose, trigger box and dialogue id of a story volume.
     static void TransStoryControl(StoryControl& story, const StoryControlData& data);
     static void TransStoryControlData(StoryControlData& data, const StoryControl& story);

@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
@@ -25,6 +26,7 @@
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/framework/image_util.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_manager.h"
@@ -135,10 +137,13 @@ void GameRunUI::describe(Type<GameRunUI>& type) {
     type.field("m_textScore", &GameRunUI::m_textScore);
     type.field("m_bloods", &GameRunUI::m_bloods);
     type.field("m_objectPause", &GameRunUI::m_objectPause);
+    type.field("bufferBtn", &GameRunUI::bufferBtn);
+    type.field("bufferBtnIcon", &GameRunUI::bufferBtnIcon);
     type.field("m_listObjectOther", &GameRunUI::m_listObjectOther);
     type.field("m_animatorPet", &GameRunUI::m_animatorPet);
     type.method("OnClose", &GameRunUI::OnClose);
     type.method("OnClickToSkill", &GameRunUI::OnClickToSkill);
+    type.method("OnClickBuffer", &GameRunUI::OnClickBuffer);
     type.method("ShowTargetPanel", &GameRunUI::ShowTargetPanel);
     type.method("ShowGetTreasure", &GameRunUI::ShowGetTreasure);
     type.method("ShowGetSeaCard", &GameRunUI::ShowGetSeaCard);
@@ -693,7 +698,10 @@ void GameRunUI::ShowRandomMissionAward(int) { SorvikLog::Error("ShowRandomMissio
 void GameRunUI::ShowBlackView(float) { SorvikLog::Error("ShowBlackView"); }
 void GameRunUI::SetTrail(glm::vec3, int) { SorvikLog::Error("SetTrail"); }
 void GameRunUI::PlayBoxAni() { SorvikLog::Error("PlayBoxAni"); }
-void GameRunUI::SetPropInfo(const std::string&) { SorvikLog::Log("SetPropInfo "); }
+void GameRunUI::SetPropInfo(const std::string& spriteName) {
+    if (UiImage* icon = bufferBtnIcon.get(); icon && !spriteName.empty())
+        ImageUtil::SetSprite(*icon, spriteName);
+}
 void GameRunUI::SetEnemyShow(bool) { SorvikLog::Log("SetEnemyShow"); }
 void GameRunUI::HideProp(bool hide) {
     SorvikLog::Log(std::string("HideProp hide ") + (hide ? "True" : "False"));
@@ -710,4 +718,8 @@ void GameRunUI::ShowUsePetSkill() { SorvikLog::Log("ShowUsePetSkill"); }
 void GameRunUI::showUIPoint(int) { SorvikLog::Log("showUIPoint"); }
 void GameRunUI::ShowBrokenSmoke(glm::vec3) { SorvikLog::Log("ShowBrokenSmoke"); }
 void GameRunUI::SetSkillBtnvisiable(bool) { SorvikLog::Log("SetSkillBtnvisiable"); }
-void GameRunUI::SetBufferBtnVisiable(bool) { SorvikLog::Log("SetBufferBtnVisiable"); }
+void GameRunUI::SetBufferBtnVisiable(bool visiable) { setActive(bufferBtn, visiable); }
+
+void GameRunUI::OnClickBuffer() {
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->inf().UseBufferProp();
+}

@@ -21,6 +21,7 @@ enum class GameModel : int;
 template <class T>
 class Type;
 class Text;
+class UiImage;
 class Button;
 class GameEvent;
 struct EventSender;
@@ -74,6 +75,8 @@ public:
     Ref<UILevelStar> m_bloods;  ///< The lives.
     GameModel m_type{};         ///< None until a run starts.
     Ref<SceneObject> m_objectPause;
+    Ref<SceneObject> bufferBtn;  ///< the held race buff's button; hidden while none is held
+    Ref<UiImage> bufferBtnIcon;  ///< its picture, the buff's sprite
     std::vector<Ref<SceneObject>> m_listObjectOther;  ///< Shown in the running modes only.
     Ref<SceneObject> m_animatorPet;                   ///< Pet relay animation.
     CallBack_Void m_callback;                         ///< Run at the end of the pet relay.
@@ -159,6 +162,8 @@ public:
     void ShowBrokenSmoke(glm::vec3 objPosition);
     void SetSkillBtnvisiable(bool visiable);
     void SetBufferBtnVisiable(bool visiable);
+    /// The buff button: the run uses the held buff.
+    void OnClickBuffer();
     void refreshRedPaper() {}
     void callback_firstTime() {}
 

@@ -594,6 +594,21 @@ struct Compiler {
             p->spawnID = int32_t(required(it, "id"));
             p->duration = number(it, "duration").value_or(0);
             add(out.propSpawnInfos, p);
+        } else if (c == "buff") {
+            // A buff prop of the race: template id= of the buff-prop pool; the race picks the buff.
+            auto b = std::make_shared<BuffPropInfoData>();
+            Pose pose = road(it, required(it, "at"));
+            b->localPosition = up(pose, number(it, "y").value_or(0));
+            b->localRotation = pose.rotation;
+            b->localScale = glm::vec3(1);
+            b->spawnID = int32_t(required(it, "id"));
+            b->type = int32_t(number(it, "type").value_or(0));
+            b->buffKeepDuration = number(it, "duration").value_or(3);
+            b->showRate = number(it, "rate").value_or(1);
+            b->colliderSize = vector(it, "size").value_or(glm::vec3(2, 2, 2));
+            if (b->spawnID < 1) error(it.line, "buff needs id= of 1 or more (the buff-prop pool's template)");
+            if (b->type < 0 || b->type > 7) error(it.line, "buff type= is 0 to 7");
+            add(out.buffPropInfos, b);
         } else if (c == "camera") {
             auto cam = std::make_shared<CameraParameterRecorderData>();
             cam->name = fmt::format("camera_{}", it.line);
@@ -651,9 +666,10 @@ struct Compiler {
             if (m->roadType < 0) error(it.line, "roadmode needs mode=street, river or shooting");
             add(out.roadModes, m);
         } else {
-            error(it.line, fmt::format("a group holds legend, rows, coins, prop, camera, story, tutorial, "
-                                       "roadmode, mover, enemy, boss, stage or drop, not \"{}\"",
-                                       c));
+            error(it.line,
+                  fmt::format("a group holds legend, rows, coins, prop, buff, camera, story, tutorial, "
+                              "roadmode, mover, enemy, boss, stage or drop, not \"{}\"",
+                              c));
         }
     }
 
@@ -1137,7 +1153,8 @@ std::optional<std::vector<uint8_t>> compile(const Piece& piece, Errors& errors, 
         for (const auto& c : compiler.placed) summary->chunkLengths.push_back(c->length());
         auto count = [](const auto& list) { return list ? int(list->size()) : 0; };
         for (const auto& g : *back->obstacles) {
-            summary->obstacles += count(g->obstacleInfoList) + count(g->propSpawnInfos);
+            summary->obstacles +=
+                count(g->obstacleInfoList) + count(g->propSpawnInfos) + count(g->buffPropInfos);
             summary->pickupGroups += count(g->pickupGroups);
             if (g->pickupGroups)
                 for (const auto& p : *g->pickupGroups) summary->pickups += count(p->position);

@@ -1,0 +1,99 @@
+// The race buffs' effects on racers, where they overlap: holds and hits, two
+// shields, and buff objects whose racer has left the road.
+#include <memory>
+
+#include "../core/run_fixture.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "run/core/character.h"
+#include "run/core/player_control.h"
+#include "run/obstacles/big_pop_obj.h"
+#include "run/obstacles/buff_prop_info.h"
+#include "run/rivals/character_manager.h"
+#include "run/rivals/reward_item.h"
+#include "run/track/ground_manager.h"
+
+namespace {
+
+struct RaceBuffTest : RunTest {
+    RaceBuffTest() {
+        world.step();
+        speed = control->currentSpeed();
+    }
+    std::shared_ptr<BuffPropInfo> buff(BuffPropType type, float seconds, CharacterControl* user = nullptr) {
+        auto info = std::make_shared<BuffPropInfo>();
+        info->type = type;
+        info->buffKeepDuration = seconds;
+        info->buffCatser = user;
+        info->buffReciever = control;
+        return info;
+    }
+    CharacterManager& rivals = SceneObject::create("CharacterManager").addComponent<CharacterManager>();
+    float speed = 0;
+};
+
+TEST_F(RaceBuffTest, HoldsAndHitsThatOverlapEndAtTheSpeedFromBeforeTheFirst) {
+    ASSERT_GT(speed, 20);
+    EXPECT_TRUE(control->onHitedByUFO(nullptr));
+    EXPECT_TRUE(control->onHitedByUFO(nullptr)) << "a second UFO holds too";
+    EXPECT_FLOAT_EQ(control->currentSpeed(), speed / 2) << "but halves nothing again";
+    control->onHited(0.5f, 1);  // a missile during the hold
+    control->onUFOBuffOver();
+    EXPECT_TRUE(control->isHeldByUFO) << "the second UFO still holds";
+    play(0.6f);  // the hit ends under the hold
+    EXPECT_FLOAT_EQ(control->currentSpeed(), speed / 2);
+    control->onUFOBuffOver();
+    EXPECT_FALSE(control->isHeldByUFO);
+    EXPECT_FLOAT_EQ(control->currentSpeed(), speed);
+}
+
+TEST_F(RaceBuffTest, AShieldedRacerIsNotHeldAndItsUFOGivesNoSpeedBack) {
+    control->characterData.isBuffProtect = true;
+    EXPECT_FALSE(control->onHitedByUFO(nullptr));
+    EXPECT_FLOAT_EQ(control->currentSpeed(), speed);
+    control->onTriggeredByBanana(buff(BuffPropType::香蕉皮, 1));
+    control->onTriggeredByBigPop(buff(BuffPropType::大水泡, 1));
+    EXPECT_EQ(control->hitedDuration, 0) << "nor slowed by a peel or a bubble";
+}
+
+TEST_F(RaceBuffTest, ProtectionLastsUntilTheLastShieldEnds) {
+    rivals.useBuffShild(buff(BuffPropType::护盾, 2, control));
+    play(1);
+    rivals.useBuffShild(buff(BuffPropType::护盾, 2, control));
+    play(1.5f);
+    EXPECT_TRUE(control->characterData.isBuffProtect) << "the first has ended, the second runs";
+    play(1);
+    EXPECT_FALSE(control->characterData.isBuffProtect);
+}
+
+TEST_F(RaceBuffTest, ABubbleWhoseThrowerIsGoneStopsWhereItIs) {
+    SceneObject& thrower = SceneObject::create("Npc");
+    CharacterControl& rival = thrower.addComponent<CharacterControl>();
+    rival.setCurrentSpeed(30);
+    BigPopObj& bubble = SceneObject::create("BigPop").addComponent<BigPopObj>();
+    bubble.setBuffInfo(buff(BuffPropType::大水泡, 1, &rival));
+    play(0.1f);
+    destroy(thrower);
+    play(0.1f);
+    const glm::vec3 at = bubble.object().position();
+    play(0.5f);
+    EXPECT_EQ(bubble.object().position(), at);
+    play(3);
+    EXPECT_FALSE(Ref<BigPopObj>(&bubble)) << "and goes after its time as ever";
+}
+
+TEST_F(RaceBuffTest, AMissileWithoutALiveShooterMovesNoMoneyInARedPacketRace) {
+    manager->rewardItem = &SceneObject::create("Level").addComponent<RewardItem>();
+    GameDataManager::setVal(G_DataType::红包, 0, 10);
+    SceneObject& shooter = SceneObject::create("Npc");
+    CharacterControl& rival = shooter.addComponent<CharacterControl>();
+    std::shared_ptr<BuffPropInfo> missile = buff(BuffPropType::跟踪导弹, 1, &rival);
+    destroy(shooter);
+    world.step();
+    rivals.seekerBombHitCharacter(missile);
+    EXPECT_GT(control->hitedDuration, 0) << "the target is still hit";
+    EXPECT_EQ(CharacterManager::moneyOf(*control), 10);
+    GameDataManager::setVal(G_DataType::红包, 0, 0);
+}
+
+}  // namespace

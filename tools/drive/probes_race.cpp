@@ -1,0 +1,108 @@
+// Races for scripts: `rank` is the player's place (0 outside a race), `rivals`
+// the rivals on the road, `caught` the catch level's count, `buff` the kind of
+// buff the player holds (0 for none), `shielded` 1 while its buff shield is
+// up, `money` the player's red-packet money,
+// and over the rivals `rivals.held` (held by a UFO), `rivals.hit` (slowed by a
+// buff hit), `rivals.shield` (a buff shield up) count those it is true of;
+// `rivals.list` gives where the player and each rival are, its lane, speed
+// and place, and `buffboxes` counts the buff boxes laid.
+// `buff KIND` hands the player that buff as a buff box would, to use with
+// the buff button.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "driver.h"
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
+#include "run/core/player_control.h"
+#include "run/obstacles/base_buff_prop.h"
+#include "run/obstacles/buff_prop_config.h"
+#include "run/obstacles/buff_prop_info.h"
+#include "run/rivals/character_manager.h"
+#include "run/rivals/npc_control.h"
+
+namespace {
+
+std::vector<NPCControl*> rivals() {
+    std::vector<NPCControl*> found;
+    for (SceneObject* root : SceneObject::roots())
+        for (NPCControl* rival : root->getComponentsInChildren<NPCControl>())
+            if (rival->isStart) found.push_back(rival);
+    return found;
+}
+
+template <class Test>
+std::string countRivals(Test test) {
+    int n = 0;
+    for (NPCControl* rival : rivals()) n += test(*rival) ? 1 : 0;
+    return std::to_string(n);
+}
+
+void registerRaceProbes() {
+    Driver::addProbe("rank", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        return std::to_string(player ? player->curRank : 0);
+    });
+    Driver::addProbe("rivals", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(rivals().size());
+    });
+    Driver::addProbe("rivals.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        if (name == "list") {
+            std::string out;
+            if (PlayerControl* p = PlayerControl::Instance())
+                out += fmt::format("player@{:.1f},{:.1f},{:.1f}", p->object().position().x,
+                                   p->object().position().y, p->object().position().z);
+            for (NPCControl* r : rivals())
+                out +=
+                    fmt::format(" {}@{:.1f},{:.1f},{:.1f}:lane{}:v{:.1f}/{:.1f}:r{}", r->object().name(),
+                                r->object().position().x, r->object().position().y, r->object().position().z,
+                                r->lane(), r->speed, r->currentSpeed(), r->curRank);
+            return out;
+        }
+        if (name == "held") return countRivals([](NPCControl& r) { return r.isHeldByUFO; });
+        if (name == "hit") return countRivals([](NPCControl& r) { return r.hitedDuration > 0; });
+        if (name == "shield") return countRivals([](NPCControl& r) { return r.characterData.isBuffProtect; });
+        return std::nullopt;
+    });
+    Driver::addProbe("buffboxes", [](Driver&, const std::string&) -> std::optional<std::string> {
+        int n = 0;
+        for (SceneObject* root : SceneObject::roots())
+            n += int(root->getComponentsInChildren<BaseBuffProp>().size());
+        return std::to_string(n);
+    });
+    Driver::addProbe("caught", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(GameDataManager::getVali(G_DataType::Kill_NPC));
+    });
+    Driver::addProbe("buff", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        const auto& held = player ? player->characterData.buffInfo : nullptr;
+        return std::to_string(held ? int(held->type) : 0);
+    });
+    Driver::addProbe("shielded", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        return std::to_string(player && player->characterData.isBuffProtect ? 1 : 0);
+    });
+    Driver::addProbe("money", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(GameDataManager::getVali(G_DataType::红包, 0));
+    });
+    Driver::addCommand("buff", "buff KIND", [](Driver&, const ScriptLine& line) {
+        const std::optional<int> kind = text::parseInt(Driver::word(line, 1));
+        PlayerControl* player = PlayerControl::Instance();
+        CharacterManager* manager = CharacterManager::Instance();
+        if (!kind || *kind < 1 || *kind > 6) throw DriveError("buff takes a kind from 1 to 6");
+        if (!player || !manager) throw DriveError("buff needs a run with its rival manager");
+        auto info = std::make_shared<BuffPropInfo>();
+        info->type = BuffPropType(*kind);
+        if (const BuffPropConfig* row = manager->getConfigById(*kind))
+            info->buffKeepDuration = row->buffKeepDuration;
+        player->onGotBuffProp(info);
+    });
+}
+
+DriveRegistration registration(registerRaceProbes);
+
+}  // namespace

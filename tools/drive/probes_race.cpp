@@ -1,7 +1,8 @@
 // Races for scripts: `rank` is the player's place (0 outside a race), `rivals`
 // the rivals on the road, `caught` the catch level's count, `buff` the kind of
 // buff the player holds (0 for none), `shielded` 1 while its buff shield is
-// up, `money` the player's red-packet money,
+// up, `money` the player's red-packet money, `packet` the road pieces to the
+// next red packet (-1 for none, -99 outside a red-packet race),
 // and over the rivals `rivals.held` (held by a UFO), `rivals.hit` (slowed by a
 // buff hit), `rivals.shield` (a buff shield up) count those it is true of;
 // `rivals.list` gives where the player and each rival are, its lane, speed
@@ -24,6 +25,7 @@
 #include "run/obstacles/buff_prop_info.h"
 #include "run/rivals/character_manager.h"
 #include "run/rivals/npc_control.h"
+#include "run/rivals/reward_item.h"
 
 namespace {
 
@@ -85,6 +87,10 @@ void registerRaceProbes() {
     Driver::addProbe("shielded", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         return std::to_string(player && player->characterData.isBuffProtect ? 1 : 0);
+    });
+    Driver::addProbe("packet", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const RewardItem* prize = RewardItem::current();
+        return std::to_string(prize ? prize->nextRoadCount - prize->curRoadCount : -99);
     });
     Driver::addProbe("money", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::红包, 0));

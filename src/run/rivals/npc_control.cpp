@@ -163,6 +163,9 @@ void NPCControl::onUpdate() {
             glm::vec3 at = self.position();
             if (at.z < playerZ - kMostBehind) {
                 at.z = playerZ - kMostBehind;
+                // Brought up along the road, it stands on the road there.
+                if (std::optional<glm::vec3> ground = CharacterManager::groundBelow(at))
+                    at.y = ground->y + kLift;
                 self.setPosition(at);
             }
             state->Move();

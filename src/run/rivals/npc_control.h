@@ -23,6 +23,8 @@ public:
     static constexpr float kHoldBackLead = 30, kHoldBackSpeed = 25;
     /// A rival never falls further behind the player than this, units.
     static constexpr float kMostBehind = 20;
+    /// Height above the road a rival is set down at, units.
+    static constexpr float kLift = 0.05f;
     /// Bounds of `maxDis`: a rival further ahead than it stands.
     static constexpr int kMaxDisMin = 50, kMaxDisMax = 70;
     /// Level 3 near its end line holds rivals back.

@@ -1,5 +1,10 @@
 #include "ui/framework/pooled_panels.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/scene_object.h"
+
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
 
@@ -14,4 +19,15 @@ void pooled_panels::hide(const std::string& name, bool destroy) {
 int pooled_panels::topDepth() {
     UIManager* manager = UIManager::instance.get();
     return manager ? manager->GetTopPanelZ() : 0;
+}
+
+void pooled_panels::showAbove(const std::string& name) {
+    constexpr int kAbove = 600;  // a model in a panel stands up to some 400 in front of its depth
+    // Above every panel shown, not only the last: a model stage opened earlier may stand higher.
+    int highest = 0;
+    if (UIManager* manager = UIManager::instance.get())
+        for (int i = 0; SceneObject* panel = manager->GetTopPanel(i); ++i)
+            if (panel->name() != name)
+                highest = std::max(highest, static_cast<int>(std::abs(panel->localPosition().z)));
+    show(name, highest + kAbove);
 }

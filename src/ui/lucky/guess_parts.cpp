@@ -197,7 +197,7 @@ void GuessBeginPanel::describe(Type<GuessBeginPanel>& type) {
 }
 RIPPLE_TYPE(GuessBeginPanel);
 
-void GuessBeginPanel::Show() { pooled_panels::show(Name, pooled_panels::topDepth() + 100); }
+void GuessBeginPanel::Show() { pooled_panels::showAbove(Name); }
 
 void GuessBeginPanel::onEnabled() { lucky::playClip(&object(), kIntroClip); }
 

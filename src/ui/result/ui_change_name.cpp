@@ -20,7 +20,7 @@ void UIChangeName::onDestroyed() {
 }
 
 void UIChangeName::Show() {
-    pooled_panels::show(c_name, 0);
+    pooled_panels::showAbove(c_name);
     if (UIChangeName* panel = instance.get()) panel->init();
 }
 

@@ -91,4 +91,4 @@ void ExchangePanelUI::trade(const ExchangeModel& model) {
 
 void ExchangePanelUI::OnClose() { pooled_panels::hide(PanelName, false); }
 
-void ExchangePanelUI::OnGoodsReward() { pooled_panels::show("ToyExchangePanel", 0); }
+void ExchangePanelUI::OnGoodsReward() { pooled_panels::showAbove("ToyExchangePanel"); }

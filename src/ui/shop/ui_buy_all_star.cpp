@@ -18,7 +18,7 @@ void UIBuyAllStar::onDestroyed() {
 }
 
 void UIBuyAllStar::Show() {
-    pooled_panels::show(c_name, 0);
+    pooled_panels::showAbove(c_name);
     if (UIBuyAllStar* screen = instance.get()) screen->init();
 }
 

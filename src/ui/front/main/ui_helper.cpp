@@ -12,6 +12,7 @@
 #include "ui/shop/gift_ui.h"
 #include "ui/shop/package_manager.h"
 #include "ui/shop/packages/ui_package_offer.h"
+#include "ui/shop/rank/ui_rank.h"
 #include "ui/shop/store_ui.h"
 #include "ui/shop/ui_vip.h"
 
@@ -104,7 +105,7 @@ void UIHelper::OnClickRandomRoleCompaionPackage() {
 
 void UIHelper::OnClickAcitivityDiamond() { showOneOf({kCompanionPackage, kPetPackage}, m_payPos); }
 
-void UIHelper::OnClickRank() { pending("UIRank::Show"); }
+void UIHelper::OnClickRank() { UIRank::Show(); }
 
 void UIHelper::OnClickUpgradeShip() {
     UIShipUpgrade::Show(ShipManager::instance().getShipConfigByItemID(ShipConfig::kFirstShip), kShipPopupStep,

@@ -92,7 +92,7 @@ void UIPackageLucky::Show(PayPosCustom payPos, CallBack_Void_B callback) {
         if (callback) callback(false);
         return;
     }
-    pooled_panels::show(c_name, 0);
+    pooled_panels::showAbove(c_name);
     if (UIPackageLucky* popup = instance.get()) {
         popup->m_callback = std::move(callback);
         popup->init(payPos, PackageConfigUI::kLuckyPackage);
@@ -101,7 +101,7 @@ void UIPackageLucky::Show(PayPosCustom payPos, CallBack_Void_B callback) {
 
 void UIPackageFifth::Show(PayPosCustom payPos, CallBack_Void_B callbackClose) {
     if (hiddenChannel()) return;
-    pooled_panels::show(c_name, 0);
+    pooled_panels::showAbove(c_name);
     if (UIPackageFifth* popup = instance.get()) {
         popup->m_callback = std::move(callbackClose);
         popup->init(payPos, PackageConfigUI::kFifthPackage);

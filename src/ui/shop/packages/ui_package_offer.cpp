@@ -40,7 +40,7 @@ RIPPLE_TYPE(UIPackagePet);
 
 void UIPackageOffer::open(const char* name, UIPackageOffer* (*current)(), PayPosCustom payPos,
                           const RewardTimeItem* rewardTimeItem, ModelLevelReward* reward, int level) {
-    pooled_panels::show(name, 0);
+    pooled_panels::showAbove(name);
     if (UIPackageOffer* popup = current()) popup->init(payPos, rewardTimeItem, reward, level);
 }
 

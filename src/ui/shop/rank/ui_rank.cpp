@@ -59,7 +59,7 @@ void UIRank::Show() {
         if (UIManager* panels = UIManager::instance.get()) panels->showAlertTip("当前活动已关闭!");
         return;
     }
-    pooled_panels::show(c_name, 0);
+    pooled_panels::showAbove(c_name);
     if (UIRank* screen = instance.get()) screen->init();
 }
 

@@ -568,7 +568,9 @@ TEST_F(SaveStoreTest, DamageInsideAValueRestoresTheBackupAndNeverReachesIt) {
         {"another type", "UPDATE settings SET value = 'many' WHERE key = 'coins'"},
         {"out of range", "UPDATE settings SET value = 99999999999 WHERE key = 'coins'"},
         {"a text changed", "UPDATE settings SET value = 'level 99' WHERE key = 'goods3'"},
-        {"the device id changed", "UPDATE meta SET value = '0' || substr(value, 2) WHERE key = 'device_id'"},
+        {"the device id changed",
+         "UPDATE meta SET value = iif(substr(value, 1, 1) = '0', '1', '0') || substr(value, 2) WHERE key = "
+         "'device_id'"},
         {"no checksum", "DELETE FROM meta WHERE key = 'sum'"},
         {"the newest backup damaged too", "UPDATE settings SET value = 1 WHERE key = 'coins'", true},
     };

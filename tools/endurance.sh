@@ -265,8 +265,9 @@ kills() {
             {
                 echo "print steps"
                 echo "include $steps/to_hub.play"
-                for at in 10:02 10:08 10:19 10:40 11:11; do
-                    printf '%s\n' "date ${date}T$at" "open OnlineRewardPanel" "await OnlineRewardPanel" \
+                # Online time is played time: each step's wait is waited out.
+                for at in 65 305 605 1205 1805; do
+                    printf '%s\n' "wait $at" "open OnlineRewardPanel" "await OnlineRewardPanel" \
                         "wait 0.3" "tap Collect" "settle SelectScreenPanel_new 10"
                 done
                 echo "wait 600"

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "engine/storage/save_store.h"
 #include "foundation/log.h"
 #include "foundation/md5_code.h"
 #include "foundation/player_utils.h"
@@ -32,6 +33,17 @@ std::string key(std::string_view prefix, int id) { return std::string(prefix) + 
 void Item::Init() {
     CountStr = PlayerUtils::GetString(key(KEY_COUNT, itemId), MD5Code::Encode("0"));
     LevelStr = PlayerUtils::GetString(key(KEY_LEVEL, itemId), MD5Code::Encode("1"));
+    // The game never stores a count that does not read or lies below zero:
+    // such a count is damage, and counts as none rather than as whatever it parses to.
+    std::optional<int> count = text::parseInt(MD5Code::Decode(*CountStr));
+    if (!count || *count < 0) {
+        SaveStore::current().reportDamage(key(KEY_COUNT, itemId));
+        setCount(0);
+    }
+    if (!text::parseInt(MD5Code::Decode(*LevelStr))) {
+        SaveStore::current().reportDamage(key(KEY_LEVEL, itemId));
+        setLevel(1);
+    }
 }
 
 void Item::Save() {

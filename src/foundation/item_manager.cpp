@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/data/type.h"
+#include "engine/math/math.h"
 #include "foundation/file_util.h"
 #include "foundation/game_event.h"
 #include "foundation/game_event_dispatcher.h"
@@ -42,7 +43,7 @@ void ItemManager::changeCount(int itemId, int num, bool needSendLog) {
         Log::w("Don't have item with id :" + std::to_string(itemId));
         return;
     }
-    item->setCount(item->Count() + num);
+    item->setCount(math::addSaturated(item->Count(), num));
     item->Save();
     // Its own event: a listener may change items again before the next one reads it.
     ItemCountChangeEvent changed(itemId, num, num < 0);
@@ -79,7 +80,7 @@ void ItemManager::UpgradeItem(int itemId, int level) {
         Log::w("Don't have item with id :" + std::to_string(itemId));
         return;
     }
-    item->setLevel(item->Level() + level);
+    item->setLevel(math::addSaturated(item->Level(), level));
     item->Save();
     ItemUpgradeEvent upgraded(itemId);
     GameEventDispatcher::dispatcherEvent(nullptr, upgraded);

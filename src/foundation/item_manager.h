@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view kTable = "items";
     static constexpr std::string_view kLoadTimesKey = "item_config_load_times";
 
-    /// Adds `num` (negative subtracts, down below zero too).
+    /// Adds `num` (negative subtracts, down below zero too); the count stops
+    /// at the largest int rather than wrapping.
     void AddItem(int itemId, int num);
     /// Spends `num` when the count is at least that; false and no change otherwise.
     bool UseItem(int itemId, int num);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "engine/core/text.h"
 #include "engine/storage/save_store.h"
 #include "foundation/md5_code.h"
@@ -28,16 +30,46 @@ void PlayerUtils::Save(std::string_view key, int value) { Save(key, textOf(value
 
 void PlayerUtils::Save(std::string_view key, float value) { Save(key, textOf(value)); }
 
+namespace {
+
+// The decoded text under `key`; nothing when absent, or when another type
+// stands there, which the save hears of as damage.
+std::optional<std::string> storedText(std::string_view key) {
+    SaveStore& store = SaveStore::current();
+    std::string stored = PlayerUtils::storedKey(key);
+    std::optional<std::string> text = store.text(stored);
+    if (!text) {
+        if (store.hasKey(stored)) store.reportDamage(key);
+        return std::nullopt;
+    }
+    return MD5Code::Decode(*text);
+}
+
+template <class T, class Parse>
+T parsedOr(std::string_view key, T defaultValue, Parse parse) {
+    std::optional<std::string> text = storedText(key);
+    if (!text) return defaultValue;
+    if (text->empty()) return T{};
+    auto value = parse(*text);
+    if (!value) {
+        SaveStore::current().reportDamage(key);
+        return defaultValue;
+    }
+    return *value;
+}
+
+}  // namespace
+
 std::string PlayerUtils::GetString(std::string_view key, std::string_view defaultValue) {
-    return MD5Code::Decode(SaveStore::current().getString(storedKey(key), MD5Code::Encode(defaultValue)));
+    return storedText(key).value_or(std::string(defaultValue));
 }
 
 int PlayerUtils::GetInt(std::string_view key, int defaultValue) {
-    return text::parseInt(GetString(key, textOf(defaultValue))).value_or(0);
+    return parsedOr(key, defaultValue, [](const std::string& text) { return text::parseInt(text); });
 }
 
 float PlayerUtils::GetFloat(std::string_view key, float defaultValue) {
-    return text::parseFloat(GetString(key, textOf(defaultValue))).value_or(0.0f);
+    return parsedOr(key, defaultValue, [](const std::string& text) { return text::parseFloat(text); });
 }
 
 bool PlayerUtils::HasKey(std::string_view key) { return SaveStore::current().hasKey(storedKey(key)); }

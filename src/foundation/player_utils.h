@@ -16,9 +16,13 @@ public:
     static void Save(std::string_view key, int value);
     static void Save(std::string_view key, float value);
 
-    /// The stored text, or `defaultValue` when the key is absent.
+    /// The stored text, or `defaultValue` when the key is absent. A value of
+    /// another type under the key is damage: reported to the save, and read
+    /// as absent.
     static std::string GetString(std::string_view key, std::string_view defaultValue);
-    /// The stored text parsed; `defaultValue` when absent, 0 when it does not parse.
+    /// The stored text parsed; `defaultValue` when absent, 0 when empty. A
+    /// text that does not parse (or is out of range) is damage: reported to
+    /// the save, and read as `defaultValue`.
     static int GetInt(std::string_view key, int defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);
     static bool HasKey(std::string_view key);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,9 @@ TEST_F(ItemTest, CountsChangeStoreAndAnnounceThemselves) {
     items().UpgradeItemTo(31, 3);
     EXPECT_EQ(events.back(), "31 level 3") << "raised although the level did not change";
     launch();
-    EXPECT_EQ(items().GetItem(2).Count(), -40);
+    // The game keeps no count below zero: one read back is damage, and counts as none.
+    EXPECT_EQ(items().GetItem(2).Count(), 0);
+    EXPECT_EQ(save->notice(), SaveNotice::DamagedValue);
     EXPECT_EQ(items().GetItem(31).Level(), 3);
     EXPECT_EQ(items().GetItemDataString(), "");
     items().AddItem(1, 5);
@@ -123,6 +126,20 @@ TEST_F(ItemTest, UnknownIdsChangeNothing) {
     EXPECT_EQ(unknown.Count(), 0);
     EXPECT_TRUE(log.contains("item of : 物品名称_and id is_99999 cout str is null"));
     EXPECT_FALSE(items().UseItem(99999, 1));
+}
+
+TEST_F(ItemTest, ACountStopsAtTheLargestIntAndComesBackThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    items().AddItem(ItemID::Coin, kMost - 5);
+    items().AddItem(ItemID::Coin, 10);
+    EXPECT_EQ(items().GetItem(ItemID::Coin).Count(), kMost);
+    items().AddItem(ItemID::Coin, kMost);
+    EXPECT_EQ(items().GetItem(ItemID::Coin).Count(), kMost);
+    launch();
+    EXPECT_EQ(items().GetItem(ItemID::Coin).Count(), kMost);
+    EXPECT_TRUE(items().UseItem(ItemID::Coin, 1));
+    EXPECT_EQ(items().GetItem(ItemID::Coin).Count(), kMost - 1);
+    EXPECT_EQ(save->notice(), SaveNotice::None);
 }
 
 TEST_F(ItemTest, ClonesAreDetachedCopies) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -60,8 +62,32 @@ TEST_F(PlayerUtilsTest, ValuesReadBackAsWrittenAcrossALaunch) {
     EXPECT_FLOAT_EQ(PlayerUtils::GetFloat("speed", 0), 120.5f);
     EXPECT_EQ(PlayerUtils::GetString("name", ""), "浪花");
     EXPECT_EQ(PlayerUtils::GetString("missing", "默认"), "默认");
-    PlayerUtils::Save("coins", "abc");
-    EXPECT_EQ(PlayerUtils::GetInt("coins", 7), 0);
+    EXPECT_EQ(save->notice(), SaveNotice::None);
+}
+
+// A value the game never writes is damage, told to the player once, and not a quiet 0.
+TEST_F(PlayerUtilsTest, AValueThatDoesNotReadIsDamageNotZero) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    } cases[] = {
+        {"a text", [] { PlayerUtils::Save("coins", "abc"); }},
+        {"out of range", [] { PlayerUtils::Save("coins", "99999999999"); }},
+        {"another type", [] { SaveStore::current().setInt(PlayerUtils::storedKey("coins"), 14845); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        c.write();
+        EXPECT_EQ(PlayerUtils::GetInt("coins", 7), 7);
+        EXPECT_EQ(save->notice(), SaveNotice::DamagedValue);
+        EXPECT_FALSE(save->takeMessage().empty());
+        EXPECT_EQ(PlayerUtils::GetInt("coins", 7), 7);
+        EXPECT_TRUE(save->takeMessage().empty()) << "told once";
+    }
+    PlayerUtils::Save("empty", "");
+    EXPECT_EQ(PlayerUtils::GetInt("empty", 7), 0);  // the game writes empty texts, which read as 0
+    EXPECT_EQ(save->notice(), SaveNotice::None);
 }
 
 TEST_F(PlayerUtilsTest, KeysAndValuesAreStoredScrambledWithTheDeviceId) {

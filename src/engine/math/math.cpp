@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace math {
 
@@ -21,6 +22,15 @@ bool approx(const glm::vec3& a, const glm::vec3& b, float tolerance) {
 
 bool approx(const glm::vec4& a, const glm::vec4& b, float tolerance) {
     return approx(glm::vec3(a), glm::vec3(b), tolerance) && approx(a.w, b.w, tolerance);
+}
+
+int addSaturated(int a, long long b) {
+    constexpr long long kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    // Past either bound b alone decides: no sum of an int and b then overflows a long long.
+    if (b >= kMost - kLeast) return static_cast<int>(kMost);
+    if (b <= kLeast - kMost) return static_cast<int>(kLeast);
+    long long sum = a + b;
+    return static_cast<int>(sum > kMost ? kMost : sum < kLeast ? kLeast : sum);
 }
 
 float clamp01(float t) {

@@ -22,6 +22,9 @@ bool approx(const glm::vec3& a, const glm::vec3& b, float tolerance = kEpsilon);
 bool approx(const glm::vec4& a, const glm::vec4& b, float tolerance = kEpsilon);
 
 float clamp01(float t);
+/// a + b held within int's range: a count that would pass the largest int
+/// stays there, where plain addition would wrap to a negative number.
+int addSaturated(int a, long long b);
 /// -1, 0 or 1 (0 for 0 and NaN).
 float sign(float x);
 

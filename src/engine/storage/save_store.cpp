@@ -681,6 +681,12 @@ std::string SaveStore::getString(std::string_view key, std::string_view fallback
     return value ? *value : std::string(fallback);
 }
 
+std::optional<std::string> SaveStore::text(std::string_view key) const {
+    auto it = values_.find(key);
+    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
 void SaveStore::set(std::string_view key, Value value) {
     if (auto it = values_.find(key); it != values_.end()) sum_ ^= rowHash(key, it->second);
     sum_ ^= rowHash(key, value);
@@ -857,6 +863,18 @@ bool SaveStore::flush() {
     if (problem_ != SaveProblem::None) Console::info("save: writing to {} again", path_);
     problem_ = SaveProblem::None;
     return true;
+}
+
+std::string SaveStore::takeMessage() {
+    std::string message = noticeMessage();
+    notice_ = SaveNotice::None;
+    unsigned bit = 1u << static_cast<unsigned>(problem_);
+    if (problem_ != SaveProblem::None && !(toldProblems_ & bit)) {
+        toldProblems_ |= bit;
+        if (!message.empty()) message += "\n";
+        message += problemMessage();
+    }
+    return message;
 }
 
 // Texts for the player, who reads Chinese; the log says the same in English.

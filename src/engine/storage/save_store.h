@@ -75,6 +75,8 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    /// The text stored under `key`; nothing when the key is missing or holds another type.
+    std::optional<std::string> text(std::string_view key) const;
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
@@ -92,6 +94,10 @@ public:
     /// parse, a text where a number belongs): logged once per key, and the
     /// player is told once.
     void reportDamage(std::string_view key);
+    /// The next thing the player should read about the save: a notice, or a
+    /// kind of problem not told yet this session; each is given once. Empty
+    /// when there is nothing new.
+    std::string takeMessage();
     /// The step loop calls these around each step; `commitStep` is its save phase.
     void beginStep() { inStep_ = true; }
     void commitStep();
@@ -184,6 +190,7 @@ private:
     int stepsSinceTry_ = 0;
     std::string deviceId_;
     std::vector<std::string> damagedKeys_;
+    unsigned toldProblems_ = 0;  ///< One bit per `SaveProblem` already told.
     SaveProblem problem_ = SaveProblem::None;
     SaveNotice notice_ = SaveNotice::None;
 };

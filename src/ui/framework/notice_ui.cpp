@@ -2,12 +2,14 @@
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
+#include "engine/storage/save_store.h"
 #include "ui/framework/pooled_panels.h"
 
 namespace {
 constexpr float kRefreshDelay = 0.1f;  ///< Seconds before a second notice replaces the first.
 constexpr const char* kAutoClose = "NoticeAutoClose";
 constexpr const char* kRefresh = "NoticeRefresh";
+constexpr int kSaveMessageDepth = 900;  ///< Over the hub and whatever it offers.
 }  // namespace
 
 void NoticeUI::describe(Type<NoticeUI>& type) {
@@ -38,6 +40,13 @@ void NoticeUI::Show(const std::string& message, CallBack_Void_B callback, float 
     }
     pooled_panels::show(Name, depth);
     if (NoticeUI* notice = instance.get()) notice->ShowPage(message, std::move(callback), timeToClose);
+}
+
+bool NoticeUI::ShowSaveMessage() {
+    std::string message = SaveStore::current().takeMessage();
+    if (message.empty()) return false;
+    Show(message, nullptr, 0, kSaveMessageDepth);
+    return true;
 }
 
 void NoticeUI::ShowPage(const std::string& message, CallBack_Void_B call, float seconds) {

@@ -27,6 +27,10 @@ public:
 
     /// `timeToClose` > 0 closes it after that many game seconds, without the callback.
     static void Show(const std::string& message, CallBack_Void_B callback, float timeToClose, int depth);
+    /// Tells the player what the save has to say (a restored backup, a disk
+    /// that refuses writes, a save not read), each thing once a session.
+    /// False when there was nothing new.
+    static bool ShowSaveMessage();
     void ShowPage(const std::string& message, CallBack_Void_B callback, float timeToClose);
     void RefreshPageDelay();
     void Hide();

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/storage/save_store.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
 #include "ui/framework/ui_manager.h"
@@ -86,6 +87,8 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
     s_pending = {};
     if (done.payData) done.payData->dealSuccess(done.reason, toLevel);
     if (done.callback) done.callback(true);
+    // A purchase is a calm moment: its step goes from the log into the file itself.
+    SaveStore::current().checkpoint();
 }
 
 void GameHelper::OnPayResult(bool result, int, int) {

@@ -26,6 +26,7 @@
 #include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/framework/game_tip_manager.h"
+#include "ui/framework/notice_ui.h"
 #include "ui/framework/ui_drag_event.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_position_point.h"
@@ -187,6 +188,10 @@ void SelectScreenPanel::Show(int sceneId, bool showUnlock) {
     // A hub that was parked rather than hidden is not enabled again, so its
     // entrance, whose end lets the buttons work, has to play anew.
     if (wasUp) hub->replayEntrance();
+    // Back at the hub is a calm moment: the session goes from the log into the
+    // file itself, and what the save has to say comes before any offer.
+    SaveStore::current().checkpoint();
+    if (NoticeUI::ShowSaveMessage()) return;
     hub->offerGift();
 }
 

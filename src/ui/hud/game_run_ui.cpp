@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
+#include "engine/math/math.h"
 #include "engine/platform/input.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
@@ -220,7 +221,8 @@ void GameRunUI::init() {
     m_type = static_cast<GameModel>(GameDataManager::getVali(G_DataType::Game_Mode));
     initUI();
     RefreshBloods(kFromHealthMax);
-    if (ADManager* ads = ADManager::Instance.get()) ads->setEnterGameTimes(ads->EnterGameTimes() + 1);
+    if (ADManager* ads = ADManager::Instance.get())
+        ads->setEnterGameTimes(math::addSaturated(ads->EnterGameTimes(), 1));
     SeaCardDataManager::beTeachSeaCardBtn = false;
     // A new run counts its coins from nothing.
     if (GameRunCoinCollect* coins = _gameRunCoinCollect.get())

@@ -131,6 +131,13 @@ void GameLuckyPanel::OnClickToStart() {
 void GameLuckyPanel::StartLucky() {
     ClearLuckyData();
     luckyIndex = lucky().StartLucky();
+    // The prize is owed from the moment it is drawn: paid in the step of the
+    // tap with the spin's price, and only shown when the wheel stops, so a
+    // game closed mid-spin keeps both.
+    const LuckyData& slot = lucky().GetLuckyData(luckyIndex);
+    if (ItemManager* items = ItemManager::instance.get()) items->AddItem(slot.itemID, slot.itemNum);
+    if (slot.itemID == kCoin || slot.itemID == kDiamond)
+        IAPRequest::SendCoinConsume(slot.itemID == kDiamond, slot.itemNum, "转盘");
     const int jitter = Random::range(-22, 22);  // within the slot's 45 degrees
     targetAngle = offestAngle + static_cast<float>(jitter) +
                   static_cast<float>(luckyIndex * LuckyDataManager::kSlotDegrees);
@@ -195,10 +202,7 @@ void GameLuckyPanel::turn(float dt) {
 void GameLuckyPanel::EndLucky() {
     beStartLuckying = false;
     const LuckyData& slot = lucky().GetLuckyData(luckyIndex);
-    if (ItemManager* items = ItemManager::instance.get()) items->AddItem(slot.itemID, slot.itemNum);
     UIGetRewardShow::Show({ItemData(slot.itemID, slot.itemNum)}, false, 0, nullptr, true, AdType::video);
-    if (slot.itemID == kCoin || slot.itemID == kDiamond)
-        IAPRequest::SendCoinConsume(slot.itemID == kDiamond, slot.itemNum, "转盘");
     RefreshCost();
 }
 

@@ -1,6 +1,7 @@
 // The lucky turntable screen ("GameLuckyPanel"): eight prize labels on a
 // wheel, the price of the next spin and the spins left today. A spin
-// accelerates, holds, slows down and settles on the drawn slot, then pays.
+// accelerates, holds, slows down and settles on the drawn slot; its prize is
+// paid at the tap, in the step that takes the price, and shown at the end.
 // Angles are degrees, speeds degrees per second, accelerations degrees per
 // second per second. The wheel turns toward decreasing angles.
 #pragma once

@@ -3,13 +3,13 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
+#include "foundation/calendar_day.h"
 #include "foundation/item_manager.h"
-#include "ui/rewards/time_manager.h"
 #include "ui/shop/iap_request.h"
 
 namespace {
 SaveStore& store() { return SaveStore::current(); }
-int today() { return TimeManager::dayOfYear(TimeManager::NowTime()); }
+int today() { return calendar_day::today(); }
 constexpr int kCoin = 2;
 constexpr int kDiamond = 1;
 }  // namespace
@@ -62,10 +62,10 @@ void LoginDataManager::setTodayLoginIndex(int day) { store().setInt(kTodayKey, d
 int LoginDataManager::SaveHasLoginRewardIndex() const { return store().getInt(kCollectedKey, 0); }
 void LoginDataManager::setSaveHasLoginRewardIndex(int day) { store().setInt(kCollectedKey, day); }
 int LoginDataManager::LoginDaySaving() const { return store().getInt(kDayKey, 0); }
-void LoginDataManager::setLoginDaySaving(int dayOfYear) { store().setInt(kDayKey, dayOfYear); }
+void LoginDataManager::setLoginDaySaving(int day) { store().setInt(kDayKey, day); }
 
 void LoginDataManager::ReadData() {
-    if (LoginDaySaving() == today()) return;
+    if (!calendar_day::isNewDay(LoginDaySaving())) return;
     if (!CheckHasLogin()) return;  // the open day stays offered
     setLoginDaySaving(today());
     ClearDaily();

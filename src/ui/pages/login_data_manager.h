@@ -5,8 +5,9 @@
 //
 // State lives in three plain settings keys: "TodayLoginIndex" (the day
 // offered, 1..7, default 1), "SaveHasLoginRewardIndex" (the day last
-// collected, 0 for none) and "LoginDaySaving" (the day of the year, 1..366,
-// of the last collection or move). Only the day of the year is compared.
+// collected, 0 for none) and "LoginDaySaving" (the `calendar_day` of the
+// last collection or move; older saves hold a day of the year there). A
+// calendar set back starts no new day.
 #pragma once
 
 #include <vector>
@@ -43,7 +44,7 @@ public:
     int SaveHasLoginRewardIndex() const;
     void setSaveHasLoginRewardIndex(int day);
     int LoginDaySaving() const;
-    void setLoginDaySaving(int dayOfYear);
+    void setLoginDaySaving(int day);
 
     /// Moves the cycle on when today is a new day and the offered day was collected.
     void ReadData();

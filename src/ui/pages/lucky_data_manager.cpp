@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/calendar_day.h"
 #include "foundation/player_utils.h"
-#include "ui/rewards/time_manager.h"
 
 namespace {
 constexpr std::string_view kCurKey = "CurLuckyTimes";
@@ -84,10 +84,9 @@ int LuckyDataManager::SaveLuckyDay() const { return PlayerUtils::GetInt(kDayKey,
 void LuckyDataManager::setSaveLuckyDay(int value) { PlayerUtils::Save(kDayKey, value); }
 
 void LuckyDataManager::ReadData() {
-    const int today = TimeManager::dayOfYear(TimeManager::NowTime());
-    if (SaveLuckyDay() == today) return;
+    if (!calendar_day::isNewDay(SaveLuckyDay())) return;
     ClearDaily();
-    setSaveLuckyDay(today);
+    setSaveLuckyDay(calendar_day::today());
 }
 
 void LuckyDataManager::ClearDaily() {

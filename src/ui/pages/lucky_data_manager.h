@@ -5,7 +5,8 @@
 //
 // Counters are scrambled keys: "CurLuckyTimes", "FreeLuckyTimes",
 // "TURNTABLE_FREE_TIMES" (advert spins left), "BeFirstLucky" (1 until the
-// first spin ever) and "SaveLuckyDay" (day of the year of the last reset).
+// first spin ever) and "SaveLuckyDay" (the `calendar_day` of the last reset;
+// a calendar set back starts no new day).
 #pragma once
 
 #include <vector>

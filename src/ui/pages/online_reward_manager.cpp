@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/pending.h"
+#include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
+#include "foundation/calendar_day.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "ui/result/ui_get_reward_show.h"
@@ -61,7 +63,7 @@ const OnlineRewardManager::OnlineRewardConfig& OnlineRewardManager::current() co
 }
 
 int OnlineRewardManager::OnlineTime() const {
-    const int64_t elapsed = TimeManager::NowTime() - _startDate;
+    const auto elapsed = static_cast<int64_t>(Time::realNow() - _startClock);
     return static_cast<int>(std::min<int64_t>(_saveOnlineRewardDiamonds + elapsed, CurMaxOnlineTime()));
 }
 
@@ -78,8 +80,9 @@ void OnlineRewardManager::setOnlineRewardIndex(int index) {
 
 void OnlineRewardManager::Load() {
     _startDate = TimeManager::NowTime();
+    _startClock = Time::realNow();
     const auto stored = TimeManager::parseDateTime(store().getString(kStartKey));
-    if (stored && TimeManager::dayOfYear(*stored) == TimeManager::dayOfYear(_startDate)) {
+    if (stored && !calendar_day::isNewDay(calendar_day::dayOf(*stored))) {
         _saveOnlineRewardDiamonds = store().getInt(kSavedKey, 0);
         _onlineRewardIndex = PlayerUtils::GetInt(kIndexKey, 0);
         return;
@@ -110,6 +113,7 @@ void OnlineRewardManager::GetOnlineReward(bool beDouble) {
     setOnlineRewardIndex(_onlineRewardIndex + 1);
     if (BeHasOnlineReward()) {
         _startDate = TimeManager::NowTime();
+        _startClock = Time::realNow();
         Save();
         _saveOnlineRewardDiamonds = 0;
         store().setInt(kSavedKey, 0);

@@ -1,7 +1,9 @@
 // Diamonds for time with the game open: a list of steps worked through once
-// a calendar day. Each step asks for seconds of online time, counted from the
+// a calendar day. Each step asks for seconds of online time, counted by the
+// step clock (so setting the calendar gives or takes none) from the
 // collection of the previous step (or the day's first start), and pays its
-// diamonds once, or three times over after a video.
+// diamonds once, or three times over after a video. The day is
+// `calendar_day`'s: a calendar set back starts no new day.
 //
 // Keys: "OnlineRewardStartTime" (plain text, `TimeManager::dateTimeText`; a
 // text that does not read counts as another day), "SaveOnlineRewardDiamonds"
@@ -61,6 +63,7 @@ private:
 
     int _onlineRewardIndex = 0;
     int64_t _startDate = 0;             ///< local calendar seconds
+    double _startClock = 0;             ///< unscaled seconds (`Time::realNow`) at the same moment
     int _saveOnlineRewardDiamonds = 0;  ///< s (a time, despite its name)
     int _onlineRewardDiamonds = 0;
 };

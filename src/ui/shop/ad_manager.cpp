@@ -7,13 +7,13 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"
+#include "foundation/calendar_day.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/result/ui_get_reward_show.h"
-#include "ui/rewards/time_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_types.h"
 #include "ui/shop/iap_request.h"
@@ -160,9 +160,8 @@ void ADManager::onStart() {
     for (VideoController& c : videoConList) c.SaveWatchTimes = store().getInt(watchKey(c.site), 0);
     if (TreasureBoxManager* boxes = TreasureBoxManager::Instance()) boxes->setWatchVideoToGetSpecialBoxNum(0);
 
-    const int today = TimeManager::dayOfYear(TimeManager::NowTime());
-    if (store().getInt(kSaveDaysKey, 0) == today) return;
-    store().setInt(kSaveDaysKey, today);
+    if (!calendar_day::isNewDay(store().getInt(kSaveDaysKey, 0))) return;
+    store().setInt(kSaveDaysKey, calendar_day::today());
     for (VideoController& c : videoConList) c.SaveWatchTimes = 0;
     saveWatchTimes();
     for (const auto& role : RoleManager::instance().GetRoleAttrs()) ResetTryRole(role->itemID);

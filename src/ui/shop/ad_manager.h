@@ -2,7 +2,7 @@
 // what a watched video grants. Each video place (`VideoSite`) has a daily
 // limit and rewards; interstitials share a 60 s cool-down that starts when
 // the host answers. Daily counters reset when the component starts on a new
-// day of the year.
+// `calendar_day` (a calendar set back starts none).
 //
 // A component on a scene object; the first one created is `Instance`. With no
 // video places configured it uses the game's own list (`defaultVideoSites`).

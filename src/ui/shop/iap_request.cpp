@@ -1,5 +1,7 @@
 #include "ui/shop/iap_request.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
@@ -64,7 +66,10 @@ void IAPRequest::SendCoinConsume(bool isDiamond, int count, std::string_view rea
 void IAPRequest::SendZbCDKeyRequest(std::string_view cdkStr) {
     if (cdkStr.empty()) return;
     // No redeem service is reachable from the game; the host would carry it.
+    pendingCdKey_ = std::string(cdkStr);
 }
+
+std::string IAPRequest::takePendingCdKey() { return std::exchange(pendingCdKey_, std::string()); }
 
 std::string IAPRequest::GetUserID() {
     SaveStore& store = SaveStore::current();

@@ -37,8 +37,11 @@ public:
     /// Analytics: logged on the desktop only.
     static void SendActionLog(std::string_view action);
     static void SendCoinConsume(bool isDiamond, int count, std::string_view reason);
-    /// Redeem-code request: nothing is sent.
+    /// Redeem-code request: nothing is sent, but the code waits for its
+    /// answer, and only an answer to a waiting code grants anything.
     static void SendZbCDKeyRequest(std::string_view cdkStr);
+    /// The code waiting for its answer, which it takes away; empty when none waits.
+    static std::string takePendingCdKey();
     /// The player's id (16 lowercase hex digits) from "UserID", made and saved on first need.
     static std::string GetUserID();
 
@@ -46,4 +49,5 @@ public:
 
 private:
     static inline Host* host_ = nullptr;
+    static inline std::string pendingCdKey_;
 };

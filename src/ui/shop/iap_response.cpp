@@ -1,5 +1,7 @@
 #include "ui/shop/iap_response.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -49,9 +51,15 @@ const json& member(const json& object, const char* name) {
     return object.at(name);
 }
 
+// An integer that fits an int as it stands; one that does not is refused, not cut.
 int integer(const json& value, const char* name) {
     if (!value.is_number_integer()) throw Malformed{fmt::format("'{}' is not an integer", name)};
-    return value.get<int>();
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                          : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                value.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw Malformed{fmt::format("'{}' does not fit", name)};
+    return static_cast<int>(value.get<int64_t>());
 }
 
 std::string textOf(const json& value, const char* name) {
@@ -77,7 +85,22 @@ void remoteSwitches(const json& message) {
         controls->SetCopControl(freeMall, rewardAd, popRatios, rewardRatios);
 }
 
+/// The most a redeem code grants of one item: more is a forged or broken answer.
+constexpr int64_t kMostRedeemed = 1'000'000;
+
+// A count of goods a code grants: whole, from 1 up to the ceiling.
+int redeemedCount(const json& value) {
+    if (!value.is_number_integer()) throw Malformed{"'count' is not an integer"};
+    // Read wide: a count past 32 bits is refused, not cut.
+    if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(kMostRedeemed)
+                                   : value.get<int64_t>() < 1 || value.get<int64_t>() > kMostRedeemed)
+        throw Malformed{fmt::format("'count' {} is outside 1 to {}", value.dump(), kMostRedeemed)};
+    return static_cast<int>(value.get<int64_t>());
+}
+
 void cdKeyResult(const json& message) {
+    // An answer grants only for a code that waits for one, and only once.
+    if (IAPRequest::takePendingCdKey().empty()) throw Malformed{"a redeem answer, but no code was sent"};
     const json& data = member(message, "data");
     if (textOf(member(data, "code"), "code") != "1") {
         Log::d("CDKey Error");
@@ -90,7 +113,7 @@ void cdKeyResult(const json& message) {
     std::vector<int> goodsid, count;
     for (const json& reward : rewards) {
         goodsid.push_back(integer(member(reward, "goodsid"), "goodsid"));
-        count.push_back(integer(member(reward, "count"), "count"));
+        count.push_back(redeemedCount(member(reward, "count")));
     }
     auto joined = [](const std::vector<int>& v) {
         std::vector<std::string> parts;

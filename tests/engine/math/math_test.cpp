@@ -14,6 +14,22 @@ TEST(Math, ApproxIsRelativeForLargeValues) {
     EXPECT_TRUE(approx(glm::vec3(1, 2, 3), glm::vec3(1, 2, 3.000001f)));
 }
 
+TEST(Math, AddSaturatedHoldsAtIntsBounds) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    struct Case {
+        int a;
+        long long b;
+        int sum;
+    } cases[] = {{5, -7, -2},
+                 {kMost - 1, 1, kMost},
+                 {kMost, 1, kMost},
+                 {kMost, -1, kMost - 1},
+                 {kLeast, -1, kLeast},
+                 {0, std::numeric_limits<long long>::max(), kMost},
+                 {-1, std::numeric_limits<long long>::min(), kLeast}};
+    for (const Case& c : cases) EXPECT_EQ(math::addSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
+
 TEST(Math, LerpsClamp) {
     EXPECT_EQ(lerp(2.0f, 4.0f, 1.5f), 4.0f);
     EXPECT_EQ(lerp(2.0f, 4.0f, -1.0f), 2.0f);

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
+#include "foundation/calendar_day.h"
 #include "ui/pages/game_lucky_panel.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/lucky_data_manager.h"
@@ -37,9 +38,18 @@ protected:
                              static_cast<Component*>(LuckyDataManager::Instance.get())})
             if (c) destroyImmediate(c->object());
     }
-    void passSeconds(int seconds) {
-        Time::setCalendar(Time::calendarSeconds() + seconds);
-        world.step();
+    GameLuckyPanel& makeLuckyPanel() {
+        SceneObject& screen = SceneObject::create("GameLuckyPanel");
+        screen.setActive(false);
+        auto& panel = screen.addComponent<GameLuckyPanel>();
+        panel.turntableTF = &SceneObject::create("Wheel", &screen);
+        panel.costTipText = &SceneObject::create("Tip", &screen).addComponent<Text>();
+        screen.setActive(true);
+        return panel;
+    }
+    /// Plays `seconds` step by step; the set calendar moves with the steps.
+    void playSeconds(int seconds) {
+        for (int step = 0; step < seconds * 50; ++step) world.step();
     }
 };
 
@@ -81,10 +91,10 @@ TEST_F(DailyRewardsTest, AfterDaySevenComesDayOneAndADoubledDayPaysTwice) {
 
     launchOnDay(1);
     EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 1);
-    // The same day of the next year does not count as a new day.
+    // The same day of the next year is a new day.
     LoginDataManager::Get().SetLogin(*LoginDataManager::Get().GetLoginDay(1), false);
     launchOnDay(366);
-    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 1);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 2);
 }
 
 TEST_F(DailyRewardsTest, TheSignInScreenPaysOnceADayWhicheverButtonIsPressed) {
@@ -115,9 +125,9 @@ TEST_F(DailyRewardsTest, TheSignInScreenPaysOnceADayWhicheverButtonIsPressed) {
 TEST_F(DailyRewardsTest, OnlineStepsPayWhenTheirTimeIsReachedAndCarryTimeWithinADay) {
     OnlineRewardManager& online = OnlineRewardManager::Get();
     online._onlineRewards = {{60, 5}, {300, 10}};
-    passSeconds(59);
+    playSeconds(59);
     EXPECT_EQ(online.OnlineRewardDiamonds(), 0);
-    passSeconds(1);
+    playSeconds(1);
     EXPECT_EQ(online.OnlineRewardDiamonds(), 5);
     const int diamonds = count(1);
     online.GetOnlineReward(true);
@@ -127,22 +137,24 @@ TEST_F(DailyRewardsTest, OnlineStepsPayWhenTheirTimeIsReachedAndCarryTimeWithinA
     EXPECT_EQ(online.OnlineTime(), 0);
 
     // 40 s into the second step, quit and come back the same day.
-    passSeconds(40);
+    playSeconds(40);
     world.quit();
     launchOnDay(0);
     OnlineRewardManager& again = OnlineRewardManager::Get();
     again._onlineRewards = {{60, 5}, {300, 10}};
     EXPECT_EQ(again.OnlineRewardIndex(), 1);
     EXPECT_EQ(again.OnlineTime(), 40);
-    passSeconds(10000);
+    playSeconds(400);
     EXPECT_EQ(again.OnlineTime(), 300) << "never more than the step's time";
     again.GetOnlineReward(false);
     EXPECT_FALSE(again.BeHasOnlineReward());
-    passSeconds(1);
+    playSeconds(1);
     const int afterAll = count(1);
     again.GetOnlineReward(false);
     EXPECT_EQ(count(1), afterAll) << "nothing is left to pay today";
 
+    launchOnDay(-1);  // the clock set back a day: still today, all of it paid
+    EXPECT_EQ(OnlineRewardManager::Get().OnlineRewardIndex(), 2);
     launchOnDay(1);
     EXPECT_EQ(OnlineRewardManager::Get().OnlineRewardIndex(), 0);
     EXPECT_EQ(OnlineRewardManager::Get().OnlineTime(), 0);
@@ -152,6 +164,49 @@ TEST_F(DailyRewardsTest, OnlineStepsPayWhenTheirTimeIsReachedAndCarryTimeWithinA
 
     EXPECT_EQ(OnlineRewardLabel::countDownText(3725), "01:02:05");
     EXPECT_EQ(OnlineRewardLabel::countDownText(0), "领取奖励");
+}
+
+// Online time is counted by the steps: the calendar set back or forward
+// while playing neither takes time away nor gives any.
+TEST_F(DailyRewardsTest, OnlineTimeCountsTheStepsWhateverTheCalendarDoes) {
+    OnlineRewardManager& online = OnlineRewardManager::Get();
+    online._onlineRewards = {{60, 5}, {300, 10}};
+    playSeconds(30);
+    Time::setCalendar(Time::calendarSeconds() - 7200);
+    playSeconds(1);
+    EXPECT_EQ(online.OnlineTime(), 31);
+    Time::setCalendar(Time::calendarSeconds() + 7200 * 2);
+    playSeconds(1);
+    EXPECT_EQ(online.OnlineTime(), 32);
+    EXPECT_EQ(online.OnlineRewardDiamonds(), 0);
+    playSeconds(28);
+    EXPECT_EQ(online.OnlineRewardDiamonds(), 5);
+}
+
+// The sign-in is a day's: setting the calendar back (or the time zone) signs
+// in nothing, coming back to the latest day neither, and a year later to
+// the day is a new day.
+TEST_F(DailyRewardsTest, TheSignInTakesNoDayTwiceWhereverTheCalendarIsSet) {
+    LoginDataManager::Get().SetLogin(*LoginDataManager::Get().GetLoginDay(1), false);
+    for (int day : {-1, -30, 0, -400}) {
+        SCOPED_TRACE(day);
+        launchOnDay(day);
+        EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 1);
+        EXPECT_TRUE(LoginDataManager::Get().CheckHasLogin());
+    }
+    launchOnDay(365);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 2);
+    EXPECT_FALSE(LoginDataManager::Get().CheckHasLogin());
+
+    // A save of an older version holds the day of the year it signed in.
+    LoginDataManager::Get().SetLogin(*LoginDataManager::Get().GetLoginDay(2), false);
+    SaveStore::current().setInt(LoginDataManager::kDayKey,
+                                60);  // 2028-02-29, the day of 365 days after kStart
+    SaveStore::current().deleteKey(calendar_day::kLatestKey);
+    launchOnDay(365);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 2) << "the same day in the older form";
+    launchOnDay(366);
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 3);
 }
 
 TEST_F(DailyRewardsTest, TheTurntableDrawsByTodaysWeightsAndTheFirstSpinEverIsSlotSix) {
@@ -181,12 +236,7 @@ TEST_F(DailyRewardsTest, TheTurntableDrawsByTodaysWeightsAndTheFirstSpinEverIsSl
 }
 
 TEST_F(DailyRewardsTest, TheWheelAlwaysSettlesAndTheSpinsLeftStopAtNone) {
-    SceneObject& screen = SceneObject::create("GameLuckyPanel");
-    screen.setActive(false);
-    auto& panel = screen.addComponent<GameLuckyPanel>();
-    panel.turntableTF = &SceneObject::create("Wheel", &screen);
-    panel.costTipText = &SceneObject::create("Tip", &screen).addComponent<Text>();
-    screen.setActive(true);
+    GameLuckyPanel& panel = makeLuckyPanel();
 
     // Slot 0 less 22 degrees is a negative target, and 0.25 s steps jump over a 6 degree window.
     for (float target : {-22.0f, 0.0f, 337.0f, 200.0f}) {
@@ -210,3 +260,17 @@ TEST_F(DailyRewardsTest, TheWheelAlwaysSettlesAndTheSpinsLeftStopAtNone) {
 }
 
 }  // namespace
+
+// The prize is owed from the draw: it is paid in the step of the tap, with
+// the spin's price, so a game closed while the wheel turns keeps both.
+TEST_F(DailyRewardsTest, ASpinPaysItsPrizeAtTheTapAndOnlyShowsItWhenTheWheelStops) {
+    GameLuckyPanel& panel = makeLuckyPanel();
+    const LuckyData& prize = LuckyDataManager::Get().GetLuckyData(LuckyDataManager::kFirstPrizeSlot);
+    const int before = count(prize.itemID);
+    panel.OnClickToStart();  // the first spin ever: free, on slot 6
+    ASSERT_TRUE(panel.beStartLuckying);
+    EXPECT_EQ(count(prize.itemID), before + prize.itemNum);
+    for (int frames = 0; panel.beStartLuckying && frames < 2000; ++frames) panel.turn(0.25f);
+    EXPECT_FALSE(panel.beStartLuckying);
+    EXPECT_EQ(count(prize.itemID), before + prize.itemNum) << "paid once";
+}

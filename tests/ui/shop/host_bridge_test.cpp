@@ -10,6 +10,7 @@
 #include "engine/platform/host.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/storage/save_store.h"
+#include "foundation/calendar_day.h"
 #include "ui/front/game_helper.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
@@ -170,6 +171,9 @@ TEST_F(HostBridgeTest, DailyCountsResetOnANewDayThroughARelaunchAndAClockSetBack
         ads = &SceneObject::create("Adverts").addComponent<ADManager>();
         world.step();
     };
+    // The fixture started the adverts at the real date; this test's days begin afresh.
+    SaveStore::current().deleteKey(calendar_day::kLatestKey);
+    SaveStore::current().deleteKey(ADManager::kSaveDaysKey);
     launchAt({2026, 3, 10, 9, 0, 0});
     TreasureBoxManager::Instance()->setWatchVideoToGetSpecialBoxNum(4);
     ads->SetShowWatchVideo(VideoSite::FreeCoinVideo, false, nullptr);
@@ -184,14 +188,16 @@ TEST_F(HostBridgeTest, DailyCountsResetOnANewDayThroughARelaunchAndAClockSetBack
     ads->SetShowWatchVideo(VideoSite::FreeCoinVideo, false, nullptr);
     answerVideo("1");
 
-    launchAt({2026, 3, 9, 12, 0, 0});  // the clock set back a day
-    EXPECT_EQ(ads->GetVideoWatchTime(VideoSite::FreeCoinVideo, true), 0) << "another day of the year";
-    EXPECT_EQ(SaveStore::current().getInt(ADManager::kSaveDaysKey), 68);
+    launchAt({2026, 3, 9, 12, 0, 0});  // the clock set back a day starts no new day
+    EXPECT_EQ(ads->GetVideoWatchTime(VideoSite::FreeCoinVideo, true), 1);
+    launchAt({2026, 3, 11, 12, 0, 0});  // and nor does coming back to the latest
+    EXPECT_EQ(ads->GetVideoWatchTime(VideoSite::FreeCoinVideo, true), 1);
 
-    launchAt({2027, 3, 9, 12, 0, 0});  // the same day a year later is not a new day
+    launchAt({2027, 3, 11, 12, 0, 0});  // the same day a year later is a new day
+    EXPECT_EQ(ads->GetVideoWatchTime(VideoSite::FreeCoinVideo, true), 0);
     ads->SetShowWatchVideo(VideoSite::FreeCoinVideo, false, nullptr);
     answerVideo("1");
-    launchAt({2027, 3, 9, 13, 0, 0});
+    launchAt({2027, 3, 11, 13, 0, 0});
     EXPECT_EQ(ads->GetVideoWatchTime(VideoSite::FreeCoinVideo, true), 1);
 }
 
@@ -249,7 +255,11 @@ TEST_F(HostBridgeTest, GarbledMessagesGrantAndSwitchNothingButStillPauseTheSound
         R"({"cmd":"/c/useCdkey","data":{"code":"1","data":[{"goodsid":2,"count":500}]})",  // cut short
     };
     LogCapture log;
-    for (const char* text : garbled) message(text);
+    for (const char* text : garbled) {
+        IAPRequest::SendZbCDKeyRequest("GIFT2027");  // each answer finds a code waiting
+        message(text);
+    }
+    IAPRequest::takePendingCdKey();
     EXPECT_EQ(count(2), 0);
     EXPECT_EQ(count(1), 0);
     EXPECT_FALSE(ControlManager::Instance()->BeFreeMall());
@@ -257,11 +267,13 @@ TEST_F(HostBridgeTest, GarbledMessagesGrantAndSwitchNothingButStillPauseTheSound
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(Faults::count(), 0);
 
+    IAPRequest::SendZbCDKeyRequest("GIFT2027");
     message(
         R"({"cmd":"/c/useCdkey /c/resumeSound","data":{"code":"1","data":[{"goodsid":2,"count":500},{"goodsid":40,"count":1}]}})");
     EXPECT_EQ(count(2), 500);
     EXPECT_EQ(count(40), 1);
     EXPECT_EQ(resumes, 1);
+    IAPRequest::SendZbCDKeyRequest("GIFT2027");
     message(R"({"cmd":"/c/useCdkey","data":{"code":"0"}})");
     EXPECT_TRUE(log.contains("CDKey Error"));
     EXPECT_EQ(count(2), 500);
@@ -325,3 +337,29 @@ TEST_F(HostBridgeTest, ThePlayersIdIsMadeOnceAndKept) {
 }
 
 }  // namespace
+
+// A redeem answer grants only for a code that waits for one, once, and only
+// counts from 1 to a ceiling: a forged host gives nothing and takes nothing.
+TEST_F(HostBridgeTest, ARedeemAnswerGrantsOnlyForAWaitingCodeOnceAndInSaneCounts) {
+    const std::string answer =
+        R"({"cmd":"/c/useCdkey","data":{"code":"1","data":[{"goodsid":2,"count":500}]}})";
+    items().AddItem(2, 1000);
+    IAPRequest::takePendingCdKey();
+    LogCapture log;
+    message(answer);  // no code was ever sent
+    EXPECT_EQ(count(2), 1000);
+
+    IAPRequest::SendZbCDKeyRequest("GIFT2027");
+    message(answer);
+    message(answer);  // the same answer again
+    EXPECT_EQ(count(2), 1500);
+
+    for (const char* count : {"-400", "0", "4294967796", "1000001", "9223372036854775807"}) {
+        SCOPED_TRACE(count);
+        IAPRequest::SendZbCDKeyRequest("GIFT2027");
+        message(std::string(R"({"cmd":"/c/useCdkey","data":{"code":"1","data":[{"goodsid":2,"count":)") +
+                count + "}]}}");
+    }
+    EXPECT_EQ(count(2), 1500);
+    EXPECT_EQ(Faults::count(), 0);
+}

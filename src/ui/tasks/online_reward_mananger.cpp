@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/calendar_day.h"
 #include "foundation/file_util.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
@@ -23,6 +24,13 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr int64_t kSecondsFromYear1To1970 = 62'135'596'800;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kPanelGameLevel = -18;
+constexpr int64_t kDaySeconds = 86'400;
+
+/// The day whose rewards count: today, or the latest day seen when the calendar was set back,
+/// so an earlier day never offers its rewards afresh.
+CalendarTime rewardDay() {
+    return Time::fromSeconds(static_cast<int64_t>(calendar_day::today()) * kDaySeconds);
+}
 
 std::optional<int64_t> parseTicks(const std::string& text) {
     int64_t value = 0;
@@ -125,7 +133,7 @@ void Online_Reward_Mananger::LoadConfig() {
 }
 
 std::string Online_Reward_Mananger::getToday() {
-    const CalendarTime today = Time::calendar();
+    const CalendarTime today = rewardDay();
     return fmt::format("{}{}{}", today.year, today.month, today.day);
 }
 
@@ -151,7 +159,7 @@ const OnlineRewardData* Online_Reward_Mananger::current() const {
 
 int64_t Online_Reward_Mananger::startTicks() {
     const auto stored = parseTicks(PlayerUtils::GetString(LastGetTime(), ""));
-    const CalendarTime today = Time::calendar();
+    const CalendarTime today = rewardDay();
     if (stored) {
         const CalendarTime day = dateOfTicks(*stored);
         if (day.year == today.year && day.month == today.month && day.day == today.day) return *stored;

@@ -8,7 +8,8 @@
 // claim time in ticks of 100 ns since year 1), + "Get_Double_Reward" + n;
 // and "online_first_time" (the free doubling used). A stored time that does
 // not read, or whose date is another day that shares the text, starts the
-// day afresh.
+// day afresh. The day is `calendar_day`'s: a calendar set back stays on the
+// latest day seen, so an earlier day never offers its rewards again.
 #pragma once
 
 #include <cstdint>

@@ -75,4 +75,20 @@ TEST_F(OnlineTimeRewardsTest, ADayThatSharesItsKeysOrAnUnreadableTimeStartsAfres
     EXPECT_EQ(label_->text, "05:00");
 }
 
+TEST_F(OnlineTimeRewardsTest, ACalendarSetBackToAnUnseenDayOffersNothingAfresh) {
+    at({2027, 3, 5, 9, 0, 0});
+    at({2027, 3, 5, 9, 5, 0});
+    manager().TrueGetNormalReward();
+    ASSERT_EQ(manager().taken(), 1);
+    for (const CalendarTime& earlier :
+         {CalendarTime{2027, 3, 2, 9, 0, 0}, CalendarTime{2026, 3, 5, 23, 0, 0}}) {
+        at(earlier);
+        at({earlier.year, earlier.month, earlier.day, earlier.hour, 30, 0});
+        EXPECT_EQ(manager().taken(), 1) << earlier.year << "-" << earlier.month << "-" << earlier.day;
+        EXPECT_GT(manager().remaining(), 0) << "no step is ready on a day before the latest seen";
+    }
+    at({2027, 3, 6, 9, 0, 0});
+    EXPECT_EQ(manager().taken(), 0) << "the next day is new";
+}
+
 }  // namespace

@@ -71,6 +71,7 @@ TEST_F(RaceBuffTest, ABubbleWhoseThrowerIsGoneStopsWhereItIs) {
     CharacterControl& rival = thrower.addComponent<CharacterControl>();
     rival.setCurrentSpeed(30);
     BigPopObj& bubble = SceneObject::create("BigPop").addComponent<BigPopObj>();
+    const Ref<BigPopObj> held(bubble);
     bubble.setBuffInfo(buff(BuffPropType::大水泡, 1, &rival));
     play(0.1f);
     destroy(thrower);
@@ -79,7 +80,7 @@ TEST_F(RaceBuffTest, ABubbleWhoseThrowerIsGoneStopsWhereItIs) {
     play(0.5f);
     EXPECT_EQ(bubble.object().position(), at);
     play(3);
-    EXPECT_FALSE(Ref<BigPopObj>(&bubble)) << "and goes after its time as ever";
+    EXPECT_FALSE(held) << "and goes after its time as ever";
 }
 
 TEST_F(RaceBuffTest, AMissileWithoutALiveShooterMovesNoMoneyInARedPacketRace) {

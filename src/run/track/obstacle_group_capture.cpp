@@ -19,6 +19,7 @@
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
 #include "run/enemies/bosses/boss_control.h"
+#include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
@@ -131,7 +132,15 @@ void ObstacleGroup::SerializeObstacles() {
         pickup->Serialize();
     }
     pickupGroups = refs(pickups);
-    pending("BaseBuffProp::Serialize");
+    // Buff props become their placements; a capture without any keeps the placements it has.
+    const std::vector<BaseBuffProp*> buffs = below<BaseBuffProp>(self);
+    if (!buffs.empty()) {
+        buffPropInfos.assign(buffs.size(), {});
+        for (size_t i = buffs.size(); i-- > 0;) {
+            buffPropInfos[i] = *buffs[i]->Serialize();
+            destroyImmediate(buffs[i]->object());
+        }
+    }
     // A container switched off is left out.
     const std::vector<ObstacleContainer*> containers = onBelow<ObstacleContainer>(self);
     obstacleContainers = refs(containers);
@@ -222,5 +231,12 @@ void ObstacleGroup::DeserializeObstacles() {
     if (!pickupGroups.empty() && onBelow<PickupSpawn>(self).empty())
         for (const Ref<PickupSpawnGroup>& entry : pickupGroups)
             if (PickupSpawnGroup* pickup = entry.get()) pickup->Deserialize();
-    pending("BaseBuffProp::DeSerialize");
+    if (!buffPropInfos.empty() && onBelow<BaseBuffProp>(self).empty())
+        for (const BuffPropInfo& info : buffPropInfos) {
+            SceneObject* prop =
+                pool ? pool->GetSpawnObjectInEdit(SpawnType::道具赛道具, info.spawnID) : nullptr;
+            if (!prop) continue;
+            prop->setParent(&self, false);
+            if (BaseBuffProp* buff = prop->getComponent<BaseBuffProp>()) buff->DeSerialize(info);
+        }
 }

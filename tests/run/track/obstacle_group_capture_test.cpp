@@ -15,6 +15,7 @@
 #include "road/format/records/trigger_data.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/story_control.h"
+#include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/track/build_group.h"
@@ -70,6 +71,12 @@ protected:
         magnet.showRate = 0.5f;
         prop->addComponent<SphereCollider>().radius = 1.5f;
 
+        buffBox = &SceneObject::create("buff", scheme);
+        buffBox->setLocalPosition({0, 0, 35});
+        BaseBuffProp& buff = buffBox->addComponent<BaseBuffProp>();
+        buff.buffType = BuffPropType::护盾;
+        buff.showRateBuff = 0.25f;
+
         SceneObject& line = SceneObject::create("金币线", &box);
         coins = &line.addComponent<PickupSpawnGroup>();
         coins->spawnGroupType = SpawnGroupType::手动;
@@ -103,6 +110,7 @@ protected:
         return o;
     }
     SpawnManager* pool = nullptr;
+    Ref<SceneObject> buffBox;
     SceneObject* road = nullptr;
     SceneObject* scheme = nullptr;
     ObstacleGroup* group = nullptr;
@@ -137,6 +145,11 @@ TEST_F(ObstacleCaptureTest, CaptureTakesTheContentIntoRecordsAndReadsBackTheSame
     EXPECT_FALSE(rock);
     EXPECT_FALSE(log);
     EXPECT_FALSE(prop);
+    ASSERT_EQ(group->buffPropInfos.size(), 1u);  // buff props too
+    EXPECT_EQ(group->buffPropInfos[0].type, BuffPropType::护盾);
+    EXPECT_EQ(group->buffPropInfos[0].showRate, 0.25f);
+    EXPECT_EQ(group->buffPropInfos[0].localPosition, glm::vec3(0, 0, 35));
+    EXPECT_FALSE(buffBox);
 
     // The rest stays in the scene and is listed.
     ASSERT_EQ(group->obstacleContainers.size(), 1u);

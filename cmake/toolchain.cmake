@@ -19,6 +19,9 @@ find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM AND NOT RIPPLE_SANITIZE)
   add_link_options(-fuse-ld=mold)
 endif()
+# Every program carries the whole game's debug information; compressed, a
+# build folder takes half the disk.
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 # Every program links the whole game library; with debug information a link
 # takes up to 3 GiB, so links share a pool sized by memory while compiles use

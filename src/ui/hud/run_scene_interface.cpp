@@ -3,12 +3,12 @@
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper_enums.h"
 #include "ui/hud/game_run_ui.h"
 
 void RunSceneInterface::describe(Type<RunSceneInterface>& type) {
     type.field("root", &RunSceneInterface::root);
     type.field("lives", &RunSceneInterface::lives);
+    type.field("gameMode", &RunSceneInterface::gameMode);
     type.order(-100);  // before the run's loaders ask for the panel manager
 }
 RIPPLE_TYPE(RunSceneInterface);
@@ -24,9 +24,10 @@ bool RunSceneInterface::broughtInterface() { return brought_ && brought_ == UIMa
 
 void RunSceneInterface::onStart() {
     if (!broughtOwn_) return;
-    // Without a run entry before it, the run is an adventure, as the hub's would be.
+    // Without a run entry before it, the run plays its scene's own mode: an
+    // adventure, as the hub's would be, or the fishing run.
     if (GameDataManager::getVali(G_DataType::Game_Mode) == 0)
-        GameDataManager::setVal(G_DataType::Game_Mode, static_cast<int>(GameModel::冒险模式));
+        GameDataManager::setVal(G_DataType::Game_Mode, gameMode);
     if (GameDataManager::getVali(G_DataType::Health_Max) == 0)
         GameDataManager::setVal(G_DataType::Health_Max, lives);
     GameRunUI::Show();

@@ -15,6 +15,7 @@ public:
     static void describe(Type<RunSceneInterface>& type);
     TemplateRef root{"UI/Root"};  ///< The interface to bring.
     int lives = 5;                ///< Lives shown when no loadout gave the role's; the run's own default.
+    int gameMode = 1;             ///< The game mode a run launched alone plays (1 adventure, 4 fishing).
 
     /// True once a run scene brought the interface itself: the game was launched
     /// into a run, without the front end, and the interface only shows the run.

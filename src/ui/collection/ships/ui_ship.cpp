@@ -23,6 +23,8 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/main/ui_main.h"
+#include "ui/levels/model_level_interface.h"
 #include "ui/meta/addition_manager.h"
 
 namespace {
@@ -156,8 +158,13 @@ void UIShip::OnClickStarGame() {
     auto ship = m_shipConfig();
     if (!ship) return;
     if (ship->isGet()) {
-        // The fishing run is not there yet to set off into: nothing is taken until it is.
-        pending("FishRun::Start");
+        // The main screen first makes sure its role can run.
+        if (UIMain* main = UIMain::instance.get())
+            main->checkRoleAvailable([] {
+                if (UIShip* screen = UIShip::s_instance.get()) screen->callback_startGame();
+            });
+        else
+            callback_startGame();
         return;
     }
     UIUniversalView::Show(
@@ -187,7 +194,7 @@ void UIShip::callback_startGame() {
     GameDataManager::setVal(G_DataType::Game_Mode, kFishingMode);
     if (DataController* root = DataController::instance.get()) root->SaveGameData();
     OnClose();
-    pending("ModelLevelInterface::EndEndless");
+    if (ModelLevelInterface* levels = ModelLevelUIController::ModelLevelImpl()) levels->EndEndless();
 }
 
 void UIShip::OnClickFish() {

@@ -64,6 +64,8 @@ public:
 
     /// Starts the tween again from the values the target has now.
     void play();
+    /// Puts the target back to where the running tween started, paused.
+    void rewind() { tween_.rewind(); }
     const Tween& tween() const { return tween_; }
 
 private:

@@ -19,17 +19,10 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_skill_ui.h"
+#include "ui/hud/run_bar_helpers.h"
 #include "ui/result/ui_companion_upgrade.h"
 
-namespace {
-void alert(const char* tip) {
-    if (UIManager* panels = UIManager::instance.get()) panels->showAlertTip(tip);
-}
-bool runRunning() {
-    KqUIInterface* facade = KqUIInterface::instance.get();
-    return facade && facade->IsGameRunState();
-}
-}  // namespace
+using run_bar::alert;
 
 void GameRunSkillButton::describe(Type<GameRunSkillButton>& type) {
     type.field("m_imageCD", &GameRunSkillButton::m_imageCD);
@@ -80,7 +73,7 @@ void GameRunSkillButton::RefreshProgressCD() {
 void GameRunSkillButton::RefreshTextCD() {
     Text* text = m_textCD.get();
     if (!text) return;
-    text->setText(m_time <= 0 ? std::string() : text::format("{0:N0}", m_time));
+    text->setText(run_bar::seconds(m_time));
 }
 
 void GameRunSkillButton::initPop() {
@@ -88,7 +81,7 @@ void GameRunSkillButton::initPop() {
 }
 
 void GameRunSkillButton::onUpdate() {
-    if (!runRunning()) return;
+    if (!run_bar::running()) return;
     if (m_time > 0) {
         m_time = std::max(0.0f, m_time - Time::delta());
         if (m_time == 0) initPop();
@@ -98,7 +91,7 @@ void GameRunSkillButton::onUpdate() {
 }
 
 bool GameRunSkillButton::CanTap() {
-    if (!runRunning()) return false;
+    if (!run_bar::running()) return false;
     if (GameDataManager::getVali(G_DataType::Tutorial) == 1) {
         alert(kUnavailable);
         return false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "ui/hud/run_bar_helpers.h"
 
 class CompanionConfig;
 struct EventSender;
@@ -44,7 +45,7 @@ public:
     /// Asks the run to use `skill`.
     bool useSkill(SkillV2& skill);
     /// The fill of a cool-down: 0 when the whole cool-down is not above 0.
-    static float Fill(float left, float whole) { return whole > 0 ? left / whole : 0; }
+    static float Fill(float left, float whole) { return run_bar::fill(left, whole); }
 
 protected:
     void onEnabled() override;

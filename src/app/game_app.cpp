@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "foundation/config_update_manager.h"
 #include "foundation/log.h"
 #include "run/core/game_control.h"
 #include "ui/shop/iap_request.h"
@@ -77,6 +79,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
     Log::SetPrintLogTypes(options_.developer ? PrintLogLevel::ALL : PrintLogLevel::Error);
     content::setRoot(options_.contentDir);
+    applyOutsideSettings();
 
     world_ = std::make_unique<World>();
     input_ = std::make_unique<InputQueue>();
@@ -123,6 +126,16 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     });
     content::setSceneList(kScenes);
     Scenes::load(options_.scene);
+}
+
+void GameApp::applyOutsideSettings() {
+    // What must not stand in the source comes from the environment; each is empty when unset.
+    auto setting = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    ConfigUpdateManager::UPDATE_FIEL_URL_ROOT = setting("RIPPLE_CONFIG_SERVER");
+    ConfigUpdateManager::certificateFile = setting("RIPPLE_CONFIG_CA");
 }
 
 GameApp::~GameApp() {

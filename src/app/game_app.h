@@ -61,6 +61,8 @@ public:
 
 private:
     void wireSystems();
+    /// The settings given outside the program: the configuration server, the table key.
+    static void applyOutsideSettings();
     void pumpWindow();
 
     AppOptions options_;

@@ -72,8 +72,12 @@ struct HttpClient::Impl {
         curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
         curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
         curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        const char* protocols = r.httpsOnly ? "https" : "http,https";
+        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, protocols);
+        curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+        curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!r.caFile.empty()) curl_easy_setopt(t.easy, CURLOPT_CAINFO, r.caFile.c_str());
         curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, milliseconds(r.timeoutSeconds));

@@ -21,6 +21,11 @@ struct HttpRequest {
     float timeoutSeconds = 30;  ///< For the whole request, from `send`.
     float connectTimeoutSeconds = 10;
     size_t maxBytes = 16u << 20;  ///< A longer answer fails; its body is dropped.
+    /// Only https, with the server's certificate verified, and no redirect
+    /// away from it: an http address or redirect fails the request.
+    bool httpsOnly = false;
+    /// PEM certificates to trust in place of the system's (a private server, tests).
+    std::string caFile;
 };
 
 struct HttpResponse {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include "engine/core/log.h"
 
@@ -61,6 +62,22 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
     stbi_image_free(data);
     texture->name = path;
     return texture;
+}
+
+std::optional<std::string> Texture::encodedAsPng(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &w, &h, &n, 4),
+        stbi_image_free);
+    if (!pixels) return std::nullopt;
+    std::string png;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<char*>(data), size);
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 4, pixels.get(), w * 4)) return std::nullopt;
+    return png;
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {

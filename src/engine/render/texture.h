@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,6 +33,9 @@ public:
 
     /// Reads a PNG (or JPEG) file; throws std::runtime_error naming the file.
     static std::shared_ptr<Texture> load(const std::string& path);
+    /// A picture's bytes (PNG, JPEG...) decoded and encoded again as PNG; nothing
+    /// when they are no picture.
+    static std::optional<std::string> encodedAsPng(std::string_view bytes);
     /// Reads only a PNG's (or JPEG's) header: the renderer decodes the picture when it
     /// is first drawn and keeps no copy in memory, so a picture never drawn costs
     /// nothing. Throws std::runtime_error naming the file when the header is unreadable.

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
+#include "foundation/config_update_manager.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/pay_config_item.h"
@@ -147,6 +148,14 @@ void DataController::onStart() {
     ModelLevelRewardManage::instance().initLog();
     initItemCount();
     initPoorUI();
+    startConfigUpdate();
+}
+
+void DataController::startConfigUpdate() {
+    GameDataManager::setVal(G_DataType::GAME_APP_ID, kGameAppId);
+    GameDataManager::setVal(G_DataType::CONFIG_VERSION, kConfigVersion);
+    ConfigUpdateManager* updates = ConfigUpdateManager::instance.get();
+    if (updates && !ConfigUpdateManager::UPDATE_FIEL_URL_ROOT.empty()) updates->Initialize();
 }
 
 int DataController::ScoreHighestHistory() { return SaveStore::current().getInt(kBestKey, 0); }

@@ -25,7 +25,9 @@ public:
     static void describe(Type<DataController>& type);
     static inline Ref<DataController> instance;
 
-    static constexpr int CurVerCode = 2;  ///< settings version under "current_version"
+    static constexpr int CurVerCode = 2;      ///< settings version under "current_version"
+    static constexpr int kGameAppId = 1;      ///< the server's name for this game
+    static constexpr int kConfigVersion = 1;  ///< the update list "updateConfig1" belongs to it
 
     Ref<Camera> uiCamera;
     int gameTimes = 0;  ///< runs that went back to the menu since start-up
@@ -60,6 +62,9 @@ public:
     /// level 1, 2000 coins and 20 diamonds.
     static void initItemCount();
     static void initPoorUI();
+    /// Sets the application id and the configuration version, then starts the
+    /// online table update when a server address is configured.
+    static void startConfigUpdate();
 
     // Tuning getters: fixed answers; no setting feeds them.
     static bool IsPushSDK(int) { return true; }

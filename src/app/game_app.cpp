@@ -27,6 +27,7 @@
 #include "foundation/config_update_manager.h"
 #include "foundation/log.h"
 #include "run/core/game_control.h"
+#include "ui/framework/loading_datas.h"
 #include "ui/shop/iap_request.h"
 
 namespace {
@@ -136,6 +137,7 @@ void GameApp::applyOutsideSettings() {
     };
     ConfigUpdateManager::UPDATE_FIEL_URL_ROOT = setting("RIPPLE_CONFIG_SERVER");
     ConfigUpdateManager::certificateFile = setting("RIPPLE_CONFIG_CA");
+    LoadingDatas::encryptKey = setting("RIPPLE_TABLE_KEY");
 }
 
 GameApp::~GameApp() {

@@ -277,4 +277,44 @@ std::string_view utf8Substr(std::string_view s, size_t start, size_t count) {
     return s.substr(begin, end - begin);
 }
 
+std::string utf8ToUtf16le(std::string_view s) {
+    std::string out;
+    auto unit = [&out](uint32_t u) {
+        out.push_back(static_cast<char>(u & 0xFF));
+        out.push_back(static_cast<char>(u >> 8));
+    };
+    for (char32_t c : decodeUtf8(s)) {
+        if (c < 0x10000) {
+            unit(c);
+        } else {
+            uint32_t v = static_cast<uint32_t>(c) - 0x10000;
+            unit(0xD800 + (v >> 10));
+            unit(0xDC00 + (v & 0x3FF));
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> utf16leToUtf8(std::string_view bytes) {
+    if (bytes.size() % 2) return std::nullopt;
+    std::string out;
+    auto at = [&bytes](size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+    };
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        uint32_t u = at(i);
+        if (u >= 0xDC00 && u < 0xE000) return std::nullopt;
+        if (u >= 0xD800 && u < 0xDC00) {
+            if (i + 2 >= bytes.size()) return std::nullopt;
+            uint32_t low = at(i + 2);
+            if (low < 0xDC00 || low >= 0xE000) return std::nullopt;
+            u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        appendUtf8(out, static_cast<char32_t>(u));
+    }
+    return out;
+}
+
 }  // namespace text

@@ -58,5 +58,9 @@ std::string encodeUtf8(std::u32string_view codePoints);
 void appendUtf8(std::string& out, char32_t codePoint);
 /// Up to `count` characters from character `start`; never splits a character.
 std::string_view utf8Substr(std::string_view s, size_t start, size_t count = std::string_view::npos);
+/// UTF-8 as UTF-16 little-endian bytes (pairs beyond the basic plane).
+std::string utf8ToUtf16le(std::string_view s);
+/// UTF-16 little-endian bytes as UTF-8; nothing for an odd length or a lone surrogate.
+std::optional<std::string> utf16leToUtf8(std::string_view bytes);
 
 }  // namespace text

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -36,6 +35,7 @@
 #include "ui/levels/model_level_records.h"
 #include "ui/levels/ui_game_result.h"
 #include "ui/meta/addition_manager.h"
+#include "ui/pages/activity/ui_activity.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_result_panel.h"
 #include "ui/shop/package_manager.h"
@@ -261,8 +261,7 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
             openBuildPage();
             break;
         case 2:
-            pending("UIActivity::Show");
-            SelectScreenPanel::Show(0, false);  // the activity page's stand-in, as above
+            UIActivity::Show();
             break;
         default:
             break;

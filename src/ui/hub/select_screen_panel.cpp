@@ -40,6 +40,7 @@
 #include "ui/home/scene_build_panel.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/home/screen_open_tip_panel.h"
+#include "ui/pages/activity/ui_activity.h"
 #include "ui/pages/game_lucky_panel.h"
 #include "ui/pages/game_task_panel.h"
 #include "ui/pages/login_data_manager.h"
@@ -126,6 +127,7 @@ void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
     type.method("OnClickToShop", &SelectScreenPanel::OnClickToShop);
     type.method("OnClickToOnlineReward", &SelectScreenPanel::OnClickToOnlineReward);
     type.method("OnClickToSeaReport", &SelectScreenPanel::OnClickToSeaReport);
+    type.method("OnClickToActivity", &SelectScreenPanel::OnClickToActivity);
 }
 RIPPLE_TYPE(SelectScreenPanel);
 
@@ -737,4 +739,10 @@ void SelectScreenPanel::OnClickToSeaReport() {
     TeachPanel::SetEndTeach(TeachType::报告按钮教学);
     if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachOver(TeachType::报告按钮教学);
     SeaReportPanel::Show();
+}
+
+void SelectScreenPanel::OnClickToActivity() {
+    if (!clickable()) return;
+    close(false, false);
+    UIActivity::Show();
 }

@@ -113,6 +113,7 @@ public:
     void OnClickToShop(int type);
     void OnClickToOnlineReward();
     void OnClickToSeaReport();
+    void OnClickToActivity();
 
 private:
     void onCreated() override;

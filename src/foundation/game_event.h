@@ -93,3 +93,10 @@ struct ItemUpgradeEvent : GameEvent {
     explicit ItemUpgradeEvent(int id = 0) : GameEvent(std::string(ITEM_UPGRADE_EVENT_TAG)), itemId(id) {}
     int itemId;
 };
+/// The continue-fishing offer's answer: true when a continue was paid for, false when the offer was
+/// closed or ran out.
+struct GameContinueFish : GameEvent {
+    static constexpr std::string_view Name = "GameContinueFish";
+    explicit GameContinueFish(bool paid = false) : GameEvent(std::string(Name)), isContinue(paid) {}
+    bool isContinue;
+};

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
@@ -26,6 +25,7 @@
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/skill_config_manager.h"
+#include "ui/fish/game_fish_continue_ui.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/game_model_helper.h"
@@ -290,7 +290,7 @@ SceneObject& DataController::InitializeObj(const SceneObject& obj) { return clon
 void DataController::initGameData() {
     GameRunTipsUI::s_bossIndex = 0;
     GameOverShootUI::s_bossCount.clear();
-    pending("GameFishContinueUI::s_time");
+    GameFishContinueUI::s_time = 0;
     GameRunEquipmentUI::s_isShowStrenthID = -1;
     // A run entered from anywhere starts at the first resurrection price.
     ReliveNum = 0;

@@ -4,7 +4,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
@@ -17,6 +16,7 @@
 #include "ui/collection/gear/ship_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
+#include "ui/fish/ui_fish.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_position_point.h"
 #include "ui/framework/ui_universal_view.h"
@@ -199,7 +199,7 @@ void UIShip::callback_startGame() {
 
 void UIShip::OnClickFish() {
     SorvikLog::Log("OnClickFish");
-    pending("UIFish::Show");
+    UIFish::Show();
 }
 
 void UIShip::OnClickDescription() {

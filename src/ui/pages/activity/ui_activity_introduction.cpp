@@ -1,6 +1,6 @@
 #include "ui/pages/activity/ui_activity_introduction.h"
 
-#include <fmt/format.h>
+#include "engine/core/text_format.h"
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
@@ -147,7 +147,7 @@ void UIActivityIntroduction::RefreshFishCount() {
     const int max = m_IFishCountMax();
     const int used = m_IFishCount();
     const bool free = used < max;
-    m_textFishCount->setText(free ? fmt::format(fmt::runtime(m_stringFishFormat), max - used, max) : "");
+    m_textFishCount->setText(free ? text::format(m_stringFishFormat, max - used, max) : "");
     m_buttonFish->init(
         free ? -1 : kFishPayPoint, [] { return true; }, "捕鱼", "捕鱼", TypeButtonPay::None, 0);
     m_objectFishGame->setLocalPosition(free ? m_vec3One : m_vec3Two);

@@ -1,0 +1,137 @@
+#include "ui/fish/ui_fish_buy_sell.h"
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/ui_image.h"
+#include "engine/core/text_format.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/item_manager.h"
+#include "foundation/sorvik_log.h"
+#include "ui/fish/fish_manager.h"
+#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/front/game_helper.h"
+
+void describe(Enum<TypeFishBuySell>& e) { e.sequence({"Buy", "Sell"}); }
+
+void UIFishBuySell::describe(Type<UIFishBuySell>& type) {
+    type.field("m_listButton", &UIFishBuySell::m_listButton);
+    type.field("m_listCount", &UIFishBuySell::m_listCount);
+    type.field("m_buttonAll", &UIFishBuySell::m_buttonAll);
+    type.field("m_stringLabelBuy", &UIFishBuySell::m_stringLabelBuy);
+    type.field("m_stringLabelSell", &UIFishBuySell::m_stringLabelSell);
+    type.field("m_stringSpriteBuy", &UIFishBuySell::m_stringSpriteBuy);
+    type.field("m_stringSpriteSell", &UIFishBuySell::m_stringSpriteSell);
+    type.field("m_stringLabelBuyAll", &UIFishBuySell::m_stringLabelBuyAll);
+    type.field("m_payItemID", &UIFishBuySell::m_payItemID);
+    type.field("m_stringTipSell", &UIFishBuySell::m_stringTipSell);
+    type.field("m_labelName", &UIFishBuySell::m_labelName).required();
+    type.field("m_stringLabelName", &UIFishBuySell::m_stringLabelName);
+    type.method("OnClickBuySell1", &UIFishBuySell::OnClickBuySell1);
+    type.method("OnClickBuySell5", &UIFishBuySell::OnClickBuySell5);
+    type.method("OnClickBuySell10", &UIFishBuySell::OnClickBuySell10);
+    type.method("OnClickSellAll", &UIFishBuySell::OnClickSellAll);
+    type.method("OnClose", &UIFishBuySell::OnClose);
+}
+RIPPLE_TYPE(UIFishBuySell);
+
+namespace {
+Text* captionOf(Button& button) { return button.getComponentInChildren<Text>(Inactive::Include); }
+}  // namespace
+
+void UIFishBuySell::onDestroyed() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void UIFishBuySell::onEnabled() {
+    Ref<UIFishBuySell> self(this);
+    listener_ = FishManager::instance().addListener([self] {
+        if (self) self->Refresh();
+    });
+}
+
+void UIFishBuySell::onDisabled() {
+    FishManager::instance().removeListener(listener_);
+    listener_ = 0;
+}
+
+void UIFishBuySell::Show(int itemID, TypeFishBuySell type) {
+    pooled_panels::show(c_name, pooled_panels::topDepth() + 800);
+    if (UIFishBuySell* dialog = s_instance.get()) dialog->init(itemID, type);
+}
+
+void UIFishBuySell::init(int itemID, TypeFishBuySell type) {
+    m_typeFish = type;
+    m_fishItemID = itemID;
+    Refresh();
+}
+
+const FishConfig* UIFishBuySell::m_fish() const {
+    return FishManager::instance().getFishConfigByItemID(m_fishItemID);
+}
+
+void UIFishBuySell::Refresh() {
+    RefreshButton();
+    RefreshTitle();
+}
+
+void UIFishBuySell::RefreshButton() {
+    const bool buy = m_typeFish == TypeFishBuySell::Buy;
+    for (size_t i = 0; i < m_listButton.size() && i < m_listCount.size(); ++i) {
+        Button* button = m_listButton[i].get();
+        if (!button) continue;
+        if (Text* caption = captionOf(*button))
+            caption->setText(text::format(buy ? m_stringLabelBuy : m_stringLabelSell, m_listCount[i]));
+        if (UiImage* face = button->getComponent<UiImage>())
+            GameHelper::SetSpriteCustom(face, buy ? m_stringSpriteBuy : m_stringSpriteSell);
+    }
+    if (Button* all = m_buttonAll.get())
+        if (Text* caption = captionOf(*all)) caption->setText(m_stringLabelBuyAll);
+}
+
+void UIFishBuySell::RefreshTitle() {
+    const FishConfig* fish = m_fish();
+    if (!fish) return;
+    m_labelName->setText(text::format(m_stringLabelName, fish->Iitem().name, fish->weight()));
+}
+
+void UIFishBuySell::clickAmount(size_t index) {
+    if (index < m_listCount.size()) buySell(static_cast<float>(m_listCount[index]), m_typeFish);
+}
+
+void UIFishBuySell::OnClickSellAll() {
+    if (const FishConfig* fish = m_fish()) buySell(fish->weight(), TypeFishBuySell::Sell);
+}
+
+void UIFishBuySell::OnPayResult(bool result, int, int) {
+    if (result) buySell(m_count, TypeFishBuySell::Buy);
+}
+
+void UIFishBuySell::OnClose() { pooled_panels::hide(c_name, false); }
+
+void UIFishBuySell::buySell(float amount, TypeFishBuySell type) {
+    const FishConfig* fish = m_fish();
+    ItemManager* items = ItemManager::instance.get();
+    if (!fish || !items) return;
+    const float price = static_cast<float>(fish->getCurrentPrice());
+    const float cost = price * amount;
+    if (type == TypeFishBuySell::Sell) {
+        if (amount > fish->weight()) {
+            if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(m_stringTipSell);
+            return;
+        }
+        if (amount <= 0) return;
+        fish->setWeight(fish->weight() - amount);
+        items->AddItem(m_payItemID, static_cast<int>(cost));
+        return;
+    }
+    // Exactly what is held buys: only a cost above it is refused.
+    if (cost > static_cast<float>(items->GetItem(m_payItemID).Count())) {
+        m_count = amount;
+        return;
+    }
+    SorvikLog::Log("buySell: ", cost);
+    if (!items->UseItem(m_payItemID, static_cast<int>(cost))) return;
+    fish->setWeight(fish->weight() + amount);
+}

@@ -1,14 +1,21 @@
 // What a script reads of the road's fights: `enemies` (shootable targets now), `bullets` (the
 // gun's bullets in flight), `helpers` (skill objects on the road: sweepers, coin layers, pet copies,
-// rabbits, and 1 for the rabbit launcher while it shoots) and `goal` (the level goal's count).
+// rabbits, and 1 for the rabbit launcher while it shoots), `goal` (the level goal's count),
+// `cutin` (1 while the equipment cut-in plays), `invincible`, `waves` (clearing waves on the road); `skill
+// ID` launches the role's configured skill ID as the run's start does for a passive skill.
 #include <optional>
 #include <string>
 
 #include "driver.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "run/core/character.h"
 #include "run/core/level_model_manager.h"
+#include "run/core/player_control.h"
 #include "run/enemies/bullet_manager.h"
+#include "run/skills/clean_obstacle_item.h"
 #include "run/skills/skill_base.h"
+#include "run/skills/skill_control.h"
 #include "run/skills/skill_rabbit.h"
 #include "run/skills/skill_rabbit_manager.h"
 
@@ -21,6 +28,18 @@ int countHelpers(const SceneObject& object) {
                 ? 1
                 : 0;
     for (const SceneObject* child : object.children()) n += countHelpers(*child);
+    return n;
+}
+
+const Character* playerCharacter() {
+    const PlayerControl* player = PlayerControl::Instance();
+    return player ? player->character.get() : nullptr;
+}
+
+int countWaves(const SceneObject& object) {
+    if (!object.activeSelf()) return 0;
+    int n = object.getComponent<CleanObstacleItem>() ? 1 : 0;
+    for (const SceneObject* child : object.children()) n += countWaves(*child);
     return n;
 }
 
@@ -43,6 +62,26 @@ void registerFightProbes() {
         int n = 0;
         for (const SceneObject* root : SceneObject::roots()) n += countHelpers(*root);
         return std::to_string(n);
+    });
+    Driver::addProbe("cutin", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const Character* c = playerCharacter();
+        return std::to_string(c && c->isSkillEquip ? 1 : 0);
+    });
+    Driver::addProbe("invincible", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const Character* c = playerCharacter();
+        return std::to_string(c && c->isInvicinble ? 1 : 0);
+    });
+    Driver::addProbe("waves", [](Driver&, const std::string&) -> std::optional<std::string> {
+        int n = 0;
+        for (const SceneObject* root : SceneObject::roots()) n += countWaves(*root);
+        return std::to_string(n);
+    });
+    Driver::addCommand("skill", "skill ID", [](Driver&, const ScriptLine& line) {
+        const std::optional<int> id = text::parseInt(Driver::word(line, 1));
+        SkillControl* skills = SkillControl::player();
+        if (!id) throw DriveError("skill takes a skill id");
+        if (!skills) throw DriveError("skill needs a run");
+        skills->UseRolePassiveSkill(*id);
     });
     Driver::addProbe("goal", [](Driver&, const std::string&) -> std::optional<std::string> {
         const LevelModelManager* level = LevelModelManager::Instance.get();

@@ -157,18 +157,7 @@ void CameraFollow::onLateUpdate() {
     PlayerControl* runner = player.get();
     if (!runner || !runner->characterState) return;
     Character* c = runner->character.get();
-    if (c && c->isSkillEquip) {
-        // The equipment cut-in: the camera rides its half circle, looking at the player.
-        const EquipSkill* cutIn = EquipSkill::instance.get();
-        Camera* eye = cam.get();
-        if (cutIn && cutIn->startGame && eye) {
-            SceneObject& view = eye->object();
-            view.setPosition(cutIn->GetCameraPosition());
-            if (const SceneObject* circled = cutIn->target.get())
-                view.setRotation(math::lookRotation(circled->position() - view.position()));
-        }
-        return;
-    }
+    if (followCutIn(c)) return;
     const float dt = Time::delta();
     heightMulti = math::lerp(heightMulti, targetHeightMulti, kMultiplierRate * dt);
     disMulti = math::lerp(disMulti, targetDisMulti, kMultiplierRate * dt);
@@ -212,6 +201,33 @@ void CameraFollow::onLateUpdate() {
         SceneObject& carrier = camera->object();
         if (&carrier != &rig) carrier.setLocalPosition(math::lerp(carrier.localPosition(), lift, dt));
     }
+}
+
+bool CameraFollow::followCutIn(const Character* c) {
+    // The camera in the rig is found late: it is made after the rig.
+    Camera* eye = cam ? cam.get() : Camera::main();
+    if (!eye) return c && c->isSkillEquip;
+    SceneObject& view = eye->object();
+    if (!c || !c->isSkillEquip) {
+        if (cutInPose_) {  // back to its place in the rig
+            cutInPose_ = false;
+            view.setLocalPosition(cutInLocalPos_);
+            view.setLocalRotation(cutInLocalRot_);
+        }
+        return false;
+    }
+    // The equipment cut-in: the camera rides its half circle, looking at the player.
+    const EquipSkill* cutIn = EquipSkill::instance.get();
+    if (!cutIn || !cutIn->startGame) return true;
+    if (!cutInPose_) {
+        cutInPose_ = true;
+        cutInLocalPos_ = view.localPosition();
+        cutInLocalRot_ = view.localRotation();
+    }
+    view.setPosition(cutIn->GetCameraPosition());
+    if (const SceneObject* circled = cutIn->target.get())
+        view.setRotation(math::lookRotation(circled->position() - view.position()));
+    return true;
 }
 
 void CameraFollow::UpdateMultiper() {

@@ -16,6 +16,7 @@
 #include "run/core/camera_param.h"
 
 struct EventSender;
+class Character;
 class Camera;
 class PlayerControl;
 template <class T>
@@ -89,6 +90,13 @@ private:
     void onCreated() override;
     void onDestroyed() override;
     void onLateUpdate() override;
+    /// The equipment cut-in's camera path; false once no cut-in plays.
+    bool followCutIn(const Character* c);
+
+    /// The camera's place under the rig before a cut-in moved it; set while one plays.
+    bool cutInPose_ = false;
+    glm::vec3 cutInLocalPos_{0};
+    glm::quat cutInLocalRot_{1, 0, 0, 0};
 };
 
 /// A road trigger that changes the camera's framing when the player passes.

@@ -1,7 +1,6 @@
 #include "run/core/game_control.h"
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -148,7 +147,8 @@ Routine GameControl::DoStartGame() {
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
     }
-    if (GameRunUI::getPassiveSkillID() > 0) pending("SkillControl::UseRolePassiveSkill");
+    if (const int passive = GameRunUI::getPassiveSkillID(); passive > 0)
+        if (SkillControl* skills = SkillControl::player()) skills->UseRolePassiveSkill(passive);
     co_await seconds(kLoadingPanelDelay);
     if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
 }

@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -30,7 +29,10 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
+#include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
+#include "ui/collection/rider.h"
+#include "ui/collection/rider_manager.h"
 #include "ui/collection/role_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/music_manager.h"
@@ -116,7 +118,10 @@ void PlayerControl::GameOver() {
     }
     if (isCanGoOn()) {
         Resurrection(false, true);
-        pending("SkillControl::UseDriverSkill");
+        // The mount that carries the player on uses its skill.
+        const ShipsControl* ships = playerShips();
+        std::shared_ptr<Rider> rider = ships ? RiderManager::instance().getRider(ships->driverId) : nullptr;
+        if (rider && skillControl) skillControl->UseDriverSkill(rider->skillId);
         return;
     }
     if (TutorialManager* tutorial = TutorialManager::instance.get(); tutorial && tutorial->isTutorial) {

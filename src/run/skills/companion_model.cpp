@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/animator_control.h"
 #include "run/core/character_control.h"
+#include "run/skills/skill_control.h"
 #include "ui/front/music_manager.h"
 
 namespace {
@@ -76,7 +76,7 @@ void CompanionModel::stopAllParticle() {
 void CompanionModel::onSkillStartAniOver() {
     playNormalParticle();
     if (SceneObject* p = skillParticle.get()) p->setActive(false);
-    pending("SkillControl::onSkillStartAniOver");
+    if (SkillControl* skills = SkillControl::player()) skills->onSkillStartAniOver();
 }
 
 void CompanionModel::onSkillEnd() {

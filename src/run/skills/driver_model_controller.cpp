@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
@@ -92,7 +91,7 @@ void DriverModelController::onSkillStartAniStart() {
     if (SceneObject* parent = object().parent()) parent->setLocalScale(driverOriginalVec * kSkillScale);
     playSkillParticle();
     if (SceneObject* p = normalParticle.get()) p->setActive(false);
-    pending("SkillControl::onSkillStartAniStart");
+    if (SkillControl* skills = SkillControl::player()) skills->onSkillStartAniStart();
     playSkillAudio();
 }
 

@@ -48,6 +48,11 @@ void EquipSkill::onDestroyed() {
 }
 
 void EquipSkill::RotateIn() {
+    // The backdrop, the light and the sparks stand where the runner is.
+    if (const SceneObject* circled = target.get()) {
+        object().setPosition(circled->position());
+        object().setRotation(circled->rotation());
+    }
     startGame = true;
     ChangeCameraAttribute();
     curTime = 0;

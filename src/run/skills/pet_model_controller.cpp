@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
@@ -129,7 +128,7 @@ void PetModelController::onSkillStartAniStart() {
     takeParentScale(petOriginalVec);
     playSkillParticle();
     if (SceneObject* p = normalParticle.get()) p->setActive(false);
-    pending("SkillControl::onSkillStartAniStart");
+    if (SkillControl* skills = SkillControl::player()) skills->onSkillStartAniStart();
     playSkillAudio();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -27,6 +26,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/obstacles/road_mode_events.h"
+#include "run/skills/equip_skill.h"
 #include "run/skills/model_scaler.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/runner_controllers.h"
@@ -109,7 +109,7 @@ void PlayerModelController::getAnimatorCtrl() {
         modelTrans = object().child(0);
         if (SceneObject* model = modelTrans.get()) aniControl = &model->addComponent<AnimatorControl>();
         if (!aniControl) Console::error("AnimatorControl aniControl is null");
-        pending("EquipModeInfo");
+        if (SceneObject* model = modelTrans.get()) equipModeInfo = model->getComponent<EquipModeInfo>();
     }
     AutoFit();
 }
@@ -647,8 +647,10 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent
     CharacterControl* runner = charactorCtrl.get();
     if (!runner || sender.object != runner) return;
     if (this == player.get() && event->eventType != T::Fall_To_Ground) {
-        pending("EquipModeInfo::equip_UI");
-        if (event->eventType != T::Skill) pending("SkillControl::StopSkillEquipAni");
+        // The cut-in shows the screens' look; any other event of the player ends it.
+        PutOnEquipInGame(event->eventType != T::Skill);
+        if (event->eventType != T::Skill)
+            if (SkillControl* skills = runner->skillControl.get()) skills->StopSkillEquipAni();
     }
     // A rescue or teaching holds the body in its pose.
     if (runner->character && runner->character->savePartnerSkillInfo.active) return;
@@ -778,4 +780,61 @@ void PlayerModelController::EndSnowBall() {
     if (Healthy* life = c ? c->healthy.get() : nullptr) life->SetInvincible(kSnowBallGuard, true);
     ChangeCameraAttriEvent normal(0, 1, 1, 0);
     GameEventDispatcher::dispatcherEvent(runner, normal);
+}
+
+// ------------------------------------------------------------ skill equipment
+
+namespace {
+/// The bit of a piece of equipment in a set of pieces.
+int equipBit(const EquipInfo& piece) { return 1 << (piece.equipId % 32); }
+void showPiece(const EquipInfo* piece, bool shown) {
+    if (SceneObject* o = piece ? piece->equip.get() : nullptr) o->setActive(shown);
+}
+}  // namespace
+
+void PlayerModelController::PutOnEquipInGame(bool isGame) {
+    const PlayerControl* runner = PlayerControl::Instance();
+    const int worn =
+        isGame ? (runner ? runner->equipId : 0) : GameDataManager::getVali(G_DataType::Weapon_Id);
+    PutOnEquipInGame(worn, isGame);
+}
+
+void PlayerModelController::PutOnEquipInGame(int equipId, bool isGame) {
+    const EquipModeInfo* sets = equipModeInfo.get();
+    if (!sets) return;
+    const std::vector<EquipInfo>& screens = sets->equip_UI;
+    const std::vector<EquipInfo>& run = sets->equip_Game;
+    for (size_t i = 0; i < screens.size(); ++i) {
+        const EquipInfo* inRun = i < run.size() ? &run[i] : nullptr;
+        if (equipId == 0) {
+            showPiece(&screens[i], false);
+            showPiece(inRun, false);
+        } else if (equipId & equipBit(screens[i])) {
+            showPiece(isGame ? &screens[i] : inRun, false);
+            showPiece(isGame ? inRun : &screens[i], true);
+        }
+    }
+}
+
+void PlayerModelController::PutOnEquipInTutorial() {
+    const EquipModeInfo* sets = equipModeInfo.get();
+    if (!sets) return;
+    for (const EquipInfo& piece : sets->equip_UI) showPiece(&piece, false);
+    for (const EquipInfo& piece : sets->equip_Game) showPiece(&piece, true);
+    if (PlayerControl* runner = PlayerControl::Instance(); runner && !sets->equip_Game.empty())
+        runner->equipId = equipBit(sets->equip_Game.front());
+}
+
+bool PlayerModelController::CheckSelectAnim() const {
+    const EquipModeInfo* sets = equipModeInfo.get();
+    const int weapon = GameDataManager::getVali(G_DataType::Weapon_Id);
+    if (!sets || weapon <= 0) return false;
+    for (const EquipInfo& piece : sets->equip_UI)
+        if (weapon & equipBit(piece)) return true;
+    return false;
+}
+
+int PlayerModelController::GetSelectIndex(int equipId) const {
+    if (skins.size() > 1 && skins[1] && skins[1]->activeSelf()) return 3;
+    return equipId < 1 ? 1 : 2;
 }

@@ -27,6 +27,7 @@ class SceneObject;
 class PetModelController;
 class ShipsControl;
 struct EventSender;
+class EquipModeInfo;
 class GameEvent;
 template <class T>
 class Type;
@@ -42,6 +43,7 @@ public:
     Ref<CharacterControl> charactorCtrl;
     Ref<SceneObject> modelTrans;  ///< the holder's first child
     Ref<AnimatorControl> aniControl;
+    Ref<EquipModeInfo> equipModeInfo;  ///< the model's skill equipment; may be empty
     int maxGunLevel = 1;
     std::vector<Ref<SceneObject>> gunLevels;  ///< the worn gun's parts by level, index level - 1
     float changeRunAniTime = 5;               ///< seconds between run variations
@@ -104,6 +106,17 @@ public:
     void leaveRiverMode() { riverMode_ = false; }
 
     // ---- appearance
+    /// The skill equipment of the player's run component (`isGame`), else of game value `Weapon_Id`.
+    void PutOnEquipInGame(bool isGame);
+    /// Shows the run's (`isGame`) or the screens' look of every piece whose bit is set in
+    /// `equipId`; 0 hides both looks of every piece.
+    void PutOnEquipInGame(int equipId, bool isGame);
+    /// The run's look of every piece; the player wears the first piece.
+    void PutOnEquipInTutorial();
+    /// The chosen weapon is worn as skill equipment.
+    bool CheckSelectAnim() const;
+    /// The choice animation: 3 for a second skin shown, else 1 without equipment, else 2.
+    int GetSelectIndex(int equipId) const;
     /// "xx_gun" holds the gun; false when there is none, it is worn already or `weaponId` < 0.
     bool PutOnGun(int weaponId, int layer);
     /// Shows the gun's part for `gunLevel` (1-based) and hides the others.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -117,7 +116,7 @@ void SkillControl::init() {
     // A rider carrying the role brings its skill, loaded with the player's bonuses.
     if (const ShipsControl* ship = ships(); ship && ship->driverId >= 0)
         if (std::shared_ptr<Rider> rider = RiderManager::instance().getRider(ship->driverId))
-            pending("SkillControl::getDriverSkillInfo");
+            getDriverSkillInfo(rider->skillId);
 }
 
 void SkillControl::onUpdate() {
@@ -140,6 +139,8 @@ bool SkillControl::anyTimedEffect() const {
 void SkillControl::countDown(float dt) {
     Character& c = *character();
     if (characterCtrl->isHavePet) checkPetSkill();
+    // The rider's skill recovers, so that a mount's skill can be used again.
+    if (driverSkillCD > 0) driverSkillCD = std::max(0.0f, driverSkillCD - dt);
     if (c.isGrowUp && (growUpTime += dt) > growUpDuration) endSkill(SkillType::GrowUp);
     if (c.isSnowing && (snowBallTime += dt) > snowBallDuration) endSkill(SkillType::SnowBall);
     // The flag is shared: a rival's runner (duration 0) would end the player's double coin at once.
@@ -345,5 +346,5 @@ void SkillControl::endAllSkill() {
     if (isPlayersRunner() && doubleCoin()) endSkill(SkillType::DoubleCoin);
     if (CharacterState* state = characterCtrl ? characterCtrl->characterState.get() : nullptr)
         state->StopAcc();
-    pending("SkillControl::StopSkillEquipAni");
+    StopSkillEquipAni();
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cfloat>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ enum class SkillType : int {
     ShipFire = 17,
 };
 void describe(Enum<SkillType>& e);
+
+/// The effect kept for the end of an equipment cut-in.
+using SkillEquip = std::function<void()>;
 
 /// Who launched the current skill.
 enum class SkillLauncher : int { NONE = 0, PLAYER = 1, PET = 2, NPC = 3, Driver = 4 };
@@ -133,6 +137,7 @@ public:
     float shieldTime = 0, shieldDuration = 10;
     float speedUpTime = 0, SpeedUpDuration = 10;
     int editorSkillId = 0;
+    SkillEquip curSkillEvt;  ///< the effect the running cut-in applies at its end
 
     /// The player's skill runner, or null.
     static SkillControl* player();
@@ -228,6 +233,32 @@ public:
     void UseShipSkill() {}
     void UseFishCookie() {}
 
+    // Configured skills and the equipment cut-in.
+    /// The rider's skill: its presentation and its cool-down (the effect comes from `onSkillShowOver`).
+    void UseDriverSkill(int _skillID);
+    /// The role's own skill, applied at once.
+    void UseRolePassiveSkill(int skillID);
+    void UsePetSkill(int) {}
+    void EditorSkillUser() { UseDriverSkill(editorSkillId); }
+    /// Shows the launch of `skill` by `skillLauncher`; applies nothing.
+    void useSkill(SkillV2& skill);
+    /// Applies the current launcher's skill at the role's level in it.
+    void onSkillShowOver(bool closeCamera);
+    /// `driverSkill` = the row of `_skillID` with the player's bonuses; empty for an unknown id.
+    void getDriverSkillInfo(int _skillID);
+    /// The same for `petSkill`; −1 is the carried pet's skill.
+    void getPetSKillInfo(int _skillID);
+    std::shared_ptr<SkillV2> getCurSkill() const;
+    bool canUseDriver() const;
+    void startSkillShow();
+    void destroyAllParticle();
+    void onSkillStartAniStart() {}
+    void onSkillStartAniOver();
+    /// The cut-in for `time` seconds, the player invincible, then `evt`.
+    void PlaySkillEquip(SkillEquip evt, float time);
+    /// Ends a running cut-in without its effect.
+    void StopSkillEquipAni();
+
     /// Whether an effect that keeps the runner invincible still runs.
     bool keepsInvincible() const;
     /// Clears `isInvicinble` unless `keepsInvincible`.
@@ -267,6 +298,9 @@ private:
     std::vector<float> surfRest;  ///< rest heights of the role and board a surf lifted
     /// Hands over the pistol prop's weapon.
     void handOverPistol();
+
+    Routine doSkillStartAniOverI();
+    Routine playSkillEquipAni(float time);
 
     bool flightStarted = false;  ///< the flight was begun by `StartFly` (not a vehicle's)
 };

@@ -11,6 +11,7 @@
 #include "run/core/player_control.h"
 #include "run/skills/pet_control.h"
 #include "run/skills/skill_coin.h"
+#include "run/skills/skill_control.h"
 #include "run/skills/skill_move.h"
 #include "run/skills/skill_rabbit_manager.h"
 #include "ui/collection/skill_v2.h"
@@ -74,9 +75,9 @@ bool SkillManager::UseSkill(SkillV2& skill) {
     return true;
 }
 
-void SkillManager::UseDriverSkill([[maybe_unused]] int skillID, CharacterControl* user) {
+void SkillManager::UseDriverSkill(int skillID, CharacterControl* user) {
     if (!canUseSkill || !user || !user->skillControl) return;
-    pending("SkillControl::UseDriverSkill");
+    user->skillControl->UseDriverSkill(skillID);
 }
 
 bool SkillManager::UseProp(int) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
@@ -16,6 +15,7 @@
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/ship_manager.h"
+#include "ui/collection/model_button.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/rider.h"
 #include "ui/collection/rider_manager.h"
@@ -23,6 +23,7 @@
 #include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/ui_strenthen.h"
+#include "ui/collection/upgrade_in_game.h"
 #include "ui/fish/fish_manager.h"
 #include "ui/framework/notice_ui.h"
 #include "ui/front/button_pay_config.h"
@@ -107,7 +108,9 @@ void LevelModelInterface::OnGameOver(int onGameOver) {
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->GotoMenuScene(onGameOver);
 }
 
-void LevelModelInterface::UpdatePlayer(bool) { pending("UpgradeInGame::Show"); }
+void LevelModelInterface::UpdatePlayer(bool isFirstTime) {
+    UpgradeInGame::Show(GameHelper::getDataCurrent(RoleManager::instance()), isFirstTime);
+}
 
 void LevelModelInterface::ContinueGame() {
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->PlayerResurrection();
@@ -353,7 +356,9 @@ void LevelModelInterface::showPackage(SceneObject* obj, float f) {
 
 void LevelModelInterface::clearFishData() { FishManager::instance().clearFishData(); }
 
-void LevelModelInterface::RefreshModelButton(SceneObject*) { pending("ModelButton::init"); }
+void LevelModelInterface::RefreshModelButton(SceneObject* mb) {
+    if (ModelButton* button = mb ? mb->getComponent<ModelButton>() : nullptr) button->init();
+}
 
 bool LevelModelInterface::isShoot(int level) {
     KqUIInterface* facade = KqUIInterface::instance.get();

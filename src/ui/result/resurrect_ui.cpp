@@ -7,13 +7,14 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/upgrade_in_game.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/levels/model_level_manager.h"
@@ -150,7 +151,7 @@ void ResurrectUI::OnClose() {
 }
 
 void ResurrectUI::OnUpgrade() {
-    pending("UpgradeInGame::Show");
+    UpgradeInGame::Show(GameHelper::getDataCurrent(RoleManager::instance()), upgradeMask->activeSelf());
     if (upgradeMask->activeSelf())
         upgradeMask->setActive(false);
     else

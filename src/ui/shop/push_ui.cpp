@@ -5,7 +5,6 @@
 #include "ui/collection/gear/ship_manager.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -20,6 +19,7 @@
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
+#include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/button_pay_config.h"
@@ -323,8 +323,7 @@ void PushUI::OnClickBuy() {
     if (m_type == PushType::Role) {
         if (!offered->isGet()) return;
         // The popup is told whether the resurrect page's guide runs.
-        (void)guide;
-        pending("UpgradeInGame::Show");
+        UpgradeInGame::Show(offered, guide && guide->isGuiding());
         m_isTips = true;
         RefreshTips();
         return;
@@ -333,7 +332,7 @@ void PushUI::OnClickBuy() {
         GameHelper::dealPay(offered, DealReason::Unlock, PayPosCustom::死亡复活界面, nullptr);
         return;
     }
-    pending("UpgradeInGame::Show");
+    UpgradeInGame::Show(offered, false);
     m_isTips = true;
     RefreshTips();
 }

@@ -1,14 +1,16 @@
 #include "ui/collection/ships/button_ship_ui.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "ui/collection/gear/ship_manager.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/game_helper.h"
 
 namespace {
 constexpr int kPassedLevels = 1150;
@@ -71,5 +73,6 @@ void ButtonShipUI::onClickButton() {
         if (ItemManager* items = ItemManager::instance.get()) items->AddItem(ItemID::Coin, kFreeCoins);
     }
     const float r = Random::value();
-    if (r >= 0.333f && r < 0.666f) pending("UpgradeInGame::Show");
+    if (r >= 0.333f && r < 0.666f)
+        UpgradeInGame::Show(GameHelper::getDataCurrent(RoleManager::instance()), false);
 }

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
+#include "ui/collection/role_manager.h"
+#include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/notice_ui.h"
 #include "ui/front/game_helper.h"
 #include "ui/shop/gift_ui.h"
@@ -80,7 +81,9 @@ void UIHelper::OnClickStore() { StoreUI::Show(); }
 
 void UIHelper::onClickGift() { GiftUI::Show(GiftType::ZJGift, nullptr, false); }
 
-void UIHelper::OnClickUpgrade() { pending("UpgradeInGame::Show"); }
+void UIHelper::OnClickUpgrade() {
+    UpgradeInGame::Show(GameHelper::getDataCurrent(RoleManager::instance()), false);
+}
 
 void UIHelper::OnClickVIP() { UIVIP::Show(m_payPos, -1, -1); }
 

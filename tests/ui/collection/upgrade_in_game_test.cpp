@@ -69,7 +69,12 @@ protected:
         EquipmentManage::instance().loadEquipmentAttrs();
         BackpackManager::instance().LoadConfig();
     }
+    // The managers are the game's own: the next test finds them empty again.
     ~UpgradeInGameTest() override {
+        packTable("equipmentattrs", "<ArrayOfEquipmentConfig/>");
+        packTable("BackpackAttrs", "<ArrayOfBackpackConfig/>");
+        EquipmentManage::instance().loadEquipmentAttrs();
+        BackpackManager::instance().LoadConfig();
         GameHelper::resetPayment();
         PayConfigTable::reload();
     }

@@ -183,17 +183,22 @@ void UIGameResult::Refresh() {
     RefreshSuccessFail();
 }
 
-void UIGameResult::RefreshReward() {
+void UIGameResult::fillStarRows(const std::array<std::vector<Ref<RewardItemUI>>*, 3>& rows,
+                                const GameOverMessage& message, float intervalX, const std::string& format) {
     static const std::vector<Item> none;
-    std::vector<Ref<RewardItemUI>>* rows[] = {&m_listRewardItem0, &m_listRewardItem1, &m_listRewardItem2};
     ModelLevelInterface* mode = levelMode();
-    for (size_t k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < rows.size(); ++k) {
         // A level of fewer stars has no list for the others: their rows stay empty.
-        const std::vector<Item>& list = k < m_message.Star_Reward.size() ? m_message.Star_Reward[k] : none;
-        reward_row::fill(*rows[k], list, m_intervalX, m_stringRewardFormat, [mode](const Item& item) {
+        const std::vector<Item>& list = k < message.Star_Reward.size() ? message.Star_Reward[k] : none;
+        reward_row::fill(*rows[k], list, intervalX, format, [mode](const Item& item) {
             return mode ? int(mode->CalcRewardResult(float(item.Count()))) : item.Count();
         });
     }
+}
+
+void UIGameResult::RefreshReward() {
+    fillStarRows({&m_listRewardItem0, &m_listRewardItem1, &m_listRewardItem2}, m_message, m_intervalX,
+                 m_stringRewardFormat);
 }
 
 void UIGameResult::RefreshAnimator() {

@@ -6,6 +6,7 @@
 // upgrade popups.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     /// `collected` is the run's coins, `escrowed` those of them the run took from the wallet at its
     /// start, `withBonus` a count of coins with the player's coin bonus.
     static CoinPayout payout(int collected, int escrowed, const std::function<int(int)>& withBonus);
+    /// The three star-reward rows of a result, each count with the reward bonus; a level of fewer
+    /// stars leaves the other rows empty.
+    static void fillStarRows(const std::array<std::vector<Ref<RewardItemUI>>*, 3>& rows,
+                             const GameOverMessage& message, float intervalX, const std::string& format);
 
     bool m_isSuccess = false;
     Ref<TweenPlayer> m_TitleSuccess, m_TitleFail;

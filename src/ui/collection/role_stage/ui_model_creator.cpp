@@ -23,20 +23,26 @@ void UIModelCreator::InitLoad() {
         if (SceneObject* figure = LoadModel(role)) roleModelLIst[role].emplace_back(figure);
 }
 
-SceneObject* UIModelCreator::LoadModel(int roleId) {
+std::string UIModelCreator::FigurePath(int roleId) {
     std::shared_ptr<RoleAttr> role = RoleManager::instance().getRoleAttr(roleId);
-    if (!role || role->UIModel.empty()) return nullptr;
+    if (!role || role->UIModel.empty()) return {};
     // The name comes from a table an update can replace: only a plain name inside the package loads.
     if (!AssetResolver::isValidName(role->UIModel)) {
         Log::e("UIModelCreator: role " + std::to_string(roleId) +
                " names no packaged model: " + role->UIModel);
-        return nullptr;
+        return {};
     }
     const std::string path = std::string(Path) + role->UIModel;
     if (!content::templateExists(path)) {
         Log::e("UIModelCreator: no template " + path);
-        return nullptr;
+        return {};
     }
+    return path;
+}
+
+SceneObject* UIModelCreator::LoadModel(int roleId) {
+    const std::string path = FigurePath(roleId);
+    if (path.empty()) return nullptr;
     SceneObject& figure = content::instantiate(path, &object());
     figure.setActive(false);
     return &figure;

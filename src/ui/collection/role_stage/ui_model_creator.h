@@ -4,6 +4,8 @@
 // A scene singleton: found in the scene or made on first use, kept across loads.
 #pragma once
 
+#include <string>
+
 #include <map>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,8 @@ public:
     void ResetModel(int itemId, SceneObject* obj);
     /// A new inactive figure of the role under the pool; null without one.
     SceneObject* LoadModel(int roleId);
+    /// The template of a role's screen figure; empty when its row names none that the package holds.
+    static std::string FigurePath(int roleId);
     void InitLoad();
 
 private:

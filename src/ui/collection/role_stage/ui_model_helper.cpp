@@ -1,6 +1,9 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
+
+#include "engine/data/templates.h"
 #include "ui/collection/companions/ui_companion_card.h"
 #include "ui/collection/gear/hat_manager.h"
+#include "ui/collection/role_stage/ui_model_creator.h"
 
 #include <fmt/format.h>
 
@@ -165,6 +168,12 @@ int UIModelHelper::roleBehind() const {
 void UIModelHelper::showRole(int roleItemId) {
     auto role = RoleManager::instance().getRoleAttr(roleItemId);
     GameModelHelper* roles = source(kFirstRole);
+    if (!roles && role) {
+        // Without a loader of their own the roles show the figure the role pages use.
+        const std::string figure = UIModelCreator::FigurePath(role->itemID);
+        SetModelInfo(figure.empty() ? nullptr : &content::instantiate(figure), rolePos);
+        return;
+    }
     if (!roles || !role) {
         SetModelInfo(nullptr, rolePos);
         return;

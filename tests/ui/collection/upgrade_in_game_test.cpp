@@ -86,6 +86,12 @@ protected:
     PayDataPtr weapon(int id) { return GameHelper::getDataByItemID(EquipmentManage::instance(), id); }
     PayDataPtr backpack() { return GameHelper::getDataByItemID(BackpackManager::instance(), 500); }
     UpgradeInGame& popup() { return *UpgradeInGame::instance; }
+    /// Opens the popup for `data`; its model stage stays empty, as this content has no models.
+    void show(PayDataPtr data) {
+        if (!UpgradeInGame::instance) manager->ShowPanel(UpgradeInGame::Name, UpgradeInGame::kDepth);
+        popup().m_model = nullptr;
+        UpgradeInGame::Show(std::move(data), false);
+    }
     static bool shown(const Ref<ButtonPayConfig>& button) { return button->object().activeSelf(); }
     static glm::vec3 at(const Ref<ButtonPayConfig>& button) { return button->object().localPosition(); }
     static std::string text(const Ref<Text>& label) { return label->text; }
@@ -107,7 +113,7 @@ TEST_F(UpgradeInGameTest, TheButtonsFollowTheKindAndItsRebirths) {
              Case{"backpack", 500, 1, true, false, 50001, {}, true},
          }) {
         if (c.level > 0) own(c.id, c.level);
-        UpgradeInGame::Show(c.id == 500 ? backpack() : weapon(c.id), false);
+        show(c.id == 500 ? backpack() : weapon(c.id));
         UpgradeInGame& p = popup();
         EXPECT_EQ(shown(p.m_buttonUpgrade), c.upgrade) << c.what;
         EXPECT_EQ(shown(p.m_buttonQuickUpgrade), c.quick) << c.what;
@@ -130,7 +136,7 @@ TEST_F(UpgradeInGameTest, TheButtonsFollowTheKindAndItsRebirths) {
 
 TEST_F(UpgradeInGameTest, BonusesAndStarsShowNowAndNextAndTheTopKeepsTheNextRows) {
     own(500, 2);
-    UpgradeInGame::Show(backpack(), false);
+    show(backpack());
     UpgradeInGame& p = popup();
     EXPECT_EQ(text(p.m_listTextProperty2[0]), "金币:+10%");
     EXPECT_EQ(text(p.m_listTextProperty2[2]), "金币:+15%");
@@ -153,7 +159,7 @@ TEST_F(UpgradeInGameTest, BonusesAndStarsShowNowAndNextAndTheTopKeepsTheNextRows
 TEST_F(UpgradeInGameTest, OnlyAnUpgradeOfTheShownItemWhileShownRefreshesIt) {
     own(500, 1);
     own(850, 1);
-    UpgradeInGame::Show(backpack(), false);
+    show(backpack());
     UpgradeInGame& p = popup();
     p.OnClose();
     items->UpgradeItemTo(500, 2);  // its event arrives while the popup is hidden
@@ -169,7 +175,7 @@ TEST_F(UpgradeInGameTest, OnlyAnUpgradeOfTheShownItemWhileShownRefreshesIt) {
 TEST_F(UpgradeInGameTest, TheButtonsPayTheirPricesAndNothingAtTheTop) {
     items->AddItem(2, 200);
     own(500, 1);
-    UpgradeInGame::Show(backpack(), false);
+    show(backpack());
     popup().OnClickUpgradeReborn();
     EXPECT_EQ(items->GetItem(500).Level(), 2);
     EXPECT_EQ(items->GetItem(2).Count(), 190);
@@ -182,7 +188,7 @@ TEST_F(UpgradeInGameTest, TheButtonsPayTheirPricesAndNothingAtTheTop) {
 
     // A weapon with a rebirth left is taken past the top of its stage.
     own(851, 2);
-    UpgradeInGame::Show(weapon(851), false);
+    show(weapon(851));
     popup().OnClickUpgradeReborn();
     EXPECT_EQ(items->GetItem(851).Level(), 4);
     EXPECT_EQ(items->GetItem(2).Count(), 95);

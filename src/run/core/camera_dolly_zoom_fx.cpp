@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/camera_follow.h"
+#include "run/core/camera_follow_player.h"
 
 namespace {
 constexpr float kStopTime = 2;  ///< seconds of easing back
@@ -23,8 +23,9 @@ RIPPLE_TYPE(CameraDollyZoomFx);
 void CameraDollyZoomFx::onCreated() {
     cam = object().getComponent<Camera>();
     if (Camera* c = cam.get()) defaultFOV = c->fieldOfView;
-    // The player-follow camera's FollowDelta.z is the rest depth.
-    pending("CameraFollowPlayer::FollowDelta");
+    // The player-follow camera's FollowDelta.z is the rest depth (its Initialize sets it again).
+    if (const CameraFollowPlayer* follow = object().getComponent<CameraFollowPlayer>())
+        defaultFollowZ = follow->FollowDelta.z;
 }
 
 float CameraDollyZoomFx::FrustumHeightAtDistance(float distance, float fov) {

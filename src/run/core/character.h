@@ -50,6 +50,7 @@ public:
 
     float rollTime = 0, MaxRollTime = 1;           ///< seconds
     float acceleratorTime = 0, MaxAccTime = 0.6f;  ///< seconds
+    float warpTime = 0;  ///< seconds of the current warp; the follow camera's zoom reads it
     float flyHeight = 0, flySpeedMultiplier = 0, flySpeed = 0;
     float MaxSpeed = 70, MinSpeed = 20;  ///< speeds of speed-up and slow-down zones
     float AccSpeedDamp = 5, DecSpeedDamp = 5;

@@ -26,6 +26,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/config_update_manager.h"
 #include "foundation/log.h"
+#include "foundation/ui_log_collect.h"
 #include "run/core/game_control.h"
 #include "ui/framework/loading_datas.h"
 #include "ui/shop/iap_request.h"
@@ -81,6 +82,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     Log::SetPrintLogTypes(options_.developer ? PrintLogLevel::ALL : PrintLogLevel::Error);
     content::setRoot(options_.contentDir);
     applyOutsideSettings();
+    UILogCollect::developerBuild = options_.developer;
 
     world_ = std::make_unique<World>();
     input_ = std::make_unique<InputQueue>();

@@ -11,6 +11,7 @@
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
+#include "run/modes/boat/powerup_manager.h"
 #include "run/obstacles/move_obstacles_ctrl.h"
 #include "ui/hud/game_run_ui.h"
 
@@ -53,7 +54,8 @@ void ObstacleManager::hit(SceneObject& obstacle, bool bomb) {
     const bool shark = flags && flags->isRideShark;
     const bool shield = flags && flags->isShield;
     if (shield || shark) {
-        if (!shark) pending("PowerupManager::DestroyShield");
+        if (!shark)
+            if (PowerupManager* powerups = PowerupManager::instance.get()) powerups->DestroyShield();
         DisableObstacleWithSmoke(obstacle);
         DynamicData::setRunScore(DynamicData::RunScore() + kBreakScore);
         if (!bomb) return;
@@ -80,10 +82,10 @@ void ObstacleManager::onTriggerEnter(Collider& other) {
         pending("CameraEffect::CamEffect");
     } else if (touched.hasTag("Shield")) {
         touched.setActive(false);
-        pending("PowerupManager::EquipShield");
+        if (PowerupManager* powerups = PowerupManager::instance.get()) powerups->EquipShield();
     } else if (touched.hasTag("Magnet")) {
         touched.setActive(false);
-        pending("PowerupManager::EquipMagnet");
+        if (PowerupManager* powerups = PowerupManager::instance.get()) powerups->EquipMagnet();
     }
 }
 

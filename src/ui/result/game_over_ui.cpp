@@ -69,13 +69,12 @@ void GameOverUI::SendPlayLog() {
 }
 
 void GameOverUI::OnClose() {
-    pooled_panels::hide(c_name, false);
     if (!m_isPause) {
+        pooled_panels::hide(c_name, false);
         gotoMenu();
         return;
     }
-    run_links::resumeGame();
-    run_links::showPauseButton();
+    run_links::closePause(c_name);
 }
 
 void GameOverUI::OnClickMenu() {

@@ -26,6 +26,7 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
+#include "ui/result/resume_count_panel.h"
 
 namespace run_links {
 
@@ -166,8 +167,7 @@ void toast(std::string_view text) {
 
 void closePause(const std::string& panel) {
     pooled_panels::hide(panel, false);
-    resumeGame();
-    showPauseButton();
+    ResumeCountPanel::Show();
 }
 
 void leaveRun(const std::string& panel) {

@@ -37,6 +37,9 @@ namespace {
 /// endless run, the level mode, and the level mode of boss wars.
 const std::vector<std::string> kScenes = {"Loading", "Menu", "Endless", "Levels", "BossLevels"};
 
+/// The gain over the whole mix (about -5 dB).
+constexpr float kMixHeadroom = 0.55f;
+
 /// A host answer goes to the scene object it names, as a message by method
 /// name. False while that object does not exist (the host tries again).
 bool deliverHostMessage(const HostMessage& message) {
@@ -119,6 +122,9 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     }
     drawList_ = std::make_unique<DrawList>();
     // Sound only for a player at a screen; without a device the game runs silent all the same.
+    // Every sound is levelled to play alone just under full scale; the master gain leaves
+    // the headroom for music, a jingle and a handful of effects at once, so the mix never clips.
+    Audio::setMasterVolume(kMixHeadroom);
     if (!options_.headless) Audio::open();
 
     wireSystems();

@@ -52,6 +52,10 @@ void registerCanvas() {
         if (Text* text = object->getComponentInChildren<Text>()) return text->text;
         return std::nullopt;
     });
+    // 1 while an object (by name or path) is shown, 0 when there is none active.
+    Driver::addProbe("shown.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        return SceneObject::find(name) ? "1" : "0";
+    });
     // The picture an object (by name or path, "Music/Icon") shows.
     Driver::addProbe("sprite.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         const size_t slash = name.find('/');

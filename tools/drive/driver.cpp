@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "app/game_app.h"
+#include "engine/audio/audio.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/fault.h"
 #include "engine/core/text.h"
@@ -98,6 +99,13 @@ void Driver::step() {
     bool going = game_.step();
     double micros =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    if (mixing_) {
+        // The memory device plays only what is asked of it: every step's share, from the launch on.
+        const float peak = Audio::render(Time::kStep);
+        mix_.peak = std::max(mix_.peak, peak);
+        mix_.full += peak >= 1.0f ? 1 : 0;
+        ++mix_.steps;
+    }
     if (game_.options().draw) {
         micros -= game_.lastFrameMs() * 1000;
         frameMillis_.push_back(game_.lastFrameMs());

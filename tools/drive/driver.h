@@ -92,6 +92,16 @@ public:
     uint32_t nextRandom();
     /// The seed the script's random numbers came from (`--seed`).
     uint64_t seed() const { return seed_; }
+    /// The loudness of the mix since `mix on`: with --mix the game's sound plays
+    /// into memory, and each step's share of it is mixed and measured.
+    struct MixMeter {
+        float peak = 0;  ///< loudest sample, 1 is full scale
+        int full = 0;    ///< steps whose mix reached full scale
+        int steps = 0;
+    };
+    void measureMix() { mixing_ = true; }
+    bool mixing() const { return mixing_; }
+    MixMeter& mix() { return mix_; }
     /// Called once a step, before the step (the autopilot and held input use it).
     void everyStep(std::string name, std::function<void()> hook);
     void stopEveryStep(const std::string& name);
@@ -113,6 +123,8 @@ private:
     uint64_t seed_;
     uint64_t random_;
     std::map<std::string, std::function<void()>> everyStep_;
+    bool mixing_ = false;
+    MixMeter mix_;
     int includeDepth_ = 0;
     int resumeAfter_ = 0;
     int linesDone_ = 0;

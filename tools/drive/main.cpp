@@ -14,6 +14,7 @@
 
 #include "app/game_app.h"
 #include "driver.h"
+#include "engine/audio/audio.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -22,7 +23,7 @@ namespace {
 
 const char* kUsage =
     "usage: drive [--seed N] [--date 2027-01-05T10:00] [--data-dir DIR] [--size 540x960]\n"
-    "             [--scene N] [--level N] [--draw] [--developer] FILE...   (FILE '-' reads standard input)\n";
+    "             [--scene N] [--level N] [--draw] [--mix] [--developer] FILE...   (FILE '-' reads standard input)\n";
 
 /// A save folder that lives as long as the run.
 struct TemporaryFolder {
@@ -74,11 +75,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool draw = false;
     bool temporaryData = false;
+    bool mix = false;
     int resume = 0;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--draw") {
             draw = true;
+        } else if (args[i] == "--mix") {
+            mix = true;
         } else if (args[i] == "--temporary-data") {
             temporaryData = true;
         } else if (args[i] == "--resume" && i + 1 < args.size()) {
@@ -109,8 +113,11 @@ int main(int argc, char** argv) {
         } else if (temporaryData) {
             temporary.emplace(options.dataDir);
         }
+        // The game's sound plays into memory, where `mix on` measures it.
+        if (mix && !Audio::openLoopback()) throw std::runtime_error("--mix: no mix into memory");
         GameApp game(options);
         Driver driver(game, *options.seed);
+        if (mix) driver.measureMix();
         driver.resumeAfter(resume);
         try {
             for (const std::string& file : parsed.rest) driver.run(readScript(file));

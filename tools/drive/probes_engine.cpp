@@ -60,6 +60,19 @@ void hashObject(StateHash& hash, const SceneObject& object) {
 }
 
 void registerEngineProbes() {
+    // "mix on" measures the mix afresh from here; the drive must run with --mix.
+    Driver::addCommand("mix", "mix on", [](Driver& d, const ScriptLine& line) {
+        if (Driver::word(line, 1) != "on") throw DriveError("mix takes on");
+        if (!d.mixing()) throw DriveError("mix needs a launch with --mix");
+        d.mix() = {};
+    });
+    Driver::addProbe("mix.", [](Driver& d, const std::string& what) -> std::optional<std::string> {
+        const Driver::MixMeter& m = d.mix();
+        if (what == "peak") return fmt::format("{:.3f}", m.peak);
+        if (what == "full") return std::to_string(m.full);
+        if (what == "steps") return std::to_string(m.steps);
+        return std::nullopt;
+    });
     // The hash of each top object, "NAME=HASH ...", or with `hashes.PATH` of each child of
     // that object, to find what a replay does differently.
     auto hashes = [](std::span<SceneObject* const> objects) {

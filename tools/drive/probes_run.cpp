@@ -7,11 +7,13 @@
 #include <fmt/core.h>
 
 #include "driver.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
@@ -21,6 +23,7 @@
 #include "run/skills/ships_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "ui/front/music_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
 namespace {
@@ -135,6 +138,19 @@ void registerRunProbes() {
         Healthy* life = player->object().getComponentInChildren<Healthy>(Inactive::Include);
         if (!life) return std::nullopt;
         return std::to_string(life->HealthyValue());
+    });
+    // The music playing ("sounds/menu_theme.wav"), or "none".
+    Driver::addProbe("music", [](Driver&, const std::string&) -> std::optional<std::string> {
+        MusicManager* music = MusicManager::instance.get();
+        AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
+        if (!source) return std::nullopt;
+        return source->isPlaying() ? source->clip.path : std::string("none");
+    });
+    // How far the run camera stands off its path for a shake, in units (0 when still).
+    Driver::addProbe("shake", [](Driver&, const std::string&) -> std::optional<std::string> {
+        CameraFollow* rig = CameraFollow::Instance.get();
+        if (!rig) return std::nullopt;
+        return fmt::format("{:.3f}", glm::length(rig->shakeOffset));
     });
     Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));

@@ -4,6 +4,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 
@@ -11,9 +15,13 @@ namespace {
 
 struct Device {
     ALCdevice* device = nullptr;
+    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;  ///< set on a loopback device
+    int rate = 0;
+    double owed = 0;  ///< frames asked for but not yet whole
     ALCcontext* context = nullptr;
     int number = 0;
     bool paused = false;
+    float master = 1;  ///< the listener's gain, kept for a device opened later
     LPALCDEVICEPAUSESOFT pause = nullptr;
     LPALCDEVICERESUMESOFT resume = nullptr;
 };
@@ -21,6 +29,28 @@ struct Device {
 Device& state() {
     static Device instance;
     return instance;
+}
+
+/// Makes the context on the device just opened; false (closed again) when it gives none.
+bool start(Device& d, const ALCint* attributes) {
+    d.context = alcCreateContext(d.device, attributes);
+    if (!d.context || !alcMakeContextCurrent(d.context)) {
+        Console::warning("sound: the device gives no context, playing silent");
+        if (d.context) alcDestroyContext(d.context);
+        alcCloseDevice(d.device);
+        d = Device{.number = d.number, .paused = d.paused, .master = d.master};
+        return false;
+    }
+    ++d.number;
+    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+    alListenerf(AL_GAIN, d.master);
+    if (alcIsExtensionPresent(d.device, "ALC_SOFT_pause_device")) {
+        d.pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(d.device, "alcDevicePauseSOFT"));
+        d.resume =
+            reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(d.device, "alcDeviceResumeSOFT"));
+    }
+    if (d.paused && d.pause) d.pause(d.device);
+    return true;
 }
 
 }  // namespace
@@ -33,23 +63,46 @@ bool Audio::open() {
         Console::warning("sound: no output device, playing silent");
         return false;
     }
-    d.context = alcCreateContext(d.device, nullptr);
-    if (!d.context || !alcMakeContextCurrent(d.context)) {
-        Console::warning("sound: the device gives no context, playing silent");
-        if (d.context) alcDestroyContext(d.context);
-        alcCloseDevice(d.device);
-        d = Device{.number = d.number, .paused = d.paused};
+    return start(d, nullptr);
+}
+
+bool Audio::openLoopback(int rate) {
+    Device& d = state();
+    if (d.device) return d.renderSamples != nullptr;
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        Console::warning("sound: the library mixes into no memory, playing silent");
         return false;
     }
-    ++d.number;
-    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
-    if (alcIsExtensionPresent(d.device, "ALC_SOFT_pause_device")) {
-        d.pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(d.device, "alcDevicePauseSOFT"));
-        d.resume =
-            reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(d.device, "alcDeviceResumeSOFT"));
+    auto openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    d.device = openDevice ? openDevice(nullptr) : nullptr;
+    if (!d.device || !renderSamples) {
+        Console::warning("sound: no mix into memory, playing silent");
+        if (d.device) alcCloseDevice(d.device);
+        d.device = nullptr;
+        return false;
     }
-    if (d.paused && d.pause) d.pause(d.device);
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, rate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    if (!start(d, attributes)) return false;
+    d.renderSamples = renderSamples;
+    d.rate = rate;
+    d.owed = 0;
     return true;
+}
+
+float Audio::render(double seconds) {
+    Device& d = state();
+    if (!d.device || !d.renderSamples || seconds <= 0) return 0;
+    d.owed += seconds * d.rate;
+    const auto frames = static_cast<ALCsizei>(d.owed);
+    d.owed -= frames;
+    if (frames <= 0) return 0;
+    std::vector<float> samples(size_t(frames) * 2);
+    d.renderSamples(d.device, samples.data(), frames);
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::abs(v));
+    return peak;
 }
 
 void Audio::close() {
@@ -59,7 +112,7 @@ void Audio::close() {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(d.context);
     alcCloseDevice(d.device);
-    d = Device{.number = d.number, .paused = d.paused};
+    d = Device{.number = d.number, .paused = d.paused, .master = d.master};
 }
 
 bool Audio::hasDevice() { return state().device != nullptr; }
@@ -91,5 +144,7 @@ void Audio::setListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) {
 }
 
 void Audio::setMasterVolume(float volume) {
-    if (hasDevice()) alListenerf(AL_GAIN, glm::clamp(volume, 0.0f, 1.0f));
+    Device& d = state();
+    d.master = glm::clamp(volume, 0.0f, 1.0f);
+    if (d.device) alListenerf(AL_GAIN, d.master);
 }

@@ -46,6 +46,7 @@
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/hud_state.h"
+#include "ui/hud/hurt_flash.h"
 #include "ui/hud/role_skills.h"
 #include "ui/hud/skill_anger_label.h"
 #include "ui/hud/skill_cake_label.h"
@@ -304,6 +305,7 @@ void GameRunUI::RefreshBloods(int number) {
 void GameRunUI::OnPlayerHurt(int tcurLife) {
     SorvikLog::Log("OnPlayerHurt  curlife: ", tcurLife);
     RefreshBloods(tcurLife);
+    HurtFlash::Play();
 }
 
 void GameRunUI::SetState(bool isCouldPause) { setActive(m_objectPause, isCouldPause); }

@@ -101,6 +101,8 @@ void GameResultPanel::Init(bool isSuccess) {
     scoreNumContent->InitNum(0, GameDataManager::getVali(G_DataType::Score_Game));
     coinNumContent->InitNum(0, run_links::coinsWithAdd());
     run_links::playSettle();
+    const int score = GameDataManager::getVali(G_DataType::Score_Game);
+    run_links::playResultMusic(score > 0 && score >= GameDataManager::getVali(G_DataType::Score_Highest));
 
     btnStart->interactable = false;
     btnBuild->setActive(TeachManager::isOver(TeachType::建造开启));

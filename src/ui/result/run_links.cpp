@@ -146,6 +146,15 @@ void playClick() {
 void playBackClick() {
     if (MusicManager* m = music()) m->PlayBackButtonClick();
 }
+void playResultMusic(bool best) {
+    MusicManager* m = music();
+    if (!m) return;
+    m->PlayMenuBGM();
+    if (best)
+        m->PlayWin();
+    else
+        m->PlayDefalt();
+}
 void playRelive() { play(&MusicManager::m_uiRelive); }
 void playSettle() { play(&MusicManager::m_uiSettle); }
 void playRewardOpen() { play(&MusicManager::m_uiRewardOpen); }

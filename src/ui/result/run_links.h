@@ -66,6 +66,9 @@ void addSeaCardsInGame(int cards);
 // Sounds and toasts.
 void playClick();
 void playBackClick();
+/// The result's music: the menu theme, ducked under the result's jingle (a win
+/// for a new best, the plain one otherwise).
+void playResultMusic(bool best);
 void playRelive();
 void playSettle();
 void playRewardOpen();

@@ -23,7 +23,8 @@ namespace {
 
 const char* kUsage =
     "usage: drive [--seed N] [--date 2027-01-05T10:00] [--data-dir DIR] [--size 540x960]\n"
-    "             [--scene N] [--level N] [--draw] [--mix] [--developer] FILE...   (FILE '-' reads standard input)\n";
+    "             [--scene N] [--level N] [--draw] [--mix] [--developer] FILE...   (FILE '-' reads standard "
+    "input)\n";
 
 /// A save folder that lives as long as the run.
 struct TemporaryFolder {

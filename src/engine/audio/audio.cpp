@@ -73,8 +73,10 @@ bool Audio::openLoopback(int rate) {
         Console::warning("sound: the library mixes into no memory, playing silent");
         return false;
     }
-    auto openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto renderSamples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     d.device = openDevice ? openDevice(nullptr) : nullptr;
     if (!d.device || !renderSamples) {
         Console::warning("sound: no mix into memory, playing silent");
@@ -82,8 +84,9 @@ bool Audio::openLoopback(int rate) {
         d.device = nullptr;
         return false;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, rate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate,
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     if (!start(d, attributes)) return false;
     d.renderSamples = renderSamples;
     d.rate = rate;

@@ -30,11 +30,7 @@ void HurtFlash::flash() {
     Ref<SceneObject> self(&object());
     self->setActive(true);
     if (Graphic* edge = self->getComponent<Graphic>()) edge->color.w = strength;
-    tween::fade(self, 0, duration)
-        .ease(Ease::InQuad)
-        .unscaled()
-        .id(*this)
-        .onComplete([self] {
-            if (self) self->setActive(false);
-        });
+    tween::fade(self, 0, duration).ease(Ease::InQuad).unscaled().id(*this).onComplete([self] {
+        if (self) self->setActive(false);
+    });
 }

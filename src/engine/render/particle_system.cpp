@@ -50,6 +50,7 @@ void ParticleSystem::describe(Type<ParticleSystem>& type) {
     type.field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
     type.field("colorOverLifetimeStart", &ParticleSystem::colorOverLifetimeStart);
     type.field("colorOverLifetimeEnd", &ParticleSystem::colorOverLifetimeEnd);
+    type.field("ownRandom", &ParticleSystem::ownRandom);
     type.field("shader", &ParticleSystem::shader);
 }
 RIPPLE_TYPE(ParticleSystem);
@@ -149,6 +150,16 @@ void ParticleSystem::emitBetween(float from, float to) {
         if (b.time >= from && b.time < to) emit(b.count);
 }
 
+float ParticleSystem::random(float min, float max) {
+    if (!ownRandom) return Random::range(min, max);
+    ownState_ ^= ownState_ << 13;
+    ownState_ ^= ownState_ >> 17;
+    ownState_ ^= ownState_ << 5;
+    return min + (max - min) * float(ownState_ >> 8) / float((1u << 24) - 1);
+}
+
+float ParticleSystem::random01() { return ownRandom ? random(0.0f, 1.0f) : Random::value(); }
+
 void ParticleSystem::emitOne() {
     if (int(particles_.size()) >= maxParticles) return;
     Particle p;
@@ -156,29 +167,29 @@ void ParticleSystem::emitOne() {
     switch (shape) {
         case ParticleShape::Sphere: {
             // Uniform over the sphere, and over its volume by the cube root.
-            float z = Random::range(-1.0f, 1.0f), a = Random::range(0.0f, glm::two_pi<float>());
+            float z = random(-1.0f, 1.0f), a = random(0.0f, glm::two_pi<float>());
             float r = std::sqrt(glm::max(0.0f, 1 - z * z));
             direction = {r * std::cos(a), r * std::sin(a), z};
-            p.position = direction * (shapeRadius * std::cbrt(Random::value()));
+            p.position = direction * (shapeRadius * std::cbrt(random01()));
             break;
         }
         case ParticleShape::Cone: {
             // Further out on the disc, further from +z: the rim spreads by the full angle.
-            float a = Random::range(0.0f, glm::two_pi<float>()), k = std::sqrt(Random::value());
+            float a = random(0.0f, glm::two_pi<float>()), k = std::sqrt(random01());
             glm::vec2 out = glm::vec2(std::cos(a), std::sin(a)) * k;
             p.position = glm::vec3(out * shapeRadius, 0);
             direction = glm::normalize(glm::vec3(out * std::tan(glm::radians(shapeAngle)), 1));
             break;
         }
         case ParticleShape::Box:
-            p.position = glm::vec3(Random::range(-0.5f, 0.5f), Random::range(-0.5f, 0.5f),
-                                   Random::range(-0.5f, 0.5f)) *
+            p.position = glm::vec3(random(-0.5f, 0.5f), random(-0.5f, 0.5f),
+                                   random(-0.5f, 0.5f)) *
                          shapeBox;
             break;
     }
-    p.velocity = direction * Random::range(startSpeedMin, startSpeedMax);
-    p.lifetime = glm::max(Random::range(startLifetimeMin, startLifetimeMax), 1e-3f);
-    p.size = Random::range(startSizeMin, startSizeMax);
+    p.velocity = direction * random(startSpeedMin, startSpeedMax);
+    p.lifetime = glm::max(random(startLifetimeMin, startLifetimeMax), 1e-3f);
+    p.size = random(startSizeMin, startSizeMax);
     p.color = startColor;
     if (simulationSpace == ParticleSpace::World) {
         const glm::mat4& m = object().localToWorld();

@@ -71,6 +71,12 @@ public:
     /// Multiplies the start colour, blended from the first to the second over the lifetime.
     glm::vec4 colorOverLifetimeStart{1}, colorOverLifetimeEnd{1};
 
+    /// Draws its numbers from a sequence of its own rather than the game's one
+    /// generator: for a decoration that may come or go (a hit's spray) without
+    /// changing what the rest of the game draws. The sequence starts the same
+    /// for every copy, so a replay still shows the same particles.
+    bool ownRandom = false;
+
     /// Shader of the material made when none is set ("_TintColor" tints it).
     std::string shader = "Particles/Alpha";
 
@@ -114,8 +120,12 @@ private:
     /// Rate and bursts for the cycle time from `from` to `to` seconds.
     void emitBetween(float from, float to);
     void emitOne();
+    /// In [min, max], from the game's generator or the system's own.
+    float random(float min, float max);
+    float random01();
 
     std::vector<Particle> particles_;
+    uint32_t ownState_ = 2463534242u;  ///< the own sequence's xorshift state
     bool playing_ = false;
     float elapsed_ = 0;    ///< Seconds since `play` or the last loop, delay included.
     float emitCarry_ = 0;  ///< Fraction of a particle owed by the rate.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -12,9 +11,19 @@
 
 namespace {
 
+// The shake's directions come from a sequence of its own: a shake is only seen, and
+// the game's generator (which lays the road and moves the rivals) must not hear of it.
+float ownRandom(float min, float max) {
+    static uint32_t state = 2463534242u;
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return min + (max - min) * float(state >> 8) / float((1u << 24) - 1);
+}
+
 glm::vec3 onUnitSphere() {
-    const float z = Random::range(-1.0f, 1.0f);
-    const float a = Random::range(0.0f, 2 * std::numbers::pi_v<float>);
+    const float z = ownRandom(-1.0f, 1.0f);
+    const float a = ownRandom(0.0f, 2 * std::numbers::pi_v<float>);
     const float r = std::sqrt(std::max(0.0f, 1 - z * z));
     return {r * std::cos(a), r * std::sin(a), z};
 }

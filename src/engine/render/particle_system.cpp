@@ -182,9 +182,7 @@ void ParticleSystem::emitOne() {
             break;
         }
         case ParticleShape::Box:
-            p.position = glm::vec3(random(-0.5f, 0.5f), random(-0.5f, 0.5f),
-                                   random(-0.5f, 0.5f)) *
-                         shapeBox;
+            p.position = glm::vec3(random(-0.5f, 0.5f), random(-0.5f, 0.5f), random(-0.5f, 0.5f)) * shapeBox;
             break;
     }
     p.velocity = direction * random(startSpeedMin, startSpeedMax);

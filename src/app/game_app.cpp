@@ -26,6 +26,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/config_update_manager.h"
 #include "foundation/log.h"
+#include "foundation/sorvik/sorvik_tool_view.h"
 #include "foundation/ui_log_collect.h"
 #include "run/core/game_control.h"
 #include "ui/framework/loading_datas.h"
@@ -168,6 +169,8 @@ void GameApp::wireSystems() {
         http_->poll();
     });
     world_->addSystem(StepPhase::Save, "save", [this] { save_->commitStep(); });
+    // The developer's tool view, made again in every scene (it is not kept across loads).
+    if (options_.developer) world_->addSystem(StepPhase::Input, "toolView", [] { SorvikToolView::Show(); });
 }
 
 void GameApp::pumpWindow() {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/log.h"
+#include "foundation/sorvik/sorvik_tool_view.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string localMinutesSeconds() {
 
 void SorvikLog::finish(Kind kind) {
     if (hasTime) strBuild += "[时间: " + localMinutesSeconds() + "]";
-    // The on-screen tool view would take the line here; this build has none.
+    SorvikToolView::Log(strBuild);
     switch (kind) {
         case Kind::Info:
             if (Console::enabled(LogLevel::Debug)) Console::write(LogLevel::Info, strBuild);

@@ -2,12 +2,16 @@
 
 #include "../track/track_fixture.h"
 #include "engine/animation/animation.h"
+#include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
+#include "run/core/master.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_control.h"
 #include "run/enemies/enemy_manager.h"
+#include "run/enemies/enemy_parts.h"
+#include "run/enemies/fly_enemy.h"
 #include "run/enemies/tresure_box_enemy.h"
 #include "run/skills/skill_rabbit.h"
 #include "run/track/ground.h"
@@ -204,4 +208,60 @@ TEST_F(EnemyTest, ARabbitWhoseTargetWentEndsWhereItWasWithoutAHit) {
     for (int i = 0; i < 100 && held; ++i) world.step();
     EXPECT_FALSE(held) << "it reached the last place and ended";
     EXPECT_NE(enemy.type, EnemyMoveType::Type_Dead);
+}
+
+TEST_F(EnemyTest, AFlyingEnemyGlidesDownToItsHeightAtRestThenDiesInTwoStagesWhenItsBarRunsOut) {
+    auto clip = [](const char* name, float length) {
+        auto c = std::make_shared<AnimationClip>();
+        c->name = name;
+        c->length = length;
+        return std::shared_ptr<const AnimationClip>(c);
+    };
+    SceneObject& obj = SceneObject::create("Gull");
+    obj.setActive(false);
+    SceneObject& alive = SceneObject::create("Alive", &obj);
+    SceneObject& dead = SceneObject::create("Dead", &obj);
+    FlyEnemy& gull = obj.addComponent<FlyEnemy>();
+    gull.animation = alive.addComponent<Animation>();
+    gull.deadAnimation = dead.addComponent<Animation>();
+    for (auto [name, length] : {std::pair{"Glide", 2.0f}, {"Fly", 1.0f}, {"Die", 0.5f}})
+        gull.animation->addClip(clip(name, length));
+    gull.deadAnimation->addClip(clip("Fall", 0.5f));
+    gull.deadAnimation->clip = "Fall";
+    gull.actionName = "Glide", gull.flyName = "Fly", gull.deadName = "Die";
+    gull.maxHeight = 10, gull.fallHeight = 2;
+    EnemyBlood& bar = obj.addComponent<EnemyBlood>();
+    bar.MaxValue = 2;
+    BulletManager& shots = SceneObject::create("Shots").addComponent<BulletManager>();
+    Master::SetState(GameState::Running);
+    obj.setActive(true);
+    EXPECT_NEAR(obj.position().y, 10, 1e-4);
+    double lowest = 10;
+    int steps = 0;
+    for (; steps < 200 && !gull.CanShoot(); ++steps) {
+        world.step();
+        lowest = std::min<double>(lowest, obj.position().y);
+    }
+    EXPECT_NEAR(steps * Time::kStep, 2, 2 * Time::kStep);
+    EXPECT_NEAR(obj.position().y, 2, 1e-3) << "8 units down in the clip's 2 seconds";
+    EXPECT_NEAR(lowest, 2, 1e-3) << "never below its flying height";
+    EXPECT_TRUE(gull.CanShoot());
+    EXPECT_EQ(shots.enemyList.size(), 1u);
+
+    gull.OnColliderResult();
+    EXPECT_TRUE(gull.CanShoot()) << "one of two";
+    gull.OnColliderResult();
+    EXPECT_FALSE(gull.CanShoot());
+    EXPECT_TRUE(shots.enemyList.empty());
+    for (int i = 0; i < 20; ++i) world.step();
+    EXPECT_TRUE(alive.activeSelf()) << "the dying clip plays first";
+    for (int i = 0; i < 10; ++i) world.step();
+    EXPECT_FALSE(alive.activeSelf()) << "the dying clip ended: the dead look shows";
+    EXPECT_TRUE(dead.activeSelf());
+    for (int i = 0; i < 30; ++i) world.step();
+    EXPECT_TRUE(gull.isRecycle);
+    Ref<SceneObject> held(&obj);
+    world.step();
+    EXPECT_FALSE(held) << "put away (with no pool, for good)";
+    Master::SetState(GameState::None);
 }

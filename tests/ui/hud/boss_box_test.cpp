@@ -1,8 +1,11 @@
 // The repeated boss's treasure: each box pays its row of the boss-reward table
-// in turn and keeps what it paid in the shooting result's slot.
+// in turn and keeps what it paid in the shooting result's slot; a boss's tap
+// target changes colour as its time runs out.
 #include <gtest/gtest.h>
 
+#include "engine/canvas/ui_image.h"
 #include "hud_fixture.h"
+#include "ui/hud/click_item.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/game_over_shoot_ui.h"
@@ -62,4 +65,32 @@ TEST_F(BossBoxTest, TheSlotCountsOverFourBossesWhateverTheTablesLength) {
     EXPECT_EQ(GameOverShootUI::s_bossCount[3], (Row{{2, 100}})) << "slot 3 of three rows is row 0";
     tips->PlayBossBoxAnimation();  // the fifth: slot 0, row 0 again (not 4 mod 3)
     EXPECT_EQ(GameOverShootUI::s_bossCount[0], (Row{{2, 200}}));
+}
+
+TEST(ClickItemTest, AMarkerTurnsRedThenYellowThenReportsItselfSpent) {
+    World world;
+    ImageUtil::Clear();
+    ImageUtil::AddSprite(std::string(ClickItem::kRedSprite), "ui/red");
+    ImageUtil::AddSprite(std::string(ClickItem::kYellowSprite), "ui/yellow");
+    SceneObject& marker = SceneObject::create("Marker");
+    UiImage& image = marker.addComponent<UiImage>();
+    image.setSprite("ui/white");
+    ClickItem& item = marker.addComponent<ClickItem>();
+    item.lifeTime = 3;
+    struct Case {
+        double at;
+        const char* sprite;
+        bool shown;
+    };
+    double now = 0;
+    for (Case c : {Case{0.9, "ui/white", true},
+                   {1.1, "ui/red", true},
+                   {2.1, "ui/yellow", true},
+                   {3.1, "ui/yellow", false}}) {
+        for (; now < c.at; now += Time::kStep) world.step();
+        item.Updata();
+        EXPECT_EQ(image.sprite, c.sprite) << c.at;
+        EXPECT_EQ(item.isShow, c.shown) << c.at;
+    }
+    ImageUtil::Clear();
 }

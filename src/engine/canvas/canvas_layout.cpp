@@ -239,7 +239,7 @@ void CanvasLayout::build(UiBatch& batch) const {
         const CanvasNode& n = nodes[i];
         if (!n.graphic || !n.drawn) continue;
         glm::vec4 color = n.graphic->color;
-        color.w *= n.alpha;
+        color.w *= n.alpha * n.graphic->displayAlpha;
         if (color.w <= 0) continue;
         // A panel stacked deeper than the camera sees still draws, at its edge: depth only
         // decides what is in front of models, never which graphic covers which.

@@ -26,6 +26,9 @@ public:
 
     /// RGBA multiplied with the picture; alpha also multiplies with the canvas groups above.
     glm::vec4 color{1};
+    /// Multiplies the colour's alpha when drawn, leaving `color` as it is (fades that
+    /// must not touch the colour set in content).
+    float displayAlpha = 1;
     bool raycastTarget = true;
 
     RectTransform& rectTransform() const;

@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "foundation/log.h"
 #include "ui/framework/image_util.h"
+#include "ui/framework/panels/base_kq_panel.h"
 #include "ui/framework/ui_alert_item.h"
 
 namespace {
@@ -140,6 +141,88 @@ void UIManager::HidePanel(const std::string& panelName, bool isDestroy) {
     }
     raisePanelEvent(panelName, false);
     // Memory of hidden panels is freed by their owners; nothing to collect here.
+}
+
+BaseKqPanel* UIManager::_ShowPanel(const std::string& panelName, std::shared_ptr<Bundle> bundle) {
+    const bool enable = bundle ? bundle->GetParam<bool>(BaseKqPanel::isEnablePanelParamKey, true) : true;
+    const int z = bundle ? bundle->GetParam<int>(BaseKqPanel::panelZOrderParamKey, -1) : -1;
+    const glm::vec3 place(0, 0, z >= 0 ? -static_cast<float>(z) : 0.0f);
+    SceneObject* top = GetTopPanel();
+    Ref<BaseKqPanel> previous(top ? top->getComponent<BaseKqPanel>() : nullptr);
+
+    SceneObject* panel = GetPanel(panelName);
+    BaseKqPanel* kq = nullptr;
+    const bool pooled = panel != nullptr;
+    if (pooled) {
+        // A second show without a bundle reads the defaults, as the first did.
+        if (!bundle) bundle = std::make_shared<Bundle>();
+        kq = panel->getComponent<BaseKqPanel>();
+        const bool exiting = kq && kq->IsPlayExitAni();
+        if (!bundle->allowVisiableChangeAtAniState && exiting) {
+            Log::w("该面板还处于关闭动画中，不能执行显示操作");
+            return kq;
+        }
+        const bool animating = kq && (kq->IsPlayEnterAni() || exiting);
+        if (!(bundle->allowVisiableChangeAtAniState && animating)) panel->setLocalPosition(place);
+        panel->setActive(enable);
+    } else {
+        const std::string path = std::string(UIPrefabPath) + panelName;
+        if (!UIRoot || !content::templateExists(path)) return nullptr;
+        if (!staging_) {
+            SceneObject& holder = SceneObject::create("PanelStaging", &object());
+            holder.setActive(false);
+            staging_ = holder;
+        }
+        panel = &content::instantiate(path, staging_.get());
+        kq = panel->getComponent<BaseKqPanel>();
+        if (kq) kq->OnCreate(bundle);
+        panel->setActive(false);
+        panel->setParent(UIRoot.get(), false);
+        panel->setLocalScale(scale);
+        panel->setLocalPosition(place);
+        PanelsPool[panelName] = panel;
+        AddStack(panel);
+        panel->setActive(enable);
+    }
+    Ref<SceneObject> shown(panel);
+    Ref<BaseKqPanel> kqRef(kq);
+    if (!pooled) {
+        if (previous) previous->OnBack();
+    } else if (top != panel) {
+        if (previous) previous->OnBack();
+        if (kqRef) kqRef->OnFront();
+    }
+    if (enable && shown && kqRef) {
+        kqRef->mBundle = bundle;
+        kqRef->OnResume();
+        if (shown) panel->setSiblingIndex(panel->parent()->childCount() - 1);
+    }
+    if (shown) AddStack(panel);
+    return kqRef.get();
+}
+
+void UIManager::_HidePanel(const std::string& panelName, bool isDestroy) {
+    SceneObject* panel = GetPanel(panelName);
+    const bool pooled = panel != nullptr;
+    if (!panel && UIRoot) panel = UIRoot->findChild(panelName);
+    if (!panel) {
+        Log::d("Can't HidePanel : " + panelName + " Because it not exist!");
+        return;
+    }
+    Ref<SceneObject> hidden(panel);
+    Ref<BaseKqPanel> kq(panel->getComponent<BaseKqPanel>());
+    if (pooled) RemoveStack(panel);
+    panel->setActive(false);
+    if (kq) kq->OnPause();
+    if (isDestroy) {
+        if (kq) kq->OnFinish();
+        if (pooled) PanelsPool.erase(panelName);
+        if (hidden) destroy(*hidden);
+    } else if (!pooled && hidden) {
+        PanelsPool[panelName] = hidden;
+    }
+    if (SceneObject* newTop = GetTopPanel())
+        if (BaseKqPanel* front = newTop->getComponent<BaseKqPanel>()) front->OnFront();
 }
 
 void UIManager::MovePanel(const std::string& panelName, float x) {

@@ -29,6 +29,8 @@
 
 template <class T>
 class Type;
+class BaseKqPanel;
+class Bundle;
 class UIAlertItem;
 
 /// Raised on every show and hide; `panelPool` is the show stack itself.
@@ -66,6 +68,14 @@ public:
     /// Makes the panel inactive, unstacked, without an event.
     void PrefarePanel(const std::string& panelName) { ShowPanel(panelName, false, -1); }
     void HidePanel(const std::string& panelName, bool isDestroy);
+    /// Shows a panel of the bundle kind (a `BaseKqPanel`) from "UI/" + name, at the
+    /// bundle's "BASIC_Z_ORDER" and enabled by its "BASIC_IS_ENABLE"; it hears
+    /// `OnCreate`, `OnResume` and `OnFront`, the panel it covers `OnBack`. Raises no
+    /// panel event. Null without a template, or when the panel has no `BaseKqPanel`.
+    BaseKqPanel* _ShowPanel(const std::string& panelName, std::shared_ptr<Bundle> bundle);
+    /// Hides (or destroys) a panel of the bundle kind: it hears `OnPause` (and `OnFinish`),
+    /// the new top `OnFront`.
+    void _HidePanel(const std::string& panelName, bool isDestroy);
     /// Sets the panel's local x (99999 parks it off screen); takes a pooled one off the stack.
     void MovePanel(const std::string& panelName, float x);
 

@@ -65,19 +65,36 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
 }
 
 std::optional<std::string> Texture::encodedAsPng(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
-    int w = 0, h = 0, n = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                              &w, &h, &n, 4),
-        stbi_image_free);
-    if (!pixels) return std::nullopt;
-    std::string png;
-    auto append = [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<char*>(data), size);
-    };
-    if (!stbi_write_png_to_func(append, &png, w, h, 4, pixels.get(), w * 4)) return std::nullopt;
+    std::shared_ptr<Texture> picture = decode(bytes);
+    if (!picture) return std::nullopt;
+    std::string png = picture->encodePng();
+    if (png.empty()) return std::nullopt;
     return png;
+}
+
+std::shared_ptr<Texture> Texture::decode(std::string_view bytes, std::string name) {
+    int w = 0, h = 0, n = 0;
+    if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return nullptr;
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &w, &h, &n, 4);
+    if (!data) return nullptr;
+    auto texture = std::make_shared<Texture>(glm::ivec2(w, h), TextureFormat::Rgba8);
+    std::copy(data, data + size_t(w) * h * 4, texture->pixels_.begin());
+    stbi_image_free(data);
+    texture->name = std::move(name);
+    return texture;
+}
+
+std::string Texture::encodePng() const {
+    if (format_ != TextureFormat::Rgba8 || size_.x <= 0 || size_.y <= 0) return {};
+    std::vector<uint8_t> pixels = pixels_.empty() && !sourceFile_.empty() ? decodedPixels() : pixels_;
+    if (pixels.size() != size_t(size_.x) * size_.y * 4) return {};
+    std::string out;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &out, size_.x, size_.y, 4, pixels.data(), size_.x * 4)) return {};
+    return out;
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {

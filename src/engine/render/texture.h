@@ -36,6 +36,10 @@ public:
     /// A picture's bytes (PNG, JPEG...) decoded and encoded again as PNG; nothing
     /// when they are no picture.
     static std::optional<std::string> encodedAsPng(std::string_view bytes);
+    /// Decodes a PNG (or JPEG) held in memory; null when the bytes are no picture.
+    static std::shared_ptr<Texture> decode(std::string_view bytes, std::string name = {});
+    /// The picture as a PNG file's bytes (RGBA8 pictures with a memory copy); empty when it cannot.
+    std::string encodePng() const;
     /// Reads only a PNG's (or JPEG's) header: the renderer decodes the picture when it
     /// is first drawn and keeps no copy in memory, so a picture never drawn costs
     /// nothing. Throws std::runtime_error naming the file when the header is unreadable.

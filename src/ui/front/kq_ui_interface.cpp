@@ -22,6 +22,7 @@
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_controller.h"
 #include "ui/front/game_helper.h"
+#include "ui/front/legacy/kq_ui_test.h"
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
@@ -495,6 +496,16 @@ Routine KqUIInterface::playPetAnim(int petId) {
 Routine KqUIInterface::PlayNeedPetAnim() {
     co_await seconds(kNeedPetDelay);
     mInf->PlayNeedPetAni();
+}
+
+SceneObject* KqUIInterface::GetMaxRoleModel() const {
+    KqUITest* holder = KqUITest::instance.get();
+    return holder ? holder->GetMaxRoleModel() : nullptr;
+}
+
+SceneObject* KqUIInterface::GetBoatModelByLevel(int level) const {
+    KqUITest* holder = KqUITest::instance.get();
+    return holder ? holder->GetBoatModelByLevel(level) : nullptr;
 }
 
 void KqUIInterface::ShowTestPetPanl() {

@@ -129,6 +129,11 @@ public:
     void PayUnlockRole(int, bool) {}
     void OnPayResult(int, int, int, bool) {}
 
+    // ---- display models of the legacy holder (`KqUITest`); null without one
+    SceneObject* GetMaxRoleModel() const;
+    /// `level` counts from 1.
+    SceneObject* GetBoatModelByLevel(int level) const;
+
     // ---- choice animations
     void PlayPlayerAni();
     void PlayPetAnim(int petId);

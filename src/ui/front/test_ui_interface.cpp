@@ -1,10 +1,10 @@
 #include <string>
 
-#include "engine/core/pending.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/sorvik_log.h"
 #include "ui/front/collectible_contracts.h"
+#include "ui/front/legacy/kq_ui_manager.h"
 #include "ui/front/ui_interface.h"
 
 int TestUIInterface::getDistance() { return static_cast<int>(DynamicData::RunDistance()); }
@@ -25,4 +25,7 @@ void TestUIInterface::PlayRoleChoiceAnima(int) { SorvikLog::Log(" call local Pla
 
 void TestUIInterface::UseBufferProp() { SorvikLog::Error("Use default bufferprop"); }
 
-void TestUIInterface::SetGamePauseBtnEnable(bool) { pending("KqUIManager::GetPanel"); }
+void TestUIInterface::SetGamePauseBtnEnable(bool) {
+    // The legacy manager's panel of no name: none, and nothing is done with it.
+    if (KqUIManager* legacy = KqUIManager::instance.get()) (void)legacy->GetPanel("");
+}

@@ -2,10 +2,13 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/core/pending.h"
+#include "engine/canvas/sprites.h"
+#include "engine/render/texture.h"
+#include "engine/render/ui_batch.h"
 #include "engine/data/type.h"
 #include "foundation/log.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/file_loader.h"
 
 void ADMyGamePanel::describe(Type<ADMyGamePanel>& type) {
     type.field("m_title", &ADMyGamePanel::m_title);
@@ -35,8 +38,23 @@ void ADMyGamePanel::Show(const NativeData& nativeData, const std::string& advId)
     if (Text* t = panel->m_content.get()) t->setText(nativeData.desc);
     if (Text* t = panel->m_targetTitle.get()) t->setText(nativeData.targetTitle);
     if (UiImage* image = panel->m_image.get()) image->object().setActive(false);
-    // The picture comes through the web image cache, which shows it when it arrives.
-    if (!nativeData.url.empty()) pending("FileLoader::loadAsyncImage");
+    // An advert's picture is fetched each time it shows, and not kept.
+    panel->stop("showPicture");
+    if (!nativeData.url.empty()) panel->start(panel->showPicture(nativeData.url), "showPicture");
+}
+
+Routine ADMyGamePanel::showPicture(std::string url) {
+    auto picture = std::make_shared<std::shared_ptr<Texture>>();
+    co_await Wait::routine(start(FileLoader::download(url, picture)));
+    UiImage* image = m_image.get();
+    if (!*picture || !image) co_return;
+    Sprite sprite;
+    sprite.texture = *picture;
+    sprite.pixelSize = glm::vec2((*picture)->size());
+    const std::string name = "advert/" + _advID;
+    Sprites::add(name, sprite);
+    image->setSprite(name);
+    image->object().setActive(true);
 }
 
 void ADMyGamePanel::hide() {

@@ -41,6 +41,8 @@ public:
     const std::string& advId() const { return _advID; }
 
 private:
+    /// Shows the advert's picture once it has downloaded; a failed download leaves it hidden.
+    Routine showPicture(std::string url);
     void onCreated() override;
     void onDestroyed() override;
     void hide();

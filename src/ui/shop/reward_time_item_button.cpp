@@ -79,7 +79,7 @@ void RewardTimeItemButton::RefreshTime() {
     if (UITimer* timer = m_timer.get()) {
         timer->object().setActive(true);
         Ref<UITimer> text(timer);
-        timer->init([] { pending("KqAnimation::startIntro"); },  // the end-of-wait animations
+        timer->init([] { pending("RewardTimeItemButton::m_animation"); },  // the end-of-wait tweens
                     [text](int secondsLeft) {
                         if (secondsLeft < 1 && text && text->m_textTime) text->m_textTime->setText("");
                     },

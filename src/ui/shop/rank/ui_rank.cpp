@@ -5,7 +5,9 @@
 #include "engine/canvas/mask.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
+#include "engine/canvas/sprites.h"
+#include "engine/render/texture.h"
+#include "engine/render/ui_batch.h"
 #include "engine/core/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
@@ -14,6 +16,7 @@
 #include "foundation/sorvik_log.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/front/file_loader.h"
 #include "ui/result/ui_change_name.h"
 
 namespace {
@@ -149,7 +152,19 @@ void UIRank::getDataNotLast(std::shared_ptr<CompetitionData> cd) {
 
 std::string UIRank::getBackground() {
     if (!m_spriteBackground.empty()) return m_spriteBackground;
-    if (!s_stringRankBanner.empty()) pending("FileLoader::loadAsyncImage");
+    if (s_stringRankBanner.empty()) return {};
+    Ref<UIRank> self(this);
+    const std::string url = s_stringRankBanner;
+    FileLoader::instance().loadAsyncImage(url, [self, url](const std::shared_ptr<Texture>& picture) {
+        UIRank* rank = self.get();
+        if (!rank || !picture) return;
+        // The whole picture; a sprite's pivot is where its image places it.
+        Sprite sprite;
+        sprite.texture = picture;
+        sprite.pixelSize = glm::vec2(picture->size());
+        rank->m_spriteBackground = FileLoader::spriteName(url);
+        Sprites::add(rank->m_spriteBackground, sprite);
+    });
     return {};
 }
 

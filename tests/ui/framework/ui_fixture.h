@@ -16,7 +16,24 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "ui/framework/image_util.h"
+#include "foundation/log.h"
 #include "ui/framework/ui_manager.h"
+
+/// Every level of the filtered log on for one test, as they were afterwards.
+class AllLogLevels {
+public:
+    AllLogLevels() : debug_(Log::isShownDebug), warning_(Log::isShownWarning), error_(Log::isShowError) {
+        Log::SetPrintLogTypes(PrintLogLevel::ALL);
+    }
+    ~AllLogLevels() {
+        Log::isShownDebug = debug_;
+        Log::isShownWarning = warning_;
+        Log::isShowError = error_;
+    }
+
+private:
+    bool debug_, warning_, error_;
+};
 
 class UiTest : public ::testing::Test {
 protected:

@@ -169,6 +169,14 @@ const Sprite* Sprites::find(std::string_view name) {
 
 void Sprites::add(std::string name, const Sprite& sprite) { library().sprites[std::move(name)] = sprite; }
 
+void Sprites::addPicture(std::string name, std::shared_ptr<Texture> picture) {
+    if (!picture) return;
+    Sprite sprite;
+    sprite.pixelSize = glm::vec2(picture->size());
+    sprite.texture = std::move(picture);
+    add(std::move(name), sprite);
+}
+
 void Sprites::clear() { library() = Library(); }
 
 int Sprites::pages() { return int(library().pages.size()); }

@@ -8,10 +8,12 @@
 // build join through `add`.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 struct Sprite;
+class Texture;
 
 class Sprites {
 public:
@@ -20,6 +22,8 @@ public:
     static const Sprite* find(std::string_view name);
     /// Registers a sprite under `name` (an atlas's part); replaces one of that name.
     static void add(std::string name, const Sprite& sprite);
+    /// Registers the whole of `picture` (a downloaded one) as a sprite named `name`.
+    static void addPicture(std::string name, std::shared_ptr<Texture> picture);
     /// Forgets every sprite (content changed, tests).
     static void clear();
     /// Atlas pages made so far.

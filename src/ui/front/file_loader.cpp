@@ -8,7 +8,6 @@
 #include "engine/data/type.h"
 #include "engine/net/http_client.h"
 #include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
 #include "engine/storage/files.h"
 #include "foundation/log.h"
 #include "foundation/path_config.h"
@@ -50,9 +49,13 @@ void FileLoader::onDestroyed() {
     if (_instance == this) _instance = nullptr;
 }
 
-std::string FileLoader::cacheFile(const std::string& url) const { return path + std::to_string(addressHash(url)); }
+std::string FileLoader::cacheFile(const std::string& url) const {
+    return path + std::to_string(addressHash(url));
+}
 
-std::string FileLoader::spriteName(const std::string& url) { return "web/" + std::to_string(addressHash(url)); }
+std::string FileLoader::spriteName(const std::string& url) {
+    return "web/" + std::to_string(addressHash(url));
+}
 
 void FileLoader::loadAsyncImage(const std::string& url, const Ref<UiImage>& image) {
     loadOverResault = LoadOverResault::SET;
@@ -138,11 +141,8 @@ void FileLoader::onImgLoadComplete(const std::shared_ptr<Texture>& img, const st
     if (auto waiting = textureList.find(url); waiting != textureList.end()) {
         std::vector<Ref<UiImage>> images = std::move(waiting->second);
         textureList.erase(waiting);
-        Sprite sprite;
-        sprite.texture = img;
-        sprite.pixelSize = glm::vec2(img->size());
         const std::string name = spriteName(url);
-        Sprites::add(name, sprite);
+        Sprites::addPicture(name, img);
         for (const Ref<UiImage>& image : images)
             if (UiImage* shown = image.get()) shown->setSprite(name);
     }

@@ -38,7 +38,7 @@ public:
     /// The loader; made on a new object kept across loads when there is none.
     static FileLoader& instance();
 
-    std::string path;  ///< The cache folder, ending in "/".
+    std::string path;          ///< The cache folder, ending in "/".
     LoadImgCallback callback;  ///< Of the latest callback request.
     Ref<UiImage> imgTexture;   ///< Of the latest image request.
     LoadOverResault loadOverResault = LoadOverResault::SET;

@@ -1,11 +1,10 @@
 #include "ui/shop/ad_my_game_panel.h"
 
+#include "engine/canvas/sprites.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "engine/canvas/sprites.h"
-#include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
 #include "engine/data/type.h"
+#include "engine/render/texture.h"
 #include "foundation/log.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/file_loader.h"
@@ -48,11 +47,8 @@ Routine ADMyGamePanel::showPicture(std::string url) {
     co_await Wait::routine(start(FileLoader::download(url, picture)));
     UiImage* image = m_image.get();
     if (!*picture || !image) co_return;
-    Sprite sprite;
-    sprite.texture = *picture;
-    sprite.pixelSize = glm::vec2((*picture)->size());
     const std::string name = "advert/" + _advID;
-    Sprites::add(name, sprite);
+    Sprites::addPicture(name, *picture);
     image->setSprite(name);
     image->object().setActive(true);
 }

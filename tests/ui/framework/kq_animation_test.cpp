@@ -133,7 +133,8 @@ TEST_F(AnimaTest, AGroupStartsItsMembersAndHearsTheirPhases) {
         k.startScale = glm::vec3(0);
         k.startSpeed = 10;
     });
-    auto& group = make<KqAnimaGroup>([&](KqAnimaGroup& g) { g.animations.push_back(Ref<KqAnimation>(&member)); });
+    auto& group =
+        make<KqAnimaGroup>([&](KqAnimaGroup& g) { g.animations.push_back(Ref<KqAnimation>(&member)); });
     static AnimaStatus seen;
     group.onGroupEvent.add(+[](KqAnimation* g, bool, int, int, int, int) { seen = g->mStatus; });
     group.startIntro(false);
@@ -161,7 +162,8 @@ TEST_F(AnimaTest, TheBounceKindsDefaultsBounceAroundTheEndScaleAndSettle) {
     a.startIntro(false);
     std::vector<float> destinations;
     int n = stepsUntil([&] {
-        if (destinations.empty() || destinations.back() != a.destScale.x) destinations.push_back(a.destScale.x);
+        if (destinations.empty() || destinations.back() != a.destScale.x)
+            destinations.push_back(a.destScale.x);
         return a.mStatus == AnimaStatus::SHOW;
     });
     ASSERT_LT(n, 2000) << "the scale ran away";

@@ -244,7 +244,9 @@ protected:
     KqFuncButton& button(const char* name) {
         return *panel->object().findChild(name)->getComponent<KqFuncButton>();
     }
-    void type(const std::string& text) { panel->object().findChild("Input")->getComponent<InputField>()->text = text; }
+    void type(const std::string& text) {
+        panel->object().findChild("Input")->getComponent<InputField>()->text = text;
+    }
     std::vector<std::string> tips() const {
         std::vector<std::string> shown;
         for (const Ref<UIAlertItem>& tip : manager->showing) shown.push_back(tip->tipStr);

@@ -15,8 +15,8 @@
 #include "engine/platform/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "ui/framework/image_util.h"
 #include "foundation/log.h"
+#include "ui/framework/image_util.h"
 #include "ui/framework/ui_manager.h"
 
 /// Every level of the filtered log on for one test, as they were afterwards.

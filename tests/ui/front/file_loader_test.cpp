@@ -51,7 +51,8 @@ TEST_F(FileLoaderTest, TheFirstRequestDownloadsAndLaterOnesReadTheCache) {
     loader().loadAsyncImage(url, [&](const std::shared_ptr<Texture>& t) { sizes.push_back(t->size()); });
     loader().loadAsyncImage(url, [&](const std::shared_ptr<Texture>& t) { sizes.push_back(t->size() * 10); });
     settle([&] { return sizes.size() >= 2 && server.requests() >= 2; });
-    EXPECT_EQ(sizes, (std::vector<glm::ivec2>{{3, 2}, {30, 20}})) << "both served once, in order, by the first load";
+    EXPECT_EQ(sizes, (std::vector<glm::ivec2>{{3, 2}, {30, 20}}))
+        << "both served once, in order, by the first load";
     EXPECT_TRUE(files::exists(loader().cacheFile(url)));
     const int downloads = server.requests();
 

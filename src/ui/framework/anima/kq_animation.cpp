@@ -184,10 +184,18 @@ void KqAnimaGroup::onAnima(KqAnimation*, bool, bool) {
         const KqAnimation* m = member.get();
         if (!m) continue;
         switch (m->mStatus) {
-            case AnimaStatus::SHOW: ++show; break;
-            case AnimaStatus::INTRO: ++intros; break;
-            case AnimaStatus::HIDE: ++hide; break;
-            case AnimaStatus::OUTRO: ++outros; break;
+            case AnimaStatus::SHOW:
+                ++show;
+                break;
+            case AnimaStatus::INTRO:
+                ++intros;
+                break;
+            case AnimaStatus::HIDE:
+                ++hide;
+                break;
+            case AnimaStatus::OUTRO:
+                ++outros;
+                break;
         }
     }
     mStatus = intros > 0   ? AnimaStatus::INTRO

@@ -103,7 +103,7 @@ public:
 
     std::vector<Ref<KqAnimation>> animations;
     bool intentToShow = false;
-    Ref<KqAnimation> item;  ///< The member visited last.
+    Ref<KqAnimation> item;          ///< The member visited last.
     bool startBaseOnGroup = false;  ///< The members play only through the group.
     /// The group's status after a member's report, with the members counted by status.
     Event<KqAnimation*, bool, int, int, int, int> onGroupEvent;

@@ -274,7 +274,8 @@ void KqRotateGUI::onUpdate() {
     if (angle > maxAngle) angle = 0;
     if (!freeRot) {
         if (greater) {
-            if ((Speed > 0 && rotatedAngle < toAngle) || (Speed < 0 && rotatedAngle > toAngle)) greater = false;
+            if ((Speed > 0 && rotatedAngle < toAngle) || (Speed < 0 && rotatedAngle > toAngle))
+                greater = false;
         } else if ((Speed > 0 && rotatedAngle >= toAngle) || (Speed < 0 && rotatedAngle <= toAngle)) {
             Speed = 0;
             angle = toAngle;

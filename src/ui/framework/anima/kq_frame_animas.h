@@ -36,7 +36,7 @@ public:
     TYPE mShowType = TYPE::TIME;
     Ref<UiImage> progress;  ///< Its fill amount runs 0..1.
     float targetAmount = 0;
-    float time = 1;  ///< Seconds of a TIME fill.
+    float time = 1;       ///< Seconds of a TIME fill.
     Event<bool> onEnd;    ///< true after filling, false after emptying.
     Event<bool> onStart;  ///< true when filling starts.
 

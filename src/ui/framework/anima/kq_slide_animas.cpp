@@ -11,7 +11,8 @@ float sq(glm::vec3 v) { return glm::dot(v, v); }
 
 /// Origin and destination of the phase: an intro runs start to end, an outro
 /// back; in any other state they stay.
-void phaseEnds(AnimaStatus status, glm::vec3 start, glm::vec3 end, glm::vec3& origin, glm::vec3& destination) {
+void phaseEnds(AnimaStatus status, glm::vec3 start, glm::vec3 end, glm::vec3& origin,
+               glm::vec3& destination) {
     if (status == AnimaStatus::INTRO) {
         origin = start;
         destination = end;

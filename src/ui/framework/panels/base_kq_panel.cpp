@@ -41,7 +41,9 @@ std::shared_ptr<PanelAniParam> Bundle::GetOutAni() const {
 }
 
 const std::shared_ptr<Bundle>& ProjectUISettings::Param() { return commonSetting(); }
-void ProjectUISettings::SetInAni(std::shared_ptr<PanelAniParam> inAni) { commonSetting()->mInAniParam = std::move(inAni); }
+void ProjectUISettings::SetInAni(std::shared_ptr<PanelAniParam> inAni) {
+    commonSetting()->mInAniParam = std::move(inAni);
+}
 void ProjectUISettings::SetOutAni(std::shared_ptr<PanelAniParam> outAni) {
     commonSetting()->mOutAniParam = std::move(outAni);
 }
@@ -139,8 +141,9 @@ void BaseKqPanel::finish(bool destroyPanel) {
     }
     std::shared_ptr<PanelAniParam> inAni = bundle->GetInAni();
     std::shared_ptr<PanelAniParam> exit =
-        bundle->isRevertAniOnClose && inAni->CanExecute() && leaves(bundle->panelOperator) ? inAni->Revert(true)
-                                                                                          : bundle->GetOutAni();
+        bundle->isRevertAniOnClose && inAni->CanExecute() && leaves(bundle->panelOperator)
+            ? inAni->Revert(true)
+            : bundle->GetOutAni();
     if (exit && exit->CanExecute()) {
         Ref<BaseKqPanel> self(this);
         PlayExitAni(exit, false, [self, destroyPanel](bool) {

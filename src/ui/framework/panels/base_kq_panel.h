@@ -89,17 +89,17 @@ class BaseKqPanel : public KqBasePanel {
 public:
     static void describe(Type<BaseKqPanel>& type);
 
-    static constexpr const char* requestCodeParamKey = "BASIC_REQ_CODE";  ///< int
-    static constexpr const char* fromPanelParamKey = "BASIC_FROM_PANEL";  ///< Ref<BaseKqPanel>
-    static constexpr const char* panelNameParamKey = "BASIC_PANEL_NAME";  ///< std::string
+    static constexpr const char* requestCodeParamKey = "BASIC_REQ_CODE";     ///< int
+    static constexpr const char* fromPanelParamKey = "BASIC_FROM_PANEL";     ///< Ref<BaseKqPanel>
+    static constexpr const char* panelNameParamKey = "BASIC_PANEL_NAME";     ///< std::string
     static constexpr const char* isEnablePanelParamKey = "BASIC_IS_ENABLE";  ///< bool
-    static constexpr const char* panelZOrderParamKey = "BASIC_Z_ORDER";  ///< int
+    static constexpr const char* panelZOrderParamKey = "BASIC_Z_ORDER";      ///< int
 
     bool _canUseInAni = true;
     bool _canUseOutAni = true;
     std::string _PanelName;
     std::shared_ptr<Bundle> mBundle;
-    AssetPath mCloseClip;  ///< Played when asked to close; may be empty.
+    AssetPath mCloseClip;                    ///< Played when asked to close; may be empty.
     std::shared_ptr<PanelAniParam> mInAni;   ///< The enter animation attached (a copy).
     std::shared_ptr<PanelAniParam> mOutAni;  ///< The exit animation attached (a copy).
     int mReqCode = -1;
@@ -131,11 +131,13 @@ public:
 
     // Opening others and closing.
     virtual void StartPanel(const std::string& toPanelName, std::shared_ptr<Bundle> bundle);
-    virtual void StartPanelForResult(int requestCode, const std::string& toPanelName, std::shared_ptr<Bundle> bundle);
+    virtual void StartPanelForResult(int requestCode, const std::string& toPanelName,
+                                     std::shared_ptr<Bundle> bundle);
     /// Closes this panel, through its exit animation when the bundle asks for one.
     void finish(bool destroyPanel);
     void PlayEnterAni(const std::shared_ptr<PanelAniParam>& ani, bool fromCurrentState = false);
-    void PlayExitAni(const std::shared_ptr<PanelAniParam>& ani, bool fromCurrentState, CallBack_Void_B mOnResult);
+    void PlayExitAni(const std::shared_ptr<PanelAniParam>& ani, bool fromCurrentState,
+                     CallBack_Void_B mOnResult);
 
     // Lifecycle, called by the manager's bundle variants.
     virtual void OnAniFinish(bool isInAni) {}

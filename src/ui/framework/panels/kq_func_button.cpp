@@ -40,11 +40,20 @@ void KqFuncButton::onCreated() {
     if (mType != KqFuncType::None) onClick.clear();
     onClick.add(this, &KqFuncButton::DealNormal);
     switch (mType) {
-        case KqFuncType::Nickname: onClick.add(this, &KqFuncButton::OnUpdateNickname); break;
-        case KqFuncType::GiftCode: onClick.add(this, &KqFuncButton::OnCommitCDKey); break;
-        case KqFuncType::Mailbox: onClick.add(this, &KqFuncButton::OnShowMail); break;
-        case KqFuncType::CustomerService: onClick.add(this, &KqFuncButton::ShowKefu); break;
-        case KqFuncType::None: break;
+        case KqFuncType::Nickname:
+            onClick.add(this, &KqFuncButton::OnUpdateNickname);
+            break;
+        case KqFuncType::GiftCode:
+            onClick.add(this, &KqFuncButton::OnCommitCDKey);
+            break;
+        case KqFuncType::Mailbox:
+            onClick.add(this, &KqFuncButton::OnShowMail);
+            break;
+        case KqFuncType::CustomerService:
+            onClick.add(this, &KqFuncButton::ShowKefu);
+            break;
+        case KqFuncType::None:
+            break;
     }
 }
 

@@ -15,5 +15,6 @@ void OrderLayerConfig::onEnabled() {
     if (Canvas* own = selfCanvas.get()) own->sortingOrder = base + disLayer;
     // Models under it draw by depth and take no order; the canvases under it
     // (its own included) sort one above.
-    for (Canvas* canvas : object().getComponentsInChildren<Canvas>()) canvas->sortingOrder = base + disLayer + 1;
+    for (Canvas* canvas : object().getComponentsInChildren<Canvas>())
+        canvas->sortingOrder = base + disLayer + 1;
 }

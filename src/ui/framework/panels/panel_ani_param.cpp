@@ -18,9 +18,9 @@ void describe(Enum<PanelAniProperty>& e) {
 void describe(Enum<PanelAniOperator>& e) { e.sequence({"Append", "Join"}); }
 
 void describe(Enum<PanelAniType>& e) {
-    e.sequence({"自定义", "Slide_In_Left", "Slide_Out_Left", "Slide_In_Right", "Slide_Out_Right", "Slide_In_Top",
-                "Slide_Out_Top", "Slide_In_Bottom", "Slide_Out_Bottom", "Scale_In_Target", "Scale_Out_Target",
-                "Shake_Pos"})
+    e.sequence({"自定义", "Slide_In_Left", "Slide_Out_Left", "Slide_In_Right", "Slide_Out_Right",
+                "Slide_In_Top", "Slide_Out_Top", "Slide_In_Bottom", "Slide_Out_Bottom", "Scale_In_Target",
+                "Scale_Out_Target", "Shake_Pos"})
         .alias("Custom", PanelAniType::Custom)
         .value("Shake_Scale", PanelAniType::Shake_Scale)
         .value("Shake_Rot", PanelAniType::Shake_Rot);
@@ -53,8 +53,8 @@ PanelAniStack PanelAniStack::Revert(bool newInstance) {
 
 // ---------------------------------------------------------------- building
 
-void PanelAniParam::add(PanelAniOperator opera, PanelAniProperty property, glm::vec3 fromValue, glm::vec3 toValue,
-                        float duration) {
+void PanelAniParam::add(PanelAniOperator opera, PanelAniProperty property, glm::vec3 fromValue,
+                        glm::vec3 toValue, float duration) {
     PanelAniStack step;
     step.opera = opera;
     step.property = property;
@@ -78,9 +78,15 @@ PanelAniParam& PanelAniParam::Join(PanelAniProperty property, glm::vec3 fromValu
 
 void PanelAniParam::InitProperty(PanelAniProperty property, glm::vec3 from, glm::vec3 to) {
     switch (property) {
-        case PanelAniProperty::Position: fromPos = from, toPos = to; break;
-        case PanelAniProperty::Scale: fromScale = from, toScale = to; break;
-        case PanelAniProperty::Rotation: fromRot = from, toRot = to; break;
+        case PanelAniProperty::Position:
+            fromPos = from, toPos = to;
+            break;
+        case PanelAniProperty::Scale:
+            fromScale = from, toScale = to;
+            break;
+        case PanelAniProperty::Rotation:
+            fromRot = from, toRot = to;
+            break;
     }
 }
 
@@ -111,10 +117,14 @@ bool PanelAniParam::IsPlaying() const { return sequence && sequence.isPlaying();
 
 PanelAniType PanelAniParam::mType() const {
     switch (static_cast<int>(_type)) {
-        case 12: return PanelAniType::Shake_Pos;
-        case 14: return PanelAniType::Shake_Scale;
-        case 16: return PanelAniType::Shake_Rot;
-        default: return _type;
+        case 12:
+            return PanelAniType::Shake_Pos;
+        case 14:
+            return PanelAniType::Shake_Scale;
+        case 16:
+            return PanelAniType::Shake_Rot;
+        default:
+            return _type;
     }
 }
 
@@ -123,8 +133,8 @@ glm::vec3 PanelAniParam::GetTargetPos() const {
     return _targetPos;
 }
 
-std::optional<glm::vec3> PanelAniParam::SetToState(PanelAniProperty property, const std::optional<glm::vec3>& value,
-                                                   bool isFrom) const {
+std::optional<glm::vec3> PanelAniParam::SetToState(PanelAniProperty property,
+                                                   const std::optional<glm::vec3>& value, bool isFrom) const {
     if (value) return value;
     if (isFrom) {
         for (const PanelAniStack& step : operatorStack)
@@ -155,15 +165,32 @@ void PanelAniParam::ValidateProperty() {
     auto acrossY = [this](float y) { return glm::vec3(pos.x, y, pos.z); };
     const SceneObject* t = trans.get();
     switch (kind) {
-        case PanelAniType::Custom: break;
-        case PanelAniType::Slide_In_Left: Append(P::Position, acrossX(-r.x), acrossX(0), d); break;
-        case PanelAniType::Slide_Out_Left: Append(P::Position, acrossX(0), acrossX(-r.x), d); break;
-        case PanelAniType::Slide_In_Right: Append(P::Position, acrossX(r.x), acrossX(0), d); break;
-        case PanelAniType::Slide_Out_Right: Append(P::Position, acrossX(0), acrossX(r.x), d); break;
-        case PanelAniType::Slide_In_Top: Append(P::Position, acrossY(r.y), acrossY(0), d); break;
-        case PanelAniType::Slide_Out_Top: Append(P::Position, acrossY(0), acrossY(r.y), d); break;
-        case PanelAniType::Slide_In_Bottom: Append(P::Position, acrossY(-r.y), acrossY(0), d); break;
-        case PanelAniType::Slide_Out_Bottom: Append(P::Position, acrossY(0), acrossY(-r.y), d); break;
+        case PanelAniType::Custom:
+            break;
+        case PanelAniType::Slide_In_Left:
+            Append(P::Position, acrossX(-r.x), acrossX(0), d);
+            break;
+        case PanelAniType::Slide_Out_Left:
+            Append(P::Position, acrossX(0), acrossX(-r.x), d);
+            break;
+        case PanelAniType::Slide_In_Right:
+            Append(P::Position, acrossX(r.x), acrossX(0), d);
+            break;
+        case PanelAniType::Slide_Out_Right:
+            Append(P::Position, acrossX(0), acrossX(r.x), d);
+            break;
+        case PanelAniType::Slide_In_Top:
+            Append(P::Position, acrossY(r.y), acrossY(0), d);
+            break;
+        case PanelAniType::Slide_Out_Top:
+            Append(P::Position, acrossY(0), acrossY(r.y), d);
+            break;
+        case PanelAniType::Slide_In_Bottom:
+            Append(P::Position, acrossY(-r.y), acrossY(0), d);
+            break;
+        case PanelAniType::Slide_Out_Bottom:
+            Append(P::Position, acrossY(0), acrossY(-r.y), d);
+            break;
         case PanelAniType::Scale_In_Target:
             Append(P::Position, GetTargetPos(), zero, d).Join(P::Scale, zero, one, d);
             break;
@@ -188,7 +215,8 @@ void PanelAniParam::ValidateProperty() {
             Append(P::Rotation, now, now, d);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     fromPos = SetToState(P::Position, fromPos, true);
     fromScale = SetToState(P::Scale, fromScale, true);
@@ -220,7 +248,8 @@ void PanelAniParam::ExecuteAni(const std::string& tag, BaseKqPanel* onPanel, boo
     scale = toScale.value_or(glm::vec3(1));
     rot = toRot.value_or(glm::vec3(0));
     if (!(isAniState && keepStateInAniState))
-        applyState(fromPos.value_or(glm::vec3(0)), fromScale.value_or(glm::vec3(1)), fromRot.value_or(glm::vec3(0)));
+        applyState(fromPos.value_or(glm::vec3(0)), fromScale.value_or(glm::vec3(1)),
+                   fromRot.value_or(glm::vec3(0)));
 
     Sequence run = tween::sequence();
     if (_Sequence && _Sequence.duration() > 0) run.join(_Sequence);
@@ -229,19 +258,26 @@ void PanelAniParam::ExecuteAni(const std::string& tag, BaseKqPanel* onPanel, boo
         if (isShake) {
             switch (step.property) {
                 case PanelAniProperty::Position:
-                    made = tween::shakePosition(trans, step.duration, _targetPos, kShakeVibrato, kShakeRandomness);
+                    made = tween::shakePosition(trans, step.duration, _targetPos, kShakeVibrato,
+                                                kShakeRandomness);
                     break;
                 case PanelAniProperty::Scale:
-                    made = tween::shakeScale(trans, step.duration, _targetPos, kShakeVibrato, kShakeRandomness);
+                    made =
+                        tween::shakeScale(trans, step.duration, _targetPos, kShakeVibrato, kShakeRandomness);
                     break;
                 case PanelAniProperty::Rotation:
-                    made = tween::shakeRotation(trans, step.duration, _targetPos, kShakeVibrato, kShakeRandomness);
+                    made = tween::shakeRotation(trans, step.duration, _targetPos, kShakeVibrato,
+                                                kShakeRandomness);
                     break;
             }
         } else {
             switch (step.property) {
-                case PanelAniProperty::Position: made = tween::moveLocal(trans, step.toValue, step.duration); break;
-                case PanelAniProperty::Scale: made = tween::scale(trans, step.toValue, step.duration); break;
+                case PanelAniProperty::Position:
+                    made = tween::moveLocal(trans, step.toValue, step.duration);
+                    break;
+                case PanelAniProperty::Scale:
+                    made = tween::scale(trans, step.toValue, step.duration);
+                    break;
                 case PanelAniProperty::Rotation:
                     made = tween::rotateLocal(trans, step.toValue, step.duration);
                     break;
@@ -286,9 +322,11 @@ void PanelAniParam::logBundleSequences(const char* when) {
     if (!p) return;
     const std::shared_ptr<Bundle>& bundle = p->GetBundle();
     if (bundle->mInAniParam && bundle->mInAniParam->_Sequence)
-        Log::d(fmt::format("{},{}_In_{} {}", p->PanelName(), TAG, when, bundle->mInAniParam->_Sequence.duration()));
+        Log::d(fmt::format("{},{}_In_{} {}", p->PanelName(), TAG, when,
+                           bundle->mInAniParam->_Sequence.duration()));
     if (bundle->mOutAniParam && bundle->mOutAniParam->_Sequence)
-        Log::d(fmt::format("{},{}_Out_{} {}", p->PanelName(), TAG, when, bundle->mOutAniParam->_Sequence.duration()));
+        Log::d(fmt::format("{},{}_Out_{} {}", p->PanelName(), TAG, when,
+                           bundle->mOutAniParam->_Sequence.duration()));
 }
 
 void PanelAniParam::ForceAniEnd(bool callCB) {

@@ -44,9 +44,9 @@ enum class PanelAniType : uint8_t {
     Slide_Out_Bottom = 8,
     Scale_In_Target = 9,
     Scale_Out_Target = 10,
-    Shake_Pos = 11,  ///< 12 shakes the position as well.
+    Shake_Pos = 11,    ///< 12 shakes the position as well.
     Shake_Scale = 13,  ///< 14 as well.
-    Shake_Rot = 15,  ///< 16 as well.
+    Shake_Rot = 15,    ///< 16 as well.
 };
 void describe(Enum<PanelAniType>& e);
 
@@ -107,7 +107,8 @@ public:
     void SetAniType(PanelAniType type, glm::vec3 targetPos, float duration) {
         SetAniType(type, {}, targetPos, duration);
     }
-    void SetAniType(PanelAniType type, const Ref<SceneObject>& targetTrans, glm::vec3 targetPos, float duration);
+    void SetAniType(PanelAniType type, const Ref<SceneObject>& targetTrans, glm::vec3 targetPos,
+                    float duration);
 
     // Queries.
     /// Steps, a ready kind or an extra sequence that lasts.

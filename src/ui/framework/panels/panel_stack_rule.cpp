@@ -41,8 +41,9 @@ void checkPanelStack(const std::string& root, ContentErrors& errors) {
         for (std::sregex_iterator it(text->begin(), text->end(), panel), end; it != end; ++it) {
             const std::string kind = (*it)[1].matched ? (*it)[1].str() : "中层";
             if (std::find(kinds->begin(), kinds->end(), kind) == kinds->end())
-                errors.add(file, 0, "a PanelBase panel of kind " + kind +
-                                        " needs a scene whose UIPanelManager has a layer of that kind");
+                errors.add(file, 0,
+                           "a PanelBase panel of kind " + kind +
+                               " needs a scene whose UIPanelManager has a layer of that kind");
         }
     }
 }

@@ -165,13 +165,15 @@ UIPanelParent* UIPanelManager::GetUIPanelParent(PanelEnum type) {
     return nullptr;
 }
 
-void UIPanelManager::SetPanelReturn(bool beAdd, const std::string& panelName, std::function<void()> returnAction) {
+void UIPanelManager::SetPanelReturn(bool beAdd, const std::string& panelName,
+                                    std::function<void()> returnAction) {
     auto& actions = uiReturnPanelActions();
     if (beAdd) {
         actions.emplace_back(panelName, std::move(returnAction));
         return;
     }
-    auto it = std::find_if(actions.begin(), actions.end(), [&](const auto& a) { return a.first == panelName; });
+    auto it =
+        std::find_if(actions.begin(), actions.end(), [&](const auto& a) { return a.first == panelName; });
     if (it != actions.end()) actions.erase(it);
 }
 

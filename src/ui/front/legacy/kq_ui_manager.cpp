@@ -47,7 +47,8 @@ void KqUIManager::ShowPanel(const std::string& panelName, int priority) {
         panel->setActive(true);
         PanelsPool[panelName] = panel;
     }
-    if (std::find(showUIList.begin(), showUIList.end(), panel) == showUIList.end()) showUIList.emplace_back(panel);
+    if (std::find(showUIList.begin(), showUIList.end(), panel) == showUIList.end())
+        showUIList.emplace_back(panel);
 }
 
 void KqUIManager::HidePanel(const std::string& panelName, bool isDestroy) {

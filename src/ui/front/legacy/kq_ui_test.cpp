@@ -27,9 +27,13 @@ SceneObject* copyAt(const std::vector<TemplateRef>& list, int index, const char*
 }
 }  // namespace
 
-SceneObject* KqUITest::GetMaxRoleModel() const { return MaxLevelRole ? &MaxLevelRole.instantiate() : nullptr; }
+SceneObject* KqUITest::GetMaxRoleModel() const {
+    return MaxLevelRole ? &MaxLevelRole.instantiate() : nullptr;
+}
 
-SceneObject* KqUITest::GetBoatModelByLevel(int level) const { return copyAt(Boats, level - 1, "boat", level); }
+SceneObject* KqUITest::GetBoatModelByLevel(int level) const {
+    return copyAt(Boats, level - 1, "boat", level);
+}
 
 SceneObject* KqUITest::GetPetModelByID(int id) const {
     return copyAt(Pets, id < kPetIdWrap ? id : id - kPetIdWrap, "pet", id);

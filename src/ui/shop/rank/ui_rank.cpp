@@ -4,13 +4,12 @@
 
 #include "engine/canvas/mask.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text.h"
 #include "engine/canvas/sprites.h"
-#include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
+#include "engine/canvas/text.h"
 #include "engine/core/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/sorvik_log.h"
@@ -158,12 +157,8 @@ std::string UIRank::getBackground() {
     FileLoader::instance().loadAsyncImage(url, [self, url](const std::shared_ptr<Texture>& picture) {
         UIRank* rank = self.get();
         if (!rank || !picture) return;
-        // The whole picture; a sprite's pivot is where its image places it.
-        Sprite sprite;
-        sprite.texture = picture;
-        sprite.pixelSize = glm::vec2(picture->size());
         rank->m_spriteBackground = FileLoader::spriteName(url);
-        Sprites::add(rank->m_spriteBackground, sprite);
+        Sprites::addPicture(rank->m_spriteBackground, picture);
     });
     return {};
 }

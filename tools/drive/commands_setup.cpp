@@ -100,10 +100,20 @@ void registerSetup() {
             throw DriveError("keep takes values without spaces, quotes or '='; " + what + "=" + value);
         kept()[what] = std::move(value);
     });
-    Driver::addCommand("restart", "restart", [](Driver& d, const ScriptLine&) {
+    // `restart lose save.db`: the file (and its log) is gone when the game starts
+    // again, as a player's disk or hand may leave it.
+    Driver::addCommand("restart", "restart [lose FILE]", [](Driver& d, const ScriptLine& line) {
         std::string values;
         for (const auto& [name, value] : kept()) values += name + "=" + value + " ";
-        throw RestartRequest{d.linesDone(), Time::calendarSeconds(), values};
+        std::string lose;
+        if (line.words.size() > 1) {
+            if (line.words.size() != 3 || line.words[1] != "lose")
+                throw DriveError("restart takes nothing, or lose FILE");
+            lose = line.words[2];
+            if (lose.empty() || lose.find('/') != std::string::npos || lose == "." || lose == "..")
+                throw DriveError("restart lose takes a file of the save folder, not '" + lose + "'");
+        }
+        throw RestartRequest{d.linesDone(), Time::calendarSeconds(), values, lose};
     });
     Driver::addCommand("advert", "advert success|fail", [](Driver& d, const ScriptLine& line) {
         const std::string& how = Driver::word(line, 1);

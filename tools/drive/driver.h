@@ -29,6 +29,7 @@ struct RestartRequest {
     int linesDone = 0;     ///< Script lines carried out, the restart among them.
     int64_t calendar = 0;  ///< The calendar at the restart; the new launch goes on from it.
     std::string kept;      ///< The values of `keep`, "NAME=VALUE ...", handed to the new launch.
+    std::string lose;      ///< A file of the save folder removed between the two launches; empty for none.
 };
 
 /// The environment variable that hands kept values to a restarted program.

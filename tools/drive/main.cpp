@@ -137,6 +137,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     // The game is gone (its save committed, the folder's lock let go); the next launch takes over.
+    if (!restart->lose.empty())
+        for (const char* part : {"", "-wal", "-shm"}) {
+            std::error_code ec;
+            std::filesystem::remove(std::filesystem::path(options.dataDir) / (restart->lose + part), ec);
+        }
     std::vector<std::string> next = restartArguments(args, options.dataDir, temporary.has_value(), *restart);
     if (temporary) temporary->keep = true;
     std::vector<char*> argvNext;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,6 +11,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/data/xml_values.h"
+#include "engine/storage/files.h"
 
 namespace fs = std::filesystem;
 
@@ -43,11 +42,9 @@ std::vector<std::string> xmlFiles(const std::string& root, const std::string& fo
 
 /// A table of a registered record, or a list of them, read strictly.
 void checkTable(const std::string& root, const std::string& file, ContentErrors& errors) {
-    std::ifstream in(fs::path(root) / file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::optional<std::string> text = files::read((fs::path(root) / file).string());
     XmlDocument doc;
-    if (!doc.parse(text.str(), file, errors)) return;
+    if (!doc.parse(text.value_or(""), file, errors)) return;
     std::string_view rootName = doc.root().name();
     bool list = rootName.starts_with("ArrayOf");
     std::string_view recordName = list ? rootName.substr(7) : rootName;

@@ -2,12 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/data/nearest_name.h"
 #include "engine/data/template_compiler.h"
 #include "engine/data/templates.h"
+#include "engine/storage/files.h"
 
 namespace fs = std::filesystem;
 
@@ -46,11 +45,10 @@ std::vector<std::string_view> views(const std::vector<std::string>& names) {
 }  // namespace
 
 bool content::readText(const std::string& file, std::string& text) {
-    std::ifstream in(fs::path(root()) / file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    // Regular files only, up to a ceiling: a FIFO or an endless device is no content.
+    std::optional<std::string> bytes = files::read((fs::path(root()) / file).string());
+    if (!bytes) return false;
+    text = std::move(*bytes);
     return true;
 }
 

@@ -60,6 +60,15 @@ Window::Window(const WindowOptions& options)
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a headless window before must not decide for this one
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) unavailable("no video");
+    // Without a display SDL falls back to drivers that show nothing: a game
+    // meant to be seen would play unseen at full speed, holding its save.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !headless_ && driver &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GraphicsUnavailable("Ripple Run needs a display, and none was found (the video driver is " +
+                                  std::string(driver) + ").");
+    }
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

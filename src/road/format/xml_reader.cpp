@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/data/table.h"
 #include "engine/storage/asset_resolver.h"
+#include "engine/storage/files.h"
 #include "road/format/road_log.h"
 
 namespace fs = std::filesystem;
@@ -22,13 +22,7 @@ std::string& assetRoot() {
     return root;
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::optional<std::string> readFile(const fs::path& path) { return files::read(path.string()); }
 
 }  // namespace
 

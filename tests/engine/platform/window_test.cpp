@@ -19,6 +19,29 @@ namespace {
 
 using K = InputEventKind;
 
+// A window meant to be seen refuses the drivers that show nothing, rather
+// than play unseen holding the save.
+TEST(Window, AWindowToBeSeenRefusesADriverThatShowsNothing) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        const char* before = std::getenv("SDL_VIDEODRIVER");
+        std::string kept = before ? before : "";
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        try {
+            Window window({.size = {90, 160}, .headless = false});
+            ADD_FAILURE() << "a window opened on " << driver;
+        } catch (const GraphicsUnavailable& refused) {
+            EXPECT_NE(std::string(refused.what()).find("display"), std::string::npos) << refused.what();
+        }
+        if (before)
+            setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+    }
+    Window window({.size = {90, 160}, .headless = true});  // the game's own offscreen use goes on
+    EXPECT_EQ(window.pixelSize(), glm::ivec2(90, 160));
+}
+
 TEST(Window, HeadlessWindowHasAContextAndQueuesEvents) {
     Window window({.size = {90, 160}, .headless = true});
     EXPECT_EQ(window.pixelSize(), glm::ivec2(90, 160));

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
+#include "engine/data/template_compiler.h"
+#include "engine/data/templates.h"
 #include "engine/storage/asset_resolver.h"
 #include "engine/storage/temp_folder.h"
 
@@ -25,6 +29,34 @@ TEST(Files, AtomicWriteReplacesWholeAndLeavesNothingBeside) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(blocked + "/inside"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+// Only regular files are read, up to a ceiling: a FIFO would wait for a
+// writer forever and a link to an endless device would fill the memory.
+TEST(Files, ReadTakesRegularFilesUpToACeilingOnly) {
+    TempFolder folder;
+    std::string fifo = folder / "table.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_FALSE(files::read(fifo));
+    fs::create_symlink("/dev/zero", folder / "endless.xml");
+    EXPECT_FALSE(files::read(folder / "endless.xml"));
+    EXPECT_FALSE(files::read(folder.path()));
+    ASSERT_TRUE(files::writeAtomic(folder / "big.xml", std::string(100, 'x')));
+    EXPECT_FALSE(files::read(folder / "big.xml", 99));
+    EXPECT_EQ(files::read(folder / "big.xml", 100)->size(), 100u);
+}
+
+// Templates and the content check read through the same reader: a template
+// that is a FIFO is no template, and nothing waits for a writer.
+TEST(Files, AContentFileThatIsAFifoIsNotReadAndNothingWaits) {
+    TempFolder folder;
+    const std::string before = content::root();
+    content::setRoot(folder.path());
+    fs::create_directories(folder / "templates");
+    ASSERT_EQ(::mkfifo((folder / "templates/Stuck.xml").c_str(), 0644), 0);
+    std::string text;
+    EXPECT_FALSE(content::readText("templates/Stuck.xml", text));
+    content::setRoot(before);
 }
 
 TEST(Files, SetAsideNeverOverwrites) {

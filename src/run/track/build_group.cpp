@@ -282,13 +282,13 @@ void BuildGroup::SerializeBuilds() {
         destroyImmediate(c);  // the next child takes its place
     }
     if (!captured.empty()) buildList = std::move(captured);
-    if (const auto* proxy = getComponent<DataSerializableProxyBehavior>())
+    if (auto* proxy = getComponent<DataSerializableProxyBehavior>())
         if (auto data = std::dynamic_pointer_cast<BuildGroupData>(proxy->GetDataSerializable()))
             TransBuildGroupData(*data);
 }
 
 void BuildGroup::TransBuildGroup() {
-    if (const auto* proxy = getComponent<DataSerializableProxyBehavior>())
+    if (auto* proxy = getComponent<DataSerializableProxyBehavior>())
         CreateBuildGroup(dynamic_cast<const BuildGroupData*>(proxy->GetDataSerializable().get()));
 }
 

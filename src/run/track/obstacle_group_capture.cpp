@@ -92,7 +92,7 @@ DataList<std::shared_ptr<Data>> writeAll(const std::vector<Info>& infos,
 }  // namespace
 
 void ObstacleGroup::TransObstacleGroup() {
-    const auto* proxy = getComponent<DataSerializableProxyBehavior>();
+    auto* proxy = getComponent<DataSerializableProxyBehavior>();
     if (!proxy) return;
     const std::shared_ptr<IDataSerializable> record = proxy->GetDataSerializable();
     CreateObstacleGroup(dynamic_cast<const ObstacleGroupData*>(record.get()), false);

@@ -1,7 +1,11 @@
 #include "run/track/road_model_generator.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
+#include "road/editing/segment_generator_editor_behavior.h"
+#include "road/geometry/segment.h"
+#include "run/track/road_model_config.h"
 
 void RoadModelGenerator::describe(Type<RoadModelGenerator>& type) {
     type.field("isCreated", &RoadModelGenerator::isCreated);
@@ -12,7 +16,19 @@ RIPPLE_TYPE(RoadModelGenerator);
 void RoadModelGenerator::CreateRoadModel() {
     if (isCreated) return;
     isCreated = true;
-    // The segment comes from the editor placed below the road object; the
-    // model is then built under a fresh "model" child with the editor's pose.
-    pending("SegmentGeneratorEditorBehavior::segmentGenerator");
+    auto* behavior = object().getComponentInChildren<SegmentGeneratorEditorBehavior>(Inactive::Include);
+    if (!behavior) return;
+    behavior->Init();
+    SceneObject& editor = behavior->object();
+    if (SceneObject* old = object().findChild("model")) destroyImmediate(*old);
+    // The model takes the editor's pose.
+    SceneObject& model = SceneObject::create("model", &object());
+    model.setLocalPosition(editor.localPosition());
+    model.setLocalRotation(editor.localRotation());
+    model.setLocalScale(editor.localScale());
+    RoadModelConfig::CreateChunkFromSegmentGenerators(behavior->segmentGenerator.get(), object(), model);
+    if (editing::playing())
+        destroyImmediate(editor);
+    else
+        editor.setActive(false);
 }

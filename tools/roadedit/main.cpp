@@ -1,0 +1,179 @@
+// roadedit: the editing host of road segments.
+//   roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] [--shot FILE.png]
+//   roadedit --check [--content DIR] SEGMENT.bytes...
+// EDIT is one of
+//   move-obstacle SCHEME INDEX X,Y,Z       lays the scheme's obstacles and moves one (local position)
+//   renumber-scheme FROM TO                gives a scheme another number, so the schemes change order
+//   lay-coins SCHEME COUNT X,Y,Z;X,Y,Z...  a coin line along a curve through the points
+// (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
+// that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
+// it again, and names each one whose records come back different (exit 1).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/text.h"
+#include "engine/data/templates.h"
+#include "engine/scene/world.h"
+#include "road/format/data_serializer.h"
+#include "road/geometry/segment.h"
+#include "road_edit_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out) return false;
+    }
+    fs::rename(temporary, path);
+    return true;
+}
+
+std::optional<glm::vec3> point(std::string_view text) {
+    auto parts = text::split(text, ',');
+    if (parts.size() != 3) return std::nullopt;
+    glm::vec3 p;
+    for (int i = 0; i < 3; ++i) {
+        auto v = text::parseFloat(parts[size_t(i)]);
+        if (!v) return std::nullopt;
+        p[i] = *v;
+    }
+    return p;
+}
+
+/// The record as the serialiser writes it: equal bytes are equal records, field for field.
+std::optional<std::vector<uint8_t>> canonical(const std::vector<uint8_t>& bytes) {
+    auto record = DataSerializer::Deserialize(bytes, SegmentFactory::Instance());
+    if (!record) return std::nullopt;
+    return DataSerializer::Serialize(*record, SegmentFactory::Instance());
+}
+
+std::string pieceName(const std::string& path) { return fs::path(path).stem().string(); }
+
+int check(const std::string& content, const std::vector<std::string>& files) {
+    int different = 0;
+    for (const std::string& file : files) {
+        World world;
+        RoadEditHost host(content);
+        std::string error;
+        auto bytes = readFile(file);
+        if (!bytes || !host.open(*bytes, pieceName(file), error)) {
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), bytes ? error.c_str() : "cannot be read");
+            ++different;
+            continue;
+        }
+        host.frames(1);
+        auto saved = host.save(false);
+        auto expected = canonical(*bytes);
+        if (!saved || !expected || *saved != *expected) {
+            size_t at = 0;
+            while (saved && expected && at < saved->size() && at < expected->size() && (*saved)[at] == (*expected)[at])
+                ++at;
+            std::fprintf(stderr, "%s: records differ from byte %zu\n", file.c_str(), at);
+            ++different;
+        }
+    }
+    std::printf("%zu segments, %d different\n", files.size(), different);
+    return different == 0 ? 0 : 1;
+}
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] "
+                 "[--shot FILE.png]\n       roadedit --check [--content DIR] SEGMENT.bytes...\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string content, output, shot;
+    bool checking = false;
+    float marks = 0;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool more = i + 1 < args.size();
+        if (a == "--content" && more) content = args[++i];
+        else if (a == "-o" && more) output = args[++i];
+        else if (a == "--shot" && more) shot = args[++i];
+        else if (a == "--marks" && more) marks = text::parseFloat(args[++i]).value_or(0);
+        else if (a == "--check") checking = true;
+        else rest.push_back(a);
+    }
+    if (rest.empty()) {
+        usage();
+        return 2;
+    }
+    if (!content.empty()) content::setRoot(content);
+    if (checking) return check(content, rest);
+
+    World world;
+    RoadEditHost host(content);
+    std::string error;
+    auto bytes = readFile(rest[0]);
+    if (!bytes || !host.open(*bytes, pieceName(rest[0]), error)) {
+        std::fprintf(stderr, "%s: %s\n", rest[0].c_str(), bytes ? error.c_str() : "cannot be read");
+        return 1;
+    }
+    if (marks > 0) host.showDistanceMarks(marks);
+    host.frames(1);
+    bool edited = false;
+    for (size_t i = 1; i < rest.size(); ++i) {
+        const std::string& edit = rest[i];
+        auto number = [&](size_t k) { return text::parseInt(i + k < rest.size() ? rest[i + k] : "").value_or(-1); };
+        bool ok = false;
+        if (edit == "move-obstacle" && i + 3 < rest.size()) {
+            auto to = point(rest[i + 3]);
+            ok = to && host.moveObstacle(number(1), number(2), *to, error);
+            i += 3;
+        } else if (edit == "renumber-scheme" && i + 2 < rest.size()) {
+            ok = host.renumberScheme(number(1), number(2), error);
+            i += 2;
+        } else if (edit == "lay-coins" && i + 3 < rest.size()) {
+            std::vector<glm::vec3> points;
+            for (std::string_view p : text::split(rest[i + 3], ';'))
+                if (auto v = point(p)) points.push_back(*v);
+            ok = host.layCoins(number(1), number(2), points, error);
+            i += 3;
+        } else {
+            error = "unknown edit " + edit;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "%s: %s\n", edit.c_str(), error.empty() ? "bad arguments" : error.c_str());
+            return 1;
+        }
+        edited = true;
+        host.frames(1);
+    }
+    auto saved = host.save(edited);
+    if (!saved) {
+        std::fprintf(stderr, "%s: the segment could not be encoded\n", rest[0].c_str());
+        return 1;
+    }
+    host.frames(1);
+    if (!shot.empty() && !host.shot(shot)) {
+        std::fprintf(stderr, "%s: cannot be written\n", shot.c_str());
+        return 1;
+    }
+    if (!output.empty() && !writeFile(output, *saved)) {
+        std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}

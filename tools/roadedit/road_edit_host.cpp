@@ -1,0 +1,217 @@
+#include "road_edit_host.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "engine/core/text.h"
+#include "engine/data/templates.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "road/editing/custom_data_serializable_behavior.h"
+#include "road/editing/data_serializable_behavior.h"
+#include "road/editing/editing.h"
+#include "road/editing/segment_generator_editor_behavior.h"
+#include "road/format/data_serializer.h"
+#include "road/geometry/segment.h"
+#include "road/geometry/track_material.h"
+#include "road/geometry/track_material_factory.h"
+#include "run/obstacles/gold_creater.h"
+#include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/track/obstacle_group.h"
+#include "run/track/spawn_manager.h"
+
+namespace {
+
+constexpr int kCoinKind = 1;  ///< collectible kind of a coin
+
+/// Every object below `root`, `root` first.
+void walk(SceneObject& root, const std::function<void(SceneObject&)>& visit) {
+    visit(root);
+    for (SceneObject* child : root.children())
+        if (!child->destroying()) walk(*child, visit);
+}
+
+std::vector<TemplateRef> templates(const std::string& list) {
+    std::vector<TemplateRef> out;
+    for (std::string_view path : text::split(list, ';'))
+        out.push_back(path.empty() ? TemplateRef() : TemplateRef(std::string(path)));
+    return out;
+}
+
+}  // namespace
+
+RoadEditHost::RoadEditHost(const std::string& content) {
+    editing::setPlaying(false);
+    // The host's property storage: the record goes back into the component's text.
+    DataSerializableBehavior::editorEvent = [this](DataSerializableBehavior& behavior) {
+        ++storeRequests_;
+        if (std::optional<std::string> text = behavior.SaveEncodedData()) behavior.encodedData = *text;
+    };
+    makePool(content);
+}
+
+RoadEditHost::~RoadEditHost() {
+    DataSerializableBehavior::editorEvent = nullptr;
+    editing::setPlaying(true);
+    editing::Gizmos::clear();
+}
+
+void RoadEditHost::makePool(const std::string& content) {
+    managers_ = &SceneObject::create("Managers");
+    SpawnManager& pool = SceneObject::create("SpawnManager", managers_).addComponent<SpawnManager>();
+    // Plain surfaces of every kind the roads use, so that the preview has meshes to draw.
+    SceneObject& materials = SceneObject::create("TrackMaterials", managers_);
+    materials.addComponent<TrackMaterialFactory>();
+    for (TrackMaterialType type : {TrackMaterialType::River, TrackMaterialType::Snow}) {
+        TrackMaterial& material = SceneObject::create("Surface", &materials).addComponent<TrackMaterial>();
+        material.type = type;
+    }
+    if (content.empty()) return;
+    // The run scene says which template each obstacle id and collectible kind is.
+    pugi::xml_document scene;
+    if (!scene.load_file((content + "/scenes/Levels.xml").c_str())) return;
+    pugi::xml_node node = scene.select_node("//SpawnManager").node();
+    pool.prefabNames.clear();
+    for (std::string_view name : text::split(node.attribute("prefabNames").value(), ';'))
+        pool.prefabNames.emplace_back(name);
+    pool.prefabs = templates(node.attribute("prefabs").value());
+    // Names without a template path load "Obstacle/" + name.
+    pool.prefabs.resize(pool.prefabNames.size());
+    for (size_t i = 0; i < pool.prefabNames.size(); ++i)
+        if (!pool.prefabs[i] && !pool.prefabNames[i].empty() &&
+            content::templateExists("Obstacle/" + pool.prefabNames[i]))
+            pool.prefabs[i] = TemplateRef("Obstacle/" + pool.prefabNames[i]);
+    pool.pickups = templates(node.attribute("pickups").value());
+}
+
+bool RoadEditHost::open(std::span<const uint8_t> bytes, const std::string& name, std::string& error) {
+    if (!std::dynamic_pointer_cast<Segment>(DataSerializer::Deserialize(bytes, SegmentFactory::Instance()))) {
+        error = name + ": no segment";
+        return false;
+    }
+    root_ = &SceneObject::create(name);
+    auto& editor = root_->addComponent<SegmentGeneratorEditorBehavior>();
+    editor.encodedData = editing::toBase64(bytes);
+    editor.UpdateData();
+    editor.CreateProxyObjects();
+    walk(*root_, [](SceneObject& o) {
+        for (DataSerializableBehavior* b : o.getComponents<DataSerializableBehavior>()) b->isShowGizmos = true;
+    });
+    storeRequests_ = 0;
+    return true;
+}
+
+SegmentGeneratorEditorBehavior* RoadEditHost::editor() const {
+    return root_ ? root_->getComponent<SegmentGeneratorEditorBehavior>() : nullptr;
+}
+
+DataSerializableArrayBehavior* RoadEditHost::schemes() const {
+    SegmentGeneratorEditorBehavior* e = editor();
+    return e ? e->GetArrayBehavior("obstacles") : nullptr;
+}
+
+void RoadEditHost::frames(int count) {
+    World& world = World::current();
+    for (int i = 0; i < count; ++i) {
+        // The preview meshes are drawn in the step's late phase, the marks after it.
+        editing::Gizmos::clear();
+        world.step();
+        if (!root_) continue;
+        walk(*root_, [](SceneObject& o) {
+            for (Component* c : o.components()) {
+                if (auto* b = dynamic_cast<DataSerializableBehavior*>(c)) {
+                    b->InterfaceStep();
+                    b->MarkStep();
+                } else if (auto* arrow = dynamic_cast<ArrowEditorBehavior*>(c)) {
+                    arrow->MarkStep();
+                } else if (auto* preview = dynamic_cast<TrackChunkEditorBehavior*>(c)) {
+                    preview->MarkStep();
+                } else if (auto* coins = dynamic_cast<GoldCreater*>(c)) {
+                    coins->MarkStep();
+                } else if (auto* jump = dynamic_cast<JumpTipGizmos*>(c)) {
+                    jump->MarkStep();
+                }
+            }
+        });
+    }
+}
+
+std::optional<std::vector<uint8_t>> RoadEditHost::save(bool explicitSave) {
+    SegmentGeneratorEditorBehavior* e = editor();
+    if (!e) return std::nullopt;
+    if (explicitSave) e->SaveProxyObjects(true);
+    std::optional<std::string> text = e->SaveEncodedData();
+    if (!text || text->empty()) return std::nullopt;
+    e->encodedData = *text;
+    return editing::fromBase64(*text);
+}
+
+DataSerializableProxyBehavior* RoadEditHost::scheme(int index, std::string& error) const {
+    DataSerializableArrayBehavior* array = schemes();
+    const auto proxies = array ? array->GetSortedProxies() : std::vector<DataSerializableProxyBehavior*>();
+    if (index < 0 || index >= int(proxies.size())) {
+        error = "no obstacle scheme " + std::to_string(index);
+        return nullptr;
+    }
+    return proxies[size_t(index)];
+}
+
+bool RoadEditHost::moveObstacle(int index, int obstacle, glm::vec3 to, std::string& error) {
+    DataSerializableProxyBehavior* proxy = scheme(index, error);
+    if (!proxy) return false;
+    auto* group = proxy->object().getComponent<ObstacleGroup>();
+    if (!group) {
+        error = "scheme " + std::to_string(index) + " has no group";
+        return false;
+    }
+    group->DeserializeObstacles();
+    std::vector<ObstacleComponent*> laid = proxy->object().getComponentsInChildren<ObstacleComponent>(Inactive::Include);
+    if (obstacle < 0 || obstacle >= int(laid.size())) {
+        error = "scheme " + std::to_string(index) + " lays " + std::to_string(laid.size()) + " obstacles";
+        return false;
+    }
+    laid[size_t(obstacle)]->object().setLocalPosition(to);
+    return true;
+}
+
+bool RoadEditHost::renumberScheme(int from, int to, std::string& error) {
+    DataSerializableProxyBehavior* proxy = scheme(from, error);
+    if (!proxy) return false;
+    const std::string& name = proxy->object().name();
+    const size_t dash = name.find('-');
+    proxy->object().setName(std::to_string(to) + (dash == std::string::npos ? "" : name.substr(dash)));
+    // The editor renumbers on its next frame, and a save writes the new order.
+    schemes()->RenameProxyObjects();
+    return true;
+}
+
+bool RoadEditHost::layCoins(int index, int count, const std::vector<glm::vec3>& points, std::string& error) {
+    DataSerializableProxyBehavior* proxy = scheme(index, error);
+    if (!proxy) return false;
+    SpawnManager* pool = SpawnManager::Instance();
+    if (!pool || pool->pickups.empty() || !pool->pickups[0]) {
+        error = "no coin template";
+        return false;
+    }
+    SceneObject& line = SceneObject::create("金币线", &proxy->object());
+    auto& group = line.addComponent<PickupSpawnGroup>();
+    group.spawnGroupType = SpawnGroupType::曲线;
+    group.spawnID = kCoinKind;
+    auto& creater = line.addComponent<GoldCreater>();
+    creater.goldPrefab = pool->pickups[0];
+    creater.goldNum = creater.localGoldNum = count;
+    for (size_t i = 0; i < points.size(); ++i)
+        SceneObject::create("point_" + std::to_string(i), &line).setLocalPosition(points[i]);
+    return true;
+}
+
+void RoadEditHost::showDistanceMarks(float spacing) {
+    if (SegmentGeneratorEditorBehavior* e = editor()) {
+        e->useGizmos = true;
+        e->size = spacing;
+    }
+}

@@ -1,0 +1,66 @@
+// The editing host of road segments: opens a compiled segment in a headless
+// world, as a level editor would, on one object carrying the segment editor,
+// builds its proxy tree, lets the editing behaviours act on it frame by frame
+// and writes the result back as a segment file. The game is not playing while
+// a host is open. What the editor view would show is drawn into a picture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class SceneObject;
+class SegmentGeneratorEditorBehavior;
+class DataSerializableArrayBehavior;
+class DataSerializableProxyBehavior;
+class SpawnManager;
+
+class RoadEditHost {
+public:
+    /// Needs a current world; `content` is the content folder whose scenes
+    /// name the obstacle and coin templates (empty: none are known).
+    explicit RoadEditHost(const std::string& content = {});
+    ~RoadEditHost();
+    RoadEditHost(const RoadEditHost&) = delete;
+    RoadEditHost& operator=(const RoadEditHost&) = delete;
+
+    /// Opens a segment file under the object `name` and builds its tree; false
+    /// (with `error`) when the bytes are no segment.
+    bool open(std::span<const uint8_t> bytes, const std::string& name, std::string& error);
+    /// Runs `count` editing frames: every behaviour's frame, late and mark steps.
+    void frames(int count);
+    /// The segment as a file. An explicit save first lets the groups capture
+    /// their content; nullopt when the record cannot be encoded.
+    std::optional<std::vector<uint8_t>> save(bool explicitSave);
+
+    // Edits a user would make in the editor view; false with `error` when the target is missing.
+    /// Lays scheme `scheme`'s obstacles out (0-based) and moves obstacle `index` to `to` (local).
+    bool moveObstacle(int scheme, int index, glm::vec3 to, std::string& error);
+    /// Gives scheme proxy `from` the number `to`; the array renumbers at the next frame.
+    bool renumberScheme(int from, int to, std::string& error);
+    /// A coin line of `count` coins along a curve through `points`, in scheme `scheme`.
+    bool layCoins(int scheme, int count, const std::vector<glm::vec3>& points, std::string& error);
+    /// Turns the distance marks on, every `spacing` units.
+    void showDistanceMarks(float spacing);
+
+    /// The marks of the last frame, drawn from above into a PNG.
+    bool shot(const std::string& path, int width = 540, int height = 960) const;
+
+    SegmentGeneratorEditorBehavior* editor() const;
+    DataSerializableArrayBehavior* schemes() const;
+    /// Store requests made through `editorEvent` since opening.
+    int storeRequests() const { return storeRequests_; }
+
+private:
+    DataSerializableProxyBehavior* scheme(int index, std::string& error) const;
+    void makePool(const std::string& content);
+
+    SceneObject* root_ = nullptr;
+    SceneObject* managers_ = nullptr;
+    int storeRequests_ = 0;
+};

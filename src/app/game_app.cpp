@@ -28,6 +28,7 @@
 #include "foundation/log.h"
 #include "foundation/sorvik/sorvik_tool_view.h"
 #include "foundation/ui_log_collect.h"
+#include "road/format/xml_reader.h"
 #include "run/core/game_control.h"
 #include "ui/framework/loading_datas.h"
 #include "ui/shop/iap_request.h"
@@ -85,6 +86,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
     Log::SetPrintLogTypes(options_.developer ? PrintLogLevel::ALL : PrintLogLevel::Error);
     content::setRoot(options_.contentDir);
+    // Data files (camera settings, preloading lists) are read from the same package.
+    XmlDataFile::setAssetRoot(options_.contentDir);
     applyOutsideSettings();
     UILogCollect::developerBuild = options_.developer;
 

@@ -1,5 +1,6 @@
 // What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`,
-// `coins` (collected this run), `pieces` (road pieces laid and not yet recycled).
+// `coins` (collected this run), `pieces` (road pieces laid and not yet recycled), `copies`
+// (copies the pool made during the run because it had none idle).
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "run/track/spawn_manager.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "run/core/camera_follow.h"
@@ -185,6 +187,11 @@ void registerRunProbes() {
         if (!runner || !world) return std::nullopt;
         const glm::dvec3 at = glm::dvec3(runner->position()) + world->originShift();
         return fmt::format("{:.0f}", glm::length(glm::dvec2(at.x, at.z)));
+    });
+    Driver::addProbe("copies", [](Driver&, const std::string&) -> std::optional<std::string> {
+        SpawnManager* pool = SpawnManager::Instance();
+        if (!pool) return std::nullopt;
+        return std::to_string(pool->copiesOnDemand);
     });
     Driver::addProbe("pieces", [](Driver&, const std::string&) -> std::optional<std::string> {
         int count = 0;

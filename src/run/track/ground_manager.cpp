@@ -28,6 +28,7 @@
 #include "run/track/ground.h"
 #include "run/track/map_random_manager.h"
 #include "run/track/obstacles.h"
+#include "run/track/preloading_resources.h"
 #include "run/track/road_model_generator.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
@@ -432,7 +433,7 @@ void GroundManager::InitLevelModel(int level) {
             }
     }
     // Without preloading statistics for the level its builds load statically.
-    isBuildStatic = true;
+    isBuildStatic = CheckBuildStatic();
 }
 
 void GroundManager::SetLevelSceneUnlock() {
@@ -579,6 +580,16 @@ void GroundManager::MoveToRoadStart() {
     glm::vec3 at = next->StartPoint()->position();
     at.y = player->object().position().y;
     player->ResetPosition(at);
+}
+
+bool GroundManager::CheckBuildStatic() const {
+    const auto* preloading = object().getComponent<PreloadingResources>();
+    if (!preloading) return true;
+    const std::string name = "Level" + std::to_string(levelID);
+    for (const MapRandomInfo& info : preloading->mapRandomList)
+        if (MapRandom* sequence = info.mapRandom.get(); sequence && sequence->object().name() == name)
+            return info.buildStatic;
+    return true;
 }
 
 bool GroundManager::IsBuildStatic() const { return !track_run::isLevelMode() || isBuildStatic; }

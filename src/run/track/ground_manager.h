@@ -132,6 +132,9 @@ public:
     int GetMapTotalCount();
     int GetCurMapSecenId() const;
     static bool CheckSpecialSkip(int type);
+    /// Whether this level's buildings load all at once: the preloading entry of
+    /// the sequence "Level<id>" says so; true without one.
+    bool CheckBuildStatic() const;
 
     // Track queries.
     /// The segment under `position`; always the manager's `trackInfo`, which

@@ -218,6 +218,7 @@ SceneObject& SpawnManager::take(const TemplateRef& prefab) {
             }
         }
     }
+    ++copiesOnDemand;
     return makeCopy(prefab);
 }
 

@@ -67,6 +67,8 @@ public:
     std::vector<TemplateRef> bossPrefabs;
     std::vector<TemplateRef> builds;  ///< extended on demand from "Build/" + name
     std::vector<std::string> buildsName;
+    /// Copies made because the pool had none idle: what preloading saves.
+    int copiesOnDemand = 0;
     std::vector<TemplateRef> enemys;
     std::map<std::string, std::deque<Ref<SceneObject>>> objectDicPool;  ///< created by `Init`
     int CoinNum = 50;

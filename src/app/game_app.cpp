@@ -25,6 +25,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "foundation/config_update_manager.h"
+#include "foundation/developer_mode.h"
 #include "foundation/log.h"
 #include "foundation/sorvik/sorvik_tool_view.h"
 #include "foundation/ui_log_collect.h"
@@ -86,6 +87,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);
     Log::SetPrintLogTypes(options_.developer ? PrintLogLevel::ALL : PrintLogLevel::Error);
     content::setRoot(options_.contentDir);
+    developer_mode::setEnabled(options_.developer);
     // Data files (camera settings, preloading lists) are read from the same package.
     XmlDataFile::setAssetRoot(options_.contentDir);
     applyOutsideSettings();

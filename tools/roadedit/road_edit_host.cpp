@@ -64,11 +64,13 @@ void RoadEditHost::makePool(const std::string& content) {
     managers_ = &SceneObject::create("Managers");
     SpawnManager& pool = SceneObject::create("SpawnManager", managers_).addComponent<SpawnManager>();
     // Plain surfaces of every kind the roads use, so that the preview has meshes to draw.
-    SceneObject& materials = SceneObject::create("TrackMaterials", managers_);
-    materials.addComponent<TrackMaterialFactory>();
-    for (TrackMaterialType type : {TrackMaterialType::River, TrackMaterialType::Snow}) {
-        TrackMaterial& material = SceneObject::create("Surface", &materials).addComponent<TrackMaterial>();
-        material.type = type;
+    if (!TrackMaterialFactory::isAvailable()) {
+        SceneObject& materials = SceneObject::create("TrackMaterials", managers_);
+        materials.addComponent<TrackMaterialFactory>();
+        for (TrackMaterialType type : {TrackMaterialType::River, TrackMaterialType::Snow}) {
+            TrackMaterial& material = SceneObject::create("Surface", &materials).addComponent<TrackMaterial>();
+            material.type = type;
+        }
     }
     if (content.empty()) return;
     // The run scene says which template each obstacle id and collectible kind is.

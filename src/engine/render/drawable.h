@@ -19,6 +19,11 @@ class Drawable : public Component {
 public:
     /// Materials by submesh; shared with other renderers until `material()` is called.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
+    /// Where a baked light map places this renderer: the map's index (-1: none)
+    /// and its scale (x, y) and offset (z, w). Kept for the scenery tools; the
+    /// lit shader does not sample light maps.
+    int lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
 
     /// This renderer's own copy of its first material, made on first call (the
     /// shared one is then left alone). Null when it has none.

@@ -236,7 +236,8 @@ void DataSerializableBehavior::SaveProxyObjects(SceneObject& parentTransform, ID
     for (const DataSerializableArrayInfo& d : ReflectionUtils::GetArrayFields(&record)) {
         SceneObject* child = childNamed(parentTransform, d.niceFieldName);
         DataSerializableArrayBehavior* array = child ? child->getComponent<DataSerializableArrayBehavior>() : nullptr;
-        if (!array) continue;  // the field keeps its value
+        // The field keeps its value without an array object of its shape.
+        if (!array || array->isArray2 != d.elementIsArray) continue;
         if (array->isArray2) {
             std::vector<RecordArray> rows;
             for (SceneObject* row : child->children()) {

@@ -19,9 +19,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/component.h"
+#include "road/editing/custom_data_serializable_behavior.h"
 #include "road/editing/reflection_utils.h"
 
-class CustomDataSerializableBehavior;
 class DataSerializableArrayBehavior;
 template <class T>
 class Type;

@@ -1,0 +1,133 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/templates.h"
+#include "engine/scene/world.h"
+#include "road/format/data_serializer.h"
+#include "road/format/records/obstacle_group_data.h"
+#include "road/format/records/obstacle_placement_data.h"
+#include "road/format/records/pickup_data.h"
+#include "road/geometry/segment.h"
+#include "road_edit_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path contentDir() {
+    const char* env = std::getenv("RIPPLE_CONTENT");
+    return env && *env ? fs::path(env) : fs::path("content");
+}
+
+std::vector<uint8_t> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::shared_ptr<SegmentSequence> decode(const std::vector<uint8_t>& bytes) {
+    return DataSerializer::Deserialize<SegmentSequence>(bytes, SegmentFactory::Instance());
+}
+
+/// The host on one compiled piece of the palm river.
+class RoadEditHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        content::setRoot(contentDir().string());
+        host = std::make_unique<RoadEditHost>(contentDir().string());
+        original = readFile(contentDir() / "Segments" / "Road_1_3.bytes");
+        ASSERT_FALSE(original.empty());
+        std::string error;
+        ASSERT_TRUE(host->open(original, "Road_1_3", error)) << error;
+        host->frames(1);
+    }
+    const ObstacleGroupData& scheme(const SegmentSequence& s, size_t i) { return *(*s.obstacles)[i]; }
+
+    World world;
+    std::unique_ptr<RoadEditHost> host;
+    std::vector<uint8_t> original;
+    std::string error;
+};
+
+}  // namespace
+
+TEST(RoadEditHostRoundTrip, EveryRoadComesBackFieldForField) {
+    int pieces = 0;
+    for (const auto& file : fs::directory_iterator(contentDir() / "Segments")) {
+        if (file.path().extension() != ".bytes") continue;
+        World world;
+        RoadEditHost host;
+        const std::vector<uint8_t> bytes = readFile(file.path());
+        std::string error;
+        ASSERT_TRUE(host.open(bytes, file.path().stem().string(), error)) << error;
+        host.frames(2);
+        auto record = decode(bytes);
+        ASSERT_TRUE(record) << file.path();
+        // Equal bytes from the one serialiser are equal records, key for key.
+        EXPECT_EQ(host.save(false), DataSerializer::Serialize(*record, SegmentFactory::Instance())) << file.path();
+        ++pieces;
+    }
+    EXPECT_GT(pieces, 50);
+}
+
+TEST_F(RoadEditHostTest, AMovedObstacleLandsInItsRecord) {
+    const auto before = decode(original);
+    ASSERT_GE(scheme(*before, 0).obstacleInfoList->size(), 2u);
+    ASSERT_TRUE(host->moveObstacle(0, 1, {2, 0, 55}, error)) << error;
+    host->frames(1);
+    const auto after = decode(*host->save(true));
+    const auto& moved = *(*scheme(*after, 0).obstacleInfoList)[1];
+    EXPECT_EQ(moved.localPosition, glm::vec3(2, 0, 55));
+    EXPECT_EQ(moved.obstacleID, (*scheme(*before, 0).obstacleInfoList)[1]->obstacleID);
+    EXPECT_EQ(scheme(*after, 0).obstacleInfoList->size(), scheme(*before, 0).obstacleInfoList->size());
+    EXPECT_FALSE(host->moveObstacle(0, 99, {0, 0, 0}, error));
+    EXPECT_FALSE(host->moveObstacle(7, 0, {0, 0, 0}, error));
+}
+
+TEST_F(RoadEditHostTest, ARenumberedSchemeMovesInTheList) {
+    const auto before = decode(original);
+    ASSERT_GE(before->obstacles->size(), 3u);
+    ASSERT_TRUE(host->renumberScheme(2, 0, error)) << error;
+    host->frames(1);
+    const auto after = decode(*host->save(false));
+    ASSERT_EQ(after->obstacles->size(), before->obstacles->size());
+    auto firstId = [](const ObstacleGroupData& g) { return (*g.obstacleInfoList)[0]->localPosition; };
+    // Two schemes numbered 0 keep their order in the tree: the old first, then the moved one.
+    EXPECT_EQ(firstId(scheme(*after, 0)), firstId(scheme(*before, 0)));
+    EXPECT_EQ(firstId(scheme(*after, 1)), firstId(scheme(*before, 2)));
+    EXPECT_EQ(firstId(scheme(*after, 2)), firstId(scheme(*before, 1)));
+}
+
+TEST_F(RoadEditHostTest, ALaidCoinLineBecomesAPickupGroup) {
+    const auto before = decode(original);
+    const size_t groups = scheme(*before, 0).pickupGroups ? scheme(*before, 0).pickupGroups->size() : 0;
+    ASSERT_TRUE(host->layCoins(0, 6, {{0, 0, 20}, {2, 0, 30}, {0, 0, 40}}, error)) << error;
+    host->frames(1);
+    const auto after = decode(*host->save(true));
+    ASSERT_EQ(scheme(*after, 0).pickupGroups->size(), groups + 1);
+    const auto& line = *scheme(*after, 0).pickupGroups->back();
+    ASSERT_TRUE(line.position);
+    ASSERT_EQ(line.position->size(), 6u);
+    EXPECT_EQ(line.position->front(), glm::vec3(0, 0, 20));  // the curve's start and end
+    EXPECT_EQ(line.position->back(), glm::vec3(0, 0, 40));
+}
+
+TEST_F(RoadEditHostTest, TheViewIsDrawnIntoAPicture) {
+    host->showDistanceMarks(10);
+    host->frames(1);
+    const fs::path picture = fs::temp_directory_path() / "roadedit_view_test.png";
+    ASSERT_TRUE(host->shot(picture.string(), 120, 200));
+    EXPECT_GT(fs::file_size(picture), 100u);
+    fs::remove(picture);
+}
+
+TEST_F(RoadEditHostTest, DamagedBytesAreNoSegment) {
+    World other;
+    RoadEditHost second;
+    std::vector<uint8_t> damaged(original.begin(), original.begin() + 10);
+    EXPECT_FALSE(second.open(damaged, "broken", error));
+    EXPECT_NE(error.find("no segment"), std::string::npos);
+}

@@ -12,7 +12,6 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "run/track/spawn_manager.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "run/core/camera_follow.h"
@@ -25,6 +24,7 @@
 #include "run/skills/ships_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "run/track/spawn_manager.h"
 #include "ui/front/music_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 

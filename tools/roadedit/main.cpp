@@ -82,7 +82,8 @@ int check(const std::string& content, const std::vector<std::string>& files) {
         auto expected = canonical(*bytes);
         if (!saved || !expected || *saved != *expected) {
             size_t at = 0;
-            while (saved && expected && at < saved->size() && at < expected->size() && (*saved)[at] == (*expected)[at])
+            while (saved && expected && at < saved->size() && at < expected->size() &&
+                   (*saved)[at] == (*expected)[at])
                 ++at;
             std::fprintf(stderr, "%s: records differ from byte %zu\n", file.c_str(), at);
             ++different;
@@ -109,12 +110,18 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool more = i + 1 < args.size();
-        if (a == "--content" && more) content = args[++i];
-        else if (a == "-o" && more) output = args[++i];
-        else if (a == "--shot" && more) shot = args[++i];
-        else if (a == "--marks" && more) marks = text::parseFloat(args[++i]).value_or(0);
-        else if (a == "--check") checking = true;
-        else rest.push_back(a);
+        if (a == "--content" && more)
+            content = args[++i];
+        else if (a == "-o" && more)
+            output = args[++i];
+        else if (a == "--shot" && more)
+            shot = args[++i];
+        else if (a == "--marks" && more)
+            marks = text::parseFloat(args[++i]).value_or(0);
+        else if (a == "--check")
+            checking = true;
+        else
+            rest.push_back(a);
     }
     if (rest.empty()) {
         usage();
@@ -136,7 +143,9 @@ int main(int argc, char** argv) {
     bool edited = false;
     for (size_t i = 1; i < rest.size(); ++i) {
         const std::string& edit = rest[i];
-        auto number = [&](size_t k) { return text::parseInt(i + k < rest.size() ? rest[i + k] : "").value_or(-1); };
+        auto number = [&](size_t k) {
+            return text::parseInt(i + k < rest.size() ? rest[i + k] : "").value_or(-1);
+        };
         bool ok = false;
         if (edit == "move-obstacle" && i + 3 < rest.size()) {
             auto to = point(rest[i + 3]);

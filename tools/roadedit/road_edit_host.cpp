@@ -19,8 +19,8 @@
 #include "road/geometry/track_material.h"
 #include "road/geometry/track_material_factory.h"
 #include "run/obstacles/gold_creater.h"
-#include "run/obstacles/pickup_spawn_group.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/pickup_spawn_group.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/spawn_manager.h"
 
@@ -68,7 +68,8 @@ void RoadEditHost::makePool(const std::string& content) {
         SceneObject& materials = SceneObject::create("TrackMaterials", managers_);
         materials.addComponent<TrackMaterialFactory>();
         for (TrackMaterialType type : {TrackMaterialType::River, TrackMaterialType::Snow}) {
-            TrackMaterial& material = SceneObject::create("Surface", &materials).addComponent<TrackMaterial>();
+            TrackMaterial& material =
+                SceneObject::create("Surface", &materials).addComponent<TrackMaterial>();
             material.type = type;
         }
     }
@@ -101,7 +102,8 @@ bool RoadEditHost::open(std::span<const uint8_t> bytes, const std::string& name,
     editor.UpdateData();
     editor.CreateProxyObjects();
     walk(*root_, [](SceneObject& o) {
-        for (DataSerializableBehavior* b : o.getComponents<DataSerializableBehavior>()) b->isShowGizmos = true;
+        for (DataSerializableBehavior* b : o.getComponents<DataSerializableBehavior>())
+            b->isShowGizmos = true;
     });
     storeRequests_ = 0;
     return true;
@@ -171,7 +173,8 @@ bool RoadEditHost::moveObstacle(int index, int obstacle, glm::vec3 to, std::stri
         return false;
     }
     group->DeserializeObstacles();
-    std::vector<ObstacleComponent*> laid = proxy->object().getComponentsInChildren<ObstacleComponent>(Inactive::Include);
+    std::vector<ObstacleComponent*> laid =
+        proxy->object().getComponentsInChildren<ObstacleComponent>(Inactive::Include);
     if (obstacle < 0 || obstacle >= int(laid.size())) {
         error = "scheme " + std::to_string(index) + " lays " + std::to_string(laid.size()) + " obstacles";
         return false;

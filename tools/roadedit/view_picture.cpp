@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include <glm/gtc/matrix_access.hpp>
 #include <stb_image_write.h>
+#include <glm/gtc/matrix_access.hpp>
 
 #include "engine/render/mesh_data.h"
 #include "road/editing/editing.h"
@@ -16,11 +16,11 @@ using editing::Mark;
 
 namespace {
 
-constexpr int kMargin = 16;               ///< pixels
-constexpr float kIconRadius = 3;          ///< pixels
+constexpr int kMargin = 16;       ///< pixels
+constexpr float kIconRadius = 3;  ///< pixels
 const glm::u8vec3 kBackground{34, 38, 52};
-constexpr float kRoom = 0.15f;            ///< share of the marks' extent added round them
-constexpr float kLeastRoom = 10;          ///< units
+constexpr float kRoom = 0.15f;    ///< share of the marks' extent added round them
+constexpr float kLeastRoom = 10;  ///< units
 
 struct Canvas {
     int width, height;
@@ -57,7 +57,8 @@ struct Canvas {
         }
     }
     void triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::u8vec3 colour) {
-        const glm::vec2 lo = glm::floor(glm::min(a, glm::min(b, c))), hi = glm::ceil(glm::max(a, glm::max(b, c)));
+        const glm::vec2 lo = glm::floor(glm::min(a, glm::min(b, c))),
+                        hi = glm::ceil(glm::max(a, glm::max(b, c)));
         auto edge = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
             return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
         };
@@ -77,7 +78,9 @@ struct Canvas {
     }
 };
 
-glm::u8vec3 shade(glm::vec4 colour) { return glm::u8vec3(glm::clamp(glm::vec3(colour), 0.0f, 1.0f) * 255.0f); }
+glm::u8vec3 shade(glm::vec4 colour) {
+    return glm::u8vec3(glm::clamp(glm::vec3(colour), 0.0f, 1.0f) * 255.0f);
+}
 
 /// The corners of a box mark's footprint, in world space.
 std::array<glm::vec3, 4> footprint(const Mark& m) {
@@ -119,7 +122,8 @@ bool RoadEditHost::shot(const std::string& path, int width, int height) const {
     std::vector<const Mark*> meshes;
     for (const Mark& m : marks)
         if (m.kind == Mark::Kind::Mesh) meshes.push_back(&m);
-    std::stable_sort(meshes.begin(), meshes.end(), [](const Mark* a, const Mark* b) { return a->color.z < b->color.z; });
+    std::stable_sort(meshes.begin(), meshes.end(),
+                     [](const Mark* a, const Mark* b) { return a->color.z < b->color.z; });
     for (const Mark* mesh : meshes) {
         const Mark& m = *mesh;
         const auto& p = m.mesh->positions;

@@ -84,13 +84,15 @@ RecordPtr CustomDataSerializableWaypointBehavior::OnEdit(DataSerializableBehavio
         if (c == 0 && w->rotation != kIdentity) setRotation(kIdentity);
     }
     const glm::vec3 e = math::eulerAngles(w->rotation);
-    if (i == lastWaypoint && c == lastChunk && (nonZero(e.x) || nonZero(e.z))) setRotation(math::euler(0, e.y, 0));
+    if (i == lastWaypoint && c == lastChunk && (nonZero(e.x) || nonZero(e.z)))
+        setRotation(math::euler(0, e.y, 0));
     if (i == lastWaypoint && c < lastChunk && nonZero(e.x)) setRotation(math::euler(0, e.y, e.z));
     if (i == 0 && c > 0) {
         const auto chunkProxies = chunks->GetSortedProxies();
         DataSerializableArrayBehavior* previous = chunkProxies[size_t(c - 1)]->GetArrayBehavior("waypoints");
         if (previous && previous->GetSortedProxies().size() > 1) {
-            const float roll = math::eulerAngles(previous->GetSortedProxies().back()->object().localRotation()).z;
+            const float roll =
+                math::eulerAngles(previous->GetSortedProxies().back()->object().localRotation()).z;
             const glm::vec3 now = math::eulerAngles(w->rotation);
             if (nonZero(now.y) || nonZero(now.x) || std::abs(now.z - roll) > 1e-4f) {
                 setRotation(math::euler(0, 0, roll));
@@ -101,7 +103,8 @@ RecordPtr CustomDataSerializableWaypointBehavior::OnEdit(DataSerializableBehavio
     return dirty ? RecordPtr(w) : record;
 }
 
-void CustomDataSerializableWaypointBehavior::OnMarks(DataSerializableBehavior& holder, IDataSerializable& record) {
+void CustomDataSerializableWaypointBehavior::OnMarks(DataSerializableBehavior& holder,
+                                                     IDataSerializable& record) {
     auto* w = dynamic_cast<TrackWaypoint*>(&record);
     if (w) drawArrow(holder.object(), {2 * w->halfWidth, 1, 1});
 }

@@ -20,7 +20,9 @@ public:
     virtual ~CustomDataSerializableBehavior() = default;
     virtual void Init(DataSerializableBehavior& holder, IDataSerializable& record) {}
     /// The record after the edit hook; sets `dirty` when it changed it.
-    virtual RecordPtr OnEdit(DataSerializableBehavior& holder, RecordPtr record, bool& dirty) { return record; }
+    virtual RecordPtr OnEdit(DataSerializableBehavior& holder, RecordPtr record, bool& dirty) {
+        return record;
+    }
     virtual void OnInterface(DataSerializableBehavior& holder, IDataSerializable& record) {}
     virtual void OnMarks(DataSerializableBehavior& holder, IDataSerializable& record) {}
     virtual void OnSelectedMarks(DataSerializableBehavior& holder, IDataSerializable& record) {}
@@ -50,7 +52,8 @@ public:
     bool UseTransformRotation() const override { return true; }
     bool UseTransformPosition() const override { return true; }
     /// The placed chunk of the segment that the proxy's chunk stands for; null when none.
-    static std::shared_ptr<TrackChunk> FindFirstTrackChunkInstanceInGenerator(DataSerializableBehavior& dataBehavior);
+    static std::shared_ptr<TrackChunk> FindFirstTrackChunkInstanceInGenerator(
+        DataSerializableBehavior& dataBehavior);
 };
 
 class CustomDataSerializableTrackChunkStartPositionBehavior : public CustomDataSerializableBehavior {

@@ -86,7 +86,8 @@ std::optional<std::string> DataSerializableBehavior::SaveEncodedData() {
     SaveProxyObjects(false);
     std::optional<std::vector<uint8_t>> bytes = DataSerializer::Serialize(*record, factory);
     if (!bytes || bytes->empty()) {
-        road_log::error("The record of " + object().path() + " could not be encoded; its stored text is kept");
+        road_log::error("The record of " + object().path() +
+                        " could not be encoded; its stored text is kept");
         return std::nullopt;
     }
     return editing::toBase64(*bytes);
@@ -194,7 +195,8 @@ void DataSerializableBehavior::CreateProxyObjects(SceneObject& parentTransform, 
         if (d.elementIsArray) {
             std::optional<std::vector<RecordArray>> rows = d.field->getRows(*d.data);
             if ((!rows || rows->empty()) && !d.editable) continue;
-            if (SceneObject* existing = childNamed(parentTransform, d.niceFieldName)) destroyImmediate(*existing);
+            if (SceneObject* existing = childNamed(parentTransform, d.niceFieldName))
+                destroyImmediate(*existing);
             DataSerializableArrayBehavior& outer = DataSerializableArrayBehavior::CreateDataSerializableArray(
                 parentTransform, d.factory, d.niceFieldName, true);
             if (!rows) continue;
@@ -211,7 +213,7 @@ void DataSerializableBehavior::CreateProxyObjects(SceneObject& parentTransform, 
             existing ? existing->getComponent<DataSerializableArrayBehavior>() : nullptr;
         if (!existing)
             array = &DataSerializableArrayBehavior::CreateDataSerializableArray(parentTransform, d.factory,
-                                                                               d.niceFieldName, false);
+                                                                                d.niceFieldName, false);
         if (array) fillArray(*array, list);
     }
     for (const DataSerializableNonInlineInfo& d : ReflectionUtils::GetNonInlineFields(&record)) {
@@ -220,8 +222,8 @@ void DataSerializableBehavior::CreateProxyObjects(SceneObject& parentTransform, 
         DataSerializableProxyBehavior* proxy =
             existing ? existing->getComponent<DataSerializableProxyBehavior>() : nullptr;
         if (!existing)
-            proxy = &DataSerializableProxyBehavior::CreateDataSerializableProxy(&parentTransform, rec, d.factory,
-                                                                                d.niceFieldName);
+            proxy = &DataSerializableProxyBehavior::CreateDataSerializableProxy(&parentTransform, rec,
+                                                                                d.factory, d.niceFieldName);
         else if (proxy)
             proxy->SetDataSerializable(rec);
         if (proxy && rec) {
@@ -235,7 +237,8 @@ void DataSerializableBehavior::SaveProxyObjects(SceneObject& parentTransform, ID
                                                 bool isSaveButton) {
     for (const DataSerializableArrayInfo& d : ReflectionUtils::GetArrayFields(&record)) {
         SceneObject* child = childNamed(parentTransform, d.niceFieldName);
-        DataSerializableArrayBehavior* array = child ? child->getComponent<DataSerializableArrayBehavior>() : nullptr;
+        DataSerializableArrayBehavior* array =
+            child ? child->getComponent<DataSerializableArrayBehavior>() : nullptr;
         // The field keeps its value without an array object of its shape.
         if (!array || array->isArray2 != d.elementIsArray) continue;
         if (array->isArray2) {
@@ -289,7 +292,8 @@ void DataSerializableBehavior::InterfaceStep() {
     if (editing::playing()) return;
     UpdateCustomDataSerializableBehavior();
     RecordPtr record = GetDataSerializable();
-    if (lastCustomDataSerializableBehavior && record) lastCustomDataSerializableBehavior->OnInterface(*this, *record);
+    if (lastCustomDataSerializableBehavior && record)
+        lastCustomDataSerializableBehavior->OnInterface(*this, *record);
 }
 
 void DataSerializableBehavior::MarkStep() {
@@ -360,7 +364,8 @@ std::string DataSerializableProxyBehavior::GetType(const std::string& typeName) 
 }
 
 DataSerializableProxyBehavior& DataSerializableProxyBehavior::CreateDataSerializableProxy(
-    SceneObject* parentTransform, RecordPtr data, const IDataSerializableFactory* factory, const std::string& name) {
+    SceneObject* parentTransform, RecordPtr data, const IDataSerializableFactory* factory,
+    const std::string& name) {
     SceneObject& holder = SceneObject::create(name, parentTransform);
     holder.setLocalPosition(ReflectionUtils::GetFieldValue(data.get(), "position", glm::vec3(0)));
     holder.setLocalScale(ReflectionUtils::GetFieldValue(data.get(), "scale", glm::vec3(1)));
@@ -416,7 +421,8 @@ void DataSerializableArrayBehavior::UpdateFactory() {
 }
 
 DataSerializableArrayBehavior& DataSerializableArrayBehavior::CreateDataSerializableArray(
-    SceneObject& parentTransform, const IDataSerializableFactory* factory, const std::string& name, bool isArray2) {
+    SceneObject& parentTransform, const IDataSerializableFactory* factory, const std::string& name,
+    bool isArray2) {
     SceneObject& holder = SceneObject::create(name, &parentTransform);
     DataSerializableArrayBehavior& array = holder.addComponent<DataSerializableArrayBehavior>();
     array.factory = factory;
@@ -522,7 +528,8 @@ void DataSerializableArrayBehavior::FrameStep() {
             !child->getComponent<DataSerializableArrayBehavior>())
             continue;
         existingChilds.push_back(child);
-        if (std::none_of(knownChilds.begin(), knownChilds.end(), [&](const auto& k) { return k.get() == child; })) {
+        if (std::none_of(knownChilds.begin(), knownChilds.end(),
+                         [&](const auto& k) { return k.get() == child; })) {
             knownChilds.emplace_back(child);
             changed = true;
         }

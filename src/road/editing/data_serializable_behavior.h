@@ -71,8 +71,8 @@ public:
     virtual DataSerializableBehavior* GetParentDataSerializableBehavior() { return nullptr; }
     /// The nearest ancestor behaviour (proxy or not) holding a record `matches` accepts,
     /// starting at the parent of `from`.
-    static DataSerializableBehavior* FindParentWithDataOfType(const std::function<bool(IDataSerializable&)>& matches,
-                                                              SceneObject* from);
+    static DataSerializableBehavior* FindParentWithDataOfType(
+        const std::function<bool(IDataSerializable&)>& matches, SceneObject* from);
     template <class T>
     DataSerializableBehavior* FindParentWithDataOfType() {
         return FindParentWithDataOfType(isA<T>, &object());
@@ -141,10 +141,12 @@ public:
     /// by the record's position, scale and rotation, with its own tree. A proxy
     /// of an obstacle or build group record also gets the group component,
     /// which builds its content from the record.
-    static DataSerializableProxyBehavior& CreateDataSerializableProxy(SceneObject* parentTransform, RecordPtr data,
+    static DataSerializableProxyBehavior& CreateDataSerializableProxy(SceneObject* parentTransform,
+                                                                      RecordPtr data,
                                                                       const IDataSerializableFactory* factory,
                                                                       const std::string& name);
-    static DataSerializableProxyBehavior& CreateDataSerializableProxy(SceneObject* parentTransform, RecordPtr data,
+    static DataSerializableProxyBehavior& CreateDataSerializableProxy(SceneObject* parentTransform,
+                                                                      RecordPtr data,
                                                                       const IDataSerializableFactory* factory,
                                                                       int arrayPosition) {
         return CreateDataSerializableProxy(parentTransform, std::move(data), factory,
@@ -178,7 +180,8 @@ public:
     /// The proxies of the direct children, by the whole number before the
     /// first "-" of their names (0 when there is none), ascending.
     std::vector<DataSerializableProxyBehavior*> GetSortedProxies() const;
-    static int ProxyObjectNameSorter(const DataSerializableProxyBehavior& d1, const DataSerializableProxyBehavior& d2);
+    static int ProxyObjectNameSorter(const DataSerializableProxyBehavior& d1,
+                                     const DataSerializableProxyBehavior& d2);
     /// Numbers the proxies 0, 1, 2, ... in order.
     void RenameProxyObjects();
     /// A new element: a default record when the factory makes one kind only, else none.

@@ -31,10 +31,10 @@ struct Mark {
     enum class Kind { Box, Sphere, Line, Icon, Label, Mesh };
     Kind kind = Kind::Line;
     glm::vec4 color{1};
-    glm::vec3 a{0};       ///< centre, or the start of a line
-    glm::vec3 b{0};       ///< size of a box, the end of a line; x: radius of a sphere
-    glm::mat4 matrix{1};  ///< the mark matrix it was drawn with (boxes keep their rotation)
-    std::string text;     ///< icons and labels
+    glm::vec3 a{0};                        ///< centre, or the start of a line
+    glm::vec3 b{0};                        ///< size of a box, the end of a line; x: radius of a sphere
+    glm::mat4 matrix{1};                   ///< the mark matrix it was drawn with (boxes keep their rotation)
+    std::string text;                      ///< icons and labels
     std::shared_ptr<const MeshData> mesh;  ///< a mesh drawn for this frame with `matrix`
 };
 

@@ -35,8 +35,8 @@ public:
 
     /// A list of reference records.
     template <class E>
-    Table& list(const char* name, DataList<std::shared_ptr<E>> R::*member, const IDataSerializableFactory* factory,
-                bool visible = true) {
+    Table& list(const char* name, DataList<std::shared_ptr<E>> R::*member,
+                const IDataSerializableFactory* factory, bool visible = true) {
         RecordField& f = add(name, RecordField::Kind::Records, typeid(DataList<std::shared_ptr<E>>), factory);
         f.elementType = typeid(E);
         f.annotation.visible = visible;
@@ -81,8 +81,8 @@ public:
     template <class E>
     Table& rows(const char* name, DataList<std::vector<std::shared_ptr<E>>> R::*member,
                 const IDataSerializableFactory* factory) {
-        RecordField& f =
-            add(name, RecordField::Kind::RecordRows, typeid(DataList<std::vector<std::shared_ptr<E>>>), factory);
+        RecordField& f = add(name, RecordField::Kind::RecordRows,
+                             typeid(DataList<std::vector<std::shared_ptr<E>>>), factory);
         f.elementType = typeid(E);
         f.getRows = [member](IDataSerializable& r) -> std::optional<std::vector<RecordArray>> {
             const auto& stored = static_cast<R&>(r).*member;
@@ -180,7 +180,9 @@ void known(const char* name) {
     Table<TrackChunk>()
         .ownObject("startPosition", &TrackChunk::startPosition, factoryOf<TrackChunkStartPosition>())
         .values("waypoints", &TrackChunk::waypoints, factoryOf<TrackWaypoint>());
-    Table<TrackWaypoint>().value("position", &TrackWaypoint::position).value("rotation", &TrackWaypoint::rotation);
+    Table<TrackWaypoint>()
+        .value("position", &TrackWaypoint::position)
+        .value("rotation", &TrackWaypoint::rotation);
     Table<TrackChunkStartPosition>().value("position", &TrackChunkStartPosition::position);
 
     constexpr bool hidden = false;
@@ -191,7 +193,8 @@ void known(const char* name) {
         .list("propSpawnInfos", &G::propSpawnInfos, factoryOf<PropSpawnInfoData>(), hidden)
         .list("buffPropInfos", &G::buffPropInfos, factoryOf<BuffPropInfoData>(), hidden)
         .list("pickupGroups", &G::pickupGroups, factoryOf<PickupSpawnGroupData>(), hidden)
-        .list("cameraParameterRecord", &G::cameraParameterRecord, factoryOf<CameraParameterRecorderData>(), hidden)
+        .list("cameraParameterRecord", &G::cameraParameterRecord, factoryOf<CameraParameterRecorderData>(),
+              hidden)
         .list("enemys", &G::enemys, factoryOf<EnemyControlData>(), hidden)
         .list("roadModes", &G::roadModes, factoryOf<SwitchRoadModeData>(), hidden)
         .list("storyControl", &G::storyControl, factoryOf<StoryControlData>())

@@ -83,7 +83,8 @@ class ReflectionUtils {
 public:
     static const std::vector<DataSerializableArrayInfo>& GetArrayFieldsFromCache(std::type_index type);
     static std::vector<DataSerializableArrayInfo> GetArrayFields(IDataSerializable* record);
-    static const std::vector<DataSerializableNonInlineInfo>& GetNonInlineFieldsFromCache(std::type_index type);
+    static const std::vector<DataSerializableNonInlineInfo>& GetNonInlineFieldsFromCache(
+        std::type_index type);
     static std::vector<DataSerializableNonInlineInfo> GetNonInlineFields(IDataSerializable* record);
     /// The annotated field `name` declared exactly as `type`; null otherwise.
     static const RecordField* GetField(const IDataSerializable* record, const std::string& name,

@@ -41,7 +41,9 @@ void LightmapBakingData::Serialize(DataSerializer& s) {
     s.Serialize("lightmapTilingOffset", lightmapTilingOffset);
 }
 
-void LightmapBakingArrayData::Serialize(DataSerializer& s) { s.Serialize("lightmapBakingData", lightmapBakingData); }
+void LightmapBakingArrayData::Serialize(DataSerializer& s) {
+    s.Serialize("lightmapBakingData", lightmapBakingData);
+}
 
 void RoadBakingData::Serialize(DataSerializer& s) {
     s.Serialize("buildId", buildId);
@@ -69,7 +71,8 @@ RoadBakingReceiver* RoadBakingReceiver::Instance() {
     return instance.get();
 }
 
-std::shared_ptr<RoadBakingData> RoadBakingReceiver::GetRoadBakingData(const std::string& roadName, int id) const {
+std::shared_ptr<RoadBakingData> RoadBakingReceiver::GetRoadBakingData(const std::string& roadName,
+                                                                      int id) const {
     auto found = roadBakingDic.find(roadName);
     if (found == roadBakingDic.end()) return nullptr;
     for (const auto& record : found->second)
@@ -92,7 +95,8 @@ DataList<std::shared_ptr<LightmapBakingData>> RoadBakingReceiver::GetRoadBakingD
     return out;
 }
 
-DataList<std::shared_ptr<LightmapBakingArrayData>> RoadBakingReceiver::GetBuildBakingData(SceneObject* build) {
+DataList<std::shared_ptr<LightmapBakingArrayData>> RoadBakingReceiver::GetBuildBakingData(
+    SceneObject* build) {
     auto out = makeDataList<std::shared_ptr<LightmapBakingArrayData>>();
     if (!build) return out;
     for (SceneObject* child : build->children()) {
@@ -119,7 +123,8 @@ void RoadBakingReceiver::SaveData() {
         record->roadBakingData = GetRoadBakingData(road);
         SceneObject* builds = childNamed(road, "Builds");
         auto* array = builds ? builds->getComponent<DataSerializableArrayBehavior>() : nullptr;
-        const auto proxies = array ? array->GetSortedProxies() : std::vector<DataSerializableProxyBehavior*>();
+        const auto proxies =
+            array ? array->GetSortedProxies() : std::vector<DataSerializableProxyBehavior*>();
         SceneObject* build = record->buildId >= 0 && record->buildId < int(proxies.size())
                                  ? &proxies[size_t(record->buildId)]->object()
                                  : nullptr;
@@ -159,7 +164,8 @@ void RoadBakingTools::CreateRoadModel() {
     SceneObject* builds = childNamed(object(), "Builds");
     auto* array = builds ? builds->getComponent<DataSerializableArrayBehavior>() : nullptr;
     const auto proxies = array ? array->GetSortedProxies() : std::vector<DataSerializableProxyBehavior*>();
-    if (buildId >= 0 && buildId < int(proxies.size())) proxies[size_t(buildId)]->object().sendMessage("DeserializeBulids");
+    if (buildId >= 0 && buildId < int(proxies.size()))
+        proxies[size_t(buildId)]->object().sendMessage("DeserializeBulids");
 }
 
 void RoadBakingTools::SaveRoadModel() {
@@ -212,7 +218,8 @@ void RoadBakingTools::CreateSegment(Segment& segment, SceneObject& parent, int t
     }
 }
 
-SceneObject& RoadBakingTools::CreateModelObject(SceneObject& parent, int id, glm::vec3 position, glm::quat rotation) {
+SceneObject& RoadBakingTools::CreateModelObject(SceneObject& parent, int id, glm::vec3 position,
+                                                glm::quat rotation) {
     SceneObject& holder = SceneObject::create("chunk" + std::to_string(id), &parent);
     holder.setLocalPosition(position);
     holder.setLocalRotation(rotation);

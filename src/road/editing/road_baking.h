@@ -23,7 +23,7 @@ template <class T>
 class Type;
 
 struct LightmapBakingData : IDataSerializable {
-    int32_t lightmapIndex = 0;  ///< -1: none
+    int32_t lightmapIndex = 0;          ///< -1: none
     glm::vec4 lightmapTilingOffset{0};  ///< scale x, y; offset z, w
     void Serialize(DataSerializer& s) override;
 };
@@ -79,5 +79,6 @@ public:
     int GetBuildGroupCount() const;
     static void CreateSegments(Segment& segment, SceneObject& parent);
     static void CreateSegment(Segment& segment, SceneObject& parent, int trackId);
-    static SceneObject& CreateModelObject(SceneObject& parent, int id, glm::vec3 position, glm::quat rotation);
+    static SceneObject& CreateModelObject(SceneObject& parent, int id, glm::vec3 position,
+                                          glm::quat rotation);
 };

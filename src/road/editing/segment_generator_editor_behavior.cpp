@@ -25,7 +25,9 @@ glm::mat4 placeAt(glm::vec3 position, glm::quat rotation) {
 }
 
 /// The chunk interpolated at its material's spacing.
-void interpolate(TrackChunk& chunk) { chunk.init(TrackMaterialFactory::interpolationResolution(chunk.trackType)); }
+void interpolate(TrackChunk& chunk) {
+    chunk.init(TrackMaterialFactory::interpolationResolution(chunk.trackType));
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ void SegmentGeneratorEditorBehavior::describe(Type<SegmentGeneratorEditorBehavio
 }
 RIPPLE_TYPE(SegmentGeneratorEditorBehavior);
 
-const IDataSerializableFactory* SegmentGeneratorEditorBehavior::GetFactory() { return &SegmentFactory::Instance(); }
+const IDataSerializableFactory* SegmentGeneratorEditorBehavior::GetFactory() {
+    return &SegmentFactory::Instance();
+}
 
 RecordPtr SegmentGeneratorEditorBehavior::GetDataSerializable() { return segmentGenerator; }
 
@@ -73,7 +77,8 @@ void SegmentGeneratorEditorBehavior::MarkStep() {
     DrawLine(useTimeLine, *sequence, editing::colors::green, speed * interval);
 }
 
-void SegmentGeneratorEditorBehavior::DrawLine(bool show, SegmentSequence& sequence, glm::vec4 color, float step) {
+void SegmentGeneratorEditorBehavior::DrawLine(bool show, SegmentSequence& sequence, glm::vec4 color,
+                                              float step) {
     if (!show || !sequence.chunks || step <= 0 || sequence.getTrackCount() == 0) return;
     const SceneObject& self = object();
     Gizmos::color = color;
@@ -142,8 +147,9 @@ void SegmentGeneratorEditorBehavior::LatePreview() {
 void TrackChunkEditorBehavior::describe(Type<TrackChunkEditorBehavior>&) {}
 RIPPLE_TYPE(TrackChunkEditorBehavior);
 
-void TrackChunkEditorBehavior::DrawTrack(const std::shared_ptr<TrackChunk>& chunk, const TrackChunk* lastChunk,
-                                         std::shared_ptr<MeshData>& mesh, std::shared_ptr<MeshData>& roadMesh) {
+void TrackChunkEditorBehavior::DrawTrack(const std::shared_ptr<TrackChunk>& chunk,
+                                         const TrackChunk* lastChunk, std::shared_ptr<MeshData>& mesh,
+                                         std::shared_ptr<MeshData>& roadMesh) {
     if (!chunk || !chunk->waypoints || chunk->waypoints->size() < 2) return;
     if (!TrackMaterialFactory::isAvailable()) {
         road_log::info("Track preview works only in 'InGame' scenes");

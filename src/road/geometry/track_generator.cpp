@@ -26,7 +26,9 @@ RIPPLE_TYPE(TrackGenerator);
 
 TrackGenerator::~TrackGenerator() = default;
 
-void TrackGenerator::onCreated() { trackPointGenerator = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default); }
+void TrackGenerator::onCreated() {
+    trackPointGenerator = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default);
+}
 
 void TrackGenerator::Reset(int firstChunkId) {
     nextChunkId = firstChunkId;
@@ -88,7 +90,8 @@ TrackChunkBehavior* TrackGenerator::CreateChunkFromSegmentGenerator(const TrackC
 }
 
 TrackChunkBehavior* TrackGenerator::CreateChunkBehavior(std::shared_ptr<TrackChunk> chunk,
-                                                        const TrackChunk* lastChunk, glm::vec3 defaultPosition,
+                                                        const TrackChunk* lastChunk,
+                                                        glm::vec3 defaultPosition,
                                                         glm::quat defaultRotation) {
     chunk->initPosition(lastChunk, defaultPosition, defaultRotation);
     chunk->id = nextChunkId++;

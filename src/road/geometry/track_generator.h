@@ -47,8 +47,8 @@ public:
     TrackChunkBehavior* GetNextChunk(const TrackChunk* lastChunk, int trackId);
     TrackChunkBehavior* GetNextChunk(const TrackChunk* lastChunk, glm::vec3 defaultPosition,
                                      glm::quat defaultRotation, int trackId);
-    TrackChunkBehavior* GetStraightChunk(float chunkLenght, const TrackChunk* lastChunk, glm::vec3 defaultPosition,
-                                         glm::quat defaultRotation);
+    TrackChunkBehavior* GetStraightChunk(float chunkLenght, const TrackChunk* lastChunk,
+                                         glm::vec3 defaultPosition, glm::quat defaultRotation);
 
 protected:
     void onCreated() override;
@@ -58,8 +58,9 @@ protected:
     virtual std::shared_ptr<Segment> SelectSegmentGenerator() { return nullptr; }
 
 private:
-    TrackChunkBehavior* CreateChunkFromSegmentGenerator(const TrackChunk* lastChunk, glm::vec3 defaultPosition,
-                                                        glm::quat defaultRotation, int trackId);
+    TrackChunkBehavior* CreateChunkFromSegmentGenerator(const TrackChunk* lastChunk,
+                                                        glm::vec3 defaultPosition, glm::quat defaultRotation,
+                                                        int trackId);
     TrackChunkBehavior* CreateChunkBehavior(std::shared_ptr<TrackChunk> chunk, const TrackChunk* lastChunk,
                                             glm::vec3 defaultPosition, glm::quat defaultRotation);
 };

@@ -14,10 +14,10 @@
 using editing::Gizmos;
 
 namespace {
-constexpr float kDrawStep = 0.01f;     ///< curve time of one drawn piece
-constexpr float kPointTilt = 90;       ///< degrees about x of a re-made point
-constexpr float kJumpStep = 0.01f;     ///< seconds between jump path samples
-constexpr float kCopyLift = 2.5f;      ///< height of the second jump path
+constexpr float kDrawStep = 0.01f;  ///< curve time of one drawn piece
+constexpr float kPointTilt = 90;    ///< degrees about x of a re-made point
+constexpr float kJumpStep = 0.01f;  ///< seconds between jump path samples
+constexpr float kCopyLift = 2.5f;   ///< height of the second jump path
 }  // namespace
 
 void GoldCreater::describe(Type<GoldCreater>& type) {
@@ -119,7 +119,8 @@ void GoldCreater::ClearSplineController() {
 
 std::vector<Ref<SceneObject>> GoldCreater::GetGolds() const {
     std::vector<Ref<SceneObject>> out;
-    for (int i = 1; i <= object().childCount(); ++i) out.emplace_back(object().findChild("Gold" + std::to_string(i)));
+    for (int i = 1; i <= object().childCount(); ++i)
+        out.emplace_back(object().findChild("Gold" + std::to_string(i)));
     return out;
 }
 
@@ -151,7 +152,8 @@ void GoldCreater::MarkStep() {
     if (!drawSpline) return;
     Gizmos::color = editing::colors::yellow;
     for (float t = 0; t + kDrawStep <= kDuration + 1e-4f; t += kDrawStep * kDuration)
-        Gizmos::DrawLine(splineController.getHermiteAtTime(t), splineController.getHermiteAtTime(t + kDrawStep * kDuration));
+        Gizmos::DrawLine(splineController.getHermiteAtTime(t),
+                         splineController.getHermiteAtTime(t + kDrawStep * kDuration));
 }
 
 void JumpTipGizmos::describe(Type<JumpTipGizmos>& type) {

@@ -62,8 +62,10 @@ void CombineMapRandom::ConcatMapContentArr(const std::vector<MapContentArr>& sou
     }
 }
 
-void CombineMapRandom::ConcatMapLibs(const std::vector<MapLib>& source, std::vector<MapLib>& des, int offset) {
-    for (size_t i = 0; i < source.size(); ++i) des[size_t(offset) + i] = MapLib(source[i].maps, source[i].info);
+void CombineMapRandom::ConcatMapLibs(const std::vector<MapLib>& source, std::vector<MapLib>& des,
+                                     int offset) {
+    for (size_t i = 0; i < source.size(); ++i)
+        des[size_t(offset) + i] = MapLib(source[i].maps, source[i].info);
 }
 
 void CombineMapRandom::CopyMapContents(const std::vector<MapContent>& source, std::vector<MapContent>& des) {
@@ -100,7 +102,8 @@ void DebugMapInfo::InterfaceStep() {
     const std::string text = Text();
     if (text.empty()) return;
     const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
-    editing::Gizmos::Label({kBoxLeft, kBoxTop}, fmt::format("box {}x{}\n{}", kBoxWidth, kLineHeight * float(lines), text));
+    editing::Gizmos::Label({kBoxLeft, kBoxTop},
+                           fmt::format("box {}x{}\n{}", kBoxWidth, kLineHeight * float(lines), text));
 }
 
 void DebugLog::describe(Type<DebugLog>& type) { type.field("groundManager", &DebugLog::groundManager); }

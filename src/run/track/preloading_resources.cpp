@@ -113,8 +113,8 @@ void PreloadingResources::Clear() {
     obstacleCloseList.clear();
 }
 
-std::optional<MapContent> PreloadingResources::GetMapContent(const std::vector<MapContentArr>& lists, int& sceneID,
-                                                             int index) {
+std::optional<MapContent> PreloadingResources::GetMapContent(const std::vector<MapContentArr>& lists,
+                                                             int& sceneID, int index) {
     sceneID = -1;
     if (index < 0) return std::nullopt;
     for (const MapContentArr& list : lists) {
@@ -240,7 +240,8 @@ bool PreloadingResources::Calculate(MapRandom* mapRandom, const std::string& fil
 
 void PreloadingResources::pairExpandingCurrent() {
     const MapContent random = *curMapContent;
-    for (const MapContent& candidate : walking_->mapLib[size_t(random.mapID - 1)].GetMapContentArray(random.speed)) {
+    for (const MapContent& candidate :
+         walking_->mapLib[size_t(random.mapID - 1)].GetMapContentArray(random.speed)) {
         curMapContent = candidate;
         CalculateSegment();
     }
@@ -346,7 +347,8 @@ void PreloadingResources::CalculateSegmentSkip(MapRandom&) {
 std::shared_ptr<SegmentSequence> PreloadingResources::ReadSegment(int sceneID, int roadID) {
     const std::string name = "Road_" + std::to_string(sceneID) + "_" + std::to_string(roadID);
     auto found = segmentList.find(name);
-    if (found == segmentList.end()) found = segmentList.emplace(name, AssetManager::LoadRoadSystemSegment(name)).first;
+    if (found == segmentList.end())
+        found = segmentList.emplace(name, AssetManager::LoadRoadSystemSegment(name)).first;
     if (!found->second) {
         SorvikLog::Error(name + "不存在");
         return nullptr;
@@ -356,7 +358,8 @@ std::shared_ptr<SegmentSequence> PreloadingResources::ReadSegment(int sceneID, i
     return sequence;
 }
 
-std::optional<std::vector<TrackWaypoint>> PreloadingResources::GetSegmentWayPoints(Segment& segment, int trackId) {
+std::optional<std::vector<TrackWaypoint>> PreloadingResources::GetSegmentWayPoints(Segment& segment,
+                                                                                   int trackId) {
     segment.init(0);
     std::vector<TrackWaypoint> out;
     glm::vec3 modelPosition(0);
@@ -402,7 +405,8 @@ std::optional<std::vector<CalculateObstacleData>> PreloadingResources::GetObstac
     std::vector<CalculateObstacleData> out;
     for (const auto& r : *data) {
         if (!r) continue;
-        out.push_back({r->obstacleID, rot * r->localPosition + pos, rot * roadmath::normalizeSafe(r->localRotation)});
+        out.push_back(
+            {r->obstacleID, rot * r->localPosition + pos, rot * roadmath::normalizeSafe(r->localRotation)});
     }
     return out;
 }
@@ -413,7 +417,8 @@ std::optional<std::vector<CalculateBuildData>> PreloadingResources::GetBuildData
     std::vector<CalculateBuildData> out;
     for (const auto& r : *data) {
         if (!r) continue;
-        out.push_back({r->buildName.value_or(""), rot * r->localPosition + pos, rot * math::euler(r->localRotation)});
+        out.push_back(
+            {r->buildName.value_or(""), rot * r->localPosition + pos, rot * math::euler(r->localRotation)});
     }
     return out;
 }
@@ -423,7 +428,8 @@ void PreloadingResources::CalculateSegment() {
     const MapContent& e = *curMapContent;
     const MapContent& n = *nextMapContent;
     auto ids = [](const MapContent& c) {
-        return std::to_string(c.mapID) + "_" + std::to_string(c.obstacleID) + "_" + std::to_string(c.decorationID);
+        return std::to_string(c.mapID) + "_" + std::to_string(c.obstacleID) + "_" +
+               std::to_string(c.decorationID);
     };
     if (e.speed <= 0) {
         SorvikLog::Error(ids(e) + "速度不大于0");
@@ -452,7 +458,8 @@ void PreloadingResources::CalculateSegment() {
     const auto v = GetSegmentWayPoints(*t, 0);
     if (!w || !v || w->empty() || v->empty()) return;
     nextSegmentRot = glm::inverse(localRotation(v->front())) * (curSegmentRot * localRotation(w->back()));
-    nextSegmentPos = (curSegmentRot * localPosition(w->back()) + curSegmentPos) - nextSegmentRot * localPosition(v->front());
+    nextSegmentPos = (curSegmentRot * localPosition(w->back()) + curSegmentPos) -
+                     nextSegmentRot * localPosition(v->front());
 
     const ObstacleGroupData* curScheme = scheme(e, e.obstacleID, s->obstacles);
     const ObstacleGroupData* nextScheme = scheme(n, n.obstacleID, t->obstacles);
@@ -461,8 +468,9 @@ void PreloadingResources::CalculateSegment() {
         if (auto laid = GetObstacleDataList(group->obstacleInfoList.get(), p, r))
             obstacleOpenList.insert(obstacleOpenList.end(), laid->begin(), laid->end());
     };
-    auto layBuilds = [&](const SegmentSequence& seg, const std::vector<std::shared_ptr<BuildInfoData>>* builds,
-                         glm::vec3 p, glm::quat r) {
+    auto layBuilds = [&](const SegmentSequence& seg,
+                         const std::vector<std::shared_ptr<BuildInfoData>>* builds, glm::vec3 p,
+                         glm::quat r) {
         if (seg.buildLoadType != BuildLoadType::仅允许静态加载) {
             if (auto laid = GetBuildDataList(builds, p, r))
                 buildOpenList.insert(buildOpenList.end(), laid->begin(), laid->end());
@@ -524,7 +532,8 @@ void PreloadingResources::Move(const std::vector<TrackWaypoint>& waypoints, glm:
 }
 
 void PreloadingResources::CalculateObstacles(glm::vec3 position, glm::vec3 forward) {
-    showAndReturn(obstacleOpenList, obstacleCloseList, position, forward, obstacleList, obstaclePoolList, obstacleKey);
+    showAndReturn(obstacleOpenList, obstacleCloseList, position, forward, obstacleList, obstaclePoolList,
+                  obstacleKey);
 }
 
 void PreloadingResources::CalculateBuilds(glm::vec3 position, glm::vec3 forward) {
@@ -533,7 +542,9 @@ void PreloadingResources::CalculateBuilds(glm::vec3 position, glm::vec3 forward)
 
 void PreloadingResources::CalculateObstacle(int id) { takeCopy(obstacleList, obstaclePoolList, id); }
 
-void PreloadingResources::CalculateBuild(const std::string& name) { takeCopy(buildList, buildPoolList, name); }
+void PreloadingResources::CalculateBuild(const std::string& name) {
+    takeCopy(buildList, buildPoolList, name);
+}
 
 void PreloadingResources::CalculateBuildStatic(const std::vector<std::shared_ptr<BuildInfoData>>* builds) {
     if (!builds) return;
@@ -541,14 +552,16 @@ void PreloadingResources::CalculateBuildStatic(const std::vector<std::shared_ptr
         if (b) CalculateBuild(b->buildName.value_or(""));
 }
 
-void PreloadingResources::CalculateBuildsStatic(const std::vector<std::shared_ptr<BuildInfoData>>* curBuilds,
-                                                const std::vector<std::shared_ptr<BuildInfoData>>* nextBuilds) {
+void PreloadingResources::CalculateBuildsStatic(
+    const std::vector<std::shared_ptr<BuildInfoData>>* curBuilds,
+    const std::vector<std::shared_ptr<BuildInfoData>>* nextBuilds) {
     CalculateBuildStatic(curBuilds);
     CalculateBuildStatic(nextBuilds);
     DictionaryCopy(buildPoolList, buildList);
 }
 
-void PreloadingResources::CalculateBuildRecycleStatic(const std::vector<std::shared_ptr<BuildInfoData>>* builds) {
+void PreloadingResources::CalculateBuildRecycleStatic(
+    const std::vector<std::shared_ptr<BuildInfoData>>* builds) {
     if (!builds) return;
     for (const auto& b : *builds)
         if (b) buildPoolList[b->buildName.value_or("")] += 1;
@@ -560,7 +573,8 @@ void PreloadingResources::DictionaryCopy(OrderedMap<K, int>& d1, const OrderedMa
         if (const int* other = d2.find(key)) value = *other;
 }
 template void PreloadingResources::DictionaryCopy(OrderedMap<int, int>&, const OrderedMap<int, int>&);
-template void PreloadingResources::DictionaryCopy(OrderedMap<std::string, int>&, const OrderedMap<std::string, int>&);
+template void PreloadingResources::DictionaryCopy(OrderedMap<std::string, int>&,
+                                                  const OrderedMap<std::string, int>&);
 
 bool PreloadingResources::ExportXML(const std::string& name) {
     PreloadingData data;

@@ -17,8 +17,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/data/ordered_map.h"
 #include "engine/core/ref.h"
+#include "engine/data/ordered_map.h"
 #include "engine/scene/component.h"
 #include "run/track/map_random.h"
 
@@ -82,7 +82,8 @@ public:
     /// precondition (logged). False when nothing was written.
     bool Calculate(MapRandom* mapRandom, const std::string& fileName, bool isBuildStatic);
     void Clear();
-    static std::optional<MapContent> GetMapContent(const std::vector<MapContentArr>& lists, int& sceneID, int index);
+    static std::optional<MapContent> GetMapContent(const std::vector<MapContentArr>& lists, int& sceneID,
+                                                   int index);
     std::vector<int> GetNextMapIndexBySpecial(int start);
     std::shared_ptr<SegmentSequence> ReadSegment(int sceneID, int roadID);
     static std::optional<std::vector<TrackWaypoint>> GetSegmentWayPoints(Segment& segment, int trackId);
@@ -90,7 +91,8 @@ public:
     void CalculateBossSegmentLoop();
     void CalculateSegmentSkip(MapRandom& mapRandom);
     static std::optional<std::vector<CalculateObstacleData>> GetObstacleDataList(
-        const std::vector<std::shared_ptr<ObstacleComponentFieldInfoData>>* data, glm::vec3 pos, glm::quat rot);
+        const std::vector<std::shared_ptr<ObstacleComponentFieldInfoData>>* data, glm::vec3 pos,
+        glm::quat rot);
     static std::optional<std::vector<CalculateBuildData>> GetBuildDataList(
         const std::vector<std::shared_ptr<BuildInfoData>>* data, glm::vec3 pos, glm::quat rot);
     void Move(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos, glm::quat rot, float speed);

@@ -66,7 +66,8 @@ void BezierPath::showPrefabPath() {
         m_pathPrefabList.emplace_back(&copy);
     }
     // The drawing depth of the first marker is its place among its siblings.
-    if (!m_pathPrefabList.empty() && m_pathPrefabList.front()) m_prefabOldDepth = m_pathPrefabList.front()->siblingIndex();
+    if (!m_pathPrefabList.empty() && m_pathPrefabList.front())
+        m_prefabOldDepth = m_pathPrefabList.front()->siblingIndex();
 }
 
 void BezierPath::deletePathPrefabPoint() {

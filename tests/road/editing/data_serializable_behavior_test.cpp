@@ -12,10 +12,10 @@
 #include "road/format/records/camera_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
+#include "road/format/road_log_capture.h"
 #include "road/geometry/segment.h"
 #include "road/geometry/track_chunk.h"
 #include "road/geometry/track_waypoint.h"
-#include "road/format/road_log_capture.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ std::shared_ptr<SegmentSequence> sampleSegment() {
         }
         return c;
     };
-    segment->chunks = makeDataList<ChunkList>({ChunkList{chunk(30), chunk(40), chunk(20)}, ChunkList{chunk(50)}});
+    segment->chunks =
+        makeDataList<ChunkList>({ChunkList{chunk(30), chunk(40), chunk(20)}, ChunkList{chunk(50)}});
     segment->obstacles = makeDataList<std::shared_ptr<ObstacleGroupData>>();
     for (int id : {1, 2}) {
         auto scheme = std::make_shared<ObstacleGroupData>();
@@ -129,8 +130,9 @@ TEST(ReflectionUtilsTest, FieldsAreFoundOnlyUnderTheirExactTypeAndValuesFallBack
     EXPECT_EQ(ReflectionUtils::GetFieldValue(&w, "position", glm::vec3(9)), glm::vec3(1, 2, 3));
     // No "scale" on a waypoint, and no record at all: the default.
     EXPECT_EQ(ReflectionUtils::GetFieldValue(&w, "scale", glm::vec3(7)), glm::vec3(7));
-    EXPECT_EQ(ReflectionUtils::GetFieldValue(static_cast<IDataSerializable*>(nullptr), "position", glm::vec3(5)),
-              glm::vec3(5));
+    EXPECT_EQ(
+        ReflectionUtils::GetFieldValue(static_cast<IDataSerializable*>(nullptr), "position", glm::vec3(5)),
+        glm::vec3(5));
     // A chunk's own placement is no edited field: its proxy does not follow it.
     TrackChunk chunk;
     EXPECT_EQ(ReflectionUtils::GetField(&chunk, "position", typeid(glm::vec3)), nullptr);
@@ -181,7 +183,8 @@ TEST_F(EditingTest, OpeningAndSavingGivesBackTheSameRecordAndTheTreeNamesItsPart
 TEST_F(EditingTest, MovingAWaypointStoresItAndItsOwner) {
     auto segment = sampleSegment();
     auto& editor = open(*segment);
-    SceneObject* waypoint = editor.object().findChild("Chunks/0-Chunks/1-TrackChunk/Waypoints/2-TrackWaypoint");
+    SceneObject* waypoint =
+        editor.object().findChild("Chunks/0-Chunks/1-TrackChunk/Waypoints/2-TrackWaypoint");
     ASSERT_TRUE(waypoint);
     world.step();
     stores.clear();
@@ -282,7 +285,8 @@ TEST_F(EditingTest, ANewElementHoldsADefaultRecordOnlyWhenTheFactoryMakesOneKind
     EXPECT_EQ(added->object().name(), "2-ObstacleGroupData");
     // Segments come in two kinds: no record, and the name says so.
     SceneObject& holder = SceneObject::create("segments");
-    auto& kinds = DataSerializableArrayBehavior::CreateDataSerializableArray(holder, &SegmentFactory::Instance(), "S", false);
+    auto& kinds = DataSerializableArrayBehavior::CreateDataSerializableArray(
+        holder, &SegmentFactory::Instance(), "S", false);
     EXPECT_EQ(kinds.factoryReflectionType, "SegmentFactory");
     DataSerializableProxyBehavior* none = kinds.AddEmptyProxy();
     ASSERT_TRUE(none);
@@ -296,7 +300,9 @@ TEST_F(EditingTest, HooksFollowTheRecordKind) {
     TrackChunkStartPosition start;
     ObstacleGroupData group;
     BuildGroupData builds;
-    auto kind = [](const IDataSerializable* r) { return CustomDataSerializableBehaviorFactory::GetCustomBehavior(r); };
+    auto kind = [](const IDataSerializable* r) {
+        return CustomDataSerializableBehaviorFactory::GetCustomBehavior(r);
+    };
     EXPECT_TRUE(dynamic_cast<CustomDataSerializableWaypointBehavior*>(kind(&w).get()));
     EXPECT_TRUE(dynamic_cast<CustomDataSerializableTrackChunkBehavior*>(kind(&chunk).get()));
     EXPECT_TRUE(dynamic_cast<CustomDataSerializableTrackChunkStartPositionBehavior*>(kind(&start).get()));
@@ -328,12 +334,12 @@ TEST_F(EditingTest, InAFlatLayoutTheWaypointHookKeepsChunkEndsContinuous) {
     SceneObject& road = SceneObject::create("road");
     auto& editor = road.addComponent<SegmentGeneratorEditorBehavior>();
     editor.segmentGenerator = sampleSegment();
-    auto& chunks = DataSerializableArrayBehavior::CreateDataSerializableArray(road, &TrackChunkFactory::Instance(),
-                                                                              "Chunks", false);
+    auto& chunks = DataSerializableArrayBehavior::CreateDataSerializableArray(
+        road, &TrackChunkFactory::Instance(), "Chunks", false);
     auto sequence = std::dynamic_pointer_cast<SegmentSequence>(editor.segmentGenerator);
     for (int c = 0; c < 2; ++c)
-        DataSerializableProxyBehavior::CreateDataSerializableProxy(&chunks.object(), (*sequence->chunks)[0][size_t(c)],
-                                                                   &TrackChunkFactory::Instance(), c);
+        DataSerializableProxyBehavior::CreateDataSerializableProxy(
+            &chunks.object(), (*sequence->chunks)[0][size_t(c)], &TrackChunkFactory::Instance(), c);
     SceneObject* first = road.findChild("Chunks/0-TrackChunk/Waypoints/0-TrackWaypoint");
     SceneObject* last = road.findChild("Chunks/1-TrackChunk/Waypoints/2-TrackWaypoint");
     ASSERT_TRUE(first && last);
@@ -342,14 +348,16 @@ TEST_F(EditingTest, InAFlatLayoutTheWaypointHookKeepsChunkEndsContinuous) {
     world.step();
     EXPECT_EQ(first->localPosition(), glm::vec3(0));
     EXPECT_NEAR(math::eulerAngles(last->localRotation()).z, 0, 1e-3f);
-    auto w = std::dynamic_pointer_cast<TrackWaypoint>(first->getComponent<DataSerializableProxyBehavior>()->GetDataSerializable());
+    auto w = std::dynamic_pointer_cast<TrackWaypoint>(
+        first->getComponent<DataSerializableProxyBehavior>()->GetDataSerializable());
     EXPECT_EQ(w->position, glm::vec3(0));
 }
 
 TEST_F(EditingTest, MarksDrawWaypointsStartPositionsAndArrows) {
     auto segment = sampleSegment();
     auto& editor = open(*segment);
-    SceneObject* waypoint = editor.object().findChild("Chunks/0-Chunks/0-TrackChunk/Waypoints/1-TrackWaypoint");
+    SceneObject* waypoint =
+        editor.object().findChild("Chunks/0-Chunks/0-TrackChunk/Waypoints/1-TrackWaypoint");
     auto* proxy = waypoint->getComponent<DataSerializableProxyBehavior>();
     proxy->MarkStep();
     EXPECT_TRUE(Gizmos::marks().empty());  // marks need `isShowGizmos`
@@ -360,7 +368,9 @@ TEST_F(EditingTest, MarksDrawWaypointsStartPositionsAndArrows) {
     EXPECT_EQ(Gizmos::marks()[0].a, glm::vec3(0, 0, 15));
     EXPECT_EQ(Gizmos::marks()[1].color, editing::colors::green);
     Gizmos::clear();
-    auto* start = editor.object().findChild("Chunks/0-Chunks/0-TrackChunk/Start Position")->getComponent<DataSerializableProxyBehavior>();
+    auto* start = editor.object()
+                      .findChild("Chunks/0-Chunks/0-TrackChunk/Start Position")
+                      ->getComponent<DataSerializableProxyBehavior>();
     start->isShowGizmos = true;
     start->MarkStep();
     ASSERT_EQ(Gizmos::marks().size(), 1u);
@@ -389,5 +399,6 @@ TEST_F(EditingTest, TheParentSearchSkipsTheDirectParentOnlyInItsShortForm) {
 TEST(TrackChunkDebugInfoTest, TextsNameTheChunk) {
     TrackChunkDebugInfo info{"unknown", 3, 0, false};
     EXPECT_EQ(chunk_debug::GetUniqueId(info), "unknown-3-0-False");
-    EXPECT_EQ(chunk_debug::ToString(info), "Segment ID: unknown Chunk Number: 3 Item Set Number: 0 Flipped: False");
+    EXPECT_EQ(chunk_debug::ToString(info),
+              "Segment ID: unknown Chunk Number: 3 Item Set Number: 0 Flipped: False");
 }

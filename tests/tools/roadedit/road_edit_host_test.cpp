@@ -67,7 +67,8 @@ TEST(RoadEditHostRoundTrip, EveryRoadComesBackFieldForField) {
         auto record = decode(bytes);
         ASSERT_TRUE(record) << file.path();
         // Equal bytes from the one serialiser are equal records, key for key.
-        EXPECT_EQ(host.save(false), DataSerializer::Serialize(*record, SegmentFactory::Instance())) << file.path();
+        EXPECT_EQ(host.save(false), DataSerializer::Serialize(*record, SegmentFactory::Instance()))
+            << file.path();
         ++pieces;
     }
     EXPECT_GT(pieces, 50);

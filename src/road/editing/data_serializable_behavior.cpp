@@ -494,9 +494,12 @@ RecordArray DataSerializableArrayBehavior::SaveProxyObjects(bool isSaveButton) {
                 sendTo(holder, "ObstacleGroup", "SerializeObstacles");
             else if (dynamic_cast<BuildGroupData*>(record.get()))
                 sendTo(holder, "BuildGroup", "SerializeBuilds");
-            // The group may have written a new record into the proxy.
+            // The group may have written a new record into the proxy. Its lists shown in
+            // the tree are laid out again from it, or the write-back below would put the
+            // elements from before the capture back over what was captured.
             record = proxy->GetDataSerializable();
             if (!record) continue;
+            DataSerializableBehavior::CreateProxyObjects(holder, *record);
         }
         DataSerializableBehavior::SaveProxyObjects(holder, *record, isSaveButton);
         records.push_back(record);

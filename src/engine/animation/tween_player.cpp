@@ -83,6 +83,13 @@ void TweenPlayer::play() {
     tween_.onStart([raise] { raise(true); }).onComplete([raise] { raise(false); });
 }
 
+void TweenPlayer::restart() {
+    if (tween_)
+        tween_.restart();
+    else
+        play();
+}
+
 void TweenPlayer::onEnabled() { play(); }
 
 void TweenPlayer::onDisabled() { tween_.kill(); }

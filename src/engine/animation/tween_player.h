@@ -64,6 +64,8 @@ public:
 
     /// Starts the tween again from the values the target has now.
     void play();
+    /// From the start again, playing; a tween that is over is made anew.
+    void restart();
     /// Puts the target back to where the running tween started, paused.
     void rewind() { tween_.rewind(); }
     const Tween& tween() const { return tween_; }

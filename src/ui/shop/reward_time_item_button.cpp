@@ -1,9 +1,9 @@
 #include "ui/shop/reward_time_item_button.h"
 
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
@@ -23,6 +23,8 @@ void RewardTimeItemButton::describe(Type<RewardTimeItemButton>& type) {
     type.field("m_listReward", &RewardTimeItemButton::m_listReward);
     type.field("m_rewardButton", &RewardTimeItemButton::m_rewardButton);
     type.field("m_listNotShow", &RewardTimeItemButton::m_listNotShow);
+    type.field("m_objectAnimation", &RewardTimeItemButton::m_objectAnimation);
+    type.field("m_tweenAnimation", &RewardTimeItemButton::m_tweenAnimation);
     type.field("m_FoffsetX", &RewardTimeItemButton::m_FoffsetX);
     type.field("m_payPos", &RewardTimeItemButton::m_payPos);
     type.method("OnClickGetReward", &RewardTimeItemButton::OnClickGetReward);
@@ -36,6 +38,9 @@ RIPPLE_TYPE(RewardTimeItemButton);
 void RewardTimeItemButton::onCreated() {
     if (!m_listReward.empty() && m_listReward.front())
         m_vec3Start = m_listReward.front()->object().localPosition();
+    if (SceneObject* holder = m_objectAnimation.get())
+        for (TweenPlayer* tween : holder->getComponentsInChildren<TweenPlayer>(Inactive::Include))
+            m_animation.emplace_back(tween);
 }
 
 void RewardTimeItemButton::onEnabled() {
@@ -57,6 +62,10 @@ void RewardTimeItemButton::init(const RewardTimeItem* reward) {
     }
     m_isNotShow = true;  // so that the hiding below reaches every object
     showNotShown(false);
+    if (TweenPlayer* tween = m_tweenAnimation.get()) {
+        tween->rewind();
+        tween->restart();
+    }
     Refresh();
 }
 
@@ -78,15 +87,39 @@ void RewardTimeItemButton::showNotShown(bool shown) {
 void RewardTimeItemButton::RefreshTime() {
     if (UITimer* timer = m_timer.get()) {
         timer->object().setActive(true);
+        rewindReady();
+        // Tweens under this object start on their own enable, after this one's: again once they have.
+        Ref<RewardTimeItemButton> again(this);
+        after(0, [again] {
+            if (again) again->rewindReady();
+        });
+        showNotShown(false);
         Ref<UITimer> text(timer);
-        timer->init([] { pending("RewardTimeItemButton::m_animation"); },  // the end-of-wait tweens
-                    [text](int secondsLeft) {
-                        if (secondsLeft < 1 && text && text->m_textTime) text->m_textTime->setText("");
-                    },
-                    RewardTimeManager::instance().getDateTimeByVersion(m_version), TypeTimer::Minuts_Seconds,
-                    true);
+        Ref<RewardTimeItemButton> self(this);
+        timer->init(
+            [self] {
+                if (self) self->playReady();
+            },
+            [text](int secondsLeft) {
+                if (secondsLeft < 1 && text && text->m_textTime) text->m_textTime->setText("");
+            },
+            RewardTimeManager::instance().getDateTimeByVersion(m_version), TypeTimer::Minuts_Seconds, true);
     }
     onUpdate();
+}
+
+void RewardTimeItemButton::rewindReady() {
+    for (const Ref<TweenPlayer>& tween : m_animation)
+        if (tween) tween->rewind();
+}
+
+void RewardTimeItemButton::playReady() {
+    if (m_animation.empty() || !m_animation.front() || !m_animation.front()->onStart.empty()) return;
+    // The timer reports its end every second after it: the tweens start once.
+    if (m_animation.front()->tween().isPlaying()) return;
+    showNotShown(true);
+    for (const Ref<TweenPlayer>& tween : m_animation)
+        if (tween) tween->restart();
 }
 
 void RewardTimeItemButton::onUpdate() {

@@ -16,6 +16,7 @@
 
 class RewardItemUI;
 class Slider;
+class TweenPlayer;
 class UITimer;
 struct RewardTimeItem;
 
@@ -30,8 +31,12 @@ public:
     Ref<Slider> m_slider;                         ///< may be empty
     Ref<SceneObject> m_rewardButton;              ///< tinted white while ready, grey otherwise; may be empty
     std::vector<Ref<SceneObject>> m_listNotShow;  ///< shown only while the entry is ready
-    float m_FoffsetX = 0;                         ///< design units between reward cells
-    int m_payPos = 0;                             ///< passed to the package popups
+    /// Its tweens play when the entry is ready; gathered into `m_animation` when created. May be empty.
+    Ref<SceneObject> m_objectAnimation;
+    std::vector<Ref<TweenPlayer>> m_animation;
+    Ref<TweenPlayer> m_tweenAnimation;  ///< replayed on every `init`; may be empty
+    float m_FoffsetX = 0;               ///< design units between reward cells
+    int m_payPos = 0;                   ///< passed to the package popups
 
     /// Shows `reward` (taking its group) or, with null, the group's current entry.
     void init(const RewardTimeItem* reward);
@@ -56,6 +61,9 @@ private:
     void RefreshRewardButton();
     void RefreshReward();
     void showNotShown(bool shown);
+    /// The end of the wait: the ready tweens play, unless the first has its own start handler.
+    void playReady();
+    void rewindReady();
 
     glm::vec3 m_vec3Start{0};  ///< the first cell's place, taken when created
     int listener_ = 0;

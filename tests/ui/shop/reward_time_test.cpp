@@ -116,8 +116,11 @@ TEST_F(RewardTimeTest, BadRewardsAndBadTablesAreLoggedAndTheRestWorks) {
 
 }  // namespace
 
+#include "engine/animation/tween_player.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/reward_item_ui.h"
+#include "ui/framework/ui_timer.h"
 #include "ui/shop/reward_time_item_button.h"
 
 namespace {
@@ -157,6 +160,31 @@ TEST_F(RewardTimeTest, AButtonShowsItsGroupAndHidesItselfWithoutOne) {
     orphanHolder.addComponent<RewardTimeItemButton>().m_version = 9;
     orphanHolder.setActive(true);
     EXPECT_FALSE(orphanHolder.activeSelf());
+}
+
+TEST_F(RewardTimeTest, TheReadyTweensWaitRewoundAndPlayWhenTheWaitEnds) {
+    SceneObject& holder = SceneObject::create("Button");
+    holder.setActive(false);
+    SceneObject& label = SceneObject::create("Time", &holder);
+    auto& timer = label.addComponent<UITimer>();
+    timer.m_textTime = label.addComponent<Text>();
+    SceneObject& glow = SceneObject::create("Glow", &holder);
+    auto& tween = glow.addComponent<TweenPlayer>();
+    tween.kind = TweenKind::Scale;
+    tween.to = glm::vec3(1.2f);
+    tween.loops = -1;
+    tween.loopType = LoopType::Yoyo;
+    auto& button = holder.addComponent<RewardTimeItemButton>();
+    button.m_version = 2;
+    button.m_timer = timer;
+    button.m_objectAnimation = holder;
+    holder.setActive(true);
+    ASSERT_EQ(button.m_animation.size(), 1u);
+    world.step();
+    EXPECT_FALSE(tween.tween().isPlaying()) << "rewound while waiting";
+    at(120);
+    for (int i = 0; i < 60; ++i) world.step();
+    EXPECT_TRUE(tween.tween().isPlaying());
 }
 
 }  // namespace

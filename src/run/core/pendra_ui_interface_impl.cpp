@@ -1,13 +1,15 @@
 #include "run/core/pendra_ui_interface_impl.h"
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
+#include "run/modes/boat/camera_follow_sc.h"
 
 Camera* PendraUIInterfaceImpl::GetMainCamera() {
-    pending("CameraFollowSc::instance");
-    return nullptr;
+    CameraFollowSc* follow = CameraFollowSc::self.get();
+    return follow ? follow->getComponentInChildren<Camera>() : nullptr;
 }
 
 int PendraUIInterfaceImpl::GetCoinNum() {

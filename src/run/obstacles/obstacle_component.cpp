@@ -19,6 +19,7 @@
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/character_control.h"
+#include "run/core/tap_ray.h"
 #include "run/obstacles/obstacle_run_link.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
@@ -546,17 +547,7 @@ void ObstacleComponent::hitFlyStep(float dt) {
     }
 }
 
-bool ObstacleComponent::tappedHere() const {
-    const Camera* eye = Camera::main();
-    if (!eye) return false;
-    // The pointer is in window pixels from the top; the camera counts from the bottom.
-    const glm::vec2 at = Input::pointerPosition();
-    const glm::vec3 screen{at.x, float(Canvas::screenPixels().y) - at.y, eye->nearClip};
-    const glm::vec3 from = eye->screenToWorldPoint(screen);
-    const glm::vec3 ahead = eye->screenToWorldPoint(screen + glm::vec3(0, 0, 1));
-    const std::optional<RaycastHit> hit = Physics::raycast(from, glm::normalize(ahead - from), kTapRayLength);
-    return hit && &hit->object() == &object();
-}
+bool ObstacleComponent::tappedHere() const { return tapRayHit(Camera::main(), kTapRayLength) == &object(); }
 
 void ObstacleComponent::tapStep(float dt) {
     if (!isTriggered) {

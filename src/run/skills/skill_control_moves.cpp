@@ -4,7 +4,6 @@
 // Every end leaves a short, flashing invincibility behind.
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_event_dispatcher.h"
@@ -16,6 +15,7 @@
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
+#include "run/modes/boat/camera_follow_sc.h"
 #include "run/obstacles/rainbow_manger.h"
 #include "run/skills/driver_model_controller.h"
 #include "run/skills/model_scaler.h"
@@ -140,7 +140,8 @@ void SkillControl::StartFly(float duration, int type) {
     c.flySpeed = flySpeed;
     flyTime = 0;
     flyDuration = duration;
-    if (ship && isPlayersRunner()) pending("CameraFollowSc::StartSpeedEffect");
+    if (ship && isPlayersRunner())
+        if (CameraFollowSc* camera = CameraFollowSc::self.get()) camera->StartSpeedEffect(duration);
     if (ship && ship->isHavePet) {
         capturePetPos(*ship);
         if (SceneObject* pet = ship->PetContainer.get()) pet->setLocalPosition(petOriginalPos);

@@ -1,7 +1,6 @@
 #include "run/modes/boat/boat_contacts.h"
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
@@ -10,6 +9,8 @@
 #include "run/core/healthy.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
+#include "run/modes/boat/camera_effect.h"
+#include "run/modes/boat/camera_follow_sc.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/powerup_manager.h"
 #include "run/obstacles/move_obstacles_ctrl.h"
@@ -62,8 +63,8 @@ void ObstacleManager::hit(SceneObject& obstacle, bool bomb) {
     } else if (Healthy* life = healthy.get(); life && life->HasHit(kHitGuard)) {
         life->LostBlood();
     }
-    pending("CameraFollowSc::EnabledPingPong");
-    pending("CameraEffect::CamEffect");
+    if (CameraFollowSc* camera = CameraFollowSc::self.get()) camera->EnabledPingPong = true;
+    if (CameraEffect* lens = CameraEffect::instance.get()) lens->CamEffect();
 }
 
 void ObstacleManager::onTriggerEnter(Collider& other) {
@@ -73,13 +74,13 @@ void ObstacleManager::onTriggerEnter(Collider& other) {
         hit(touched, false);
     } else if (touched.hasTag("Springboard")) {
         if (SceneObject* boat = boatCtrl.get()) boat->sendMessage("Jump", std::string("jump"));
-        pending("CameraFollowSc::StartSpeedEffect");
-        pending("CameraEffect::CamEffect");
+        if (CameraFollowSc* camera = CameraFollowSc::self.get()) camera->StartSpeedEffect(1);
+        if (CameraEffect* lens = CameraEffect::instance.get()) lens->CamEffect();
     } else if (touched.hasTag("Bomb")) {
         Console::info("被炸到");
         hit(touched, true);
     } else if (touched.hasTag("Bomb_Trigger") || touched.hasTag("Waterfall")) {
-        pending("CameraEffect::CamEffect");
+        if (CameraEffect* lens = CameraEffect::instance.get()) lens->CamEffect();
     } else if (touched.hasTag("Shield")) {
         touched.setActive(false);
         if (PowerupManager* powerups = PowerupManager::instance.get()) powerups->EquipShield();
@@ -109,7 +110,7 @@ void StartFalloff::onTriggerEnter(Collider& other) {
     if (StartFalloff* drop = falling.get()) drop->stop("slowThenFast");
     falling.reset();
     Time::setScale(1);
-    pending("CameraFollowSc::StopSpeedEffect");
+    if (CameraFollowSc* camera = CameraFollowSc::self.get()) camera->StopSpeedEffect();
 }
 
 Routine StartFalloff::slowThenFast() {

@@ -6,7 +6,6 @@
 #include <SDL2/SDL_keycode.h>
 #include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -20,6 +19,7 @@
 #include "run/core/master.h"
 #include "run/core/player_flags.h"
 #include "run/core/tutorial_manager.h"
+#include "run/modes/boat/camera_follow_sc.h"
 #include "run/modes/boat/road_line.h"
 #include "run/modes/boat/scroll.h"
 #include "run/obstacles/rainbow_manger.h"
@@ -156,7 +156,8 @@ void PendraBoatControl::lateStep(float dt) {
     if (!IsDown && rotX > kDownPitchMin && rotX < kDownPitchMax) {
         IsDown = true;
         downSpeedForBoat = isDownHill ? downHillMaxSpeed : DownSpeedForBoat;
-        pending("CameraFollowSc::StartSpeedEffect");
+        if (CameraFollowSc* camera = CameraFollowSc::self.get())
+            camera->StartSpeedEffect(startFalloff ? 3 : 1);
     } else if (rotX < kDownPitchMin) {
         IsDown = false;
         if (downSpeedForBoat > 0) downSpeedForBoat = math::lerp(downSpeedForBoat, 0, dt * downHillDec);

@@ -2,6 +2,10 @@
 // panel returns, and what a panel does without its manager.
 #include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_errors.h"
+#include "engine/storage/files.h"
+#include "engine/storage/temp_folder.h"
 #include "ui/framework/panels/order_layer_config.h"
 #include "ui/framework/panels/panel_base.h"
 #include "ui/framework/panels/ui_panel_manager.h"
@@ -102,6 +106,26 @@ TEST_F(PanelStackTest, AnOrderConfigSortsItsSubtreeAboveItsTarget) {
     holder.setActive(true);
     EXPECT_EQ(inner.sortingOrder, 36);
     EXPECT_EQ(own.sortingOrder, 36);  // the canvases under it include its own
+}
+
+TEST(PanelStackContentTest, AStackPanelNeedsALayerOfItsKindInSomeScene) {
+    TempFolder folder;
+    ASSERT_TRUE(files::writeAtomic(
+        folder.path() + "/templates/UIPrefabs/Tip.xml",
+        R"(<Object name="Tip"><PanelBase NotNeedReturn="true" panelEnum="提示"/></Object>)"));
+    auto sceneWith = [&](const std::string& kind) {
+        std::string scene =
+            R"(<Scene><Object name="Stack"><UIPanelManager><panelParentList><UIPanelParent type=")";
+        scene += kind;
+        scene += R"(" panelParentName="Tips"/></panelParentList></UIPanelManager></Object></Scene>)";
+        ASSERT_TRUE(files::writeAtomic(folder.path() + "/scenes/Menu.xml", scene));
+    };
+    sceneWith("提示");
+    std::string text = content::checkAll(folder.path()).text();
+    EXPECT_EQ(text.find("needs a scene whose UIPanelManager"), std::string::npos) << text;
+    sceneWith("弹窗");
+    text = content::checkAll(folder.path()).text();
+    EXPECT_NE(text.find("UIPrefabs/Tip.xml: a PanelBase panel of kind 提示"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::vector<std::string> offeredKinds(const std::string& root) {
 }
 
 void checkPanelStack(const std::string& root, ContentErrors& errors) {
-    const std::regex panel(R"re(<PanelBase\b[^>]*?(?:\bpanelEnum="([^"]*)")?[^>]*>)re");
+    const std::regex panel(R"re(<PanelBase\b([^>]*)>)re");
+    const std::regex kindOf(R"re(\bpanelEnum="([^"]*)")re");
     std::optional<std::vector<std::string>> kinds;
     std::error_code failed;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "/templates", failed)) {
@@ -39,7 +40,9 @@ void checkPanelStack(const std::string& root, ContentErrors& errors) {
         if (!kinds) kinds = offeredKinds(root);
         const std::string file = std::filesystem::relative(entry.path(), root).string();
         for (std::sregex_iterator it(text->begin(), text->end(), panel), end; it != end; ++it) {
-            const std::string kind = (*it)[1].matched ? (*it)[1].str() : "中层";
+            const std::string attributes = (*it)[1];
+            std::smatch named;
+            const std::string kind = std::regex_search(attributes, named, kindOf) ? named[1].str() : "中层";
             if (std::find(kinds->begin(), kinds->end(), kind) == kinds->end())
                 errors.add(file, 0,
                            "a PanelBase panel of kind " + kind +

@@ -14,11 +14,11 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "road/geometry/random_generator.h"
+#include "road/geometry/track_point_generator.h"
 
 class Segment;
 class TrackChunk;
 class TrackChunkBehavior;
-class TrackPointGenerator;
 template <class T>
 class Type;
 

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "road/editing/road_baking.h"
+#include "road/format/road_log_capture.h"
+#include "road/geometry/segment.h"
+#include "road/geometry/track_chunk.h"
+#include "road/geometry/track_chunk_behavior.h"
+#include "road/geometry/track_generator.h"
+
+namespace {
+
+/// A road object to harvest: a "model" with renderers and a build group of two builds.
+SceneObject& road(SceneObject& parent, const std::string& name, int buildId, int index) {
+    SceneObject& r = SceneObject::create(name, &parent);
+    r.addComponent<RoadBakingTools>().buildId = buildId;
+    SceneObject& model = SceneObject::create("model", &r);
+    SceneObject::create("a", &model).addComponent<MeshRenderer>().lightmapIndex = index;
+    SceneObject::create("b", &model).addComponent<MeshRenderer>().lightmapIndex = index + 1;
+    return r;
+}
+
+}  // namespace
+
+TEST(RoadBakingTest, HarvestKeepsOneRecordPerRoadAndBuild) {
+    World world;
+    EXPECT_EQ(RoadBakingReceiver::Instance(), nullptr);  // no "Baking" object
+    SceneObject& baking = SceneObject::create("Baking");
+    RoadBakingReceiver& receiver = baking.addComponent<RoadBakingReceiver>();
+    EXPECT_EQ(RoadBakingReceiver::Instance(), &receiver);
+    road(baking, "Road_1_1", 0, 3);
+    road(baking, "Road_1_1", 1, 5);
+    road(baking, "Road_1_1", 1, 7);  // the same road and build again
+    RoadLogCapture log;
+    receiver.SaveData();
+    EXPECT_EQ(baking.childCount(), 0);
+    EXPECT_EQ(log.errors.size(), 1u);
+    auto first = receiver.GetRoadBakingData("Road_1_1", 1);
+    ASSERT_TRUE(first && first->roadBakingData);
+    ASSERT_EQ(first->roadBakingData->size(), 2u);
+    EXPECT_EQ((*first->roadBakingData)[0]->lightmapIndex, 5);  // the first one harvested wins
+    EXPECT_EQ((*receiver.GetRoadBakingData("Road_1_1", 0)->roadBakingData)[1]->lightmapIndex, 4);
+    EXPECT_FALSE(receiver.GetRoadBakingData("Road_9_9", 0));
+}
+
+TEST(RoadBakingTest, BuildsWithoutRenderersAddNoEntry) {
+    World world;
+    SceneObject& group = SceneObject::create("group");
+    SceneObject::create("bare", &group);
+    SceneObject::create("palm", &group).addComponent<MeshRenderer>().lightmapIndex = 2;
+    auto data = RoadBakingReceiver::GetBuildBakingData(&group);
+    ASSERT_EQ(data->size(), 1u);
+    EXPECT_EQ((*(*data)[0]->lightmapBakingData)[0]->lightmapIndex, 2);
+}
+
+TEST(RoadBakingTest, TheRoadModelLaysEveryTrackEndToEnd) {
+    World world;
+    auto segment = SegmentSequence::generateStraightSegment(30, nullptr);
+    segment->chunks->push_back(ChunkList{TrackChunk::getStraightChunk(20, nullptr)});
+    (*segment->chunks)[0].push_back(TrackChunk::getStraightChunk(40, nullptr));
+    SceneObject& model = SceneObject::create("model");
+    RoadBakingTools::CreateSegments(*segment, model);
+    ASSERT_TRUE(model.findChild("track1/chunk2"));
+    ASSERT_TRUE(model.findChild("track2/chunk1"));
+    EXPECT_NEAR(model.findChild("track1/chunk2")->localPosition().z, 30, 1e-3f);
+}
+
+TEST(TrackGeneratorTest, ChunksAreNumberedNamedAndCountedFromTheSeed) {
+    World world;
+    SceneObject::create("Pool").addComponent<TrackChunkBehaviorPool>();
+    TrackGenerator& generator = SceneObject::create("Generator").addComponent<TrackGenerator>();
+    generator.SetRandomSeed(42);
+    generator.Reset(0);
+    EXPECT_EQ(generator.GetNextChunk(nullptr, 0), nullptr);  // the base generator chooses no segment
+    TrackChunkBehavior* first = generator.GetStraightChunk(30, nullptr, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->chunk()->id, 0);
+    EXPECT_EQ(first->object().name(), "0");
+    EXPECT_EQ(generator.DistanceCounter(), 30);
+    TrackChunkBehavior* second =
+        generator.GetStraightChunk(10, first->chunk().get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(second->chunk()->id, 1);
+    generator.Reset(0);
+    EXPECT_EQ(generator.DistanceCounter(), 0);
+
+    // Returned behaviours come back oldest first, active and cleared.
+    TrackChunkBehaviorPool* pool = TrackChunkBehaviorPool::Instance();
+    pool->ReturnInstance(*first);
+    pool->ReturnInstance(*second);
+    EXPECT_FALSE(first->object().activeSelf());
+    EXPECT_EQ(pool->GetInstance(), first);
+    EXPECT_TRUE(first->object().activeSelf());
+    EXPECT_EQ(pool->GetInstance(), second);
+}

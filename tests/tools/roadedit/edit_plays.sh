@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# An edit made in the editing host plays in a run: the first piece of level 1 gets a moved
+# obstacle, reordered schemes and a new coin line, and the real game runs over it.
+#   edit_plays.sh ROADEDIT RIPPLE_DRIVE CONTENT_DIR
+set -euo pipefail
+roadedit=$1 drive=$2 content=$3
+here="$(cd "$(dirname "$0")" && pwd)"
+# The package as built (hard links: assets may not lead out of the package), beside it, with
+# the one edited piece in place of its own.
+work="$(dirname "$content")/roadedit_plays"
+rm -rf "$work"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work"
+cp -al "$content" "$work/content"
+rm "$work/content/Segments/Road_1_1.bytes"
+"$roadedit" --content "$content" "$content/Segments/Road_1_1.bytes" \
+    move-obstacle 0 0 1.5,0,70 renumber-scheme 2 0 lay-coins 0 8 "0,0,24;3,0,32;0,0,40" \
+    -o "$work/content/Segments/Road_1_1.bytes"
+cmp -s "$content/Segments/Road_1_1.bytes" "$work/content/Segments/Road_1_1.bytes" && {
+    echo "the edit changed nothing" >&2
+    exit 1
+}
+RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 1 "$here/edited_piece.play"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -164,7 +165,10 @@ void CameraFollowSc::StartEnemyClose() {
 Routine CameraFollowSc::EnemyClose() {
     SetCameraAttri(1);
     openEnemy = true;
-    if (SceneObject* enemy = Enemy.get()) enemy->setActive(true);
+    if (SceneObject* enemy = Enemy.get()) {
+        enemy->setActive(true);
+        pending("EnemyAnimSc::playID");
+    }
     co_await seconds(kCloseUpSeconds);
     openEnemy = false;
     SetCameraAttri(0);

@@ -329,6 +329,18 @@ TEST_F(EditingTest, HooksFollowTheRecordKind) {
     EXPECT_EQ(proxy->GetCustomDataSerializableBehavior(), nullptr);
 }
 
+TEST_F(EditingTest, AProxyWithoutPlacementFieldsOrHooksStaysAtItsNeutralPose) {
+    SceneObject& holder = SceneObject::create("builds");
+    auto& proxy = DataSerializableProxyBehavior::CreateDataSerializableProxy(
+        &holder, std::make_shared<BuildGroupData>(),
+        &DefaultDataSerializableFactory<BuildGroupData>::Instance(), 0);
+    proxy.object().setLocalRotation(math::euler(0, 30, 0));
+    proxy.object().setLocalPosition({1, 2, 3});
+    world.step();
+    EXPECT_EQ(proxy.object().localRotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(proxy.object().localPosition(), glm::vec3(0));
+}
+
 TEST_F(EditingTest, InAFlatLayoutTheWaypointHookKeepsChunkEndsContinuous) {
     // Chunk proxies directly under "Chunks", as the hook expects.
     SceneObject& road = SceneObject::create("road");

@@ -72,6 +72,21 @@ TEST_F(CoinLineTest, HiddenPointsComeBackWhereTheyWere) {
     EXPECT_EQ(line->findChild("point_2")->localPosition(), glm::vec3(0, 0, 20));
 }
 
+TEST_F(CoinLineTest, TheJumpPathIsDrawnInHundredthsOfASecond) {
+    editing::setPlaying(false);
+    editing::Gizmos::clear();
+    SceneObject::create("jump").addComponent<JumpTipGizmos>().MarkStep();
+    editing::setPlaying(true);
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 200u);  // red and a yellow copy, t = 0.01 ... 1
+    EXPECT_EQ(marks[0].color, editing::colors::red);
+    // At t = 1: 25 ahead and 10 - 20 / 2 = 0 up.
+    EXPECT_NEAR(marks[198].b.z, 25, 1e-3f);
+    EXPECT_NEAR(marks[198].b.y, 0, 1e-3f);
+    EXPECT_NEAR(marks[199].b.y, 2.5f, 1e-3f);
+    editing::Gizmos::clear();
+}
+
 TEST(DeveloperTestTest, TheEaseCurveRunsFromZeroToOneWithoutSteps) {
     EXPECT_NEAR(SorvikGameTestHelp::Ease(0, 0.2f, 0.8f), 0, 1e-6f);
     EXPECT_NEAR(SorvikGameTestHelp::Ease(1, 0.2f, 0.8f), 1, 1e-6f);

@@ -103,6 +103,7 @@ void PreloadingResources::AddMapRandomInfoOneKey() {
 
 void PreloadingResources::Clear() {
     segmentList.clear();
+    wayPointList.clear();
     buildList.clear();
     buildPoolList.clear();
     buildOpenList.clear();
@@ -454,8 +455,14 @@ void PreloadingResources::CalculateSegment() {
 
     curSegmentPos = nextSegmentPos;
     curSegmentRot = nextSegmentRot;
-    const auto w = GetSegmentWayPoints(*s, 0);
-    const auto v = GetSegmentWayPoints(*t, 0);
+    auto track = [&](Segment& segment) -> const std::optional<std::vector<TrackWaypoint>>& {
+        auto found = wayPointList.find(&segment);
+        if (found == wayPointList.end())
+            found = wayPointList.emplace(&segment, GetSegmentWayPoints(segment, 0)).first;
+        return found->second;
+    };
+    const auto& w = track(*s);
+    const auto& v = track(*t);
     if (!w || !v || w->empty() || v->empty()) return;
     nextSegmentRot = glm::inverse(localRotation(v->front())) * (curSegmentRot * localRotation(w->back()));
     nextSegmentPos = (curSegmentRot * localPosition(w->back()) + curSegmentPos) -

@@ -20,11 +20,11 @@
 #include "engine/core/ref.h"
 #include "engine/data/ordered_map.h"
 #include "engine/scene/component.h"
+#include "road/geometry/track_waypoint.h"
 #include "run/track/map_random.h"
 
 class Segment;
 class SegmentSequence;
-struct TrackWaypoint;
 struct ObstacleComponentFieldInfoData;
 struct BuildInfoData;
 template <class T>
@@ -68,6 +68,8 @@ public:
     std::optional<MapContent> nextMapContent;
     const std::vector<MapContentArr>* mapContentArrList = nullptr;
     std::map<std::string, std::shared_ptr<Segment>> segmentList;
+    /// Track 0 of each segment read, joined up once per calculation.
+    std::map<const Segment*, std::optional<std::vector<TrackWaypoint>>> wayPointList;
     OrderedMap<std::string, int> buildList, buildPoolList;
     std::vector<CalculateBuildData> buildOpenList, buildCloseList;
     OrderedMap<int, int> obstacleList, obstaclePoolList;

@@ -10,6 +10,7 @@
 #include "ui/fish/ui_fish.h"
 #include "ui/fish/ui_fish_buy_sell.h"
 #include "ui/fish/ui_fish_game_introdution.h"
+#include "ui/fish/ui_fish_reward.h"
 #include "ui/hud/hud_fixture.h"
 
 namespace {
@@ -121,6 +122,28 @@ TEST_F(FishMarketTest, TheFishingIntroductionCallsItsCallbackWhenClosed) {
     EXPECT_EQ(UIManager::GetPanelPrefabName(manager->GetTopPanel()), "UIFishGameIntrodution");
     UIFishGameIntrodution::instance->OnClose();
     EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(FishMarketTest, TheCatchSummaryHasAButtonPerKindThatUnfoldsToARowPerFish) {
+    FishManager& fish = FishManager::instance();
+    fish.clearFishData();
+    for (int id : {1, 1, 3}) fish.addFishData(id);
+    UIFishReward::Show();
+    UIFishReward& summary = *UIFishReward::instance;
+    ASSERT_EQ(summary.m_listButton.size(), 2u);
+    UIFishRewardButton& first = *summary.m_listButton[0];
+    EXPECT_EQ(first.m_labelCount->text, "2条");
+    EXPECT_EQ(first.m_labelName->text, "小银鱼");
+    EXPECT_EQ(summary.m_listButton[1]->m_labelCount->text, "1条");
+    EXPECT_EQ(first.getHeight(), 0) << "folded";
+    first.OnClickDrop();
+    EXPECT_FLOAT_EQ(first.getHeight(), 2 * first.m_fishInterval);
+    fish.clearFishData();
+    fish.addFishData(2);
+    summary.Refresh();
+    EXPECT_FALSE(summary.m_listButton[1]->object().activeSelf()) << "one kind left";
+    EXPECT_EQ(first.m_listItem[1]->object().activeSelf(), false);
+    fish.clearFishData();
 }
 
 }  // namespace

@@ -293,9 +293,12 @@ void CharacterControl::HandleDebugControls() {
 
 void CharacterControl::HandleSwipe(SwipeDir dir) {
     // A rescue or teaching sequence takes every swipe, whatever the road mode,
-    // and the runner does nothing else with it.
+    // and the runner does nothing else with it; only the swipe that ends a
+    // teaching goes on to do what it was taught for, with the runner under way again.
     if (Character* c = character.get(); c && c->savePartnerSkillInfo.active) {
+        const bool teaching = c->isTeach;
         c->savePartnerSkillInfo.CheckQTE(dir);
+        if (teaching && !c->isTeach && characterState && isDirKey) characterState->HandleSwipe(dir);
         return;
     }
     // While the tutorial runs only the swipe its hint asks for gets through.

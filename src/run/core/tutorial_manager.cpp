@@ -74,6 +74,9 @@ void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* target) {
     }
     curGesture = gesture;
     inputGesture = Gesture::None;
+    // Outside the scene's own tutorial the overlay is not open yet: a teaching opens it.
+    if (!overlay())
+        if (UIManager* ui = UIManager::instance.get(); ui) ui->ShowPanel(TutorialUI::PanelName, 0);
     if (TutorialUI* hints = overlay()) hints->ShowWithDuration(gesture, target, kHintTime);
     isShowUI = isEnableInput = true;
     if (PlayerControl* player = PlayerControl::Instance()) playerSpeed = player->currentSpeed();

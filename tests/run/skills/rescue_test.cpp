@@ -12,7 +12,9 @@
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
+#include "run/obstacles/obstacle_types.h"
 #include "run/skills/skill_control.h"
+#include "run/skills/swipe_teacher.h"
 #include "run/track/prop_spawn.h"
 
 namespace {
@@ -119,6 +121,34 @@ TEST_F(RescueTest, ATeachingStopsTheRunnerUntilItsSwipeAndIsGivenOnce) {
     take(PropSpawnType::教学, int(SwipeDir::Right));
     EXPECT_TRUE(qte().active);
     EXPECT_EQ(qte().qteTargetsList[0], SwipeDir::Right);
+}
+
+// The first run's teacher asks for the swipe that passes what is in the runner's lane.
+TEST_F(RescueTest, TheFirstRunTeachesTheSwipeThatPassesWhatIsAhead) {
+    struct Case {
+        TriggerType kind;
+        int lane;
+        bool leftFree, rightFree;
+        int taught;  ///< a direction taught before, or -1
+        int swipe;
+    };
+    const int up = int(SwipeDir::Up), down = int(SwipeDir::Down), left = int(SwipeDir::Left),
+              right = int(SwipeDir::Right);
+    const Case cases[] = {
+        {TriggerType::上跳, 0, false, false, -1, up},     // a log: jump, whatever the lanes
+        {TriggerType::下滑, 1, true, true, -1, down},     // a banner: roll
+        {TriggerType::普通, 0, true, true, -1, left},     // a rock in the middle: left first
+        {TriggerType::普通, 0, true, true, left, right},  // ... then the side not yet taught
+        {TriggerType::普通, 0, false, true, -1, right},   // only the right is open
+        {TriggerType::普通, -1, true, true, -1, right},   // no lane left of the left one
+        {TriggerType::普通, 1, true, true, -1, left},
+        {TriggerType::普通, 0, false, false, -1, -1},  // nothing a lane change passes
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "lane " << k.lane << " kind " << int(k.kind));
+        for (int dir = 0; dir < 4; ++dir) SaveStore::current().setInt(teachKey(dir), dir == k.taught ? 1 : 0);
+        EXPECT_EQ(SwipeTeacher::SwipeFor(k.kind, k.lane, -1, 1, k.leftFree, k.rightFree), k.swipe);
+    }
 }
 
 TEST_F(RescueTest, ATeachingPropWithADirectionThatCannotBeSwipedIsIgnored) {

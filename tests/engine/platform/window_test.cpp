@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -97,7 +98,8 @@ public:
                       "tcp", static_cast<char*>(nullptr));
                 _exit(127);
             }
-            for (int i = 0; i < 100 && !std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", display));
+            // A loaded machine may take seconds to start the server.
+            for (int i = 0; i < 500 && !std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", display));
                  ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -123,7 +125,17 @@ TEST(Window, RealInputUnderXvfbArrivesAsAStrokeASwipeAndBack) {
     std::string saved = oldDisplay ? oldDisplay : "";
     setenv("DISPLAY", x.name().c_str(), 1);
     {
-        Window window({.title = "ripple-input-test", .size = {270, 480}});
+        // The server may take a moment to answer once its socket is there.
+        std::optional<Window> opened;
+        for (int attempt = 0; attempt < 50 && !opened; ++attempt) {
+            try {
+                opened.emplace(WindowOptions{.title = "ripple-input-test", .size = {270, 480}});
+            } catch (const GraphicsUnavailable&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+        ASSERT_TRUE(opened) << "no window on " << x.name();
+        Window& window = *opened;
         InputQueue queue;
         auto settle = [&] {
             for (int i = 0; i < 10; ++i) {

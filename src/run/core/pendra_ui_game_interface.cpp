@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
@@ -16,6 +15,7 @@
 #include "run/core/player_flags.h"
 #include "run/core/tutorial_manager.h"
 #include "run/rivals/character_manager.h"
+#include "run/rivals/telephone_fare.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
@@ -212,7 +212,9 @@ void PendraUIGameInterface::OnClickRetreat() {
     if (GameControl* control = GameControl::instance.get()) control->ResetGame();
 }
 
-void PendraUIGameInterface::setCallsAndDistance(int, int) { pending("TelephoneFare::SetDistance"); }
+void PendraUIGameInterface::setCallsAndDistance(int count, int money) {
+    if (TelephoneFare* phone = TelephoneFare::current()) phone->SetDistance(count, money);
+}
 
 std::vector<std::vector<int>> PendraUIGameInterface::getRankInfo() {
     CharacterManager* manager = CharacterManager::Instance();

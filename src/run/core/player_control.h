@@ -144,6 +144,8 @@ protected:
     void onOriginShift(glm::vec3 offset) override;
 
 private:
+    /// Phone credit at a death: the tokens laid ahead, the hurting obstacles cleared for them.
+    void dropTelephoneFare();
     /// The sleigh's dogs lean into a lane change.
     void sleighTurn(std::string_view clip);
     static constexpr int kSleigh = 4;

@@ -27,6 +27,7 @@
 #include "run/core/tutorial_manager.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/rivals/telephone_fare.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
@@ -101,6 +102,7 @@ void PlayerControl::IfDeath(bool enabled) {
         // Automatic resurrections come from the role's bonuses, granted only from the front end.
         isAutoResurrect =
             RoleManager::instance().PlayerResurrectAdd(GameDataManager::getVali(G_DataType::Resurrect_Count));
+        dropTelephoneFare();
     }
     DieTime += Time::delta();
     if (DieTime > kDeathWait && Master::gameState != GameState::Pause) GameOver();
@@ -160,6 +162,16 @@ void PlayerControl::GameOver() {
         else if (LevelModelManager* level = LevelModelManager::Instance.get())
             level->OnPlayerDie();
     }
+}
+
+void PlayerControl::dropTelephoneFare() {
+    if (!TelephoneFare::current() || isAutoResurrect) return;
+    GameRunUI* hud = GameRunUI::instance.get();
+    const std::optional<std::vector<int>> drops = hud ? hud->fromUI_getDropCalls() : std::nullopt;
+    if (!drops || drops->empty()) return;
+    if (skillControl) skillControl->ObstacleToGold(false);
+    if (PlayerTelephoneFare* tokens = object().getComponent<PlayerTelephoneFare>())
+        tokens->CreateAllTelephoneFare(*drops);
 }
 
 bool PlayerControl::isCanGoOn() { return characterData.isCanGoOnWhenDied(); }

@@ -22,6 +22,7 @@
 #include "run/core/player_control.h"
 #include "run/core/screen_effects.h"
 #include "run/obstacles/rainbow_manger.h"
+#include "run/rivals/telephone_fare.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
@@ -46,6 +47,7 @@ constexpr int kReefScene = 7;  ///< the reef dive, ridden in the submarine
 
 void GroundManager::describe(Type<GroundManager>& type) {
     type.field("invitation", &GroundManager::invitation);
+    type.field("telephoneFare", &GroundManager::telephoneFare);
     type.field("winCamera", &GroundManager::winCamera);
     type.field("mapRandom", &GroundManager::mapRandom);
     type.field("roadWidth", &GroundManager::roadWidth);

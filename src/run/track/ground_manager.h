@@ -21,6 +21,7 @@
 class Ground;
 class Invitation;
 class RewardItem;
+class TelephoneFare;
 class WinCamera;
 class MapRandomManager;
 class TrackRunner;
@@ -50,14 +51,15 @@ public:
 
     Ref<SceneObject> FirstPlace;  ///< the piece placed in the scene, under "Grounds"
     Ref<SceneObject> nextMap;
-    Ref<Ground> nextMapGround;     ///< the piece laid last
-    Ref<Ground> curGround;         ///< the piece the player is on
-    Ref<Invitation> invitation;    ///< the run's invitation pacing, when the scene has one
-    Ref<RewardItem> rewardItem;    ///< the red packets of a level of activity 2, when it has them
-    bool startsInVehicle = false;  ///< the level begins in the reef, in the vehicle
-    Ref<WinCamera> winCamera;      ///< the level-end show's camera, when the scene has one
-    int SceneID = 0;               ///< scene last told to the camera
-    Ref<MapRandom> mapRandom;      ///< the active map sequence
+    Ref<Ground> nextMapGround;         ///< the piece laid last
+    Ref<Ground> curGround;             ///< the piece the player is on
+    Ref<Invitation> invitation;        ///< the run's invitation pacing, when the scene has one
+    Ref<TelephoneFare> telephoneFare;  ///< the phone-credit prizes; no level sets one
+    Ref<RewardItem> rewardItem;        ///< the red packets of a level of activity 2, when it has them
+    bool startsInVehicle = false;      ///< the level begins in the reef, in the vehicle
+    Ref<WinCamera> winCamera;          ///< the level-end show's camera, when the scene has one
+    int SceneID = 0;                   ///< scene last told to the camera
+    Ref<MapRandom> mapRandom;          ///< the active map sequence
     int backMapRandomID = -1;
     int levelID = 0;
     GroundType groundType = GroundType::Normal;

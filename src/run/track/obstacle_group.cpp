@@ -24,6 +24,7 @@
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/obstacles/road_mode_volumes.h"
 #include "run/rivals/reward_item.h"
+#include "run/rivals/telephone_fare.h"
 #include "run/track/ground_manager.h"
 #include "run/track/invitation.h"
 #include "run/track/obstacle_container.h"
@@ -244,7 +245,13 @@ void ObstacleGroup::markPrizeGroup() {
     GroundManager* manager = GroundManager::Instance();
     Invitation* invitation = manager ? manager->invitation.get() : nullptr;
     if (!invitation) {
-        if (!candidates.empty()) pending("TelephoneFare::OnCreated");
+        TelephoneFare* phone = TelephoneFare::current();
+        if (!candidates.empty() && phone && phone->OnCreated()) {
+            PickupSpawnGroup* marked = candidates[size_t(Random::range(0, int(candidates.size())))];
+            marked->isTelephoneFare = true;
+            marked->money = phone->GetMoney();
+            phone->Reset(false);
+        }
         return;
     }
     if (!candidates.empty() && invitation->CheckInvitationCreated())

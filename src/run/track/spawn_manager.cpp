@@ -4,11 +4,12 @@
 #include <array>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/sorvik_log.h"
 #include "road/format/xml_reader.h"
+#include "run/core/player_control.h"
+#include "run/rivals/telephone_fare.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
 #include "run/track/preloading_data.h"
@@ -367,7 +368,10 @@ void SpawnManager::SetDropPropSite(int ind, SceneObject& propTrans, glm::vec3 pl
 }
 
 void SpawnManager::ClearMusicItem() {
-    pending("PlayerTelephoneFare::ClearAll");
+    if (TelephoneFare::current())
+        if (PlayerControl* player = PlayerControl::Instance())
+            if (PlayerTelephoneFare* tokens = player->object().getComponent<PlayerTelephoneFare>())
+                tokens->ClearAll();
     SceneObject* holder = musicItem.get();
     while (holder && holder->childCount() > 0) putBack(*holder->child(0));
 }

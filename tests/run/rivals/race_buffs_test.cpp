@@ -11,6 +11,7 @@
 #include "run/obstacles/buff_prop_info.h"
 #include "run/rivals/character_manager.h"
 #include "run/rivals/reward_item.h"
+#include "run/rivals/telephone_fare.h"
 #include "run/track/ground_manager.h"
 
 namespace {
@@ -98,3 +99,23 @@ TEST_F(RaceBuffTest, AMissileWithoutALiveShooterMovesNoMoneyInARedPacketRace) {
 }
 
 }  // namespace
+
+TEST_F(RaceBuffTest, APhonePrizeSetByDistanceCountsRoadPiecesAndKeepsTheMoneyInPlay) {
+    TelephoneFare& phone = SceneObject::create("Phone").addComponent<TelephoneFare>();
+    GameDataManager::setVal(G_DataType::红包, TelephoneFare::kPhoneInPlay, 5);
+    phone.SetDistance(250, 8);
+    EXPECT_EQ(phone.GetDistance(), 300) << "two pieces of 100 to go, and the one it lies on";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::红包, TelephoneFare::kInPlay), 13);
+    EXPECT_FALSE(phone.OnCreated());
+    EXPECT_FALSE(phone.OnCreated());
+    EXPECT_TRUE(phone.OnCreated());
+    EXPECT_TRUE(phone.OnCreated()) << "due until the next prize is drawn";
+    phone.AddTelephoneFare(-3);  // a token missed
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::红包, TelephoneFare::kInPlay), 10);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::红包, TelephoneFare::kPhoneInPlay), 2);
+    for (auto [count, amount] : {std::pair{-1, 8}, {250, 0}}) {
+        phone.SetDistance(count, amount);
+        EXPECT_EQ(phone.GetDistance(), -1) << count << " " << amount;
+        EXPECT_FALSE(phone.OnCreated());
+    }
+}

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "ui/collection/gear/ship_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/result/game_over_fish_ui.h"
 #include "ui/result/game_over_run_ui.h"
@@ -85,5 +86,7 @@ void GameOverUI::OnClickMenu() {
 void GameOverUI::gotoMenu() {
     if (ItemManager* items = ItemManager::instance.get())
         items->AddItem(kCoin, GameDataManager::getVali(G_DataType::Coin_Collection));
+    // Paid here: the way back to the menu must not give a fishing run's wallet back a second time.
+    ShipManager::instance().paidOut();
     run_links::gotoMenuScene(kActivityPage);
 }

@@ -12,6 +12,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
+#include "ui/framework/dialog_veil.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ void registerCanvas() {
     // 1 while an object (by name or path) is shown, 0 when there is none active.
     Driver::addProbe("shown.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         return SceneObject::find(name) ? "1" : "0";
+    });
+    // How many dialog dims draw: one however many dialogs are stacked.
+    Driver::addProbe("veils", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(DialogVeil::Drawing());
     });
     // The picture an object (by name or path, "Music/Icon") shows.
     Driver::addProbe("sprite.", [](Driver&, const std::string& name) -> std::optional<std::string> {

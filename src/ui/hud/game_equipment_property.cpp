@@ -33,7 +33,7 @@ void Game_EquipmentProperty::init() {
         bulletType = 0;  // a weapon the table lost shoots nothing
         bulletNumber = 0;
     }
-    SorvikLog::Error("init -- bulleetNumber: ", bulletNumber);
+    SorvikLog::Log("init -- bulleetNumber: ", bulletNumber);
 }
 
 void Game_EquipmentProperty::initFreeWeapon() {

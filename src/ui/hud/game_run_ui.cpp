@@ -688,10 +688,10 @@ void GameRunUI::ShowCombo(int type, int rewardType, int comboTime, int num) {
     const std::string comboName = type >= 0 && type < 4 ? kCombo[type] : std::to_string(type);
     const std::string rewardName =
         rewardType >= 0 && rewardType < 2 ? kReward[rewardType] : std::to_string(rewardType);
-    SorvikLog::Error("GameRunPanel   ComboType:" + comboName + " RewardType: " + rewardName +
+    SorvikLog::Log("GameRunPanel   ComboType:" + comboName + " RewardType: " + rewardName +
                      " comboTime: " + std::to_string(comboTime) + "num: " + std::to_string(num));
 }
-void GameRunUI::HideCombo() { SorvikLog::Error("HideCombo"); }
+void GameRunUI::HideCombo() { SorvikLog::Log("HideCombo"); }
 void GameRunUI::switchRole() { SorvikLog::Error("switchRole"); }
 void GameRunUI::ShowWaterAnima(float) { SorvikLog::Error("ShowWaterAnima"); }
 void GameRunUI::ShowTargetEnemy(glm::vec3 p, int distance) {

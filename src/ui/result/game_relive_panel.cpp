@@ -84,7 +84,7 @@ void GameRelivePanel::BackFromResurrect() {
     run_links::hideRunDisplay();
     if (GameDataManager::getVali(G_DataType::Game_Level) >= 0) {
         const int point = GameDataManager::getVali(G_DataType::Tmp_Data2);
-        Console::error("point === {}", point);
+        Console::debug("point === {}", point);
         run_links::challengeFailed(point);
     }
     // A level of the map that ends in a death has failed its goal: its own result follows, not the

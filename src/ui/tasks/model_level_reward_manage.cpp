@@ -75,7 +75,7 @@ void ModelLevelRewardManage::init() {
 
 void ModelLevelRewardManage::initLog() {
     (void)instance();
-    SorvikLog::Error("ModelLevelRewardManage       ");
+    SorvikLog::Log("ModelLevelRewardManage       ");
 }
 
 ModelLevelReward* ModelLevelRewardManage::getRewardByLevel(int level) {

@@ -33,7 +33,7 @@ void PetManager::onDestroyed() {
 
 void PetManager::Initialize(std::shared_ptr<PetInf> inf) {
     if (!inf) {
-        SorvikLog::Error("需要提供一个实现接口(PetInf)来完成必要的特殊操作");
+        SorvikLog::Log("需要提供一个实现接口(PetInf)来完成必要的特殊操作");
         inf = std::make_shared<DefaultPetInfImpl>();
     }
     mPetInf = std::move(inf);

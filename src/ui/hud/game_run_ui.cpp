@@ -689,7 +689,7 @@ void GameRunUI::ShowCombo(int type, int rewardType, int comboTime, int num) {
     const std::string rewardName =
         rewardType >= 0 && rewardType < 2 ? kReward[rewardType] : std::to_string(rewardType);
     SorvikLog::Log("GameRunPanel   ComboType:" + comboName + " RewardType: " + rewardName +
-                     " comboTime: " + std::to_string(comboTime) + "num: " + std::to_string(num));
+                   " comboTime: " + std::to_string(comboTime) + "num: " + std::to_string(num));
 }
 void GameRunUI::HideCombo() { SorvikLog::Log("HideCombo"); }
 void GameRunUI::switchRole() { SorvikLog::Error("switchRole"); }

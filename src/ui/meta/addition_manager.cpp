@@ -384,8 +384,7 @@ float AdditionManager::CalcScoreResult(float score) const {
 float AdditionManager::CalcCoinResult(float value) const {
     const AdditionCount c = standard();
     const float result = (c.coinAddRateValue + 1) * value + c.coinAddNumicValue;
-    SorvikLog::Log("金币加成---[", value, "--", result, "]__", c.coinAddRateValue, "__",
-                     c.coinAddNumicValue);
+    SorvikLog::Log("金币加成---[", value, "--", result, "]__", c.coinAddRateValue, "__", c.coinAddNumicValue);
     return result;
 }
 

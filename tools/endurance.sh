@@ -12,9 +12,10 @@
 # monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build): no
 #         fault, no count below zero, and back always leads to the hub or the
 #         title (in a run, to its pause); a failure names the seed and the action
-# kills   200 SIGKILLs at random moments of buying, building and collecting; the
-#         save must open after each, and no payment may lack its goods
-#         (RIPPLE_KILLS=12 picks fewer rounds, as CI does)
+# kills   200 SIGKILLs at random moments of buying, building, collecting, paid
+#         spins of the turntable and the end of a run; the save must open after
+#         each, and no payment may lack its goods (RIPPLE_KILLS=12 picks fewer
+#         rounds, as CI does)
 #
 # RIPPLE_SEEDS="1 2 3" picks the seeds of runs and monkey, for running parts side by side.
 set -euo pipefail
@@ -127,16 +128,38 @@ kill_round() {
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     # RIPPLE_KILLS_VERBOSE=1 shows why a play ended before its kill (a home finished, say).
-    if [[ -n "${RIPPLE_KILLS_VERBOSE:-}" ]] && ((!alive)); then grep '^drive:' "$work/killed.err" | tail -1; fi
+    if [[ -n "${RIPPLE_KILLS_VERBOSE:-}" ]] && ((!alive)); then grep '^drive:' "$work/killed.err" | tail -1 || true; fi
 }
 
-# The kills fall in turn on three players, each on a save of its own, and after
+# replay_states NAME SAVE COPY ARGS...: the goods a killed round may leave. The
+# round's play NAME.play ran on SAVE from COPY, a copy of SAVE as the round began; the
+# same play, with the same seed and so the same game, runs on COPY as NAME_replay.play,
+# which prints its goods where they stand still (after its start and after each tap
+# or run), into NAME.states, one line each. Then the goods the killed save holds, in
+# NAME.held.
+replay_states() {
+    local name="$1" save="$2" copy="$3"
+    shift 3
+    play "${name}_replay" --data-dir "$copy" "$@"
+    goods_lines "$work/${name}_replay.out" >"$work/$name.states"
+    play "${name}_check" --data-dir "$save" "${launch[@]}"
+    goods_lines "$work/${name}_check.out" >"$work/$name.held"
+}
+# goods_lines OUT: the `item.N=` lines of OUT, five to a line.
+goods_lines() { sed -n 's/^item\.[0-9]*=//p' "$1" | paste -d' ' - - - - -; }
+
+# The kills fall in turn on five players, each on a save of its own, and after
 # every kill the save must open and hold goods that match what it says was paid:
 # shop     buys coins with diamonds (20 for 2000): diamonds × 100 + coins never move
 # build    builds the homes' things in order: the coins and diamonds gone are the
 #          cost of the things built, and the score bonus rose by one for each
 # collect  a new day each round: the day's sign-in and the online-time steps; the
 #          goods grew by exactly what the marks set since the last check pay
+# spin     pays for spins of the turntable, killed while the wheel turns too; and
+# run      plays rounds of hub, run and result, killed about the end of a run: for
+#          these two the same round is played again without a kill, and the killed
+#          save must hold the goods of one of the moments between two taps, or
+#          two runs (a prize paid at its tap; a run's goods all in at its end)
 kills() {
     local rounds="${RIPPLE_KILLS:-200}" day0="2027-02-01"
     local launch=(--date "${day0}T10:00")
@@ -176,7 +199,36 @@ kills() {
         done
     } >"$work/signin_table.play"
 
-    local shop="$work/shop" build="$work/build" collect="$work/collect"
+    # The turntable and the runs; their goods are printed as `goods_lines` reads them.
+    local goods_print=("print item.1" "print item.2" "print item.3" "print item.4" "print item.20")
+    printf '%s\n' "include $steps/to_hub.play" "teach over" "give 钻石 10000000" >"$work/spin_prepare.play"
+    # A spin: the prize shows, and is taken. The turntable gives 20 spins a day, so each
+    # round plays on a day of its own.
+    printf '%s\n' "tap Spin" "await GetRewardsPanel_new 12" "wait 0.5" "tap Take" "settle GameLuckyPanel 5" \
+        >"$work/spin_one.play"
+    local spin_open=("print steps" "${to_hub[@]}" "tap Lucky" "await GameLuckyPanel 3" "wait 0.5")
+    printf '%s\n' "${spin_open[@]}" "repeat 20 $work/spin_one.play" >"$work/spin.play"
+    printf '%s\n' "include $work/spin_one.play" "${goods_print[@]}" >"$work/spin_one_replay.play"
+    # The goods are printed at the title too: a kill may fall before the day's sign-in is taken.
+    printf '%s\n' "$title" "${goods_print[@]}" "${spin_open[@]}" "${goods_print[@]}" \
+        "repeat 20 $work/spin_one_replay.play" \
+        >"$work/spin_replay.play"
+    printf '%s\n' "$title" "${goods_print[@]}" >"$work/spin_check.play"
+    printf '%s\n' "include $steps/to_hub.play" "teach over" >"$work/run_prepare.play"
+    # The round's first run is under way when the kills may begin.
+    local run_open=("${to_hub[@]}" "include $steps/hub_to_run.play" "print steps")
+    printf '%s\n' "await GetRelivePanel_new 60" "key escape" "await ResultPanel_new 10" "wait 4" \
+        "settle ResultPanel_new 60" "tap Close" "settle SelectScreenPanel_new 30" "wait 2" >"$work/run_end.play"
+    printf '%s\n' "${run_open[@]}" "include $work/run_end.play" "repeat 100 $steps/round.play" >"$work/run.play"
+    printf '%s\n' "$title" "${goods_print[@]}" "${run_open[@]}" "${goods_print[@]}" "include $work/run_end.play" \
+        "${goods_print[@]}" \
+        "repeat 8 $work/run_round_replay.play" >"$work/run_replay.play"
+    printf '%s\n' "include $steps/round.play" "${goods_print[@]}" >"$work/run_round_replay.play"
+    printf '%s\n' "$title" "${goods_print[@]}" >"$work/run_check.play"
+
+    local shop="$work/shop" build="$work/build" collect="$work/collect" spin="$work/spin" runs="$work/runs"
+    play spin_prepare --data-dir "$spin" "${launch[@]}"
+    play run_prepare --data-dir "$runs" "${launch[@]}"
     play shop_prepare --data-dir "$shop" "${launch[@]}"
     play shop_check --data-dir "$shop" "${launch[@]}"
     local worth=$(($(value item.1 "$work/shop_check.out") * 100 + $(value item.2 "$work/shop_check.out")))
@@ -200,9 +252,9 @@ kills() {
     local signed
     signed="$(value saved.SaveHasLoginRewardIndex "$work/collect_check.out")"
 
-    local round alive killed=0 built=0 cleared=0 bought=0 signins=0 online=0
+    local round alive killed=0 built=0 cleared=0 bought=0 signins=0 online=0 spun=0 ran=0
     for round in $(seq 1 "$rounds"); do
-        case $((round % 3)) in
+        case $((round % 5)) in
         1)
             kill_round "$shop" 1 "$work/shop_spend.play" --seed "$round" "${launch[@]}"
             killed=$((killed + alive))
@@ -302,11 +354,46 @@ kills() {
             signed=$now
             online=$((online + $(value online.index "$collected")))
             ;;
+        3 | 4)
+            local who=spin folder="$spin" window=1 count
+            ((round % 5 == 4)) && who=run folder="$runs" window=2
+            rm -rf "$work/copy" && cp -a "$folder" "$work/copy"
+            local day
+            day=("${launch[@]}" --date "$(date -d "2027-02-01 +$round days" +%Y-%m-%dT10:00)")
+            kill_round "$folder" "$window" "$work/$who.play" --seed "$round" "${day[@]}"
+            killed=$((killed + alive))
+            replay_states "$who" "$folder" "$work/copy" --seed "$round" "${day[@]}"
+            # A spin's goods are one of the moments between taps. A run killed on the road
+            # also keeps the coins it had picked up: its other goods are those of a moment
+            # between two runs, and its coins lie between that moment's and the next one's.
+            count=$(awk -v held="$(cat "$work/$who.held")" -v coins=$([[ $who == run ]] && echo 1 || echo 0) '
+                BEGIN { split(held, h, " ") }
+                { n++; for (i = 1; i <= 5; i++) s[n, i] = $i }
+                END {
+                    for (k = n; k >= 1; k--) {
+                        same = 1
+                        for (i = 1; i <= 5; i++) if (i != 2 || !coins) same = same && s[k, i] == h[i]
+                        if (!same) continue
+                        if (!coins && s[k, 2] != h[2]) continue
+                        if (coins && (h[2] < s[k, 2] || (k < n && h[2] > s[k + 1, 2]))) continue
+                        print k - 1
+                        exit
+                    }
+                    print -1
+                }' "$work/$who.states")
+            if ((count < 0)); then
+                echo "FAILED: kill $round ($who): the save holds goods $(cat "$work/$who.held") (items 1 2 3 4 20)," \
+                    "which no moment of the same game without the kill held:"
+                cat "$work/$who.states"
+                exit 1
+            fi
+            if [[ $who == spin ]]; then spun=$((spun + count)); else ran=$((ran + count)); fi
+            ;;
         esac
     done
     echo "kills: $rounds rounds ($killed while playing); the save opened each time and no payment lacked" \
         "its goods: shop $bought coins bought; build $built things built ($((cleared / 36)) times all homes);" \
-        "collect $signins sign-ins and $online online steps"
+        "collect $signins sign-ins and $online online steps; $spun paid spins; $ran runs ended"
 }
 
 for part in "${parts[@]}"; do "$part"; done

@@ -23,8 +23,8 @@ namespace {
 
 const char* kUsage =
     "usage: drive [--seed N] [--date 2027-01-05T10:00] [--data-dir DIR] [--size 540x960]\n"
-    "             [--scene N] [--level N] [--draw] [--mix] [--developer] FILE...   (FILE '-' reads standard "
-    "input)\n";
+    "             [--scene N] [--level N] [--draw] [--mix] [--sound] [--developer] FILE...\n"
+    "             (FILE '-' reads standard input; --sound opens the sound device as the game does)\n";
 
 /// A save folder that lives as long as the run.
 struct TemporaryFolder {
@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     bool draw = false;
     bool temporaryData = false;
     bool mix = false;
+    bool sound = false;
     int resume = 0;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
             draw = true;
         } else if (args[i] == "--mix") {
             mix = true;
+        } else if (args[i] == "--sound") {
+            sound = true;
         } else if (args[i] == "--temporary-data") {
             temporaryData = true;
         } else if (args[i] == "--resume" && i + 1 < args.size()) {
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
         }
         // The game's sound plays into memory, where `mix on` measures it.
         if (mix && !Audio::openLoopback()) throw std::runtime_error("--mix: no mix into memory");
+        // The game's sound plays on the player's device, so the memory and time are the game's own.
+        if (sound && !mix) Audio::open();
         GameApp game(options);
         Driver driver(game, *options.seed);
         if (mix) driver.measureMix();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's own figures: the scripted player rides the hub's run of every world,
-# a boss level (34: the walrus captain and the steamer) and the race (41, from the
-# hub, against its three rivals) with the autopilot, drawn at 540 × 960 with the HUD,
+# a boss level (34: the walrus captain and the steamer), the race (41, from the
+# hub, against its three rivals) and the fishing run (from the hub's activity page)
+# with the autopilot, drawn at 540 × 960 with the HUD,
 # and once more undrawn, and the installed package is measured. Prints one table;
 # nothing here is a test. Every ride opens the sound device as the game does (the
 # null one unless ALSOFT_DRIVERS says otherwise), so its memory is the game's.
@@ -68,6 +69,25 @@ split() {
          END { printf "%.0f %.0f %.0f\n", total / 1024, driver / 1024, heap / 1024 }' "/proc/$1/smaps" 2>/dev/null
 }
 
+# The fishing run, started for free from the activity page as a player starts it.
+cat >"$work/fish.play" <<EOF
+include $steps/to_hub.play
+tap Activity
+await UIActivity 3
+wait 0.6
+tap 捕鱼达人
+await UIActivityIntroduction 3
+wait 0.6
+tap Start
+until scene == 2 20
+until state == Running 20
+autopilot on
+wait 5
+stats
+wait $seconds
+stats
+EOF
+
 # ride SCRIPT [DRIVE OPTION...]: the stats line of the ride after its warm-up, then the memory split at its peak
 ride() {
     local out="$work/ride.out" best=0 at="" now pid
@@ -113,6 +133,7 @@ for level in "${worlds[@]}"; do
 done
 row "boss 34" world --scene 3 --level 34
 row "race 41" race
+row "fishing" fish
 
 launch=()
 for _ in 1 2 3; do

@@ -1,6 +1,5 @@
 #include "run/core/character_event_receiver.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/camera_follow.h"
@@ -11,10 +10,12 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/rivals/pleb_control.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "run/track/pleb_obstacle.h"
 #include "run/track/spline_run.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
@@ -171,9 +172,9 @@ void CharacterEventReceiver::OnCharacterStateChange(const EventSender&, GameEven
     if (!runner) return;
     switch (change.characterStateType) {
         case CharacterStateType::PathRun:
-            // The path runner resets on the record of the road runner that sent the change
-            // (PathRun::Reset takes its PlebData); only a road runner sends it.
-            pending("PlebControl::plebData");
+            // Only a road runner sends it, for the placement whose path it is to follow.
+            if (auto* pleb = dynamic_cast<PlebControl*>(runner))
+                if (PlebObstacle* point = pleb->pathPoint.get()) pleb->ResetPathRun(*point);
             break;
         case CharacterStateType::SplineRun: {
             GroundManager* manager = GroundManager::Instance();

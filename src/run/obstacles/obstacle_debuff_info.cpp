@@ -4,12 +4,13 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/pending.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"
+#include "run/rivals/pleb_control.h"
+#include "run/rivals/pleb_manager.h"
 
 ObstacleDebuffInfo::ObstacleDebuffInfo() : debuffVO(std::make_unique<ObstacleComponentDebuffVO>()) {}
 ObstacleDebuffInfo::~ObstacleDebuffInfo() = default;
@@ -66,4 +67,8 @@ void ObstacleDebuffInfo::HitProp(int ind) {
         debuffValueCurr -= debuffVO->debuffRemoveSpeed;
 }
 
-void ObstacleDebuffInfo::RemovePleb() { pending("PlebManager::HidePleb"); }
+void ObstacleDebuffInfo::RemovePleb() {
+    const auto* pleb = dynamic_cast<const PlebControl*>(characterControl.get());
+    PlebManager* manager = PlebManager::Instance();
+    if (pleb && manager) manager->HidePleb(pleb->plebId);
+}

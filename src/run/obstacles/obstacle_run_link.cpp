@@ -1,6 +1,5 @@
 #include "run/obstacles/obstacle_run_link.h"
 
-#include "engine/core/pending.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "road/format/records/obstacle_placement_data.h"
@@ -18,6 +17,8 @@
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_debuff_info.h"
+#include "run/rivals/pleb_control.h"
+#include "run/rivals/pleb_manager.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
@@ -102,8 +103,9 @@ bool hitDebuff(CharacterControl& runner, ObstacleComponent& obstacle) {
         if (vo.debuffType != ObstacleDebuffType::自己) return false;
     } else {
         // A road runner takes an NPC debuff meant for its id.
-        pending("PlebControl::plebId");
-        return false;
+        const auto* pleb = dynamic_cast<const PlebControl*>(&runner);
+        if (!pleb || vo.debuffType != ObstacleDebuffType::NPC || pleb->plebId != vo.debuffOtherId)
+            return false;
     }
     if (ObstacleDebuffInfo* debuff = runner.characterData.debuffInfo.get()) debuff->HitDebuff(vo);
     return true;
@@ -172,9 +174,9 @@ SceneObject* pullTarget() {
 void rescue() {
     if (PlayerControl* p = PlayerControl::Instance()) p->DoRescue();
 }
-bool roadRunnerTakes(glm::vec3, int) {
-    pending("PlebManager::HitItem");
-    return false;
+bool roadRunnerTakes(glm::vec3 position, int kind, const std::vector<PickupData>& pickups) {
+    PlebManager* manager = PlebManager::Instance();
+    return manager && manager->HitItem(position, kind, pickups);
 }
 void debuffProp(int kind) {
     PlayerControl* player = PlayerControl::Instance();

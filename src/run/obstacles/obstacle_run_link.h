@@ -4,12 +4,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 class CharacterControl;
 class ObstacleComponent;
 class SceneObject;
+struct PickupData;
 
 namespace obstacle_run {
 
@@ -70,7 +72,7 @@ std::optional<float> playerSpeed();
 SceneObject* pullTarget();
 void rescue();
 /// A road runner takes the pickup first.
-bool roadRunnerTakes(glm::vec3 position, int kind);
+bool roadRunnerTakes(glm::vec3 position, int kind, const std::vector<PickupData>& pickups);
 void debuffProp(int kind);
 void playCoinSound();
 void showTreasureLabel();

@@ -193,7 +193,7 @@ void PickupSpawn::onUpdate() {
         return;
     }
     if (coinFlyEffect.Logic(dt)) return;
-    if (!isNpcDrop && obstacle_run::roadRunnerTakes(object().position(), spawnID)) {
+    if (!isNpcDrop && obstacle_run::roadRunnerTakes(object().position(), spawnID, pickupDatas)) {
         OnContackPleb();
         return;
     }

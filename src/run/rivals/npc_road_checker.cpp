@@ -81,6 +81,7 @@ void NPCRoadChecker::checkRoadObstacle() {
             } else {
                 record.clear();
             }
+        } else if (seeOther(thing, record, i, L, lane, dodge, seek)) {
         } else if (BaseBuffProp* prop = thing.getComponent<BaseBuffProp>()) {
             record.isProp = true;
             record.trackId = L;

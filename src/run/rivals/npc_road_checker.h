@@ -13,6 +13,7 @@
 
 class CharacterControl;
 class ObstacleComponent;
+class SceneObject;
 template <class T>
 class Type;
 
@@ -50,7 +51,8 @@ public:
     bool isStart = false;
     bool isMoving = false;
 
-    void Init();
+    virtual ~NPCRoadChecker() = default;
+    virtual void Init();
     void initRoadInfos();
     void checkRoadObstacle();
     void handleControl(SwipeDir swipeType);
@@ -58,6 +60,14 @@ public:
     void destroyThis();
     bool isPassThisObs() const;
     bool isFindThisProp() const;
+
+protected:
+    /// A hit that is no obstacle, read by a checker that sees more of the road
+    /// than a rival's; true when it has dealt with it.
+    virtual bool seeOther(SceneObject& thing, CheckObstacleInfo& record, int i, int L, int lane, bool& dodge,
+                          bool& seek) {
+        return false;
+    }
 
 private:
     Routine startAction();

@@ -1,6 +1,5 @@
 #include "run/track/obstacle_group.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
@@ -29,6 +28,7 @@
 #include "run/track/invitation.h"
 #include "run/track/obstacle_container.h"
 #include "run/track/obstacle_group_transition.h"
+#include "run/track/pleb_obstacle.h"
 #include "run/track/spawn_manager.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
@@ -136,7 +136,15 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
             boss.SetData(*stored);
             bossList.emplace_back(&boss);
         }
-    if (data->plebs && !data->plebs->empty()) pending("PlebObstacle::SetData");
+    plebs.clear();
+    if (data->plebs)
+        for (const auto& stored : *data->plebs) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create("NPC", &object());
+            PlebObstacle& point = holder.addComponent<PlebObstacle>();
+            point.SetData(*stored);
+            plebs.emplace_back(&point);
+        }
     storyControl.clear();
     if (data->storyControl)
         for (const auto& stored : *data->storyControl) {
@@ -233,6 +241,8 @@ void ObstacleGroup::ShowObstacles() {
     showBuffProps();
     for (const Ref<BossObstacle>& entry : bossList)
         if (BossObstacle* boss = entry.get()) boss->OnShowObstacles();
+    for (const Ref<PlebObstacle>& entry : plebs)
+        if (PlebObstacle* point = entry.get()) point->OnShowObstacles();
     for (const Ref<EnemyControl>& entry : enemys)
         if (EnemyControl* placement = entry.get()) placement->Init();
 }

@@ -13,6 +13,7 @@
 #include "run/track/prop_spawn.h"
 
 class BossObstacle;
+class PlebObstacle;
 class SwitchRoadMode;
 class EnemyContainer;
 class EnemyControl;
@@ -63,6 +64,7 @@ public:
     std::vector<Ref<StoryControl>> storyControl;                 ///< the group's story triggers
     std::vector<Ref<TutorialShow>> tutorialShow;                 ///< the group's tutorial triggers
     std::vector<Ref<BossObstacle>> bossList;                     ///< the group's road-boss placements
+    std::vector<Ref<PlebObstacle>> plebs;                        ///< the group's road-runner placements
     std::vector<Ref<EnemyContainer>> enemyContainers;            ///< the group's enemy formations
     std::vector<Ref<EnemyControl>> enemys;                       ///< the group's enemy placements
     /// Obstacles and pickups other actors dropped onto this stretch during the run.

@@ -27,6 +27,7 @@
 #include "run/track/obstacle_container.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/obstacle_group_transition.h"
+#include "run/track/pleb_obstacle.h"
 #include "run/track/prop_spawn.h"
 #include "run/track/spawn_manager.h"
 
@@ -153,7 +154,7 @@ void ObstacleGroup::SerializeObstacles() {
         if (!recorder->object().getComponent<ObstacleComponent>()) cameraParmRecord.emplace_back(recorder);
     pending("EnemyControl");
     bossList = refs(below<BossObstacle>(self));
-    pending("PlebObstacle::GetData");
+    plebs = refs(below<PlebObstacle>(self));
     roadModes = refs(below<SwitchRoadMode>(self));
     storyControl = refs(below<StoryControl>(self));
     tutorialShow = refs(below<TutorialShow>(self));
@@ -193,6 +194,11 @@ void ObstacleGroup::TransObstacleGroupData(DataSerializableProxyBehavior* target
         data->bossList = makeDataList<std::shared_ptr<BossData>>();
         for (const Ref<BossObstacle>& entry : bossList)
             if (BossObstacle* boss = entry.get()) data->bossList->push_back(boss->GetData());
+    }
+    if (!plebs.empty() || data->plebs) {
+        data->plebs = makeDataList<std::shared_ptr<PlebData>>();
+        for (const Ref<PlebObstacle>& entry : plebs)
+            if (PlebObstacle* point = entry.get()) data->plebs->push_back(point->GetData());
     }
     data->roadModes = writeEach<SwitchRoadModeData, SwitchRoadMode>(
         roadModes, ObstacleGroupTransition::TransSwitchRoadModeData);

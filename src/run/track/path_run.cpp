@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
@@ -10,7 +9,10 @@
 #include "road/format/records/pleb_data.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
+#include "run/rivals/pleb_control.h"
+#include "run/rivals/pleb_manager.h"
 #include "run/track/hermite_spline.h"
+#include "run/track/pleb_obstacle.h"
 
 void PathRun::describe(Type<PathRun>& type) { type.base<CharacterState>(); }
 RIPPLE_TYPE(PathRun);
@@ -41,7 +43,14 @@ void PathRun::InitTween(const PlebData& plebData) {
     timeCurr = 0;
     timeTotal = plebData.splineTime;
     // The placement lays its curve on the runner's interpolator.
-    pending(plebData.isIn ? "PlebObstacle::InitSpline" : "PlebObstacle::InitSplineSelf");
+    auto* runner = dynamic_cast<PlebControl*>(playerCtrl.get());
+    const PlebObstacle* point = runner ? runner->pathPoint.get() : nullptr;
+    HermiteSpline* curve = spline.get();
+    if (!point || !curve) return;
+    if (plebData.isIn)
+        point->InitSpline(curve->interpolator);
+    else
+        point->InitSplineSelf(curve->interpolator);
 }
 
 void PathRun::Move() {
@@ -65,5 +74,5 @@ void PathRun::OnPathComplete() {
         if (CharacterControl* runner = playerCtrl.get()) runner->ResetRunning();
         return;
     }
-    pending("PlebManager::HidePleb");
+    if (PlebManager* manager = PlebManager::Instance()) manager->HidePleb(plebId);
 }

@@ -1,0 +1,47 @@
+// A road-runner placement: a point in an obstacle group that, the first time
+// the player (or its runner) comes near, brings its runner onto the road,
+// turns, speeds, loads or takes it off, or sends it along the point's path.
+// It acts once and is then off until its group is shown again.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+#include "road/format/records/pleb_data.h"
+
+class SceneObject;
+class SplineInterpolator;
+template <class T>
+class Type;
+
+class PlebObstacle : public Component {
+public:
+    static void describe(Type<PlebObstacle>& type);
+
+    PlebData plebData;
+    glm::vec4 color{1, 0, 0, 1};  ///< its marker in the editor view
+
+    /// Takes a deep copy of `dataVal` and its placement in the group.
+    void SetData(const PlebData& dataVal);
+    /// The record with the point's current placement, as a new copy.
+    std::shared_ptr<PlebData> GetData();
+    virtual void OnShowObstacles() { setEnabled(true); }
+    void CheckHit();
+    void CheckHit(glm::vec3 targetVec);
+    /// Sets a runner brought in here at the start of the path.
+    void InitPlebControlSite(SceneObject& tr) const;
+    /// The path of a runner brought in here...
+    void InitSpline(SplineInterpolator& interp) const;
+    /// ...and of one already on the road, from this point.
+    void InitSplineSelf(SplineInterpolator& interp) const;
+    /// Lays `pointList` (local) on `interp`, covered at an even speed in `totalTime`.
+    /// A path of one point or of no length holds the runner at `stay` for `totalTime`.
+    void StartSpline(SplineInterpolator& interp, const std::vector<glm::vec3>& pointList, float totalTime,
+                     glm::vec3 stay) const;
+    glm::vec3 startSite() const;
+
+protected:
+    void onUpdate() override { CheckHit(); }
+};

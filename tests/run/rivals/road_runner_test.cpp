@@ -1,0 +1,178 @@
+// Road runners on the test road: what they snatch, what the player takes from
+// them, what bad numbers and lists in the road file do, and the placements'
+// trigger and paths.
+#include <memory>
+
+#include "../core/run_fixture.h"
+#include "engine/math/spline_interpolator.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/dynamic_data.h"
+#include "foundation/game_data_manager.h"
+#include "road/format/records/pleb_data.h"
+#include "run/core/player_control.h"
+#include "run/core/player_flags.h"
+#include "run/rivals/pleb_control.h"
+#include "run/rivals/pleb_manager.h"
+#include "run/track/pleb_obstacle.h"
+
+namespace {
+
+std::shared_ptr<PlebDataPickupVO> item(PlebDataPickupType type, int num) {
+    auto vo = std::make_shared<PlebDataPickupVO>();
+    vo->type = type;
+    vo->num = num;
+    return vo;
+}
+
+struct RoadRunnerTest : RunTest {
+    RoadRunnerTest() {
+        flags = &SceneObject::create("Flags").addComponent<PlayerFlags>();
+        world.step();
+    }
+    /// Runner `id`, standing `ahead` units in front of the player.
+    PlebControl& runner(int id, float ahead, float side = 0) {
+        PlebControl& pleb = SceneObject::create("Pleb" + std::to_string(id)).addComponent<PlebControl>();
+        pleb.plebId = id;
+        pleb.Init();
+        pleb.object().setPosition(player->position() + glm::vec3(side, 0, ahead));
+        if (int(plebs.plebList.size()) <= id) plebs.plebList.resize(size_t(id) + 1);
+        plebs.plebList[size_t(id)] = &pleb;
+        return pleb;
+    }
+    static int coins() { return GameDataManager::getVali(PickUpType::金币); }
+
+    SceneObject& managers = SceneObject::create("Managers");
+    PlebManager& plebs = SceneObject::create("PlebManager", &managers).addComponent<PlebManager>();
+    PlayerFlags* flags = nullptr;
+};
+
+TEST_F(RoadRunnerTest, BadNumbersAreLoggedAndIgnored) {
+    EXPECT_EQ(plebs.ShowPleb(-1), nullptr);
+    EXPECT_TRUE(plebs.plebList.empty()) << "a negative number grows nothing";
+    runner(2, 30);
+    for (int id : {-1, 1, 3}) {
+        EXPECT_FALSE(plebs.HasPleb(id)) << id;
+        EXPECT_EQ(plebs.GetPleb(id), nullptr) << id;
+        plebs.HidePleb(id);  // logged, nothing else
+    }
+    EXPECT_TRUE(plebs.HasPleb(2));
+    plebs.HidePleb(2);
+    EXPECT_FALSE(plebs.GetPleb(2)->object().activeSelf());
+}
+
+TEST_F(RoadRunnerTest, SnatchesOnlyListedKindsWithinReach) {
+    PlebControl& pleb = runner(0, 30);
+    pleb.hitSpawnIdList = {1};
+    const glm::vec3 at = pleb.object().position();
+    const std::vector<PickupData> coin{{PickUpType::金币, 1}};
+    struct Case {
+        float off;
+        int kind;
+        bool taken;
+    } cases[] = {{1.9f, 1, true}, {2.1f, 1, false}, {0.5f, 7, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(plebs.HitItem(at + glm::vec3(c.off, 0, 0), c.kind, coin), c.taken)
+            << c.off << " kind " << c.kind;
+    pleb.isHitFly = true;
+    EXPECT_FALSE(plebs.HitItem(at, 1, coin)) << "a runner knocked flying snatches nothing";
+    EXPECT_EQ(pleb.pickList[PickUpType::金币], 1);
+    EXPECT_EQ(pleb.hitPickupList.size(), 1u);
+}
+
+TEST_F(RoadRunnerTest, ThePlayerTakesAllTheFirstRunnerCarriesDoubledCoinsIncluded) {
+    PlebData own;
+    own.selfSpawnDataList->push_back(item(PlebDataPickupType::积分, 50));
+    own.selfSpawnDataList->push_back(item(PlebDataPickupType::金币, 2));
+    own.selfSpawnDataList->push_back(item(PlebDataPickupType::金币, 3));  // a kind given twice counts both
+    own.selfSpawnDataList->push_back(item(PlebDataPickupType::桃子, 9));  // names no game value: left out
+    PlebControl& first = runner(0, 0.5f);
+    PlebControl& second = runner(1, 0.5f, 0.5f);
+    first.SetSelfSpawn(own);
+    first.InitPickList();
+    second.SetSelfSpawn(own);
+    second.InitPickList();
+    EXPECT_EQ(first.selfSpawnDataList.size(), 3u);
+    first.hitSpawnIdList = {1};
+    flags->isDoubleCoin = true;
+    ASSERT_TRUE(plebs.HitItem(first.object().position(), 1, {{PickUpType::金币, 4}}));
+    flags->isDoubleCoin = false;
+
+    const int coinsBefore = coins();
+    const float scoreBefore = DynamicData::RunScore();
+    plebs.UpdateHitPlayer();
+    EXPECT_EQ(coins() - coinsBefore, 2 + 3 + 4 * 2);
+    EXPECT_FLOAT_EQ(DynamicData::RunScore() - scoreBefore, 50);
+    EXPECT_TRUE(first.isHitFly);
+    EXPECT_FALSE(second.isHitFly) << "one runner a frame";
+    EXPECT_EQ(first.pickList.size(), 2u) << "it carries its own items again";
+    EXPECT_EQ(first.pickList[PickUpType::金币], 5);
+    EXPECT_TRUE(first.hitPickupList.empty());
+    EXPECT_GT(first.hitFlySpeed.y, 0);
+}
+
+TEST_F(RoadRunnerTest, DropsWithNothingToDrawFromDropNothing) {
+    PlebControl& pleb = runner(0, 30);
+    PlebData drops;
+    drops.isDropProp = true;
+    drops.dropPropCountTotal = 3;
+    pleb.SetDropProp(drops);
+    EXPECT_FALSE(pleb.isDropProp) << "an absent list";
+    drops.dropPropId = std::make_shared<std::vector<int32_t>>();
+    pleb.SetDropProp(drops);
+    EXPECT_FALSE(pleb.isDropProp) << "an empty list";
+    play(0.2f);
+}
+
+struct PlacementTest : RoadRunnerTest {
+    PlebObstacle& point(glm::vec3 at, std::vector<glm::vec3> points, float seconds = 2) {
+        PlebObstacle& p = SceneObject::create("NPC").addComponent<PlebObstacle>();
+        p.object().setPosition(at);
+        *p.plebData.points = std::move(points);
+        p.plebData.splineTime = seconds;
+        return p;
+    }
+};
+
+TEST_F(PlacementTest, PathsAreCoveredEvenlyAndAPathOfNoLengthHoldsAtTheStart) {
+    const glm::vec3 at = player->position() + glm::vec3(0, 0, 20);
+    SplineInterpolator curve;
+    point(at, {{0, 0, 0}, {0, 0, 4}, {0, 0, 12}}).InitSpline(curve);
+    EXPECT_NEAR(curve.getHermiteAtTime(1).z, at.z + 6, 0.3f) << "half the time, half the length";
+    for (const std::vector<glm::vec3>& still : {std::vector<glm::vec3>{{1, 0, 2}}, {{1, 0, 2}, {1, 0, 2}}}) {
+        SplineInterpolator held;
+        point(at, still).InitSpline(held);
+        for (float t : {0.0f, 1.0f, 2.0f}) {
+            const glm::vec3 p = held.getHermiteAtTime(t);
+            EXPECT_NEAR(glm::distance(p, at + glm::vec3(1, 0, 2)), 0, 1e-4f)
+                << still.size() << " points, t " << t;
+        }
+    }
+    SplineInterpolator self;
+    point(at, {{0, 0, 8}}).InitSplineSelf(self);
+    EXPECT_NEAR(self.getHermiteAtTime(1).z, at.z + 4, 0.3f) << "a runner on the road runs from the point";
+}
+
+TEST_F(PlacementTest, APointActsOnceAndNotAtAllOncePassed) {
+    PlebControl& pleb = runner(0, 12);
+    PlebObstacle& behind = point(player->position() - glm::vec3(0, 0, 1), {});
+    behind.plebData.plebId = 0;
+    behind.plebData.isHitPlayer = true;
+    behind.plebData.isOut = true;
+    behind.CheckHit();
+    EXPECT_FALSE(behind.enabled());
+    EXPECT_TRUE(pleb.object().activeSelf()) << "passed before it was reached";
+
+    PlebObstacle& ahead = point(player->position() + glm::vec3(0, 0, 15), {});
+    ahead.plebData.plebId = 0;
+    ahead.plebData.hitDistance = 5;
+    ahead.plebData.isHitNpc = true;
+    ahead.plebData.isHitPlayer = true;
+    ahead.plebData.isChangeSpeed = true;
+    ahead.plebData.speedScale = 0.5f;
+    ASSERT_EQ(PlebManager::Instance(), &plebs);
+    ahead.CheckHit();
+    EXPECT_FALSE(ahead.enabled()) << "the runner came within reach first";
+    EXPECT_FLOAT_EQ(pleb.currentSpeed(), control->currentSpeed() * 0.5f);
+}
+
+}  // namespace

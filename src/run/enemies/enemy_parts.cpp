@@ -72,7 +72,10 @@ void EnemyAnimSc::PlayAnims() {
     if (PlayID == kEat && !EnemyAnim.Eat.empty()) animation->crossFade(EnemyAnim.Eat, kEatFade);
 }
 
-void EnemyFollow::describe(Type<EnemyFollow>& type) { type.field("enemyAnim", &EnemyFollow::enemyAnim); }
+void EnemyFollow::describe(Type<EnemyFollow>& type) {
+    type.field("enemyAnim", &EnemyFollow::enemyAnim);
+    type.field("EnemyState", &EnemyFollow::EnemyState);
+}
 RIPPLE_TYPE(EnemyFollow);
 
 void EnemyFollow::onStart() { Self = object(); }

@@ -63,6 +63,7 @@ public:
     static void describe(Type<EnemyFollow>& type);
     Ref<SceneObject> Self;
     Ref<EnemyAnimSc> enemyAnim;
+    int EnemyState = 0;  ///< 1 once a special run has started after its opening
 
 private:
     void onStart() override;

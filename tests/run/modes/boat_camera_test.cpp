@@ -5,7 +5,9 @@
 #include "../obstacles/obstacle_fixture.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "run/core/healthy.h"
 #include "run/core/master.h"
+#include "run/enemies/enemy_parts.h"
 #include "run/modes/boat/camera_effect.h"
 #include "run/modes/boat/camera_follow_sc.h"
 
@@ -57,6 +59,26 @@ TEST_F(BoatCameraTest, TheCloseUpTakesOnlyTheDistantPreset) {
     EXPECT_FLOAT_EQ(camera->curAttribute.distance, 10) << "back to the normal view";
     camera->SetCameraAttri(2);
     EXPECT_FLOAT_EQ(camera->heightDamping, 2);
+}
+
+TEST_F(BoatCameraTest, TheCloseUpEnemyEatsOnlyOnceTheBoatHasNoLifeLeft) {
+    SceneObject& shark = SceneObject::create("Shark");
+    shark.setActive(false);
+    camera->Enemy = &shark;
+    EnemyAnimSc& animation = SceneObject::create("SharkClips").addComponent<EnemyAnimSc>();
+    camera->enemyAnim = &animation;
+    Healthy& life = SceneObject::create("Boat").addComponent<Healthy>();
+    camera->healthy = &life;
+    for (auto [value, expected] : {std::pair{3, EnemyAnimSc::kSwim}, {0, EnemyAnimSc::kEat}}) {
+        life.setHealthyValue(value);
+        animation.PlayID = 0;
+        camera->StartEnemyClose();
+        world.step();
+        EXPECT_TRUE(shark.activeSelf());
+        EXPECT_EQ(animation.PlayID, expected) << "life " << value;
+    }
+    camera->HideEnemy();
+    EXPECT_FALSE(shark.activeSelf());
 }
 
 TEST_F(BoatCameraTest, DropletsReachHalfAlphaInAnEighthOfASecondAndFadeOut) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -13,6 +12,7 @@
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/enemies/enemy_parts.h"
 
 void CamareAttribute::describe(Type<CamareAttribute>& type) {
     type.field("info", &CamareAttribute::info);
@@ -31,6 +31,7 @@ void CameraFollowSc::describe(Type<CameraFollowSc>& type) {
     type.field("SkyBox", &CameraFollowSc::SkyBox);
     type.field("AccParticle", &CameraFollowSc::AccParticle);
     type.field("Enemy", &CameraFollowSc::Enemy);
+    type.field("enemyAnim", &CameraFollowSc::enemyAnim);
     type.field("healthy", &CameraFollowSc::healthy);
     type.field("PingPong", &CameraFollowSc::PingPong);
     type.field("distance", &CameraFollowSc::distance);
@@ -167,7 +168,10 @@ Routine CameraFollowSc::EnemyClose() {
     openEnemy = true;
     if (SceneObject* enemy = Enemy.get()) {
         enemy->setActive(true);
-        pending("EnemyAnimSc::playID");
+        if (EnemyAnimSc* animation = enemyAnim.get()) {
+            const Healthy* life = healthy.get();
+            animation->PlayID = life && life->HealthyValue() < 1 ? EnemyAnimSc::kEat : EnemyAnimSc::kSwim;
+        }
     }
     co_await seconds(kCloseUpSeconds);
     openEnemy = false;

@@ -14,6 +14,7 @@
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
 
+class EnemyAnimSc;
 class Healthy;
 
 /// One camera preset: 0 the normal view, 1 the enemy close-up; 2 and 3 have their own height damping.
@@ -33,6 +34,7 @@ public:
 
     std::vector<CamareAttribute> attributes;
     Ref<SceneObject> target, positionTransform, Cam, SkyBox, AccParticle, Enemy;
+    Ref<EnemyAnimSc> enemyAnim;
     Ref<Healthy> healthy;
     Curve PingPong = GetCurve();
     float distance = 10, height = 5, lookAtHeight = 0, shiftAngle = 0;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -12,6 +11,7 @@
 #include "run/core/character_control.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
+#include "run/enemies/enemy_parts.h"
 #include "run/modes/boat/camera_follow_sc.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/skills/humans/humans_anims.h"
@@ -21,6 +21,7 @@
 void allScriptState::describe(Type<allScriptState>& type) {
     type.field("healthy", &allScriptState::healthy);
     type.field("humansAnims", &allScriptState::humansAnims);
+    type.field("enemyFollow", &allScriptState::enemyFollow);
     type.field("cameraFollow", &allScriptState::cameraFollow);
 }
 RIPPLE_TYPE(allScriptState);
@@ -81,7 +82,7 @@ void CGAnimation::OverCG() {
 void CGAnimation::BejinGame() {
     for (const Ref<HumansAnims>& h : AllScriptState.humansAnims)
         if (HumansAnims* humans = h.get()) humans->HumansState = humansState::Game;
-    pending("EnemyFollow::EnemyState");
+    if (EnemyFollow* follower = AllScriptState.enemyFollow.get()) follower->EnemyState = 1;
     if (SceneObject* shark = enemy.get()) destroy(*shark, 1);
     if (GameControl* game = GameControl::instance.get()) game->StartGame();
 }

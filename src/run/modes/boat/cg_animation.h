@@ -17,6 +17,7 @@ class Animation;
 class Camera;
 class CameraFollowSc;
 class Healthy;
+class EnemyFollow;
 class HumansAnims;
 class PendraBoatControl;
 class ShipsControl;
@@ -26,6 +27,7 @@ struct allScriptState {
     static void describe(Type<allScriptState>& type);
     Ref<Healthy> healthy;
     std::vector<Ref<HumansAnims>> humansAnims;
+    Ref<EnemyFollow> enemyFollow;
     Ref<CameraFollowSc> cameraFollow;
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
+#include "foundation/kq_tool.h"
 #include "foundation/md5_code.h"
 #include "foundation/player_utils.h"
 #include "road/format/byte_stream.h"
@@ -25,6 +26,7 @@
 #include "ui/meta/addition_manager.h"
 #include "ui/shop/prop_page_manager.h"
 #include "ui/shop/push_manager.h"
+#include "ui/shop/vip_manager.h"
 #include "ui/tasks/level_gift_manager.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +69,7 @@ void Testing::describe(Type<Testing>& type) {
                                 {"CreatePropPageConfig", &Testing::CreatePropPageConfig},
                                 {"CreateDefaultPushConfig", &Testing::CreateDefaultPushConfig},
                                 {"CreateDefaultShopCfg", &Testing::CreateDefaultShopCfg},
+                                {"CreateDefaultVIPMessage", &Testing::CreateDefaultVIPMessage},
                                 {"CreateDeafultLevelGiftCfg", &Testing::CreateDeafultLevelGiftCfg},
                                 {"CreateDefaultPlayerLevelExpCfg", &Testing::CreateDefaultPlayerLevelExpCfg},
                                 {"CreateDefaultRoleAttrConfig", &Testing::CreateDefaultRoleAttrConfig},
@@ -74,6 +77,7 @@ void Testing::describe(Type<Testing>& type) {
                                 {"CreateDefaultPushNoticeConfig", &Testing::CreateDefaultPushNoticeConfig},
                                 {"Write", &Testing::Write},
                                 {"Read", &Testing::Read},
+                                {"Read2", &Testing::Read2},
                                 {"Read3", &Testing::Read3}})
         type.method(name, action);
 }
@@ -133,6 +137,7 @@ void Testing::CreatePropPageConfig() {
 
 void Testing::CreateDefaultPushConfig() { writeDefaults<PushMessage>("pushCfg", 3); }
 void Testing::CreateDefaultShopCfg() { writeDefaults<StoreItemModel>("shopCfg", 2); }
+void Testing::CreateDefaultVIPMessage() { writeDefaults<VipMessage>("vip_messsgses", 2); }
 void Testing::CreateDeafultLevelGiftCfg() { writeDefaults<LevelGiftItem>("test_level_gift", 3); }
 
 void Testing::CreateDefaultPlayerLevelExpCfg() {
@@ -151,23 +156,44 @@ void Testing::Write() {
     if (developer_mode::enabled()) FileUtil::writeToFile(kTestText, filePath);
 }
 
-void Testing::Read() {
-    if (!developer_mode::enabled() || !fs::exists(filePath)) return;
+namespace {
+
+/// A stored configuration file's text: unscrambled when it starts with the scrambled form's
+/// marker, else as it stands. None, logged, when the file is missing or does not decode.
+std::optional<std::string> decodedConfig(const std::string& path) {
+    if (!fs::exists(path)) return std::nullopt;
     try {
-        const std::vector<uint8_t> bytes = *bytesOf(filePath);
+        const std::vector<uint8_t> bytes = *bytesOf(path);
         ByteReader reader(bytes);
-        std::string text;
         if (bytes.size() >= 4 && reader.readInt32() == kScrambledMarker) {
             reader.readInt32();
             reader.readInt32();
-            text = MD5Code::Decode(reader.readString());
-        } else {
-            text.assign(bytes.begin(), bytes.end());
+            return MD5Code::Decode(reader.readString());
         }
-        Console::info("result:{}", text);
+        return std::string(bytes.begin(), bytes.end());
     } catch (const std::exception& e) {
-        Console::info("{}_____DecryptFile Error : {}", filePath, e.what());
+        Console::info("{}_____DecryptFile Error : {}", path, e.what());
+        return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::string Testing::DownloadedRolesPath() { return TableFolder() + "/roleAttrs.xml"; }
+
+void Testing::Read() {
+    if (!developer_mode::enabled()) return;
+    if (auto text = decodedConfig(filePath)) Console::info("result:{}", *text);
+}
+
+void Testing::Read2() {
+    if (!developer_mode::enabled()) return;
+    auto text = decodedConfig(DownloadedRolesPath());
+    if (!text) return;
+    std::vector<RoleAttr> roles;
+    const bool read =
+        KqTool::OpenSerializedInfoByContent(*text, valueTypeOf<std::vector<RoleAttr>>(), &roles);
+    Console::info("result : {}__{}", read, roles.size());
 }
 
 void Testing::Read3() {

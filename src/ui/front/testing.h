@@ -37,6 +37,7 @@ public:
     void CreatePropPageConfig();
     void CreateDefaultPushConfig();
     void CreateDefaultShopCfg();
+    void CreateDefaultVIPMessage();
     void CreateDeafultLevelGiftCfg();
     void CreateDefaultPlayerLevelExpCfg();
     void CreateDefaultRoleAttrConfig();
@@ -44,7 +45,12 @@ public:
     void CreateDefaultPushNoticeConfig();
     void Write();
     void Read();
+    /// `Read`'s decoding of the downloaded roles table of a developer desktop, read as role rows.
+    void Read2();
     void Read3();
+
+    /// Where `Read2` looks: "roleAttrs.xml" in the developer folder.
+    static std::string DownloadedRolesPath();
     void Create() {}
     void Write2() {}
     void Wdddrite11111111() {}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/developer_mode.h"
@@ -37,4 +38,29 @@ TEST(TestingTest, AWrittenFileReadsBack) {
     testing.Read3();  // too short for three numbers: the error is logged, nothing throws
     developer_mode::setEnabled(false);
     fs::remove(testing.filePath);
+}
+
+TEST(TestingTest, TheDownloadedRolesTableReadsBackAsRoleRows) {
+    World world;
+    Testing& testing = SceneObject::create("Testing").addComponent<Testing>();
+    const fs::path folder = Testing::TableFolder();
+    fs::remove_all(folder);
+    developer_mode::setEnabled(true);
+    testing.CreateDefaultVIPMessage();
+    EXPECT_TRUE(fs::exists(folder / "vip_messsgses"));
+    testing.CreateDefaultRoleAttrConfig();
+    fs::copy_file(folder / "tmp_role_attrs", Testing::DownloadedRolesPath());
+    {
+        LogCapture log;
+        testing.Read2();
+        EXPECT_TRUE(log.contains("result : true__3"));
+    }
+    fs::remove(Testing::DownloadedRolesPath());
+    {
+        LogCapture log;
+        testing.Read2();  // no file: nothing to report
+        EXPECT_FALSE(log.contains("result"));
+    }
+    developer_mode::setEnabled(false);
+    fs::remove_all(folder);
 }

@@ -16,6 +16,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
 #include "road/geometry/segment.h"
 #include "road/geometry/track_chunk.h"
@@ -140,6 +141,41 @@ group
     EXPECT_TRUE(near(list[2]->localPosition, {0, -2, 24}));
     EXPECT_TRUE(list[0]->up);
     EXPECT_EQ(list[0]->aiType, 1);
+}
+
+TEST_F(RoadCompilerTest, RoadRunnerPoints) {
+    std::string text = kHeader;
+    text += R"(
+chunk
+  to 0 0 64
+group
+  runner at=10 id=2 in=1 reach=30 speed=0.8 points=0,0,0;0,0,12 time=3 carry=score,50,coins,5 snatch=1 drop=1,3 count=4 gap=0.2
+  runner at=50 lane=1 id=2 by=runner out=1
+)";
+    ASSERT_EQ(compile({source("runners", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& plebs = *(*seq->obstacles)[0]->plebs;
+    ASSERT_EQ(plebs.size(), 2u);
+    const PlebData& in = *plebs[0];
+    EXPECT_EQ(in.plebId, 2);
+    EXPECT_TRUE(in.isIn && in.isHitPlayer && !in.isHitNpc && !in.isOut);
+    EXPECT_FLOAT_EQ(in.hitDistance, 30);
+    EXPECT_TRUE(in.isChangeSpeed);
+    EXPECT_FLOAT_EQ(in.speedScale, 0.8f);
+    EXPECT_TRUE(in.isSpline);
+    ASSERT_EQ(in.points->size(), 2u);
+    EXPECT_FLOAT_EQ(in.splineTime, 3);
+    ASSERT_EQ(in.selfSpawnDataList->size(), 2u);
+    EXPECT_EQ((*in.selfSpawnDataList)[1]->type, PlebDataPickupType::金币);
+    EXPECT_EQ((*in.selfSpawnDataList)[1]->num, 5);
+    EXPECT_EQ(*in.hitSpawnIdList, std::vector<int32_t>{1});
+    EXPECT_EQ(*in.dropPropId, (std::vector<int32_t>{1, 3}));
+    EXPECT_FLOAT_EQ(in.dropPropCountTotal, 4);
+    EXPECT_EQ(in.localScale, glm::vec3(1));
+    const PlebData& out = *plebs[1];
+    EXPECT_TRUE(out.isOut && out.isHitNpc && !out.isHitPlayer && !out.isSpline);
+    EXPECT_NEAR(out.localPosition.x, 1, 1e-3f);
 }
 
 TEST_F(RoadCompilerTest, SplinePiecesMoversAndRoadGuides) {

@@ -19,6 +19,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
 #include "road/geometry/extra_sidewall_mesh_generator.h"
 #include "road/geometry/random_generator.h"
@@ -581,6 +582,75 @@ struct Compiler {
         t.localScale = glm::vec3(1);
     }
 
+    /// A road-runner point: it acts on runner id= once the player (by=player), the runner
+    /// (by=runner) or either (by=both) comes within reach= of it.
+    void runnerPoint(const Item& it, ObstacleGroupData& out) {
+        auto p = std::make_shared<PlebData>();
+        poseTrigger(*p, road(it, required(it, "at")));
+        p->plebId = int32_t(required(it, "id"));
+        if (p->plebId < 0) error(it.line, "runner id= is 0 or more");
+        const std::string by = it.options.contains("by") ? it.options.at("by") : "player";
+        p->isHitPlayer = by == "player" || by == "both";
+        p->isHitNpc = by == "runner" || by == "both";
+        if (!p->isHitPlayer && !p->isHitNpc) error(it.line, "runner by= is player, runner or both");
+        p->hitDistance = number(it, "reach").value_or(10);
+        if (p->hitDistance <= 0) error(it.line, "runner reach= must be above 0");
+        p->isIn = number(it, "in").value_or(0) != 0;
+        p->isOut = number(it, "out").value_or(0) != 0;
+        p->runState =
+            number(it, "reverse").value_or(0) != 0 ? PlebRunState::逆向行走 : PlebRunState::正常行走;
+        if (auto speed = number(it, "speed")) {
+            p->isChangeSpeed = true;
+            p->speedScale = *speed;
+        }
+        if (it.options.contains("anim")) {
+            p->isPlayAnim = true;
+            p->animName = it.options.at("anim");
+        }
+        if (it.options.contains("points")) {
+            p->isSpline = true;
+            *p->points = points(it);
+            p->splineTime = number(it, "time").value_or(2);
+            if (p->splineTime <= 0) error(it.line, "runner time= must be above 0");
+        }
+        if (it.options.contains("drop")) {
+            p->isDropProp = true;
+            p->dropPropId = makeDataList<int32_t>();
+            for (float id : numbers(it, "drop", 0)) p->dropPropId->push_back(int32_t(id));
+            if (p->dropPropId->empty()) error(it.line, "runner drop= lists collectible template numbers");
+            p->dropPropGapTime = number(it, "gap").value_or(0.5f);
+            p->dropPropCountTotal = number(it, "count").value_or(1);
+            p->dropPropDelayTime = number(it, "delay").value_or(0);
+        }
+        // carry=score,50,coins,5: what the runner gives the player who runs into it.
+        if (it.options.contains("carry")) {
+            p->isSelfProp = true;
+            p->selfSpawnId = int32_t(number(it, "own").value_or(1));
+            std::string text = it.options.at("carry") + ",";
+            std::vector<std::string> parts;
+            for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos;
+                 start = comma + 1)
+                parts.push_back(text.substr(start, comma - start));
+            if (parts.size() % 2) error(it.line, "runner carry= lists kind,amount pairs (score or coins)");
+            for (size_t k = 0; k + 1 < parts.size(); k += 2) {
+                auto vo = std::make_shared<PlebDataPickupVO>();
+                if (parts[k] == "score")
+                    vo->type = PlebDataPickupType::积分;
+                else if (parts[k] == "coins")
+                    vo->type = PlebDataPickupType::金币;
+                else
+                    error(it.line, fmt::format("runner carry= kind \"{}\" is score or coins", parts[k]));
+                vo->num = int32_t(std::strtol(parts[k + 1].c_str(), nullptr, 10));
+                p->selfSpawnDataList->push_back(vo);
+            }
+        }
+        if (it.options.contains("snatch")) {
+            p->isHitSpawn = true;
+            for (float id : numbers(it, "snatch", 0)) p->hitSpawnIdList->push_back(int32_t(id));
+        }
+        add(out.plebs, p);
+    }
+
     void groupItem(const Item& it, ObstacleGroupData& out) {
         const std::string& c = it.command;
         if (c == "coins") {
@@ -609,6 +679,8 @@ struct Compiler {
             if (b->spawnID < 1) error(it.line, "buff needs id= of 1 or more (the buff-prop pool's template)");
             if (b->type < 0 || b->type > 7) error(it.line, "buff type= is 0 to 7");
             add(out.buffPropInfos, b);
+        } else if (c == "runner") {
+            runnerPoint(it, out);
         } else if (c == "camera") {
             auto cam = std::make_shared<CameraParameterRecorderData>();
             cam->name = fmt::format("camera_{}", it.line);
@@ -666,10 +738,11 @@ struct Compiler {
             if (m->roadType < 0) error(it.line, "roadmode needs mode=street, river or shooting");
             add(out.roadModes, m);
         } else {
-            error(it.line,
-                  fmt::format("a group holds legend, rows, coins, prop, buff, camera, story, tutorial, "
-                              "roadmode, mover, enemy, boss, stage or drop, not \"{}\"",
-                              c));
+            error(
+                it.line,
+                fmt::format("a group holds legend, rows, coins, prop, buff, runner, camera, story, tutorial, "
+                            "roadmode, mover, enemy, boss, stage or drop, not \"{}\"",
+                            c));
         }
     }
 

@@ -258,10 +258,10 @@ TEST_F(EnemyTest, AFlyingEnemyGlidesDownToItsHeightAtRestThenDiesInTwoStagesWhen
     for (int i = 0; i < 10; ++i) world.step();
     EXPECT_FALSE(alive.activeSelf()) << "the dying clip ended: the dead look shows";
     EXPECT_TRUE(dead.activeSelf());
-    for (int i = 0; i < 30; ++i) world.step();
-    EXPECT_TRUE(gull.isRecycle);
-    Ref<SceneObject> held(&obj);
-    world.step();
-    EXPECT_FALSE(held) << "put away (with no pool, for good)";
+    // The fall ends and the gull puts itself away (with no pool, for good) in the same step:
+    // nothing of it may be read once it is gone.
+    Ref<FlyEnemy> held(&gull);
+    for (int i = 0; i < 31 && held; ++i) world.step();
+    EXPECT_FALSE(held) << "put away within a second of its fall";
     Master::SetState(GameState::None);
 }

@@ -27,11 +27,13 @@
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
 #include "run/enemies/bullet_manager.h"
+#include "run/modes/fish/shot_manager.h"
 #include "run/obstacles/buff_prop_config.h"
 #include "run/obstacles/buff_prop_info.h"
 #include "run/obstacles/mechanism.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/rivals/character_manager.h"
+#include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
 #include "run/track/path_run.h"
@@ -218,8 +220,11 @@ void CharacterControl::HandleControls() {
                 currentSwipe =
                     Swipe{.start = at, .startTime = static_cast<float>(Time::realNow()), .end = at};
                 aimShot(event.position);
+                aimFish(event.position);
                 break;
             case InputEventKind::PointerMove:
+                aimFish(event.position);
+                [[fallthrough]];
             case InputEventKind::PointerUp:
                 if (currentSwipe) {
                     currentSwipe->end = at;
@@ -239,6 +244,23 @@ void CharacterControl::HandleControls() {
                 break;
         }
     }
+    // With no finger down the fishing gun stops wanting a volley.
+    if (!Input::pointerHeld())
+        if (ShotManager* gun = ShotManager::instance.get(); gun && IsPlayer() && hasCoat()) gun->SetTouchUp();
+}
+
+// A touch on the river aims the fishing gun while the ship wears its coat and may shoot.
+void CharacterControl::aimFish(glm::vec2 at) {
+    ShotManager* gun = ShotManager::instance.get();
+    if (!gun || !IsPlayer()) return;
+    const ShipsControl* ships = object().getComponentInChildren<ShipsControl>(Inactive::Include);
+    if (!ships || ships->ShootFishStop()) return;
+    gun->SetTouchDown({at.x, float(Canvas::screenPixels().y) - at.y, 0}, -1);
+}
+
+bool CharacterControl::hasCoat() const {
+    const ShipsControl* ships = object().getComponentInChildren<ShipsControl>(Inactive::Include);
+    return ships && ships->coat;
 }
 
 SwipeDir CharacterControl::AnalyzeSwipe(const Swipe& stroke) const {

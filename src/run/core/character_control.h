@@ -146,6 +146,8 @@ public:
     static SwipeDir directionOf(glm::vec2 delta);
     /// A finger went down at `at` (window pixels): in an enemy level it aims the shot.
     void aimShot(glm::vec2 at);
+    void aimFish(glm::vec2 at);
+    bool hasCoat() const;
 
     // Buff props of the rival race. Holds and hits may overlap: the speed from
     // before the first of them is kept, and comes back once the last has ended.

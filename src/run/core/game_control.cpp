@@ -20,6 +20,7 @@
 #include "run/core/tutorial_manager.h"
 #include "run/core/win_camera.h"
 #include "run/enemies/bosses/boss_manager.h"
+#include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
@@ -29,8 +30,10 @@
 #include "run/track/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/data_controller.h"
+#include "ui/front/game_helper_enums.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/music_manager.h"
+#include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/hud/random_mission_manager.h"
@@ -166,6 +169,14 @@ void GameControl::ShowGameUI() {
         if (GameDataManager::getVali(G_DataType::Game_Level) != -1 && !isRunFromGame()) ShowStory();
     }
     if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
+    if (fishingRun())
+        if (GameRunFishUI* fish = GameRunFishUI::current()) fish->Show();
+}
+
+bool GameControl::fishingRun() {
+    const LevelModelManager* level = LevelModelManager::Instance.get();
+    return (level && level->IsFishLevel()) ||
+           GameDataManager::getVali(G_DataType::Game_Mode) == static_cast<int>(GameModel::捕鱼模式);
 }
 
 void GameControl::ShowStory() {
@@ -215,4 +226,12 @@ void GameControl::ResetGame() {
     if (player)
         if (CharacterState* state = player->characterState.get()) state->canControl = true;
     if (c) c->isCanControl = true;
+    if (!fishingRun()) return;
+    ShipsControl* ships =
+        player ? player->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+    if (ships) ships->CreateCoat(false);
+    if (PlayerModelController* body = ships ? ships->modelController() : nullptr) body->SetRiverController();
+    if (player) player->isDirKey = false;
+    if (SceneObject* fish = fishPrefab.get()) fish->setActive(true);
+    if (GameRunFishUI* display = GameRunFishUI::current()) display->Show();
 }

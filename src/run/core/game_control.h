@@ -48,6 +48,8 @@ public:
     /// panel manager, or only the one the run scene brought to show its display.
     /// Such a run skips the front end's services (tasks, offers, level goals).
     static bool isRunFromGame();
+    /// A fish level, or the timed fishing run (game mode 4).
+    static bool fishingRun();
     void StartGame();
     /// Restarts the run in place at the current piece's end point.
     void ResetGame();

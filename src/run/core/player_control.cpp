@@ -31,6 +31,7 @@
 #include "run/core/running.h"
 #include "run/core/tutorial_manager.h"
 #include "run/enemies/bullet_manager.h"
+#include "run/modes/fish/fish_award_level_manager.h"
 #include "run/obstacles/buff_prop_info.h"
 #include "run/rivals/character_manager.h"
 #include "run/skills/player_model_controller.h"
@@ -83,6 +84,7 @@ void PlayerControl::describe(Type<PlayerControl>& type) {
     type.field("DestyorObsEffectPrefab", &PlayerControl::DestyorObsEffectPrefab);
     type.field("respondTime", &PlayerControl::respondTime);
     type.field("clearObstacleDistance", &PlayerControl::clearObstacleDistance);
+    type.field("sendShotTrans", &PlayerControl::sendShotTrans);
 }
 RIPPLE_TYPE(PlayerControl);
 
@@ -213,6 +215,10 @@ void PlayerControl::UpdatePlayerTrackInfo() {
 
 void PlayerControl::UpdateRunTime() {
     if (TutorialManager* tutorial = TutorialManager::instance.get(); tutorial && tutorial->isTutorial) return;
+    // A fishing award phase holds the run's clock; a run without one never does.
+    if (const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
+        award && award->CheckAward())
+        return;
     const float dt = Time::delta();
     if (!pauseRunTime) {
         DynamicData::setRunTime(DynamicData::RunTime() + dt);

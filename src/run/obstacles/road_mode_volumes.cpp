@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
@@ -25,6 +24,7 @@
 #include "run/obstacles/trigger_result_data.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
+#include "ui/hud/game_run_fish_ui.h"
 #include "ui/teach/gesture.h"
 
 namespace {
@@ -90,7 +90,7 @@ void SwitchRoadMode::onTriggerEnter(Collider& other) {
         if (model) model->SetRiverController();
     } else {
         if (ships) ships->HideCoat();
-        pending("GameRunFishUI::Hide");
+        if (GameRunFishUI* fish = GameRunFishUI::current()) fish->Hide();
     }
     if (PlayerControl* player = PlayerControl::Instance()) {
         player->isDirKey = roadType == RoadType::街道模式;

@@ -1,7 +1,6 @@
 #include "run/obstacles/road_volumes.h"
 
 #include "engine/animation/animation.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
@@ -11,6 +10,7 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/modes/boat/pendra_boat_control.h"
+#include "run/modes/fish/fish_award_level_manager.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
@@ -110,7 +110,9 @@ void DownHillTrigger::onTriggerEnter(Collider&) {
 }
 
 void UsePropTrigger::onTriggerEnter(Collider& other) {
-    if (isPlayer(other)) pending("FishAwardLevelManager::CanUseProp");
+    if (!isPlayer(other)) return;
+    if (FishAwardLevelManager* award = FishAwardLevelManager::instance.get())
+        award->setCanUseProp(canUseProp);
 }
 
 void AnimationTrigger::onEnabled() {

@@ -4,7 +4,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -20,6 +19,7 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/enemies/bullet_manager.h"
+#include "run/modes/fish/endless_level_manager.h"
 #include "run/skills/driver_model_controller.h"
 #include "run/skills/pet_control.h"
 #include "run/skills/pet_model_controller.h"
@@ -325,8 +325,8 @@ void ShipsControl::hideShadow() {
 bool ShipsControl::ShootFishStop() const {
     if (!coat) return true;
     if (GameControl::instance && GameControl::instance->isLevelMode) return false;
-    pending("EndlessLevelManager::IsGameOver");
-    return false;
+    const EndlessLevelManager* timed = EndlessLevelManager::instance.get();
+    return timed && timed->IsGameOver();
 }
 
 void ShipsControl::Relay(int id) {

@@ -29,6 +29,7 @@
 #include "ui/collection/pets/pet_types.h"
 #include "ui/front/game_helper.h"
 #include "ui/hud/game_equipment_property.h"
+#include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -214,8 +215,7 @@ void SkillControl::SwitchEnemyMode() {
     if (PlayerModelController* model = body(); model && model->aniControl)
         model->aniControl->playRun(model->GetRunType());
     if (ShipsControl* ship = ships()) ship->HideCoat();
-    if (GameRunUI* hud = GameRunUI::instance.get())
-        if (SceneObject* fish = hud->m_fishUI.get()) fish->setActive(false);
+    if (GameRunFishUI* fish = GameRunFishUI::current()) fish->Hide();
     if (PlayerControl* player = PlayerControl::Instance()) {
         player->isDirKey = false;
         if (player->character) player->character->trackId = 0;

@@ -1,4 +1,5 @@
 #include "run/skills/skill_manager.h"
+#include "run/modes/fish/fish_award_level_manager.h"
 
 #include "engine/core/pending.h"
 #include "engine/core/text.h"
@@ -80,9 +81,10 @@ void SkillManager::UseDriverSkill(int skillID, CharacterControl* user) {
     user->skillControl->UseDriverSkill(skillID);
 }
 
-bool SkillManager::UseProp(int) {
-    pending("FishAwardLevelManager::StartAward");
-    return false;
+bool SkillManager::UseProp(int id) {
+    // A fishing prop's item id is the kind of award phase it starts.
+    FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
+    return award && award->StartAward(static_cast<FishRewardType>(id));
 }
 
 void SkillManager::UpdateLightEffect() {

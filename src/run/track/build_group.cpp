@@ -3,7 +3,6 @@
 #include <cctype>
 #include <functional>
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
@@ -14,6 +13,7 @@
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/trigger_data.h"
 #include "run/core/combine_build_material.h"
+#include "run/modes/fish/fish_push_trigger.h"
 #include "run/obstacles/dead_trigger.h"
 #include "run/track/build_component.h"
 #include "run/track/build_group_transition.h"
@@ -215,7 +215,13 @@ void BuildGroup::CreateBuildGroup(const BuildGroupData* data) {
             roadSpline.push_back(holder);
         }
     fishPush.clear();
-    if (data->fishPush && !data->fishPush->empty()) pending("FishPushTrigger::Deserialize");
+    if (data->fishPush)
+        for (const auto& stored : *data->fishPush) {
+            if (!stored) continue;
+            SceneObject& holder = SceneObject::create(kFishPushName, &object());
+            holder.addComponent<FishPushTrigger>().Deserialize(*stored, object());
+            fishPush.push_back(holder);
+        }
 }
 
 void BuildGroup::findTriggers() {
@@ -325,7 +331,10 @@ void BuildGroup::TransBuildGroupData(BuildGroupData& data) {
     for (const Ref<SceneObject>& entry : roadSpline)
         if (const RoadSplineTrigger* guide = entry ? entry->getComponent<RoadSplineTrigger>() : nullptr)
             data.roadSpline->push_back(guide->Serialize());
-    if (!fishPush.empty()) pending("FishPushTrigger::Serialize");
+    data.fishPush = makeDataList<std::shared_ptr<FishPushData>>();
+    for (const Ref<SceneObject>& entry : fishPush)
+        if (const FishPushTrigger* zone = entry ? entry->getComponent<FishPushTrigger>() : nullptr)
+            data.fishPush->push_back(zone->Serialize());
 }
 
 void BuildGroup::DeserializeBulids() {
@@ -367,6 +376,8 @@ SceneObject& BuildGroup::CreateRoadSplineTrigger() {
 }
 
 SceneObject& BuildGroup::CreateFishPushTirgger() {
-    pending("FishPushTrigger");
-    return holderAt(object(), kFishPushName, "Obstacle", true);
+    SceneObject& holder = holderAt(object(), kFishPushName, "Obstacle", true);
+    holder.addComponent<FishPushTrigger>();
+    fishPush.push_back(holder);
+    return holder;
 }

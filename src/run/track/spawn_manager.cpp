@@ -134,6 +134,7 @@ void SpawnManager::describe(Type<SpawnManager>& type) {
     type.field("builds", &SpawnManager::builds);
     type.field("buildsName", &SpawnManager::buildsName);
     type.field("enemys", &SpawnManager::enemys);
+    type.field("fishes", &SpawnManager::fishes);
     type.field("CoinNum", &SpawnManager::CoinNum);
     type.field("sleighCar", &SpawnManager::sleighCar);
     type.field("obstacleLoadInfo", &SpawnManager::obstacleLoadInfo);
@@ -246,16 +247,14 @@ const std::vector<TemplateRef>* SpawnManager::listOf(SpawnType type) const {
             return &buffProps;
         case SpawnType::小怪:
             return &enemys;
+        case SpawnType::Fish:
+            return &fishes;
         default:
             return nullptr;
     }
 }
 
 SceneObject* SpawnManager::GetSpawnObject(SpawnType type, int spawnID) {
-    if (type == SpawnType::Fish) {
-        // Nothing fills the fish list: the fishing run keeps its fish itself.
-        return nullptr;
-    }
     const std::vector<TemplateRef>* list = listOf(type);
     if (!list) return nullptr;
     const TemplateRef* prefab = slot(*list, spawnID - 1);

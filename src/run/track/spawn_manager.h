@@ -70,6 +70,7 @@ public:
     /// Copies made because the pool had none idle: what preloading saves.
     int copiesOnDemand = 0;
     std::vector<TemplateRef> enemys;
+    std::vector<TemplateRef> fishes;                                    ///< kind Fish, by fish id from 1
     std::map<std::string, std::deque<Ref<SceneObject>>> objectDicPool;  ///< created by `Init`
     int CoinNum = 50;
     Ref<SceneObject> musicItem;  ///< "MusicItem", holder of the music skill's notes

@@ -1,4 +1,5 @@
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/game_run_fish_ui.h"
 
 #include <algorithm>
 #include <array>
@@ -214,7 +215,7 @@ void GameRunUI::initBufferPool() {
     GameRunUI* ui = instance.get();
     if (!ui) return;
     if (GameRunTipsUI* tips = ui->m_tipsUI.get()) tips->initBufferPoor();
-    if (ui->m_fishUI) pending("GameRunFishUI::initBufferPoor");
+    if (GameRunFishUI* fish = ui->m_fishUI.get()) fish->initBufferPoor();
 }
 
 void GameRunUI::init() {
@@ -262,7 +263,7 @@ void GameRunUI::showModeParts() {
         case GameModel::冒险模式:
         case GameModel::竞技场模式:
         case GameModel::射击模式:
-            setActive(m_fishUI, false);
+            if (m_fishUI) m_fishUI->Hide();
             if (m_targetUI) m_targetUI->object().setActive(false);
             setActive(m_propUI, false);
             setActive(m_enemyUI, false);
@@ -344,8 +345,9 @@ void GameRunUI::ShowTargetPanel(bool isShow) {
 
 void GameRunUI::HideAllUI() {
     if (m_targetUI) m_targetUI->object().setActive(false);
-    for (const Ref<SceneObject>* part : {&m_skillUI, &m_bossUI, &m_fishUI, &m_propUI, &m_enemyUI})
+    for (const Ref<SceneObject>* part : {&m_skillUI, &m_bossUI, &m_propUI, &m_enemyUI})
         setActive(*part, false);
+    if (m_fishUI) m_fishUI->Hide();
     setObjectUI(false);
     setActive(m_equipmentUI, false);
     setActive(m_animatorPet, false);
@@ -576,8 +578,10 @@ void GameRunUI::ShowBlankView(float time) {
     // A flash during a flash keeps the first one's picture of what was showing.
     if (!blank_) {
         BlankSnapshot shot;
-        for (const Ref<SceneObject>* part : {&m_skillUI, &m_bossUI, &m_fishUI, &m_propUI, &m_enemyUI,
-                                             &m_objectUI, &m_objectPause, &m_equipmentUI, &m_animatorPet})
+        const Ref<SceneObject> fish = m_fishUI ? Ref<SceneObject>(m_fishUI->object()) : Ref<SceneObject>();
+        for (const Ref<SceneObject>* part : std::initializer_list<const Ref<SceneObject>*>{
+                 &m_skillUI, &m_bossUI, &fish, &m_propUI, &m_enemyUI, &m_objectUI, &m_objectPause,
+                 &m_equipmentUI, &m_animatorPet})
             if (isActive(*part)) shot.visible.push_back(*part);
         if (target->object().activeSelf()) shot.visible.emplace_back(target->object());
         shot.targetTips = isActive(target->m_objectTips);

@@ -35,6 +35,7 @@ class GameRunTargetUI;
 class GameRunTipsUI;
 class AddScoreLabel;
 class UILevelStar;
+class GameRunFishUI;
 
 class GameRunUI : public Component {
 public:
@@ -62,7 +63,7 @@ public:
     Ref<SceneObject> getCardContext;
     // Sub-displays built elsewhere; this display only shows and hides them.
     Ref<SceneObject> m_equipmentUI;
-    Ref<SceneObject> m_fishUI;
+    Ref<GameRunFishUI> m_fishUI;  ///< The fishing part.
     Ref<GameRunTargetUI> m_targetUI;
     Ref<GameRunTipsUI> m_tipsUI;
     Ref<SceneObject> m_propUI;

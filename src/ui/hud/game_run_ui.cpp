@@ -1,5 +1,6 @@
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/game_run_fish_ui.h"
+#include "ui/hud/game_run_prop_ui.h"
 
 #include <algorithm>
 #include <array>
@@ -284,6 +285,11 @@ void GameRunUI::showModeParts() {
             break;
         case GameModel::捕鱼模式:
             setObjectUI(true);
+            // The fishing props stand where the skills stand elsewhere.
+            if (GameRunPropUI* bar = m_propUI ? m_propUI->getComponent<GameRunPropUI>() : nullptr) bar->Show();
+            // The gun's level stands where the special skill and the speed-up stand elsewhere.
+            if (skillAngerLabel) skillAngerLabel->object().setActive(false);
+            if (skillCakeLabel) skillCakeLabel->object().setActive(false);
             setActive(m_skillUI, false);
             setActive(m_bossUI, false);
             setActive(m_equipmentUI, false);
@@ -379,7 +385,9 @@ void GameRunUI::refreshChargeRing() {
     KqUIInterface* facade = KqUIInterface::instance.get();
     const int groundId = facade ? facade->inf().GetGroundId() : 0;  // 0: no map sequence
     SkillAngerLabel* ring = skillAngerLabel.get();
-    const bool hidden = std::find(_hideSkillAngerByGroundIds.begin(), _hideSkillAngerByGroundIds.end(),
+    // The fishing run has no special skill.
+    const bool hidden = m_type == GameModel::捕鱼模式 ||
+                        std::find(_hideSkillAngerByGroundIds.begin(), _hideSkillAngerByGroundIds.end(),
                                   groundId) != _hideSkillAngerByGroundIds.end();
     if (hidden) {
         if (ring && ring->object().activeSelf()) ring->object().setActive(false);

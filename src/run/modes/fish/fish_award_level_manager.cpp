@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/animation/animation.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -26,7 +25,11 @@
 #include "run/modes/fish/shot_manager.h"
 #include "run/track/spawn_manager.h"
 #include "run/track/spawn_type.h"
+#include "ui/fish/game_fish_continue_ui.h"
 #include "ui/hud/game_run_fish_ui.h"
+#include "ui/hud/game_run_prop_tips_ui.h"
+#include "ui/hud/game_run_prop_ui.h"
+#include "ui/hud/game_run_ui.h"
 
 void describe(Enum<FishAwardState>& e) { e.sequence({"空", "检测", "进入逃离", "生成", "离开逃离"}); }
 
@@ -99,6 +102,13 @@ void FishAwardLevelManager::onStart() {
 GameRunFishUI* FishAwardLevelManager::hud() const { return GameRunFishUI::current(); }
 
 bool FishAwardLevelManager::showsProp() const { return hud() && !isGameAward; }
+
+void FishAwardLevelManager::showCountdown(float seconds) {
+    GameRunUI* run = GameRunUI::instance.get();
+    SceneObject* bar = run ? run->m_propUI.get() : nullptr;
+    GameRunPropUI* props = bar ? bar->getComponent<GameRunPropUI>() : nullptr;
+    if (GameRunPropTipsUI* tips = props ? props->m_propTips.get() : nullptr) tips->RefreshTime(seconds);
+}
 
 bool FishAwardLevelManager::IsRewardShark() const {
     return propPhaseIs(FishRewardType::鲨鱼) && state == FishAwardState::生成;
@@ -175,7 +185,7 @@ void FishAwardLevelManager::enterSpawning() {
         LoadShark();
     if (showsProp() && state == FishAwardState::生成) {
         hud()->game_fishCrazyStart();
-        pending("GameRunPropTipsUI::RefreshTime");
+        showCountdown(awardTotalTime);
     }
 }
 
@@ -312,7 +322,7 @@ void FishAwardLevelManager::checkEnd(float dt) {
             awardCurrTime = awardTotalTime;
             if (isRecycle) AwardEnd();
         }
-        if (showsProp()) pending("GameRunPropTipsUI::RefreshTime");
+        if (showsProp()) showCountdown(awardTotalTime - awardCurrTime);
         return;
     }
     PlayerControl* player = PlayerControl::Instance();
@@ -323,10 +333,7 @@ void FishAwardLevelManager::checkEnd(float dt) {
         awardCurrTime = catchTime;
         if (player && !levelMode) player->RestRun();
         if (ShotManager* shots = ShotManager::instance.get()) shots->isWaitPay = true;
-        pending("GameFishContinueUI::Show");
-        // Until the offer can open, the chase ends as a declined offer ends it.
-        GameContinueFish declined(false);
-        GameEventDispatcher::dispatcherEvent(this, declined);
+        GameFishContinueUI::Show(int(rewardType));
         return;
     }
     // A run without the screens answers the offer itself after `testTime`.

@@ -63,12 +63,6 @@ struct FishAwardSingleData : SorvikXMLItemInfo {
     std::vector<FishSpeciesData> fishData;
 };
 
-/// The continue-fishing offer's answer.
-struct GameContinueFish : GameEvent {
-    static constexpr std::string_view Name = "GameContinueFish";
-    explicit GameContinueFish(bool paid = false) : GameEvent(std::string(Name)), isContinue(paid) {}
-    bool isContinue;
-};
 
 class FishAwardLevelManager : public Component {
 public:
@@ -157,4 +151,6 @@ private:
     void onContinue(const EventSender& sender, GameEvent& evt);
     GameRunFishUI* hud() const;
     bool showsProp() const;
+    /// The prop bar's countdown of the running phase.
+    static void showCountdown(float seconds);
 };

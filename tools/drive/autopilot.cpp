@@ -35,10 +35,14 @@
 #include "run/enemies/bosses/cat_boss.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/enemies/enemy_base.h"
+#include "run/modes/fish/fish_game_manager.h"
+#include "run/modes/fish/fish_spline_control.h"
+#include "run/modes/fish/shot_manager.h"
 #include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickup_spawn.h"
+#include "run/skills/ships_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/player_attack_boss_control.h"
@@ -436,6 +440,53 @@ std::vector<Target> enemiesInView() {
     return seen;
 }
 
+/// Whether a finger at `pixels` (window pixels, from the top) could land on the interface: a
+/// finger's width round the point.
+bool nearButton(glm::vec2 pixels) {
+    static constexpr float kFinger = 10;
+    for (glm::vec2 d : {glm::vec2(0), glm::vec2(kFinger, 0), glm::vec2(-kFinger, 0), glm::vec2(0, kFinger),
+                        glm::vec2(0, -kFinger)})
+        if (Canvas::raycast(Canvas::pixelsToDesign(pixels + d))) return true;
+    return false;
+}
+
+/// The fish a player sees in the fishing run: on the screen, ahead of the ship and within the gun's
+/// reach across and along the river, nearest first. Only while the ship wears its gun.
+std::vector<Target> fishInView() {
+    std::vector<Target> seen;
+    PlayerControl* player = PlayerControl::Instance();
+    const Camera* eye = Camera::main();
+    const ShotManager* gun = ShotManager::instance.get();
+    if (!player || !eye || !gun || !Master::IsGameRun() || gun->isWaitPay) return seen;
+    const ShipsControl* ships = player->object().getComponentInChildren<ShipsControl>(Inactive::Include);
+    if (!ships || ships->ShootFishStop()) return seen;
+    const FishGameManager* river = FishGameManager::instance.get();
+    if (!river) return seen;
+    const glm::vec3 at = player->object().position();
+    const glm::vec2 screen = glm::vec2(Canvas::screenPixels());
+    for (const Ref<FishSplineControl>& entry : river->fishList) {
+        const FishSplineControl* fish = entry.get();
+        if (!fish || !fish->object().activeInHierarchy()) continue;
+        const Collider* body = fish->getComponentInChildren<Collider>();
+        std::optional<Aabb> box = body ? shapeBox(*body) : std::nullopt;
+        const glm::vec3 centre = box ? box->center() : fish->object().position();
+        const glm::vec3 from = centre - gun->object().position();
+        if (from.z < 3 || from.z > gun->riverHeight - 4 || std::abs(from.x) > gun->riverHalfWidth) continue;
+        const glm::vec3 p = eye->worldToScreenPoint(centre);
+        if (p.z <= 0) continue;
+        const glm::vec2 pixels{p.x, screen.y - p.y};
+        if (pixels.x < screen.x * kTapMargin || pixels.x > screen.x * (1 - kTapMargin) ||
+            pixels.y < screen.y * kTapMargin || pixels.y > screen.y * (1 - kTapMargin))
+            continue;
+        // A fish behind or beside a button of the display is not tapped: the tap would be the button's.
+        if (nearButton(pixels)) continue;
+        seen.push_back({&fish->object(), pixels, glm::distance(centre, at)});
+    }
+    std::sort(seen.begin(), seen.end(),
+              [](const Target& a, const Target& b) { return a.distance < b.distance; });
+    return seen;
+}
+
 /// Units to the first thing in `lane` that only a lane change passes, or infinity.
 float clearAhead(const View& view, int lane, float from = -1) {
     for (const Sighting& s : view.things)
@@ -555,7 +606,8 @@ private:
     /// it wants shot; true when it tapped.
     bool shoot() {
         if (!shoots) return false;
-        const std::vector<Target> targets = enemiesInView();
+        std::vector<Target> targets = enemiesInView();
+        if (targets.empty()) targets = fishInView();
         std::map<const SceneObject*, long> still;
         for (const Target& t : targets)
             still[t.object] = sighted_.count(t.object) ? sighted_[t.object] : step_;

@@ -24,6 +24,7 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/legacy/kq_ui_test.h"
 #include "ui/front/load_game_scene_ui.h"
+#include "ui/front/main/ui_main.h"
 #include "ui/front/music_manager.h"
 #include "ui/front/ui_interface.h"
 #include "ui/home/build_scene_model_manager.h"
@@ -198,6 +199,12 @@ Routine KqUIInterface::loadEndless() {
     showLoadingPanel();
     async = Scenes::load(kEndlessScene);
     co_await async;
+    // The screens the run was started from do not stay under it.
+    if (UIMain* main = UIMain::instance.get(); main && main->object().activeInHierarchy())
+        main->close(nullptr, false);
+    if (UIManager* panels = UIManager::instance.get())
+        for (const char* name : {"SelectScreenPanel_new", "UIActivity"})
+            GameHelper::HidePanelPoor(*panels, name, false);
     // The pooled run display keeps the last run's mode and lives until it is shown again.
     GameRunUI::Show();
 }

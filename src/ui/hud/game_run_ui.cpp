@@ -286,7 +286,8 @@ void GameRunUI::showModeParts() {
         case GameModel::捕鱼模式:
             setObjectUI(true);
             // The fishing props stand where the skills stand elsewhere.
-            if (GameRunPropUI* bar = m_propUI ? m_propUI->getComponent<GameRunPropUI>() : nullptr) bar->Show();
+            if (GameRunPropUI* bar = m_propUI ? m_propUI->getComponent<GameRunPropUI>() : nullptr)
+                bar->Show();
             // The gun's level stands where the special skill and the speed-up stand elsewhere.
             if (skillAngerLabel) skillAngerLabel->object().setActive(false);
             if (skillCakeLabel) skillCakeLabel->object().setActive(false);

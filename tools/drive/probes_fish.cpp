@@ -1,0 +1,55 @@
+// What a script reads of the fishing run: `fish` (fish in the river now), `fish.caught` (fish caught
+// in the run), `shots` (the gun's shots in flight), `award` (the award phase: 0 none yet, 1 checking,
+// 2 the ship stopping, 3 running, 4 the wait after it), `award.kind` (3 shoal, 4 shark, 5 second
+// shoal, of the last prop phase), `award.count` (phases started) and `fish.timeup` (1 once the timed
+// run is over).
+#include <optional>
+#include <string>
+
+#include "driver.h"
+#include "run/modes/fish/endless_level_manager.h"
+#include "run/modes/fish/fish_award_level_manager.h"
+#include "run/modes/fish/fish_game_manager.h"
+#include "run/modes/fish/shot_manager.h"
+#include "ui/fish/fish_manager.h"
+
+namespace {
+
+void registerFishProbes() {
+    Driver::addProbe("fish", [](Driver&, const std::string&) -> std::optional<std::string> {
+        FishGameManager* fish = FishGameManager::instance.get();
+        return std::to_string(fish && !fish->CheckFishEmpty() ? fish->fishList.size() : 0);
+    });
+    Driver::addProbe("fish.caught", [](Driver&, const std::string&) -> std::optional<std::string> {
+        size_t n = 0;
+        for (const auto& [item, caught] : FishManager::instance().getFishDataData()) n += caught.size();
+        return std::to_string(n);
+    });
+    Driver::addProbe("shots", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const ShotManager* gun = ShotManager::instance.get();
+        int n = 0;
+        if (gun)
+            for (const Ref<ShotBase>& shot : gun->activeList) n += shot ? 1 : 0;
+        return std::to_string(n);
+    });
+    Driver::addProbe("award", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
+        return std::to_string(award ? int(award->state) : 0);
+    });
+    Driver::addProbe("award.kind", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
+        return std::to_string(award ? int(award->rewardType) : 0);
+    });
+    Driver::addProbe("award.count", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
+        return std::to_string(award ? award->awardCount : 0);
+    });
+    Driver::addProbe("fish.timeup", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const EndlessLevelManager* timed = EndlessLevelManager::instance.get();
+        return std::to_string(timed && timed->IsGameOver() ? 1 : 0);
+    });
+}
+
+DriveRegistration registration(registerFishProbes);
+
+}  // namespace

@@ -280,7 +280,9 @@ void GameRunUI::showModeParts() {
                 if (shootingLevel()) bar->Show();
             }
             setActive(m_bossUI, false);
-            for (const Ref<SceneObject>& other : m_listObjectOther) setActive(other, true);
+            // A fish level counts its coins and shots on the fishing display, as the fishing run does.
+            for (const Ref<SceneObject>& other : m_listObjectOther) setActive(other, !fishingLevel());
+            if (fishingLevel()) hideSkillRings();
             setActive(m_animatorPet, false);
             break;
         case GameModel::捕鱼模式:
@@ -288,9 +290,7 @@ void GameRunUI::showModeParts() {
             // The fishing props stand where the skills stand elsewhere.
             if (GameRunPropUI* bar = m_propUI ? m_propUI->getComponent<GameRunPropUI>() : nullptr)
                 bar->Show();
-            // The gun's level stands where the special skill and the speed-up stand elsewhere.
-            if (skillAngerLabel) skillAngerLabel->object().setActive(false);
-            if (skillCakeLabel) skillCakeLabel->object().setActive(false);
+            hideSkillRings();
             setActive(m_skillUI, false);
             setActive(m_bossUI, false);
             setActive(m_equipmentUI, false);
@@ -302,6 +302,12 @@ void GameRunUI::showModeParts() {
             HideAllUI();
             break;
     }
+}
+
+// The gun's level stands where the special skill and the speed-up stand elsewhere.
+void GameRunUI::hideSkillRings() {
+    if (skillAngerLabel) skillAngerLabel->object().setActive(false);
+    if (skillCakeLabel) skillCakeLabel->object().setActive(false);
 }
 
 void GameRunUI::RefreshBloods(int number) {
@@ -387,7 +393,7 @@ void GameRunUI::refreshChargeRing() {
     const int groundId = facade ? facade->inf().GetGroundId() : 0;  // 0: no map sequence
     SkillAngerLabel* ring = skillAngerLabel.get();
     // The fishing run has no special skill.
-    const bool hidden = m_type == GameModel::捕鱼模式 ||
+    const bool hidden = m_type == GameModel::捕鱼模式 || fishingLevel() ||
                         std::find(_hideSkillAngerByGroundIds.begin(), _hideSkillAngerByGroundIds.end(),
                                   groundId) != _hideSkillAngerByGroundIds.end();
     if (hidden) {

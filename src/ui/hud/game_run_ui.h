@@ -102,6 +102,7 @@ public:
     void OnClose();
     void ShowTargetPanel(bool isShow);
     void HideAllUI();
+    void hideSkillRings();
     void setObjectUI(bool isActive);
     GameModel getType() const { return m_type; }
 

@@ -6,11 +6,8 @@ enum class ItemID : int {
     None = 0,
     Diamond = 1,
     Coin = 2,
-    FishShoal = 3,  ///< the fishing props: a prop button passes its id as the kind of phase
-    FishShark = 4,
-    FishShoal2 = 5,
-    Shield = 6,
-    DoubleCoin = 7,
+    Shield = 3,
+    DoubleCoin = 4,
     Pet_Skill = 11,
     Magnet = 20,
     RideShard = 21,

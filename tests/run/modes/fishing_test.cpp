@@ -1,0 +1,107 @@
+// The fishing run's rolls and its gun: which species, shark and award map a roll chooses, and a
+// volley that has no configuration for its bullet type, which is not paid for.
+#include <gtest/gtest.h>
+
+#include "../obstacles/obstacle_fixture.h"
+#include "engine/canvas/canvas.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "run/modes/fish/fish_award_level_manager.h"
+#include "run/modes/fish/fish_species_data.h"
+#include "run/modes/fish/shot_manager.h"
+#include "run/modes/fish/shot_ui_test.h"
+
+namespace {
+
+FishSpeciesData entry(int fish, int threshold) {
+    FishSpeciesData e;
+    e.fishIds = {fish};
+    e.probability = threshold;
+    return e;
+}
+
+TEST(FishRollTest, ThresholdsChooseTheFirstEntryAboveTheRoll) {
+    const std::vector<FishSpeciesData> half{entry(1, 50), entry(2, 100)};
+    const std::vector<FishSpeciesData> gap{entry(1, 50), entry(2, 80)};
+    struct Case {
+        const std::vector<FishSpeciesData>* table;
+        int roll;
+        int fish;  ///< 0: nothing placed
+    } cases[] = {{&half, 0, 1}, {&half, 49, 1}, {&half, 50, 2}, {&half, 99, 2}, {&gap, 79, 2}, {&gap, 80, 0}, {&gap, 99, 0}};
+    for (const Case& c : cases) {
+        const FishSpeciesData* chosen = FishSpeciesData::choose(*c.table, c.roll);
+        EXPECT_EQ(chosen ? chosen->fishIds[0] : 0, c.fish) << "roll " << c.roll;
+    }
+}
+
+TEST(FishRollTest, SharksAndMapsFallBackOnTheLastAndAnEmptyListChoosesNone) {
+    auto sharks = [](std::vector<int> thresholds) {
+        std::vector<FishAwardShark> list;
+        for (int i = 0; i < int(thresholds.size()); ++i) list.push_back({.fishId = i + 1, .probability = thresholds[i]});
+        return list;
+    };
+    const auto rising = sharks({30, 70, 100});
+    for (auto [roll, fish] : {std::pair{29, 1}, {30, 2}, {99, 3}})
+        EXPECT_EQ(FishAwardLevelManager::chooseShark(rising, roll)->fishId, fish) << "roll " << roll;
+    EXPECT_EQ(FishAwardLevelManager::chooseShark(sharks({30, 60, 90}), 95)->fishId, 3) << "none above: the last";
+    EXPECT_EQ(FishAwardLevelManager::chooseShark({}, 10), nullptr);
+
+    std::vector<FishAwardProbVO> maps{{"a", 5, 1}, {"b", 5, 3}};
+    EXPECT_EQ(FishAwardLevelManager::chooseMap(maps, 0.2f)->mapName, "a");
+    EXPECT_EQ(FishAwardLevelManager::chooseMap(maps, 0.3f)->mapName, "b");
+    EXPECT_FLOAT_EQ(maps[1].prob, 75) << "each entry's share is noted";
+    std::vector<FishAwardProbVO> weightless{{"a", 5, 0}, {"b", 5, 0}};
+    EXPECT_EQ(FishAwardLevelManager::chooseMap(weightless, 0)->mapName, "b");
+    std::vector<FishAwardProbVO> none;
+    EXPECT_EQ(FishAwardLevelManager::chooseMap(none, 0.5f), nullptr);
+}
+
+/// The gun with its test purse, a camera over the river and the surface the touch aims at.
+class FishGunTest : public ObstacleTest {
+protected:
+    FishGunTest() {
+        SceneObject& eye = SceneObject::create("Eye");
+        eye.setPosition({0, 4, -5});
+        eye.setRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0)));
+        eye.addComponent<Camera>();
+        SceneObject& holder = SceneObject::create("ShotManager");
+        SceneObject& surface = SceneObject::create("ShotSurface", &holder);
+        BoxCollider& box = surface.addComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.center = {0, 0, 32};
+        box.size = {10, 0.2f, 64};
+        surface.setLayer(layers::index("ShotSurface"));
+        gun = &holder.addComponent<ShotManager>();
+        gun->shotSurface = &surface;
+        purse = &holder.addComponent<ShotUITest>();
+        world.step();
+    }
+    void touch() {
+        const glm::vec2 screen = glm::vec2(Canvas::screenPixels());
+        gun->SetTouchDown({screen.x / 2, screen.y / 2, 0}, -1);
+        world.step();
+    }
+    ShotManager* gun = nullptr;
+    ShotUITest* purse = nullptr;
+};
+
+TEST_F(FishGunTest, AVolleyWithoutAShotForItsTypeIsNotPaidAndOneWithItFlies) {
+    purse->type = ShotType::导弹_2;  // no template for this type
+    touch();
+    EXPECT_EQ(purse->gold, 2000) << "nothing paid for a volley that cannot fly";
+    EXPECT_TRUE(gun->activeList.empty());
+
+    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Shot_17"});
+    purse->count = 3;
+    touch();
+    EXPECT_EQ(purse->gold, 2000 - purse->goldSigle);
+    ASSERT_EQ(gun->activeList.size(), 3u);
+    const float left = gun->activeList[0]->object().localPosition().x;
+    const float right = gun->activeList[2]->object().localPosition().x;
+    EXPECT_NEAR(right - left, 8, 1e-3) << "three shots 4 apart, centred on the aim";
+    EXPECT_FALSE(gun->shotDown) << "the next volley needs a new touch";
+}
+
+}  // namespace

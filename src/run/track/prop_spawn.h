@@ -61,7 +61,7 @@ public:
     /// The items a pickup's toast names: the props themselves. (The HUD's power
     /// displays 150, 152 and 153 share their ids with skill kinds, whose names
     /// would tell the player of a pick-up, a speed-up and a golden touch.)
-    static constexpr int kShieldItem = 3, kDoubleCoinItem = 4, kMagnetItem = 20;
+    static constexpr int kShieldItem = 6, kDoubleCoinItem = 7, kMagnetItem = 20;
 
     PropSpawnType propType = PropSpawnType::Magnet;
     int itemID = 0;  ///< handed on with the pickup event

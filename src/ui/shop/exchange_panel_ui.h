@@ -28,7 +28,7 @@ public:
     static inline Ref<ExchangePanelUI> instance;
 
     /// "received|paid|count|repeatable", all whole numbers.
-    std::vector<std::string> exchangeConfig{"20|1040|10|1", "3|1041|10|1", "4|1042|10|1"};
+    std::vector<std::string> exchangeConfig{"20|1040|10|1", "6|1041|10|1", "7|1042|10|1"};
     std::vector<ExchangeModel> modelArr;
 
     /// Builds `modelArr`; a text that does not read is left out.

@@ -29,7 +29,8 @@ TEST(FishRollTest, ThresholdsChooseTheFirstEntryAboveTheRoll) {
         const std::vector<FishSpeciesData>* table;
         int roll;
         int fish;  ///< 0: nothing placed
-    } cases[] = {{&half, 0, 1}, {&half, 49, 1}, {&half, 50, 2}, {&half, 99, 2}, {&gap, 79, 2}, {&gap, 80, 0}, {&gap, 99, 0}};
+    } cases[] = {{&half, 0, 1}, {&half, 49, 1}, {&half, 50, 2}, {&half, 99, 2},
+                 {&gap, 79, 2}, {&gap, 80, 0},  {&gap, 99, 0}};
     for (const Case& c : cases) {
         const FishSpeciesData* chosen = FishSpeciesData::choose(*c.table, c.roll);
         EXPECT_EQ(chosen ? chosen->fishIds[0] : 0, c.fish) << "roll " << c.roll;
@@ -39,13 +40,15 @@ TEST(FishRollTest, ThresholdsChooseTheFirstEntryAboveTheRoll) {
 TEST(FishRollTest, SharksAndMapsFallBackOnTheLastAndAnEmptyListChoosesNone) {
     auto sharks = [](std::vector<int> thresholds) {
         std::vector<FishAwardShark> list;
-        for (int i = 0; i < int(thresholds.size()); ++i) list.push_back({.fishId = i + 1, .probability = thresholds[i]});
+        for (int i = 0; i < int(thresholds.size()); ++i)
+            list.push_back({.fishId = i + 1, .probability = thresholds[i]});
         return list;
     };
     const auto rising = sharks({30, 70, 100});
     for (auto [roll, fish] : {std::pair{29, 1}, {30, 2}, {99, 3}})
         EXPECT_EQ(FishAwardLevelManager::chooseShark(rising, roll)->fishId, fish) << "roll " << roll;
-    EXPECT_EQ(FishAwardLevelManager::chooseShark(sharks({30, 60, 90}), 95)->fishId, 3) << "none above: the last";
+    EXPECT_EQ(FishAwardLevelManager::chooseShark(sharks({30, 60, 90}), 95)->fishId, 3)
+        << "none above: the last";
     EXPECT_EQ(FishAwardLevelManager::chooseShark({}, 10), nullptr);
 
     std::vector<FishAwardProbVO> maps{{"a", 5, 1}, {"b", 5, 3}};
@@ -62,6 +65,8 @@ TEST(FishRollTest, SharksAndMapsFallBackOnTheLastAndAnEmptyListChoosesNone) {
 class FishGunTest : public ObstacleTest {
 protected:
     FishGunTest() {
+        put("templates/Shot/Dart.xml",
+            R"(<Object name="Dart" tag="Shot"><ShotDart/><SphereCollider isTrigger="true" radius="0.5"/></Object>)");
         SceneObject& eye = SceneObject::create("Eye");
         eye.setPosition({0, 4, -5});
         eye.setRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0)));
@@ -93,7 +98,7 @@ TEST_F(FishGunTest, AVolleyWithoutAShotForItsTypeIsNotPaidAndOneWithItFlies) {
     EXPECT_EQ(purse->gold, 2000) << "nothing paid for a volley that cannot fly";
     EXPECT_TRUE(gun->activeList.empty());
 
-    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Shot_17"});
+    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
     purse->count = 3;
     touch();
     EXPECT_EQ(purse->gold, 2000 - purse->goldSigle);

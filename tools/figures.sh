@@ -81,6 +81,10 @@ wait 0.6
 tap Start
 until scene == 2 20
 until state == Running 20
+await UIFishGameIntrodution 3
+wait 0.5
+tap 知道了
+until state == Running 5
 autopilot on
 wait 5
 stats

@@ -6,7 +6,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/physics/physics_layers.h"
@@ -19,6 +18,7 @@
 #include "ui/collection/gear/ship_manager.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/fish/fish_manager.h"
+#include "ui/fish/ui_fish_game_introdution.h"
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
@@ -231,10 +231,10 @@ void GameRunFishUI::initBufferPoor() {
 void GameRunFishUI::callback_firstTime() {
     KqUIInterface* facade = KqUIInterface::instance.get();
     if (!facade || !facade->PauseGame()) return;
-    pending("UIFishGameIntrodution::Show");
-    // Until the introduction can open, the run goes on at once, the introduction counted as seen.
-    PlayerUtils::Save(kFirstTimeKey, 1);
-    facade->ResumeGame();
+    UIFishGameIntrodution::Show([] {
+        PlayerUtils::Save(kFirstTimeKey, 1);
+        if (KqUIInterface* ui = KqUIInterface::instance.get()) ui->ResumeGame();
+    });
 }
 
 // ---------------------------------------------------------------- catching

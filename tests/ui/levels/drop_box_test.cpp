@@ -45,8 +45,8 @@ TEST_F(LevelsTest, TheSecondAndThirdEntriesDropCoinsAndAPropAndAWinAfterwardsFol
 TEST_F(LevelsTest, TheBoxPageGrantsOnePropOrItsCoinsAndGiftsNothingByThemselves) {
     packTable("items", R"(<ArrayOfItem>
   <Item><itemId>2</itemId><name>金币</name></Item>
-  <Item><itemId>3</itemId><name>护盾</name></Item>
-  <Item><itemId>4</itemId><name>双倍金币</name></Item>
+  <Item><itemId>6</itemId><name>护盾</name></Item>
+  <Item><itemId>7</itemId><name>双倍金币</name></Item>
   <Item><itemId>20</itemId><name>磁铁</name></Item>
   <Item><itemId>806</itemId><name>炸弹</name></Item>
   <Item><itemId>807</itemId><name>草</name></Item>
@@ -55,7 +55,7 @@ TEST_F(LevelsTest, TheBoxPageGrantsOnePropOrItsCoinsAndGiftsNothingByThemselves)
     start(1);
     SceneObject& object = SceneObject::create("Box");
     DropBoxUI& page = object.addComponent<DropBoxUI>();
-    const std::set<int> props{3, 4, 20, 806, 807};
+    const std::set<int> props{6, 7, 20, 806, 807};  // shield, double coins, magnet, bomb, grass
     for (int i = 0; i < 20; ++i) {
         page.ShowPage(DropType::Prop, PayPos::None);
         ASSERT_TRUE(props.count(page.itemId)) << page.itemId;

@@ -47,7 +47,7 @@ public:
     float respondTime = 0.5f;  ///< look-ahead read by moving obstacles, seconds
     int equipId = 0;
     float clearObstacleDistance = 100;
-    Ref<SceneObject> sendShotTrans;  ///< where the fishing gun's shots leave from; the player when unset
+    Ref<SceneObject> sendShotTrans;      ///< where the fishing gun's shots leave from; the player when unset
     TemplateRef deathGonEffectPrefab;    ///< the resurrection effect; may be empty
     TemplateRef DestyorObsEffectPrefab;  ///< shown when the player breaks an obstacle; may be empty
     /// Set by an obstacle cleared at the next resurrection; called once then.

@@ -63,7 +63,6 @@ struct FishAwardSingleData : SorvikXMLItemInfo {
     std::vector<FishSpeciesData> fishData;
 };
 
-
 class FishAwardLevelManager : public Component {
 public:
     static void describe(Type<FishAwardLevelManager>& type);

@@ -75,6 +75,7 @@ void EnemyContainer::describe(Type<EnemyContainer>& type) {
 RIPPLE_TYPE(EnemyContainer);
 
 void EnemyContainer::Deserialize(const EnemyContainerData& data) {
+    stored_ = std::make_shared<EnemyContainerData>(data);
     object().setLocalPosition(data.localPosition);
     object().setLocalRotation(math::sanitize(data.localRotation));
     containerID = data.containerID;
@@ -82,6 +83,43 @@ void EnemyContainer::Deserialize(const EnemyContainerData& data) {
     keepDuration = data.keepDuration;
     keepDistance = data.keepDistance;
     keepSpeed = data.keepSpeed;
+}
+
+namespace {
+/// A stored rotation comes back as read while the object still holds what reading made of it.
+glm::quat storedRotation(const glm::quat& stored, const glm::quat& now) {
+    return now == math::sanitize(stored) ? stored : now;
+}
+
+template <class T>
+DataList<T> storedList(const DataList<T>& read, std::vector<T> now) {
+    if (!read && now.empty()) return read;
+    return std::make_shared<std::vector<T>>(std::move(now));
+}
+
+template <class Entry, class Live, class Write>
+DataList<std::shared_ptr<Entry>> storedEntries(const DataList<std::shared_ptr<Entry>>& read,
+                                               const std::vector<Live>& now, Write write) {
+    std::vector<std::shared_ptr<Entry>> entries;
+    for (const Live& live : now) {
+        auto entry = std::make_shared<Entry>();
+        write(*entry, live);
+        entries.push_back(std::move(entry));
+    }
+    return storedList(read, std::move(entries));
+}
+}  // namespace
+
+std::shared_ptr<EnemyContainerData> EnemyContainer::GetData() const {
+    auto d = std::make_shared<EnemyContainerData>(stored_ ? *stored_ : EnemyContainerData());
+    d->localPosition = object().localPosition();
+    d->localRotation = storedRotation(d->localRotation, object().localRotation());
+    d->containerID = containerID;
+    d->activeDistance = activeDistance;
+    d->keepDuration = keepDuration;
+    d->keepDistance = keepDistance;
+    d->keepSpeed = keepSpeed;
+    return d;
 }
 
 void EnemyControl::describe(Type<EnemyControl>& type) {
@@ -109,6 +147,7 @@ RIPPLE_TYPE(EnemyControl);
 void EnemyControl::onCreated() { ground = object().getComponentInParent<Ground>(Inactive::Include); }
 
 void EnemyControl::Deserialize(const EnemyControlData& d) {
+    stored_ = std::make_shared<EnemyControlData>(d);
     object().setLocalPosition(d.localPosition);
     object().setLocalRotation(math::sanitize(d.localRotation));
     SceneObject* out = object().childCount() > 0 ? object().child(0) : nullptr;
@@ -152,6 +191,66 @@ void EnemyControl::Deserialize(const EnemyControlData& d) {
     if (d.bossReward)
         for (const auto& r : *d.bossReward)
             if (r) bossReward.push_back({r->itemID, r->count});
+}
+
+void EnemyControl::Laid() {
+    laidPosition_ = object().localPosition();
+    laidRotation_ = object().localRotation();
+    laidOutPosition_ = OutPoint().localPosition();
+    laidOutRotation_ = OutPoint().localRotation();
+}
+
+std::shared_ptr<EnemyControlData> EnemyControl::GetData(const SceneObject& group) const {
+    auto d = std::make_shared<EnemyControlData>(stored_ ? *stored_ : EnemyControlData());
+    const SceneObject& self = object();
+    if (!stored_ || self.localPosition() != laidPosition_ || self.localRotation() != laidRotation_) {
+        const bool direct = self.parent() == &group;
+        d->localPosition = direct ? self.localPosition() : group.inverseTransformPoint(self.position());
+        d->localRotation = direct ? self.localRotation() : glm::inverse(group.rotation()) * self.rotation();
+    }
+    const SceneObject& out = OutPoint();
+    if (!stored_ || out.localPosition() != laidOutPosition_ || out.localRotation() != laidOutRotation_) {
+        d->childLocalPos = out.localPosition();
+        d->childLocalRot = out.localRotation();
+    }
+    d->containerID = containerId;
+    d->enemyType = int32_t(enemyType);
+    d->enemyId = enemyId;
+    d->curveIds = storedList(d->curveIds, std::vector<int32_t>(curveIds.begin(), curveIds.end()));
+    d->level = level;
+    d->HP = HP;
+    d->distance = distance;
+    d->enterSpeed = enterSpeed;
+    d->runSpeed = runSpeed;
+    d->trackType = int32_t(trackType);
+    d->height = height;
+    d->shiftTarget = shiftTarget;
+    d->trackLength = trackLength;
+    d->curIndex = trackPointIn.curIndex;
+    d->deltaDistance = trackPointIn.deltaDistance;
+    d->track2Length = track2Length;
+    d->track2Index = trackPointOut.curIndex;
+    d->track2DeltaDistance = trackPointOut.deltaDistance;
+    d->shiftOffset = shiftOffset;
+    d->distaceOffset = distaceOffset;
+    d->dirType = dirType == EnemyDirType::与主角同向 ? 0 : 1;
+    auto choice = [](BossAttackRandomData& stored, const BossAttackRandom& live) {
+        stored.id = live.id;
+        stored.probability = live.probability;
+    };
+    d->bossAttackRandom = storedEntries(d->bossAttackRandom, bossAttackRandom, choice);
+    d->bossAngryRandom = storedEntries(d->bossAngryRandom, bossAngryRandom, choice);
+    d->npcPassType = int32_t(npcPassType);
+    d->lookPlayer = lookPlayer;
+    d->keepDuration = keepDuration;
+    d->keepDistance = keepDistance;
+    d->keepSpeed = keepSpeed;
+    d->bossReward =
+        storedEntries(d->bossReward, bossReward, [](BossRewardData& stored, const BossReward& live) {
+            stored.itemID = live.itemID;
+            stored.count = live.count;
+        });
+    return d;
 }
 
 SceneObject& EnemyControl::OutPoint() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "run/enemies/enemy.h"
 #include "run/paths/bezier_util.h"
@@ -46,9 +47,15 @@ public:
     bool hadUsed = false;
 
     void Deserialize(const EnemyContainerData& data);
+    /// The formation as a stored record; what the record held beyond the
+    /// component (its scale) comes back as it was read.
+    std::shared_ptr<EnemyContainerData> GetData() const;
 
 protected:
     void onEnabled() override { hadUsed = false; }
+
+private:
+    std::shared_ptr<const EnemyContainerData> stored_;
 };
 
 class EnemyControl : public MovementBehaviour {
@@ -92,6 +99,12 @@ public:
 
     /// Builds the placement from its stored record (own pose and the out point's child).
     void Deserialize(const EnemyControlData& data);
+    /// Notes the pose the placement was laid at, once it stands under its formation.
+    void Laid();
+    /// The placement as a stored record, its pose along `group` (the obstacle group it was read
+    /// for), as `Deserialize` reads it. A placement left where it was laid writes the pose it was
+    /// read with, so an unchanged road saves byte for byte.
+    std::shared_ptr<EnemyControlData> GetData(const SceneObject& group) const;
     void Init();
     void CreateSquareEnemy(EnemyContainer& container, const EnemyTrackInfo& firstTrackIn);
     void BossCallBack();
@@ -114,4 +127,9 @@ private:
     void Spawn(EnemyContainer* formation, const EnemyTrackInfo* firstTrackIn);
     const BezierData* DrawCurve() const;
     bool badNodeLogged_ = false;
+    std::shared_ptr<const EnemyControlData> stored_;
+    glm::vec3 laidPosition_{0};
+    glm::quat laidRotation_{1, 0, 0, 0};
+    glm::vec3 laidOutPosition_{0};
+    glm::quat laidOutRotation_{1, 0, 0, 0};
 };

@@ -196,6 +196,7 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
         EnemyControl& placement = holder.addComponent<EnemyControl>();
         placement.Deserialize(*stored);
         if (parent != &object()) holder.setParent(parent, true);
+        placement.Laid();
         enemys.emplace_back(&placement);
     }
 }

@@ -2,15 +2,16 @@
 // below the group into the group's records, writing those into the record of
 // the proxy on the group's object, and laying editing copies out again.
 
+#include <algorithm>
 #include <functional>
 
-#include "engine/core/pending.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik_log.h"
 #include "road/editing/data_serializable_behavior.h"
 #include "road/format/records/camera_data.h"
+#include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
@@ -19,6 +20,7 @@
 #include "run/core/story_control.h"
 #include "run/core/tutorial_triggers.h"
 #include "run/enemies/bosses/boss_control.h"
+#include "run/enemies/enemy_control.h"
 #include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
@@ -61,6 +63,19 @@ std::vector<T*> onBelow(const SceneObject& group) {
 template <class T>
 std::vector<Ref<T>> refs(const std::vector<T*>& components) {
     return std::vector<Ref<T>>(components.begin(), components.end());
+}
+
+/// The components found below the group, those already held first in the order they were read
+/// (formations regroup their members in the tree), then the new ones in tree order.
+template <class T>
+std::vector<Ref<T>> inReadOrder(const std::vector<Ref<T>>& held, const std::vector<T*>& found) {
+    std::vector<Ref<T>> ordered;
+    for (const Ref<T>& entry : held)
+        if (T* t = entry.get(); t && std::find(found.begin(), found.end(), t) != found.end())
+            ordered.emplace_back(t);
+    for (T* t : found)
+        if (std::find(held.begin(), held.end(), Ref<T>(t)) == held.end()) ordered.emplace_back(t);
+    return ordered;
 }
 
 /// A new stored list with one record per live component, each filled by `write`.
@@ -152,7 +167,8 @@ void ObstacleGroup::SerializeObstacles() {
     cameraParmRecord.clear();
     for (CameraParameterRecorder* recorder : below<CameraParameterRecorder>(self))
         if (!recorder->object().getComponent<ObstacleComponent>()) cameraParmRecord.emplace_back(recorder);
-    pending("EnemyControl");
+    enemyContainers = inReadOrder(enemyContainers, below<EnemyContainer>(self));
+    enemys = inReadOrder(enemys, below<EnemyControl>(self));
     bossList = refs(below<BossObstacle>(self));
     plebs = refs(below<PlebObstacle>(self));
     roadModes = refs(below<SwitchRoadMode>(self));
@@ -195,6 +211,17 @@ void ObstacleGroup::TransObstacleGroupData(DataSerializableProxyBehavior* target
         for (const Ref<BossObstacle>& entry : bossList)
             if (BossObstacle* boss = entry.get()) data->bossList->push_back(boss->GetData());
     }
+    if (!enemyContainers.empty() || data->enemyContainer) {
+        data->enemyContainer = makeDataList<std::shared_ptr<EnemyContainerData>>();
+        for (const Ref<EnemyContainer>& entry : enemyContainers)
+            if (EnemyContainer* formation = entry.get())
+                data->enemyContainer->push_back(formation->GetData());
+    }
+    if (!enemys.empty() || data->enemys) {
+        data->enemys = makeDataList<std::shared_ptr<EnemyControlData>>();
+        for (const Ref<EnemyControl>& entry : enemys)
+            if (EnemyControl* placement = entry.get()) data->enemys->push_back(placement->GetData(object()));
+    }
     if (!plebs.empty() || data->plebs) {
         data->plebs = makeDataList<std::shared_ptr<PlebData>>();
         for (const Ref<PlebObstacle>& entry : plebs)
@@ -206,8 +233,6 @@ void ObstacleGroup::TransObstacleGroupData(DataSerializableProxyBehavior* target
         storyControl, ObstacleGroupTransition::TransStoryControlData);
     data->tutorialShow = writeEach<TutorialShowData, TutorialShow>(
         tutorialShow, ObstacleGroupTransition::TransTutorialShowData);
-    // Buff props, enemies, their containers and road runners are not
-    // held by the group yet: their stored lists stay as they are.
 }
 
 void ObstacleGroup::DeserializeObstacles() {

@@ -15,6 +15,7 @@
 #include "road/format/records/trigger_data.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/story_control.h"
+#include "run/enemies/enemy_control.h"
 #include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn_group.h"
@@ -31,7 +32,7 @@ namespace {
 
 /// A scheme being edited, its record on the proxy of its object: a container
 /// with a rock and a coin line below it, a loose log carrying its own camera
-/// set, a magnet prop, a road-wide camera trigger and a story trigger.
+/// set, a magnet prop, a road-wide camera trigger, an enemy placement and a story trigger.
 class ObstacleCaptureTest : public TrackTest {
 protected:
     ObstacleCaptureTest() {
@@ -98,6 +99,13 @@ protected:
         sphere.center = {0, 1, 0};
         sphere.radius = 4;
 
+        // An enemy placement laid in the view; the record's old one was deleted there.
+        SceneObject& rat = SceneObject::create("敌人", scheme);
+        rat.setLocalPosition({1, 2, 60});
+        EnemyControl& placement = rat.addComponent<EnemyControl>();
+        placement.enemyId = 4;
+        placement.HP = 3;
+
         SceneObject& talk = SceneObject::create("剧情", scheme);
         talk.setLocalPosition({0, 0, 50});
         talk.addComponent<StoryControl>().storyID = 7;
@@ -162,7 +170,7 @@ TEST_F(ObstacleCaptureTest, CaptureTakesTheContentIntoRecordsAndReadsBackTheSame
     EXPECT_EQ(group->cameraParmRecord[0]->object().name(), "远景");
     EXPECT_EQ(group->storyControl.size(), 1u);
 
-    // The proxy's record now holds it all; kinds the group does not hold stay.
+    // The proxy's record now holds it all.
     ASSERT_EQ(proxy->GetDataSerializable(), record);
     ASSERT_TRUE(record->obstacleInfoList && record->obstacleContainerList && record->pickupGroups);
     EXPECT_EQ(record->obstacleInfoList->size(), 2u);
@@ -173,7 +181,10 @@ TEST_F(ObstacleCaptureTest, CaptureTakesTheContentIntoRecordsAndReadsBackTheSame
     EXPECT_EQ((*record->cameraParameterRecord)[0]->colliderRadius, 4);
     EXPECT_EQ((*record->cameraParameterRecord)[0]->colliderCenter, glm::vec3(0, 1, 0));
     ASSERT_TRUE(record->enemys);
-    EXPECT_EQ(record->enemys->size(), 1u);
+    ASSERT_EQ(record->enemys->size(), 1u);  // the laid placement, not the deleted one
+    EXPECT_EQ((*record->enemys)[0]->enemyId, 4);
+    EXPECT_EQ((*record->enemys)[0]->HP, 3);
+    EXPECT_EQ((*record->enemys)[0]->localPosition, glm::vec3(1, 2, 60));
 
     // Read back, at run time, the record gives the same content.
     SceneObject& laid = SceneObject::create("Road_1_3 (2)");

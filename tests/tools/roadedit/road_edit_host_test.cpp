@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,12 +8,15 @@
 
 #include "engine/data/templates.h"
 #include "engine/scene/world.h"
+#include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
+#include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
 #include "road/geometry/segment.h"
 #include "road_edit_host.h"
+#include "run/enemies/enemy_control.h"
 
 namespace fs = std::filesystem;
 
@@ -131,4 +135,51 @@ TEST_F(RoadEditHostTest, DamagedBytesAreNoSegment) {
     std::vector<uint8_t> damaged(original.begin(), original.begin() + 10);
     EXPECT_FALSE(second.open(damaged, "broken", error));
     EXPECT_NE(error.find("no segment"), std::string::npos);
+}
+
+TEST(RoadEditHostEnemies, AMovedEnemyLandsInItsRecordAndTheFormationKeepsItsOwn) {
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / "Road_1_51.bytes");
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, "Road_1_51", error)) << error;
+    host.frames(1);
+    const auto before = decode(bytes);
+    auto schemeWithEnemies = [](const SegmentSequence& s) -> const ObstacleGroupData* {
+        for (const auto& group : *s.obstacles)
+            if (group && group->enemys && group->enemys->size() >= 4) return group.get();
+        return nullptr;
+    };
+    const ObstacleGroupData* read = schemeWithEnemies(*before);
+    ASSERT_TRUE(read);
+    // The lone placement after the formation; formation members stand below their formation.
+    std::vector<EnemyControl*> laid =
+        host.editor()->object().getComponentsInChildren<EnemyControl>(Inactive::Include);
+    auto lone = std::find_if(laid.begin(), laid.end(), [](EnemyControl* e) { return e->containerId == 0; });
+    ASSERT_NE(lone, laid.end());
+    const float wasAt = (*lone)->object().localPosition().z;
+    (*lone)->object().setLocalPosition((*lone)->object().localPosition() + glm::vec3(0, 0, 7));
+    (*lone)->HP = 9;
+    host.frames(1);
+    const auto after = decode(*host.save(true));
+    const ObstacleGroupData* saved = schemeWithEnemies(*after);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->enemys->size(), read->enemys->size());
+    ASSERT_TRUE(saved->enemyContainer);
+    EXPECT_EQ(saved->enemyContainer->size(), read->enemyContainer->size());
+    int moved = 0;
+    for (size_t i = 0; i < read->enemys->size(); ++i) {
+        const EnemyControlData& was = *(*read->enemys)[i];
+        const EnemyControlData& now = *(*saved->enemys)[i];
+        EXPECT_EQ(now.containerID, was.containerID) << i;  // the order of the road file holds
+        if (now.HP == 9) {
+            ++moved;
+            EXPECT_FLOAT_EQ(now.localPosition.z, wasAt + 7);
+            EXPECT_EQ(now.curveIds == nullptr, was.curveIds == nullptr);
+        } else {
+            EXPECT_EQ(now.localPosition, was.localPosition) << i;  // members keep their pose along the group
+        }
+    }
+    EXPECT_EQ(moved, 1);
 }

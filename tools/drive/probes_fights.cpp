@@ -2,16 +2,19 @@
 // gun's bullets in flight), `helpers` (skill objects on the road: sweepers, coin layers, pet copies,
 // rabbits, and 1 for the rabbit launcher while it shoots), `goal` (the level goal's count),
 // `cutin` (1 while the equipment cut-in plays), `invincible`, `waves` (clearing waves on the road); `skill
-// ID` launches the role's configured skill ID as the run's start does for a passive skill.
+// ID` launches the role's configured skill ID as the run's start does for a passive skill; `die` kills
+// the runner on the spot, as the road's death colliders do, whatever it is doing.
 #include <optional>
 #include <string>
 
 #include "driver.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/game_event_dispatcher.h"
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
+#include "run/core/run_events.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/skills/clean_obstacle_item.h"
 #include "run/skills/skill_base.h"
@@ -82,6 +85,13 @@ void registerFightProbes() {
         if (!id) throw DriveError("skill takes a skill id");
         if (!skills) throw DriveError("skill needs a run");
         skills->UseRolePassiveSkill(*id);
+    });
+    Driver::addCommand("die", "die", [](Driver&, const ScriptLine&) {
+        PlayerControl* player = PlayerControl::Instance();
+        if (!player) throw DriveError("die needs a run");
+        CharacterGetDeathEvent death(DeathType::Fall);
+        GameEventDispatcher::dispatcherEvent(EventSender{player}, death);
+        player->OnDead(DeathType::Fall);
     });
     Driver::addProbe("goal", [](Driver&, const std::string&) -> std::optional<std::string> {
         const LevelModelManager* level = LevelModelManager::Instance.get();

@@ -15,6 +15,8 @@
 #include "run/enemies/tresure_box_enemy.h"
 #include "run/skills/skill_rabbit.h"
 #include "run/track/ground.h"
+#include "run/track/spawn_manager.h"
+#include "ui/framework/ui_slider_blood.h"
 
 namespace {
 
@@ -264,4 +266,50 @@ TEST_F(EnemyTest, AFlyingEnemyGlidesDownToItsHeightAtRestThenDiesInTwoStagesWhen
     for (int i = 0; i < 31 && held; ++i) world.step();
     EXPECT_FALSE(held) << "put away within a second of its fall";
     Master::SetState(GameState::None);
+}
+
+TEST_F(EnemyTest, APooledEnemyComesBackAsItFirstCameWithFullHealthAndItsBarWhole) {
+    SceneObject::create("Pool").addComponent<SpawnManager>();
+    Enemy& enemy = enemyAt({0, 10, 40});
+    SceneObject& barObject = SceneObject::create("Bar", &enemy.object());
+    SceneObject& fill = SceneObject::create("Fill", &barObject);
+    UISliderBlood& bar = barObject.addComponent<UISliderBlood>();
+    bar.m_transformScale = fill;
+    enemy.blood = bar;
+    SceneObject& rat = enemy.object();
+    // One appearance from the pool: placed, started, and the steps its fall takes.
+    const auto appear = [&] {
+        rat.setParent(nullptr);
+        rat.setPosition({0, 10, 40});
+        rat.setActive(true);
+        start(enemy, 10, 0);
+        int steps = 0;
+        for (; steps < 200 && enemy.type == EnemyMoveType::Type_Fall; ++steps) world.step();
+        return steps;
+    };
+    const int firstFall = appear();
+    ASSERT_EQ(enemy.type, EnemyMoveType::Type_Enter);
+    enemy.isSkillShoot = true;  // a rabbit took aim at it
+    enemy.OnHurt();
+    for (int i = 0; i < 30; ++i) world.step();
+    EXPECT_LT(fill.localScale().x, 1) << "the bar shrank with the hit";
+    enemy.OnHurt();
+    enemy.OnHurt();
+    ASSERT_EQ(enemy.type, EnemyMoveType::Type_Dead);
+    EXPECT_FALSE(barObject.activeSelf());
+    for (int i = 0; i < 300 && rat.activeSelf(); ++i) world.step();
+    ASSERT_FALSE(rat.activeSelf()) << "the dead rat went back to the pool";
+
+    EXPECT_EQ(appear(), firstFall);
+    EXPECT_EQ(enemy.type, EnemyMoveType::Type_Enter);
+    EXPECT_EQ(enemy.curHP, 3);
+    EXPECT_FALSE(enemy.isSkillShoot) << "a target again for rabbits and light bullets";
+    EXPECT_TRUE(enemy.CanShoot());
+    EXPECT_TRUE(barObject.activeSelf());
+    EXPECT_FLOAT_EQ(fill.localScale().x, 1);
+    for (int hits = 1; hits <= 3; ++hits) {
+        EXPECT_NE(enemy.type, EnemyMoveType::Type_Dead) << "before hit " << hits;
+        enemy.OnHurt();
+    }
+    EXPECT_EQ(enemy.type, EnemyMoveType::Type_Dead) << "it takes as many hits as the first time";
 }

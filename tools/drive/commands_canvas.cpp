@@ -3,6 +3,8 @@
 // above it takes the pointer there) and `text.OBJECT`, the text an object shows.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "driver.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_layout.h"
@@ -18,6 +20,16 @@ namespace {
 
 bool onScreen(glm::vec2 p, glm::vec2 design) {
     return std::abs(p.x) <= design.x / 2 && std::abs(p.y) <= design.y / 2;
+}
+
+/// An object by name or path; a path's first name may be any object's (a
+/// panel's "Name(Clone)"), the rest runs down from it.
+SceneObject* findByPath(const std::string& name) {
+    if (SceneObject* whole = SceneObject::find(name)) return whole;
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos) return nullptr;
+    SceneObject* first = SceneObject::find(name.substr(0, slash));
+    return first ? first->findChild(name.substr(slash + 1)) : nullptr;
 }
 
 void listTappables(Driver&, std::vector<Driver::Tappable>& out) {
@@ -48,7 +60,7 @@ void registerCanvas() {
     });
     Driver::addProbe("text.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         CanvasLayout::refresh();
-        SceneObject* object = SceneObject::find(name);
+        SceneObject* object = findByPath(name);
         if (!object) return std::nullopt;
         if (Text* text = object->getComponentInChildren<Text>()) return text->text;
         return std::nullopt;
@@ -56,6 +68,21 @@ void registerCanvas() {
     // 1 while an object (by name or path) is shown, 0 when there is none active.
     Driver::addProbe("shown.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         return SceneObject::find(name) ? "1" : "0";
+    });
+    // The share (0 to 1, two decimals) of an object's rectangle that lies on the
+    // screen: 1 for a card shown whole, near 0 for one folded below the edge.
+    Driver::addProbe("onscreen.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        CanvasLayout& layout = CanvasLayout::refresh();
+        SceneObject* object = findByPath(name);
+        RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
+        if (!rect) return std::nullopt;
+        const glm::vec2 centre = rect->canvasCentre(), size = rect->rectSize(),
+                        half = layout.designSize / 2.0f;
+        if (size.x <= 0 || size.y <= 0) return "0";
+        const glm::vec2 low = glm::max(centre - size / 2.0f, -half),
+                        high = glm::min(centre + size / 2.0f, half);
+        const glm::vec2 inside = glm::max(high - low, glm::vec2(0));
+        return fmt::format("{:.2f}", inside.x * inside.y / (size.x * size.y));
     });
     // How many dialog dims draw: one however many dialogs are stacked.
     Driver::addProbe("veils", [](Driver&, const std::string&) -> std::optional<std::string> {

@@ -31,12 +31,16 @@ int countOf(int itemId) {
     return items ? items->GetItem(itemId).Count() : 0;
 }
 
-void showPrice(SceneObject* block, const ItemData& price) {
+/// An unaffordable price reads as progress, "owned/price"; an affordable one
+/// shows the price alone (the page's pills show what is owned), so "5500/1000"
+/// never reads as a price of 5500.
+void showPrice(SceneObject* block, const ItemData& price, bool affordable) {
     if (!block) return;
     cost_view::show(block, price);
     if (SceneObject* text = block->findChild("Price"))
         if (Text* label = text->getComponent<Text>())
-            label->setText(fmt::format("{}/{}", countOf(price.itemID), price.count));
+            label->setText(affordable ? std::to_string(price.count)
+                                      : fmt::format("{}/{}", countOf(price.itemID), price.count));
 }
 }  // namespace
 
@@ -85,10 +89,10 @@ void RoleAttrUI::Refresh(int index, RoleSkillInfo& info, bool watchVideo, std::f
     show(btnUPLV, !video && !atTop && owned && affordable);
     show(btnUPLVByLost, !video && !atTop && owned && !affordable);
     if (price && affordable) {
-        showPrice(upLVCost.get(), *price);
+        showPrice(upLVCost.get(), *price, true);
         Log::d(fmt::format("RefreshOther -> {}", ItemManager::CloneItem(price->itemID, 0).name));
     }
-    if (price && !affordable) showPrice(upLVCostByLost.get(), *price);
+    if (price && !affordable) showPrice(upLVCostByLost.get(), *price, false);
 
     if (attrLVList.empty() || !attrLVList.front()) return;
     const int pips = std::max(top, info.MaxLevel);
@@ -102,6 +106,18 @@ void RoleAttrUI::Refresh(int index, RoleSkillInfo& info, bool watchVideo, std::f
         pip->setActive(static_cast<int>(i) < info.MaxLevel);
         if (SceneObject* fill = pip->findChild("Fill")) fill->setActive(static_cast<int>(i) < info.level);
     }
+}
+
+void RoleAttrUI::NameBySkill() {
+    if (!skillInfo) return;
+    if (std::shared_ptr<SkillV2> skill = SkillConfigManager::getSkill(skillInfo->skillID);
+        skill && !skill->skillName.empty())
+        if (Text* name = attrName.get()) name->setText(skill->skillName);
+}
+
+int RoleAttrUI::kindItem(const RoleSkillInfo& info) {
+    std::shared_ptr<SkillV2> skill = SkillConfigManager::getSkill(info.skillID);
+    return skill ? skill->itemID : -1;
 }
 
 void RoleAttrUI::levelUp() {

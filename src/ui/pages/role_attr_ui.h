@@ -37,6 +37,11 @@ public:
     void Refresh(int index, RoleSkillInfo& info, bool watchVideo, std::function<void(int)> call);
     /// The next level's price; none at the maximum or past the price list.
     std::optional<ItemData> nextPrice() const;
+    /// Names the line by its skill rather than by the skill's kind: for a role
+    /// with two skills of one kind (two shields), which would both read "护盾".
+    void NameBySkill();
+    /// The item of a skill's kind (150 to 155); -1 for an unknown skill.
+    static int kindItem(const RoleSkillInfo& info);
     void OnClickToUpLV();
     void OnClickToWatchVideo();
 

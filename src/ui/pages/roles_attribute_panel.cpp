@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/core/pending.h"
@@ -262,6 +263,9 @@ void RolesAttributePanel::RefreshSkills() {
             panel->start(panel->specialIdle(), "specialIdle");
             panel->RefreshSkills();
         });
+        const int kind = RoleAttrUI::kindItem(role->skillInfos[i]);
+        for (size_t j = 0; j < role->skillInfos.size(); ++j)
+            if (j != i && RoleAttrUI::kindItem(role->skillInfos[j]) == kind) line->NameBySkill();
     }
 }
 
@@ -276,6 +280,9 @@ void RolesAttributePanel::SetBottomContent(bool beInit, bool beHide) {
     SceneObject* panel = bottomContentTF.get();
     SceneObject* place = (beHide ? contentHidePosTF : contentShowPosTF).get();
     if (!panel || !place) return;
+    // A panel built this step is not laid out yet, and its places would read
+    // without their anchors: the first opening would end elsewhere than a fold.
+    Canvas::layoutAll();
     const glm::vec3 target = place->localPosition();
     const glm::vec3 angle = beHide ? changeHideAngle : changeShowAngle;
     if (UIModelShow* stage = UIModelShow::instance()) stage->SetModelMove(beInit, beInit ? false : beHide);

@@ -19,12 +19,14 @@ namespace {
 constexpr const char* kSkills = R"(<ArrayOfSkillV2>
   <SkillV2><skillID>2</skillID><itemID>155</itemID><durationStr>3</durationStr><upCost>0_2_100,0_2_200</upCost></SkillV2>
   <SkillV2><skillID>6</skillID><itemID>151</itemID><durationStr>4</durationStr><upCost>0_2_300,0_2_300</upCost></SkillV2>
+  <SkillV2><skillID>7</skillID><itemID>155</itemID><skillName>气泡护罩</skillName><upCost>0_2_300</upCost></SkillV2>
 </ArrayOfSkillV2>)";
 
 constexpr const char* kRoles = R"(<ArrayOfRoleAttr>
   <RoleAttr><itemID>100</itemID><showIndex>1</showIndex><skillInfoIdsStr>2_0_5,6_0_2</skillInfoIdsStr></RoleAttr>
   <RoleAttr><itemID>101</itemID><showIndex>2</showIndex><skillInfoIdsStr>2_0_5</skillInfoIdsStr></RoleAttr>
   <RoleAttr><itemID>104</itemID><showIndex>3</showIndex><skillInfoIdsStr>6_0_2</skillInfoIdsStr></RoleAttr>
+  <RoleAttr><itemID>105</itemID><showIndex>4</showIndex><skillInfoIdsStr>2_0_5,7_0_5</skillInfoIdsStr></RoleAttr>
 </ArrayOfRoleAttr>)";
 
 class RoleScreenTest : public CollectionTest {
@@ -50,6 +52,7 @@ protected:
         line.btnUPLVByLost = &SceneObject::create("Short", &lineObject);
         line.upLVCostByLost = &SceneObject::create("ShortCost", &lineObject);
         text(*line.upLVCostByLost, "Price");
+        line.attrName = &text(lineObject, "SkillName");
         line.maxLV = &SceneObject::create("Top", &lineObject);
         panel->roleAttrUIList = {&line};
         screen.setActive(true);
@@ -63,6 +66,7 @@ protected:
     std::string shortPrice(size_t i) {
         return line(i).upLVCostByLost->findChild("Price")->getComponent<Text>()->text;
     }
+    std::string price(size_t i) { return line(i).upLVCost->findChild("Price")->getComponent<Text>()->text; }
 
     RolesAttributePanel* panel = nullptr;
 };
@@ -81,9 +85,10 @@ TEST_F(RoleScreenTest, LinesBeyondTheShownRolesSkillsAreHidden) {
     EXPECT_EQ(panel->m_roleIndex, 3);
     EXPECT_TRUE(panel->m_labelTip->object().activeSelf()) << "104 is unlocked by a home";
     panel->NextRole();
+    panel->NextRole();
     EXPECT_EQ(panel->m_roleIndex, 1) << "the last position wraps to the first";
     panel->PreRole();
-    EXPECT_EQ(panel->m_roleIndex, 3);
+    EXPECT_EQ(panel->m_roleIndex, 4);
 }
 
 TEST_F(RoleScreenTest, ALevelPastThePriceListIsTheTopAndShortPricesShowWhatIsOwned) {
@@ -92,6 +97,10 @@ TEST_F(RoleScreenTest, ALevelPastThePriceListIsTheTopAndShortPricesShowWhatIsOwn
     EXPECT_TRUE(shown(line(0).btnUPLVByLost));
     EXPECT_FALSE(shown(line(0).btnUPLV));
     EXPECT_EQ(shortPrice(0), "50/100");
+    items().AddItem(2, 5400);
+    panel->RefreshSkills();
+    ASSERT_TRUE(shown(line(0).btnUPLV));
+    EXPECT_EQ(price(0), "100") << "an affordable price is the price, not 5450/100";
 
     RoleAttr& role = *RoleManager::instance().getRoleAttr(100);
     role.skillInfos[0].level = 2;  // skill 2 lists prices for two levels only
@@ -114,6 +123,19 @@ TEST_F(RoleScreenTest, OpeningFromTheResurrectionOfferKeepsTheRunsMode) {
     panel->enterType = 0;
     panel->init(-1);
     EXPECT_EQ(GameDataManager::GetCurrentGameMode(), 0);
+}
+
+TEST_F(RoleScreenTest, TwoSkillsOfOneKindAreNamedBySkillAndOthersByTheirKind) {
+    const auto name = [&](size_t i) { return line(i).attrName->text; };
+    panel->RefreshSkills();
+    const std::string kindName = name(0);
+    EXPECT_EQ(kindName, "护盾");
+    for (int i = 0; i < 3; ++i) panel->NextRole();
+    ASSERT_EQ(panel->m_roleIndex, 4);
+    EXPECT_EQ(name(1), "气泡护罩");
+    EXPECT_NE(name(0), name(1)) << "a role's two shields must not both read as the kind";
+    panel->NextRole();
+    EXPECT_EQ(name(0), kindName) << "a role with one skill of a kind keeps the kind's name";
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // is pressed; a level not yet open fails the line), and the probes
 // `level.state` (none, running, won or lost), `level.stars` (of the result
 // shown, else the level's best), `level.kind` (its goal kind), `level.id`, `level.passed` (the
-// passed-level count), `level.count` (the goal's count in the run) and `level.best.N` (the best stars of
-// level N).
+// passed-level count), `level.count` (the goal's count in the run), `level.time` (the run's seconds) and
+// `level.best.N` (the best stars of level N).
 #include <optional>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "run/core/level_model_manager.h"
 #include "ui/levels/model_level_complete_manager.h"
@@ -80,6 +81,7 @@ void registerLevels() {
             const LevelModelManager* run = LevelModelManager::Instance.get();
             return std::to_string(run ? run->GetCurNum() : 0.0f);
         }
+        if (what == "time") return std::to_string(DynamicData::RunTime());
         if (what.starts_with("best.")) {
             const std::optional<int> id = text::parseInt(what.substr(5));
             if (!id) return std::nullopt;

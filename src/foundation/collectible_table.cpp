@@ -72,4 +72,24 @@ void logRepeatedKey(std::string_view table, int key) {
     Log::w(fmt::format("{}: {} repeated; the first row is kept", table, key));
 }
 
+void logMissingKey(std::string_view table, int key) {
+    Log::w(fmt::format("{}: a row without its key (read {}) is left out", table, key));
+}
+
+bool checkBonusList(std::string_view table, int key, std::string_view field, std::string_view text,
+                    int stages, int blocks, int maxLevel) {
+    const std::vector<std::vector<int>> groups = parseStages(text);
+    const std::size_t want = static_cast<std::size_t>(std::max(blocks * maxLevel, 0));
+    bool whole = true;
+    for (int stage = 0; stage < stages; ++stage) {
+        const std::size_t have =
+            stage < static_cast<int>(groups.size()) ? groups[static_cast<size_t>(stage)].size() : 0;
+        if (have >= want) continue;
+        Log::w(fmt::format("{}: {}: {} stage {} holds {} of {} bonus ids; the levels past them show no bonus",
+                           table, key, field, stage + 1, have, want));
+        whole = false;
+    }
+    return whole;
+}
+
 }  // namespace collectible

@@ -4,7 +4,8 @@
 //
 // A table can be replaced by a download, so nothing here trusts it: a list
 // part that does not read is reported and left out, a read outside a list
-// answers the caller's fallback, and of two rows with one key the first stays.
+// answers the caller's fallback, a row without its key is left out, and of two
+// rows with one key the first stays.
 //
 // Bonus lists hold one block of `maxLevel` ids per bonus index. A kind with
 // rebirth holds one such group of blocks per stage, the groups split by "#".
@@ -48,15 +49,31 @@ int stageBonusAt(const std::vector<std::vector<int>>& groups, int level, int ind
 
 /// Writes "TABLE: KEY repeated; the first row is kept" to the log.
 void logRepeatedKey(std::string_view table, int key);
+/// Writes "TABLE: a row without its key (read KEY) is left out" to the log.
+void logMissingKey(std::string_view table, int key);
+/// Whether a row's key names anything: items and ids count from 1.
+inline bool isKey(int key) { return key > 0; }
+/// Diamonds (1) and coins (2): what a row's item field reads when it was left out, never a collectible.
+inline bool isCurrency(int item) { return item == 1 || item == 2; }
+
+/// Logs a bonus list too short for its levels: `text` ("#" between stages) should hold `stages`
+/// groups of `blocks` × `maxLevel` ids. The levels past the ids held show no bonus (the reads are
+/// bounded), so the row is kept. True when the list is whole.
+bool checkBonusList(std::string_view table, int key, std::string_view field, std::string_view text,
+                    int stages, int blocks, int maxLevel);
 
 /// The rows of a table under their key, in table order, each shared so that a
-/// screen may keep one across a reload. A later row with a key already
-/// entered is logged and left out.
+/// screen may keep one across a reload. A row without a key, and a later row
+/// with a key already entered, are logged and left out.
 template <class Row, class KeyOf>
 OrderedMap<int, std::shared_ptr<Row>> byKey(std::vector<Row>& rows, KeyOf keyOf, std::string_view table) {
     OrderedMap<int, std::shared_ptr<Row>> keyed;
     for (Row& row : rows) {
         const int key = keyOf(row);
+        if (!isKey(key)) {
+            logMissingKey(table, key);
+            continue;
+        }
         if (keyed.contains(key)) {
             logRepeatedKey(table, key);
             continue;

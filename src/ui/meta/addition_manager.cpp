@@ -7,6 +7,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "foundation/collectible_table.h"
 #include "foundation/file_util.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
@@ -233,6 +234,10 @@ void AdditionManager::load() {
     itemMap.clear();
     for (AdditionItem& row : list) {
         row.init();
+        if (!collectible::isKey(row.id)) {
+            collectible::logMissingKey(CFG_NAME, row.id);
+            continue;
+        }
         if (itemMap.contains(row.id)) {
             Log::w(fmt::format("additionCfg: id {} twice; the first row counts", row.id));
             continue;

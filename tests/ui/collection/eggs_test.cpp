@@ -165,8 +165,9 @@ TEST_F(EggsTest, TheDeveloperToolsWriteTablesThatLoadBack) {
     ships().loadingConfig();
     EXPECT_EQ(eggs->GetOpenEggData().m_eggRewardPacks[1][0].items.size(), 10u);
     EXPECT_EQ(eggs->GetOpenEggData().mRole.EggItems.size(), 4u) << "the default single draws";
-    EXPECT_EQ(ships().getShipCount(), 1) << "three empty rows share item 0";
-    EXPECT_TRUE(log.contains("ShipAttr: 0 repeated"));
+    // The three rows it writes are read back; having no item, none is entered as a ship.
+    EXPECT_EQ(ships().getShipCount(), 0) << "three empty rows name no item";
+    EXPECT_TRUE(log.contains("ShipAttr: a row without its key (read 0) is left out"));
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ void BackpackManager::LoadConfig() {
     FileUtil::loadConfig(c_fileNameBackPack, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("BackpackAttrs: no rows; there are no backpacks");
+    for (const BackpackConfig& row : rows)
+        collectible::checkBonusList(c_fileNameBackPack, row.itemID, "propertyInfo", row.propertyInfo, 1, 2,
+                                    row.maxLevel - row.minLevel + 1);
     auto byItem = collectible::byKey(
         rows, [](const BackpackConfig& row) { return row.itemID; }, c_fileNameBackPack);
     for (size_t i = 0; i < byItem.size(); ++i) {

@@ -10,7 +10,6 @@
 #include "ui/framework/ui_manager.h"
 
 namespace {
-constexpr int kDiamond = 1, kCoin = 2;
 
 bool owned(int itemId) { return CollectibleRow::inventoryItem(itemId).Count() > 0; }
 }  // namespace
@@ -68,10 +67,11 @@ void CollocationManager::LoadConfig() {
     std::vector<CollocationConfig> rows;
     FileUtil::loadConfig(c_fileNameCollocation, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
+    if (rows.empty()) Log::w("CollocationAttrs: no rows; every outfit set button hides");
     std::vector<CollocationConfig> sound;
     for (CollocationConfig& row : rows) {
         bool currency = false;
-        for (int piece : row.pieces()) currency = currency || piece == kDiamond || piece == kCoin;
+        for (int piece : row.pieces()) currency = currency || collectible::isCurrency(piece);
         if (currency) {
             Log::w("CollocationAttrs: set " + std::to_string(row.itemID) +
                    " names a currency as a piece; it is left out");

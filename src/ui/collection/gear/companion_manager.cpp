@@ -62,8 +62,20 @@ void CompanionManager::LoadConfig() {
     FileUtil::loadConfig(c_stringFileName, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("CompanionAttr: no rows; there are no companions");
+    // A row without its item reads diamonds: it would sell and carry the currency as a companion.
+    std::vector<CompanionConfig> sound;
+    for (CompanionConfig& row : rows) {
+        if (collectible::isCurrency(row.itemID)) {
+            Log::w("CompanionAttr: a row names item " + std::to_string(row.itemID) +
+                   ", a currency, as its companion; it is left out");
+            continue;
+        }
+        collectible::checkBonusList(c_stringFileName, row.itemID, "property", row.property, 1, 2,
+                                    row.maxLevel);
+        sound.push_back(std::move(row));
+    }
     m_dicCompanion = collectible::byKey(
-        rows, [](const CompanionConfig& row) { return row.itemID; }, c_stringFileName);
+        sound, [](const CompanionConfig& row) { return row.itemID; }, c_stringFileName);
 }
 
 void CompanionManager::OnCfgUpdateResult(const std::string& cfgName) {

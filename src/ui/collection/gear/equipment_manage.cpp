@@ -108,7 +108,11 @@ void EquipmentManage::loadEquipmentAttrs() {
     FileUtil::loadConfig(c_equipment_attrs_name, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("equipmentattrs: no rows; there are no weapons");
-    for (EquipmentConfig& row : rows) row.init();
+    for (EquipmentConfig& row : rows) {
+        row.init();
+        collectible::checkBonusList(c_equipment_attrs_name, row.equipmentID, "propertyInfo", row.propertyInfo,
+                                    row.maxEvolution + 1, 4, row.maxLevel);
+    }
     equimentMap = collectible::byKey(
         rows, [](const EquipmentConfig& row) { return row.equipmentID; }, c_equipment_attrs_name);
     for (size_t i = 0; i < equimentMap.size(); ++i) {

@@ -42,6 +42,9 @@ void HatManager::LoadConfig() {
     FileUtil::loadConfig(c_fileNameHat, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("HatAttrs: no rows; there are no hats");
+    for (const HatConfig& row : rows)
+        collectible::checkBonusList(c_fileNameHat, row.itemID, "propertyInfo", row.propertyInfo, 1, 2,
+                                    row.maxLevel);
     auto byItem = collectible::byKey(
         rows, [](const HatConfig& row) { return row.itemID; }, c_fileNameHat);
     for (size_t i = 0; i < byItem.size(); ++i) {

@@ -85,6 +85,9 @@ void ShipManager::loadingConfig() {
     FileUtil::loadConfig(c_pathfileName, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("ShipAttr: no rows; ships give no bonuses");
+    for (const ShipConfig& row : rows)
+        collectible::checkBonusList(c_pathfileName, row.itemID, "propertyInfo", row.propertyInfo, 1, 4,
+                                    row.maxLevel);
     m_dicShip = collectible::byKey(
         rows, [](const ShipConfig& row) { return row.itemID; }, c_pathfileName);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/collectible_table.h"
 #include "foundation/file_util.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
@@ -64,6 +65,12 @@ void PetManager::LoadPetConfigList() {
     m_PetConfigs.m_PetConfigArr.clear();
     m_PetAttributeArr.clear();
     for (PetConfig& row : rows) {
+        if (!collectible::isKey(row.m_PetId)) {
+            collectible::logMissingKey(kConfigList, row.m_PetId);
+            continue;
+        }
+        collectible::checkBonusList(kConfigList, row.m_PetId, "additionId", row.additionId,
+                                    row.maxEvolution + 1, 2, row.maxLevel);
         bool repeated = false;
         for (const PetConfig& held : m_PetConfigs.m_PetConfigArr)
             repeated = repeated || held.m_PetId == row.m_PetId;

@@ -1,0 +1,271 @@
+// Every gear screen opens, pages and closes on the shipped templates while one
+// gear table (a download may replace any of them) is empty, cut short or has a
+// garbled row: the cause is logged and the inventory stays as it was.
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "../hud/hud_fixture.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "foundation/log.h"
+#include "ui/collection/companions/ui_companion.h"
+#include "ui/collection/companions/ui_companion_main.h"
+#include "ui/collection/gear/backpack_manager.h"
+#include "ui/collection/gear/collocation_manager.h"
+#include "ui/collection/gear/companion_manager.h"
+#include "ui/collection/gear/equipment_manage.h"
+#include "ui/collection/gear/equipment_ui.h"
+#include "ui/collection/gear/hat_manager.h"
+#include "ui/collection/gear/ship_manager.h"
+#include "ui/collection/gear/ui_backpack.h"
+#include "ui/collection/gear/ui_hat.h"
+#include "ui/collection/pets/pet_manager.h"
+#include "ui/collection/pets/ui_pet.h"
+#include "ui/collection/ships/ui_ship.h"
+#include "ui/collection/ships/ui_ship_upgrade.h"
+#include "ui/front/game_helper.h"
+#include "ui/front/pay_config_table.h"
+#include "ui/meta/addition_manager.h"
+
+namespace {
+
+struct Table {
+    const char* name;
+    const char* row;  ///< the record's element name
+    const char* key;  ///< its integer key, garbled in one bad row and left out of another
+};
+
+// The gear tables and the bonus rows their levels name.
+constexpr Table kTables[] = {
+    {"petConfigList", "PetConfig", "m_PetId"},
+    {"equipmentattrs", "EquipmentConfig", "equipmentID"},
+    {"HatAttrs", "HatConfig", "itemID"},
+    {"BackpackAttrs", "BackpackConfig", "itemID"},
+    {"CompanionAttr", "CompanionConfig", "itemID"},
+    {"ShipAttr", "ShipConfig", "itemID"},
+    {"CollocationAttrs", "CollocationConfig", "itemIDA"},
+    {"additionCfg", "AdditionItem", "id"},
+};
+
+constexpr const char* kShipped[] = {"items",         "payCfg",         "skillConfig",      "roleAttrs",
+                                    "petConfigList", "equipmentattrs", "HatAttrs",         "BackpackAttrs",
+                                    "CompanionAttr", "ShipAttr",       "CollocationAttrs", "additionCfg"};
+
+/// Each item owned, at its level: the first and the last of each kind, the last carried.
+constexpr struct {
+    int id, level;
+} kOwned[] = {{31, 3},  {36, 2},  {850, 3},  {853, 2},  {400, 2},  {402, 2},
+              {500, 2}, {503, 2}, {1400, 2}, {1403, 2}, {1300, 2}, {1302, 2}};
+
+std::string shipped(const std::string& name) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    return files::read(std::string(source ? source : ".") + "/content/tables/" + name + ".xml").value_or("");
+}
+
+/// The ways a table comes broken: empty; cut off halfway; its first row's key garbled (the table no
+/// longer reads); only its first row; every list cut to its first entry; the first row without its key.
+std::vector<std::pair<std::string, std::string>> broken(const Table& table) {
+    const std::string whole = shipped(table.name);
+    const std::size_t body = whole.find("-->") == std::string::npos ? 0 : whole.find("-->");
+    const std::string open = std::string("<") + table.key + ">";
+    const std::string close = std::string("</") + table.key + ">";
+    const std::size_t key = whole.find(open, body);
+    std::string garbled = whole, keyless = whole;
+    garbled.insert(key + open.size(), "x");
+    keyless.erase(key, whole.find(close, key) + close.size() - key);
+    const std::string rowEnd = std::string("</") + table.row + ">";
+    const std::size_t first = whole.find(rowEnd, body) + rowEnd.size();
+    const std::string oneRow = whole.substr(0, first) + "\n" + whole.substr(whole.rfind("</"));
+    const std::string shortLists = std::regex_replace(whole, std::regex(">(-?[0-9]+)[,#][^<]*<"), ">$1<");
+    std::vector<std::pair<std::string, std::string>> all = {{"empty", ""},
+                                                            {"cut short", whole.substr(0, whole.size() / 2)},
+                                                            {"a garbled key", garbled},
+                                                            {"one row", oneRow},
+                                                            {"a row without its key", keyless}};
+    if (shortLists != whole) all.emplace_back("short lists", shortLists);
+    return all;
+}
+
+/// Whether a message names `table` for a cause, not only as the plain table it read.
+bool names(const LogCapture& log, const std::string& table) {
+    for (const LogCapture::Entry& entry : log.entries())
+        if (entry.text.find(table) != std::string::npos &&
+            entry.text.find("文件没有加密") == std::string::npos)
+            return true;
+    return false;
+}
+
+class GearScreensBrokenTablesTest : public HudTest {
+protected:
+    GearScreensBrokenTablesTest() {
+        Log::SetPrintLogTypes(PrintLogLevel::ALL);
+        for (const char* name : kShipped) packTable(name, shipped(name));
+        content::clearCache();
+        destroyImmediate(items->object());
+        items = &SceneObject::create("Items").addComponent<ItemManager>();
+        SceneObject::create("Pets").addComponent<PetManager>();
+        startAll();
+        items->AddItem(1, 500);
+        items->AddItem(2, 20000);
+        for (const auto& owned : kOwned) {
+            items->AddItem(owned.id, 1);
+            items->UpgradeItemTo(owned.id, owned.level);
+        }
+        PetManager::instance->setCurPetItemID(36);
+        EquipmentManage::instance().setCurEquipmentItemID(853);
+        HatManager::instance().setCurHatItemID(402);
+        BackpackManager::instance().setCurBackpackItemID(503);
+        CompanionManager::instance().setCurrentItemIDByIndex(0, 1403);
+        ShipManager::instance().setCurrentShipByItemID(1302);
+    }
+    // The managers are the game's own: the next test finds them empty again.
+    ~GearScreensBrokenTablesTest() override {
+        for (const Table& table : kTables) packTable(table.name, "");
+        startAll();
+        GameHelper::resetPayment();
+    }
+
+    /// Every gear manager loads its tables again, as after a download.
+    void startAll() {
+        PayConfigTable::reload();
+        GameHelper::resetPayment();
+        AdditionManager::instance().OnCfgUpgradeResult("additionCfg");
+        if (PetManager* pets = PetManager::instance.get()) pets->Initialize(nullptr);
+        EquipmentManage::instance().loadEquipmentAttrs();
+        HatManager::instance().LoadConfig();
+        BackpackManager::instance().LoadConfig();
+        CompanionManager::instance().LoadConfig();
+        ShipManager::instance().loadingConfig();
+        CollocationManager::instance().LoadConfig();
+    }
+
+    /// Opens a screen, lets its slide-in end, pages both ways and closes it.
+    void visit(const std::string& what, const std::function<void()>& open,
+               const std::function<SceneObject*()>& shown, const std::function<void()>& page,
+               const std::function<void()>& close) {
+        open();
+        seconds(1);
+        SceneObject* screen = shown();
+        ASSERT_TRUE(screen && screen->activeInHierarchy()) << what << ": the screen opens";
+        page();
+        seconds(1);
+        close();
+        seconds(0.5);
+    }
+
+    template <class Screen>
+    static SceneObject* objectOf(const Ref<Screen>& screen) {
+        return screen ? &screen->object() : nullptr;
+    }
+
+    void visitAll(const std::string& what) {
+        visit(
+            what + " pets", [] { UIPet::Show(); }, [] { return objectOf(UIPet::s_instance); },
+            [] {
+                UIPet::s_instance->OnClickNextpet();
+                UIPet::s_instance->OnClickPreviousPet();
+                UIPet::s_instance->OnClickPreviousPet();
+            },
+            [] { UIPet::s_instance->OnClose(); });
+        visit(
+            what + " weapons", [] { EquipmentUI::Show(); }, [] { return objectOf(EquipmentUI::s_instance); },
+            [] {
+                EquipmentUI::s_instance->OnClickNextEquipment();
+                EquipmentUI::s_instance->OnClickPreviousEquipment();
+                EquipmentUI::s_instance->OnClickPreviousEquipment();
+            },
+            [] { EquipmentUI::s_instance->OnClose(); });
+        visit(
+            what + " hats", [] { UIHat::Show(); }, [] { return objectOf(UIHat::s_instance); },
+            [] {
+                UIHat::s_instance->OnClickNextHat();
+                UIHat::s_instance->OnClickPreviousHat();
+                UIHat::s_instance->OnClickPreviousHat();
+            },
+            [] { UIHat::s_instance->OnClose(); });
+        visit(
+            what + " backpacks", [] { UIBackpack::Show(); }, [] { return objectOf(UIBackpack::s_instance); },
+            [] {
+                UIBackpack::s_instance->OnClickNextBackpack();
+                UIBackpack::s_instance->OnClickPreviousBackpack();
+                UIBackpack::s_instance->OnClickPreviousBackpack();
+            },
+            [] { UIBackpack::s_instance->OnClose(); });
+        visit(
+            what + " companions", [] { UICompanionMain::Show(); },
+            [] { return objectOf(UICompanionMain::instance); },
+            [] {
+                UICompanionMain::instance->OnClickNext();
+                UICompanionMain::instance->OnClickPrevious();
+                UICompanionMain::instance->OnClickPrevious();
+            },
+            [] { UICompanionMain::instance->OnClose(); });
+        visit(
+            what + " companion choice", [] { UICompanion::Show(nullptr); },
+            [] { return objectOf(UICompanion::instance); },
+            [] {
+                UICompanion::instance->OnClickNext();
+                UICompanion::instance->OnClickPrevious();
+            },
+            [] { UICompanion::instance->OnClose(); });
+        visit(
+            what + " ships", [] { UIShip::Show(); }, [] { return objectOf(UIShip::s_instance); },
+            [] {
+                UIShip::s_instance->OnClickNextShip();
+                UIShip::s_instance->OnClickPreviousShip();
+                UIShip::s_instance->OnClickPreviousShip();
+            },
+            [] { UIShip::s_instance->OnClose(); });
+        visit(
+            what + " ship upgrade",
+            [] {
+                ShipManager& ships = ShipManager::instance();
+                UIShipUpgrade::Show(ships.getShipConfigByItemID(ships.getCurrentShip()), 100, nullptr);
+            },
+            [] { return objectOf(UIShipUpgrade::instance); }, [] {},
+            [] { UIShipUpgrade::instance->OnClose(); });
+    }
+
+    void expectInventoryIntact(const std::string& what) {
+        EXPECT_EQ(items->GetItem(1).Count(), 500) << what;
+        EXPECT_EQ(items->GetItem(2).Count(), 20000) << what;
+        for (const auto& owned : kOwned) {
+            EXPECT_EQ(items->GetItem(owned.id).Count(), 1) << what << ": item " << owned.id;
+            EXPECT_EQ(items->GetItem(owned.id).Level(), owned.level) << what << ": item " << owned.id;
+        }
+    }
+};
+
+TEST_F(GearScreensBrokenTablesTest, TheShippedTablesOpenEveryScreen) {
+    {
+        LogCapture log;
+        startAll();
+        for (const Table& table : kTables) EXPECT_FALSE(names(log, table.name)) << table.name << " is sound";
+    }
+    visitAll("shipped tables:");
+    expectInventoryIntact("shipped tables");
+}
+
+TEST_F(GearScreensBrokenTablesTest, EveryScreenOpensOnABrokenTableAndTheInventoryStays) {
+    for (const Table& table : kTables) {
+        for (const auto& [how, bytes] : broken(table)) {
+            const std::string what = std::string(table.name) + " " + how + ":";
+            packTable(table.name, bytes);
+            content::clearCache();
+            LogCapture log;
+            startAll();
+            visitAll(what);
+            // A table of one sound row is no fault; every other way names the table.
+            if (how != "one row") {
+                EXPECT_TRUE(names(log, table.name)) << what << " the log names the table";
+            }
+            expectInventoryIntact(what);
+        }
+        packTable(table.name, shipped(table.name));
+        content::clearCache();
+    }
+}
+
+}  // namespace

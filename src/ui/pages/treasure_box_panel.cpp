@@ -1,5 +1,7 @@
 #include "ui/pages/treasure_box_panel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
@@ -353,7 +355,8 @@ void TreasureBoxPanel::OnClickToWatchVideoByQuick(int type) {
 void TreasureBoxPanel::CallBackByWatchVideoByQuick(int type) {
     toast("观看视频成功,免费加速2个小时!");
     BoxData& box = type == 0 ? normal() : special();
-    box.CurOpenMaxTime -= box.MaxWatchToQuickTime;
+    // A speed-up longer than what is left ends the count-down: the length never goes below nothing.
+    box.CurOpenMaxTime = std::max(0, box.CurOpenMaxTime - box.MaxWatchToQuickTime);
     box.SaveData();
     (type == 0 ? nomalBoxContext : specialBoxContext)->Refresh();
 }

@@ -1,6 +1,7 @@
 // The treasure box screen built by hand: videos toward the special box are
-// kept one by one, the third earns a started box, and a sea card from a box
-// is presented as new only when the box brought the first one.
+// kept one by one, the third earns a started box, speed-up videos end a
+// count-down at nothing, and a sea card from a box is presented as new only
+// when the box brought the first one.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
@@ -61,6 +62,24 @@ TEST_F(TreasureBoxScreenTest, EveryCountedVideoIsKeptAndTheLastEarnsAStartedBox)
     EXPECT_EQ(special().boxState, BoxOpenState::宝箱加速) << "its count-down starts at once";
     EXPECT_EQ(special().watchVideoTime, 0);
     EXPECT_EQ(TreasureBoxManager::Instance()->WatchVideoToGetSpecialBoxNum(), 1);
+}
+
+TEST_F(TreasureBoxScreenTest, SpeedUpsBeyondTheCountDownEndItAtNothing) {
+    BoxData& box = TreasureBoxManager::Instance()->nomalBoxData;
+    ASSERT_GT(box.MaxWatchToQuickTime, 0);
+    TreasureBoxManager::Instance()->SetBoxState(box, BoxOpenState::宝箱加速);
+    panel->nomalBoxContext->Init(box, false);
+    const int videos = box.CurOpenMaxTime / box.MaxWatchToQuickTime + 2;
+    for (int i = 0; i < videos; ++i) panel->CallBackByWatchVideoByQuick(0);
+    EXPECT_EQ(box.CurOpenMaxTime, 0);
+    EXPECT_LE(box.remainingSeconds(), 0);
+
+    TreasureBoxManager::DestorySingleton();
+    world.step();
+    relaunch();
+    const BoxData& kept = TreasureBoxManager::Instance()->nomalBoxData;
+    EXPECT_EQ(kept.CurOpenMaxTime, 0);
+    EXPECT_EQ(kept.boxState, BoxOpenState::获得宝箱) << "the box is ready to open";
 }
 
 TEST_F(TreasureBoxScreenTest, ASeaCardIsNewOnlyWhenTheBoxBroughtTheFirst) {

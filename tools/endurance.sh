@@ -9,13 +9,15 @@
 #         as needed; objects and memory at minute 30 against minute 5, and the
 #         runner's farthest distance from the world's origin (which follows it)
 # rounds  fifty rounds of hub, run and result; objects and listeners against five
-# monkey  random input for 10 minutes on seeds 1-20 (give the sanitizer build): no
-#         fault, no count below zero, and back always leads to the hub or the
-#         title (in a run, to its pause); a failure names the seed and the action
-# kills   200 SIGKILLs at random moments of buying, building, collecting, paid
-#         spins of the turntable and the end of a run; the save must open after
-#         each, and no payment may lack its goods (RIPPLE_KILLS=12 picks fewer
-#         rounds, as CI does)
+# monkey  random input for 10 minutes on seeds 1-20, three at once (give the sanitizer
+#         build too): no fault, no count below zero, and back always leads to the
+#         hub, the level map or the title (in a run, to its pause); a failure names
+#         the seed and the action; then the screens and levels the seeds reached
+# kills   200 SIGKILLs at random moments of buying, building, collecting, spinning the
+#         turntable and the lucky wheel, guessing, buying gear, selling fish, finishing
+#         runs and levels and collecting their rewards; the save must open after each,
+#         and no payment may lack its goods, nor goods come twice (RIPPLE_KILLS=10 picks
+#         fewer rounds, one for each player, as CI does)
 #
 # RIPPLE_SEEDS="1 2 3" picks the seeds of runs and monkey, for running parts side by side.
 set -euo pipefail
@@ -90,21 +92,46 @@ EOF
 }
 
 monkey() {
-    cat >"$work/monkey.play" <<EOF
-include $steps/to_hub.play
-monkey 600
-expect faults == 0
-EOF
-    # Every seed plays; the failures are told as they come and counted at the end.
-    local failed=0
-    for seed in ${RIPPLE_SEEDS:-$(seq 1 20)}; do
-        if "$drive" --seed "$seed" "$work/monkey.play" >"$work/monkey.out" 2>"$work/monkey.err"; then
-            echo "monkey seed $seed: no fault"
+    # Odd seeds play a new player from the first hub; even seeds a player some way in
+    # (the first visit's teaching done, coins and diamonds to spend and 44 levels passed),
+    # for whom the map's every page, the races and the gear are open.
+    printf '%s\n' "include $steps/to_hub.play" "monkey 600" "expect faults == 0" >"$work/monkey_1.play"
+    printf '%s\n' "include $steps/second_visit.play" "give 金币 200000" "give 钻石 20000" "give 1150 44" \
+        "monkey 600" "expect faults == 0" >"$work/monkey_0.play"
+    # Every seed plays, RIPPLE_MONKEYS_AT_ONCE (3) side by side; the failures are told
+    # one by one and counted at the end, then every screen any seed saw.
+    local seeds=(${RIPPLE_SEEDS:-$(seq 1 20)}) seed failed=0 pids=() pid live
+    for seed in "${seeds[@]}"; do
+        while :; do
+            live=0
+            for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && live=$((live + 1)); done
+            ((live < ${RIPPLE_MONKEYS_AT_ONCE:-3})) && break
+            sleep 0.2
+        done
+        {
+            rc=0
+            "$drive" --seed "$seed" "$work/monkey_$((seed % 2)).play" >"$work/monkey.$seed.out" \
+                2>"$work/monkey.$seed.err" || rc=$?
+            echo "$rc" >"$work/monkey.$seed.rc"
+        } &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || true; done
+    for seed in "${seeds[@]}"; do
+        if [[ $(cat "$work/monkey.$seed.rc") == 0 ]]; then
+            echo "monkey seed $seed: no fault; $(grep -ao '[0-9]* screens seen' "$work/monkey.$seed.out");" \
+                "levels played:$(sed -n 's/^monkey: .*levels played://p' "$work/monkey.$seed.out")"
         else
-            echo "FAILED: monkey seed $seed: $(grep -a '^drive:\|ERROR: AddressSanitizer\|runtime error' "$work/monkey.err" | tail -1)"
+            echo "FAILED: monkey seed $seed: $(grep -a '^drive:\|ERROR: AddressSanitizer\|runtime error' \
+                "$work/monkey.$seed.err" | tail -1)"
             failed=$((failed + 1))
         fi
     done
+    echo "monkey: screens seen on top by any seed (@scene):" \
+        "$(sed -n 's/^monkey: .*(top@scene)://; s/; levels played.*//p' "$work"/monkey.*.out | tr ' ' '\n' |
+            sort -u | tr '\n' ' ')"
+    echo "monkey: levels played by any seed:" \
+        "$(sed -n 's/^monkey: .*levels played://p' "$work"/monkey.*.out | tr ' ' '\n' | sort -nu | tr '\n' ' ')"
     ((failed == 0)) || exit 1
 }
 
@@ -131,35 +158,87 @@ kill_round() {
     if [[ -n "${RIPPLE_KILLS_VERBOSE:-}" ]] && ((!alive)); then grep '^drive:' "$work/killed.err" | tail -1 || true; fi
 }
 
-# replay_states NAME SAVE COPY ARGS...: the goods a killed round may leave. The
-# round's play NAME.play ran on SAVE from COPY, a copy of SAVE as the round began; the
-# same play, with the same seed and so the same game, runs on COPY as NAME_replay.play,
-# which prints its goods where they stand still (after its start and after each tap
-# or run), into NAME.states, one line each. Then the goods the killed save holds, in
-# NAME.held.
-replay_states() {
-    local name="$1" save="$2" copy="$3"
-    shift 3
-    play "${name}_replay" --data-dir "$copy" "$@"
-    goods_lines "$work/${name}_replay.out" >"$work/$name.states"
-    play "${name}_check" --data-dir "$save" "${launch[@]}"
-    goods_lines "$work/${name}_check.out" >"$work/$name.held"
+# replay_player WHO ROUNDS COINS: the plays of a player whose kills are weighed against
+# the same game played again without the kill, from the arrays `open` (from launch to
+# where its rounds play), `one` (one round, with `@goods` wherever the goods stand still,
+# after a tap or a run) and `extra` (what it prints beside the wallet). WHO.play is the
+# killed play; WHO_replay.play, run with the same seed on a copy of the save as the round
+# began (and so the same game), prints the goods at the title, once open and at each
+# `@goods`; WHO_check.play prints what the killed save holds. COINS 1: the killed save's
+# coins may lie between two moments' (a run's coins reach the wallet as they are picked up).
+declare -A coins_between window names
+replay_player() {
+    local who="$1" line
+    local held=("print item.2" "print goods" "${extra[@]}") quiet=() loud=()
+    for line in "${one[@]}"; do
+        if [[ $line == @goods ]]; then loud+=("${held[@]}"); else quiet+=("$line") loud+=("$line"); fi
+    done
+    printf '%s\n' "${quiet[@]}" >"$work/${who}_one.play"
+    printf '%s\n' "${loud[@]}" >"$work/${who}_one_replay.play"
+    printf '%s\n' "print steps" "${open[@]}" "repeat $2 $work/${who}_one.play" >"$work/$who.play"
+    printf '%s\n' "$title" "${held[@]}" "${open[@]}" "${held[@]}" "repeat $2 $work/${who}_one_replay.play" \
+        >"$work/${who}_replay.play"
+    printf '%s\n' "$title" "${held[@]}" >"$work/${who}_check.play"
+    names[$who]="${held[*]//print /}" coins_between[$who]=$3
 }
-# goods_lines OUT: the `item.N=` lines of OUT, five to a line.
-goods_lines() { sed -n 's/^item\.[0-9]*=//p' "$1" | paste -d' ' - - - - -; }
+# goods_lines OUT WHO: what WHO prints of its goods in OUT, one moment to a line. A
+# hint's confirmation is left out: it holds only until the next launch.
+goods_lines() {
+    awk -v names="${names[$2]}" '
+        BEGIN { n = split(names, w, " "); for (i = 1; i <= n; i++) want[w[i]] = 1 }
+        {
+            k = index($0, "=")
+            if (!k || !(substr($0, 1, k - 1) in want)) next
+            value = substr($0, k + 1)
+            gsub(/[^,=]*\.Hint=[^,]*,?/, "", value)
+            sub(/,$/, "", value)
+            line = line (c ? " " : "") value
+            if (++c == n) { print line; line = ""; c = 0 }
+        }' "$1"
+}
+# held_moment WHO: the last moment of WHO.states whose goods the killed save, WHO.held,
+# holds (0 the title, 1 opened, then one for each `@goods`), or -1 when none does.
+held_moment() {
+    awk -v held="$(cat "$work/$1.held")" -v coins="${coins_between[$1]}" '
+        function nocoins(g) { sub(/(^|,)2=-?[0-9]+(@[0-9]+)?/, "", g); sub(/^,/, "", g); return g }
+        BEGIN { m = split(held, h, " ") }
+        { n++; for (i = 1; i <= m; i++) s[n, i] = $i }
+        END {
+            for (k = n; k >= 1; k--) {
+                same = 1
+                for (i = 1; i <= m; i++) {
+                    a = s[k, i]; b = h[i]
+                    if (coins && i == 1) continue
+                    if (coins && i == 2) { a = nocoins(a); b = nocoins(b) }
+                    if (a != b) same = 0
+                }
+                if (!same) continue
+                if (coins && (h[1] < s[k, 1] || (k < n && h[1] > s[k + 1, 1]))) continue
+                print k - 1
+                exit
+            }
+            print -1
+        }' "$work/$1.states"
+}
 
-# The kills fall in turn on five players, each on a save of its own, and after
-# every kill the save must open and hold goods that match what it says was paid:
+# The kills fall in turn on ten players, each on a save of its own, and after every
+# kill the save must open and hold goods that match what it says was paid:
 # shop     buys coins with diamonds (20 for 2000): diamonds × 100 + coins never move
 # build    builds the homes' things in order: the coins and diamonds gone are the
 #          cost of the things built, and the score bonus rose by one for each
 # collect  a new day each round: the day's sign-in and the online-time steps; the
 #          goods grew by exactly what the marks set since the last check pay
-# spin     pays for spins of the turntable, killed while the wheel turns too; and
-# run      plays rounds of hub, run and result, killed about the end of a run: for
-#          these two the same round is played again without a kill, and the killed
-#          save must hold the goods of one of the moments between two taps, or
-#          two runs (a prize paid at its tap; a run's goods all in at its end)
+# The others play each round again without the kill (`replay_player`), and the killed
+# save must hold the goods of one of the moments between two taps, or two runs: every
+# item's count and level, and what each keeps in the save beside them.
+# spin     pays for spins of the turntable, killed while the wheel turns too
+# run      plays rounds of hub, run and result, killed about the end of a run
+# gear     unlocks and upgrades the weapon, the pet and the hat on their screens
+# wheel    spins the lucky wheel (its stars, its prize at the spin that fills them)
+# guess    stakes coins on the guess game, and diamonds to go on after a loss
+# fish     buys and sells fish at the market
+# level    plays the next level of the map three times with the autopilot, its
+#          result, its rewards and its stars
 kills() {
     local rounds="${RIPPLE_KILLS:-200}" day0="2027-02-01"
     local launch=(--date "${day0}T10:00")
@@ -199,36 +278,69 @@ kills() {
         done
     } >"$work/signin_table.play"
 
-    # The turntable and the runs; their goods are printed as `goods_lines` reads them.
-    local goods_print=("print item.1" "print item.2" "print item.3" "print item.4" "print item.20")
+    # The players played again without the kill. Each round plays on a day of its own
+    # (the turntable gives 20 spins a day, the fishing game five free starts).
+    local open one extra
     printf '%s\n' "include $steps/to_hub.play" "teach over" "give 钻石 10000000" >"$work/spin_prepare.play"
-    # A spin: the prize shows, and is taken. The turntable gives 20 spins a day, so each
-    # round plays on a day of its own.
-    printf '%s\n' "tap Spin" "await GetRewardsPanel_new 12" "wait 0.5" "tap Take" "settle GameLuckyPanel 5" \
-        >"$work/spin_one.play"
-    local spin_open=("print steps" "${to_hub[@]}" "tap Lucky" "await GameLuckyPanel 3" "wait 0.5")
-    printf '%s\n' "${spin_open[@]}" "repeat 20 $work/spin_one.play" >"$work/spin.play"
-    printf '%s\n' "include $work/spin_one.play" "${goods_print[@]}" >"$work/spin_one_replay.play"
-    # The goods are printed at the title too: a kill may fall before the day's sign-in is taken.
-    printf '%s\n' "$title" "${goods_print[@]}" "${spin_open[@]}" "${goods_print[@]}" \
-        "repeat 20 $work/spin_one_replay.play" \
-        >"$work/spin_replay.play"
-    printf '%s\n' "$title" "${goods_print[@]}" >"$work/spin_check.play"
+    open=("${to_hub[@]}" "tap Lucky" "await GameLuckyPanel 3" "wait 0.5") extra=()
+    one=("tap Spin" "await GetRewardsPanel_new 12" "wait 0.5" "tap Take" "settle GameLuckyPanel 5" @goods)
+    replay_player spin 20 0
     printf '%s\n' "include $steps/to_hub.play" "teach over" >"$work/run_prepare.play"
-    # The round's first run is under way when the kills may begin.
-    local run_open=("${to_hub[@]}" "include $steps/hub_to_run.play" "print steps")
-    printf '%s\n' "await GetRelivePanel_new 60" "key escape" "await ResultPanel_new 10" "wait 4" \
-        "settle ResultPanel_new 60" "tap Close" "settle SelectScreenPanel_new 30" "wait 2" >"$work/run_end.play"
-    printf '%s\n' "${run_open[@]}" "include $work/run_end.play" "repeat 100 $steps/round.play" >"$work/run.play"
-    printf '%s\n' "$title" "${goods_print[@]}" "${run_open[@]}" "${goods_print[@]}" "include $work/run_end.play" \
-        "${goods_print[@]}" \
-        "repeat 8 $work/run_round_replay.play" >"$work/run_replay.play"
-    printf '%s\n' "include $steps/round.play" "${goods_print[@]}" >"$work/run_round_replay.play"
-    printf '%s\n' "$title" "${goods_print[@]}" >"$work/run_check.play"
+    open=("${to_hub[@]}")
+    one=("include $steps/hub_to_run.play" "await GetRelivePanel_new 60" "key escape" "await ResultPanel_new 10"
+        "wait 4" "settle ResultPanel_new 60" "tap Close" "settle SelectScreenPanel_new 30" "wait 2" @goods)
+    replay_player run 4 1
+    printf '%s\n' "include $steps/to_hub.play" "teach over" "give 2 3000000" "give 1 300000" "give 851 1" \
+        "give 852 1" "give 853 1" >"$work/gear_prepare.play"
+    open=("${to_hub[@]}" "tap RoleMain" "await UIMain 5" "wait 0.5")
+    one=()
+    local gear
+    for gear in "Weapon EquipmentUI" "Pet UIPet" "Hat UIHat"; do
+        one+=("tap ${gear% *}" "await ${gear#* } 3" "wait 0.6")
+        for _ in 1 2 3; do one+=("press Upgrade Unlock Evolve" "wait 0.6" @goods); done
+        one+=("tap 返回" "await UIMain 3" "wait 0.4")
+    done
+    replay_player gear 3 0
+    printf '%s\n' "include $steps/to_hub.play" "teach over" "give 2 1000000" "give 1 100000" \
+        >"$work/wheel_prepare.play"
+    cp "$work/wheel_prepare.play" "$work/guess_prepare.play"
+    open=("include $steps/open_wheel.play") extra=("print keys.BigWheel")
+    # A full row's prize is taken, the offer to buy a star declined; now and then the prize
+    # is refreshed for coins.
+    one=("tap Spin" "wait 8" @goods "press OK Later" "wait 0.5" @goods "tap Spin" "wait 8" @goods
+        "press OK Later" "wait 0.5" "press Refresh" "wait 2" @goods)
+    replay_player wheel 6 0
+    # A loss asks for diamonds to go on, a full row gives its prize; now and then the game
+    # is refreshed for coins.
+    open=("include $steps/open_guess.play") extra=("print keys.Guess")
+    one=("press Continue OK" "wait 0.3" @goods "press BigButton SmallButton" "wait 2.5" @goods "press Continue OK" "wait 0.3"
+        @goods "press SmallButton BigButton" "wait 2.5" @goods "press Continue OK" "wait 0.3" "press Refresh" "wait 2" @goods
+        "press Start" "wait 0.3")
+    replay_player guess 10 0
+    printf '%s\n' "include $steps/to_hub.play" "teach over" "give 2 1000000" >"$work/fish_prepare.play"
+    open=("${to_hub[@]}" "tap RoleMain" "await UIMain 5" "wait 0.6" "tap Ship" "await UIShip 5" "wait 0.6"
+        "press 知道了" "wait 0.5" "tap 鱼市" "await UIFish 3" "wait 0.6") extra=("print fish.weight")
+    one=("tap Buy" "await UIFishBuySell 3" "wait 0.6" "tap Five" "wait 0.3" @goods "tap Five" "wait 0.3" @goods
+        "tap Close" "wait 0.5" "tap Sell" "await UIFishBuySell 3" "wait 0.6" "tap Five" "wait 0.3" @goods
+        "tap All" "wait 0.3" @goods "tap Close" "wait 0.5")
+    replay_player fish 6 0
+    printf '%s\n' "include $steps/to_hub.play" "teach over" "give 1150 1" "give 240 1000" >"$work/level_prepare.play"
+    # level_round: the level plays of a round, on the level after the last one passed.
+    level_round() {
+        local passed=1
+        [[ -f $work/level_check.out ]] &&
+            passed="$(sed -n 's/^goods=//p' "$work/level_check.out" | tr ',' '\n' | sed -n 's/^1150=\([0-9]*\).*/\1/p')"
+        local next=$((${passed:-0} + 1))
+        open=("${to_hub[@]}") extra=("print keys.game_level_" "print keys.level_success_")
+        one=("level $next" "until scene == 3 20" @goods "autopilot on" "until level.state != running 300"
+            "autopilot off" @goods "settle SelectScreenPanel_new 60" "wait 1" @goods)
+        replay_player level 3 1
+    }
 
-    local shop="$work/shop" build="$work/build" collect="$work/collect" spin="$work/spin" runs="$work/runs"
-    play spin_prepare --data-dir "$spin" "${launch[@]}"
-    play run_prepare --data-dir "$runs" "${launch[@]}"
+    local shop="$work/shop" build="$work/build" collect="$work/collect" who
+    for who in spin run gear wheel guess fish level; do play "${who}_prepare" --data-dir "$work/$who" "${launch[@]}"; done
+    level_round
+    play level_check --data-dir "$work/level" "${launch[@]}"
     play shop_prepare --data-dir "$shop" "${launch[@]}"
     play shop_check --data-dir "$shop" "${launch[@]}"
     local worth=$(($(value item.1 "$work/shop_check.out") * 100 + $(value item.2 "$work/shop_check.out")))
@@ -252,10 +364,13 @@ kills() {
     local signed
     signed="$(value saved.SaveHasLoginRewardIndex "$work/collect_check.out")"
 
-    local round alive killed=0 built=0 cleared=0 bought=0 signins=0 online=0 spun=0 ran=0
+    local round alive killed=0 built=0 cleared=0 bought=0 signins=0 online=0
+    local players=(shop build collect spin run gear wheel guess fish level)
+    declare -A reached
     for round in $(seq 1 "$rounds"); do
-        case $((round % 5)) in
-        1)
+        who=${players[$(((round - 1) % ${#players[@]}))]}
+        case $who in
+        shop)
             kill_round "$shop" 1 "$work/shop_spend.play" --seed "$round" "${launch[@]}"
             killed=$((killed + alive))
             play shop_check --data-dir "$shop" "${launch[@]}"
@@ -267,7 +382,7 @@ kills() {
             fi
             bought=$((c - coins0))
             ;;
-        2)
+        build)
             kill_round "$build" 1 "$work/build_spend.play" --seed "$round" "${launch[@]}"
             killed=$((killed + alive))
             play build_check --data-dir "$build" "${launch[@]}"
@@ -311,7 +426,7 @@ kills() {
                 diamonds=$(($(value item.1 "$out") + $(value homes.paid.1 "$out")))
             fi
             ;;
-        0)
+        collect)
             local date at
             date="$(date -u -d "$day0 +$round days" +%Y-%m-%d)"
             {
@@ -354,46 +469,35 @@ kills() {
             signed=$now
             online=$((online + $(value online.index "$collected")))
             ;;
-        3 | 4)
-            local who=spin folder="$spin" window=1 count
-            ((round % 5 == 4)) && who=run folder="$runs" window=2
+        *)
+            local folder="$work/$who" day=(--date "$(date -d "$day0 +$round days" +%Y-%m-%dT10:00)") since
+            [[ $who == level ]] && level_round
             rm -rf "$work/copy" && cp -a "$folder" "$work/copy"
-            local day
-            day=("${launch[@]}" --date "$(date -d "2027-02-01 +$round days" +%Y-%m-%dT10:00)")
-            kill_round "$folder" "$window" "$work/$who.play" --seed "$round" "${day[@]}"
+            # The kill falls anywhere in the round: within as long as the last replay took.
+            kill_round "$folder" "${window[$who]:-1}" "$work/$who.play" --seed "$round" "${day[@]}"
             killed=$((killed + alive))
-            replay_states "$who" "$folder" "$work/copy" --seed "$round" "${day[@]}"
-            # A spin's goods are one of the moments between taps. A run killed on the road
-            # also keeps the coins it had picked up: its other goods are those of a moment
-            # between two runs, and its coins lie between that moment's and the next one's.
-            count=$(awk -v held="$(cat "$work/$who.held")" -v coins=$([[ $who == run ]] && echo 1 || echo 0) '
-                BEGIN { split(held, h, " ") }
-                { n++; for (i = 1; i <= 5; i++) s[n, i] = $i }
-                END {
-                    for (k = n; k >= 1; k--) {
-                        same = 1
-                        for (i = 1; i <= 5; i++) if (i != 2 || !coins) same = same && s[k, i] == h[i]
-                        if (!same) continue
-                        if (!coins && s[k, 2] != h[2]) continue
-                        if (coins && (h[2] < s[k, 2] || (k < n && h[2] > s[k + 1, 2]))) continue
-                        print k - 1
-                        exit
-                    }
-                    print -1
-                }' "$work/$who.states")
-            if ((count < 0)); then
-                echo "FAILED: kill $round ($who): the save holds goods $(cat "$work/$who.held") (items 1 2 3 4 20)," \
+            since=$(date +%s.%N)
+            play "${who}_replay" --data-dir "$work/copy" --seed "$round" "${day[@]}"
+            window[$who]=$(awk -v a="$since" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+            goods_lines "$work/${who}_replay.out" "$who" >"$work/$who.states"
+            play "${who}_check" --data-dir "$folder" "${day[@]}"
+            goods_lines "$work/${who}_check.out" "$who" >"$work/$who.held"
+            local moment
+            moment=$(held_moment "$who")
+            if ((moment < 0)); then
+                echo "FAILED: kill $round ($who): the save holds ${names[$who]}: $(cat "$work/$who.held")," \
                     "which no moment of the same game without the kill held:"
                 cat "$work/$who.states"
                 exit 1
             fi
-            if [[ $who == spin ]]; then spun=$((spun + count)); else ran=$((ran + count)); fi
+            reached[$who]=$((${reached[$who]:-0} + moment))
             ;;
         esac
     done
     echo "kills: $rounds rounds ($killed while playing); the save opened each time and no payment lacked" \
         "its goods: shop $bought coins bought; build $built things built ($((cleared / 36)) times all homes);" \
-        "collect $signins sign-ins and $online online steps; $spun paid spins; $ran runs ended"
+        "collect $signins sign-ins and $online online steps; moments reached by the others:" \
+        "$(for who in "${players[@]:3}"; do printf '%s %s; ' "$who" "${reached[$who]:-0}"; done)"
 }
 
 for part in "${parts[@]}"; do "$part"; done

@@ -2,6 +2,7 @@
 // same window events and translator as a player's mouse and keyboard.
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,21 @@ void registerInput() {
             return;
         }
         tapAt(d, d.toPixels(Driver::tapTarget(d, Driver::word(line, 1))));
+    });
+    // Taps the first of the NAMEs that a player can tap now, and nothing when none can: a
+    // screen whose button changes with what is bought (unlock, upgrade, evolve).
+    Driver::addCommand("press", "press NAME...", [](Driver& d, const ScriptLine& line) {
+        for (size_t i = 1; i < line.words.size(); ++i) {
+            glm::vec2 target;
+            try {
+                target = Driver::tapTarget(d, line.words[i]);
+            } catch (const DriveError&) {
+                continue;  // hidden or covered
+            }
+            tapAt(d, d.toPixels(target));
+            return;
+        }
+        d.step();
     });
     // Runs for SECONDS of game time and, whenever the resurrect offer is on top,
     // presses the first of the BUTTONs it shows (by default the video's, then the
@@ -268,10 +284,11 @@ void pressBack(Driver& d) {
     d.step();
 }
 
-/// Where back leads: the hub, the title or, in a run, its pause view (whose back
+/// Where back leads: the hub, the level map, the title or, in a run, its pause view (whose back
 /// resumes the run, and whose home button leads to the hub).
 bool atRest(Driver& d, const std::string& top) {
     if (top == "SelectScreenPanel_new" || top == "SelectModelUI" || top == "PausePanel_new") return true;
+    if (top.rfind("LevelMap", 0) == 0) return true;                // the level map's pages
     return top == "GameOverPanel" && d.probe("state") == "Pause";  // also the view of a run's end
 }
 
@@ -310,11 +327,15 @@ void checkBackLeadsHome(Driver& d, const std::string& where) {
     }
 }
 
-/// Taps, drags and the back key at random places, from the driver's own random numbers.
-/// After every action no count may be below zero, and now and then back must lead to
-/// the hub or the title; a failure names the seed and the action.
+/// Taps, drags and the back key at random places, and taps on what shows a button, from
+/// the driver's own random numbers. After every action no count may be below zero, and
+/// now and then back must lead to the hub, the map or the title; a failure names the seed
+/// and the action. At the end it prints the screens it saw on top (with their scenes) and the
+/// levels it played.
 void monkeyPlay(Driver& d, int steps) {
     int action = 0;
+    std::set<std::string> seen;
+    std::set<int> levels;
     auto where = [&d, &action] {
         return "monkey seed " + std::to_string(d.seed()) + " action " + std::to_string(action) + " (step " +
                d.probe("steps") + ")";
@@ -324,10 +345,20 @@ void monkeyPlay(Driver& d, int steps) {
         // The exit dialog is only ever left with back, and back is not pressed on the
         // title (where it quits), so that the play goes on.
         const std::string top = d.probe("top");
+        const std::string scene = d.probe("scene");
+        seen.insert((top.empty() ? std::string("none") : top) + "@" + scene);
+        if (scene == "3") levels.insert(std::stoi(d.probe("level.id")));
         if (top == "ExitGamePanel") roll = 9;
         if (top == "SelectModelUI" && roll == 9) roll = 0;
         glm::vec2 at{float(d.nextRandom() % 640) - 320, float(d.nextRandom() % 1200) - 600};
-        if (roll < 6) {
+        if (roll < 4) {
+            // A player mostly presses what looks pressable.
+            std::vector<glm::vec2> buttons;
+            for (const Driver::Tappable& t : d.tappables())
+                if (t.visible && !t.covered) buttons.push_back(t.at);
+            if (!buttons.empty()) at = buttons[d.nextRandom() % buttons.size()];
+            tapAt(d, d.toPixels(at));
+        } else if (roll < 6) {
             tapAt(d, d.toPixels(at));
         } else if (roll < 9) {
             glm::vec2 to =
@@ -340,6 +371,12 @@ void monkeyPlay(Driver& d, int steps) {
             throw DriveError(where() + ": " + negative);
         if (d.nextRandom() % kBackCheckEvery == 0) checkBackLeadsHome(d, where());
     }
+    std::string list, played;
+    for (const std::string& screen : seen) list += " " + screen;
+    for (int level : levels) played += " " + std::to_string(level);
+    std::printf("monkey: %zu screens seen (top@scene):%s; levels played:%s\n", seen.size(), list.c_str(),
+                played.empty() ? " none" : played.c_str());
+    std::fflush(stdout);
 }
 
 DriveRegistration registration(registerInput);

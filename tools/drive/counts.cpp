@@ -101,6 +101,21 @@ void registerCounts() {
     Driver::addProbe("scrambled.", [](Driver&, const std::string& key) -> std::optional<std::string> {
         return std::to_string(PlayerUtils::GetInt(key, 0));
     });
+    // `keys.PREFIX`: every whole number in the save whose key (named as it was written, plain or
+    // scrambled) starts with PREFIX, as KEY=VALUE in the order of keys ("none" when there is none).
+    Driver::addProbe("keys.", [](Driver&, const std::string& prefix) -> std::optional<std::string> {
+        const SaveStore& store = SaveStore::current();
+        std::map<std::string, double> found;
+        for (const std::string& key : store.keys()) {
+            const std::string name = drive_counts::keyName(store, key);
+            if (name.compare(0, prefix.size(), prefix) != 0) continue;
+            if (auto value = drive_counts::savedNumber(store, key)) found[name] = *value;
+        }
+        std::string all;
+        for (const auto& [name, value] : found)
+            all += (all.empty() ? "" : ",") + fmt::format("{}={}", name, value);
+        return all.empty() ? std::string("none") : all;
+    });
     // `wheel.stars`: the stars the open lucky wheel shows, `wheel.state` its state (0 ready
     // to spin, 1 turning, 2 showing the result); `guess.stars` the stars lit in the guess game.
     Driver::addProbe("wheel.", [](Driver&, const std::string& what) -> std::optional<std::string> {

@@ -1,7 +1,7 @@
 // What a player owns and what the save holds, read for robustness checks:
 // the first count below zero, for the monkey, and the ledgers that the kill
 // rounds of tools/endurance.sh compare with the goods (`homes.*`, `online.*`,
-// `signin.*`, `saved.KEY`).
+// `signin.*`, `saved.KEY`, `keys.PREFIX`).
 #pragma once
 
 #include <string>

@@ -1,10 +1,12 @@
 // What a script reads of the fishing run: `fish` (fish in the river now), `fish.caught` (fish caught
 // in the run), `shots` (the gun's shots in flight), `award` (the award phase: 0 none yet, 1 checking,
 // 2 the ship stopping, 3 running, 4 the wait after it), `award.kind` (3 shoal, 4 shark, 5 second
-// shoal, of the last prop phase), `award.count` (phases started) and `fish.timeup` (1 once the timed
-// run is over).
+// shoal, of the last prop phase), `award.count` (phases started), `fish.timeup` (1 once the timed
+// run is over) and `fish.weight` (the 斤 of every fish held for the market, to a hundredth).
 #include <optional>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "driver.h"
 #include "run/modes/fish/endless_level_manager.h"
@@ -43,6 +45,12 @@ void registerFishProbes() {
     Driver::addProbe("award.count", [](Driver&, const std::string&) -> std::optional<std::string> {
         const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
         return std::to_string(award ? award->awardCount : 0);
+    });
+    Driver::addProbe("fish.weight", [](Driver&, const std::string&) -> std::optional<std::string> {
+        double weight = 0;
+        for (const FishConfig* fish : FishManager::instance().getFishConfigList())
+            if (fish) weight += fish->weight();
+        return fmt::format("{:.2f}", weight);
     });
     Driver::addProbe("fish.timeup", [](Driver&, const std::string&) -> std::optional<std::string> {
         const EndlessLevelManager* timed = EndlessLevelManager::instance.get();

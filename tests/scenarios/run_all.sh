@@ -7,7 +7,8 @@
 # stands for the test road (see make_fixture.sh). Lines "#same: ARGUMENTS"
 # are runs too, and all of them must print the same `hash=` lines. With
 # RIPPLE_SCENARIOS=short (the sanitizer build, where a game minute costs many)
-# a file's several "#:" runs shrink to its first. Names after the player's path
+# a file's several "#:" runs shrink to its first, and its "#release: ARGUMENTS"
+# runs (a long form) are left out; elsewhere they run as "#:" ones. Names after the player's path
 # (for example `run_moves`) pick those scenarios only. Files run side by side,
 # RIPPLE_SCENARIO_JOBS at a time (default: half the cores).
 set -uo pipefail
@@ -51,10 +52,15 @@ scenario() {
     base="$work/$(basename "$play" .play)"
     local passed=0 failed=0 i=0
     local runs same
+    local short=""
+    [[ "${RIPPLE_SCENARIOS:-}" == short ]] && short=1
     mapfile -t runs < <(sed -n 's/^#: *//p' "$play")
     mapfile -t same < <(sed -n 's/^#same: *//p' "$play")
-    ((${#runs[@]} + ${#same[@]})) || runs=("")
-    if [[ "${RIPPLE_SCENARIOS:-}" == short && ${#runs[@]} -gt 1 ]]; then runs=("${runs[0]}"); fi
+    local long=()
+    mapfile -t long < <(sed -n 's/^#release: *//p' "$play")
+    ((${#runs[@]} + ${#same[@]} + ${#long[@]})) || runs=("")
+    if [[ -n "$short" && ${#runs[@]} -gt 1 ]]; then runs=("${runs[0]}"); fi
+    [[ -z "$short" ]] && runs+=("${long[@]}")
     {
         for line in "${runs[@]}"; do
             read -ra words <<<"$line"

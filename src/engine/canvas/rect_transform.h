@@ -36,6 +36,8 @@ public:
     /// Own rectangle in local units, pivot at the origin: x0, y0, x1, y1 (after layout).
     glm::vec4 rect() const;
     glm::vec2 rectSize() const { return computed_; }
+    /// False until the canvas has laid the rectangle out once (its size is then a guess).
+    bool laidOut() const { return laidOutUnder_ != ObjectId{}; }
     /// Local units to the canvas's design units, as drawn last (after layout).
     const glm::mat4& toCanvas() const { return toCanvas_; }
     /// A canvas point in local units; false when a zero scale flattens the object.

@@ -100,6 +100,10 @@ void ScrollView::onScroll(const PointerEvent& e) {
 void ScrollView::onUpdate() {
     RectTransform* c = content.get();
     if (dragging_ || !c) return;
+    // Unmeasured, the view and its content have no true size yet: a content placed before
+    // the first layout (a list scrolled to its row as the panel opens) is left where it is.
+    auto* view = object().getComponent<RectTransform>();
+    if (!view || !view->laidOut() || !c->laidOut()) return;
     float dt = Time::realDelta();
     glm::vec3 p = c->object().localPosition();
     glm::vec2 position(p), fix = overshoot(position);

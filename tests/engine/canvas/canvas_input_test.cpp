@@ -1,6 +1,8 @@
 // The pointer through the canvas: clicks by binding and listener, the
 // topmost target, drags that take a press from a button, scroll views,
 // sliders and toggles.
+#include <functional>
+
 #include "canvas_fixture.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
@@ -119,6 +121,30 @@ TEST_F(CanvasTest, DraggingAListFromItsButtonScrollsWithoutClicking) {
 
     tap({0, 100});  // a plain tap still clicks
     EXPECT_EQ(clicks, 1);
+}
+
+// A list scrolled to a row as its panel opens from a click, before the canvas has measured it,
+// stays there.
+TEST_F(CanvasTest, AListPlacedBeforeItsFirstLayoutKeepsItsPlace) {
+    SceneObject* content = nullptr;
+    struct Opener {
+        std::function<void()> open;
+        void click() { open(); }
+    } opener{[&] {
+        SceneObject& view = box(*root, "View", {0, 200}, {300, 300});
+        auto& scroll = view.addComponent<ScrollView>();
+        content = &SceneObject::create("Content", &view);
+        auto& rt = content->addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};
+        rt.size = {300, 1000};
+        scroll.content = &rt;
+        content->setLocalPosition({0, 500, 0});
+    }};
+    box(*root, "Open", {0, -400}, {200, 100}).addComponent<Button>().onClick.add(&opener, &Opener::click);
+    tap({0, -400});
+    ASSERT_NE(content, nullptr);
+    for (int i = 0; i < 20; ++i) world.step();
+    EXPECT_EQ(content->localPosition().y, 500 + 150);  // 500 above the view's top edge
 }
 
 TEST_F(CanvasTest, DragEventsReachTheNearestHandlerAbove) {

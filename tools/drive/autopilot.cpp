@@ -547,6 +547,7 @@ public:
             continueStroke(driver);
             return;
         }
+        if (drive_input::scriptTouching()) return;  // the script's finger is on the screen
         if (!queued_.empty() && queued_.front().at <= step_) {
             // A jump planned in the air goes the moment the runner is down (a roll
             // in the air is fine: it drives the runner down).

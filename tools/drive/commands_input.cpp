@@ -19,7 +19,25 @@
 
 namespace drive_input {
 
+namespace {
+bool held = false;
+int scriptTouches = 0;
+/// Steps a finger of the autopilot may take to lift: its longest stroke and the lift.
+constexpr int kLiftSteps = kStrokeMoves + 4;
+}  // namespace
+
+bool mouseHeld() { return held; }
+bool scriptTouching() { return scriptTouches > 0; }
+
+ScriptTouch::ScriptTouch(Driver& driver) {
+    ++scriptTouches;
+    for (int i = 0; i < kLiftSteps && held; ++i) driver.step();
+}
+
+ScriptTouch::~ScriptTouch() { --scriptTouches; }
+
 void pushMouse(Mouse what, glm::vec2 pixels) {
+    if (what != Mouse::Move) held = what == Mouse::Down;
     SDL_Event event{};
     if (what == Mouse::Move) {
         event.type = SDL_MOUSEMOTION;
@@ -66,6 +84,7 @@ using drive_input::pushMouse;
 constexpr int kDragSteps = drive_input::kStrokeMoves;
 
 void drag(Driver& driver, glm::vec2 from, glm::vec2 to) {
+    const drive_input::ScriptTouch own(driver);
     pushMouse(Mouse::Down, from);
     driver.step();
     for (int i = 1; i <= kDragSteps; ++i) {
@@ -77,6 +96,7 @@ void drag(Driver& driver, glm::vec2 from, glm::vec2 to) {
 }
 
 void tapAt(Driver& driver, glm::vec2 pixels) {
+    const drive_input::ScriptTouch own(driver);
     pushMouse(Mouse::Down, pixels);
     driver.step();
     pushMouse(Mouse::Up, pixels);

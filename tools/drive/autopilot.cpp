@@ -474,6 +474,8 @@ std::vector<Target> fishInView() {
         if (from.z < 3 || from.z > gun->riverHeight - 4 || std::abs(from.x) > gun->riverHalfWidth) continue;
         const glm::vec3 p = eye->worldToScreenPoint(centre);
         if (p.z <= 0) continue;
+        // The gun aims where the touch meets the river: a fish whose tap misses it is not shot at.
+        if (!gun->surfacePoint(p)) continue;
         const glm::vec2 pixels{p.x, screen.y - p.y};
         if (pixels.x < screen.x * kTapMargin || pixels.x > screen.x * (1 - kTapMargin) ||
             pixels.y < screen.y * kTapMargin || pixels.y > screen.y * (1 - kTapMargin))

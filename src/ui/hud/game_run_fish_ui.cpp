@@ -411,8 +411,10 @@ void GameRunFishUI::ShowBuyCoins() {
         std::shared_ptr<StoreItemModel> item = StoreManager::instance().getStoreItemByFish();
         if (!item) return;
         const std::string icon = item->iconConfirm().value_or(item->iconName);
+        // The view's second button is its close: with the one button alone the paused run had no
+        // way on, since buying is not offered here.
         UIUniversalView::Show(
-            "提 示", "是否花费" + item->price + "购买" + item->desc, icon, "购 买", "",
+            "提 示", "是否花费" + item->price + "购买" + item->desc, icon, "购 买", "取 消",
             [self](bool confirm) {
                 // Buying is not offered here: the view stays until it is closed.
                 if (confirm) return;

@@ -27,7 +27,8 @@ using State = FishAwardState;
 std::string awardMap(const std::vector<float>& gaps) {
     std::string xml = "<items>";
     for (float gap : gaps)
-        xml += "<item><showGapTime>" + std::to_string(gap) + "</showGapTime><pos><x>0</x><y>0</y><z>20</z></pos></item>";
+        xml += "<item><showGapTime>" + std::to_string(gap) +
+               "</showGapTime><pos><x>0</x><y>0</y><z>20</z></pos></item>";
     return xml + "</items>";
 }
 
@@ -77,7 +78,8 @@ TEST_F(FishAwardTest, EachMapPhaseWaitsRunsItsTimeAndGoesBackToChecking) {
         bool trigger;
         FishRewardType kind;
         float length;
-    } cases[] = {{false, FishRewardType::鱼群, 3}, {false, FishRewardType::鱼群2, 3}, {true, FishRewardType::鱼群, 2}};
+    } cases[] = {
+        {false, FishRewardType::鱼群, 3}, {false, FishRewardType::鱼群2, 3}, {true, FishRewardType::鱼群, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trigger ? "trigger" : std::to_string(int(c.kind)));
         ASSERT_EQ(award->state, State::检测);

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
+#include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
 #include "run/core/game_control.h"
 #include "run/core/master.h"
@@ -103,11 +104,26 @@ GameRunFishUI* FishAwardLevelManager::hud() const { return GameRunFishUI::curren
 
 bool FishAwardLevelManager::showsProp() const { return hud() && !isGameAward; }
 
-void FishAwardLevelManager::showCountdown(float seconds) {
+namespace {
+GameRunPropTipsUI* propTips() {
     GameRunUI* run = GameRunUI::instance.get();
     SceneObject* bar = run ? run->m_propUI.get() : nullptr;
     GameRunPropUI* props = bar ? bar->getComponent<GameRunPropUI>() : nullptr;
-    if (GameRunPropTipsUI* tips = props ? props->m_propTips.get() : nullptr) tips->RefreshTime(seconds);
+    return props ? props->m_propTips.get() : nullptr;
+}
+}  // namespace
+
+void FishAwardLevelManager::showCountdown(float seconds) {
+    if (GameRunPropTipsUI* tips = propTips()) tips->RefreshTime(seconds);
+}
+
+void FishAwardLevelManager::announce(FishRewardType prop) {
+    // The countdown names the prop that runs, not a bare number.
+    GameRunPropTipsUI* tips = propTips();
+    ItemManager* items = ItemManager::instance.get();
+    if (!tips || !items) return;
+    tips->m_item = items->GetItem(int(prop));
+    tips->RefreshName();
 }
 
 bool FishAwardLevelManager::IsRewardShark() const {
@@ -185,6 +201,7 @@ void FishAwardLevelManager::enterSpawning() {
         LoadShark();
     if (showsProp() && state == FishAwardState::生成) {
         hud()->game_fishCrazyStart();
+        announce(rewardType);
         showCountdown(awardTotalTime);
     }
 }

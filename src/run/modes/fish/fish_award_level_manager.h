@@ -152,4 +152,6 @@ private:
     bool showsProp() const;
     /// The prop bar's countdown of the running phase.
     static void showCountdown(float seconds);
+    /// Names `prop` over that countdown.
+    static void announce(FishRewardType prop);
 };

@@ -80,23 +80,26 @@ void ShotManager::onUpdate() {
     if (shotDown && !touchDown) shotDown = false;
 }
 
-void ShotManager::aim() {
+std::optional<glm::vec3> ShotManager::surfacePoint(glm::vec3 screen) const {
     const Camera* camera = Camera::main();
-    if (!camera) {
-        shotDown = false;
-        return;
-    }
-    const glm::vec3 eye = camera->screenToWorldPoint({touchPos.x, touchPos.y, camera->nearClip});
+    if (!camera) return std::nullopt;
+    const glm::vec3 eye = camera->screenToWorldPoint({screen.x, screen.y, camera->nearClip});
     const glm::vec3 through =
-        math::normalize(camera->screenToWorldPoint({touchPos.x, touchPos.y, camera->nearClip + 1}) - eye);
+        math::normalize(camera->screenToWorldPoint({screen.x, screen.y, camera->nearClip + 1}) - eye);
     const std::optional<RaycastHit> hit =
         Physics::raycast(eye, through, camera->farClip, layers::mask({kSurfaceLayer}));
-    if (!hit) {
+    if (!hit) return std::nullopt;
+    return hit->point;
+}
+
+void ShotManager::aim() {
+    const std::optional<glm::vec3> at = surfacePoint(touchPos);
+    if (!at) {
         shotDown = false;
         SorvikLog::Error("点击屏幕出错,超出范围！");
         return;
     }
-    shotDownPos = hit->point - object().position();
+    shotDownPos = *at - object().position();
 }
 
 ShotObjectVO* ShotManager::entryOf(ShotType t) {

@@ -80,6 +80,9 @@ public:
     void AddTestData();
     void RemoveTestData();
 
+    /// Where a touch at `screen` (pixels from the bottom-left) meets the shot surface, in the
+    /// world; none when it misses the river.
+    std::optional<glm::vec3> surfacePoint(glm::vec3 screen) const;
     /// The launch point: the player's gun, from the manager.
     glm::vec3 launchPoint() const;
 

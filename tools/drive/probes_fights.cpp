@@ -3,11 +3,15 @@
 // rabbits, and 1 for the rabbit launcher while it shoots), `goal` (the level goal's count),
 // `cutin` (1 while the equipment cut-in plays), `invincible`, `waves` (clearing waves on the road); `skill
 // ID` launches the role's configured skill ID as the run's start does for a passive skill; `die` kills
-// the runner on the spot, as the road's death colliders do, whatever it is doing.
+// the runner on the spot, as the road's death colliders do, whatever it is doing; `pose` is the state
+// the runner's model plays, `height` the runner's height in the world.
 #include <optional>
+
+#include <fmt/core.h>
 #include <string>
 
 #include "driver.h"
+#include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
@@ -17,6 +21,7 @@
 #include "run/core/run_events.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/skills/clean_obstacle_item.h"
+#include "run/skills/player_model_controller.h"
 #include "run/skills/skill_base.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_rabbit.h"
@@ -92,6 +97,15 @@ void registerFightProbes() {
         CharacterGetDeathEvent death(DeathType::Fall);
         GameEventDispatcher::dispatcherEvent(EventSender{player}, death);
         player->OnDead(DeathType::Fall);
+    });
+    Driver::addProbe("pose", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const PlayerModelController* model = PlayerModelController::player.get();
+        const Animator* body = model ? model->bodyAnimator() : nullptr;
+        return body ? body->currentState().name : std::string("-");
+    });
+    Driver::addProbe("height", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const PlayerControl* player = PlayerControl::Instance();
+        return player ? fmt::format("{:.2f}", player->object().position().y) : std::string("-");
     });
     Driver::addProbe("goal", [](Driver&, const std::string&) -> std::optional<std::string> {
         const LevelModelManager* level = LevelModelManager::Instance.get();

@@ -4,6 +4,8 @@
 // jump and roll; bounces, falls and landings are handled here too.
 #pragma once
 
+#include <string_view>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,6 +14,7 @@
 #include "run/track/track_info.h"
 
 class CharacterControl;
+class Animator;
 class Ground;
 template <class T>
 class Type;
@@ -24,6 +27,8 @@ public:
     static constexpr int kMinJumpFrames = 6;
     /// Seconds in the air after which the runner counts as having left the ground.
     static constexpr float kLeaveGroundTime = 1;
+    /// The model's take-off state: while it plays the runner rises at its full take-off speed.
+    static constexpr std::string_view kJumpStartState = "Jump_Start";
 
     Ref<CharacterControl> playerCtrl;
     TrackInfo groundTrackInfo;             ///< the latest track query
@@ -100,6 +105,8 @@ public:
 
 private:
     void onOriginShift(glm::vec3 offset) override;
+    /// The model's animator: the player's body, another runner's first animator; null for none.
+    Animator* modelAnimator() const;
     /// A lane change ends a speed-up that forbids them.
     void endSpeedUp();
     void UpdateSpeed();

@@ -1,7 +1,7 @@
 // The vertical half of lane running: jump, roll, bounce, fall and landing.
 #include <cmath>
 
-#include "engine/core/pending.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
@@ -143,6 +143,14 @@ void Running::EndBounce() {
     if (recorder) recorder->RestoreCameraParam();
 }
 
+Animator* Running::modelAnimator() const {
+    if (playerCtrl->IsPlayer()) {
+        PlayerModelController* body = PlayerModelController::player.get();
+        return body ? body->bodyAnimator() : nullptr;
+    }
+    return object().getComponentInChildren<Animator>();
+}
+
 bool Running::canFall() const {
     const SceneObject& self = object();
     const LayerMask ground = layers::bit(groundLayer);
@@ -198,10 +206,14 @@ void Running::UpdateLate() {
         leaveGroundT += dt;
         c.jumpTime += dt;
         if (leaveGroundT >= kLeaveGroundTime) isGrounded = false;
-        // The model's "Jump_Start" hold and its played-through test need the animator.
-        if (!c.isBounce) {
+        // While the model takes off, gravity waits; a jump may turn into a fall once the model's
+        // jump has played through (without a model it never does).
+        Animator* model = modelAnimator();
+        const AnimatorStateInfo pose = model ? model->currentState() : AnimatorStateInfo{};
+        if (!c.isBounce && !pose.isName(kJumpStartState)) {
             speedY -= dt * playerCtrl->gravity * (c.isStunt ? kStuntGravity : 1);
-            if (!c.isJump && !playerCtrl->isPendra && !c.isStunt && !c.isFall && canFall() &&
+            const bool jumpPlayed = model && pose.normalizedTime >= 1;
+            if ((!c.isJump || jumpPlayed) && !playerCtrl->isPendra && !c.isStunt && !c.isFall && canFall() &&
                 !c.isVehicling()) {
                 c.isFall = true;
                 playerCtrl->OnFall();

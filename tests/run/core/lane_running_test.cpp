@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_event_dispatcher.h"
+#include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/master.h"
@@ -94,6 +97,80 @@ TEST_F(RunTest, AJumpRisesAboutTwoAndAHalfAndLandsWithinASecond) {
     EXPECT_NEAR(airborne * Time::kStep, 0.8, 0.1);
     EXPECT_NEAR(height(), ground, 0.05f);
     EXPECT_TRUE(lane->isGrounded);
+}
+
+namespace {
+
+// The runner's model as the jump rules see it: a take-off state, a jump that never plays through
+// (speed 0) and one that has played through after a step (no clip).
+const char* kJumpModel = R"({
+ "name": "jumps", "clips": "", "defaultState": "Run", "parameters": [],
+ "states": [
+  {"name": "Run", "clip": "", "speed": 1}, {"name": "Jump_Start", "clip": "", "speed": 1},
+  {"name": "Jump0", "clip": "", "speed": 0}, {"name": "Jump1", "clip": "", "speed": 1}],
+ "transitions": []
+})";
+
+/// Gives the test's runner a model whose animator the test moves from state to state.
+Animator& jumpModel(SceneObject& player) {
+    SceneObject& holder = SceneObject::create("Body", &player);
+    PlayerModelController& model = holder.addComponent<PlayerModelController>();
+    Animator& body = holder.addComponent<Animator>();
+    body.setController(AnimatorController::parse(kJumpModel, "jumps"));
+    AnimatorControl& driver = holder.addComponent<AnimatorControl>();
+    driver.animator = body;
+    model.aniControl = driver;
+    PlayerModelController::player = &model;
+    return body;
+}
+
+}  // namespace
+
+TEST_F(RunTest, WhileTheModelTakesOffTheRunnerRisesAtItsFullTakeOffSpeed) {
+    Animator& body = jumpModel(*player);
+    play(0.2f);
+    swipe(SwipeDirection::Up);
+    world.step();
+    ASSERT_TRUE(character->isJump);
+    body.play("Jump_Start");
+    world.step();
+    // Each step of the take-off rises as far as the one before: gravity waits.
+    float last = height(), firstRise = 0;
+    for (int i = 0; i < 5; ++i) {
+        world.step();
+        const float rise = height() - last;
+        last = height();
+        if (i == 0) firstRise = rise;
+        EXPECT_NEAR(rise, firstRise, 1e-4f) << "step " << i;
+    }
+    EXPECT_GT(firstRise, 0.9f * control->verticalSpeed * Time::kStep);
+    body.play("Jump0");
+    world.step();
+    last = height();
+    world.step();
+    EXPECT_LT(height() - last, firstRise - 0.005f) << "gravity is back";
+    for (int i = 0; i < 100 && character->isJump; ++i) world.step();
+    EXPECT_FALSE(character->isJump) << "the jump still comes down";
+    PlayerModelController::player = nullptr;
+}
+
+TEST_F(RunTest, AJumpOffTheRoadTurnsIntoAFallOnlyOnceItsClipHasPlayedThrough) {
+    Animator& body = jumpModel(*player);
+    play(0.2f);
+    swipe(SwipeDirection::Up);
+    world.step();
+    ASSERT_TRUE(character->isJump);
+    body.play("Jump_Start");
+    player->setPosition({0, 1, 5000});  // past the road's end, over nothing
+    play(0.1f);
+    EXPECT_FALSE(character->isFall) << "no fall while taking off";
+    body.play("Jump0");
+    play(0.3f);
+    EXPECT_FALSE(character->isFall) << "nor while the jump plays";
+    body.play("Jump1");
+    play(0.04f);
+    EXPECT_TRUE(character->isFall);
+    PlayerModelController::player = nullptr;
 }
 
 TEST_F(RunTest, ARollLastsASecondAndAJumpEndsIt) {

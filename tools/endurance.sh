@@ -162,7 +162,7 @@ kill_round() {
 # the same game played again without the kill, from the arrays `open` (from launch to
 # where its rounds play), `one` (one round, with `@goods` wherever the goods stand still,
 # after a tap or a run) and `extra` (what it prints beside the wallet). WHO.play is the
-# killed play; WHO_replay.play, run with the same seed on a copy of the save as the round
+# killed play, whose kill falls once it is open; WHO_replay.play, run with the same seed on a copy of the save as the round
 # began (and so the same game), prints the goods at the title, once open and at each
 # `@goods`; WHO_check.play prints what the killed save holds. COINS 1: the killed save's
 # coins may lie between two moments' (a run's coins reach the wallet as they are picked up).
@@ -175,9 +175,9 @@ replay_player() {
     done
     printf '%s\n' "${quiet[@]}" >"$work/${who}_one.play"
     printf '%s\n' "${loud[@]}" >"$work/${who}_one_replay.play"
-    printf '%s\n' "print steps" "${open[@]}" "repeat $2 $work/${who}_one.play" >"$work/$who.play"
-    printf '%s\n' "$title" "${held[@]}" "${open[@]}" "${held[@]}" "repeat $2 $work/${who}_one_replay.play" \
-        >"$work/${who}_replay.play"
+    printf '%s\n' "${open[@]}" "print steps" "repeat $2 $work/${who}_one.play" >"$work/$who.play"
+    printf '%s\n' "$title" "${held[@]}" "${open[@]}" "${held[@]}" "print steps" \
+        "repeat $2 $work/${who}_one_replay.play" "print steps" >"$work/${who}_replay.play"
     printf '%s\n' "$title" "${held[@]}" >"$work/${who}_check.play"
     names[$who]="${held[*]//print /}" coins_between[$who]=$3
 }
@@ -473,12 +473,14 @@ kills() {
             local folder="$work/$who" day=(--date "$(date -d "$day0 +$round days" +%Y-%m-%dT10:00)") since
             [[ $who == level ]] && level_round
             rm -rf "$work/copy" && cp -a "$folder" "$work/copy"
-            # The kill falls anywhere in the round: within as long as the last replay took.
+            # The kill falls anywhere in the rounds: within as long as the last replay took
+            # from its opening to its end (a share of its time by the steps played).
             kill_round "$folder" "${window[$who]:-1}" "$work/$who.play" --seed "$round" "${day[@]}"
             killed=$((killed + alive))
             since=$(date +%s.%N)
             play "${who}_replay" --data-dir "$work/copy" --seed "$round" "${day[@]}"
-            window[$who]=$(awk -v a="$since" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+            window[$who]=$(awk -v a="$since" -v b="$(date +%s.%N)" -v open="$(value steps "$work/${who}_replay.out" 1)" \
+                -v end="$(value steps "$work/${who}_replay.out" 2)" 'BEGIN { printf "%.2f", (b - a) * (end - open) / end }')
             goods_lines "$work/${who}_replay.out" "$who" >"$work/$who.states"
             play "${who}_check" --data-dir "$folder" "${day[@]}"
             goods_lines "$work/${who}_check.out" "$who" >"$work/$who.held"

@@ -1,8 +1,8 @@
 // What a script reads of the collection: `itemlevel.ID` (an item's level, as `item.ID` reads its count)
 // and `bonus.NAME` (the run's bonuses from the role, the ship, VIP, the carried weapon and backpack,
-// in whole percent: `coin`, `score`, `drop`, `crit`, `hit`), and `goods`: every item held or above level
-// 1, as ID=COUNT or ID=COUNT@LEVEL in the order of ids ("none" when there is none), for comparing whole
-// wallets.
+// in whole percent: `coin`, `score`, `drop`, `crit`, `hit`; and the ship's `bullet` speed of the fishing
+// gun), and `goods`: every item held or above level 1, as ID=COUNT or ID=COUNT@LEVEL in the order of ids
+// ("none" when there is none), for comparing whole wallets.
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +48,8 @@ void registerGearProbes() {
             value = all.critAddRateValue;
         else if (name == "hit")
             value = all.hitAddRateValue;
+        else if (name == "bullet")
+            return std::to_string(static_cast<int>(all.bulletSpeeds + 0.5f));
         else
             return std::nullopt;
         return std::to_string(static_cast<int>(value * 100 + 0.5f));

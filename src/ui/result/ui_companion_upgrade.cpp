@@ -44,6 +44,7 @@ RIPPLE_TYPE(UICompanionUpgrade);
 void UICompanionUpgrade::onEnabled() {
     GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
                                      OnGameEvent(this, &UICompanionUpgrade::onLevelEvent));
+    if (!payData) RefreshEmpty();
 }
 
 void UICompanionUpgrade::onDisabled() {
@@ -60,7 +61,10 @@ void UICompanionUpgrade::init(PayDataPtr data, bool close, CallBack_Void_B callb
 }
 
 void UICompanionUpgrade::Refresh() {
-    if (!payData) return;
+    if (!payData) {
+        RefreshEmpty();
+        return;
+    }
     RefreshSkill();
     RefreshStars();
     RefreshButtons();
@@ -82,16 +86,38 @@ void UICompanionUpgrade::RefreshSkill() {
         skill = SkillConfigManager::getSkill(companion->skillID);
     else if (auto pet = std::dynamic_pointer_cast<PetAttribute>(payData))
         skill = SkillConfigManager::getSkill(pet->m_Config.m_SkillId);
-    if (!skill) return;
+    if (!skill) {
+        // No skill to show: no pictures of another one.
+        gear_page::setSprite(m_imageSkill, "");
+        gear_page::setSprite(m_imageSkillItem, "");
+        gear_page::setText(m_textSkill, "");
+        return;
+    }
     const Item item = CollectibleRow::inventoryItem(skill->itemID);
     gear_page::setSprite(m_imageSkill, skill->skillName);
     gear_page::setSprite(m_imageSkillItem, item.spriteName);
     gear_page::setText(m_textSkill, item.description);
 }
 
+void UICompanionUpgrade::RefreshEmpty() {
+    // Opened with no companion: nothing to upgrade, so no skill, stars to come, bonuses or prices.
+    gear_page::setSprite(m_imageSkill, "");
+    gear_page::setSprite(m_imageSkillItem, "");
+    gear_page::setText(m_textSkill, "");
+    if (UILevelStar* now = m_bloodCurrecent.get()) now->object().setActive(false);
+    if (UILevelStar* next = m_bloodNext.get()) next->object().setActive(false);
+    gear_page::showAll(m_listUpgrade, false);
+    gear_page::showAll(m_listUpgradeMax, false);
+    gear_page::hide(m_buttonUnlock);
+    gear_page::hide(m_buttonUpgrade);
+    gear_page::hide(m_buttonQuickUpgrade);
+    gear_page::show(m_objectSpecail, false);
+}
+
 void UICompanionUpgrade::RefreshStars() {
     IPayData& row = *payData;
     const int level = row.Iitem().Level();
+    if (UILevelStar* now = m_bloodCurrecent.get()) now->object().setActive(true);
     if (auto companion = std::dynamic_pointer_cast<CompanionConfig>(payData)) {
         if (UILevelStar* now = m_bloodCurrecent.get()) now->init(companion->getStarNumberByLevel(level));
         if (UILevelStar* next = m_bloodNext.get()) {

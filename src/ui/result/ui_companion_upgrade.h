@@ -61,6 +61,7 @@ private:
     void onCreated() override { instance = this; }
     void onEnabled() override;
     void onDisabled() override;
+    void RefreshEmpty();
     void RefreshSkill();
     void RefreshStars();
     void RefreshButtons();

@@ -130,6 +130,14 @@ void GameResultPanel::spaceButtons() {
     }
 }
 
+void GameResultPanel::teachBuild() {
+    // The teaching shows the build button where it stands: beside the way on, not over the gap
+    // the row left for it while it was hidden.
+    btnBuild->setActive(true);
+    spaceButtons();
+    TeachPanel::Show(TeachType::建造开启, btnBuild.get(), nullptr);
+}
+
 bool GameResultPanel::doubleOffered() {
     ADManager* ads = ADManager::Instance.get();
     ControlManager* control = ControlManager::Instance();
@@ -181,7 +189,7 @@ Routine GameResultPanel::reportStep() {
                 // report must still come, or no way out is left open.
                 showSeaReport();
         } else if (!TeachManager::isOver(TeachType::建造开启)) {
-            TeachPanel::Show(TeachType::建造开启, btnBuild.get(), nullptr);
+            teachBuild();
         } else if (ADManager* ads = ADManager::Instance.get()) {
             ads->HasVideoByEnterGame();
         }
@@ -202,8 +210,7 @@ void GameResultPanel::showSeaReport() {
         GameResultPanel* panel = self.get();
         if (!panel) return;
         panel->beShowSeaReport = false;
-        if (!TeachManager::isOver(TeachType::建造开启))
-            TeachPanel::Show(TeachType::建造开启, panel->btnBuild.get(), nullptr);
+        if (!TeachManager::isOver(TeachType::建造开启)) panel->teachBuild();
     };
     SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
     if (!cards) {

@@ -78,4 +78,6 @@ private:
     /// left out (the treasure before its story, the build before its teaching)
     /// leaves no gap. A button lent to a teaching stays where it is.
     void spaceButtons();
+    /// Shows the build button beside the others and teaches it.
+    void teachBuild();
 };

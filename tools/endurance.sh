@@ -136,7 +136,7 @@ monkey() {
 }
 
 # kill_round SAVE SECONDS PLAY [ARGS...]: starts PLAY on SAVE and, once it has
-# printed its first line (`print steps`, where its paying or collecting begins),
+# printed `steps=` (its `print steps`, where its paying or collecting begins),
 # kills it with SIGKILL at a random moment within SECONDS. Sets `alive` to 1 when
 # the program was still playing when the kill came.
 kill_round() {
@@ -247,15 +247,17 @@ kills() {
     printf '%s\n' "include $steps/to_hub.play" "give 钻石 10000000" >"$work/shop_prepare.play"
     # A later launch: whatever opens over the hub by itself is left with back.
     local to_hub=("include $steps/title_to_hub.play" "settle SelectScreenPanel_new 10")
-    printf '%s\n' "print steps" "${to_hub[@]}" "tap 商城" "await ShopPanel_new 3" "wait 0.6" "tap 道具" \
-        "wait 0.4" "repeat 100000 $work/buy.play" >"$work/shop_spend.play"
+    # The kills of the shop and the homes fall once their buying begins; the sign-in's
+    # kills fall from the launch on.
+    printf '%s\n' "${to_hub[@]}" "tap 商城" "await ShopPanel_new 3" "wait 0.6" "tap 道具" \
+        "wait 0.4" "print steps" "repeat 100000 $work/buy.play" >"$work/shop_spend.play"
     printf '%s\n' "tap Buy" "await GetRewardsPanel_new 2" "wait 0.5" "tap 收下" "await ShopPanel_new 2" "wait 0.3" \
         >"$work/buy.play"
     printf '%s\n' "$title" "print item.1" "print item.2" >"$work/shop_check.play"
     # The homes
     printf '%s\n' "include $steps/to_hub.play" "teach over" "give 金币 10000000" "give 钻石 100000" \
         >"$work/build_prepare.play"
-    printf '%s\n' "print steps" "${to_hub[@]}" "tap Build" "await SceneBuildPanel_new 5" "wait 0.6" \
+    printf '%s\n' "${to_hub[@]}" "tap Build" "await SceneBuildPanel_new 5" "wait 0.6" "print steps" \
         "repeat 40 $work/build_one.play" >"$work/build_spend.play"
     printf '%s\n' "tap Build" "wait 4.5" >"$work/build_one.play"
     printf '%s\n' "$title" "print item.1" "print item.2" "print homes.paid.1" "print homes.paid.2" \

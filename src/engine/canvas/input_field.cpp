@@ -1,6 +1,7 @@
 #include "engine/canvas/input_field.h"
 
 #include "engine/canvas/text.h"
+#include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
 #include "engine/render/font.h"
@@ -81,8 +82,8 @@ void InputField::type(std::string_view utf8) {
     if (!focused_) return;
     composition_.clear();  // a committed choice ends the composition
     std::string next = text;
-    for (char32_t c : decodeUtf8(utf8)) {
-        if (characterLimit > 0 && int(decodeUtf8(next).size()) >= characterLimit) break;
+    for (char32_t c : text::decodeUtf8(utf8)) {
+        if (characterLimit > 0 && int(text::decodeUtf8(next).size()) >= characterLimit) break;
         if (c < 0x20) continue;  // no control characters in a one-line field
         std::string bytes;
         if (c < 0x80) {

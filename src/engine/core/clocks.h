@@ -23,4 +23,7 @@ public:
     bool calendarSet = false;
     int64_t calendarBase = 0;  ///< local seconds at `calendarBaseStep`
     uint64_t calendarBaseStep = 0;
+
+    /// The current world's clocks (the world sets them), or null without a world.
+    static inline Clocks* current = nullptr;
 };

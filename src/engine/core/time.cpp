@@ -4,13 +4,9 @@
 #include <ctime>
 
 #include "engine/core/clocks.h"
-#include "engine/scene/world.h"
 
 namespace {
-Clocks* clocks() {
-    World* world = World::currentOrNull();
-    return world ? &world->clocks() : nullptr;
-}
+Clocks* clocks() { return Clocks::current; }
 }  // namespace
 
 double Time::now() { return clocks() ? clocks()->gameTime : 0; }

@@ -263,28 +263,28 @@ std::string_view TypeRegistry::nearest(std::string_view name, bool componentsOnl
 
 std::vector<const TypeInfo*> TypeRegistry::all() { return registry().types; }
 
-std::string_view TypeRegistry::nameOf(const std::type_info& type) {
-    const TypeInfo* info = find(type);
+std::string_view ComponentTypes::nameOf(const std::type_info& type) {
+    const TypeInfo* info = TypeRegistry::find(type);
     return info ? std::string_view(info->name) : std::string_view();
 }
 
-int TypeRegistry::orderOf(const std::type_info& type) {
-    const TypeInfo* info = find(type);
+int ComponentTypes::orderOf(const std::type_info& type) {
+    const TypeInfo* info = TypeRegistry::find(type);
     return info ? info->order : 0;
 }
 
-Component* TypeRegistry::createComponent(std::string_view name) {
-    const TypeInfo* info = find(name);
+Component* ComponentTypes::createComponent(std::string_view name) {
+    const TypeInfo* info = TypeRegistry::find(name);
     if (!info || !info->isComponent || !info->create) return nullptr;
     return info->toComponent(info->create());
 }
 
-std::string TypeRegistry::nearestComponentName(std::string_view name) {
-    return std::string(nearest(name, true));
+std::string ComponentTypes::nearestComponentName(std::string_view name) {
+    return std::string(TypeRegistry::nearest(name, true));
 }
 
-bool TypeRegistry::call(Component& target, std::string_view method, const std::any& argument) {
-    const TypeInfo* info = find(typeid(target));
+bool ComponentTypes::call(Component& target, std::string_view method, const std::any& argument) {
+    const TypeInfo* info = TypeRegistry::find(typeid(target));
     const MethodInfo* m = info ? info->findMethod(method) : nullptr;
     if (!m) return false;
     info->invoke(*m, target, MethodArg::fromAny(argument));

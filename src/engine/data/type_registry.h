@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
+#include "engine/scene/component_types.h"
 
 class Component;
 class SceneObject;
@@ -211,7 +212,7 @@ struct TypeInfo {
 };
 
 /// Every class that registered itself with RIPPLE_TYPE.
-class TypeRegistry {
+class TypeRegistry : public ComponentTypes {
 public:
     using Getter = const TypeInfo& (*)();
     /// Null when no registered class has that name.
@@ -222,21 +223,6 @@ public:
     static std::vector<const TypeInfo*> all();
     /// Called by RIPPLE_TYPE before main.
     static void add(Getter getter);
-
-    // What the object core asks.
-    /// The name a class was registered under; empty when it was not.
-    static std::string_view nameOf(const std::type_info& type);
-    /// The class's update order: lower runs first; 0 when not registered.
-    static int orderOf(const std::type_info& type);
-    /// A new component of the registered class `name` (the caller attaches and
-    /// owns it), or null when there is none or it cannot be made.
-    static Component* createComponent(std::string_view name);
-    /// The registered component name nearest to `name`, for error messages.
-    static std::string nearestComponentName(std::string_view name);
-    /// Calls the method registered as `method` on `target` (with `argument`
-    /// unless it is empty); false when its class has no such method. A method
-    /// that throws, or an argument that does not convert, throws.
-    static bool call(Component& target, std::string_view method, const std::any& argument);
 };
 
 /// The TypeInfo of a described class, built from its `describe` on first use

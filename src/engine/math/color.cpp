@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/color32.h"
 #include "engine/math/math.h"
-#include "engine/render/mesh_data.h"
 
 namespace math {
 

@@ -1,5 +1,5 @@
 // Float colours, linear 0..1 per channel, and the interpolations of both
-// colour types. The byte colour `Color32` is the mesh's (engine/render/mesh_data.h).
+// colour types. The byte colour `Color32` is the mesh's (engine/math/color32.h).
 #pragma once
 
 #include <glm/glm.hpp>

@@ -47,7 +47,7 @@ bool Input::pointerHeld() { return state().held; }
 glm::vec2 Input::pointerPosition() { return state().pointer; }
 float Input::tilt() { return state().tilt; }
 
-bool Input::keyPressed(int key) {
+bool Input::keyPressed(Key key) {
     const auto& events = state().events;
     return std::any_of(events.begin(), events.end(), [key](const InputEvent& e) {
         return e.kind == InputEventKind::Key && e.pressed && e.key == key;

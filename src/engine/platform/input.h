@@ -27,8 +27,8 @@ public:
     static glm::vec2 pointerPosition();
     /// Sideways tilt, -1 to 1.
     static float tilt();
-    /// Developer builds only: a key (SDL key code) went down this step.
-    static bool keyPressed(int key);
+    /// Developer builds only: `key` went down this step.
+    static bool keyPressed(Key key);
     /// Turns input off for everyone (while the host covers the game); events
     /// that arrive meanwhile are dropped, not delayed.
     static void setBlocked(bool blocked);

@@ -22,6 +22,26 @@ std::optional<SwipeDirection> swipeOfKey(int32_t code) {
     return std::nullopt;
 }
 
+Key keyOf(int32_t code) {
+    if (code >= SDLK_a && code <= SDLK_z) return Key(int32_t(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return digitKey(code - SDLK_0);
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return keypadKey(1 + (code - SDLK_KP_1));
+    switch (code) {
+        case SDLK_KP_0:
+            return Key::Keypad0;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return Key::Other;
+    }
+}
+
 }  // namespace
 
 void InputTranslator::setWindow(float pixelsPerPoint) {
@@ -99,7 +119,7 @@ bool InputTranslator::key(int32_t code, bool down, bool repeat, InputQueue& queu
         return true;
     }
     if (!developer_ || repeat) return false;
-    queue.push({.kind = InputEventKind::Key, .key = code, .pressed = down});
+    queue.push({.kind = InputEventKind::Key, .key = keyOf(code), .pressed = down});
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include "engine/core/text.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -88,41 +89,6 @@ std::vector<TextLine> breakLines(const std::u32string& text, const std::vector<f
 }
 
 }  // namespace
-
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-        unsigned char c = byte(i);
-        int extra = 0;
-        char32_t cp = c;
-        if (c >= 0x80) {
-            if ((c >> 5) == 6)
-                extra = 1, cp = c & 0x1F;
-            else if ((c >> 4) == 14)
-                extra = 2, cp = c & 0x0F;
-            else if ((c >> 3) == 30)
-                extra = 3, cp = c & 0x07;
-            else
-                extra = -1;
-        }
-        bool ok = extra >= 0 && i + size_t(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            unsigned char d = byte(i + size_t(k));
-            ok = (d >> 6) == 2;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += size_t(extra) + 1;
-    }
-    return out;
-}
 
 struct Font::Impl {
     FT_Library library = nullptr;
@@ -261,7 +227,7 @@ TextLayout Font::layout(std::string_view utf8, const TextStyle& style) {
     int outline = std::max(0, int(std::lround(style.outline)));
     auto [ascent, lineHeight] = impl_->lineMetrics(pixels);
     lineHeight *= style.lineSpacing;
-    std::u32string text = decodeUtf8(utf8);
+    std::u32string text = text::decodeUtf8(utf8);
 
     std::vector<float> advance(text.size());
     for (size_t i = 0; i < text.size(); ++i)

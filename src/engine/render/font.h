@@ -45,6 +45,3 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-/// Decodes UTF-8; malformed bytes become U+FFFD.
-std::u32string decodeUtf8(std::string_view text);

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include "engine/core/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/render/font.h"
@@ -53,7 +54,7 @@ private:
     }
 
     void value(std::string_view shown, const std::string& text, const std::string& file, ptrdiff_t offset) {
-        for (char32_t c : decodeUtf8(shown)) {
+        for (char32_t c : text::decodeUtf8(shown)) {
             if (c < 0x80 || font_.hasGlyph(c) || !reported_.insert(c).second) continue;
             errors_.add(file, lineAt(text, offset),
                         "the fonts have no character U+" + fmt::format("{:04X}", static_cast<uint32_t>(c)) +

@@ -8,11 +8,7 @@
 
 #include <glm/glm.hpp>
 
-/// Byte colour, linear 0..255 per channel.
-struct Color32 {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    bool operator==(const Color32&) const = default;
-};
+#include "engine/math/color32.h"
 
 /// A range of `MeshData::indices` drawn with one material slot.
 struct SubMesh {

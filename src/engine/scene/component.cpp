@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/delayed_calls.h"
 #include "engine/core/log.h"
-#include "engine/core/routine_scheduler.h"
-#include "engine/data/type_registry.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/delayed_calls.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -66,7 +66,7 @@ void Component::cancelInvoke(std::string_view name) { object_->world_.delayedCal
 void Component::cancelInvoke() { object_->world_.delayedCalls().cancelAll(*this); }
 
 std::string Component::typeName() const {
-    std::string_view registered = TypeRegistry::nameOf(typeid(*this));
+    std::string_view registered = ComponentTypes::nameOf(typeid(*this));
     if (!registered.empty()) return std::string(registered);
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(

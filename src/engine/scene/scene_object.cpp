@@ -7,9 +7,9 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
-#include "engine/data/type_registry.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_types.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -267,9 +267,9 @@ void SceneObject::attach(Component* component) { world_.attachComponent(*this, c
 bool SceneObject::isGone(const Component* c) { return c->destroying(); }
 
 Component* SceneObject::addComponent(std::string_view typeName) {
-    Component* c = TypeRegistry::createComponent(typeName);
+    Component* c = ComponentTypes::createComponent(typeName);
     if (!c) {
-        std::string nearest = TypeRegistry::nearestComponentName(typeName);
+        std::string nearest = ComponentTypes::nearestComponentName(typeName);
         Console::error("\"{}\": no component type {}{}", path(), typeName,
                        nearest.empty() ? "" : fmt::format(" (did you mean {}?)", nearest));
         return nullptr;
@@ -282,7 +282,7 @@ void SceneObject::sendMessage(std::string_view method, std::any argument) {
     const std::vector<Component*> components = components_;  // a method may add or remove some
     for (Component* c : components) {
         if (!Object::find(c->id()) || c->destroying()) continue;
-        Faults::guard(method, this, c, [&] { TypeRegistry::call(*c, method, argument); });
+        Faults::guard(method, this, c, [&] { ComponentTypes::call(*c, method, argument); });
     }
 }
 

@@ -4,19 +4,25 @@
 #include <stdexcept>
 
 #include "engine/core/clocks.h"
-#include "engine/core/delayed_calls.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
-#include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
-#include "engine/data/type_registry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/delayed_calls.h"
 #include "engine/scene/hook_list.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 
 namespace {
 World* currentWorld = nullptr;
+
+// The current world's clocks are what `Time` reads.
+void makeCurrent(World* world) {
+    currentWorld = world;
+    Clocks::current = world ? &world->clocks() : nullptr;
+}
 
 enum PerFrame : int { kFixed, kUpdate, kLate };
 constexpr uint8_t kBits[3] = {1, 2, 4};
@@ -38,7 +44,7 @@ World::World()
       scenes_(new Scenes(*this)),
       previous_(currentWorld) {
     for (int i = 0; i < 3; ++i) perFrame_[i] = std::make_unique<HookList>(kBits[i]);
-    currentWorld = this;
+    makeCurrent(this);
 }
 
 World::~World() {
@@ -52,7 +58,7 @@ World::~World() {
         routines_->clear();
     }
     freeRetired();
-    currentWorld = previous_;
+    makeCurrent(previous_);
 }
 
 World& World::current() {
@@ -86,7 +92,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
 void World::attachComponent(SceneObject& object, Component* c) {
     c->object_ = &object;
     c->serial_ = nextSerial_++;
-    c->order_ = TypeRegistry::orderOf(typeid(*c));
+    c->order_ = ComponentTypes::orderOf(typeid(*c));
     object.components_.push_back(c);
     if (object.destroying()) {
         c->destroying_ = true;
@@ -290,7 +296,7 @@ void World::freeRetired() {
 void World::step() {
     if (inStep_) throw std::logic_error("World::step called from inside a step");
     World* outer = currentWorld;
-    currentWorld = this;
+    makeCurrent(this);
     inStep_ = true;
     clocks_->beginStep();
     for (int p = 0; p < kStepPhaseCount; ++p) runPhase(static_cast<StepPhase>(p));
@@ -298,7 +304,7 @@ void World::step() {
     if (shiftPending_) applyOriginShift();
     inStep_ = false;
     freeRetired();
-    currentWorld = outer;
+    makeCurrent(outer);
 }
 
 void World::run(int count) {

@@ -1,7 +1,5 @@
 #include "run/core/character_control.h"
 
-#include <SDL2/SDL_keycode.h>
-
 #include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
@@ -301,7 +299,7 @@ void CharacterControl::HandleDebugControls() {
     SkillManager* skills = SkillManager::Instance();
     if (!skills) return;
     for (int type = 1; type <= 6; ++type) {
-        if (!Input::keyPressed(SDLK_0 + type)) continue;
+        if (!Input::keyPressed(digitKey(type))) continue;
         SkillV2 skill;
         skill.itemID = 156 - type;  // items 150 to 155 hold the kinds 6 to 1
         skill.durationStr = "5";
@@ -310,7 +308,7 @@ void CharacterControl::HandleDebugControls() {
         skills->UseSkill(skill);
     }
     for (int i = 0; i < 3; ++i)
-        if (Input::keyPressed(SDLK_KP_1 + i)) skills->UseProp(3 + i);
+        if (Input::keyPressed(keypadKey(1 + i))) skills->UseProp(3 + i);
 }
 
 void CharacterControl::HandleSwipe(SwipeDir dir) {

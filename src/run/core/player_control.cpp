@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include <SDL2/SDL_keycode.h>
-
 #include "engine/animation/animation.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
@@ -158,8 +156,8 @@ void PlayerControl::onUpdate() {
     if (EnableInput && (awaited || (!isRoadSpline && state && state->canControl && c && c->isCanControl)))
         HandleControls();
     if (EnableInput && !isRoadSpline && state && state->canControl) HandleDebugControls();
-    if (Input::keyPressed(SDLK_p) || Input::keyPressed(SDLK_o) || Input::keyPressed(SDLK_i) ||
-        Input::keyPressed(SDLK_u))
+    if (Input::keyPressed(Key::P) || Input::keyPressed(Key::O) || Input::keyPressed(Key::I) ||
+        Input::keyPressed(Key::U))
         if (SkillControl* skills = getComponent<SkillControl>())
             skills->SpeedUp(skills->SpeedUpDuration, true, false);
     if (state && !isRoadSpline) {

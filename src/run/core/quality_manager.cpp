@@ -1,9 +1,8 @@
 #include "run/core/quality_manager.h"
 
-#include <SDL2/SDL_cpuinfo.h>
-
 #include "engine/core/log.h"
 #include "engine/data/type.h"
+#include "engine/platform/system_info.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -30,7 +29,7 @@ QualityManager::Choice QualityManager::choose(int memoryMB, int screenWidth) {
 void QualityManager::onStart() {
     if (!object().parent()) object().keepAcrossLoads();
     // The step runs 50 times a second on any display and the desktop never sleeps the screen.
-    const int memory = SDL_GetSystemRAM();
+    const int memory = systemInfo::memoryMegabytes();
     Console::info("QualitySettings.currentLevel:{}", currentLevel);
     Console::info("SystemInfo.systemMemorySize:{}", memory);
     const Choice choice = choose(memory, kDesktopWidth);

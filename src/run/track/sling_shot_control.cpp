@@ -1,7 +1,5 @@
 #include "run/track/sling_shot_control.h"
 
-#include <SDL_keycode.h>
-
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
@@ -58,7 +56,7 @@ void SlingShotControl::letPlayerInto() {
 
 void SlingShotControl::onUpdate() {
     if (!isEnable || !isPlayerInSlingShot) return;
-    if (Input::keyPressed(SDLK_UP)) shot();
+    if (Input::keyPressed(Key::Up)) shot();
     if (Input::pointerPressed()) tPos = Input::pointerPosition();
     if (Input::pointerReleased() && canShot) shot();
     if (Input::pointerHeld() && !canShot &&

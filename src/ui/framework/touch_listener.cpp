@@ -5,8 +5,8 @@
 #include "ui/framework/ui_manager.h"
 
 namespace {
-constexpr int kKeyA = 'a';  // SDL key codes of letters are their lower-case characters
-constexpr int kKeyD = 'd';
+constexpr Key kKeyA = Key::A;
+constexpr Key kKeyD = Key::D;
 }  // namespace
 
 void TouchListener::describe(Type<TouchListener>& type) {

@@ -73,9 +73,9 @@ constexpr std::array<int, 9> kCallDrops{3, 3, 2, 2, 1, 1, 1, 1, 1};
 constexpr int kCallDropSwaps = 5;
 constexpr glm::vec3 kScoreEffectOffset{0, -300, 0};
 // Developer keys (letters are their own key codes).
-constexpr int kKeyBox = 'c';
-constexpr int kKeyCard = 'b';
-constexpr int kKeyScoreBonus = 'v';
+constexpr Key kKeyBox = Key::C;
+constexpr Key kKeyCard = Key::B;
+constexpr Key kKeyScoreBonus = Key::V;
 constexpr std::string_view kGameDataChange = "GameDataChangeEvent";
 constexpr std::string_view kPlayerLevelUp = "PlayerLevelUpEvent";
 constexpr std::string_view kPickUpPet = "PickUpPetEvent";

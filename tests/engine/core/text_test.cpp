@@ -72,6 +72,29 @@ TEST(Text, TrimCaseReplace) {
     EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
 }
 
+TEST(Text, Utf8DecodesAndMarksEachBrokenByte) {
+    struct Case {
+        const char* bytes;
+        std::u32string decoded;
+    };
+    const Case cases[] = {
+        {"a浪花", U"a浪花"},
+        {"😀", U"😀"},
+        {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+        {"\xE6\xB5", U"\uFFFD\uFFFD"},                      // cut short
+        {"x\xFFy", U"x\uFFFDy"},                            // no lead byte
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong '/'
+        {"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},            // overlong '/' in three bytes
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodeUtf8(c.bytes), c.decoded) << c.bytes;
+        EXPECT_EQ(utf8Length(c.bytes), c.decoded.size()) << c.bytes;
+        EXPECT_EQ(isValidUtf8(c.bytes), c.decoded.find(U'\uFFFD') == std::u32string::npos) << c.bytes;
+    }
+}
+
 TEST(Text, Utf8) {
     EXPECT_EQ(utf8Length("浪花快跑"), 4u);
     EXPECT_EQ(utf8Length("a😀b"), 3u);

@@ -103,10 +103,28 @@ TEST(InputTranslator, EscapeIsBackAndOtherKeysNeedDeveloperMode) {
         if (developer) want.insert(want.end(), {InputEventKind::Key, InputEventKind::Key});
         EXPECT_EQ(kinds(events), want) << "developer " << developer;
         if (developer) {
-            EXPECT_EQ(events[1].key, SDLK_F5);
+            EXPECT_EQ(events[1].key, Key::Other) << "a key without a name of its own";
             EXPECT_TRUE(events[1].pressed);
             EXPECT_FALSE(events[2].pressed);
         }
+    }
+}
+
+TEST(InputTranslator, DeveloperKeysArriveByTheEnginesNames) {
+    struct Case {
+        SDL_Keycode code;
+        Key key;
+    };
+    for (Case c :
+         {Case{SDLK_b, Key::B}, Case{SDLK_v, Key::V}, Case{SDLK_z, Key::Z}, Case{SDLK_0, Key::Digit0},
+          Case{SDLK_6, digitKey(6)}, Case{SDLK_KP_1, keypadKey(1)}, Case{SDLK_KP_3, Key::Keypad3},
+          Case{SDLK_KP_0, Key::Keypad0}, Case{SDLK_TAB, Key::Other}}) {
+        InputTranslator t(true);
+        InputQueue q;
+        t.translate(keyEvent(c.code, true), q);
+        auto events = q.drain();
+        ASSERT_EQ(events.size(), 1u) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(events[0].key, c.key) << SDL_GetKeyName(c.code);
     }
 }
 

@@ -17,11 +17,16 @@ int fills(const TextLayout& t) {
     return n;
 }
 
-TEST(Text, Utf8DecodesAndMarksBrokenBytes) {
-    EXPECT_EQ(decodeUtf8("a浪花"), U"a浪花");
-    EXPECT_EQ(decodeUtf8("\xE6\xB5"), U"\uFFFD\uFFFD") << "cut short";
-    EXPECT_EQ(decodeUtf8("x\xFFy"), U"x\uFFFDy");
-    EXPECT_EQ(decodeUtf8("😀"), U"😀");
+TEST(Text, TheFontRefusesWhatTheTextFunctionsRefuse) {
+    // Overlong, surrogate and beyond-range sequences once drew as characters here.
+    TextLayout replaced = font().layout("\uFFFD", {.size = 32});
+    for (const char* broken : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        TextLayout t = font().layout(broken, {.size = 32});
+        EXPECT_EQ(t.glyphs.size(), replaced.glyphs.size() * std::string_view(broken).size()) << broken;
+        EXPECT_NEAR(t.size.x, replaced.size.x * float(std::string_view(broken).size()), 0.5f) << broken;
+    }
+    TextLayout slash = font().layout("/", {.size = 32});
+    EXPECT_GT(slash.size.x, 0) << "a plain slash still draws";
 }
 
 TEST(Text, ChineseAndLatinGlyphsComeFromTheFaces) {

@@ -103,8 +103,8 @@ TEST_F(RunDisplayTest, AWhiteFlashShowsAgainWhatWasVisible) {
 
 TEST_F(RunDisplayTest, ADeveloperKeyCountsOncePerPress) {
     GameRunUI& hud = show(GameModel::冒险模式);
-    queue.push({.kind = InputEventKind::Key, .key = 'c', .pressed = true});
-    queue.push({.kind = InputEventKind::Key, .key = 'b', .pressed = true});
+    queue.push({.kind = InputEventKind::Key, .key = Key::C, .pressed = true});
+    queue.push({.kind = InputEventKind::Key, .key = Key::B, .pressed = true});
     steps(10);  // held down for ten frames
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Box), 1);
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Card), 1);

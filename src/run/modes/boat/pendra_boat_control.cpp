@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL2/SDL_keycode.h>
 #include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -255,13 +254,13 @@ void PendraBoatControl::lateralControl(float dt) {
     switch (controlMode) {
         case ControlMode::ScrollThree: {
             DirID = scrollCtrl ? scrollCtrl->GetScrollResult() : 0;
-            if (Input::keyPressed(SDLK_a)) DirID = 1;
-            if (Input::keyPressed(SDLK_d)) DirID = -1;
-            if (Input::keyPressed(SDLK_w) || DirID == 2) {
+            if (Input::keyPressed(Key::A)) DirID = 1;
+            if (Input::keyPressed(Key::D)) DirID = -1;
+            if (Input::keyPressed(Key::W) || DirID == 2) {
                 Jump("tap");
                 DirID = 0;
             }
-            if (Input::keyPressed(SDLK_s) || DirID == -2) {
+            if (Input::keyPressed(Key::S) || DirID == -2) {
                 Down();
                 DirID = 0;
             }
@@ -280,8 +279,8 @@ void PendraBoatControl::lateralControl(float dt) {
         case ControlMode::TapThree:
             DirID = 0;
             if (Input::pointerPressed()) DirID = left ? 1 : -1;
-            if (Input::keyPressed(SDLK_a)) DirID = 1;
-            if (Input::keyPressed(SDLK_d)) DirID = -1;
+            if (Input::keyPressed(Key::A)) DirID = 1;
+            if (Input::keyPressed(Key::D)) DirID = -1;
             break;
         case ControlMode::Tap: {
             DirID = 0;

@@ -1,12 +1,12 @@
-#include "engine/core/delayed_calls.h"
+#include "engine/scene/delayed_calls.h"
 
 #include <algorithm>
 
 #include "engine/core/clocks.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
-#include "engine/data/type_registry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_types.h"
 
 namespace {
 constexpr double kTimeSlack = 1e-6;
@@ -69,7 +69,7 @@ void DelayedCalls::tick() {
         Faults::guard(name.empty() ? "delayed call" : name, nullptr, owner, [&] {
             if (call)
                 call();
-            else if (!TypeRegistry::call(*owner, name, {}))
+            else if (!ComponentTypes::call(*owner, name, {}))
                 Console::writeOnce(LogLevel::Error, "invoke " + name + owner->typeName(),
                                    fmt::format("invoke: no method {} on {}", name, owner->typeName()));
         });

@@ -1,0 +1,157 @@
+// The include rules of the tree: a module includes only itself and the modules
+// below it (engine, then foundation and road, then ui, then run, then app), and
+// the engine's folders include each other without a cycle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+/// `from` (a file under src/) includes `to` (a path under src/) on `line`.
+struct Include {
+    std::string from;
+    std::string to;
+    int line = 0;
+};
+
+std::vector<std::string> split(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+// foundation and road stand side by side: neither includes the other.
+const std::map<std::string, int> kRank = {{"engine", 0}, {"foundation", 1}, {"road", 1},
+                                          {"ui", 2},     {"run", 3},        {"app", 4}};
+
+std::string where(const Include& include) {
+    return include.from + ":" + std::to_string(include.line) + " includes " + include.to;
+}
+
+/// Every include that points up or sideways between modules, and every cycle
+/// between the engine's folders, one line each.
+std::vector<std::string> layerFaults(const std::vector<Include>& includes) {
+    std::vector<std::string> faults;
+    std::map<std::string, std::map<std::string, const Include*>>
+        engineEdges;  // folder -> folder -> first include
+    for (const Include& include : includes) {
+        std::vector<std::string> from = split(include.from), to = split(include.to);
+        auto fromRank = kRank.find(from[0]), toRank = kRank.find(to[0]);
+        if (fromRank == kRank.end() || toRank == kRank.end()) continue;
+        if (from[0] != to[0] && toRank->second >= fromRank->second)
+            faults.push_back("upward: " + where(include));
+        if (from[0] == "engine" && to[0] == "engine" && from.size() > 2 && to.size() > 2 && from[1] != to[1])
+            engineEdges[from[1]].emplace(to[1], &include);
+    }
+    // Depth-first search; a folder met again on the current path closes a cycle.
+    std::map<std::string, int> state;  // 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::set<std::string> reported;
+    std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+        state[folder] = 1;
+        path.push_back(folder);
+        for (const auto& [next, include] : engineEdges[folder]) {
+            if (state[next] == 1) {
+                auto start = std::find(path.begin(), path.end(), next);
+                std::string text = "engine cycle: ";
+                for (auto it = start; it != path.end(); ++it) text += *it + " -> ";
+                text += next + " (" + where(*include) + ")";
+                if (reported.insert(text).second) faults.push_back(text);
+            } else if (state[next] == 0) {
+                visit(next);
+            }
+        }
+        path.pop_back();
+        state[folder] = 2;
+    };
+    for (const auto& [folder, edges] : engineEdges)
+        if (state[folder] == 0) visit(folder);
+    return faults;
+}
+
+/// The quoted includes of every source file under `src`.
+std::vector<Include> scan(const fs::path& src) {
+    static const std::regex directive(R"(^\s*#\s*include\s*\"([^\"]+)\")");
+    std::vector<Include> includes;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".inl")) continue;
+        std::ifstream in(entry.path());
+        std::string text, from = fs::relative(entry.path(), src).generic_string();
+        std::smatch m;
+        for (int line = 1; std::getline(in, text); ++line)
+            if (std::regex_search(text, m, directive)) includes.push_back({from, m[1], line});
+    }
+    return includes;
+}
+
+TEST(Layers, TheTreeIncludesOnlyDownward) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    ASSERT_NE(source, nullptr);
+    std::vector<Include> includes = scan(fs::path(source) / "src");
+    ASSERT_GT(includes.size(), 1000u);  // the scan found the tree
+    std::string all;
+    for (const std::string& fault : layerFaults(includes)) all += fault + "\n";
+    EXPECT_EQ(all, "");
+}
+
+TEST(Layers, UpwardAndSidewaysIncludesFail) {
+    struct Case {
+        Include include;
+        bool fault;
+    };
+    const Case cases[] = {
+        {{"engine/core/log.cpp", "foundation/logs/log_ext.h", 3}, true},
+        {{"ui/hub/hub.cpp", "run/core/game.h", 4}, true},
+        {{"run/core/game.cpp", "app/game_app.h", 5}, true},
+        {{"foundation/items/item.cpp", "road/format/road.h", 6}, true},
+        {{"road/format/road.cpp", "foundation/items/item.h", 7}, true},
+        {{"run/core/game.cpp", "ui/hud/hud.h", 8}, false},
+        {{"app/main.cpp", "engine/core/log.h", 9}, false},
+        {{"ui/hub/hub.cpp", "ui/front/music_manager.h", 10}, false},
+        {{"run/core/game.cpp", "glm/glm.hpp", 11}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> faults = layerFaults({c.include});
+        EXPECT_EQ(faults.size(), c.fault ? 1u : 0u) << where(c.include);
+        if (c.fault && !faults.empty()) EXPECT_EQ(faults[0], "upward: " + where(c.include));
+    }
+}
+
+TEST(Layers, EngineFolderCyclesFail) {
+    // A chain down the folders holds.
+    std::vector<Include> chain = {{"engine/scene/world.cpp", "engine/core/log.h", 1},
+                                  {"engine/data/type.cpp", "engine/scene/component.h", 2}};
+    EXPECT_TRUE(layerFaults(chain).empty());
+
+    // Closing it through a third folder is a cycle, named with the include that closes it.
+    std::vector<Include> cycle = chain;
+    cycle.push_back({"engine/core/fault.cpp", "engine/data/type_registry.h", 9});
+    std::vector<std::string> faults = layerFaults(cycle);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("engine cycle: "), std::string::npos) << faults[0];
+    for (const char* folder : {"core", "data", "scene"})
+        EXPECT_NE(faults[0].find(std::string(folder) + " -> "), std::string::npos) << faults[0];
+
+    // Includes inside one folder, and of files at the engine's top, are no edges.
+    EXPECT_TRUE(layerFaults({{"engine/core/a.cpp", "engine/core/b.h", 1},
+                             {"engine/core/b.cpp", "engine/core/a.h", 1}})
+                    .empty());
+}
+}  // namespace

@@ -43,7 +43,7 @@ void CGAnimation::describe(Type<CGAnimation>& type) {
 RIPPLE_TYPE(CGAnimation);
 
 namespace {
-constexpr int kKeyE = 'e';
+constexpr Key kKeyE = Key::E;
 constexpr const char* kSharkClip = "Start";
 }  // namespace
 

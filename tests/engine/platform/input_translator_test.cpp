@@ -175,10 +175,10 @@ TEST(InputTranslator, WhileATextBoxHasFocusKeysTypeAndTheInputMethodsTextArrives
 
 TEST(InputQueue, KeepsEveryEventInOrderUntilDrained) {
     InputQueue q;
-    for (int i = 0; i < 1000; ++i) q.push({.kind = InputEventKind::Swipe, .key = i});
+    for (int i = 0; i < 1000; ++i) q.push({.kind = InputEventKind::Swipe, .tilt = float(i)});
     auto events = q.drain();
     ASSERT_EQ(events.size(), 1000u);
-    EXPECT_EQ(events[999].key, 999);
+    EXPECT_EQ(events[999].tilt, 999);
     EXPECT_TRUE(q.empty());
     EXPECT_TRUE(q.drain().empty());
 }

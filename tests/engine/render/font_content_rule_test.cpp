@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/render/font.h"
@@ -32,7 +33,7 @@ TEST(FontContentRule, NamesEveryCharacterTheFontsLackWithFileAndLine) {
 
 TEST(FontContentRule, TheGamesFacesDrawItsTexts) {
     Font font(Font::defaultFiles());
-    for (char32_t c : decodeUtf8("浪花快跑溜溜跳跳阿橙墩墩栗子泡泡，！？0123456789"))
+    for (char32_t c : text::decodeUtf8("浪花快跑溜溜跳跳阿橙墩墩栗子泡泡，！？0123456789"))
         EXPECT_TRUE(font.hasGlyph(c)) << uint32_t(c);
     EXPECT_FALSE(font.hasGlyph(U'\U0002A6A5'));
 }

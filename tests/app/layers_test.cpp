@@ -130,7 +130,9 @@ TEST(Layers, UpwardAndSidewaysIncludesFail) {
     for (const Case& c : cases) {
         std::vector<std::string> faults = layerFaults({c.include});
         EXPECT_EQ(faults.size(), c.fault ? 1u : 0u) << where(c.include);
-        if (c.fault && !faults.empty()) EXPECT_EQ(faults[0], "upward: " + where(c.include));
+        if (c.fault && !faults.empty()) {
+            EXPECT_EQ(faults[0], "upward: " + where(c.include));
+        }
     }
 }
 

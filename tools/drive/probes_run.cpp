@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "meta/music_manager.h"
 #include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/healthy.h"
@@ -25,7 +26,6 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
-#include "ui/front/music_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/music_manager.h"
 #include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
@@ -18,7 +19,6 @@
 #include "run/track/pleb_obstacle.h"
 #include "run/track/spline_run.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_model_helper.h"
 #include "run/skills/player_model_controller.h"
-#include "ui/front/game_model_helper.h"
 
 namespace {
 constexpr const char* kJump = "JumpFromWater";

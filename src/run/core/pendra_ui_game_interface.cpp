@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/music_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
@@ -24,7 +25,6 @@
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
 #include "ui/collection/skill_v2.h"
-#include "ui/front/music_manager.h"
 #include "ui/meta/addition_manager.h"
 
 namespace {

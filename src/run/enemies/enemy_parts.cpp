@@ -4,7 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 
 void EnemyBlood::describe(Type<EnemyBlood>& type) {
     type.field("blood", &EnemyBlood::blood);

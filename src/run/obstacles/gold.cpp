@@ -7,12 +7,12 @@
 #include "engine/physics/collider.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/item_id.h"
+#include "meta/music_manager.h"
 #include "run/core/player_flags.h"
 #include "run/modes/boat/boat_contacts.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/track/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/front/music_manager.h"
 
 void Gold::describe(Type<Gold>& type) {
     type.field("Speed", &Gold::Speed);

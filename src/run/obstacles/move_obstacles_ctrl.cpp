@@ -11,7 +11,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 
 namespace {
 /// How far up the road line of the guide points may be.

@@ -8,12 +8,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik_log.h"
+#include "meta/music_manager.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/obstacles/lego_message.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_run_link.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 /// The scene-change splash: clear from this near, opaque again beyond that far.

@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/camera_parameter_recorder.h"
 #include "run/core/character_control.h"
@@ -27,7 +28,6 @@
 #include "run/track/obstacle_field_info.h"
 #include "run/track/obstacle_group_transition.h"
 #include "run/track/spawn_manager.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 /// How far a tap reaches into the road.

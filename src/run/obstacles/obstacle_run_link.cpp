@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/music_manager.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/camera_follow.h"
 #include "run/core/camera_parameter_recorder.h"
@@ -25,7 +26,6 @@
 #include "run/track/ground_manager.h"
 #include "run/track/obstacle_container.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace obstacle_run {

@@ -4,7 +4,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 RIPPLE_TYPE(BingGanHe);

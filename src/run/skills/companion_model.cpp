@@ -6,10 +6,10 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/character_control.h"
 #include "run/skills/skill_control.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 constexpr float kRollAroundDelay = 0.3f;  ///< seconds

@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/game_model_helper.h"
 #include "run/core/animator_control.h"
 #include "run/core/camera_param.h"
 #include "run/core/character.h"
@@ -33,7 +34,6 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
-#include "ui/front/game_model_helper.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

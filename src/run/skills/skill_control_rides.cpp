@@ -25,8 +25,8 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 
+#include "meta/pet_types.h"
 #include "run/enemies/bullet_manager.h"
-#include "ui/collection/pets/pet_types.h"
 #include "ui/front/game_helper.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_fish_ui.h"

@@ -15,12 +15,12 @@
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "meta/music_manager.h"
 #include "run/core/character.h"
 #include "run/core/player_control.h"
 #include "run/core/quality_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/spawn_manager.h"
-#include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

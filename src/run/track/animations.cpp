@@ -8,9 +8,9 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "run/core/healthy.h"
 #include "run/track/track_run_link.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 

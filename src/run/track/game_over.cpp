@@ -5,6 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/music_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
@@ -13,7 +14,6 @@
 #include "run/core/win_camera.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spline_run.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 

@@ -9,15 +9,16 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "meta/model_level_interface.h"
+#include "meta/music_manager.h"
+#include "meta/task_types.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_scene.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/game_helper.h"
-#include "ui/front/music_manager.h"
 #include "ui/home/scene_data_manager.h"
-#include "ui/levels/model_level_interface.h"
 #include "ui/levels/model_level_manager.h"
 #include "ui/pages/treasure_box_panel.h"
 #include "ui/result/reward_show_label.h"
@@ -25,7 +26,6 @@
 #include "ui/shop/iap_request.h"
 #include "ui/shop/recommon_awards_panel.h"
 #include "ui/tasks/task_manager.h"
-#include "ui/tasks/task_types.h"
 
 namespace {
 

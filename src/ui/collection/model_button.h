@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 template <class T>
 class Type;

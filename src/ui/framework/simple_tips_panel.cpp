@@ -4,8 +4,8 @@
 #include "engine/canvas/text.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
+#include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/music_manager.h"
 
 void SimpleTipsPanel::describe(Type<SimpleTipsPanel>& type) {
     type.field("m_labelInfo", &SimpleTipsPanel::m_labelInfo).required();

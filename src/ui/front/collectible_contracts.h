@@ -13,7 +13,7 @@
 
 #include "foundation/callbacks.h"
 #include "foundation/item_id.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 class Item;
 class SceneObject;

@@ -12,7 +12,7 @@
 #include "engine/data/type.h"
 #include "engine/storage/asset_resolver.h"
 #include "foundation/content_tables.h"
-#include "ui/front/game_model_helper.h"
+#include "meta/game_model_helper.h"
 #include "ui/front/pay_config_table.h"
 #include "ui/front/store_manager.h"
 

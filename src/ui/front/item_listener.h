@@ -3,7 +3,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 struct EventSender;
 class GameEvent;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 class Item;
 class SceneObject;

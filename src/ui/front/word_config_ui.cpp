@@ -5,7 +5,7 @@
 
 #include "engine/core/text.h"
 #include "foundation/item_manager.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 std::string WordConfigUI::GiveAward(const std::string& awardStr) {
     std::string message;

@@ -2,8 +2,8 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "ui/collection/role_stage/role_anima_event.h"
-#include "ui/front/music_manager.h"
 
 void BuildEffect::describe(Type<BuildEffect>& type) {
     type.field("roleAniEve", &BuildEffect::roleAniEve);

@@ -4,8 +4,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/data/type.h"
+#include "meta/music_manager.h"
 #include "ui/framework/ui_number.h"
-#include "ui/front/music_manager.h"
 #include "ui/hud/hud_state.h"
 
 void AddScoreLabel::describe(Type<AddScoreLabel>& type) {

@@ -7,7 +7,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/hud_state.h"
 

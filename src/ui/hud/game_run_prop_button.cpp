@@ -8,7 +8,7 @@
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_prop_ui.h"

@@ -7,6 +7,7 @@
 #include "foundation/game_event.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/model_level_message.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/pets/pet_attribute.h"
 #include "ui/collection/pets/pet_manager.h"
@@ -17,7 +18,6 @@
 #include "ui/hud/game_run_skill_button.h"
 #include "ui/hud/hud_state.h"
 #include "ui/levels/model_level_manager.h"
-#include "ui/levels/model_level_message.h"
 #include "ui/meta/addition_manager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/hud/game_run_tips_ui.h"
+#include "meta/game_helper_enums.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/front/game_helper_enums.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/game_over_shoot_ui.h"
 

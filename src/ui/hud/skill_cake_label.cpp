@@ -5,9 +5,9 @@
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
 #include "foundation/dynamic_data.h"
+#include "meta/music_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/front/music_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 void SkillCakeLabel::describe(Type<SkillCakeLabel>& type) {

@@ -4,9 +4,9 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/model_level_interface.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/levels/drop_box_ui.h"
-#include "ui/levels/model_level_interface.h"
 
 void describe(Enum<DropType>& e) {
     e.value("Coin", DropType::Coin)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 #include "ui/levels/drop_box_controller.h"
 
 template <class T>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/levels/model_level_interface.h"
+#include "meta/model_level_interface.h"
 
 /// A level's success and failure tip; nothing fills one.
 struct LevelModelTipAttribute {

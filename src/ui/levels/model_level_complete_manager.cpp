@@ -5,8 +5,8 @@
 #include "engine/core/text.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
+#include "meta/model_level_message.h"
 #include "ui/levels/model_level_manager.h"
-#include "ui/levels/model_level_message.h"
 
 namespace {
 

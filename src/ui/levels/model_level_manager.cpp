@@ -9,10 +9,10 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "meta/model_level_interface.h"
+#include "meta/model_level_message.h"
 #include "ui/levels/model_level_complete_manager.h"
 #include "ui/levels/model_level_config.h"
-#include "ui/levels/model_level_interface.h"
-#include "ui/levels/model_level_message.h"
 #include "ui/shop/vip_manager.h"
 #include "ui/tasks/physical_system.h"
 

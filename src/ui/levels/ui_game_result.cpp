@@ -13,14 +13,14 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "meta/model_level_interface.h"
+#include "meta/model_level_message.h"
 #include "ui/collection/gear/ship_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/reward_row.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/levels/model_level_interface.h"
-#include "ui/levels/model_level_message.h"
 #include "ui/meta/addition_manager.h"
 
 namespace {

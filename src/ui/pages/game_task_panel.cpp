@@ -10,6 +10,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "meta/task_types.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/enter_game_panel.h"
@@ -22,7 +23,6 @@
 #include "ui/shop/iap_request.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/task_manager.h"
-#include "ui/tasks/task_types.h"
 
 namespace {
 constexpr float kFirstRowDelay = 0.2f, kRowDelay = 0.08f, kAppearTime = 0.2f;  ///< s

@@ -1,6 +1,6 @@
 #include "ui/pages/page_sounds.h"
 
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 
 namespace {
 MusicManager* music() { return MusicManager::instance.get(); }

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 
 void RoleSelectAudio::describe(Type<RoleSelectAudio>& type) {
     type.field("selectAudios", &RoleSelectAudio::selectAudios);

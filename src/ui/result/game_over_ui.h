@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 template <class T>
 class Type;

@@ -5,8 +5,8 @@
 #include "engine/core/routine.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/music_manager.h"
 #include "ui/result/run_links.h"
 
 void ResumeCountPanel::describe(Type<ResumeCountPanel>& type) {

@@ -4,8 +4,8 @@
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/log.h"
+#include "meta/music_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/music_manager.h"
 
 void ADTipPanel::describe(Type<ADTipPanel>& type) {
     type.field("m_tipText", &ADTipPanel::m_tipText);

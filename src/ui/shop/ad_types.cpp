@@ -1,6 +1,6 @@
 #include "ui/shop/ad_types.h"
 
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 
 // Each call takes the hook a test or another front end set, else the music manager.
 

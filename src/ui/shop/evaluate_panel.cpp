@@ -2,9 +2,9 @@
 
 #include "engine/data/type.h"
 #include "foundation/player_utils.h"
+#include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 constexpr const char* kFirstShowKey = "HasFirstShowInGame";

@@ -2,8 +2,8 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/music_manager.h"
 #include "ui/result/ui_get_reward_show.h"
 #include "ui/shop/ad_types.h"
 #include "ui/shop/gift_manager.h"

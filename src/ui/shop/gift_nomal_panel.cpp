@@ -2,8 +2,8 @@
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
+#include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/music_manager.h"
 #include "ui/shop/show_cost_label.h"
 
 void GiftNomalPanel::describe(Type<GiftNomalPanel>& type) {

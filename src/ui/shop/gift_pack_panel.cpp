@@ -1,8 +1,8 @@
 #include "ui/shop/gift_pack_panel.h"
 
 #include "engine/data/type.h"
+#include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/music_manager.h"
 #include "ui/shop/gift_manager.h"
 #include "ui/shop/payment_manager.h"
 #include "ui/shop/show_cost_label.h"

@@ -4,9 +4,9 @@
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
+#include "meta/music_manager.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/music_manager.h"
 #include "ui/shop/network_helper.h"
 
 void UINetworkLink::describe(Type<UINetworkLink>& type) {

@@ -14,6 +14,7 @@
 #include "engine/data/type.h"
 #include "foundation/content_tables.h"
 #include "foundation/item.h"
+#include "meta/task_types.h"
 #include "ui/tasks/level_gift_manager.h"
 #include "ui/tasks/main_task_model.h"
 #include "ui/tasks/model_level_reward_manage.h"
@@ -21,7 +22,6 @@
 #include "ui/tasks/speak_system.h"
 #include "ui/tasks/task_cards_manager.h"
 #include "ui/tasks/task_manager.h"
-#include "ui/tasks/task_types.h"
 
 namespace {
 

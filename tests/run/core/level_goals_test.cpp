@@ -5,13 +5,13 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/model_level_message.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run_fixture.h"
-#include "ui/levels/model_level_message.h"
 
 namespace {
 

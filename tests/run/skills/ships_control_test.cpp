@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "meta/game_model_helper.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
@@ -19,7 +20,6 @@
 #include "run/skills/pet_control.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
-#include "ui/front/game_model_helper.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "run/core/master.h"
 #include "run/track/animations.h"
 #include "track_fixture.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 

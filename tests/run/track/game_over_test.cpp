@@ -4,13 +4,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/music_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/level_type.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/track/game_over.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 

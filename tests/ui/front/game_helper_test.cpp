@@ -11,8 +11,8 @@
 #include "engine/storage/files.h"
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
+#include "meta/game_helper_enums.h"
 #include "ui/framework/touch_listener.h"
-#include "ui/front/game_helper_enums.h"
 #include "ui/front/game_helper_write_file.h"
 
 namespace {

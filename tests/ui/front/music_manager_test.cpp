@@ -1,6 +1,6 @@
 // The music manager on the engine's sources: music and clicks, the switch,
 // the coin pitch and the music fade.
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 
 #include <cmath>
 

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_id.h"
+#include "meta/music_manager.h"
 #include "run/core/camera_param.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
@@ -24,7 +25,6 @@
 #include "run/obstacles/pickup_spawn.h"
 #include "run/track/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/front/music_manager.h"
 
 void describe(Enum<BossCtrlState>& e) {
     e.sequence({"InActive", "Active", "Transform", "Phase2", "Exit", "Die", "None"});

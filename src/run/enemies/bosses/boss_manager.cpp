@@ -6,13 +6,13 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/task_types.h"
 #include "run/core/camera_param.h"
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
-#include "ui/tasks/task_types.h"
 
 void BossManager::describe(Type<BossManager>& type) {
     type.field("BossCD", &BossManager::BossCD);

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/music_manager.h"
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/level_type.h"
@@ -28,7 +29,6 @@
 #include "run/track/ground_manager.h"
 #include "run/track/obstacle_group.h"
 #include "run/track/spawn_manager.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 

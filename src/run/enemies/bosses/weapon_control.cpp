@@ -7,12 +7,12 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_id.h"
+#include "meta/game_model_helper.h"
 #include "run/core/game_control.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
-#include "ui/front/game_model_helper.h"
 
 void WeaponControl::describe(Type<WeaponControl>& type) {
     type.field("bulletGap", &WeaponControl::bulletGap);

@@ -8,6 +8,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "run/core/character_control.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
@@ -16,7 +17,6 @@
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/skills/humans/humans_anims.h"
 #include "run/skills/ships_control.h"
-#include "ui/front/music_manager.h"
 
 void allScriptState::describe(Type<allScriptState>& type) {
     type.field("healthy", &allScriptState::healthy);

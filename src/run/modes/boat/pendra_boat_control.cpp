@@ -14,6 +14,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_flags.h"
@@ -23,7 +24,6 @@
 #include "run/modes/boat/scroll.h"
 #include "run/obstacles/rainbow_manger.h"
 #include "run/track/ground.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 constexpr float kRainbowSpeed = 32, kDefaultSpeed = 25;

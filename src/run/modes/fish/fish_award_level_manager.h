@@ -24,8 +24,8 @@
 #include "engine/scene/component.h"
 #include "foundation/game_event.h"
 #include "foundation/sorvik_xml_loader.h"
+#include "meta/game_helper_enums.h"  // FishRewardType: a fishing prop button passes its item id
 #include "run/modes/fish/fish_species_data.h"
-#include "ui/front/game_helper_enums.h"  // FishRewardType: a fishing prop button passes its item id
 
 class FishSplineControl;
 class GameRunFishUI;

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik_log.h"
+#include "meta/music_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/player_control.h"
@@ -22,7 +23,6 @@
 #include "run/track/obstacle_group.h"
 #include "run/track/obstacles.h"
 #include "run/track/spawn_manager.h"
-#include "ui/front/music_manager.h"
 #include "ui/teach/gesture.h"
 
 void CuterItem::describe(Type<CuterItem>& type) { type.method("destroyThis", &CuterItem::destroyThis); }

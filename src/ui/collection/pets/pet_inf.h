@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/callbacks.h"
-#include "ui/collection/pets/pet_types.h"
+#include "meta/pet_types.h"
 
 class SceneObject;
 

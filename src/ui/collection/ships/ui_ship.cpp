@@ -11,6 +11,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "meta/model_level_interface.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/ship_manager.h"
@@ -24,7 +25,6 @@
 #include "ui/front/data_controller.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
-#include "ui/levels/model_level_interface.h"
 #include "ui/meta/addition_manager.h"
 
 namespace {

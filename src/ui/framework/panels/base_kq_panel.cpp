@@ -2,8 +2,8 @@
 
 #include "engine/data/type.h"
 #include "foundation/log.h"
+#include "meta/music_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/music_manager.h"
 
 void describe(Enum<PanelOperator>& e) {
     e.sequence({"未定义", "无", "隐藏", "销毁", "动画_重置"})

@@ -5,9 +5,9 @@
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/log.h"
+#include "meta/music_manager.h"
 #include "ui/framework/panels/base_kq_panel.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/music_manager.h"
 
 namespace {
 constexpr std::string_view kMailEvent = "OnMailCountChangeEvent";

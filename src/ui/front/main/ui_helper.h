@@ -6,7 +6,7 @@
 
 #include "engine/data/method_binding.h"
 #include "engine/scene/component.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 template <class T>
 class Type;

@@ -11,7 +11,7 @@
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
 #include "foundation/pay_config_item.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 class PackageConfigUI;
 class Text;

@@ -13,7 +13,7 @@
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "foundation/pay_config_item.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 class ModelLevelReward;
 class ModelLevelRewardButton;

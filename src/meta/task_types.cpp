@@ -1,4 +1,4 @@
-#include "ui/tasks/task_types.h"
+#include "meta/task_types.h"
 
 #include <array>
 #include <string>

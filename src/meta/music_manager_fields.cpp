@@ -2,7 +2,7 @@
 // clips the screens and the run play through it.
 #include "engine/audio/audio_source.h"
 #include "engine/data/type.h"
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 
 void MusicManager::describe(Type<MusicManager>& type) {
     type.field("coinAudioScource", &MusicManager::coinAudioScource);

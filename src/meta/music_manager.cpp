@@ -1,4 +1,4 @@
-#include "ui/front/music_manager.h"
+#include "meta/music_manager.h"
 
 #include <algorithm>
 
@@ -10,11 +10,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "ui/collection/rider.h"
-#include "ui/collection/rider_manager.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/lucky/ui_big_wheel_manager.h"
-#include "ui/pages/role_audio_manager.h"
+#include "meta/screen_sounds.h"
 
 void AddCoinPitchConfig::describe(Type<AddCoinPitchConfig>& type) {
     type.field("changyPitchByCoinNum", &AddCoinPitchConfig::changyPitchByCoinNum);
@@ -52,10 +48,9 @@ void MusicManager::onCreated() {
 
 void MusicManager::onStart() {
     object().keepAcrossLoads();
-    if (UIManager::instance) uiAduio = UIManager::instance->getComponent<AudioSource>();
+    if (AudioSource* ui = ScreenSounds::interfaceSource()) uiAduio = ui;
     skillAduio = musicSource();
-    if (UIBigWheelManager* wheel = UIBigWheelManager::instance.get())
-        uiBigWheelAudio = wheel->getComponent<AudioSource>();
+    if (AudioSource* wheel = ScreenSounds::bigWheelSource()) uiBigWheelAudio = wheel;
     Initialize();
 }
 
@@ -96,24 +91,24 @@ void MusicManager::Toogle() {
 void MusicManager::TurnVolumeOn() {
     if (!isMusic) return;
     setVolumes(1);
-    if (RoleAudioManager* voices = RoleAudioManager::Instance.get()) voices->SetPlay();
+    ScreenSounds::voices(ScreenSounds::Voices::Play);
 }
 
 void MusicManager::TurnVolumeOff() {
     setVolumes(0);
-    if (RoleAudioManager* voices = RoleAudioManager::Instance.get()) voices->SetStop();
+    ScreenSounds::voices(ScreenSounds::Voices::Stop);
 }
 
 void MusicManager::Pause() {
     for (AudioSource* source : {musicSource(), uiAduio.get(), coinAudioScource.get()})
         if (source) source->pause();
-    if (RoleAudioManager* voices = RoleAudioManager::Instance.get()) voices->Pause();
+    ScreenSounds::voices(ScreenSounds::Voices::Pause);
 }
 
 void MusicManager::Resume() {
     for (AudioSource* source : {musicSource(), uiAduio.get(), coinAudioScource.get()})
         if (source) source->unPause();
-    if (RoleAudioManager* voices = RoleAudioManager::Instance.get()) voices->Resume();
+    ScreenSounds::voices(ScreenSounds::Voices::Resume);
 }
 
 // ---------------------------------------------------------------- music
@@ -439,8 +434,8 @@ void MusicManager::PlaySelectRider(int riderId) {
     bool owned = ItemManager::instance && ItemManager::instance->GetItem(id).Count() >= 1;
     const Clips* other = &riderNoBuy;
     if (owned) {
-        auto rider = RiderManager::instance().getRider(id);
-        if (rider && ItemManager::instance->GetItem(id).Level() >= rider->maxLevel) {
+        std::optional<int> top = ScreenSounds::riderMaxLevel(id);
+        if (top && ItemManager::instance->GetItem(id).Level() >= *top) {
             // At its top a rider always plays its idle clip.
             jingle(idle, "缺少宠物音效");
             return;

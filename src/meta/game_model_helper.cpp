@@ -1,4 +1,4 @@
-#include "ui/front/game_model_helper.h"
+#include "meta/game_model_helper.h"
 
 #include <cstdint>
 

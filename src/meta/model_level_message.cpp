@@ -1,4 +1,4 @@
-#include "ui/levels/model_level_message.h"
+#include "meta/model_level_message.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/levels/model_level_interface.h"
-#include "ui/levels/model_level_util.h"
+#include "meta/model_level_interface.h"
+#include "meta/model_level_util.h"
 
 namespace {
 constexpr const char* kStarKey = "game_level_start_";

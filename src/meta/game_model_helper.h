@@ -27,7 +27,7 @@
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 class HttpClient;
 

@@ -1,4 +1,4 @@
-#include "ui/levels/model_level_util.h"
+#include "meta/model_level_util.h"
 
 #include "engine/core/random.h"
 #include "engine/core/text.h"

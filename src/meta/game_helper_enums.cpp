@@ -1,4 +1,4 @@
-#include "ui/front/game_helper_enums.h"
+#include "meta/game_helper_enums.h"
 
 #include "engine/data/type.h"
 

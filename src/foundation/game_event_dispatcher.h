@@ -5,6 +5,10 @@
 //     GameEventDispatcher::addListener("G_CollectionCoinEvent", OnGameEvent(this, &CoinLabel::onCoins));
 //     GameEventDispatcher::removeListener("G_CollectionCoinEvent", OnGameEvent(this, &CoinLabel::onCoins));
 //
+// A listener names the event class it takes (`void onUpgrade(const
+// EventSender&, const ItemUpgradeEvent&)`) and gets it without a cast; an
+// event of another class under its tag passes it by.
+//
 // A dispatch calls the listeners registered when it began, even if a listener
 // (or a nested dispatch) removes some of them meanwhile; removals asked for
 // during a dispatch take effect when it ends. A listener whose owner (a scene
@@ -28,17 +32,26 @@ class OnGameEvent {
 public:
     using Call = std::function<void(const EventSender&, GameEvent&)>;
 
-    template <class O, class C>
-    OnGameEvent(O* owner, void (C::*method)(const EventSender&, GameEvent&)) {
+    /// `E` is `GameEvent` (any event of the tag) or one event class, const or not.
+    template <class O, class C, class E>
+    OnGameEvent(O* owner, void (C::*method)(const EventSender&, E&)) {
         static_assert(std::is_base_of_v<C, O>, "the method must belong to the owner");
+        static_assert(std::is_base_of_v<GameEvent, E>, "the method must take an event");
         C* self = owner;
         owner_ = self;
-        call_ = [self, method](const EventSender& s, GameEvent& e) { (self->*method)(s, e); };
+        call_ = [self, method](const EventSender& s, GameEvent& e) {
+            if (E* typed = as<E>(e)) (self->*method)(s, *typed);
+        };
         static_assert(sizeof method <= sizeof key_);
         std::memcpy(key_, &method, sizeof method);
         if constexpr (std::is_base_of_v<Object, O>) tracked_ = static_cast<const Object*>(owner)->id();
     }
-    OnGameEvent(void (*function)(const EventSender&, GameEvent&)) : call_(function) {
+    template <class E>
+    OnGameEvent(void (*function)(const EventSender&, E&)) {
+        static_assert(std::is_base_of_v<GameEvent, E>, "the function must take an event");
+        call_ = [function](const EventSender& s, GameEvent& e) {
+            if (E* typed = as<E>(e)) function(s, *typed);
+        };
         std::memcpy(key_, &function, sizeof function);
     }
 
@@ -48,6 +61,14 @@ public:
 
 private:
     friend class GameEventDispatcher;
+    template <class E>
+    static E* as(GameEvent& event) {
+        if constexpr (std::is_same_v<std::remove_const_t<E>, GameEvent>)
+            return &event;
+        else
+            return dynamic_cast<E*>(&event);
+    }
+
     const void* owner_ = nullptr;
     unsigned char key_[2 * sizeof(void*)] = {};
     ObjectId tracked_;

@@ -155,3 +155,41 @@ TEST_F(DispatcherTest, AListenerDiesWithItsComponentAndAFailureEndsOnlyItsCall) 
 }
 
 }  // namespace
+
+namespace {
+
+/// A listener that names the event class it takes.
+struct UpgradeProbe {
+    std::vector<int> items;
+    void onUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) { items.push_back(upgrade.itemId); }
+    OnGameEvent listener() { return OnGameEvent(this, &UpgradeProbe::onUpgrade); }
+};
+
+std::vector<int> countsHeard;
+void onCount(const EventSender&, ItemCountChangeEvent& change) { countsHeard.push_back(change.nums); }
+
+TEST(TypedListeners, GetTheirEventClassAndLetOthersUnderTheTagPass) {
+    const std::string_view tag = ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG;
+    UpgradeProbe probe;
+    GameEventDispatcher::addListener(tag, probe.listener());
+    ItemUpgradeEvent upgrade(31);
+    GameEventDispatcher::dispatcherEvent(nullptr, upgrade);
+    GameEvent plain{std::string(tag)};  // the right tag on another class
+    GameEventDispatcher::dispatcherEvent(nullptr, plain);
+    EXPECT_EQ(probe.items, std::vector<int>{31});
+    // The same method names the same listener, for removal too.
+    GameEventDispatcher::addListener(tag, probe.listener());
+    EXPECT_EQ(GameEventDispatcher::listenerCount(tag), 1);
+    GameEventDispatcher::removeListener(tag, probe.listener());
+    EXPECT_EQ(GameEventDispatcher::listenerCount(tag), 0);
+
+    const std::string_view countTag = ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG;
+    GameEventDispatcher::addListener(countTag, OnGameEvent(&onCount));
+    ItemCountChangeEvent change(5, -2, true);
+    GameEventDispatcher::dispatcherEvent(nullptr, change);
+    GameEventDispatcher::removeListener(countTag, OnGameEvent(&onCount));
+    GameEventDispatcher::dispatcherEvent(nullptr, change);
+    EXPECT_EQ(countsHeard, std::vector<int>{-2});
+}
+
+}  // namespace

@@ -240,8 +240,7 @@ void CameraFollow::UpdateMultiper() {
     }
 }
 
-void CameraFollow::OnCameraAttriChange(const EventSender&, GameEvent& evt) {
-    auto& change = static_cast<ChangeCameraAttriEvent&>(evt);
+void CameraFollow::OnCameraAttriChange(const EventSender&, ChangeCameraAttriEvent& change) {
     shiftAngle = change.shiftAngle;
     targetDisMulti = change.distanceMulti;
     targetHeightMulti = change.heightMulti;

@@ -64,7 +64,7 @@ public:
     void Init();
     void replaceCameraParam(const CameraParam& param, bool isReplace, float keepTime);
     void RestoreCameraParam(const CameraParam* param, bool restoreDemping);
-    void OnCameraAttriChange(const EventSender& sender, GameEvent& evt);
+    void OnCameraAttriChange(const EventSender& sender, ChangeCameraAttriEvent& evt);
     void ShakeCamera();
     void ShowSpeedEffect();
     void HideSpeedEffect();

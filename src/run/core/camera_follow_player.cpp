@@ -73,8 +73,7 @@ void CameraFollowPlayer::onDestroyed() {
     if (instance == this) instance.reset();
 }
 
-void CameraFollowPlayer::OnCameraAttriChange(const EventSender&, GameEvent& evt) {
-    auto& change = static_cast<ChangeCameraAttriEvent&>(evt);
+void CameraFollowPlayer::OnCameraAttriChange(const EventSender&, ChangeCameraAttriEvent& change) {
     shiftAngle = change.shiftAngle;
     targetFollowDelta = change.delta == glm::vec3(0) ? defaultFollowDelta : change.delta;
 }

@@ -24,6 +24,7 @@ class CameraDollyZoomFx;
 class CharacterControl;
 struct EventSender;
 class GameEvent;
+struct ChangeCameraAttriEvent;
 
 class CameraFollowPlayer : public Component {
 public:
@@ -63,7 +64,7 @@ public:
     bool lastInterpolatedRotationFromForwardValid = false;
 
     void Initialize();
-    void OnCameraAttriChange(const EventSender& sender, GameEvent& evt);
+    void OnCameraAttriChange(const EventSender& sender, ChangeCameraAttriEvent& evt);
     void UpdateCameraPosition();
     void UpdateSpeedMultiplier();
     void UpdateFollowDelta();

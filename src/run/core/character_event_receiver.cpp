@@ -69,9 +69,9 @@ void CharacterEventReceiver::onDestroyed() {
     RUN_LISTENERS(remove);
 }
 
-void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender, GameEvent& evt) {
+void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender,
+                                                    CharacterGetObstacleEvent& contact) {
     if (!Master::IsGameRun()) return;
-    auto& contact = static_cast<CharacterGetObstacleEvent&>(evt);
     CharacterControl* runner = contact.playerControl;
     Character* c = runner ? runner->character.get() : nullptr;
     if (!c) return;
@@ -146,11 +146,10 @@ void CharacterEventReceiver::OnCharacterHurt(const EventSender&, GameEvent&) {
         player->OnHurt();
 }
 
-void CharacterEventReceiver::OnCharacterDeath(const EventSender&, GameEvent& evt) {
+void CharacterEventReceiver::OnCharacterDeath(const EventSender&, const CharacterGetDeathEvent& evt) {
     PlayerControl* player = PlayerControl::Instance();
     Character* c = player ? player->character.get() : nullptr;
-    if (Healthy* life = c ? c->healthy.get() : nullptr)
-        life->SetDead(static_cast<CharacterGetDeathEvent&>(evt).deathType);
+    if (Healthy* life = c ? c->healthy.get() : nullptr) life->SetDead(evt.deathType);
 }
 
 void CharacterEventReceiver::OnCharacterDie(const EventSender&, GameEvent&) {
@@ -166,8 +165,7 @@ void CharacterEventReceiver::OnResurrection(const EventSender&, GameEvent&) {
     if (PlayerControl* player = PlayerControl::Instance()) player->OnResurrect();
 }
 
-void CharacterEventReceiver::OnCharacterStateChange(const EventSender&, GameEvent& evt) {
-    auto& change = static_cast<CharacterStateChangeEvent&>(evt);
+void CharacterEventReceiver::OnCharacterStateChange(const EventSender&, CharacterStateChangeEvent& change) {
     CharacterControl* runner = change.playerControl;
     if (!runner) return;
     switch (change.characterStateType) {
@@ -197,22 +195,20 @@ void CharacterEventReceiver::OnCharacterStateChange(const EventSender&, GameEven
     runner->changeCharacterState = true;
 }
 
-void CharacterEventReceiver::OnCharacterAcc(const EventSender&, GameEvent& evt) {
-    auto& acc = static_cast<CharacterAccEvent&>(evt);
+void CharacterEventReceiver::OnCharacterAcc(const EventSender&, CharacterAccEvent& acc) {
     if (Master::gameState == GameState::LevelComplete || !acc.isAcc || !acc.characterCtrl) return;
     if (CharacterState* state = acc.characterCtrl->characterState.get())
         state->StartAcc(acc.accTime, acc.recorder, acc.speedUp);
 }
 
-void CharacterEventReceiver::OnCharacterBounce(const EventSender&, GameEvent& evt) {
-    auto& bounce = static_cast<CharacterBounceEvent&>(evt);
+void CharacterEventReceiver::OnCharacterBounce(const EventSender&, CharacterBounceEvent& bounce) {
     if (!bounce.playerControl) return;
     if (CharacterState* state = bounce.playerControl->characterState.get())
         state->BounceToPosition(bounce.startPos, bounce.target, bounce.speedX, bounce.gravity,
                                 bounce.recorder);
 }
 
-void CharacterEventReceiver::OnCharacterChangeTrackHandle(const EventSender&, GameEvent& evt) {
-    auto& change = static_cast<CharacterChangeTrackEvent&>(evt);
+void CharacterEventReceiver::OnCharacterChangeTrackHandle(const EventSender&,
+                                                          CharacterChangeTrackEvent& change) {
     if (change.characterCtrl) change.characterCtrl->MoveToTargetTrack(change.targetTrackId, kEventTurnSpeed);
 }

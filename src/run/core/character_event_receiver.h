@@ -9,6 +9,12 @@
 
 struct EventSender;
 class GameEvent;
+struct CharacterAccEvent;
+struct CharacterBounceEvent;
+struct CharacterChangeTrackEvent;
+struct CharacterGetDeathEvent;
+struct CharacterGetObstacleEvent;
+struct CharacterStateChangeEvent;
 template <class T>
 class Type;
 
@@ -22,15 +28,15 @@ public:
     /// Lane-change speed of the change-lane event.
     static constexpr float kEventTurnSpeed = 15;
 
-    void OnCharacterStateChange(const EventSender& sender, GameEvent& evt);
-    void OnCharacterAcc(const EventSender& sender, GameEvent& evt);
-    void OnCharacterBounce(const EventSender& sender, GameEvent& evt);
-    void OnCharacterGetObstacle(const EventSender& sender, GameEvent& evt);
+    void OnCharacterStateChange(const EventSender& sender, CharacterStateChangeEvent& evt);
+    void OnCharacterAcc(const EventSender& sender, CharacterAccEvent& evt);
+    void OnCharacterBounce(const EventSender& sender, CharacterBounceEvent& evt);
+    void OnCharacterGetObstacle(const EventSender& sender, CharacterGetObstacleEvent& evt);
     void OnCharacterDie(const EventSender& sender, GameEvent& evt);
     void OnResurrection(const EventSender& sender, GameEvent& evt);
     void OnCharacterHurt(const EventSender& sender, GameEvent& evt);
-    void OnCharacterDeath(const EventSender& sender, GameEvent& evt);
-    void OnCharacterChangeTrackHandle(const EventSender& sender, GameEvent& evt);
+    void OnCharacterDeath(const EventSender& sender, const CharacterGetDeathEvent& evt);
+    void OnCharacterChangeTrackHandle(const EventSender& sender, CharacterChangeTrackEvent& evt);
 
 private:
     void onCreated() override;

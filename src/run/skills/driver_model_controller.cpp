@@ -98,28 +98,26 @@ void DriverModelController::onSkillStartAniStart() {
 void DriverModelController::onSkillEndAniStart() { Console::debug("onDriverSkillEndAniStart"); }
 void DriverModelController::onSkillEndAniOver() { Console::debug("onDriverSkillEndAniOver"); }
 
-void DriverModelController::onAccEvent(const EventSender&, GameEvent& e) {
-    auto* event = dynamic_cast<CharacterAccEvent*>(&e);
-    if (!event || isSkilling || event->characterCtrl != charactorCtrl.get() || !event->isAcc) return;
+void DriverModelController::onAccEvent(const EventSender&, CharacterAccEvent& event) {
+    if (isSkilling || event.characterCtrl != charactorCtrl.get() || !event.isAcc) return;
     if (AnimatorControl* driver = aniControl.get()) driver->playAcc();
 }
 
-void DriverModelController::onAnimatorEvent(const EventSender& sender, GameEvent& e) {
+void DriverModelController::onAnimatorEvent(const EventSender& sender, AnimatorEvent& event) {
     AnimatorControl* driver = aniControl.get();
-    auto* event = dynamic_cast<AnimatorEvent*>(&e);
-    if (!driver || !event) return;
+    if (!driver) return;
     using T = AnimatorEventType;
     if (sender.empty()) {
-        if (event->eventType == T::Pet_Idle) {
+        if (event.eventType == T::Pet_Idle) {
             stopAllParticle();
-            driver->playIdle(event->param);
+            driver->playIdle(event.param);
         }
         return;
     }
     if (sender.object != charactorCtrl.get()) return;
-    const int param = event->param;
+    const int param = event.param;
     // During the skill animation only these three play.
-    switch (event->eventType) {
+    switch (event.eventType) {
         case T::Resurrection:
             driver->playResurrection(param);
             return;
@@ -136,5 +134,5 @@ void DriverModelController::onAnimatorEvent(const EventSender& sender, GameEvent
             break;
     }
     if (isSkilling) return;
-    followMove(event->eventType);
+    followMove(event.eventType);
 }

@@ -14,6 +14,8 @@
 
 class GameEvent;
 struct EventSender;
+struct AnimatorEvent;
+struct CharacterAccEvent;
 
 class DriverModelController : public CompanionModel {
 public:
@@ -49,9 +51,9 @@ public:
     void PlayUpgradeAnima() {}
 
     /// Listener of "Player_Animator_Evt".
-    void onAnimatorEvent(const EventSender& sender, GameEvent& event);
+    void onAnimatorEvent(const EventSender& sender, AnimatorEvent& event);
     /// Listener of "CHARACTER_ACC_EVT".
-    void onAccEvent(const EventSender& sender, GameEvent& event);
+    void onAccEvent(const EventSender& sender, CharacterAccEvent& event);
 
 private:
     void onCreated() override;

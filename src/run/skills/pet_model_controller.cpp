@@ -135,27 +135,25 @@ void PetModelController::onSkillStartAniStart() {
 void PetModelController::onSkillEndAniStart() { Console::debug("onSkillEndAniStart"); }
 void PetModelController::onSkillEndAniOver() { Console::debug("onSkillEndAniOver"); }
 
-void PetModelController::onAccEvent(const EventSender&, GameEvent& e) {
-    auto* event = dynamic_cast<CharacterAccEvent*>(&e);
-    if (!event || isSkilling || event->characterCtrl != charactorCtrl.get() || !event->isAcc) return;
+void PetModelController::onAccEvent(const EventSender&, CharacterAccEvent& event) {
+    if (isSkilling || event.characterCtrl != charactorCtrl.get() || !event.isAcc) return;
     if (AnimatorControl* driver = aniControl.get()) driver->playAcc();
 }
 
-void PetModelController::onAnimatorEvent(const EventSender& sender, GameEvent& e) {
+void PetModelController::onAnimatorEvent(const EventSender& sender, AnimatorEvent& event) {
     AnimatorControl* driver = aniControl.get();
-    auto* event = dynamic_cast<AnimatorEvent*>(&e);
-    if (!driver || !event) return;
+    if (!driver) return;
     using T = AnimatorEventType;
     if (sender.empty()) {
-        if (event->eventType == T::Pet_Idle) {
+        if (event.eventType == T::Pet_Idle) {
             stopAllParticle();
-            driver->playIdle(event->param);
+            driver->playIdle(event.param);
         }
         return;
     }
     if (sender.object != charactorCtrl.get()) return;
-    const int param = event->param;
-    switch (event->eventType) {
+    const int param = event.param;
+    switch (event.eventType) {
         case T::Use_Skill: {
             SkillControl* skills = SkillControl::player();
             if (SkillManager::instance && skills && skills->skillLauncher != SkillLauncher::Driver) {
@@ -171,8 +169,8 @@ void PetModelController::onAnimatorEvent(const EventSender& sender, GameEvent& e
             break;
     }
     if (isSkilling) return;
-    if (followMove(event->eventType)) return;
-    switch (event->eventType) {
+    if (followMove(event.eventType)) return;
+    switch (event.eventType) {
         case T::Touch:
             driver->playTouch();
             break;

@@ -10,6 +10,8 @@
 
 class GameEvent;
 struct EventSender;
+struct AnimatorEvent;
+struct CharacterAccEvent;
 
 class PetModelController : public CompanionModel {
 public:
@@ -52,8 +54,8 @@ public:
     void onSkillEndAniStart();
     void onSkillEndAniOver();
     /// Acts only when called: the pet listens to no event itself.
-    void onAnimatorEvent(const EventSender& sender, GameEvent& event);
-    void onAccEvent(const EventSender& sender, GameEvent& event);
+    void onAnimatorEvent(const EventSender& sender, AnimatorEvent& event);
+    void onAccEvent(const EventSender& sender, CharacterAccEvent& event);
 
 private:
     void prepareDriver();

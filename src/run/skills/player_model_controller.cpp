@@ -557,13 +557,11 @@ void PlayerModelController::onDestroyed() {
     if (SceneObject* ring = swimRing.get()) destroy(*ring);
 }
 
-void PlayerModelController::OnBalanceChangeHandle(const EventSender&, GameEvent& e) {
-    auto& event = static_cast<BalanceChangeEvent&>(e);
+void PlayerModelController::OnBalanceChangeHandle(const EventSender&, BalanceChangeEvent& event) {
     if (event.characterCtrl == charactorCtrl.get() && aniControl) aniControl->playBalance(event.isBalance);
 }
 
-void PlayerModelController::OnSwimingChangeHandle(const EventSender&, GameEvent& e) {
-    auto& event = static_cast<SwimingChangeEvent&>(e);
+void PlayerModelController::OnSwimingChangeHandle(const EventSender&, SwimingChangeEvent& event) {
     if (event.characterCtrl != charactorCtrl.get()) return;
     if (SceneObject* old = swimRing.get()) destroy(*old);
     swimRing = nullptr;
@@ -595,8 +593,7 @@ void PlayerModelController::OnSwimingChangeHandle(const EventSender&, GameEvent&
     if (aniControl) aniControl->playSwiming(event.isSwiming);
 }
 
-void PlayerModelController::OnPendraChangeHandle(const EventSender&, GameEvent& e) {
-    auto& event = static_cast<PendraChangeEvent&>(e);
+void PlayerModelController::OnPendraChangeHandle(const EventSender&, PendraChangeEvent& event) {
     if (event.characterCtrl != charactorCtrl.get()) return;
     if (event.isPendra) {
         tempChangeRunTime = changeRunAniTime;
@@ -610,8 +607,7 @@ void PlayerModelController::OnPendraChangeHandle(const EventSender&, GameEvent& 
     if (aniControl) aniControl->playPendra(event.isPendra);
 }
 
-void PlayerModelController::OnCharacterScoffEventHandle(const EventSender&, GameEvent& e) {
-    auto& event = static_cast<CharacterScoffEvent&>(e);
+void PlayerModelController::OnCharacterScoffEventHandle(const EventSender&, CharacterScoffEvent& event) {
     if (event.characterCtrl == charactorCtrl.get() && aniControl) aniControl->playScoff();
 }
 
@@ -627,36 +623,33 @@ void PlayerModelController::onUpdate() {
     if (driver) driver->changeRunAni(variation);
 }
 
-void PlayerModelController::onAccEvent(const EventSender&, GameEvent& e) {
-    auto& event = static_cast<CharacterAccEvent&>(e);
+void PlayerModelController::onAccEvent(const EventSender&, CharacterAccEvent& event) {
     if (event.characterCtrl != charactorCtrl.get()) return;
     if (event.isAcc && aniControl) aniControl->playAcc();
 }
 
-void PlayerModelController::onAnimatorEvent(const EventSender& sender, GameEvent& e) {
+void PlayerModelController::onAnimatorEvent(const EventSender& sender, AnimatorEvent& event) {
     AnimatorControl* driver = aniControl.get();
     if (!driver) return;
-    auto* event = dynamic_cast<AnimatorEvent*>(&e);
-    if (!event) return;
     using T = AnimatorEventType;
     if (sender.empty()) {
-        if (event->eventType == T::Role_Idle) driver->playIdle(event->param);
-        if (event->eventType == T::Need_Pet) driver->playNeedPet();
+        if (event.eventType == T::Role_Idle) driver->playIdle(event.param);
+        if (event.eventType == T::Need_Pet) driver->playNeedPet();
         return;
     }
     CharacterControl* runner = charactorCtrl.get();
     if (!runner || sender.object != runner) return;
-    if (this == player.get() && event->eventType != T::Fall_To_Ground) {
+    if (this == player.get() && event.eventType != T::Fall_To_Ground) {
         // The cut-in shows the screens' look; any other event of the player ends it.
-        PutOnEquipInGame(event->eventType != T::Skill);
-        if (event->eventType != T::Skill)
+        PutOnEquipInGame(event.eventType != T::Skill);
+        if (event.eventType != T::Skill)
             if (SkillControl* skills = runner->skillControl.get()) skills->StopSkillEquipAni();
     }
     // A rescue or teaching holds the body in its pose.
     if (runner->character && runner->character->savePartnerSkillInfo.active) return;
-    const int param = event->param;
+    const int param = event.param;
     const bool flying = runner->character && runner->character->isFly;
-    switch (event->eventType) {
+    switch (event.eventType) {
         case T::Turn_Left:
             if (!(param == 1 && flying)) driver->playTurnLeft(param);
             break;

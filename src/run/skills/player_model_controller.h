@@ -29,6 +29,12 @@ class ShipsControl;
 struct EventSender;
 class EquipModeInfo;
 class GameEvent;
+struct AnimatorEvent;
+struct BalanceChangeEvent;
+struct CharacterAccEvent;
+struct CharacterScoffEvent;
+struct PendraChangeEvent;
+struct SwimingChangeEvent;
 template <class T>
 class Type;
 
@@ -153,12 +159,12 @@ private:
     void onDestroyed() override;
     void getAnimatorCtrl();
     void AutoFit();
-    void onAnimatorEvent(const EventSender& sender, GameEvent& event);
-    void onAccEvent(const EventSender& sender, GameEvent& event);
-    void OnPendraChangeHandle(const EventSender& sender, GameEvent& event);
-    void OnBalanceChangeHandle(const EventSender& sender, GameEvent& e);
-    void OnSwimingChangeHandle(const EventSender& sender, GameEvent& e);
-    void OnCharacterScoffEventHandle(const EventSender& sender, GameEvent& event);
+    void onAnimatorEvent(const EventSender& sender, AnimatorEvent& event);
+    void onAccEvent(const EventSender& sender, CharacterAccEvent& event);
+    void OnPendraChangeHandle(const EventSender& sender, PendraChangeEvent& event);
+    void OnBalanceChangeHandle(const EventSender& sender, BalanceChangeEvent& e);
+    void OnSwimingChangeHandle(const EventSender& sender, SwimingChangeEvent& e);
+    void OnCharacterScoffEventHandle(const EventSender& sender, CharacterScoffEvent& event);
     bool petTookPlace() const;
     /// The pet model that follows this body, or null.
     PetModelController* followingPet() const;

@@ -216,30 +216,29 @@ GameRunEquipmentSwitchingButton* weaponButton() {
 }
 }  // namespace
 
-void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) {
-    auto* taken = dynamic_cast<CharacterGetPropEvent*>(&gameEvent);
-    if (!taken || taken->characterCtrl != characterCtrl.get()) return;
-    if (taken->duration == 0) taken->duration = kDefaultPropDuration;
-    const auto kind = PropSpawnType(taken->propType);
-    Console::info("OnCharacterGetProp:{}", enumInfoOf<PropSpawnType>().nameOf(taken->propType));
+void SkillControl::OnCharacterGetProp(const EventSender&, CharacterGetPropEvent& taken) {
+    if (taken.characterCtrl != characterCtrl.get()) return;
+    if (taken.duration == 0) taken.duration = kDefaultPropDuration;
+    const auto kind = PropSpawnType(taken.propType);
+    Console::info("OnCharacterGetProp:{}", enumInfoOf<PropSpawnType>().nameOf(taken.propType));
     const PlayerModelController* body = isPlayersRunner() ? PlayerModelController::player.get() : nullptr;
     switch (kind) {
         case PropSpawnType::Magnet:
-            UseMagnet(taken->duration, SkillLauncher::PLAYER);
+            UseMagnet(taken.duration, SkillLauncher::PLAYER);
             reportTask(kTaskMagnet);
             break;
         case PropSpawnType::Flyer: {
-            StartFly(taken->duration, kItemFlight);
+            StartFly(taken.duration, kItemFlight);
             AnimatorEvent fly(AnimatorEventType::Use_Skill, kFlyerItemAnimation);
             GameEventDispatcher::dispatcherEvent(characterCtrl.get(), fly);
             break;
         }
         case PropSpawnType::Shield:
-            EquipShield(taken->duration);
+            EquipShield(taken.duration);
             reportTask(kTaskShield);
             break;
         case PropSpawnType::GrowUp:
-            GrowUp(taken->duration);
+            GrowUp(taken.duration);
             if (SceneObject* grown = growTarget())
                 scaleAlongGrowAnim(*grown, object().localScale() * scaleSize);
             break;
@@ -255,8 +254,7 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             break;
         case PropSpawnType::试玩手枪:
             if (GameHelper::isGame())
-                if (GameRunEquipmentSwitchingButton* button = weaponButton())
-                    button->game_Hide(taken->itemID);
+                if (GameRunEquipmentSwitchingButton* button = weaponButton()) button->game_Hide(taken.itemID);
             break;
         case PropSpawnType::滑雪板:
             if (!(body && body->skateboardState == SkateboardState::Ski)) StartSki();
@@ -265,17 +263,17 @@ void SkillControl::OnCharacterGetProp(const EventSender&, GameEvent& gameEvent) 
             StartSavePartner();
             break;
         case PropSpawnType::双倍金币:
-            UseDoubleCoin(taken->duration);
+            UseDoubleCoin(taken.duration);
             reportTask(kTaskDoubleCoin);
             break;
         case PropSpawnType::教学: {
             // A direction that cannot be swiped would hold the run for good.
-            if (taken->itemID < 0 || taken->itemID > int(SwipeDir::Middle)) {
-                Console::warning("教学道具的方向无效：{}", taken->itemID);
+            if (taken.itemID < 0 || taken.itemID > int(SwipeDir::Middle)) {
+                Console::warning("教学道具的方向无效：{}", taken.itemID);
                 break;
             }
-            const std::string key = std::string(kTeachIndexKey) + std::to_string(taken->itemID);
-            if (SaveStore::current().getInt(key, 0) != 1) start(DoTeach(taken->itemID));
+            const std::string key = std::string(kTeachIndexKey) + std::to_string(taken.itemID);
+            if (SaveStore::current().getInt(key, 0) != 1) start(DoTeach(taken.itemID));
             break;
         }
         default:

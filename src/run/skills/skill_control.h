@@ -33,6 +33,7 @@ class SceneObject;
 class ShipsControl;
 class SkillV2;
 struct EventSender;
+struct CharacterGetPropEvent;
 template <class T>
 class Type;
 template <class E>
@@ -143,7 +144,7 @@ public:
     static SkillControl* player();
 
     /// Listener of "CHARACTER_GET_PROP_EVT": acts on props this runner took.
-    void OnCharacterGetProp(const EventSender& sender, GameEvent& gameEvent);
+    void OnCharacterGetProp(const EventSender& sender, CharacterGetPropEvent& gameEvent);
     /// Ends one effect; `skillLauncher` goes back to NONE.
     void endSkill(SkillType skillType);
     /// Ends every effect but the shield, in a fixed order, and stops the acceleration.

@@ -79,6 +79,6 @@ void ModelButton::OnClickUnlockRebornUpgrade() {
     UIStrenthen::Show(m_payPos, m_data, nullptr, nullptr, false);
 }
 
-void ModelButton::onItemUpgrade(const EventSender&, GameEvent& evt) {
-    if (m_data && static_cast<ItemUpgradeEvent&>(evt).itemId == m_data->Iitem().itemId) init();
+void ModelButton::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& evt) {
+    if (m_data && evt.itemId == m_data->Iitem().itemId) init();
 }

@@ -18,6 +18,7 @@ class IPayData;
 class Text;
 class UiImage;
 struct EventSender;
+struct ItemUpgradeEvent;
 using PayDataPtr = std::shared_ptr<IPayData>;
 
 class ModelButton : public Component {
@@ -40,5 +41,5 @@ public:
 private:
     void onEnabled() override;
     void onDisabled() override;
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
 };

@@ -131,6 +131,6 @@ void UIFragmentSynthesis::OnClickGet() {
     d.dealSuccess(reason, to);
 }
 
-void UIFragmentSynthesis::onLevelEvent(const EventSender&, GameEvent& evt) {
-    if (m_data && static_cast<ItemUpgradeEvent&>(evt).itemId == m_data->Iitem().itemId) Refresh();
+void UIFragmentSynthesis::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
+    if (m_data && evt.itemId == m_data->Iitem().itemId) Refresh();
 }

@@ -19,6 +19,7 @@ class UIModelHelper;
 class IPayData;
 class GameEvent;
 struct EventSender;
+struct ItemUpgradeEvent;
 enum class TypeButtonPay : int;
 
 class UIFragmentSynthesis : public Component {
@@ -43,5 +44,5 @@ private:
     void RefreshReward();
     void RefreshButton();
     bool allowed() const;
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
 };

@@ -175,10 +175,10 @@ void UIPushHelper::OnClickUnlockAndQuickUpgrade() {
     }
 }
 
-void UIPushHelper::onLevelEvent(const EventSender&, GameEvent& evt) {
+void UIPushHelper::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
     SceneObject* host = m_behaviour.get();
     if (!m_data || (host && !host->activeInHierarchy())) return;
-    if (static_cast<ItemUpgradeEvent&>(evt).itemId != m_data->Iitem().itemId) return;
+    if (evt.itemId != m_data->Iitem().itemId) return;
     if (GameHelper::isMaxLevel(*m_data)) m_data = getData();
     Refresh();
 }

@@ -19,6 +19,7 @@ class UIModelHelper;
 class IPayData;
 class GameEvent;
 struct EventSender;
+struct ItemUpgradeEvent;
 enum class PayPosCustom : int;
 
 class UIPushHelper : public Component {
@@ -51,5 +52,5 @@ private:
     void RefreshProperty();
     void RefreshButton();
     bool companionOrBackpack() const;
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
 };

@@ -204,8 +204,7 @@ void UIStrenthen::OnClickQuickUpgrade() {
         GameHelper::dealPay(m_data, DealReason::QuickUpgrade, m_payPos, nullptr);
 }
 
-void UIStrenthen::onItemUpgrade(const EventSender&, GameEvent& evt) {
-    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
-    if (!upgrade || !m_data || !GameHelper::isOnEnable(*this)) return;
-    if (upgrade->itemId == m_data->Iitem().itemId) Refresh();
+void UIStrenthen::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) {
+    if (!m_data || !GameHelper::isOnEnable(*this)) return;
+    if (upgrade.itemId == m_data->Iitem().itemId) Refresh();
 }

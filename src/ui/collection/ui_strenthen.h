@@ -18,6 +18,7 @@ class ButtonPayConfig;
 class TweenPop;
 class GameEvent;
 struct EventSender;
+struct ItemUpgradeEvent;
 class IPayData;
 enum class PayPosCustom : int;
 using PayDataPtr = std::shared_ptr<IPayData>;
@@ -68,7 +69,7 @@ private:
     void RefreshButton();
     void RefreshMessage();
     void RefreshOther();
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
     /// Which row of the button table the model is in.
     enum class Kind { CompanionOrBackpack, Weapon, Other };
     Kind kind() const;

@@ -203,9 +203,9 @@ void UpgradeInGame::OnClose() { pooled_panels::hide(Name, false); }
 
 void UpgradeInGame::test() { Show(GameHelper::getDataByItemID(BackpackManager::instance(), 500), false); }
 
-void UpgradeInGame::onItemUpgrade(const EventSender&, GameEvent& evt) {
+void UpgradeInGame::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& evt) {
     if (!m_payData || !GameHelper::isOnEnable(*this)) return;
-    if (static_cast<ItemUpgradeEvent&>(evt).itemId != m_payData->Iitem().itemId) return;
+    if (evt.itemId != m_payData->Iitem().itemId) return;
     if (GuidManager* guide = m_guid.get(); guide && guide->isGuiding() && guide->isCurStep(1))
         guide->ShowNextStep();
     Refresh();

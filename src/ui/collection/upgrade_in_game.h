@@ -24,6 +24,7 @@ class Text;
 class UILevelStar;
 class UIModelHelper;
 struct EventSender;
+struct ItemUpgradeEvent;
 using PayDataPtr = std::shared_ptr<IPayData>;
 
 class UpgradeInGame : public Component {
@@ -65,7 +66,7 @@ public:
 private:
     void onCreated() override;
     void onDestroyed() override;
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
     bool isWeapon() const;
     bool isBackpack() const;
     void RefreshUpgradeNext(bool top);

@@ -232,13 +232,12 @@ void DataController::SaveGameData() {
     if (facade) facade->SelectRole(roleItem);
 }
 
-void DataController::OnItmeAdded(const EventSender&, GameEvent& evt) {
+void DataController::OnItmeAdded(const EventSender&, ItemCountChangeEvent& change) {
     UIManager* panels = UIManager::instance.get();
     if (!panels || !GameHelper::isPoorState(*panels, "UI")) return;
-    auto* change = dynamic_cast<ItemCountChangeEvent*>(&evt);
     ItemManager* inventory = items();
-    if (!change || !inventory) return;
-    const Item* item = inventory->find(change->itemId);
+    if (!inventory) return;
+    const Item* item = inventory->find(change.itemId);
     if (!item) return;
     if (item->tag == "pet") {
         PetManager* pets = PetManager::SharedPetManager();

@@ -12,6 +12,8 @@
 #include "engine/scene/component.h"
 #include "foundation/game_event_dispatcher.h"
 
+struct ItemCountChangeEvent;
+
 template <class T>
 class Type;
 class Camera;
@@ -45,7 +47,7 @@ public:
     static void SetScoreAddRate(int rate);
 
     void SaveGameData();
-    void OnItmeAdded(const EventSender& sender, GameEvent& evt);
+    void OnItmeAdded(const EventSender& sender, ItemCountChangeEvent& evt);
     /// "花费300金币或6元"; empty without a price.
     static std::string GetAnnotateText(const PayConfigItem* payItem, bool simple);
     /// "1_20" is 20 of item 1; a text without "_" is item 0, count 0.

@@ -26,10 +26,8 @@ void ItemListener::Refresh() {
     label->setText(std::to_string(ItemManager::instance->GetItem(static_cast<int>(m_itmeID)).Count()));
 }
 
-void ItemListener::OnItemCountChangeEvent(const EventSender&, GameEvent& evt) {
-    if (auto* change = dynamic_cast<ItemCountChangeEvent*>(&evt);
-        change && change->itemId == static_cast<int>(m_itmeID))
-        Refresh();
+void ItemListener::OnItemCountChangeEvent(const EventSender&, const ItemCountChangeEvent& change) {
+    if (change.itemId == static_cast<int>(m_itmeID)) Refresh();
 }
 
 void ItemListener::onEnabled() {

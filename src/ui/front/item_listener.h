@@ -7,6 +7,7 @@
 
 struct EventSender;
 class GameEvent;
+struct ItemCountChangeEvent;
 class Text;
 template <class T>
 class Type;
@@ -21,7 +22,7 @@ public:
     void init(ItemIDCustom id, Text* label);
     /// The label shows the item's count in decimal.
     void Refresh();
-    void OnItemCountChangeEvent(const EventSender& sender, GameEvent& evt);
+    void OnItemCountChangeEvent(const EventSender& sender, const ItemCountChangeEvent& change);
     void OnClickToShop() {}
 
 private:

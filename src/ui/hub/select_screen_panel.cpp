@@ -163,10 +163,9 @@ void SelectScreenPanel::onItemCount(const EventSender&, GameEvent&) {
     if (activeAndEnabled()) RefreshUI();
 }
 
-void SelectScreenPanel::onItemUpgrade(const EventSender&, GameEvent& event) {
+void SelectScreenPanel::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) {
     // An upgrade of the shown home's item presents it again; homes are items of the home list.
-    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&event);
-    if (activeAndEnabled() && upgrade && upgrade->itemId == shownSceneID()) Refresh(true);
+    if (activeAndEnabled() && upgrade.itemId == shownSceneID()) Refresh(true);
 }
 
 int SelectScreenPanel::shownSceneID() const {

@@ -14,6 +14,8 @@
 #include "foundation/callbacks.h"
 #include "foundation/game_event_dispatcher.h"
 
+struct ItemUpgradeEvent;
+
 template <class T>
 class Type;
 class Text;
@@ -121,7 +123,7 @@ private:
     void onDisabled() override;
     void onUpdate() override;
     void onItemCount(const EventSender& sender, GameEvent& evt);
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
     /// Plays the click and answers whether a button may act now.
     bool clickable(bool playClick = true);
     void SetShowIdleSpecial(bool beStop);

@@ -461,11 +461,10 @@ void GameRunFishUI::OnClickShip() {
 
 // ---------------------------------------------------------------- events and time
 
-void GameRunFishUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
-    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
+void GameRunFishUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) {
     std::shared_ptr<ShipConfig> ship = m_shipConfig();
     initAdditionCount();
-    if (upgrade && ship && upgrade->itemId == ship->itemID) {
+    if (ship && upgrade.itemId == ship->itemID) {
         m_currentLevel = ownedLevel();
         Refresh();
     }

@@ -27,6 +27,7 @@ class Text;
 struct FishConfig;
 struct EventSender;
 class GameEvent;
+struct ItemUpgradeEvent;
 
 class GameRunFishUI : public Component {
 public:
@@ -131,7 +132,7 @@ private:
     void catchFish_coins(int number, glm::vec3 position);
     void showNet(glm::vec3 position);
     void RefreshUpgrade(int coins);
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
     void onCoins(const EventSender& sender, GameEvent& evt);
     void listen(bool on);
     int shipMin() const;

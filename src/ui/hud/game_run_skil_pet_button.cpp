@@ -51,9 +51,8 @@ void GameRunSkilPetButton::OnClickSkill() {
     UseAndCool(GameRunSkillUI::s_skillPet());
 }
 
-void GameRunSkilPetButton::onLevelEvent(const EventSender&, GameEvent& evt) {
-    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
-    if (!upgrade || !m_petAttri || upgrade->itemId != m_petAttri->rowItemId()) return;
+void GameRunSkilPetButton::onLevelEvent(const EventSender&, const ItemUpgradeEvent& upgrade) {
+    if (!m_petAttri || upgrade.itemId != m_petAttri->rowItemId()) return;
     m_time = 0;
     RefreshProgressCD();
     RefreshTextCD();

@@ -5,6 +5,8 @@
 
 #include "ui/hud/game_run_skill_button.h"
 
+struct ItemUpgradeEvent;
+
 class PetAttribute;
 
 class GameRunSkilPetButton : public GameRunSkillButton {
@@ -17,5 +19,5 @@ public:
     void RefreshIcon() override;
     void RefreshProgressCD() override;
     void OnClickSkill() override;
-    void onLevelEvent(const EventSender& sender, GameEvent& evt) override;
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt) override;
 };

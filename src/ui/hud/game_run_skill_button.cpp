@@ -140,9 +140,8 @@ bool GameRunSkillButton::useSkill(SkillV2& skill) {
     return facade && facade->inf().UseSkill(skill);
 }
 
-void GameRunSkillButton::onLevelEvent(const EventSender&, GameEvent& evt) {
-    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
-    if (!upgrade || !m_compaionConfig || upgrade->itemId != m_compaionConfig->itemID) return;
+void GameRunSkillButton::onLevelEvent(const EventSender&, const ItemUpgradeEvent& upgrade) {
+    if (!m_compaionConfig || upgrade.itemId != m_compaionConfig->itemID) return;
     m_time = 0;
     RefreshProgressCD();
     RefreshTextCD();

@@ -12,6 +12,7 @@
 class CompanionConfig;
 struct EventSender;
 class GameEvent;
+struct ItemUpgradeEvent;
 class SkillV2;
 class Text;
 class TweenPlayer;
@@ -39,7 +40,7 @@ public:
     virtual void RefreshIcon();
     virtual void RefreshProgressCD();
     virtual void OnClickSkill();
-    virtual void onLevelEvent(const EventSender& sender, GameEvent& evt);
+    virtual void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
     void RefreshTextCD();
     void initPop();
     /// Asks the run to use `skill`.

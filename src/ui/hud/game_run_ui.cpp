@@ -650,13 +650,11 @@ void GameRunUI::test() {
 
 // ------------------------------------------------------------ events
 
-void GameRunUI::onItemUpgrade(const EventSender&, GameEvent& evt) {
-    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
-    if (!upgrade) return;
+void GameRunUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) {
     s_equipmentProperty().init();
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
-    const Item item = items->GetItem(upgrade->itemId);
+    const Item item = items->GetItem(upgrade.itemId);
     // The current role's new level sets its lives.
     std::shared_ptr<RoleAttr> role =
         RoleManager::instance().getRoleAttr(GameDataManager::getVali(G_DataType::Role_Id));

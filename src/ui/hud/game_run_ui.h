@@ -25,6 +25,7 @@ class UiImage;
 class Button;
 class GameEvent;
 struct EventSender;
+struct ItemUpgradeEvent;
 class Game_EquipmentProperty;
 class GameRunCoinCollect;
 class TreasureBoxRewardLabel;
@@ -184,7 +185,7 @@ private:
     void showModeParts();
     void refreshChargeRing();
     void developerKeys();
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
     void onPickUpPet(const EventSender& sender, GameEvent& evt);
     void onCollectionCoin(const EventSender& sender, GameEvent& evt);
     Routine hideSliderLater();

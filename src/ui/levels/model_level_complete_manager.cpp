@@ -74,9 +74,8 @@ void ModelLevelCompleteManager::openLevel() {
         if (auto row = manager->getModelLevelMessage(id)) row->setMStatue(LevelStatue::Open);
 }
 
-void ModelLevelCompleteManager::OnItemCountChangeEvent(const EventSender&, GameEvent& event) {
-    auto* change = dynamic_cast<ItemCountChangeEvent*>(&event);
-    if (change && change->itemId == ModelLevelManager::kPassedLevelItem) openLevel();
+void ModelLevelCompleteManager::OnItemCountChangeEvent(const EventSender&, ItemCountChangeEvent& change) {
+    if (change.itemId == ModelLevelManager::kPassedLevelItem) openLevel();
 }
 
 void ModelLevelCompleteManager::UpdateMessage(int, int starNum, bool, bool) {

@@ -9,6 +9,7 @@
 
 struct EventSender;
 class GameEvent;
+struct ItemCountChangeEvent;
 
 /// One level's progress line; nothing creates one but its text form.
 class ModelLevelCompleteMessage {
@@ -40,7 +41,7 @@ public:
     void Read();
     /// Opens every level up to the passed count.
     void openLevel();
-    void OnItemCountChangeEvent(const EventSender& sender, GameEvent& event);
+    void OnItemCountChangeEvent(const EventSender& sender, ItemCountChangeEvent& event);
     /// Stores a successful result of the current level.
     void UpdateMessage(int score, int starNum, bool isTimeLimit, bool isOpenNext);
     int GetStarNum(int level) const;

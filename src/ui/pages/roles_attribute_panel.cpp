@@ -131,9 +131,8 @@ void RolesAttributePanel::onDestroyed() {
                                         OnGameEvent(this, &RolesAttributePanel::onItemCount));
 }
 
-void RolesAttributePanel::onItemUpgrade(const EventSender&, GameEvent& event) {
+void RolesAttributePanel::onItemUpgrade(const EventSender&, ItemUpgradeEvent& upgrade) {
     if (!GameHelper::isOnEnable(*this)) return;
-    auto& upgrade = static_cast<ItemUpgradeEvent&>(event);
     if (_roleAttr && upgrade.itemId == _roleAttr->itemID) RefreshAll();
     RefreshSkills();
 }

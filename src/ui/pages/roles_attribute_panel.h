@@ -23,6 +23,7 @@ class RoleAttrUI;
 class UIPositionPoint;
 struct EventSender;
 struct GameEvent;
+struct ItemUpgradeEvent;
 
 class RolesAttributePanel : public Component {
 public:
@@ -80,7 +81,7 @@ private:
     void onDestroyed() override;
     /// Opened by name rather than by `Show`: the current role, from the menu.
     void onEnabled() override;
-    void onItemUpgrade(const EventSender& sender, GameEvent& event);
+    void onItemUpgrade(const EventSender& sender, ItemUpgradeEvent& event);
     void onItemCount(const EventSender& sender, GameEvent& event);
     void afterPaging();
     void completeBuy();

@@ -57,8 +57,7 @@ void ResurrectUI::onDestroyed() {
                                         OnGameEvent(this, &ResurrectUI::onItemUpgrade));
 }
 
-void ResurrectUI::onItemUpgrade(const EventSender&, GameEvent& event) {
-    const auto& upgrade = static_cast<const ItemUpgradeEvent&>(event);
+void ResurrectUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) {
     ItemManager* items = ItemManager::instance.get();
     if (!items || items->GetItem(upgrade.itemId).tag != "role") return;
     if (upgrade.itemId == run_links::curRoleID()) ShowBuyOrUpgradeButton();

@@ -9,6 +9,8 @@
 #include "engine/scene/component.h"
 #include "foundation/game_event_dispatcher.h"
 
+struct ItemUpgradeEvent;
+
 template <class T>
 class Type;
 class Text;
@@ -47,7 +49,7 @@ private:
     void onCreated() override;
     void onDestroyed() override;
     void onEnabled() override;
-    void onItemUpgrade(const EventSender& sender, GameEvent& event);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& event);
     int roleLevel() const;
     Routine guide(Ref<SceneObject> group);
     static void scaleOne(const Ref<SceneObject>& o);

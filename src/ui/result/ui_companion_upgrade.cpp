@@ -203,8 +203,6 @@ void UICompanionUpgrade::OnClickQuickUpgrade() {
         GameHelper::dealPay(payData, DealReason::QuickUpgrade, PayPosCustom::伙伴队升级界面, nullptr);
 }
 
-void UICompanionUpgrade::onLevelEvent(const EventSender&, GameEvent& evt) {
-    if (payData && GameHelper::isOnEnable(*this) &&
-        static_cast<ItemUpgradeEvent&>(evt).itemId == payData->Iitem().itemId)
-        Refresh();
+void UICompanionUpgrade::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
+    if (payData && GameHelper::isOnEnable(*this) && evt.itemId == payData->Iitem().itemId) Refresh();
 }

@@ -22,6 +22,7 @@ class UILevelStar;
 class UIModelHelper;
 class GameEvent;
 struct EventSender;
+struct ItemUpgradeEvent;
 
 class UICompanionUpgrade : public Component {
 public:
@@ -66,5 +67,5 @@ private:
     void RefreshStars();
     void RefreshButtons();
     void RefreshProperties();
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
 };

@@ -36,9 +36,8 @@ void ItemShowLabel::onDisabled() {
                                         OnGameEvent(this, &ItemShowLabel::onItemCount));
 }
 
-void ItemShowLabel::onItemCount(const EventSender&, GameEvent& evt) {
-    const auto* change = dynamic_cast<const ItemCountChangeEvent*>(&evt);
-    if (change && change->itemId == static_cast<int>(m_itmeID)) Refresh(m_itmeID, -1);
+void ItemShowLabel::onItemCount(const EventSender&, const ItemCountChangeEvent& change) {
+    if (change.itemId == static_cast<int>(m_itmeID)) Refresh(m_itmeID, -1);
 }
 
 void ItemShowLabel::Refresh(ItemIDCustom itemId, int count) {

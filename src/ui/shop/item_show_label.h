@@ -10,6 +10,7 @@ class Text;
 class UiImage;
 class GameEvent;
 struct EventSender;
+struct ItemCountChangeEvent;
 enum class ItemIDCustom : int;
 
 class ItemShowLabel : public Component {
@@ -28,5 +29,5 @@ public:
 private:
     void onEnabled() override;
     void onDisabled() override;
-    void onItemCount(const EventSender& sender, GameEvent& evt);
+    void onItemCount(const EventSender& sender, const ItemCountChangeEvent& evt);
 };

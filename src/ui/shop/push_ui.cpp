@@ -80,31 +80,33 @@ void PushUI::onCreated() {
     instance = this;
     mGuidManager = object().getComponent<GuidManager>();
     GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &PushUI::onItem));
+                                     OnGameEvent(this, &PushUI::onItemUpgrade));
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &PushUI::onItem));
+                                     OnGameEvent(this, &PushUI::onItemCount));
 }
 
 void PushUI::onDestroyed() {
     GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &PushUI::onItem));
+                                        OnGameEvent(this, &PushUI::onItemUpgrade));
     GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &PushUI::onItem));
+                                        OnGameEvent(this, &PushUI::onItemCount));
     if (instance == this) instance = nullptr;
 }
 
-void PushUI::onItem(const EventSender&, GameEvent& evt) {
+void PushUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) {
     if (!m_payData || !GameHelper::isOnEnable(*this)) return;
-    if (const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt)) {
-        if (upgrade->itemId != m_payData->Iitem().itemId) return;
-        if (GuidManager* guide = mGuidManager.get(); guide && guide->isGuiding() && guide->isCurStep(1)) {
-            if (ui() && ui()->CanFreeResurrect())
-                guide->ShowNextStep();
-            else
-                guide->Hide();
-        }
+    if (upgrade.itemId != m_payData->Iitem().itemId) return;
+    if (GuidManager* guide = mGuidManager.get(); guide && guide->isGuiding() && guide->isCurStep(1)) {
+        if (ui() && ui()->CanFreeResurrect())
+            guide->ShowNextStep();
+        else
+            guide->Hide();
     }
     Refresh();
+}
+
+void PushUI::onItemCount(const EventSender&, GameEvent&) {
+    if (m_payData && GameHelper::isOnEnable(*this)) Refresh();
 }
 
 void PushUI::Show(PushPageType pageType, PushType type, int itemID, bool isWin, int) {

@@ -22,6 +22,7 @@ class TweenPop;
 class UIModelHelper;
 class EventSender;
 class GameEvent;
+struct ItemUpgradeEvent;
 
 /// Kind of the offered item.
 enum class PushType : int {
@@ -95,5 +96,6 @@ private:
     void RefreshNotice();
     void RefreshTips();
     Routine rotateNotices();
-    void onItem(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& upgrade);
+    void onItemCount(const EventSender& sender, GameEvent& evt);
 };

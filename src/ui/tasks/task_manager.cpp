@@ -447,8 +447,7 @@ void TaskManager::onTaskComplete(MainTaskModel& task) {
     if (!isGaming) showTaskCompleteTips();
 }
 
-void TaskManager::OnItemCountChanged(const EventSender&, GameEvent& evt) {
-    const auto& change = static_cast<const ItemCountChangeEvent&>(evt);
+void TaskManager::OnItemCountChanged(const EventSender&, const ItemCountChangeEvent& change) {
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
     const std::string tag = items->GetItem(change.itemId).tag;

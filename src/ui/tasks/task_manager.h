@@ -34,6 +34,7 @@
 
 struct EventSender;
 class GameEvent;
+struct ItemCountChangeEvent;
 
 class TaskManager : public Component {
 public:
@@ -122,7 +123,7 @@ private:
     void onStart() override;
     void onDestroyed() override;
 
-    void OnItemCountChanged(const EventSender& sender, GameEvent& evt);
+    void OnItemCountChanged(const EventSender& sender, const ItemCountChangeEvent& evt);
     void checkTaskProgress(MainTaskModel& task, int param, int value);
     void onTaskComplete(MainTaskModel& task);
     void count(MainTaskModel& task, int goal, int value);

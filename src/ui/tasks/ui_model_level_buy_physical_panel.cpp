@@ -62,8 +62,8 @@ void UI_ModelLeveBuyPhysicalPanel::onDisabled() {
                                         OnGameEvent(this, &UI_ModelLeveBuyPhysicalPanel::OnItemCountChanged));
 }
 
-void UI_ModelLeveBuyPhysicalPanel::OnItemCountChanged(const EventSender&, GameEvent& evt) {
-    if (static_cast<const ItemCountChangeEvent&>(evt).itemId == kVipItem) Refresh();
+void UI_ModelLeveBuyPhysicalPanel::OnItemCountChanged(const EventSender&, const ItemCountChangeEvent& evt) {
+    if (evt.itemId == kVipItem) Refresh();
 }
 
 void UI_ModelLeveBuyPhysicalPanel::Show() {

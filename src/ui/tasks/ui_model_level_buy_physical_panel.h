@@ -14,6 +14,7 @@ class Text;
 class ButtonPayConfig;
 struct EventSender;
 class GameEvent;
+struct ItemCountChangeEvent;
 
 class UI_ModelLeveBuyPhysicalPanel : public Component {
 public:
@@ -58,7 +59,7 @@ private:
     void onEnabled() override;
     void onDisabled() override;
     void onDestroyed() override;
-    void OnItemCountChanged(const EventSender& sender, GameEvent& evt);
+    void OnItemCountChanged(const EventSender& sender, const ItemCountChangeEvent& evt);
     Routine RefreshInfo();
     static void tip(const std::string& text);
 };

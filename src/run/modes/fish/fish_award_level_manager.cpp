@@ -374,11 +374,9 @@ void FishAwardLevelManager::AwardEnd() {
     if (showsProp()) hud()->game_fishCrazyStop();
 }
 
-void FishAwardLevelManager::onContinue(const EventSender&, GameEvent& evt) {
-    const auto* answer = dynamic_cast<const GameContinueFish*>(&evt);
-    if (!answer) return;
+void FishAwardLevelManager::onContinue(const EventSender&, const GameContinueFish& answer) {
     if (rewardType == FishRewardType::鲨鱼) {
-        if (answer->isContinue) {
+        if (answer.isContinue) {
             if (PlayerControl* player = PlayerControl::Instance()) player->StopRun();
             curTestTime = 0;
             const float restore = curAwardShark ? curAwardShark->restoreTime : 0;

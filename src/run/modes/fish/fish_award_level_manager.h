@@ -147,7 +147,7 @@ private:
     void LoadShark();
     void checkEnd(float dt);
     void placeGroup(int index);
-    void onContinue(const EventSender& sender, GameEvent& evt);
+    void onContinue(const EventSender& sender, const GameContinueFish& evt);
     GameRunFishUI* hud() const;
     bool showsProp() const;
     /// The prop bar's countdown of the running phase.

@@ -224,12 +224,10 @@ void UICompanion::OnClickStartGame() {
     if (m_callback) m_callback();
 }
 
-void UICompanion::onLevelEvent(const EventSender&, GameEvent& evt) {
-    refreshFor(static_cast<ItemUpgradeEvent&>(evt).itemId);
-}
+void UICompanion::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) { refreshFor(evt.itemId); }
 
-void UICompanion::onCountEvent(const EventSender&, GameEvent& evt) {
-    refreshFor(static_cast<ItemCountChangeEvent&>(evt).itemId);
+void UICompanion::onCountEvent(const EventSender&, const ItemCountChangeEvent& evt) {
+    refreshFor(evt.itemId);
 }
 
 void UICompanion::refreshFor(int itemId) {

@@ -22,6 +22,8 @@ class UINumber;
 class CompanionConfig;
 class GameEvent;
 struct EventSender;
+struct ItemCountChangeEvent;
+struct ItemUpgradeEvent;
 
 class UICompanion : public Component {
 public:
@@ -66,8 +68,8 @@ private:
     void RefreshCompanion(bool isRefresh);
     void withCompanion(int slot);
     bool choosing() const;
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
-    void onCountEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
+    void onCountEvent(const EventSender& sender, const ItemCountChangeEvent& evt);
     void refreshFor(int itemId);
     bool m_started = false;  ///< the pattern card's place is taken
 };

@@ -423,19 +423,16 @@ void UICompanionMain::RefreshCompanionBattle() {
     Refresh(false, false, false, false);
 }
 
-void UICompanionMain::onLevelEvent(const EventSender&, GameEvent& evt) {
+void UICompanionMain::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
     auto row = m_config();
-    if (!GameHelper::isOnEnable(*this) || !row || static_cast<ItemUpgradeEvent&>(evt).itemId != row->itemID)
-        return;
+    if (!GameHelper::isOnEnable(*this) || !row || evt.itemId != row->itemID) return;
     showUpDownAnimator();
     Refresh(false, false, false, false);
 }
 
-void UICompanionMain::onCountEvent(const EventSender&, GameEvent& evt) {
+void UICompanionMain::onCountEvent(const EventSender&, const ItemCountChangeEvent& evt) {
     auto row = m_config();
-    if (!GameHelper::isOnEnable(*this) || !row ||
-        static_cast<ItemCountChangeEvent&>(evt).itemId != row->itemID)
-        return;
+    if (!GameHelper::isOnEnable(*this) || !row || evt.itemId != row->itemID) return;
     if (Animator* lock = m_animatorLock.get()) {
         lock->object().setActive(true);
         lock->setTrigger("open");

@@ -31,6 +31,8 @@ class CompanionUpDown;
 class CompanionConfig;
 class GameEvent;
 struct EventSender;
+struct ItemCountChangeEvent;
+struct ItemUpgradeEvent;
 
 class UICompanionMain : public Component {
 public:
@@ -107,6 +109,6 @@ private:
     void RefreshButtonTween();
     void showUpDownAnimator();
     void page(int step);
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
-    void onCountEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
+    void onCountEvent(const EventSender& sender, const ItemCountChangeEvent& evt);
 };

@@ -430,9 +430,9 @@ void EquipmentUI::OnClose() {
     UIMain::Show(-1);
 }
 
-void EquipmentUI::onLevelEvent(const EventSender&, GameEvent& evt) {
+void EquipmentUI::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
     if (!GameHelper::isOnEnable(*this)) return;
-    const int id = static_cast<ItemUpgradeEvent&>(evt).itemId;
+    const int id = evt.itemId;
     const Item item = CollectibleRow::inventoryItem(id);
     if (item.tag != EquipmentConfig::c_tag) return;
     weapons().setCurEquipmentItemID(id);
@@ -441,9 +441,9 @@ void EquipmentUI::onLevelEvent(const EventSender&, GameEvent& evt) {
     Refresh(unlocked, true);
 }
 
-void EquipmentUI::onCountEvent(const EventSender&, GameEvent& evt) {
+void EquipmentUI::onCountEvent(const EventSender&, const ItemCountChangeEvent& evt) {
     if (!GameHelper::isOnEnable(*this)) return;
-    const int id = static_cast<ItemCountChangeEvent&>(evt).itemId;
+    const int id = evt.itemId;
     if (CollectibleRow::inventoryItem(id).tag == EquipmentConfig::c_tag) {
         weapons().setCurEquipmentItemID(id);
         Refresh(true, true);

@@ -25,6 +25,8 @@ class TweenPosition;
 class EquipmentConfig;
 class GameEvent;
 struct EventSender;
+struct ItemCountChangeEvent;
+struct ItemUpgradeEvent;
 enum class DealReason : int;
 
 class EquipmentUI : public Component {
@@ -106,6 +108,6 @@ private:
     void onDestroyed() override;
     void tweenSlider(int index, int endPos);
     void deal(DealReason reason);
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
-    void onCountEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
+    void onCountEvent(const EventSender& sender, const ItemCountChangeEvent& evt);
 };

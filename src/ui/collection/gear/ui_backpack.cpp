@@ -340,9 +340,9 @@ void UIBackpack::OnClose() {
     UIMain::Show(-1);
 }
 
-void UIBackpack::onLevelEvent(const EventSender&, GameEvent& evt) {
+void UIBackpack::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
     if (!GameHelper::isOnEnable(*this)) return;
-    const std::string tag = CollectibleRow::inventoryItem(static_cast<ItemUpgradeEvent&>(evt).itemId).tag;
+    const std::string tag = CollectibleRow::inventoryItem(evt.itemId).tag;
     if (tag == BackpackConfig::c_tag) {
         Refresh(false, false);
     } else if (tag == "role" && isGetPackage()) {
@@ -351,9 +351,9 @@ void UIBackpack::onLevelEvent(const EventSender&, GameEvent& evt) {
     }
 }
 
-void UIBackpack::onCountEvent(const EventSender&, GameEvent& evt) {
+void UIBackpack::onCountEvent(const EventSender&, const ItemCountChangeEvent& evt) {
     if (!GameHelper::isOnEnable(*this)) return;
-    const int id = static_cast<ItemCountChangeEvent&>(evt).itemId;
+    const int id = evt.itemId;
     const std::string tag = CollectibleRow::inventoryItem(id).tag;
     if (tag == BackpackConfig::c_tag) {
         backpacks().setCurBackpackItemID(id);

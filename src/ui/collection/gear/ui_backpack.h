@@ -22,6 +22,8 @@ class TweenPosition;
 class BackpackConfig;
 class GameEvent;
 struct EventSender;
+struct ItemCountChangeEvent;
+struct ItemUpgradeEvent;
 enum class DealReason : int;
 
 class UIBackpack : public Component {
@@ -92,6 +94,6 @@ private:
     void RefreshNode();
     void RefreshUpgarde();
     void deal(DealReason reason);
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
-    void onCountEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
+    void onCountEvent(const EventSender& sender, const ItemCountChangeEvent& evt);
 };

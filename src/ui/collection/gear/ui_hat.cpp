@@ -317,13 +317,12 @@ void UIHat::OnClose() {
     UIMain::Show(-1);
 }
 
-void UIHat::onLevelEvent(const EventSender&, GameEvent& evt) {
-    if (CollectibleRow::inventoryItem(static_cast<ItemUpgradeEvent&>(evt).itemId).tag == HatConfig::c_tag)
-        Refresh();
+void UIHat::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
+    if (CollectibleRow::inventoryItem(evt.itemId).tag == HatConfig::c_tag) Refresh();
 }
 
-void UIHat::onCountEvent(const EventSender&, GameEvent& evt) {
-    const int id = static_cast<ItemCountChangeEvent&>(evt).itemId;
+void UIHat::onCountEvent(const EventSender&, const ItemCountChangeEvent& evt) {
+    const int id = evt.itemId;
     if (CollectibleRow::inventoryItem(id).tag == HatConfig::c_tag) {
         hats().setCurHatItemID(id);
         Refresh();

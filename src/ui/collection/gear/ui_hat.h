@@ -21,6 +21,8 @@ class UIModelHelper;
 class HatConfig;
 class GameEvent;
 struct EventSender;
+struct ItemCountChangeEvent;
+struct ItemUpgradeEvent;
 enum class DealReason : int;
 
 class UIHat : public Component {
@@ -80,6 +82,6 @@ private:
     void RefreshItem();
     void RefreshCarry();
     void deal(DealReason reason);
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
-    void onCountEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
+    void onCountEvent(const EventSender& sender, const ItemCountChangeEvent& evt);
 };

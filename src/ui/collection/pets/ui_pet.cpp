@@ -368,9 +368,9 @@ void UIPet::OnDisablef() {
     if (UIModelHelper* stage = m_modelPetButton.get()) stage->init(Item(0), false);
 }
 
-void UIPet::onLevelEvent(const EventSender&, GameEvent& evt) {
+void UIPet::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
     if (!GameHelper::isOnEnable(*this)) return;
-    const int id = static_cast<ItemUpgradeEvent&>(evt).itemId;
+    const int id = evt.itemId;
     if (CollectibleRow::inventoryItem(id).tag != "pet" || !pets()) return;
     pets()->setCurPetItemID(id);
     auto pet = m_petAtt();

@@ -24,6 +24,7 @@ class TweenPosition;
 class PetAttribute;
 class GameEvent;
 struct EventSender;
+struct ItemUpgradeEvent;
 enum class DealReason : int;
 
 class UIPet : public Component {
@@ -95,7 +96,7 @@ private:
     bool vipBadge();
     bool packageOwned() const;
     void deal(DealReason reason);
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
     void onCountEvent(const EventSender& sender, GameEvent& evt);
 
     std::shared_ptr<PetAttribute> _petAtt;

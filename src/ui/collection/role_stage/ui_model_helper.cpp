@@ -458,10 +458,9 @@ void UIModelHelper::playUpgradeAnimation() {
 
 void UIModelHelper::PlayEquipmentUpgradeEffect() { SorvikLog::Log("UIModelShow:PlayEquipmentUpgradeEffect"); }
 
-void UIModelHelper::onItemUpgrade(const EventSender&, GameEvent& evt) {
-    const auto* upgrade = dynamic_cast<const ItemUpgradeEvent*>(&evt);
+void UIModelHelper::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) {
     MusicManager* music = MusicManager::instance.get();
-    if (!upgrade || !music || !m_isMusicUpgrade || !hasItem() || upgrade->itemId != m_item.itemId) return;
+    if (!music || !m_isMusicUpgrade || !hasItem() || upgrade.itemId != m_item.itemId) return;
     const ItemManager* items = ItemManager::instance.get();
     const int level = items ? items->GetItem(m_item.itemId).Level() : 0;
     const std::string& tag = m_item.tag;

@@ -24,6 +24,7 @@ class Text;
 class UiImage;
 class EventSender;
 class GameEvent;
+struct ItemUpgradeEvent;
 
 enum class TypeModelShow : int {
     Default = 0,
@@ -103,7 +104,7 @@ private:
     void playSelectSound();
     void restBox();
     void getPackage();
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
     Routine UpdateAnimation();
     int roleBehind() const;
     bool hasItem() const { return m_item.itemId != 0; }

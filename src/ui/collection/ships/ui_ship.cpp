@@ -228,6 +228,6 @@ void UIShip::OnClickKnow() {
 
 void UIShip::OnClose() { pooled_panels::hide(c_name, false); }
 
-void UIShip::onLevelEvent(const EventSender&, GameEvent& evt) {
-    if (CollectibleRow::inventoryItem(static_cast<ItemUpgradeEvent&>(evt).itemId).tag == "ship") Refresh();
+void UIShip::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
+    if (CollectibleRow::inventoryItem(evt.itemId).tag == "ship") Refresh();
 }

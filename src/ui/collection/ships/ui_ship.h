@@ -21,6 +21,7 @@ class UIPositionPoint;
 class ShipConfig;
 class GameEvent;
 struct EventSender;
+struct ItemUpgradeEvent;
 
 class UIShip : public Component {
 public:
@@ -62,5 +63,5 @@ private:
     void onDestroyed() override;
     void onEnabled() override;
     void onDisabled() override;
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
 };

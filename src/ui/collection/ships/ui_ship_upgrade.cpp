@@ -106,6 +106,6 @@ void UIShipUpgrade::OnClose() {
     if (callback) callback();
 }
 
-void UIShipUpgrade::onLevelEvent(const EventSender&, GameEvent& evt) {
-    if (m_shipConfig && static_cast<ItemUpgradeEvent&>(evt).itemId == m_shipConfig->itemID) Refresh();
+void UIShipUpgrade::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
+    if (m_shipConfig && evt.itemId == m_shipConfig->itemID) Refresh();
 }

@@ -17,6 +17,7 @@ class ButtonPayConfig;
 class ShipConfig;
 class GameEvent;
 struct EventSender;
+struct ItemUpgradeEvent;
 
 class UIShipUpgrade : public Component {
 public:
@@ -49,5 +50,5 @@ private:
     void onCreated() override { instance = this; }
     void onEnabled() override;
     void onDisabled() override;
-    void onLevelEvent(const EventSender& sender, GameEvent& evt);
+    void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
 };

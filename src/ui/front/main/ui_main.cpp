@@ -108,9 +108,8 @@ void UIMain::onDestroyed() {
                                         OnGameEvent(this, &UIMain::onItemCount));
 }
 
-void UIMain::onItemUpgrade(const EventSender&, GameEvent& event) {
+void UIMain::onItemUpgrade(const EventSender&, ItemUpgradeEvent& upgrade) {
     if (!GameHelper::isOnEnable(*this)) return;
-    auto& upgrade = static_cast<ItemUpgradeEvent&>(event);
     std::shared_ptr<RoleAttr> role = m_roleAttr();
     if (!role || upgrade.itemId != role->itemID) return;
     RefreshRoleInfo();

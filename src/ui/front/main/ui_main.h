@@ -21,6 +21,7 @@ class UILevelStar;
 class UIPositionPoint;
 class UiImage;
 struct EventSender;
+struct ItemUpgradeEvent;
 
 class UIMain : public Component {
 public:
@@ -78,7 +79,7 @@ public:
 private:
     void onCreated() override;
     void onDestroyed() override;
-    void onItemUpgrade(const EventSender& sender, GameEvent& event);
+    void onItemUpgrade(const EventSender& sender, ItemUpgradeEvent& event);
     void onItemCount(const EventSender&, GameEvent&) {}
     /// Whether the player owns the shown role.
     bool owned();

@@ -1,6 +1,8 @@
 // Values every game has: the scene, the clocks, faults and a hash of the state.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -57,6 +59,37 @@ void hashObject(StateHash& hash, const SceneObject& object) {
         }
     }
     for (const SceneObject* child : object.children()) hashObject(hash, *child);
+}
+
+/// What `hash` reads of the game, and its parts: each top object's own hash and
+/// each state part's text.
+struct State {
+    uint64_t hash = 0;
+    uint64_t steps = 0;
+    std::vector<std::string> roots;  ///< "NAME=HASH"
+    std::vector<std::string> parts;
+};
+
+State takeState(Driver& d) {
+    // Drawing lays the interface out after a step, the next step's input does it
+    // otherwise: the same positions either way, once laid out, so lay out first.
+    Canvas::layoutAll();
+    State state;
+    StateHash hash;
+    state.steps = Time::steps();
+    hash.addValue(state.steps);
+    for (const SceneObject* root : SceneObject::roots()) {
+        hashObject(hash, *root);
+        StateHash own;
+        hashObject(own, *root);
+        state.roots.push_back(fmt::format("{}={:016x}", root->name(), own.value()));
+    }
+    for (const Driver::StatePart& part : Driver::stateParts()) {
+        state.parts.push_back(part(d));
+        hash.add(state.parts.back());
+    }
+    state.hash = hash.value();
+    return state;
 }
 
 void registerEngineProbes() {
@@ -119,15 +152,30 @@ void registerEngineProbes() {
         return std::to_string(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
     });
     Driver::addProbe("hash", [](Driver& d, const std::string&) -> std::optional<std::string> {
-        // Drawing lays the interface out after a step, the next step's input does it
-        // otherwise: the same positions either way, once laid out, so lay out first.
-        Canvas::layoutAll();
-        StateHash hash;
-        uint64_t steps = Time::steps();
-        hash.addValue(steps);
-        for (const SceneObject* root : SceneObject::roots()) hashObject(hash, *root);
-        for (const Driver::StatePart& part : Driver::stateParts()) hash.add(part(d));
-        return fmt::format("{:016x}", hash.value());
+        return fmt::format("{:016x}", takeState(d).hash);
+    });
+    // "checkpoint NAME": the state's hash and its parts, one a line, for the
+    // replays (tests/replays) to compare with what they keep in the tree.
+    Driver::addCommand("checkpoint", "checkpoint NAME", [](Driver& d, const ScriptLine& line) {
+        const std::string& name = Driver::word(line, 1);
+        State state = takeState(d);
+        std::string out =
+            fmt::format("checkpoint {} hash={:016x}\n  steps {}\n", name, state.hash, state.steps);
+        for (size_t i = 0; i < state.roots.size(); ++i)
+            out += fmt::format("  object {} {}\n", i, state.roots[i]);
+        for (size_t i = 0; i < state.parts.size(); ++i) {
+            // A part of many values ("a|b|c") reads best one value a line.
+            size_t index = 0, start = 0;
+            const std::string& part = state.parts[i];
+            while (true) {
+                size_t bar = part.find('|', start);
+                out += fmt::format("  part {}.{} {}\n", i, index++, part.substr(start, bar - start));
+                if (bar == std::string::npos) break;
+                start = bar + 1;
+            }
+        }
+        std::fputs(out.c_str(), stdout);
+        std::fflush(stdout);
     });
 }
 

@@ -141,41 +141,25 @@ void HumansAnims::RideSharkMode() {
 }
 
 std::string HumansAnims::clipOf(int code, float& fade) const {
-    const allanims& a = Anim;
-    switch (code) {
-        case kIdle1:
-            fade = 0.4f;
-            return a.Idle_01;
-        case kIdle2:
-            fade = 0.2f;
-            return a.Idle_02;
-        case kIdle3:
-            fade = 0.2f;
-            return a.Idle_03;
-        case kIdle4:
-            fade = 0.2f;
-            return a.Idle_04;
-        case kJump:
-            fade = 0.1f;
-            return a.Jump;
-        case kDown:
-            fade = 0.1f;
-            return a.Down;
-        case kMoney:
-            fade = 0.2f;
-            return a.GetMoney;
-        case kBeaten1:
-            fade = 0.01f;
-            return a.Beaten_01;
-        case kBeaten2:
-            fade = 0.01f;
-            return a.Beaten_02;
-        case kDie:
-            fade = 0.01f;
-            return a.Die;
-        default:
-            return {};
+    // Each play code's clip and the cross-fade into it, seconds.
+    struct Play {
+        int code;
+        std::string allanims::*clip;
+        float fade;
+    };
+    static constexpr Play kPlays[] = {
+        {kIdle1, &allanims::Idle_01, 0.4f},      {kIdle2, &allanims::Idle_02, 0.2f},
+        {kIdle3, &allanims::Idle_03, 0.2f},      {kIdle4, &allanims::Idle_04, 0.2f},
+        {kJump, &allanims::Jump, 0.1f},          {kDown, &allanims::Down, 0.1f},
+        {kMoney, &allanims::GetMoney, 0.2f},     {kBeaten1, &allanims::Beaten_01, 0.01f},
+        {kBeaten2, &allanims::Beaten_02, 0.01f}, {kDie, &allanims::Die, 0.01f},
+    };
+    for (const Play& play : kPlays) {
+        if (play.code != code) continue;
+        fade = play.fade;
+        return Anim.*play.clip;
     }
+    return {};
 }
 
 void HumansAnims::GameMode() {

@@ -2,6 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/math/math.h"
+#include "ui/framework/anima/kq_anima_steps.h"
 
 namespace {
 float sq(glm::vec3 v) { return glm::dot(v, v); }
@@ -36,33 +37,18 @@ void KqScaleAnima::init(glm::vec3 start, glm::vec3 end, float speed, float accel
 
 void KqScaleAnima::onAnimaStart() {
     KqAnimation::onAnimaStart();
-    if (mStatus == AnimaStatus::INTRO) {
-        oriScale = startScale;
-        destScale = endScale;
-    } else if (mStatus == AnimaStatus::OUTRO) {
-        oriScale = endScale;
-        destScale = startScale;
-    }
-    mCurScale = oriScale;
-    mCurSpeed = startSpeed;
-    direct = math::normalize(destScale - oriScale);
-    if (SceneObject* t = trans()) t->setLocalScale(oriScale);
+    kq_steps::begin<kq_steps::Scale>(mStatus, startScale, endScale, startSpeed, trans(), phase());
     limit = sq(destScale - oriScale) / static_cast<float>(limitRate);
 }
 
 void KqScaleAnima::onUpdate(float) {
     SceneObject* t = trans();
     if (!t) return;
-    mCurSpeed *= 1 + accelerate;
-    glm::vec3 candidate = t->localScale() + direct * mCurSpeed;
-    mCurScale = candidate;
-    if (arrives(candidate, destScale, direct, limit)) {
-        t->setLocalScale(destScale);
-        stop();
-    } else {
-        t->setLocalScale(candidate);
-    }
+    auto arrived = [this](glm::vec3 scale) { return arrives(scale, destScale, direct, limit); };
+    if (kq_steps::step<kq_steps::Scale>(*t, accelerate, phase(), arrived)) stop();
 }
+
+kq_steps::Phase KqScaleAnima::phase() { return {oriScale, destScale, mCurScale, direct, mCurSpeed}; }
 
 void KqScaleAnima::onAnimationEnd() {
     if (SceneObject* t = trans()) t->setLocalScale(destScale);

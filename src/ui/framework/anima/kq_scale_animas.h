@@ -9,6 +9,10 @@
 
 #include "ui/framework/anima/kq_animation.h"
 
+namespace kq_steps {
+struct Phase;
+}
+
 class KqScaleAnima : public KqAnimation {
 public:
     static void describe(Type<KqScaleAnima>& type);
@@ -33,6 +37,9 @@ protected:
     void onAnimaStart() override;
     void onUpdate(float dt) override;
     void onAnimationEnd() override;
+
+private:
+    kq_steps::Phase phase();
 };
 
 class KqScaleBoundAnima : public KqAnimation {

@@ -5,22 +5,11 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "foundation/log.h"
+#include "ui/framework/anima/kq_anima_steps.h"
 
 namespace {
 float sq(glm::vec3 v) { return glm::dot(v, v); }
-
-/// Origin and destination of the phase: an intro runs start to end, an outro
-/// back; in any other state they stay.
-void phaseEnds(AnimaStatus status, glm::vec3 start, glm::vec3 end, glm::vec3& origin,
-               glm::vec3& destination) {
-    if (status == AnimaStatus::INTRO) {
-        origin = start;
-        destination = end;
-    } else if (status == AnimaStatus::OUTRO) {
-        origin = end;
-        destination = start;
-    }
-}
+using kq_steps::phaseEnds;
 }  // namespace
 
 // ---------------------------------------------------------------- per step
@@ -46,27 +35,18 @@ void KqSlideAnima::init(glm::vec3 start, glm::vec3 end, float speed, float accel
 
 void KqSlideAnima::onAnimaStart() {
     KqAnimation::onAnimaStart();
-    phaseEnds(mStatus, startPos, endPos, oriPos, destPos);
-    mCurPos = oriPos;
-    mCurSpeed = startSpeed;
-    direct = math::normalize(destPos - oriPos);
-    if (SceneObject* t = trans()) t->setLocalPosition(oriPos);
+    kq_steps::begin<kq_steps::Position>(mStatus, startPos, endPos, startSpeed, trans(), phase());
     distance = sq(destPos - oriPos);
 }
 
 void KqSlideAnima::onUpdate(float) {
     SceneObject* t = trans();
     if (!t) return;
-    mCurSpeed *= 1 + accelerate;
-    glm::vec3 candidate = t->localPosition() + direct * mCurSpeed;
-    mCurPos = candidate;
-    if (sq(candidate - oriPos) >= distance) {
-        t->setLocalPosition(destPos);
-        stop();
-    } else {
-        t->setLocalPosition(candidate);
-    }
+    auto arrived = [this](glm::vec3 position) { return sq(position - oriPos) >= distance; };
+    if (kq_steps::step<kq_steps::Position>(*t, accelerate, phase(), arrived)) stop();
 }
+
+kq_steps::Phase KqSlideAnima::phase() { return {oriPos, destPos, mCurPos, direct, mCurSpeed}; }
 
 // ---------------------------------------------------------------- per second
 

@@ -9,6 +9,10 @@
 
 #include "ui/framework/anima/kq_animation.h"
 
+namespace kq_steps {
+struct Phase;
+}
+
 /// Moves `mCurSpeed` units a fixed step, the speed growing by `accelerate` each step.
 class KqSlideAnima : public KqAnimation {
 public:
@@ -31,6 +35,9 @@ public:
 protected:
     void onAnimaStart() override;
     void onUpdate(float dt) override;
+
+private:
+    kq_steps::Phase phase();
 };
 
 /// Moves at `speed` units a second, accelerating along the way.

@@ -1,12 +1,14 @@
 // Every gear screen opens, pages and closes on the shipped templates while one
 // gear table (a download may replace any of them) is empty, cut short or has a
-// garbled row: the cause is logged and the inventory stays as it was.
+// garbled row: the cause is logged and the inventory stays as it was. And the
+// companion upgrade popup, opened empty, shows no picture or price of its template.
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
 
 #include "../hud/hud_fixture.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "foundation/log.h"
@@ -25,9 +27,13 @@
 #include "ui/collection/pets/ui_pet.h"
 #include "ui/collection/ships/ui_ship.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
+#include "ui/framework/pooled_panels.h"
+#include "ui/framework/ui_level_star.h"
+#include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/pay_config_table.h"
 #include "ui/meta/addition_manager.h"
+#include "ui/result/ui_companion_upgrade.h"
 
 namespace {
 
@@ -266,6 +272,28 @@ TEST_F(GearScreensBrokenTablesTest, EveryScreenOpensOnABrokenTableAndTheInventor
         packTable(table.name, shipped(table.name));
         content::clearCache();
     }
+}
+
+TEST_F(GearScreensBrokenTablesTest, TheCompanionUpgradePopupShowsNothingBorrowedWhenEmpty) {
+    pooled_panels::show(UICompanionUpgrade::c_name, 100);
+    UICompanionUpgrade& popup = *UICompanionUpgrade::instance;
+    const auto shown = [](const auto& part) { return part && part->object().activeInHierarchy(); };
+    // Opened by name, with no companion: no skill pictures, stars or prices.
+    EXPECT_FALSE(popup.m_imageSkill->enabled());
+    EXPECT_FALSE(popup.m_imageSkillItem->enabled());
+    EXPECT_FALSE(shown(popup.m_bloodCurrecent));
+    EXPECT_FALSE(shown(popup.m_buttonUnlock));
+    EXPECT_FALSE(shown(popup.m_buttonUpgrade));
+    // Given the owned gull at level 2, whose skill this fixture does not load: no skill pictures
+    // still, but its stars now and next and its upgrade prices.
+    popup.init(CompanionManager::instance().getCompanionByItemID(1400), false, nullptr, false);
+    EXPECT_FALSE(popup.m_imageSkill->enabled());
+    EXPECT_TRUE(shown(popup.m_bloodCurrecent));
+    EXPECT_TRUE(shown(popup.m_bloodNext));
+    EXPECT_TRUE(shown(popup.m_buttonUpgrade));
+    EXPECT_TRUE(shown(popup.m_buttonQuickUpgrade));
+    popup.OnClose();
+    expectInventoryIntact("the companion upgrade popup");
 }
 
 }  // namespace

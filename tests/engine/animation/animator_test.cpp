@@ -210,18 +210,23 @@ TEST_F(OtterTest, RunsJumpsLandsAndRolls) {
     EXPECT_GT(high - low, 0.03f);  // the hips bob
     EXPECT_EQ(probe->count("OnFootstep"), 2);
 
+    // The take-off crouch comes first, and once it has played through, the jump itself.
     pulse("IsJump", "Jump_Ani_Id", 0);
-    EXPECT_EQ(animator->nextState().name, "Jump0");
+    EXPECT_EQ(animator->nextState().name, "Jump_Start");
     world.run(3);
-    EXPECT_EQ(state(), "Jump0");
+    EXPECT_EQ(state(), "Jump_Start");
+    EXPECT_TRUE(animator->currentState().isTag("Jump"));
+    EXPECT_EQ(animator->currentClipName(), "JumpStart");
+    int steps = 0;
+    for (; state() != "Jump0" && steps < 20; ++steps) world.step();
+    EXPECT_LE(steps, 6);  // 0.06 s of crouch and a 0.05 s fade
     EXPECT_TRUE(animator->currentState().isTag("Jump"));
     EXPECT_EQ(animator->currentClipName(), "Jump");
-    // Exit at 0.95 of the 0.7 s jump: 34 steps after it began; then back to the run.
-    world.run(30);
-    EXPECT_FALSE(animator->isInTransition());
-    world.step();
+    EXPECT_EQ(probe->count("OnJumpOff"), 0);
+    // Exit at 0.95 of the 0.7 s jump, counted from its fade in; then back to the run.
+    for (steps = 0; !animator->isInTransition() && steps < 60; ++steps) world.step();
+    EXPECT_NEAR(steps, 31, 2);
     EXPECT_EQ(probe->count("OnJumpOff"), 1);
-    EXPECT_TRUE(animator->isInTransition());
     EXPECT_EQ(animator->nextState().name, "Run_Ani_Normal");
     world.run(5);
     EXPECT_EQ(state(), "Run_Ani_Normal");

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "driver.h"
+#include "engine/animation/animation.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_layout.h"
 #include "engine/canvas/rect_transform.h"
@@ -83,6 +84,23 @@ void registerCanvas() {
                         high = glm::min(centre + size / 2.0f, half);
         const glm::vec2 inside = glm::max(high - low, glm::vec2(0));
         return fmt::format("{:.2f}", inside.x * inside.y / (size.x * size.y));
+    });
+    // The horizontal centre of an object's rectangle, design units from the screen's middle.
+    Driver::addProbe("x.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        CanvasLayout::refresh();
+        SceneObject* object = findByPath(name);
+        RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
+        if (!rect) return std::nullopt;
+        return fmt::format("{:.0f}", rect->canvasCentre().x);
+    });
+    // The clip an object's clip player plays ("none" when it plays none).
+    Driver::addProbe("clip.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        SceneObject* object = findByPath(name);
+        Animation* clips = object ? object->getComponent<Animation>() : nullptr;
+        if (!clips) return std::nullopt;
+        for (AnimationState* state : clips->states())
+            if (clips->isPlaying(state->name())) return state->name();
+        return "none";
     });
     // How many dialog dims draw: one however many dialogs are stacked.
     Driver::addProbe("veils", [](Driver&, const std::string&) -> std::optional<std::string> {

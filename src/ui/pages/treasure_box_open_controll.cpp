@@ -1,5 +1,6 @@
 #include "ui/pages/treasure_box_open_controll.h"
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/text.h"
@@ -32,8 +33,22 @@ void TreasureBoxOpenControll::describe(Type<TreasureBoxOpenControll>& type) {
 }
 RIPPLE_TYPE(TreasureBoxOpenControll);
 
+namespace {
+constexpr float kGlowPopTime = 0.35f;     ///< s, the burst of light growing to its size
+constexpr float kRewardRiseTime = 0.35f;  ///< s, a reward rising out of the box to its place
+constexpr const char* kLidShut = "idle";  ///< the box looks' clips: resting shut, and opening
+constexpr const char* kLidOpen = "open";
+}  // namespace
+
 void TreasureBoxOpenControll::onCreated() {
     if (SceneObject* box = rewardBox.get()) initBoxPos = box->localPosition();
+    if (SceneObject* rect = rewardRect.get()) rewardRestPos = rect->localPosition();
+}
+
+Animation* TreasureBoxOpenControll::shownLookClips() const {
+    if (type < 0 || type >= static_cast<int>(boxTypeList.size())) return nullptr;
+    SceneObject* look = boxTypeList[static_cast<size_t>(type)].get();
+    return look ? look->getComponentInChildren<Animation>() : nullptr;
 }
 
 void TreasureBoxOpenControll::Init() {
@@ -63,6 +78,8 @@ void TreasureBoxOpenControll::StartAni() {
         if (SceneObject* look = boxTypeList[i].get()) look->setActive(static_cast<int>(i) == type);
     beOpenAni = false;
     rewardIndex = 0;
+    if (Animation* clips = shownLookClips()) clips->play(kLidShut);
+    if (SceneObject* effect = boxOpenEffect.get()) effect->setActive(false);
     if (SceneObject* rect = rewardRect.get()) rect->setActive(false);
     if (Text* tip = tapTip.get()) tip->setText("点击开启宝箱");
     if (SceneObject* box = rewardBox.get()) {
@@ -88,6 +105,8 @@ void TreasureBoxOpenControll::SetOpenBox() {
     if (SceneObject* rect = rewardRect.get()) rect->setActive(false);
     if (rewardIndex == 0) {
         if (Animator* animator = boxAni.get()) animator->play("Open");
+        // A box look with clips of its own opens its lid.
+        if (Animation* clips = shownLookClips()) clips->play(kLidOpen);
         start(openFirst(), "openFirst");
     } else {
         RefreshShowReward();
@@ -100,7 +119,12 @@ Routine TreasureBoxOpenControll::openFirst() {
             .loops(2, LoopType::Yoyo)
             .link(*box);
     co_await realSeconds(openDelay);
-    if (SceneObject* effect = boxOpenEffect.get()) effect->setActive(true);
+    if (SceneObject* effect = boxOpenEffect.get()) {
+        // A burst of light out of the open box.
+        effect->setActive(true);
+        effect->setLocalScale(glm::vec3(0.2f));
+        tween::scale(boxOpenEffect, glm::vec3(1), kGlowPopTime).ease(Ease::OutBack).link(*effect);
+    }
     page_sounds::boxOpen();
     RefreshShowReward();
 }
@@ -120,9 +144,13 @@ void TreasureBoxOpenControll::RefreshShowReward() {
         return;
     }
     if (SceneObject* rect = rewardRect.get()) {
+        // Each reward comes out of the box's mouth and settles below it.
         rect->setActive(true);
         rect->setLocalScale(glm::vec3(0.3f));
-        tween::scale(rewardRect, glm::vec3(1), 0.25f).ease(Ease::OutBack).link(*rect);
+        const SceneObject* box = boxObj.get();
+        rect->setLocalPosition(box ? box->localPosition() : rewardRestPos);
+        tween::scale(rewardRect, glm::vec3(1), kRewardRiseTime).ease(Ease::OutBack).link(*rect);
+        tween::moveLocal(rewardRect, rewardRestPos, kRewardRiseTime).ease(Ease::OutCubic).link(*rect);
     }
     if (Animator* animator = rewardRectAni.get()) animator->play("Appear");
     if (UiImage* icon = rewardItemIcon.get()) reward_strip::setIcon(*icon, reward.itemID);

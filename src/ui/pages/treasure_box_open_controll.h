@@ -17,6 +17,7 @@ class Type;
 class Text;
 class UiImage;
 class Animator;
+class Animation;
 class TreasureBoxPanel;
 
 class TreasureBoxOpenControll : public Component {
@@ -46,6 +47,7 @@ public:
     bool beOpenAni = false;
     int type = 0;
     glm::vec3 initBoxPos{0};
+    glm::vec3 rewardRestPos{0};  ///< Where the reward display settles, recorded when created.
     bool beFirstSeaCard = false;
     /// Per reward: a sea card the player had none of before this box.
     std::vector<bool> newSeaCards;
@@ -60,5 +62,7 @@ public:
 private:
     void onCreated() override;
     Routine openFirst();
+    /// The clip player of the box look shown; none when the look has no clips.
+    Animation* shownLookClips() const;
     Routine holdReward();
 };

@@ -92,6 +92,23 @@ void TreasureBoxPanel::onCreated() {
     if (TreasureBoxOpenControll* control = boxOpenControl.get()) control->treasureBoxPanel = this;
     for (const Ref<SceneObject>& box : nomalBoxList)
         initBoxPosList.push_back(box ? box->position() : glm::vec3(0));
+    if (TreasureBoxContext* view = nomalBoxContext.get()) normalBoxHome = view->object().localPosition();
+}
+
+namespace {
+constexpr float kAloneScale = 1.15f;     ///< the purple box's view when it stands alone
+const glm::vec3 kAloneShift{0, -40, 0};  ///< design units, keeping its title under the card's ribbon
+}  // namespace
+
+void TreasureBoxPanel::showSpecialArea(bool shown) {
+    if (SceneObject* area = specialBoxShow.get()) area->setActive(shown);
+    // Alone (the first box's teaching hides the other), the purple box stands in the middle
+    // of the card rather than leaving two thirds of it empty.
+    if (TreasureBoxContext* view = nomalBoxContext.get()) {
+        view->object().setLocalPosition(shown ? normalBoxHome
+                                              : normalBoxHome * glm::vec3(0, 1, 1) + kAloneShift);
+        view->object().setLocalScale(glm::vec3(shown ? 1 : kAloneScale));
+    }
 }
 
 void TreasureBoxPanel::onDestroyed() {
@@ -114,7 +131,7 @@ void TreasureBoxPanel::onEnabled() {
     treasureBoxPanelTF->setLocalPosition(glm::vec3(0));
     beOpenBoxAni = false;
     if (TreasureBoxOpenControll* control = boxOpenControl.get()) control->object().setActive(false);
-    if (SceneObject* area = specialBoxShow.get()) area->setActive(false);
+    showSpecialArea(false);
     if (SceneObject* holder = nomalBoxTF.get()) {
         holder->setLocalPosition(glm::vec3(0));
         holder->setLocalScale(glm::vec3(1));
@@ -133,7 +150,7 @@ void TreasureBoxPanel::onEnabled() {
 
 Routine TreasureBoxPanel::showSpecialLater() {
     co_await realSeconds(delayShowSpecialBox);
-    if (SceneObject* area = specialBoxShow.get()) area->setActive(true);
+    showSpecialArea(true);
 }
 
 Routine TreasureBoxPanel::teachLater() {
@@ -181,7 +198,7 @@ void TreasureBoxPanel::StartBoxOpenControlAni(bool beOpen, int type) {
             }
             panel->boxOpenControl->object().setActive(false);
             if (type == 0) panel->SetChangeNomalBoxShow();
-            if (SceneObject* area = panel->specialBoxShow.get()) area->setActive(true);
+            panel->showSpecialArea(true);
         });
 }
 

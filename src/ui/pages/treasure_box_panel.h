@@ -72,6 +72,8 @@ private:
     void onEnabled() override;
     void onUpdate() override;
     Routine showSpecialLater();
+    void showSpecialArea(bool shown);
+    glm::vec3 normalBoxHome{0};  ///< The normal box view's place beside the special one.
     Routine teachLater();
     void buyBox(BoxData& box, const char* reason);
     bool payQuick(BoxData& box);

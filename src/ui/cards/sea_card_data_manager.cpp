@@ -249,14 +249,14 @@ void SeaCardDataManager::AddSeaCard(int cardId, bool firstSeaCard) {
     const bool owned = CheckHasCard(cardId);
     AddCard(cardId);
     std::vector<ItemData> granted = AddCardDataReward(*card, firstSeaCard || !owned);
-    present(cardId, !owned || firstSeaCard, std::move(granted), nullptr);
+    present(cardId, !owned || firstSeaCard, !owned, std::move(granted), nullptr);
 }
 
 void SeaCardDataManager::PresentBoxCard(int cardId, bool isNew) {
     SeaCardData* card = GetCardData(cardId);
     if (!card) return;
     std::vector<ItemData> granted = AddCardDataReward(*card, isNew);
-    present(cardId, isNew, std::move(granted), nullptr);
+    present(cardId, isNew, isNew, std::move(granted), nullptr);
 }
 
 void SeaCardDataManager::ShowSeaCardByGameResult(int, std::function<void()> endBack) {
@@ -268,18 +268,20 @@ void SeaCardDataManager::ShowSeaCardByGameResult(int, std::function<void()> endB
         if (endBack) endBack();
         return;
     }
+    const bool isNew = !CheckHasCard(id);
     AddCard(id);
     std::vector<ItemData> granted = AddCardDataReward(*card, true);
-    present(id, true, std::move(granted), std::move(endBack));
+    present(id, true, isNew, std::move(granted), std::move(endBack));
 }
 
-void SeaCardDataManager::present(int cardId, bool report, std::vector<ItemData> granted,
+void SeaCardDataManager::present(int cardId, bool report, bool isNew, std::vector<ItemData> granted,
                                  std::function<void()> done) {
     // The card itself first, then what it granted; `done` runs when the last popup closes.
-    auto popup = [cardId, granted = std::move(granted), done = std::move(done)]() mutable {
+    auto popup = [cardId, isNew, granted = std::move(granted), done = std::move(done)]() mutable {
         UIGetRewardShow::Show(cardId, [granted = std::move(granted), done = std::move(done)]() mutable {
             UIGetRewardShow::Show(std::move(granted), false, 0, std::move(done), true, AdType::video);
         });
+        if (isNew) UIGetRewardShow::SetTip(kNewCardTip);
     };
     if (report)
         SeaReportScenePanel::Show(cardId, std::move(popup));

@@ -123,6 +123,11 @@ protected:
     void onQuit() override;
 
 private:
-    /// The sea report, the card, then the granted list; `done` at the end.
-    void present(int cardId, bool report, std::vector<ItemData> granted, std::function<void()> done);
+    /// The sea report, the card (marked new when `isNew`), then the granted list; `done` at the end.
+    void present(int cardId, bool report, bool isNew, std::vector<ItemData> granted,
+                 std::function<void()> done);
+
+public:
+    /// The line under a card seen for the first time.
+    static constexpr const char* kNewCardTip = "新发现！图鉴里多了一位海洋朋友";
 };

@@ -23,10 +23,11 @@ TEST(AtlasSource, ReadsEntriesAndNamesBadLines) {
     const AtlasSource a = parseAtlas(
         "page 512\nsvg kit/dialog kit/dialog.svg scale=2 slice=10 20 30 40\n"
         "emoji icon/gem 💎 size=64\nmodel role/otter models/otter.glb size=96x128 yaw=170\n"
-        "model home/bed_3 models/bed.glb look=grey\n",
+        "model home/bed_3 models/bed.glb look=grey\nemoji sea/gold 🦀 look=gold\n",
         "kit.atlas");
     EXPECT_EQ(a.pageSize, 512);
-    ASSERT_EQ(a.entries.size(), 4u);
+    ASSERT_EQ(a.entries.size(), 5u);
+    EXPECT_EQ(a.entries[4].look, SpriteLook::Gold) << "an emoji takes a look too";
     EXPECT_EQ(a.entries[2].look, SpriteLook::Colour);
     EXPECT_EQ(a.entries[3].look, SpriteLook::Grey);
     EXPECT_EQ(a.entries[0].border, glm::ivec4(10, 20, 30, 40));
@@ -45,8 +46,7 @@ TEST(AtlasSource, ReadsEntriesAndNamesBadLines) {
         {"svg a a.svg size=big\n", "kit.atlas:1: size must be a whole number"},
         {"svg a ../../secret.svg\n", "kit.atlas:1: a source stays inside sprites/"},
         {"emoji a 💎 yaw=3\n", "kit.atlas:1: unknown setting \"yaw=3\""},
-        {"emoji a 💎 look=grey\n", "kit.atlas:1: unknown setting \"look=grey\""},
-        {"model a m.glb look=pink\n", "kit.atlas:1: look is colour, ghost or grey"},
+        {"emoji a 💎 look=pink\n", "kit.atlas:1: look is colour, ghost, grey or gold"},
     };
     for (const Case& c : bad) {
         try {
@@ -140,15 +140,24 @@ TEST(SpritePictures, SvgEmojiAndModel) {
     // Looks: a ghost is paler and blue, and see-through; grey is darker; clear stays clear.
     Picture warm = solid(2, 1, 200);
     warm.rgba[7] = 0;
-    Picture ghost = warm, grey = warm;
-    applyLook(ghost, true);
-    applyLook(grey, false);
+    Picture ghost = warm, grey = warm, gold = warm, blue = solid(1, 1, 0);
+    blue.at(0, 0)[2] = 220;
+    applyLook(ghost, SpriteLook::Ghost);
+    applyLook(grey, SpriteLook::Grey);
+    applyLook(gold, SpriteLook::Gold);
+    applyLook(blue, SpriteLook::Gold);
     EXPECT_GT(ghost.at(0, 0)[2], ghost.at(0, 0)[0]);
     EXPECT_LT(ghost.at(0, 0)[3], 255);
     EXPECT_LT(grey.at(0, 0)[0], 200);
     EXPECT_EQ(grey.at(0, 0)[3], 255);
     EXPECT_EQ(ghost.at(1, 0)[3], 0);
     EXPECT_EQ(grey.at(1, 0)[3], 0);
+    // Gold: red above green above blue, whatever the colour was; clear stays clear.
+    for (const Picture* p : {&gold, &blue}) {
+        EXPECT_GT(p->at(0, 0)[0], p->at(0, 0)[1]);
+        EXPECT_GT(p->at(0, 0)[1], p->at(0, 0)[2] + 40);
+    }
+    EXPECT_EQ(gold.at(1, 0)[3], 0);
 
     // A built model, when the content build has run.
     const char* built = std::getenv("RIPPLE_CONTENT");

@@ -41,7 +41,8 @@ constexpr const char* kTables[] = {"items",
                                    "privilegeattrs",
                                    "LuckyAtts",
                                    "speaksItemsAttrs",
-                                   "speakModelLevels"};
+                                   "speakModelLevels",
+                                   "SeaCardCfg"};
 
 class ShippedTablesTest : public FoundationTest {
 protected:
@@ -58,6 +59,17 @@ protected:
 };
 
 TEST_F(ShippedTablesTest, PassTheCheck) { EXPECT_EQ(check(), ""); }
+
+TEST_F(ShippedTablesTest, TwoSeaCardsWithOnePictureAreNamed) {
+    packTable("SeaCardCfg", R"(<ArrayOfSeaCardData>
+  <SeaCardData><itemID>4000</itemID><Icon>tropical</Icon><Quality>2</Quality></SeaCardData>
+  <SeaCardData><itemID>4001</itemID><Icon>tropical</Icon></SeaCardData>
+  <SeaCardData><itemID>4002</itemID><Icon>fish</Icon></SeaCardData>
+</ArrayOfSeaCardData>)");
+    const std::string text = check();
+    EXPECT_NE(text.find("cards 4000 and 4001 share the picture \"tropical\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("4002"), std::string::npos) << text;
+}
 
 TEST_F(ShippedTablesTest, BrokenReferencesAreNamed) {
     packTable("roleAttrs", R"(<ArrayOfRoleAttr>

@@ -92,15 +92,18 @@ AtlasSource parseAtlas(const std::string& text, const std::string& file) {
                 e.yaw = real(value, key, file, line);
             } else if (key == "pitch" && e.kind == SpriteKind::Model) {
                 e.pitch = real(value, key, file, line);
-            } else if (key == "look" && e.kind == SpriteKind::Model) {
+            } else if (key == "look") {
                 if (value == "colour")
                     e.look = SpriteLook::Colour;
                 else if (value == "ghost")
                     e.look = SpriteLook::Ghost;
                 else if (value == "grey")
                     e.look = SpriteLook::Grey;
+                else if (value == "gold")
+                    e.look = SpriteLook::Gold;
                 else
-                    throw SpriteError(file, line, "look is colour, ghost or grey, not \"" + value + "\"");
+                    throw SpriteError(file, line,
+                                      "look is colour, ghost, grey or gold, not \"" + value + "\"");
             } else {
                 throw SpriteError(file, line, "unknown setting \"" + w[i] + "\"");
             }

@@ -5,7 +5,8 @@
 //   svg   kit/tab     kit/tab.svg size=120x96 slice=30 30 30 30
 //   emoji icon/gift   🎁 size=128                   # one emoji from the colour emoji font
 //   model role/otter  models/otter.glb size=256 yaw=180 pitch=8   # a picture of a built model
-//   model home/bed_3  models/bed.glb look=grey     # look=colour (default), ghost or grey
+//   model home/bed_3  models/bed.glb look=grey     # look=colour (default), ghost, grey or gold
+//   emoji sea/gold_crab 🦀 look=gold               # any kind of sprite takes a look
 //
 // Names are what `Sprites::find` takes; every name is unique in the game.
 #pragma once
@@ -20,8 +21,9 @@ namespace assetc {
 
 enum class SpriteKind { Svg, Emoji, Model };
 
-/// How a model's picture is shown: as it is, as a pale blue see-through plan, or greyed out.
-enum class SpriteLook { Colour, Ghost, Grey };
+/// How a picture is shown: as it is, as a pale blue see-through plan, greyed out, or in gold
+/// (its shading on a ramp from bronze to pale gold: a rare card's creature).
+enum class SpriteLook { Colour, Ghost, Grey, Gold };
 
 struct SpriteEntry {
     SpriteKind kind = SpriteKind::Svg;
@@ -31,7 +33,7 @@ struct SpriteEntry {
     float scale = 1;             ///< svg: times its own size, when no size is given
     glm::ivec4 border{0};        ///< nine-slice, pixels: left, bottom, right, top
     float yaw = 180, pitch = 8;  ///< model: degrees; 180 looks at its face
-    SpriteLook look = SpriteLook::Colour;  ///< model only
+    SpriteLook look = SpriteLook::Colour;
     int line = 0;
 };
 

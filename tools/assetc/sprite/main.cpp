@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
                         const fs::path own = fs::path(content) / e.source;
                         inputs[i] = fs::exists(own) ? own.string() : (built / e.source).string();
                         p = renderModel(inputs[i], e.size.x, e.size.y, e.yaw, e.pitch);
-                        if (e.look != SpriteLook::Colour) applyLook(p, e.look == SpriteLook::Ghost);
                     }
+                    if (e.look != SpriteLook::Colour) applyLook(p, e.look);
                     if (e.border.x + e.border.z >= p.width || e.border.y + e.border.w >= p.height)
                         throw std::runtime_error("the slice borders leave no middle in " +
                                                  std::to_string(p.width) + "x" + std::to_string(p.height) +

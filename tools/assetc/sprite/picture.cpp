@@ -80,13 +80,27 @@ Picture renderSvg(const std::string& file, int width, int height, float scale, c
     return p;
 }
 
-void applyLook(Picture& picture, bool ghost) {
+void applyLook(Picture& picture, SpriteLook look) {
     // Ghost follows the see-through blue a room gives its next thing; grey keeps the shading, dimmed.
     const float ghostTint[3] = {0.75f, 0.92f, 1.0f}, greyTint[3] = {0.80f, 0.82f, 0.92f};
+    // Gold: the shadows bronze, the middle a warm gold, the lights almost cream.
+    const float bronze[3] = {0.45f, 0.26f, 0.05f}, gold[3] = {1.0f, 0.76f, 0.16f},
+                cream[3] = {1.0f, 0.97f, 0.72f};
+    const bool ghost = look == SpriteLook::Ghost;
     for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
         uint8_t* p = &picture.rgba[i];
         if (p[3] == 0) continue;
         const float luma = (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f;
+        if (look == SpriteLook::Gold) {
+            // Spread the shading a little so a flat picture still shines.
+            const float t = std::clamp(0.05f + 0.95f * luma, 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c) {
+                const float v = t < 0.6f ? bronze[c] + (gold[c] - bronze[c]) * (t / 0.6f)
+                                         : gold[c] + (cream[c] - gold[c]) * ((t - 0.6f) / 0.4f);
+                p[c] = uint8_t(std::min(255.0f, v * 255.0f + 0.5f));
+            }
+            continue;
+        }
         const float level = ghost ? 0.55f + 0.45f * luma : 0.30f + 0.45f * luma;
         const float* tint = ghost ? ghostTint : greyTint;
         for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::min(255.0f, level * tint[c] * 255.0f + 0.5f));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "atlas_source.h"
+
 namespace assetc {
 
 struct Picture {
@@ -21,9 +23,9 @@ Picture renderSvg(const std::string& file, int width, int height, float scale, c
 Picture renderEmoji(const std::string& text, int width, int height);
 Picture loadPng(const std::string& file);
 void savePng(const Picture& picture, const std::string& file);
-/// Recolours every pixel: `ghost` a pale blue plan of the picture at 70 % cover, `grey` its shading
-/// in a dim blue-grey. Clear pixels stay clear.
-void applyLook(Picture& picture, bool ghost);
+/// Recolours every pixel: Ghost a pale blue plan of the picture at 70 % cover, Grey its shading
+/// in a dim blue-grey, Gold its shading from bronze to pale gold. Clear pixels stay clear.
+void applyLook(Picture& picture, SpriteLook look);
 /// Scaled to fit inside `width` × `height` keeping its shape, centred on a clear field.
 Picture fit(const Picture& picture, int width, int height);
 

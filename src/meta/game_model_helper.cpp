@@ -35,6 +35,7 @@ void GameModelHelper::describe(Type<GameModelHelper>& type) {
     type.field("skeletonPath", &GameModelHelper::skeletonPath);
     type.field("m_giftFileName", &GameModelHelper::m_giftFileName);
     type.field("m_loadType", &GameModelHelper::m_loadType);
+    type.field("shared", &GameModelHelper::shared);
 }
 RIPPLE_TYPE(GameModelHelper);
 
@@ -112,6 +113,7 @@ const std::map<int, ModelConfig>& GameModelHelper::getAllModelConfig() { return 
 // ---------------------------------------------------------------- life
 
 void GameModelHelper::onCreated() {
+    if (!shared) return;
     if (!registry().count(m_itemIDStart) || !registry()[m_itemIDStart]) {
         registry()[m_itemIDStart] = this;
         std::erase(registrationOrder(), m_itemIDStart);

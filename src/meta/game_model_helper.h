@@ -82,6 +82,9 @@ public:
     std::string skeletonPath;  ///< skeleton data "{0}": index + 1; empty for none
     std::string m_giftFileName;
     TypeLoad m_loadType = TypeLoad::Intelligent;
+    /// False for a scene's own loader, which its user names directly: it joins no range of the
+    /// registry (so the run and the screens never build from it) and dies with its scene.
+    bool shared = true;
 
     // Registry and shared table.
     static GameModelHelper* getGameModelHelperByItemIDStart(ItemIDCustom id);

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -76,12 +75,20 @@ void BearShowControl::describe(Type<BearShowControl>& type) {
     type.field("startPoint", &BearShowControl::startPoint);
     type.field("endPoint", &BearShowControl::endPoint);
     type.field("totalTime", &BearShowControl::totalTime);
+    type.field("roleModels", &BearShowControl::roleModels);
 }
 RIPPLE_TYPE(BearShowControl);
 
 void BearShowControl::onEnabled() {
     isStartMove = false;
     startBearShow();
+}
+
+void BearShowControl::onStart() {
+    // A scene's own loader readies its models at its start, after this show was enabled in the
+    // same load: the first walk gets its second chance on the first frame.
+    started_ = true;
+    if (!isStartMove && !curBear) startBearShow();
 }
 
 void BearShowControl::startBearShow() {
@@ -92,13 +99,15 @@ void BearShowControl::startBearShow() {
     SceneObject* to = endPoint.get();
     if (!from || !to) return;
     totalDistance = glm::distance(from->localPosition(), to->localPosition());
-    int index = Random::range(0, 2);
-    Random::range(1, 3);  // drawn and not used, as the show always has
-    GameModelHelper* roles = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Role1);
+    int index = draw(0, 2);
+    draw(1, 3);  // drawn and not used, as the show always has
+    GameModelHelper* roles =
+        roleModels ? roleModels.get() : GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Role1);
     SceneObject* model = roles ? roles->loadModle(index).modelObj.get() : nullptr;
     if (!model) {
-        // A menu without the role models shows no walk; said once.
-        if (Console::once("BearShowControl: no role model"))
+        // A menu without the role models shows no walk; said once. (A loader that is there
+        // but not ready yet gets its second chance on the first frame.)
+        if ((!roles || started_) && Console::once("BearShowControl: no role model"))
             Console::warning("BearShowControl: no role model to walk (role {})", index);
         return;
     }
@@ -110,6 +119,13 @@ void BearShowControl::startBearShow() {
     model->setLocalScale(glm::vec3(1));
     curTime = 0;
     isStartMove = true;
+}
+
+int BearShowControl::draw(int low, int high) {
+    ownState_ ^= ownState_ << 13;
+    ownState_ ^= ownState_ >> 17;
+    ownState_ ^= ownState_ << 5;
+    return high <= low ? low : low + static_cast<int>(ownState_ % static_cast<uint32_t>(high - low));
 }
 
 void BearShowControl::onUpdate() {

@@ -4,6 +4,8 @@
 // every walk. They read nothing of the game.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
@@ -13,6 +15,7 @@ template <class T>
 class Type;
 class Animation;
 class PlayerModelController;
+class GameModelHelper;
 
 class StartSceneFlog : public Component {
 public:
@@ -54,6 +57,8 @@ public:
     static void describe(Type<BearShowControl>& type);
 
     Ref<SceneObject> startPoint, endPoint;
+    /// The menu's own loader of walking role models; empty: the registry's role loader.
+    Ref<GameModelHelper> roleModels;
     Ref<SceneObject> curBear;
     Ref<PlayerModelController> bearModelControl;
     bool isStartMove = false;
@@ -67,6 +72,14 @@ public:
 
 protected:
     void onEnabled() override;
+    void onStart() override;
     void onDisabled() override { isStartMove = false; }
     void onUpdate() override;
+
+private:
+    /// The walk's draws come from a sequence of its own, so that a menu left
+    /// open longer or shorter never changes what the game's generator gives a run.
+    int draw(int low, int high);
+    uint32_t ownState_ = 2463534242u;  ///< xorshift state
+    bool started_ = false;
 };

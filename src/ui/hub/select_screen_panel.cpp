@@ -646,8 +646,8 @@ void SelectScreenPanel::OnClickToBuild() {
     IAPRequest::SendActionLog("点击_主界面_建造");
     TeachPanel::SetEndTeach(TeachType::建造开启);
     close(false, false);
-    const SceneDataManager* homes = SceneDataManager::Instance.get();
-    SceneBuildPanel::Show(homes ? homes->CurSceneID() : 0);
+    // The home the hub shows, paged to or not: its own build page, locked or not.
+    SceneBuildPanel::Show(shownSceneID());
 }
 
 void SelectScreenPanel::OnClickToLevelMap() {

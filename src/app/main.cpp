@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
         game.quit();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ripple-run: %s\n", error.what());
+        // A player who started the game from a desktop sees no terminal: say it in a box too
+        // (without a display the box is simply not shown).
+        if (!options.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "浪花快跑", error.what(), nullptr);
         return 1;
     }
     return 0;

@@ -42,6 +42,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickup_spawn.h"
+#include "run/rivals/pleb_control.h"
 #include "run/skills/ships_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -93,6 +94,7 @@ struct Sighting {
     float left = 0, right = 0;  ///< lateral extent, in lanes from the road's middle
     float bottom = 0, top = 0;  ///< height above the road's surface, units
     Shape shape = Shape::Tall;
+    bool contested = false;  ///< a prize a rival ahead in its lane takes first
     bool inLane(int lane) const { return float(lane) >= left && float(lane) <= right; }
 };
 
@@ -168,6 +170,7 @@ struct Seen {
     TriggerType says = TriggerType::普通;
     const Collider* collider = nullptr;  ///< who it is, to see it move from one look to the next
     bool rival = false;                  ///< another racer of a race
+    bool contested = false;              ///< a buff box: whoever gets there first takes it
 };
 
 /// Where each obstacle stood at the last look: a crab scuttling across shows its way.
@@ -245,12 +248,21 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
         gatherCatThrow(object, *thrown, eye, out);
         return;
     }
+    const bool near = glm::distance(object.position(), eye) < kSightRange + 5;
+    // A road runner is worth running into while it carries its loot on the road; its children are
+    // only its look.
+    if (const PlebControl* runner = object.getComponent<PlebControl>()) {
+        if (near && runner->isStart && !runner->isHitFly)
+            if (const Collider* body = object.getComponent<CapsuleCollider>())
+                if (std::optional<Aabb> box = shapeBox(*body))
+                    out.push_back({*box, false, true, false, false, TriggerType::普通, body});
+        return;
+    }
     const bool obstacle = object.hasTag("Obstacle");
     const bool coin = !obstacle && object.getComponent<PickupSpawn>();
     // A race's buff box is a prize while it stands there to be taken.
     const BaseBuffProp* buffBox = obstacle ? nullptr : object.getComponent<BaseBuffProp>();
     const bool buff = buffBox && !buffBox->isTriggerd;
-    const bool near = glm::distance(object.position(), eye) < kSightRange + 5;
     if (near && object.hasTag("Npc"))
         if (const Collider* body = object.getComponent<CapsuleCollider>())
             if (std::optional<Aabb> box = shapeBox(*body))
@@ -259,7 +271,8 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
         for (const Collider* collider : object.getComponents<Collider>())
             if (collider->enabled())
                 if (std::optional<Aabb> box = shapeBox(*collider))
-                    out.push_back({*box, false, true, false, false, TriggerType::普通, collider});
+                    out.push_back(
+                        {*box, false, true, false, false, TriggerType::普通, collider, false, true});
     if ((obstacle || coin) && near) {
         const ObstacleComponent* kind = obstacle ? object.getComponentInParent<ObstacleComponent>() : nullptr;
         const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
@@ -327,6 +340,7 @@ std::optional<View> look() {
             shape = Shape::Tall;
         Sighting s;
         s.shape = shape;
+        s.contested = thing.contested;
         s.bottom = bottom;
         s.top = top;
         s.near = INFINITY;
@@ -777,7 +791,7 @@ private:
         for (const Sighting& s : view.things) {
             if (s.shape != Shape::Prize || s.far < 0 || s.near > kPrizeRange) continue;
             int lane = int(std::lround((s.left + s.right) * 0.5f));
-            if (rivalBefore(view, lane, s.near)) continue;  // a racer ahead takes it first
+            if (s.contested && rivalBefore(view, lane, s.near)) continue;  // a racer ahead takes it first
             if (s.inLane(view.target)) return nullptr;
             int side = lane < view.target ? -1 : 1;
             if (safeLane(view, view.target + side, std::max(0.0f, s.near)))

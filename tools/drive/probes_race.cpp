@@ -7,6 +7,8 @@
 // buff hit), `rivals.shield` (a buff shield up) count those it is true of;
 // `rivals.list` gives where the player and each rival are, its lane, speed
 // and place, and `buffboxes` counts the buff boxes laid.
+// Road runners: `runners` counts those on the road (not knocked flying),
+// `runners.flying` those knocked flying, `runners.coins` the coins they carry, `runners.list` where each is.
 // `buff KIND` hands the player that buff as a buff box would, to use with
 // the buff button.
 #include <memory>
@@ -25,6 +27,8 @@
 #include "run/obstacles/buff_prop_info.h"
 #include "run/rivals/character_manager.h"
 #include "run/rivals/npc_control.h"
+#include "run/rivals/pleb_control.h"
+#include "run/rivals/pleb_manager.h"
 #include "run/rivals/reward_item.h"
 
 namespace {
@@ -34,6 +38,15 @@ std::vector<NPCControl*> rivals() {
     for (SceneObject* root : SceneObject::roots())
         for (NPCControl* rival : root->getComponentsInChildren<NPCControl>())
             if (rival->isStart) found.push_back(rival);
+    return found;
+}
+
+std::vector<PlebControl*> roadRunners() {
+    std::vector<PlebControl*> found;
+    if (PlebManager* manager = PlebManager::Instance())
+        for (const Ref<PlebControl>& entry : manager->plebList)
+            if (PlebControl* runner = entry.get(); runner && runner->object().activeInHierarchy())
+                found.push_back(runner);
     return found;
 }
 
@@ -69,6 +82,29 @@ void registerRaceProbes() {
         if (name == "hit") return countRivals([](NPCControl& r) { return r.hitedDuration > 0; });
         if (name == "shield") return countRivals([](NPCControl& r) { return r.characterData.isBuffProtect; });
         return std::nullopt;
+    });
+    Driver::addProbe("runners", [](Driver&, const std::string&) -> std::optional<std::string> {
+        int n = 0;
+        for (PlebControl* runner : roadRunners()) n += runner->isHitFly ? 0 : 1;
+        return std::to_string(n);
+    });
+    Driver::addProbe("runners.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        if (name == "list") {
+            std::string out;
+            for (PlebControl* r : roadRunners())
+                out += fmt::format(" {}@{:.1f},{:.1f},{:.1f}:lane{}:v{:.1f}{}", r->plebId, r->object().position().x,
+                                   r->object().position().y, r->object().position().z, r->lane(),
+                                   r->GetCurrentSpeed(), r->IsPathRun() ? ":path" : "");
+            return out;
+        }
+        int n = 0;
+        if (name == "flying")
+            for (PlebControl* runner : roadRunners()) n += runner->isHitFly ? 1 : 0;
+        else if (name == "coins")
+            for (PlebControl* runner : roadRunners()) n += runner->pickList[PickUpType::金币];
+        else
+            return std::nullopt;
+        return std::to_string(n);
     });
     Driver::addProbe("buffboxes", [](Driver&, const std::string&) -> std::optional<std::string> {
         int n = 0;

@@ -26,6 +26,15 @@ PlebManager* PlebManager::Instance() {
     return instance_.get();
 }
 
+PlebManager* PlebManager::InstanceForRoad() {
+    if (PlebManager* found = Instance()) return found;
+    SceneObject* managers = SceneObject::find("Managers");
+    PlebManager& made = SceneObject::create("PlebManager", managers).addComponent<PlebManager>();
+    made.prefab = TemplateRef(kDefaultPrefab);
+    instance_ = &made;
+    return &made;
+}
+
 PlebControl* PlebManager::ShowPleb(int plebId) {
     if (plebId < 0) {
         CheckPleb(plebId);

@@ -43,6 +43,11 @@ public:
     bool isShowLog = false;
 
     static PlebManager* Instance();
+    /// The manager a placement that brings a runner in asks: the scene's, else a new one on
+    /// "Managers/PlebManager" with `kDefaultPrefab`. Only a road with runners then holds one, so a
+    /// level without them is the same game as before there were runners.
+    static PlebManager* InstanceForRoad();
+    static constexpr const char* kDefaultPrefab = "NPC/RoadRunner";
     static void ResetInstance() { instance_.reset(); }
 
     /// Brings runner `plebId` onto the road, creating it the first time; none for a negative number.

@@ -47,8 +47,10 @@ void PlebObstacle::CheckHit(glm::vec3 targetVec) {
         return;
     }
     if (glm::distance(targetVec, at) >= plebData.hitDistance) return;
-    PlebManager* manager = PlebManager::Instance();
+    PlebManager* manager = plebData.isIn ? PlebManager::InstanceForRoad() : PlebManager::Instance();
     PlebControl* pleb = nullptr;
+    // A runner made here has been set up already: what it carries comes from what this point gives.
+    const bool made = plebData.isIn && manager && !manager->HasPleb(plebData.plebId);
     if (plebData.isIn) {
         pleb = manager ? manager->ShowPleb(plebData.plebId) : nullptr;
         if (pleb) InitPlebControlSite(pleb->object());
@@ -64,6 +66,7 @@ void PlebObstacle::CheckHit(glm::vec3 targetVec) {
     if (plebData.isDropProp) pleb->SetDropProp(plebData);
     if (plebData.isSelfProp) pleb->SetSelfSpawn(plebData);
     if (plebData.isHitSpawn) pleb->SetHitSpawn(plebData);
+    if (made) pleb->InitPickList();
     if (plebData.isSpline)
         pleb->ResetPathRun(*this);
     else if (plebData.isOut)

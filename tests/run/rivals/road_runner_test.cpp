@@ -175,4 +175,24 @@ TEST_F(PlacementTest, APointActsOnceAndNotAtAllOncePassed) {
     EXPECT_FLOAT_EQ(pleb.currentSpeed(), control->currentSpeed() * 0.5f);
 }
 
+TEST_F(PlacementTest, ARunnerBroughtInCarriesWhatItsPointGivesIt) {
+    putTemplate("NPC/Snatcher", "<PlebControl/>");
+    plebs.prefab = TemplateRef("NPC/Snatcher");
+    PlebObstacle& in = point(player->position() + glm::vec3(0, 0, 15), {});
+    in.plebData.plebId = 0;
+    in.plebData.isIn = true;
+    in.plebData.isHitPlayer = true;
+    in.plebData.hitDistance = 30;
+    in.plebData.isSelfProp = true;
+    in.plebData.selfSpawnDataList->push_back(item(PlebDataPickupType::金币, 7));
+    in.CheckHit();
+    PlebControl* pleb = plebs.GetPleb(0);
+    ASSERT_TRUE(pleb);
+    EXPECT_EQ(pleb->pickList[PickUpType::金币], 7) << "made by the point, it carries the point's items";
+    pleb->object().setPosition(player->position());
+    const int before = coins();
+    plebs.UpdateHitPlayer();
+    EXPECT_EQ(coins() - before, 7);
+}
+
 }  // namespace

@@ -38,6 +38,8 @@ public:
     /// Level type of a boss war, whose goal count is `completeCircle`.
     static constexpr int kBossWarType = 10;
     static constexpr int kFishType = 14;
+    /// Level type of a race, whose result number is the player's place.
+    static constexpr int kRaceType = 9;
 
     // Columns, in table order.
     int levelID = 0;
@@ -101,6 +103,7 @@ public:
     const std::vector<int>& getSkillIDs();
 
     bool isFish() const { return levelType == kFishType; }
+    bool isRace() const { return levelType == kRaceType; }
     bool isRunEndless() const { return levelID == kRunEndlessId; }
     bool isShootEndless() const { return levelID == kShootEndlessId; }
     /// Asks the level-mode interface whether the run shoots.

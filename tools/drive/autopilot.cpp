@@ -28,6 +28,7 @@
 #include "engine/platform/input_queue.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/game_data_manager.h"
 #include "input_events.h"
 #include "run/core/character.h"
 #include "run/core/master.h"
@@ -39,6 +40,7 @@
 #include "run/modes/fish/fish_spline_control.h"
 #include "run/modes/fish/shot_manager.h"
 #include "run/obstacles/base_buff_prop.h"
+#include "run/obstacles/buff_prop_info.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickup_spawn.h"
@@ -95,6 +97,7 @@ struct Sighting {
     float bottom = 0, top = 0;  ///< height above the road's surface, units
     Shape shape = Shape::Tall;
     bool contested = false;  ///< a prize a rival ahead in its lane takes first
+    bool packet = false;     ///< a red packet: money, worth more than any other prize
     bool inLane(int lane) const { return float(lane) >= left && float(lane) <= right; }
 };
 
@@ -171,6 +174,7 @@ struct Seen {
     const Collider* collider = nullptr;  ///< who it is, to see it move from one look to the next
     bool rival = false;                  ///< another racer of a race
     bool contested = false;              ///< a buff box: whoever gets there first takes it
+    bool packet = false;                 ///< a buff box showing a red packet
 };
 
 /// Where each obstacle stood at the last look: a crab scuttling across shows its way.
@@ -267,12 +271,15 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
         if (const Collider* body = object.getComponent<CapsuleCollider>())
             if (std::optional<Aabb> box = shapeBox(*body))
                 out.push_back({*box, false, false, false, false, TriggerType::普通, body, true});
+    // A red packet shows its envelope in place of the box: the money in it goes to whoever takes it.
+    const SceneObject* envelope = buff ? buffBox->rewardItem.get() : nullptr;
+    const bool packet = envelope && envelope->activeSelf();
     if (near && buff)
         for (const Collider* collider : object.getComponents<Collider>())
             if (collider->enabled())
                 if (std::optional<Aabb> box = shapeBox(*collider))
                     out.push_back(
-                        {*box, false, true, false, false, TriggerType::普通, collider, false, true});
+                        {*box, false, true, false, false, TriggerType::普通, collider, false, true, packet});
     if ((obstacle || coin) && near) {
         const ObstacleComponent* kind = obstacle ? object.getComponentInParent<ObstacleComponent>() : nullptr;
         const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
@@ -341,6 +348,7 @@ std::optional<View> look() {
         Sighting s;
         s.shape = shape;
         s.contested = thing.contested;
+        s.packet = thing.packet;
         s.bottom = bottom;
         s.top = top;
         s.near = INFINITY;
@@ -676,6 +684,11 @@ private:
         if (!held || !queued_.empty()) return false;
         if (buffSince_ < 0) buffSince_ = step_;
         if (step_ - buffSince_ < kBuffWaitSteps) return false;
+        // With red-packet money to lose, a shield is kept for the missile: it goes up when the
+        // target mark shows over the runner.
+        const bool shield = player->characterData.buffInfo->type == BuffPropType::护盾;
+        const bool marked = player->seekerMark && player->seekerMark->activeInHierarchy();
+        if (shield && !marked && GameDataManager::getVali(G_DataType::红包, 0) > 0) return false;
         glm::vec2 at;
         try {
             at = driver.toPixels(Driver::tapTarget(driver, "BuffButton"));
@@ -788,16 +801,20 @@ private:
 
     /// A step toward the nearest prize, else the nearest coins, when that lane is clear for a while.
     static const char* towardCoins(const View& view) {
-        for (const Sighting& s : view.things) {
-            if (s.shape != Shape::Prize || s.far < 0 || s.near > kPrizeRange) continue;
-            int lane = int(std::lround((s.left + s.right) * 0.5f));
-            if (s.contested && rivalBefore(view, lane, s.near)) continue;  // a racer ahead takes it first
-            if (s.inLane(view.target)) return nullptr;
-            int side = lane < view.target ? -1 : 1;
-            if (safeLane(view, view.target + side, std::max(0.0f, s.near)))
-                return side < 0 ? "left" : "right";
-            return nullptr;
-        }
+        // A red packet first, raced for even behind a rival: only the first to touch it gets the money.
+        for (bool packets : {true, false})
+            for (const Sighting& s : view.things) {
+                if (s.shape != Shape::Prize || s.packet != packets || s.far < 0 || s.near > kPrizeRange)
+                    continue;
+                int lane = int(std::lround((s.left + s.right) * 0.5f));
+                if (!s.packet && s.contested && rivalBefore(view, lane, s.near))
+                    continue;  // a racer ahead takes it first
+                if (s.inLane(view.target)) return nullptr;
+                int side = lane < view.target ? -1 : 1;
+                if (safeLane(view, view.target + side, std::max(0.0f, s.near)))
+                    return side < 0 ? "left" : "right";
+                return nullptr;
+            }
         for (const Sighting& s : view.things) {
             if (s.shape != Shape::Coin || s.near < 2 || s.near > kCoinRange) continue;
             if (s.inLane(view.target)) return nullptr;
@@ -886,8 +903,9 @@ void registerAutopilot() {
         std::string out = fmt::format("lane {:.1f}{}{}", view->lane, view->jumping ? " jumping" : "",
                                       view->rolling ? " rolling" : "");
         for (const Sighting& s : view->things)
-            out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}^{:.1f}..{:.1f}", shapeName(s.shape), s.near, s.left,
-                               s.right, s.bottom, s.top);
+            out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}^{:.1f}..{:.1f}",
+                               s.packet ? "packet" : shapeName(s.shape), s.near, s.left, s.right, s.bottom,
+                               s.top);
         return out;
     });
 }

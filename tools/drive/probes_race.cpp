@@ -1,7 +1,7 @@
 // Races for scripts: `rank` is the player's place (0 outside a race), `rivals`
 // the rivals on the road, `caught` the catch level's count, `buff` the kind of
 // buff the player holds (0 for none), `shielded` 1 while its buff shield is
-// up, `money` the player's red-packet money, `packet` the road pieces to the
+// up, `money` the player's red-packet money (`money.N` sub-key N's), `packet` the road pieces to the
 // next red packet (-1 for none, -99 outside a red-packet race),
 // and over the rivals `rivals.held` (held by a UFO), `rivals.hit` (slowed by a
 // buff hit), `rivals.shield` (a buff shield up) count those it is true of;
@@ -92,9 +92,10 @@ void registerRaceProbes() {
         if (name == "list") {
             std::string out;
             for (PlebControl* r : roadRunners())
-                out += fmt::format(" {}@{:.1f},{:.1f},{:.1f}:lane{}:v{:.1f}{}", r->plebId, r->object().position().x,
-                                   r->object().position().y, r->object().position().z, r->lane(),
-                                   r->GetCurrentSpeed(), r->IsPathRun() ? ":path" : "");
+                out +=
+                    fmt::format(" {}@{:.1f},{:.1f},{:.1f}:lane{}:v{:.1f}{}", r->plebId,
+                                r->object().position().x, r->object().position().y, r->object().position().z,
+                                r->lane(), r->GetCurrentSpeed(), r->IsPathRun() ? ":path" : "");
             return out;
         }
         int n = 0;
@@ -130,6 +131,12 @@ void registerRaceProbes() {
     });
     Driver::addProbe("money", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::红包, 0));
+    });
+    // `money.N`: the red-packet money of sub-key N (2 to 4 the rivals').
+    Driver::addProbe("money.", [](Driver&, const std::string& key) -> std::optional<std::string> {
+        const std::optional<int> id = text::parseInt(key);
+        if (!id) return std::nullopt;
+        return std::to_string(GameDataManager::getVali(G_DataType::红包, *id));
     });
     Driver::addCommand("buff", "buff KIND", [](Driver&, const ScriptLine& line) {
         const std::optional<int> kind = text::parseInt(Driver::word(line, 1));

@@ -139,6 +139,7 @@ void LevelModelManager::InitFromLevel(const ModelLevelMessage& row) {
     if (type == LevelType::BossWar || type == LevelType::CatchNPC) targetNum = float(row.completeCircle);
     isLevelFinish = isComplete = failing_ = false;
     pre_value = -1;
+    shownRank = 0;
     levelID = row.levelID;
     InitLevelType();
     isEnemyTutorial = TutorialManager::IsEnemyTutorial();
@@ -233,6 +234,13 @@ void LevelModelManager::checkLevelEnd() {
         pre_value = showNum;
         if (GameRunTargetUI* goal = goalDisplay()) goal->changeUIShow(showNum);
     }
+    // A racer reads its place on the goal counter, not the distance left.
+    if (type == LevelType::BuffPropMatch && hasHud())
+        if (const CharacterManager* rivals = CharacterManager::Instance())
+            if (const int rank = rivals->getPlayerRank(); rank != shownRank) {
+                shownRank = rank;
+                if (GameRunTargetUI* goal = goalDisplay()) goal->ShowRank(rank);
+            }
     if (RewardItem::current())
         if (GameRunUI* hud = GameRunUI::instance.get())
             hud->showUIPoint(int(std::trunc(distanceLimit - showNum)));

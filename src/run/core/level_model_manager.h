@@ -53,6 +53,7 @@ public:
     LevelType preType = LevelType::None;  ///< the kind before a road stretch switched it
     bool isEnemyTutorial = false;
     float pre_value = -1;  ///< the last value sent to the target display
+    int shownRank = 0;     ///< the race place last sent to the target display
     /// True when the run scene was opened without the front end: no checks run.
     bool standAlone = false;
 

@@ -85,6 +85,7 @@ void GameRunTargetUI::init() {
 void GameRunTargetUI::initObject() {
     readLevel();
     m_tempPoint = 0;
+    m_rank = 0;
     setActive(m_objectTop, false);
     if (UiImage* pop = m_imageBingGan.get()) pop->object().setActive(false);
     setActive(m_objectTips, true);
@@ -151,8 +152,20 @@ std::string GameRunTargetUI::counterText(const TargetLevelMessage& level, float 
                         level.startConditions[2], r, r / 60 % 60, r % 60, v / 60 % 60, v % 60);
 }
 
+std::string GameRunTargetUI::rankText(const TargetLevelMessage& level, int rank) {
+    if (level.Unit.find('{') != std::string::npos) return counterText(level, float(rank));
+    return "第" + std::to_string(rank) + level.Unit;
+}
+
 void GameRunTargetUI::RefreshTopFormat(float xx) {
-    if (Text* counter = m_textTargetTop.get()) counter->setText(counterText(m_levelMessage, xx));
+    Text* counter = m_textTargetTop.get();
+    if (!counter) return;
+    counter->setText(m_rank > 0 ? rankText(m_levelMessage, m_rank) : counterText(m_levelMessage, xx));
+}
+
+void GameRunTargetUI::ShowRank(int rank) {
+    m_rank = rank;
+    if (Text* counter = m_textTargetTop.get()) counter->setText(rankText(m_levelMessage, rank));
 }
 
 void GameRunTargetUI::playBezierIcon() { start(flyIcon()); }

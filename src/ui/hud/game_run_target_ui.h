@@ -57,6 +57,7 @@ public:
     int m_tempPoint = 0;          ///< Highest whole value that launched a flight.
     /// The current level's record; the template's until the level mode fills it.
     TargetLevelMessage m_levelMessage;
+    int m_rank = 0;  ///< A race's place, shown in place of the goal value; 0 outside a race.
 
     void init();
     void initObject();
@@ -73,10 +74,14 @@ public:
     void GameTimeOver(float point);
     void GameDead(float point);
     void RefreshLeftAsNPCDistance(int point);
+    /// In a race the counter shows the player's place ("第2名") from now on.
+    void ShowRank(int rank);
     void HideUIElements();
 
     /// The counter text of `format` for the value `xx`.
     static std::string counterText(const TargetLevelMessage& level, float xx);
+    /// The counter text of a race's place: "第" and the place before a plain unit ("名").
+    static std::string rankText(const TargetLevelMessage& level, int rank);
 
 private:
     /// The current level's record from the level table, when there is one.

@@ -177,6 +177,7 @@ GameOverMessage ModelLevelManager::gameOverAndGetReward(int resultNum, bool isNo
     if (starNum >= 1) result.VIP_Reward = row->getVIPRewardByVIPLevel(result.vipLevel);
     if (const VipMessage* vip = VIPManager::getMessage(-1)) result.showLevelName = vip->vipName;
     result.Full_Message = row;
+    if (row->isRace()) result.rank = resultNum;
 
     if (starNum != 0) {
         if (isGetReward) getRewardByItems(result.rewardItems);

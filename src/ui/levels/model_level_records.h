@@ -22,6 +22,7 @@ struct GameOverMessage {
     std::vector<Item> VIP_Reward;  ///< of `vipLevel`; empty below 1 star
     std::string showLevelName;     ///< the VIP level's name; may be empty
     std::shared_ptr<ModelLevelMessage> Full_Message;
+    int rank = 0;  ///< a race's place at the finish; 0 for other levels
 };
 
 /// A level run that ended without its goal.

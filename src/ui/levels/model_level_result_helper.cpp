@@ -30,6 +30,7 @@ RIPPLE_TYPE(RedPaperItemData);
 void ModelLevelResultHelper::describe(Type<ModelLevelResultHelper>& type) {
     type.field("m_listItem", &ModelLevelResultHelper::m_listItem);
     type.field("btnRefresh", &ModelLevelResultHelper::btnRefresh);
+    type.field("m_labelMoney", &ModelLevelResultHelper::m_labelMoney);
     type.method("refresh", &ModelLevelResultHelper::refresh);
     type.method("onClickRefresh", &ModelLevelResultHelper::onClickRefresh);
     type.method("onClickWheels0", &ModelLevelResultHelper::onClickWheels0);
@@ -42,6 +43,7 @@ int ModelLevelResultHelper::money() { return GameDataManager::getVali(G_DataType
 
 void ModelLevelResultHelper::refresh() {
     int total = 0;
+    if (Text* label = m_labelMoney.get()) label->setText(std::to_string(money()));
     m_listRedPer = CallsManager::instance().getRandomRedPaperReward(money(), total);
     ItemManager* items = ItemManager::instance.get();
     for (size_t i = 0; i < m_listItem.size(); ++i) {
@@ -71,6 +73,7 @@ void ModelLevelResultHelper::onClickWheels(size_t row) {
     }
     // Enough money: the goal buys the reward.
     GameDataManager::setVal(G_DataType::红包, kCollected, collected - reward.goal);
+    if (Text* label = m_labelMoney.get()) label->setText(std::to_string(money()));
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
     items->AddItem(reward.rewardID, reward.rewardNumber);

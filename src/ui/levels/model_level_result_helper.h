@@ -38,6 +38,7 @@ public:
     std::vector<RedPaperItemData> m_listItem;
     std::vector<RedPaperItem> m_listRedPer;  ///< the rows shown
     Ref<SceneObject> btnRefresh;             ///< may be empty
+    Ref<Text> m_labelMoney;                  ///< the money collected; may be empty
 
     void refresh();
     void onClickRefresh() { refresh(); }

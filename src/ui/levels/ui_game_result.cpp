@@ -57,6 +57,7 @@ void UIGameResult::describe(Type<UIGameResult>& type) {
     type.field("m_listAniamtorStar", &UIGameResult::m_listAniamtorStar);
     type.field("m_listObjectReceived", &UIGameResult::m_listObjectReceived);
     type.field("m_textCoins", &UIGameResult::m_textCoins).required();
+    type.field("m_textRank", &UIGameResult::m_textRank);
     type.field("m_textCoinsAdd", &UIGameResult::m_textCoinsAdd).required();
     type.field("m_buttonMenu", &UIGameResult::m_buttonMenu).required();
     type.field("m_buttonUpgrade", &UIGameResult::m_buttonUpgrade).required();
@@ -181,6 +182,14 @@ void UIGameResult::Refresh() {
     RefreshButton();
     RefreshButtonUpgrade();
     RefreshSuccessFail();
+    RefreshRank();
+}
+
+void UIGameResult::RefreshRank() {
+    Text* rank = m_textRank.get();
+    if (!rank) return;
+    rank->object().setActive(m_message.rank > 0);
+    rank->setText("第" + std::to_string(m_message.rank) + "名");
 }
 
 void UIGameResult::fillStarRows(const std::array<std::vector<Ref<RewardItemUI>>*, 3>& rows,

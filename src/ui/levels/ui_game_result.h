@@ -53,7 +53,8 @@ public:
     std::vector<Ref<SceneObject>> m_listObjectReceived;
     int m_receivedIndex = 0;
     Ref<Text> m_textCoins, m_textCoinsAdd;
-    int m_type = 0;  ///< the game mode of the run (GameModel)
+    Ref<Text> m_textRank;  ///< a race's place ("第2名"), hidden after other levels; may be empty
+    int m_type = 0;        ///< the game mode of the run (GameModel)
     Ref<ButtonPayConfig> m_buttonMenu, m_buttonUpgrade;
     glm::vec3 m_vec3MenuStart{0}, m_vec3MenuOne{0};
     std::string m_stringUpgrade = "升级";
@@ -94,6 +95,7 @@ private:
     void RefreshButton();
     void RefreshButtonUpgrade();
     void RefreshSuccessFail();
+    void RefreshRank();
     void RefreshModel();
     void RefreshDropItemUI();
     void RefreshPackage();

@@ -262,6 +262,21 @@ TEST_F(RunDisplayTest, TheGoalCounterFormatsItsClocksAndFliesOnNewWholeValues) {
     EXPECT_EQ(space->childCount(), before) << "flights end by themselves";
 }
 
+TEST_F(RunDisplayTest, ARaceCounterShowsThePlaceNotTheDistanceLeft) {
+    GameRunUI& hud = show(GameModel::冒险模式);
+    hud.ShowTargetPanel(true);
+    GameRunTargetUI& goal = *hud.m_targetUI;
+    goal.m_levelMessage.Unit = "名";
+    goal.changeUIShow(1181);
+    EXPECT_EQ(goal.m_textTargetTop->text, "1181名") << "before the race reports a place";
+    goal.ShowRank(3);
+    EXPECT_EQ(goal.m_textTargetTop->text, "第3名");
+    goal.changeUIShow(1100);
+    EXPECT_EQ(goal.m_textTargetTop->text, "第3名") << "the distance left no longer shows";
+    goal.ShowRank(1);
+    EXPECT_EQ(goal.m_textTargetTop->text, "第1名");
+}
+
 TEST_F(RunDisplayTest, SpecialPickupTextsPayTheirValue) {
     GameRunUI& hud = show(GameModel::冒险模式);
     hud.PlayBingGanAni("4_44_2");

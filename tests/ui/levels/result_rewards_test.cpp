@@ -10,6 +10,7 @@
 #include "ui/framework/ui_alert_item.h"
 #include "ui/framework/ui_progress.h"
 #include "ui/levels/model_level_result_helper.h"
+#include "ui/levels/ui_game_result.h"
 #include "ui/levels/ui_game_result_reward.h"
 #include "ui/meta/calls_manager.h"
 #include "ui/shop/vip_manager.h"
@@ -101,6 +102,27 @@ TEST_F(ResultRewardsTest, OnlyTheMoneyCollectedBuysARowAndBuyingGivesItsReward) 
     EXPECT_EQ(GameDataManager::getVali(G_DataType::红包, 1), 40);
     helper.onClickWheels1();  // no such row: nothing
     EXPECT_EQ(count(2), 100);
+}
+
+TEST_F(ResultRewardsTest, ARaceResultShowsThePlaceAndThePacketBlockTheMoneyLeft) {
+    block(1);
+    manager->HidePanel("UIGameResult", false);
+    GameDataManager::setVal(G_DataType::红包, 0, 13);
+    GameDataManager::setVal(G_DataType::红包, 2, 40);  // a rival's money
+    message.rank = 2;
+    UIGameResult::Show(message, true);
+    UIGameResult& result = *UIGameResult::instance;
+    ASSERT_TRUE(result.m_textRank);
+    EXPECT_TRUE(result.m_textRank->object().activeSelf());
+    EXPECT_EQ(result.m_textRank->text, "第2名");
+    ModelLevelResultHelper& helper = *result.object().getComponentInChildren<ModelLevelResultHelper>();
+    EXPECT_EQ(helper.m_labelMoney->text, "13");
+    helper.onClickWheels0();  // 10 of it buys the row
+    EXPECT_EQ(helper.m_labelMoney->text, "3");
+    manager->HidePanel("UIGameResult", false);
+    message.rank = 0;
+    UIGameResult::Show(message, true);
+    EXPECT_FALSE(UIGameResult::instance->m_textRank->object().activeSelf()) << "no place after other levels";
 }
 
 TEST_F(ResultRewardsTest, AtMostThreeRowsShowAndTheRefreshButtonOnlyWhenThereAreMore) {

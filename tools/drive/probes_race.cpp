@@ -10,7 +10,9 @@
 // Road runners: `runners` counts those on the road (not knocked flying),
 // `runners.flying` those knocked flying, `runners.coins` the coins they carry, `runners.list` where each is.
 // `buff KIND` hands the player that buff as a buff box would, to use with
-// the buff button.
+// the buff button; `buff KIND behind` hands it to the rival nearest behind the
+// player, who uses it a moment later. `slowed` is 1 while the player is slowed
+// by a buff hit or held by a UFO.
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,17 +140,34 @@ void registerRaceProbes() {
         if (!id) return std::nullopt;
         return std::to_string(GameDataManager::getVali(G_DataType::红包, *id));
     });
-    Driver::addCommand("buff", "buff KIND", [](Driver&, const ScriptLine& line) {
+    Driver::addProbe("slowed", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        return std::to_string(player && (player->hitedDuration > 0 || player->isHeldByUFO) ? 1 : 0);
+    });
+    Driver::addCommand("buff", "buff KIND [behind]", [](Driver&, const ScriptLine& line) {
         const std::optional<int> kind = text::parseInt(Driver::word(line, 1));
         PlayerControl* player = PlayerControl::Instance();
         CharacterManager* manager = CharacterManager::Instance();
         if (!kind || *kind < 1 || *kind > 6) throw DriveError("buff takes a kind from 1 to 6");
         if (!player || !manager) throw DriveError("buff needs a run with its rival manager");
+        CharacterControl* taker = player;
+        if (line.words.size() > 2) {
+            if (Driver::word(line, 2) != "behind") throw DriveError("buff KIND takes only behind after it");
+            // The rival nearest behind the player: it uses the buff as a rival does.
+            NPCControl* nearest = nullptr;
+            const float at = player->object().position().z;
+            for (NPCControl* rival : rivals()) {
+                const float z = rival->object().position().z;
+                if (z < at && (!nearest || z > nearest->object().position().z)) nearest = rival;
+            }
+            if (!nearest) throw DriveError("buff KIND behind needs a rival behind the player");
+            taker = nearest;
+        }
         auto info = std::make_shared<BuffPropInfo>();
         info->type = BuffPropType(*kind);
         if (const BuffPropConfig* row = manager->getConfigById(*kind))
             info->buffKeepDuration = row->buffKeepDuration;
-        player->onGotBuffProp(info);
+        taker->onGotBuffProp(info);
     });
 }
 

@@ -189,6 +189,10 @@ void CharacterManager::createCharacters() {
         }
         const glm::quat facing = player ? player->object().rotation() : glm::quat(1, 0, 0, 0);
         SceneObject& rival = info->GetNpcPrefab().instantiate(at, facing);
+        // Racers run through one another: two bodies pressed together in one lane pushed one of
+        // them down through the road, where it raced on unseen.
+        rival.setLayer(layers::index(kRacerLayer));
+        Physics::setLayersCollide(kRacerLayer, kRacerLayer, false);
         info->isCreated = true;
         NPCControl* control = rival.getComponent<NPCControl>();
         if (!control) {

@@ -38,6 +38,8 @@ public:
     static constexpr int kRivalSlots = 3;
     /// Race rivals start this far ahead of the player, units.
     static constexpr float kStartLead = 5;
+    /// The physics layer of a race's rivals, whose bodies do not meet one another.
+    static constexpr const char* kRacerLayer = "Racer";
     /// Seconds between rank updates.
     static constexpr float kRankStep = 0.1f;
     /// Ground probes start this far above a point and reach this far down.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "../core/run_fixture.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "run/core/character.h"
@@ -10,6 +11,7 @@
 #include "run/obstacles/big_pop_obj.h"
 #include "run/obstacles/buff_prop_info.h"
 #include "run/rivals/character_manager.h"
+#include "run/rivals/npc_level_info.h"
 #include "run/rivals/reward_item.h"
 #include "run/rivals/telephone_fare.h"
 #include "run/track/ground_manager.h"
@@ -32,6 +34,31 @@ struct RaceBuffTest : RunTest {
     CharacterManager& rivals = SceneObject::create("CharacterManager").addComponent<CharacterManager>();
     float speed = 0;
 };
+
+TEST_F(RaceBuffTest, RacersRunThroughOneAnother) {
+    // Two bodies pressed together in one lane used to push one of them down through the road.
+    const std::string body =
+        R"(<CharacterController center="0 1 0" radius="0.4" height="2"/><Character/><Running/>)"
+        R"(<NPCControl/>)";
+    std::vector<NpcLevelInfo*> settings;
+    for (int n : {2, 3}) {
+        putTemplate("NPC/NPC小人" + std::to_string(n), body);
+        NpcLevelInfo& info = SceneObject::create("NPC小人" + std::to_string(n)).addComponent<NpcLevelInfo>();
+        info.npcName = "NPC小人" + std::to_string(n);
+        settings.push_back(&info);
+    }
+    rivals.Init(settings);
+    world.step();
+    ASSERT_EQ(rivals.characters.size(), 3u) << "two rivals and the player";
+    CharacterControl& ahead = *rivals.characters[0];
+    CharacterControl& behind = *rivals.characters[1];
+    ASSERT_FALSE(ahead.IsPlayer());
+    ASSERT_FALSE(behind.IsPlayer());
+    behind.object().setPosition(ahead.object().position() - glm::vec3(0, 0, 1.5f));
+    behind.getComponent<CharacterController>()->move({0, 0, 3});
+    EXPECT_NEAR(behind.object().position().z, ahead.object().position().z + 1.5f, 0.01f)
+        << "not stopped by the racer ahead";
+}
 
 TEST_F(RaceBuffTest, HoldsAndHitsThatOverlapEndAtTheSpeedFromBeforeTheFirst) {
     ASSERT_GT(speed, 20);

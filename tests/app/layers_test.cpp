@@ -63,7 +63,6 @@ const std::set<std::string> kRunStillIncludes = {
     "ui/fish/fish_manager.h",
     "ui/fish/game_fish_continue_ui.h",
     "ui/framework/ui_manager.h",
-    "ui/framework/ui_slider_blood.h",
     "ui/front/data_controller.h",
     "ui/front/game_helper.h",
     "ui/levels/model_level_manager.h",

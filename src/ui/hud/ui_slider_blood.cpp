@@ -1,4 +1,4 @@
-#include "ui/framework/ui_slider_blood.h"
+#include "ui/hud/ui_slider_blood.h"
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/text.h"

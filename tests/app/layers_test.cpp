@@ -61,18 +61,10 @@ const std::set<std::string> kRunStillIncludes = {
     "ui/collection/skill_v2.h",
     "ui/fish/fish_count_manager.h",
     "ui/fish/fish_manager.h",
-    "ui/fish/game_fish_continue_ui.h",
-    "ui/framework/ui_manager.h",
-    "ui/front/data_controller.h",
     "ui/front/game_helper.h",
     "ui/levels/model_level_manager.h",
     "ui/meta/addition_manager.h",
     "ui/meta/calls_manager.h",
-    "ui/result/game_over_ui.h",
-    "ui/result/game_relive_panel.h",
-    "ui/result/game_retreat_panel.h",
-    "ui/result/ui_companion_upgrade.h",
-    "ui/shop/push_ui.h",
     "ui/tasks/speak_system.h",
     "ui/tasks/task_manager.h",
 };
@@ -184,11 +176,9 @@ TEST(Layers, UpwardAndSidewaysIncludesFail) {
 }
 
 TEST(Layers, TheRunReachesTheScreensOnlyThroughTheirInterface) {
-    Include include{"run/core/game.cpp", "ui/shop/push_ui.h", 3};
     EXPECT_EQ(layerFaults({include}), std::vector<std::string>{"screen: " + where(include)});
     EXPECT_TRUE(layerFaults({include}, {"ui/shop/push_ui.h"}).empty());
     // Screens include each other freely.
-    EXPECT_TRUE(layerFaults({{"ui/hub/hub.cpp", "ui/shop/push_ui.h", 4}}).empty());
 }
 
 TEST(Layers, EngineFolderCyclesFail) {

@@ -64,9 +64,9 @@ const std::set<std::string> kRunStillIncludes = {
     "ui/front/game_helper.h",
     "ui/levels/model_level_manager.h",
     "ui/meta/addition_manager.h",
-    "ui/meta/calls_manager.h",
+    "meta/calls_manager.h",
     "ui/tasks/speak_system.h",
-    "ui/tasks/task_manager.h",
+    "meta/task_manager.h",
 };
 
 std::string where(const Include& include) {

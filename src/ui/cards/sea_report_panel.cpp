@@ -11,6 +11,7 @@
 #include "foundation/item_manager.h"
 #include "meta/model_level_interface.h"
 #include "meta/music_manager.h"
+#include "meta/task_manager.h"
 #include "meta/task_types.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_scene.h"
@@ -25,7 +26,6 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/recommon_awards_panel.h"
-#include "ui/tasks/task_manager.h"
 
 namespace {
 

@@ -18,7 +18,9 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
+#include "meta/main_task_model.h"
 #include "meta/music_manager.h"
+#include "meta/task_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/collection/role_attr.h"
@@ -62,8 +64,6 @@
 #include "ui/shop/recommon_awards_panel.h"
 #include "ui/shop/shop_panel.h"
 #include "ui/shop/tip_pay_panel.h"
-#include "ui/tasks/main_task_model.h"
-#include "ui/tasks/task_manager.h"
 #include "ui/teach/teach_manager.h"
 #include "ui/teach/teach_panel.h"
 

@@ -14,6 +14,7 @@
 #include "foundation/collectible_table.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
+#include "meta/calls_manager.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/gear_page.h"
@@ -28,7 +29,6 @@
 #include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
 #include "ui/meta/addition_manager.h"
-#include "ui/meta/calls_manager.h"
 #include "ui/shop/vip_manager.h"
 
 namespace {

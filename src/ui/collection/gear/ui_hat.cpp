@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
+#include "meta/calls_manager.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/hat_manager.h"
@@ -18,7 +19,6 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
-#include "ui/meta/calls_manager.h"
 
 namespace {
 HatManager& hats() { return HatManager::instance(); }

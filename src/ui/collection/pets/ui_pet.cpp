@@ -7,6 +7,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "meta/calls_manager.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/ui_collocation_button.h"
@@ -19,7 +20,6 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
-#include "ui/meta/calls_manager.h"
 #include "ui/shop/packages/ui_package_offer.h"
 #include "ui/shop/vip_manager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/meta/calls_manager.h"
+#include "meta/calls_manager.h"
 
 #include <algorithm>
 

@@ -30,7 +30,7 @@
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "meta/task_types.h"
-#include "ui/tasks/main_task_model.h"
+#include "meta/main_task_model.h"
 
 struct EventSender;
 class GameEvent;

@@ -1,4 +1,4 @@
-#include "ui/tasks/main_task_model.h"
+#include "meta/main_task_model.h"
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"

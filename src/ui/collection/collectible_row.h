@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/front/collectible_contracts.h"
+#include "meta/collectible_contracts.h"
 
 class CollectibleRow : public IPayData, public IPropertyData {
 public:

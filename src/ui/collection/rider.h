@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
-#include "ui/front/collectible_contracts.h"
+#include "meta/collectible_contracts.h"
 
 class Rider : public IPayData {
 public:

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/data/ordered_map.h"
-#include "ui/front/collectible_contracts.h"
+#include "meta/collectible_contracts.h"
 
 class RoleAttr;
 class SceneObject;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
-#include "ui/front/collectible_contracts.h"
-#include "ui/shop/item_data.h"
+#include "meta/collectible_contracts.h"
+#include "meta/item_data.h"
 
 /// The skill part of the bonus calculator's totals for the current loadout.
 struct SkillAdditionTotals {

@@ -6,6 +6,7 @@
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/collectible_contracts.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
@@ -15,7 +16,6 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/collectible_contracts.h"
 #include "ui/front/game_helper.h"
 #include "ui/shop/push_manager.h"
 

@@ -31,7 +31,7 @@
 #include "engine/core/time.h"
 #include "foundation/callbacks.h"
 #include "foundation/pay_config_item.h"
-#include "ui/front/collectible_contracts.h"
+#include "meta/collectible_contracts.h"
 
 class Button;
 class Component;

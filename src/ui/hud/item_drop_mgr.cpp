@@ -14,7 +14,7 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "meta/calls_manager.h"
-#include "ui/front/collectible_contracts.h"
+#include "meta/collectible_contracts.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "foundation/item.h"
-#include "ui/front/collectible_contracts.h"
+#include "meta/collectible_contracts.h"
 
 /// What the VIP module asks of the screen side.
 class VIPInf {

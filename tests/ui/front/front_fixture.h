@@ -11,8 +11,8 @@
 #include "foundation/foundation_fixture.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
+#include "meta/collectible_contracts.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/collectible_contracts.h"
 #include "ui/front/game_helper.h"
 #include "ui/front/pay_config_table.h"
 

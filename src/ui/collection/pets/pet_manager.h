@@ -15,9 +15,9 @@
 #include "engine/core/ref.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
+#include "meta/collectible_contracts.h"
 #include "meta/pet_types.h"
 #include "ui/collection/pets/pet_config.h"
-#include "ui/front/collectible_contracts.h"
 
 class PetAttribute;
 class PetInf;

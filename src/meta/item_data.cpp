@@ -1,4 +1,4 @@
-#include "ui/shop/item_data.h"
+#include "meta/item_data.h"
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"

@@ -61,7 +61,7 @@ const std::set<std::string> kRunStillIncludes = {
     "ui/collection/skill_v2.h",
     "ui/fish/fish_count_manager.h",
     "ui/fish/fish_manager.h",
-    "ui/front/game_helper.h",
+    "meta/game_helper.h",
     "ui/levels/model_level_manager.h",
     "ui/meta/addition_manager.h",
     "meta/calls_manager.h",

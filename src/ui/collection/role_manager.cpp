@@ -11,8 +11,8 @@
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "meta/game_helper.h"
 #include "ui/collection/role_attr.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/meta/addition_manager.h"
 

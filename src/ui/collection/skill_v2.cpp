@@ -7,8 +7,8 @@
 #include "foundation/collectible_table.h"
 #include "foundation/item.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "ui/collection/collectible_row.h"
-#include "ui/front/game_helper.h"
 
 void SkillV2::describe(Type<SkillV2>& type) {
     type.field("skillID", &SkillV2::skillID);

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/game_helper.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
@@ -17,7 +18,6 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/meta/addition_manager.h"
 
 void UIPushHelper::describe(Type<UIPushHelper>& type) {

@@ -7,6 +7,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
 #include "meta/collectible_contracts.h"
+#include "meta/game_helper.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/shop/push_manager.h"
 
 void UIStrenthen::describe(Type<UIStrenthen>& type) {

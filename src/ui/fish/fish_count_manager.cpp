@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
+#include "meta/game_helper.h"
 #include "ui/fish/fish_manager.h"
-#include "ui/front/game_helper.h"
 
 void FishCountManager::describe(Type<FishCountManager>& type) {
     type.field("m_fishCount", &FishCountManager::m_fishCount);

@@ -10,8 +10,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
+#include "meta/game_helper.h"
 #include "meta/game_model_helper.h"
-#include "ui/front/game_helper.h"
 
 void FishConfig::describe(Type<FishConfig>& type) {
     type.field("itemID", &FishConfig::itemID);

@@ -12,6 +12,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/ship_manager.h"
@@ -19,7 +20,6 @@
 #include "ui/collection/role_manager.h"
 #include "ui/collection/skill_config_manager.h"
 #include "ui/collection/skill_v2.h"
-#include "ui/front/game_helper.h"
 #include "ui/shop/vip_manager.h"
 
 void AdditionItem::describe(Type<AdditionItem>& type) {

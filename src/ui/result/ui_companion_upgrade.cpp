@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/game_helper.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/gear_page.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/shop/package_manager.h"
 
 void UICompanionUpgrade::describe(Type<UICompanionUpgrade>& type) {

@@ -5,8 +5,8 @@
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "meta/collectible_contracts.h"
+#include "meta/game_helper.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/game_helper.h"
 
 namespace {
 constexpr int kDiamond = 1;

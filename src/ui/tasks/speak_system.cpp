@@ -9,10 +9,10 @@
 #include "foundation/file_util.h"
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
+#include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/framework/image_util.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 

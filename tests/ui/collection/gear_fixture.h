@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/ship_manager.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
 #include "ui/meta/addition_manager.h"
 
 inline constexpr const char* kGearItems = R"(<ArrayOfItem>

@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "foundation/log.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/companions/ui_companion_main.h"
 #include "ui/collection/gear/backpack_manager.h"
@@ -30,8 +32,6 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
 #include "ui/meta/addition_manager.h"
 #include "ui/result/ui_companion_upgrade.h"
 

@@ -5,10 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/collection/role_attr.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
 
 namespace {
 

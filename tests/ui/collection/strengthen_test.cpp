@@ -6,9 +6,9 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
 #include "meta/collectible_contracts.h"
+#include "meta/pay_config_table.h"
 #include "ui/collection/ui_strenthen.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/pay_config_table.h"
 #include "ui/hud/hud_fixture.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
 #include "meta/collectible_contracts.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
 
 inline constexpr const char* kFrontItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name><spriteName>xr_zuanshi</spriteName></Item>

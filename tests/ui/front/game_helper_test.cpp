@@ -1,6 +1,6 @@
 // The helper facade: level arithmetic, payments that take a whole price or
 // nothing, pay points priced from the table, day counters and text parsing.
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 
 #include <stdexcept>
 
@@ -12,8 +12,8 @@
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
 #include "meta/game_helper_enums.h"
+#include "meta/game_helper_write_file.h"
 #include "ui/framework/touch_listener.h"
-#include "ui/front/game_helper_write_file.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/companions/ui_companion_bottom_button.h"
 #include "ui/collection/companions/ui_companion_card.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/ui_number.h"
 #include "ui/framework/ui_position_point.h"
 #include "ui/framework/ui_universal_view.h"
-#include "ui/front/game_helper.h"
 
 namespace {
 CompanionManager& companions() { return CompanionManager::instance(); }

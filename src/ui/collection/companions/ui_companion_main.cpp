@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/game_helper.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/companions/companion_screens.h"
 #include "ui/collection/companions/companion_up_down.h"
@@ -28,7 +29,6 @@
 #include "ui/framework/ui_position_point.h"
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
 #include "ui/shop/packages/ui_package_offer.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 #include "ui/meta/addition_manager.h"
 
 void CompanionConfig::describe(Type<CompanionConfig>& type) {

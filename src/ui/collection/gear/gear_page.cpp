@@ -6,9 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
 #include "meta/collectible_contracts.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
 #include "ui/meta/addition_manager.h"
 
 namespace gear_page {

@@ -4,6 +4,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_helper.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
@@ -16,7 +17,6 @@
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/pets/ui_pet.h"
 #include "ui/framework/image_util.h"
-#include "ui/front/game_helper.h"
 
 void UIBottomButton::describe(Type<UIBottomButton>& type) {
     type.field("m_button", &UIBottomButton::m_button);

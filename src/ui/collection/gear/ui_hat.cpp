@@ -8,6 +8,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
 #include "meta/calls_manager.h"
+#include "meta/game_helper.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/hat_manager.h"
@@ -17,7 +18,6 @@
 #include "ui/framework/image_util.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "ui/collection/pets/pet_attribute.h"
 #include "ui/collection/pets/pet_inf.h"
 #include "ui/collection/pets/pet_reward_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void PetManager::describe(Type<PetManager>&) {}
 RIPPLE_TYPE(PetManager);

@@ -21,6 +21,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "meta/game_model_helper.h"
 #include "meta/music_manager.h"
@@ -30,7 +31,6 @@
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 

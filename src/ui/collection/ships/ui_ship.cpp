@@ -11,6 +11,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "meta/model_level_interface.h"
 #include "ui/collection/collectible_row.h"
 #include "ui/collection/gear/gear_page.h"
@@ -23,7 +24,6 @@
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/data_controller.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
 #include "ui/meta/addition_manager.h"
 

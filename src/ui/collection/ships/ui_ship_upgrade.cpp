@@ -7,11 +7,11 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/game_helper.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/ship_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/meta/addition_manager.h"
 
 void UIShipUpgrade::describe(Type<UIShipUpgrade>& type) {

@@ -18,6 +18,12 @@
 //
 // Main thread only. The pending payment is one slot: a second request
 // replaces it.
+//
+// The level arithmetic, the lists, the payment and the counters are defined
+// here, below the screens (the payment asks them through `PayScreens`). The
+// part that shows (sprites, sizes, swipes, notices, `isGame`, `s_rect`, pooled
+// panels, object pools and item listeners) is defined by the screens, in
+// ui/front/game_helper_screens.cpp and game_helper_panels.cpp.
 #pragma once
 
 #include <map>

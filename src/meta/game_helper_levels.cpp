@@ -5,8 +5,8 @@
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/data/type.h"
 #include "foundation/file_util.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 
 template <class T>
 void GameHelper::writeFile(const T& c, const std::string& path, int count) {

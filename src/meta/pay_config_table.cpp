@@ -1,4 +1,4 @@
-#include "ui/front/pay_config_table.h"
+#include "meta/pay_config_table.h"
 
 #include <string>
 

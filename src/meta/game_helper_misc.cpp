@@ -4,17 +4,11 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/ui_image.h"
 #include "engine/core/text.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/touch_listener.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 
 // ---------------------------------------------------------------- day counters
 
@@ -71,44 +65,6 @@ CalendarTime GameHelper::getTimeByKey(const std::string& key, const CalendarTime
 
 // ---------------------------------------------------------------- small helpers
 
-void GameHelper::SetSpriteCustom(UiImage* im, const std::string& st) {
-    if (!im) return;
-    if (st.empty()) {
-        im->setEnabled(false);
-        return;
-    }
-    im->setEnabled(true);
-    ImageUtil::SetSprite(*im, st);
-}
-
-void GameHelper::SetSpriteCustom(Button* button, const std::string& st) {
-    if (button) SetSpriteCustom(button->getComponent<UiImage>(), st);
-}
-
-void GameHelper::setScaleBySize(UiImage& us, glm::vec2 size) {
-    glm::vec2 preferred = us.preferredSize(0, GraphicFrame{});
-    if (preferred.x <= 0 || preferred.y <= 0 || size.x <= 0 || size.y <= 0) return;
-    glm::vec2 fitted;
-    if (preferred.x / size.x >= preferred.y / size.y)
-        fitted = {size.x, size.x * preferred.y / preferred.x};
-    else
-        fitted = {size.y * preferred.x / preferred.y, size.y};
-    us.rectTransform().size = fitted;
-}
-
-void GameHelper::addTouchListener(SceneObject& obj, CallBack_Void callbackLeft, CallBack_Void callbackRight) {
-    TouchListener* listener = obj.getComponent<TouchListener>();
-    if (!listener) listener = &obj.addComponent<TouchListener>();
-    listener->mOnSliderListener.push_back(
-        [left = std::move(callbackLeft), right = std::move(callbackRight)](bool toRight) {
-            if (const CallBack_Void& call = toRight ? right : left) call();
-        });
-}
-
-void GameHelper::addTouchListener(Component& mb, CallBack_Void left, CallBack_Void right) {
-    addTouchListener(mb.object(), std::move(left), std::move(right));
-}
-
 int GameHelper::getIntFromString(const std::string& data, int level, int index, char typeC, char levelC) {
     if (data.empty()) return -1;
     std::vector<std::string_view> parts = text::split(data, typeC);
@@ -136,12 +92,4 @@ TypeSkill GameHelper::getTypeSkill(int itemID) {
     if (itemID >= kFirst && itemID <= kLast) return static_cast<TypeSkill>(kLast + 1 - itemID);
     SorvikLog::Error("格式化失败: " + std::to_string(itemID));
     return TypeSkill::None;
-}
-
-bool GameHelper::isGame() { return static_cast<bool>(UIManager::instance); }
-
-glm::vec2 GameHelper::s_rect() {
-    if (_rect == glm::vec2(0) && UIManager::instance)
-        if (auto* rect = UIManager::instance->getComponent<RectTransform>()) _rect = rect->rectSize();
-    return _rect;
 }

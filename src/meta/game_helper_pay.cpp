@@ -5,12 +5,9 @@
 #include "engine/storage/save_store.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/framework/ui_universal_view.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
-#include "ui/front/word_config_ui.h"
-#include "ui/shop/iap_request.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
+#include "meta/pay_screens.h"
 
 namespace {
 
@@ -70,10 +67,9 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
         } else if (price.priceInMoney > 0) {
             paid = moneyPaid;
             // Else the host takes the money and answers through OnPayResult.
-            if (!force) IAPRequest::Pay(price.id, price.priceInMoney);
+            if (!force) PayScreens::requestMoney(price.id, price.priceInMoney);
         } else if (price.priceInFragment >= 1 && price.buyInFragmentId >= 1) {
-            if (UIManager::instance)
-                UIManager::instance->showAlertTip(std::string(WordConfigUI::FRAGMENT_NOT_ENOUGH));
+            PayScreens::fragmentsShort();
         } else {
             paid = true;  // nothing to pay
         }
@@ -92,7 +88,7 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
 }
 
 void GameHelper::OnPayResult(bool result, int, int) {
-    UIUniversalView::Hide();
+    PayScreens::hideWaiting();
     if (!result) {
         CallBack_Void_B callback = std::move(s_pending.callback);
         s_pending.callback = nullptr;
@@ -153,7 +149,3 @@ void GameHelper::dealPay(PayDataPtr payData, DealReason reason, PayPosCustom pos
 }
 
 void GameHelper::dealPay(int, int, PayPosCustom, CallBack_Void_B, int, int) {}
-
-void GameHelper::ShowNotOpen() {
-    if (UIManager::instance) UIManager::instance->showAlertTip("计费点暂未开放!");
-}

@@ -1,0 +1,16 @@
+// What the payment path asks of the screens above it: the host's money
+// payment, the notice of missing fragments and the end of the view that waits
+// for an outside payment. The payment declares these and the screens define
+// them (ui/front/pay_screens.cpp), so it knows no screen.
+#pragma once
+
+class PayScreens {
+public:
+    /// Asks the host to take `money` for pay point `payId`; the answer comes
+    /// through `GameHelper::OnPayResult`.
+    static void requestMoney(int payId, float money);
+    /// Tells the player that the fragments do not reach the price, when the panels are made.
+    static void fragmentsShort();
+    /// Closes the view that waits for an outside payment.
+    static void hideWaiting();
+};

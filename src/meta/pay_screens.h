@@ -1,8 +1,10 @@
 // What the payment path asks of the screens above it: the host's money
-// payment, the notice of missing fragments and the end of the view that waits
-// for an outside payment. The payment declares these and the screens define
-// them (ui/front/pay_screens.cpp), so it knows no screen.
+// payment, its notices (a deal done, missing fragments) and the end of the
+// view that waits for an outside payment. The payment declares these and the
+// screens define them (ui/front/pay_screens.cpp), so it knows no screen.
 #pragma once
+
+#include <string>
 
 class PayScreens {
 public:
@@ -11,6 +13,8 @@ public:
     static void requestMoney(int payId, float money);
     /// Tells the player that the fragments do not reach the price, when the panels are made.
     static void fragmentsShort();
+    /// A passing notice, when the panels are made.
+    static void notice(const std::string& tip);
     /// Closes the view that waits for an outside payment.
     static void hideWaiting();
 };

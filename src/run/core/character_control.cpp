@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "meta/music_manager.h"
+#include "meta/skill_v2.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
@@ -38,7 +39,6 @@
 #include "run/track/path_run.h"
 #include "run/track/prop_spawn.h"
 #include "run/track/spline_run.h"
-#include "ui/collection/skill_v2.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -18,6 +18,10 @@
 #include "foundation/content_tables.h"
 #include "foundation/item.h"
 #include "foundation/pay_config_item.h"
+#include "meta/rider.h"
+#include "meta/rider_manager.h"
+#include "meta/skill_config_manager.h"
+#include "meta/skill_v2.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear/companion_manager.h"
@@ -27,12 +31,8 @@
 #include "ui/collection/pets/pet_config.h"
 #include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/pets/pet_reward_manager.h"
-#include "ui/collection/rider.h"
-#include "ui/collection/rider_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
-#include "ui/collection/skill_config_manager.h"
-#include "ui/collection/skill_v2.h"
 #include "ui/meta/addition_manager.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
-#include "ui/collection/collectible_row.h"
+#include "meta/collectible_row.h"
 
 /// The level of one skill of one role, kept under the plain key
 /// "RoleAttrSaving_{role}_{skill}_Level"; never below the skill's start level.

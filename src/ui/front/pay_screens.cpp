@@ -14,4 +14,8 @@ void PayScreens::fragmentsShort() {
         UIManager::instance->showAlertTip(std::string(WordConfigUI::FRAGMENT_NOT_ENOUGH));
 }
 
+void PayScreens::notice(const std::string& tip) {
+    if (UIManager::instance) UIManager::instance->showAlertTip(tip);
+}
+
 void PayScreens::hideWaiting() { UIUniversalView::Hide(); }

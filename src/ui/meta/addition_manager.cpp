@@ -13,13 +13,13 @@
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
 #include "meta/game_helper.h"
+#include "meta/skill_config_manager.h"
+#include "meta/skill_v2.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/ship_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
-#include "ui/collection/skill_config_manager.h"
-#include "ui/collection/skill_v2.h"
 #include "ui/shop/vip_manager.h"
 
 void AdditionItem::describe(Type<AdditionItem>& type) {

@@ -8,8 +8,8 @@
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "meta/rider_manager.h"
 #include "ui/collection/pets/pet_manager.h"
-#include "ui/collection/rider_manager.h"
 #include "ui/collection/role_manager.h"
 
 void PropPageConfig::describe(Type<PropPageConfig>& type) {

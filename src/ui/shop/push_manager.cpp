@@ -4,8 +4,8 @@
 #include "engine/data/type.h"
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
+#include "meta/rider_manager.h"
 #include "ui/collection/pets/pet_manager.h"
-#include "ui/collection/rider_manager.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
 

@@ -107,10 +107,10 @@ TEST_F(BonusTest, AnEmptyOrBrokenUpdateKeepsTheRowsHeld) {
 
 }  // namespace
 
+#include "meta/skill_config_manager.h"
+#include "meta/skill_v2.h"
 #include "ui/collection/role_attr.h"
 #include "ui/collection/role_manager.h"
-#include "ui/collection/skill_config_manager.h"
-#include "ui/collection/skill_v2.h"
 
 namespace {
 

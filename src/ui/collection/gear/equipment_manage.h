@@ -16,7 +16,7 @@
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
 #include "foundation/game_event.h"
-#include "ui/collection/collectible_row.h"
+#include "meta/collectible_row.h"
 
 class EquipmentConfig : public CollectibleRow {
 public:

@@ -15,8 +15,8 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "meta/fish_manager.h"
 #include "meta/game_helper_write_file.h"
-#include "ui/fish/fish_manager.h"
 
 void ShipConfig::describe(Type<ShipConfig>& type) {
     type.field("itemID", &ShipConfig::itemID);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/collection/collectible_row.h"
+#include "meta/collectible_row.h"
 #include "ui/collection/pets/pet_config.h"
 
 class PetAttribute : public CollectibleRow {

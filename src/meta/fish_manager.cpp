@@ -1,4 +1,4 @@
-#include "ui/fish/fish_manager.h"
+#include "meta/fish_manager.h"
 
 #include <fmt/format.h>
 

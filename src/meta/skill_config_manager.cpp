@@ -1,4 +1,4 @@
-#include "ui/collection/skill_config_manager.h"
+#include "meta/skill_config_manager.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include "foundation/collectible_table.h"
 #include "foundation/file_util.h"
 #include "foundation/log.h"
-#include "ui/collection/skill_v2.h"
+#include "meta/skill_v2.h"
 
 void SkillConfigManager::Initialize() {
     std::vector<SkillV2> rows;

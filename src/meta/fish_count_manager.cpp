@@ -1,10 +1,10 @@
-#include "ui/fish/fish_count_manager.h"
+#include "meta/fish_count_manager.h"
 
 #include <algorithm>
 
 #include "engine/data/type.h"
+#include "meta/fish_manager.h"
 #include "meta/game_helper.h"
-#include "ui/fish/fish_manager.h"
 
 void FishCountManager::describe(Type<FishCountManager>& type) {
     type.field("m_fishCount", &FishCountManager::m_fishCount);

@@ -1,4 +1,4 @@
-#include "ui/collection/skill_v2.h"
+#include "meta/skill_v2.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "foundation/collectible_table.h"
 #include "foundation/item.h"
 #include "foundation/sorvik_log.h"
+#include "meta/collectible_row.h"
 #include "meta/game_helper.h"
-#include "ui/collection/collectible_row.h"
 
 void SkillV2::describe(Type<SkillV2>& type) {
     type.field("skillID", &SkillV2::skillID);

@@ -1,11 +1,11 @@
-#include "ui/collection/collectible_row.h"
+#include "meta/collectible_row.h"
 
 #include "engine/core/text.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
-#include "ui/framework/ui_manager.h"
+#include "meta/pay_screens.h"
 
 Item CollectibleRow::inventoryItem(int itemId) {
     if (ItemManager* items = ItemManager::instance.get())
@@ -37,8 +37,7 @@ bool CollectibleRow::applyDeal(DealReason reason, int toLevel) {
             // Whatever the count was, an unlocked item is held once.
             items->AddItem(id, 1 - items->GetItem(id).Count());
             items->UpgradeItemTo(id, toLevel);
-            if (UIManager* panels = UIManager::instance.get())
-                panels->showAlertTip("恭喜您解锁 " + items->GetItem(id).name);
+            PayScreens::notice("恭喜您解锁 " + items->GetItem(id).name);
             return true;
         }
         case DealReason::Upgrade:

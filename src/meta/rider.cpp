@@ -1,4 +1,4 @@
-#include "ui/collection/rider.h"
+#include "meta/rider.h"
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"

@@ -1,4 +1,4 @@
-#include "ui/collection/rider_manager.h"
+#include "meta/rider_manager.h"
 
 #include <vector>
 
@@ -9,8 +9,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
-#include "ui/collection/collectible_row.h"
-#include "ui/collection/rider.h"
+#include "meta/collectible_row.h"
+#include "meta/rider.h"
 
 RiderManager& RiderManager::instance() {
     static RiderManager manager;

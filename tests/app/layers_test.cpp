@@ -51,22 +51,8 @@ bool runMayInclude(const std::string& to) {
 /// Screen headers the run still includes while their services move below the
 /// screens (into meta/) or behind the screens' interface. The list only shrinks.
 const std::set<std::string> kRunStillIncludes = {
-    "ui/collection/pets/pet_attribute.h",
-    "ui/collection/pets/pet_manager.h",
-    "meta/rider.h",
-    "meta/rider_manager.h",
-    "ui/collection/role_attr.h",
-    "ui/collection/role_manager.h",
-    "meta/skill_config_manager.h",
-    "meta/skill_v2.h",
-    "meta/fish_count_manager.h",
-    "meta/fish_manager.h",
-    "meta/game_helper.h",
-    "ui/levels/model_level_manager.h",
-    "ui/meta/addition_manager.h",
-    "meta/calls_manager.h",
-    "ui/tasks/speak_system.h",
-    "meta/task_manager.h",
+    "ui/collection/pets/pet_attribute.h", "ui/collection/pets/pet_manager.h", "ui/collection/role_attr.h",
+    "ui/collection/role_manager.h",       "ui/levels/model_level_manager.h",  "ui/meta/addition_manager.h",
 };
 
 std::string where(const Include& include) {
@@ -176,9 +162,11 @@ TEST(Layers, UpwardAndSidewaysIncludesFail) {
 }
 
 TEST(Layers, TheRunReachesTheScreensOnlyThroughTheirInterface) {
+    Include include{"run/core/game.cpp", "ui/shop/push_ui.h", 3};
     EXPECT_EQ(layerFaults({include}), std::vector<std::string>{"screen: " + where(include)});
     EXPECT_TRUE(layerFaults({include}, {"ui/shop/push_ui.h"}).empty());
     // Screens include each other freely.
+    EXPECT_TRUE(layerFaults({{"ui/hub/hub.cpp", "ui/shop/push_ui.h", 4}}).empty());
 }
 
 TEST(Layers, EngineFolderCyclesFail) {

@@ -17,6 +17,7 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "meta/fish_count_manager.h"
+#include "meta/speak_system.h"
 #include "road/format/records/vehicle_data.h"
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
@@ -34,7 +35,6 @@
 #include "run/track/road_model_generator.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
-#include "ui/tasks/speak_system.h"
 
 namespace {
 

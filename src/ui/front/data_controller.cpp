@@ -22,6 +22,7 @@
 #include "meta/model_level_interface.h"
 #include "meta/rider_manager.h"
 #include "meta/skill_config_manager.h"
+#include "meta/speak_system.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
@@ -45,7 +46,6 @@
 #include "ui/tasks/level_gift_manager.h"
 #include "ui/tasks/model_level_reward_manage.h"
 #include "ui/tasks/privilege_manage.h"
-#include "ui/tasks/speak_system.h"
 #include "ui/tasks/task_cards_manager.h"
 
 namespace {

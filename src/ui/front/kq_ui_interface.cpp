@@ -43,7 +43,7 @@
 #include "ui/shop/package_manager.h"
 #include "ui/shop/push_ui.h"
 #include "ui/shop/vip_manager.h"
-#include "ui/tasks/speak_system.h"
+#include "ui/tasks/ui_speak.h"
 
 namespace {
 

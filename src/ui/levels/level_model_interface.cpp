@@ -19,6 +19,7 @@
 #include "meta/music_manager.h"
 #include "meta/rider.h"
 #include "meta/rider_manager.h"
+#include "meta/speak_system.h"
 #include "ui/collection/gear/backpack_manager.h"
 #include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/ship_manager.h"
@@ -49,7 +50,7 @@
 #include "ui/shop/push_ui.h"
 #include "ui/shop/store_ui.h"
 #include "ui/shop/ui_vip.h"
-#include "ui/tasks/speak_system.h"
+#include "ui/tasks/ui_speak.h"
 #include "ui/teach/guid_manager.h"
 
 namespace {

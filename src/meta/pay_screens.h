@@ -1,6 +1,6 @@
-// What the payment path asks of the screens above it: the host's money
-// payment, its notices (a deal done, missing fragments) and the end of the
-// view that waits for an outside payment. The payment declares these and the
+// What the payment path and the deals ask of the screens above them: the
+// host's money payment, the notices (a deal done, missing fragments, a pet
+// evolved) and the end of the view that waits for an outside payment. The payment declares these and the
 // screens define them (ui/front/pay_screens.cpp), so it knows no screen.
 #pragma once
 
@@ -15,6 +15,8 @@ public:
     static void fragmentsShort();
     /// A passing notice, when the panels are made.
     static void notice(const std::string& tip);
+    /// Tells the level result's tip, while it shows, that a pet evolved.
+    static void petEvolved();
     /// Closes the view that waits for an outside payment.
     static void hideWaiting();
 };

@@ -51,8 +51,6 @@ bool runMayInclude(const std::string& to) {
 /// Screen headers the run still includes while their services move below the
 /// screens (into meta/) or behind the screens' interface. The list only shrinks.
 const std::set<std::string> kRunStillIncludes = {
-    "ui/collection/pets/pet_attribute.h", "ui/collection/pets/pet_manager.h", "ui/collection/role_attr.h",
-    "ui/collection/role_manager.h",       "ui/levels/model_level_manager.h",  "ui/meta/addition_manager.h",
 };
 
 std::string where(const Include& include) {

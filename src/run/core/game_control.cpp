@@ -7,6 +7,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "meta/game_helper_enums.h"
+#include "meta/model_level_manager.h"
 #include "meta/music_manager.h"
 #include "meta/task_manager.h"
 #include "run/core/animator_control.h"
@@ -37,7 +38,6 @@
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/hud/random_mission_manager.h"
 #include "ui/hud/run_scene_interface.h"
-#include "ui/levels/model_level_manager.h"
 
 namespace {
 /// Seconds between Running and hiding the loading panel.

@@ -13,6 +13,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
+#include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
 #include "run/core/animator_control.h"
 #include "run/core/camera_adjust_data.h"
@@ -34,7 +35,6 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/levels/model_level_manager.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/addition_manager.h"
 #include "meta/music_manager.h"
 #include "meta/skill_v2.h"
 #include "run/core/animator_control.h"
@@ -25,7 +26,6 @@
 #include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
-#include "ui/meta/addition_manager.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "meta/music_manager.h"
 #include "meta/rider.h"
 #include "meta/rider_manager.h"
+#include "meta/role_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/game_control.h"
@@ -35,7 +36,6 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
-#include "ui/collection/role_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 

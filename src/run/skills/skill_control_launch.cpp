@@ -7,6 +7,11 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
+#include "meta/addition_manager.h"
+#include "meta/pet_attribute.h"
+#include "meta/pet_manager.h"
+#include "meta/role_attr.h"
+#include "meta/role_manager.h"
 #include "meta/skill_config_manager.h"
 #include "meta/skill_v2.h"
 #include "run/core/animator_control.h"
@@ -20,13 +25,8 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
-#include "ui/collection/pets/pet_attribute.h"
-#include "ui/collection/pets/pet_manager.h"
-#include "ui/collection/role_attr.h"
-#include "ui/collection/role_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/meta/addition_manager.h"
 
 namespace {
 /// The type numbers a configured skill's effect is chosen by.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/scene_object.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/word_config_ui.h"
@@ -16,6 +17,12 @@ void PayScreens::fragmentsShort() {
 
 void PayScreens::notice(const std::string& tip) {
     if (UIManager::instance) UIManager::instance->showAlertTip(tip);
+}
+
+void PayScreens::petEvolved() {
+    if (UIManager* panels = UIManager::instance.get())
+        if (SceneObject* tip = panels->GetPanel("LevelModelResultTipPanel"); tip && tip->activeInHierarchy())
+            tip->sendMessage("RefreshAfterEvolve");
 }
 
 void PayScreens::hideWaiting() { UIUniversalView::Hide(); }

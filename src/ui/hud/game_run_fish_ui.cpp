@@ -18,7 +18,7 @@
 #include "meta/fish_manager.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/collection/gear/ship_manager.h"
+#include "meta/ship_manager.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/fish/ui_fish_game_introdution.h"
 #include "ui/framework/ui_universal_view.h"

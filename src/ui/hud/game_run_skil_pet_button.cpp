@@ -4,10 +4,10 @@
 #include "engine/data/type.h"
 #include "foundation/game_event.h"
 #include "foundation/item.h"
+#include "meta/pet_attribute.h"
+#include "meta/pet_manager.h"
 #include "meta/skill_config_manager.h"
 #include "meta/skill_v2.h"
-#include "ui/collection/pets/pet_attribute.h"
-#include "ui/collection/pets/pet_manager.h"
 #include "ui/framework/image_util.h"
 #include "ui/hud/game_run_skill_ui.h"
 

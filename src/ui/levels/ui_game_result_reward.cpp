@@ -11,6 +11,7 @@
 #include "meta/game_helper.h"
 #include "meta/model_level_interface.h"
 #include "meta/model_level_message.h"
+#include "meta/vip_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/reward_row.h"
@@ -18,7 +19,6 @@
 #include "ui/framework/ui_progress.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/levels/ui_game_result.h"
-#include "ui/shop/vip_manager.h"
 #include "ui/tasks/privilege_manage.h"
 
 namespace {

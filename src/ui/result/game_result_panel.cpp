@@ -1,6 +1,6 @@
 #include "ui/result/game_result_panel.h"
+#include "meta/model_level_manager.h"
 #include "ui/cards/sea_report_panel.h"
-#include "ui/levels/model_level_manager.h"
 #include "ui/pages/treasure_box_panel.h"
 
 #include <vector>

@@ -14,9 +14,10 @@
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "meta/model_level_interface.h"
+#include "meta/model_level_manager.h"
 #include "meta/music_manager.h"
+#include "meta/role_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
-#include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
@@ -25,7 +26,6 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/levels/model_level_manager.h"
 #include "ui/result/resume_count_panel.h"
 
 namespace run_links {

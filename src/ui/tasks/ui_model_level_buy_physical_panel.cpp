@@ -9,11 +9,11 @@
 #include "meta/game_helper.h"
 #include "meta/model_level_interface.h"
 #include "meta/pay_config_table.h"
+#include "meta/physical_system.h"
 #include "ui/collection/skill_upgrade_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/tasks/physical_system.h"
 
 void UI_ModelLeveBuyPhysicalPanel::describe(Type<UI_ModelLeveBuyPhysicalPanel>& type) {
     type.field("m_textInfo", &UI_ModelLeveBuyPhysicalPanel::m_textInfo);

@@ -1,4 +1,4 @@
-#include "ui/collection/role_manager.h"
+#include "meta/role_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "foundation/game_event_dispatcher.h"
 #include "meta/game_helper.h"
 #include "meta/pay_config_table.h"
+#include "meta/role_attr.h"
 #include "ui/collection/collection_fixture.h"
-#include "ui/collection/role_attr.h"
 
 namespace {
 

@@ -10,10 +10,11 @@
 #include "meta/calls_manager.h"
 #include "meta/collectible_row.h"
 #include "meta/game_helper.h"
+#include "meta/pet_attribute.h"
+#include "meta/pet_manager.h"
+#include "meta/vip_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/ui_collocation_button.h"
-#include "ui/collection/pets/pet_attribute.h"
-#include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_position.h"
@@ -21,7 +22,6 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/main/ui_main.h"
 #include "ui/shop/packages/ui_package_offer.h"
-#include "ui/shop/vip_manager.h"
 
 namespace {
 PetManager* pets() { return PetManager::instance.get(); }

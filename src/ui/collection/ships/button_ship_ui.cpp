@@ -7,8 +7,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "meta/game_helper.h"
-#include "ui/collection/gear/ship_manager.h"
-#include "ui/collection/role_manager.h"
+#include "meta/role_manager.h"
+#include "meta/ship_manager.h"
 #include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/ui_manager.h"
 

@@ -9,12 +9,13 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
+#include "meta/backpack_manager.h"
+#include "meta/equipment_manage.h"
 #include "meta/game_helper.h"
 #include "meta/pay_config_table.h"
-#include "ui/collection/gear/backpack_manager.h"
+#include "meta/role_manager.h"
+#include "meta/vip_manager.h"
 #include "ui/collection/gear/companion_manager.h"
-#include "ui/collection/gear/equipment_manage.h"
-#include "ui/collection/role_manager.h"
 #include "ui/collection/ui_push_helper.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
@@ -26,7 +27,6 @@
 #include "ui/meta/boss_system.h"
 #include "ui/shop/rank/ui_rank.h"
 #include "ui/shop/ui_vip.h"
-#include "ui/shop/vip_manager.h"
 
 void UIActivityIntroduction::describe(Type<UIActivityIntroduction>& type) {
     type.field("m_type", &UIActivityIntroduction::m_type);

@@ -1,12 +1,12 @@
-#include "ui/levels/model_level_complete_manager.h"
+#include "meta/model_level_complete_manager.h"
 
 #include <algorithm>
 
 #include "engine/core/text.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
+#include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
-#include "ui/levels/model_level_manager.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "foundation/item.h"
-#include "ui/levels/model_level_records.h"
+#include "meta/model_level_records.h"
 
 class ModelLevelMessage;
 template <class T>

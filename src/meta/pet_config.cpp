@@ -1,4 +1,4 @@
-#include "ui/collection/pets/pet_config.h"
+#include "meta/pet_config.h"
 
 #include <algorithm>
 

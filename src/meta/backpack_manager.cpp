@@ -1,4 +1,4 @@
-#include "ui/collection/gear/backpack_manager.h"
+#include "meta/backpack_manager.h"
 
 #include "engine/data/type.h"
 #include "foundation/collectible_table.h"
@@ -7,7 +7,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
-#include "ui/framework/ui_manager.h"
+#include "meta/pay_screens.h"
 
 void BackpackConfig::describe(Type<BackpackConfig>& type) {
     type.field("index", &BackpackConfig::index);
@@ -39,8 +39,7 @@ int BackpackConfig::getPropertyInfoByLevel(int level, int index) const {
 void BackpackConfig::dealSuccess(DealReason reason, int toLevel) {
     ItemManager* items = ItemManager::instance.get();
     if (reason == DealReason::Unlock && items) {
-        if (UIManager* panels = UIManager::instance.get())
-            panels->showAlertTip("恭喜您解锁 " + items->GetItem(itemID).name);
+        PayScreens::notice("恭喜您解锁 " + items->GetItem(itemID).name);
         items->AddItem(itemID, 1 - items->GetItem(itemID).Count());
         items->UpgradeItemTo(itemID, toLevel);
         return;

@@ -1,9 +1,9 @@
-#include "ui/collection/pets/pet_attribute.h"
+#include "meta/pet_attribute.h"
 
 #include "foundation/collectible_table.h"
 #include "foundation/player_utils.h"
-#include "ui/collection/pets/pet_inf.h"
-#include "ui/collection/pets/pet_manager.h"
+#include "meta/pet_inf.h"
+#include "meta/pet_manager.h"
 
 PetAttribute::PetAttribute(PetConfig config) : m_Config(std::move(config)) {
     m_IsOnBoat = PlayerUtils::GetInt(onBoatKey(m_Config.m_PetId), 0) == 1;

@@ -1,4 +1,4 @@
-#include "ui/collection/pets/pet_inf.h"
+#include "meta/pet_inf.h"
 
 #include "foundation/log.h"
 

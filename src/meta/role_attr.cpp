@@ -1,4 +1,4 @@
-#include "ui/collection/role_attr.h"
+#include "meta/role_attr.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
-#include "ui/meta/addition_manager.h"
+#include "meta/addition_manager.h"
 
 void RoleAttr::describe(Type<RoleAttr>& type) {
     type.field("itemID", &RoleAttr::itemID);

@@ -1,4 +1,4 @@
-#include "ui/rewards/time_manager.h"
+#include "meta/time_manager.h"
 
 #include <chrono>
 

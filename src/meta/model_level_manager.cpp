@@ -1,4 +1,4 @@
-#include "ui/levels/model_level_manager.h"
+#include "meta/model_level_manager.h"
 
 #include <algorithm>
 
@@ -9,12 +9,12 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "meta/model_level_complete_manager.h"
+#include "meta/model_level_config.h"
 #include "meta/model_level_interface.h"
 #include "meta/model_level_message.h"
-#include "ui/levels/model_level_complete_manager.h"
-#include "ui/levels/model_level_config.h"
-#include "ui/shop/vip_manager.h"
-#include "ui/tasks/physical_system.h"
+#include "meta/physical_system.h"
+#include "meta/vip_manager.h"
 
 namespace {
 

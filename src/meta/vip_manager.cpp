@@ -1,4 +1,4 @@
-#include "ui/shop/vip_manager.h"
+#include "meta/vip_manager.h"
 
 #include <fmt/format.h>
 
@@ -10,9 +10,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/front/data_controller.h"
-#include "ui/meta/addition_manager.h"
+#include "meta/pay_screens.h"
 
 void VipMessage::describe(Type<VipMessage>& type) {
     type.field("level", &VipMessage::level);
@@ -45,18 +43,6 @@ std::string collectedKey(int level) {
 
 }  // namespace
 
-std::string VIPInfImp::GetAdditionDesc(int additionId) {
-    return AdditionManager::instance().GetAddition(additionId).desc;
-}
-
-bool VIPInfImp::GetCloseAllColliderInVIPUI() { return DataController::GetCloseAllColliderInVIPUI(false); }
-
-bool VIPInfImp::GetShowFingerInButton() { return DataController::GetShowFingerInButton(false); }
-
-void VIPInfImp::RefreshModel(int, int, bool, const std::string&, bool) {
-    throw NotImplementedError("VIPInfImp::RefreshModel");
-}
-
 // ---------------------------------------------------------------- one level
 
 std::vector<Item> VipMessage::getRewards() const {
@@ -84,8 +70,7 @@ void VipMessage::dealSuccess(DealReason reason, int) {
     if (!items) return;
     if (countOf(bindItemId) < 1) items->AddItem(bindItemId, 1);
     items->UpgradeItemTo(bindItemId, std::max(items->GetItem(bindItemId).Level(), bindItemLevel));
-    if (UIManager* ui = UIManager::instance.get())
-        ui->showAlertTip("恭喜您VIP升级成功\n\n获得: " + items->GetItem(bindItemId).name);
+    PayScreens::notice("恭喜您VIP升级成功\n\n获得: " + items->GetItem(bindItemId).name);
 }
 
 // ---------------------------------------------------------------- the levels

@@ -1,4 +1,4 @@
-#include "ui/tasks/physical_system.h"
+#include "meta/physical_system.h"
 
 #include <limits>
 
@@ -8,7 +8,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
-#include "ui/rewards/time_manager.h"
+#include "meta/time_manager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/collection/pets/pet_reward_manager.h"
+#include "meta/pet_reward_manager.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ui/levels/model_level_config.h"
+#include "meta/model_level_config.h"
 
 #include <string>
 

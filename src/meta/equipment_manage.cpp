@@ -1,4 +1,4 @@
-#include "ui/collection/gear/equipment_manage.h"
+#include "meta/equipment_manage.h"
 
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -9,7 +9,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/collection/role_manager.h"
+#include "meta/role_manager.h"
 
 void EquipmentConfig::describe(Type<EquipmentConfig>& type) {
     type.field("equipmentID", &EquipmentConfig::equipmentID);

@@ -1,4 +1,4 @@
-#include "ui/collection/pets/pet_manager.h"
+#include "meta/pet_manager.h"
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
@@ -11,10 +11,10 @@
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
 #include "meta/game_helper.h"
-#include "ui/collection/pets/pet_attribute.h"
-#include "ui/collection/pets/pet_inf.h"
-#include "ui/collection/pets/pet_reward_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "meta/pay_screens.h"
+#include "meta/pet_attribute.h"
+#include "meta/pet_inf.h"
+#include "meta/pet_reward_manager.h"
 
 void PetManager::describe(Type<PetManager>&) {}
 RIPPLE_TYPE(PetManager);
@@ -195,9 +195,7 @@ EvoResult PetManager::PetEvolve(int petId, EvoMode mode) {
     auto pet = GetPetAttribute(petId);
     pet->m_EvoLevel += 1;
     pet->Save();
-    if (UIManager* panels = UIManager::instance.get())
-        if (SceneObject* tip = panels->GetPanel("LevelModelResultTipPanel"); tip && tip->activeInHierarchy())
-            tip->sendMessage("RefreshAfterEvolve");
+    PayScreens::petEvolved();
     return EvoResult::Success;
 }
 

@@ -1,4 +1,4 @@
-#include "ui/collection/gear/ship_manager.h"
+#include "meta/ship_manager.h"
 
 #include <cmath>
 

@@ -17,7 +17,7 @@
 #include "engine/scene/component.h"
 #include "meta/collectible_contracts.h"
 #include "meta/pet_types.h"
-#include "ui/collection/pets/pet_config.h"
+#include "meta/pet_config.h"
 
 class PetAttribute;
 class PetInf;

@@ -1,4 +1,4 @@
-#include "ui/collection/role_manager.h"
+#include "meta/role_manager.h"
 
 #include <fmt/format.h>
 
@@ -11,10 +11,10 @@
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "meta/addition_manager.h"
 #include "meta/game_helper.h"
-#include "ui/collection/role_attr.h"
-#include "ui/front/kq_ui_interface.h"
-#include "ui/meta/addition_manager.h"
+#include "meta/role_attr.h"
+#include "meta/screen_choices.h"
 
 namespace {
 
@@ -193,9 +193,7 @@ float RoleManager::PlayerRideSharkTimeAdd() {
     if (!ItemManager::instance) return 0;
     // The run's chosen role becomes current first; that role is the screen interface's.
     // A run entered without the run entry has chosen no role (0); the current one stays.
-    if (KqUIInterface* facade = KqUIInterface::instance.get();
-        facade && facade->GetSelectedRoleId() >= kFirstRole)
-        setCurRoleID(facade->GetSelectedRoleId());
+    if (const int chosen = ScreenChoices::selectedRole(); chosen >= kFirstRole) setCurRoleID(chosen);
     return curRoleID() == kSharkRole ? kSharkRideShare : 0;
 }
 

@@ -1,7 +1,7 @@
-#include "ui/levels/model_level_records.h"
+#include "meta/model_level_records.h"
 
+#include "meta/model_level_complete_manager.h"
 #include "meta/model_level_message.h"
-#include "ui/levels/model_level_complete_manager.h"
 
 ModelLevelSimpleMessage::ModelLevelSimpleMessage(std::shared_ptr<ModelLevelMessage> row, int stars)
     : starNumber(stars), Full_Message(std::move(row)) {

@@ -30,17 +30,6 @@ public:
     virtual std::string GetAdditionDesc(int additionId) = 0;
 };
 
-/// The screen side's answer, over the bonus calculator and the remote switches.
-class VIPInfImp : public VIPInf {
-public:
-    std::string GetAdditionDesc(int additionId) override;
-    virtual bool GetCloseAllColliderInVIPUI();
-    virtual bool GetShowFingerInButton();
-    /// The VIP screens show no model: throws `NotImplementedError`.
-    virtual void RefreshModel(int itemId, int level, bool isNew, const std::string& levelFlag,
-                              bool isDefault);
-};
-
 /// One VIP level, a row of "VipCfg".
 class VipMessage : public IPayData {
 public:

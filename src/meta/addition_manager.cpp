@@ -1,4 +1,4 @@
-#include "ui/meta/addition_manager.h"
+#include "meta/addition_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,15 +12,15 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
+#include "meta/backpack_manager.h"
+#include "meta/equipment_manage.h"
 #include "meta/game_helper.h"
+#include "meta/role_attr.h"
+#include "meta/role_manager.h"
+#include "meta/ship_manager.h"
 #include "meta/skill_config_manager.h"
 #include "meta/skill_v2.h"
-#include "ui/collection/gear/backpack_manager.h"
-#include "ui/collection/gear/equipment_manage.h"
-#include "ui/collection/gear/ship_manager.h"
-#include "ui/collection/role_attr.h"
-#include "ui/collection/role_manager.h"
-#include "ui/shop/vip_manager.h"
+#include "meta/vip_manager.h"
 
 void AdditionItem::describe(Type<AdditionItem>& type) {
     type.field("id", &AdditionItem::id);

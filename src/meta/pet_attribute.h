@@ -9,7 +9,7 @@
 #include <string>
 
 #include "meta/collectible_row.h"
-#include "ui/collection/pets/pet_config.h"
+#include "meta/pet_config.h"
 
 class PetAttribute : public CollectibleRow {
 public:

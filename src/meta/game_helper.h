@@ -201,9 +201,6 @@ public:
 
     /// A new `ItemListener` on the label's object, refreshed.
     static void addItemListener(int id, Text& label);
-    static void addItemListener(ItemIDCustom id, Text& label) {
-        addItemListener(static_cast<int>(id), label);
-    }
     static void addItemListener(ItemID id, Text& label) { addItemListener(static_cast<int>(id), label); }
 
     using PendingPay = PendingPayment;

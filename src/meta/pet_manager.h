@@ -16,8 +16,8 @@
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "meta/collectible_contracts.h"
-#include "meta/pet_types.h"
 #include "meta/pet_config.h"
+#include "meta/pet_types.h"
 
 class PetAttribute;
 class PetInf;

@@ -29,8 +29,8 @@
 #include "engine/core/ref.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "meta/task_types.h"
 #include "meta/main_task_model.h"
+#include "meta/task_types.h"
 
 struct EventSender;
 class GameEvent;

@@ -84,7 +84,7 @@ void registerSave() {
             if (c == '\'') c = '"';
         d.game().host().inject({Driver::word(line, 1), Driver::word(line, 2), std::move(text)});
     });
-    // none, disk-full, read-only, cannot-write or cannot-read (this session is not saved).
+    // none, disk-full, read-only, cannot-write or cannot-read (nothing is saved until the next launch).
     Driver::addProbe("save.problem", [](Driver&, const std::string&) -> std::optional<std::string> {
         return problemName(SaveStore::current().problem());
     });

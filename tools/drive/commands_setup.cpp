@@ -108,7 +108,9 @@ void registerSetup() {
     //   break device-id one character of the device id changed;
     //   break schema    the save says a newer game wrote it;
     //   break old       the save is one of the first version (no checksum);
-    //   break file      bytes written over the file's head.
+    //   break file      bytes written over the file's head;
+    //   cut             the power went: the file is found as it stood on the disk, its log
+    //                   (what came since the last checkpoint) lost.
     // And at the next launch:
     //   disk FAULT      the disk is full, readonly or unreadable until `disk fine`;
     //   lock fails|held the folder cannot be locked, or another copy holds it;
@@ -116,12 +118,17 @@ void registerSetup() {
     //                   refusal=...), leaving the folder as it was; the drive then lifts its
     //                   disk and lock faults and launches again, if the script goes on.
     Driver::addCommand(
-        "restart", "restart [lose FILE] [break WHAT [HOW]] [disk FAULT] [lock fails|held] [refused WORD]",
+        "restart",
+        "restart [cut] [lose FILE] [break WHAT [HOW]] [disk FAULT] [lock fails|held] [refused WORD]",
         [](Driver& d, const ScriptLine& line) {
             RestartRequest request{d.linesDone(), Time::calendarSeconds(), "", ""};
             for (const auto& [name, value] : kept()) request.kept += name + "=" + value + " ";
             for (size_t i = 1; i < line.words.size(); ++i) {
                 const std::string& what = line.words[i];
+                if (what == "cut") {
+                    request.cut = true;
+                    continue;
+                }
                 const std::string& arg = Driver::word(line, i + 1);
                 ++i;
                 if (what == "lose") {
@@ -147,7 +154,7 @@ void registerSetup() {
                 } else if (what == "refused") {
                     request.refused = arg;
                 } else {
-                    throw DriveError("restart takes lose, break, disk, lock and refused, not " + what);
+                    throw DriveError("restart takes cut, lose, break, disk, lock and refused, not " + what);
                 }
             }
             if (!request.lock.empty() && request.refused.empty())

@@ -38,6 +38,7 @@ struct RestartRequest {
     std::string
         lock;  ///< "fails" (the folder cannot be locked) or "held" (by another copy) at the next launch.
     std::string refused;  ///< The next launch must be refused with a message holding this word.
+    bool cut = false;     ///< The power went: the next launch finds the save file without its log.
 };
 
 /// Sets the disk under the save: "fine", "full", "readonly" or "unreadable";

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/canvas/button.h"
 #include "engine/storage/save_store.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr int kCoin = static_cast<int>(ItemIDCustom::Coin);
 constexpr int kDiamond = static_cast<int>(ItemIDCustom::Diamond);
+
+/// Unscaled seconds after a model's deal in which a button that shows takes no
+/// click: the screen changes under the finger, and the second tap of a double
+/// tap would press what took the first one's place.
+constexpr float kDealPressLock = 0.35f;
 
 int countOf(int itemId) { return ItemManager::instance ? ItemManager::instance->GetItem(itemId).Count() : 0; }
 
@@ -81,7 +87,10 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
     // the next payment.
     PendingPay done = std::move(s_pending);
     s_pending = {};
-    if (done.payData) done.payData->dealSuccess(done.reason, toLevel);
+    if (done.payData) {
+        Button::holdNewcomers(kDealPressLock);
+        done.payData->dealSuccess(done.reason, toLevel);
+    }
     if (done.callback) done.callback(true);
     // A purchase is a calm moment: its step goes from the log into the file itself.
     SaveStore::current().checkpoint();

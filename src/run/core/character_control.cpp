@@ -294,7 +294,8 @@ SwipeDir CharacterControl::directionOf(glm::vec2 d) {
 }
 
 // Developer keys (they reach the game only with --developer): the digits 1 to 6
-// use the skill of that type for 5 s, keypad 1 to 3 the fishing props 3 to 5.
+// use the skill of that type for 5 s (the pet's with three copies), keypad 1
+// to 3 the fishing props 3 to 5.
 void CharacterControl::HandleDebugControls() {
     SkillManager* skills = SkillManager::Instance();
     if (!skills) return;
@@ -303,6 +304,7 @@ void CharacterControl::HandleDebugControls() {
         SkillV2 skill;
         skill.itemID = 156 - type;  // items 150 to 155 hold the kinds 6 to 1
         skill.durationStr = "5";
+        skill.countStr = "3";
         skill.Init();
         skill.initByLevel(0);
         skills->UseSkill(skill);

@@ -1,0 +1,95 @@
+// Enemies beside a running player. A placement wakes once the player is within
+// its distance on the same or a neighbouring piece, never for a piece the
+// distance cannot be measured to, and never when its node index lies off its
+// piece (it is dropped). The rabbits' scan passes over a target that is no enemy.
+#include "run/enemies/enemy_control.h"
+
+#include <gtest/gtest.h>
+
+#include "../core/run_fixture.h"
+#include "engine/animation/animation.h"
+#include "engine/core/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/scene_object.h"
+#include "run/core/player_control.h"
+#include "run/enemies/bullet_manager.h"
+#include "run/enemies/enemy.h"
+#include "run/skills/skill_rabbit_manager.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
+
+namespace {
+
+struct EnemyPlacementTest : RunTest {
+    /// A minion placement on `piece` at node `node`, waking at `distance`.
+    EnemyControl& placement(Ground& piece, int node, float distance) {
+        SceneObject& obj = SceneObject::create("Enemy", &piece.object());
+        EnemyControl& p = obj.addComponent<EnemyControl>();
+        p.enemyId = 1;
+        p.distance = distance;
+        p.trackPointIn = {node, 0};
+        p.trackPointOut = {node, 0};
+        p.Init();
+        return p;
+    }
+    Ground& road() { return *manager->curGround.get(); }
+};
+
+}  // namespace
+
+TEST_F(EnemyPlacementTest, APlacementWakesOnlyWhenItsDistanceIsANumberBelowItsWakeUpDistance) {
+    ASSERT_TRUE(control->hasTrackInfo);
+    // Node 1 of the road lies 40 along it, 35 ahead of the player.
+    EnemyControl& near = placement(road(), 1, 50);
+    EnemyControl& later = placement(road(), 1, 20);
+    // A piece that is not next to the player's: no distance can be measured to it.
+    Ground& apart = straightPiece("Apart", 200);
+    EnemyControl& elsewhere = placement(apart, 1, 1e6f);
+    play(0.1f);
+    EXPECT_TRUE(near.isCreated);
+    EXPECT_FALSE(later.isCreated);
+    EXPECT_FALSE(elsewhere.isCreated) << "a piece out of reach waits";
+    play(1);
+    EXPECT_TRUE(later.isCreated) << "the player ran within 20";
+    EXPECT_FALSE(elsewhere.isCreated);
+}
+
+TEST_F(EnemyPlacementTest, ANodeIndexOffItsPieceDropsThePlacementWithOneWarning) {
+    LogCapture log;
+    EnemyControl& off = placement(road(), 999, 1e6f);
+    EnemyControl& negative = placement(road(), -3, 1e6f);
+    for (EnemyControl* p : {&off, &negative}) {
+        EXPECT_TRUE(p->isCreated) << "it never wakes";
+        EXPECT_FALSE(p->enemyTrackIn);
+    }
+    off.Init();
+    size_t warned = 0;
+    for (const LogCapture::Entry& e : log.entries())
+        if (e.text.find("lies off its piece") != std::string::npos) ++warned;
+    EXPECT_EQ(warned, 2u) << "once for each placement, however often it is shown";
+    play(0.5f);
+    EXPECT_FALSE(off.enemyTrackIn);
+}
+
+TEST_F(EnemyPlacementTest, TheRabbitsScanPassesOverATargetThatIsNoEnemy) {
+    BulletManager& shots = SceneObject::create("BulletManager").addComponent<BulletManager>();
+    shots.minShootDistance = 0;
+    // A shot-at object without an enemy on it, nearest, then a rat behind it.
+    SceneObject& stray = SceneObject::create("Stray");
+    stray.setPosition(player->position() + glm::vec3(0, 0, 10));
+    stray.addComponent<BoxCollider>();
+    SceneObject& ratObject = SceneObject::create("Rat");
+    ratObject.setPosition(player->position() + glm::vec3(0, 0, 30));
+    Enemy& rat = ratObject.addComponent<Enemy>();
+    rat.enemyAni = SceneObject::create("Body", &ratObject).addComponent<Animation>();
+    ratObject.addComponent<BoxCollider>();
+    rat.Init(nullptr, 1, 20, 0, 0, EnemyDirType::与主角反向, 0, 10, 0, 0, 0, 1, 3, true, nullptr);
+    rat.SetEnemyControlPos({1, 0}, {1, 10}, &road(), &road());
+    play(0.1f);
+    ASSERT_TRUE(rat.CanShoot());
+    shots.enemyList = {Ref<SceneObject>(&stray), Ref<SceneObject>(&ratObject)};
+    SkillRabbitManager& rabbits = SceneObject::create("Rabbits").addComponent<SkillRabbitManager>();
+    rabbits.SetDistance(100);
+    EXPECT_TRUE(rabbits.CheckRabbitCanUse());
+    EXPECT_TRUE(rat.isSkillShoot) << "the rat is the rabbit's target";
+}

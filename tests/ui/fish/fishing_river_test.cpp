@@ -15,6 +15,7 @@
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/hud_fixture.h"
+#include "ui/rewards/treasure_box_manager.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ protected:
         FishManager::instance().clearFishData();
         register_ = &SceneObject::create("FishGameManager").addComponent<FishGameManager>();
     }
-    ~FishingRiverTest() override { Master::SetState(GameState::None); }
+    ~FishingRiverTest() override {
+        Master::SetState(GameState::None);
+        TreasureBoxManager::DestorySingleton();
+    }
 
     /// A registered fish of `id` under its root, drawn with `look`.
     FishSplineControl& fish(int id, const std::shared_ptr<Material>& look) {

@@ -1,7 +1,8 @@
 // Enemies beside a running player. A placement wakes once the player is within
 // its distance on the same or a neighbouring piece, never for a piece the
 // distance cannot be measured to, and never when its node index lies off its
-// piece (it is dropped). The rabbits' scan passes over a target that is no enemy.
+// piece (it is dropped). A boss placement whose schedule id the tables lack gives
+// its boss the first schedule. The rabbits' scan passes over a target that is no enemy.
 #include "run/enemies/enemy_control.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,18 @@
 #include "../core/run_fixture.h"
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
+#include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/player_control.h"
+#include "run/enemies/bosses/boss_data_manager.h"
+#include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
 #include "run/skills/skill_rabbit_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "run/track/spawn_manager.h"
 
 namespace {
 
@@ -92,4 +97,26 @@ TEST_F(EnemyPlacementTest, TheRabbitsScanPassesOverATargetThatIsNoEnemy) {
     rabbits.SetDistance(100);
     EXPECT_TRUE(rabbits.CheckRabbitCanUse());
     EXPECT_TRUE(rat.isSkillShoot) << "the rat is the rabbit's target";
+}
+
+TEST_F(EnemyPlacementTest, ABossWhoseScheduleIdTheTablesLackTakesTheFirstSchedule) {
+    putTemplate("Boss/Carrot", "<CarrotBoss/>");
+    content::clearCache();
+    SceneObject::create("SpawnManager").addComponent<SpawnManager>().bossPrefabs = {
+        TemplateRef("Boss/Carrot")};
+    BossDataManager& tables = SceneObject::create("BossDataManager").addComponent<BossDataManager>();
+    BossAttackData rest;
+    rest.attackType = BossAttackType::休息;
+    tables.attackDataList = {{.attackData = {rest, rest}}, {.attackData = {rest, rest, rest}}};
+    EnemyControl& p = placement(road(), 1, 1e6f);
+    p.enemyType = EnemyControl::EnemyType::Boss;
+    // Schedule 9 does not exist, and the thresholds stop short of 100.
+    p.bossAttackRandom = {{.id = 9, .probability = 10}};
+    p.Init();
+    play(0.1f);
+    SceneObject* boss = SceneObject::find("Carrot(Clone)");
+    ASSERT_TRUE(boss);
+    CarrotBoss* carrot = boss->getComponent<CarrotBoss>();
+    ASSERT_TRUE(carrot);
+    EXPECT_EQ(carrot->attackData.size(), 2u) << "the first schedule";
 }

@@ -1,9 +1,12 @@
 // A weapon or pet at the top of a stage it can still evolve from, on the
 // shipped tables: the upgrade offer shows the price its press charges, and the
 // screens' quick upgrade, which would aim at the level already held, takes nothing.
+// And a pet bought while the pet screen shows its package page becomes the carried one.
 #include <string>
 
 #include "../hud/hud_fixture.h"
+#include "foundation/game_event_dispatcher.h"
+#include "foundation/item.h"
 #include "meta/addition_manager.h"
 #include "meta/equipment_manage.h"
 #include "meta/game_helper.h"
@@ -111,4 +114,20 @@ TEST_F(GearRebirthDueTest, TheQuickUpgradeTakesNothingWhileAnEvolutionIsDue) {
     EXPECT_EQ(coins(), kCoins);
     EXPECT_EQ(items->GetItem(850).Level(), 5);
     EXPECT_EQ(items->GetItem(31).Level(), 5);
+}
+
+TEST_F(GearRebirthDueTest, APetBoughtOnThePackagePageBecomesTheCarriedPet) {
+    UIPet::Show();
+    UIPet::Show(0);
+    seconds(1);
+    ASSERT_TRUE(UIPet::s_instance);
+    ASSERT_EQ(UIPet::s_instance->m_index, 0);
+    items->AddItem(32, 1);
+    ItemUpgradeEvent bought(32);
+    GameEventDispatcher::dispatcherEvent(nullptr, bought);
+    seconds(0.5);
+    EXPECT_EQ(PetManager::instance->getCurPetItemID(), 32);
+    EXPECT_EQ(UIPet::s_instance->m_index, 0) << "the page stays";
+    UIPet::s_instance->OnClose();
+    seconds(0.5);
 }

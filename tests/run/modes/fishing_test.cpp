@@ -9,6 +9,7 @@
 
 #include "../obstacles/obstacle_fixture.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
@@ -116,6 +117,19 @@ TEST_F(FishGunTest, AVolleyWithoutAShotForItsTypeIsNotPaidAndOneWithItFlies) {
     const float right = gun->activeList[2]->object().localPosition().x;
     EXPECT_NEAR(right - left, 8, 1e-3) << "three shots 4 apart, centred on the aim";
     EXPECT_FALSE(gun->shotDown) << "the next volley needs a new touch";
+}
+
+TEST_F(FishGunTest, AShipLevelWithoutABulletTypeFiresNothingPaysNothingAndSaysSoOnce) {
+    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
+    purse->type = static_cast<ShotType>(-1);  // the bonus rows' "none"
+    LogCapture log;
+    touch();
+    touch();
+    EXPECT_EQ(purse->gold, 2000);
+    EXPECT_TRUE(gun->activeList.empty());
+    size_t said = 0;
+    for (const LogCapture::Entry& e : log.entries()) said += e.text.find("子弹类型 -1") != std::string::npos;
+    EXPECT_EQ(said, 1u);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Enemies beside a running player. A placement wakes once the player is within
 // its distance on the same or a neighbouring piece, never for a piece the
 // distance cannot be measured to, and never when its node index lies off its
-// piece (it is dropped). A boss placement whose schedule id the tables lack gives
-// its boss the first schedule. The rabbits' scan passes over a target that is no enemy.
+// piece (it is dropped). A curve id the scene lacks means no curve. A boss placement whose schedule id the
+// tables lack gives its boss the first schedule. The rabbits' scan passes over a target that is no enemy.
 #include "run/enemies/enemy_control.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
+#include "run/paths/bezier_util.h"
 #include "run/skills/skill_rabbit_manager.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
@@ -119,4 +120,21 @@ TEST_F(EnemyPlacementTest, ABossWhoseScheduleIdTheTablesLackTakesTheFirstSchedul
     CarrotBoss* carrot = boss->getComponent<CarrotBoss>();
     ASSERT_TRUE(carrot);
     EXPECT_EQ(carrot->attackData.size(), 2u) << "the first schedule";
+}
+
+TEST_F(EnemyPlacementTest, ACurveIdTheSceneLacksMeansNoCurve) {
+    BezierCurveManager& curves = SceneObject::create("BezierCurveManager").addComponent<BezierCurveManager>();
+    BezierUtil& one = SceneObject::create("Curve").addComponent<BezierUtil>();
+    curves.bezier = {Ref<BezierUtil>(&one)};
+    SceneObject& obj = SceneObject::create("Enemy", &road().object());
+    EnemyControl& p = obj.addComponent<EnemyControl>();
+    p.trackPointIn = p.trackPointOut = {1, 0};
+    // No curve, the scene's only curve, and two ids past or before its list.
+    p.curveIds = {-1, 0, 1, -5};
+    p.Init();
+    ASSERT_EQ(p.curCurve.size(), 4u);
+    EXPECT_FALSE(p.curCurve[0]);
+    EXPECT_TRUE(p.curCurve[1]);
+    EXPECT_FALSE(p.curCurve[2]);
+    EXPECT_FALSE(p.curCurve[3]);
 }

@@ -1,8 +1,10 @@
 // Enemies beside a running player. A placement wakes once the player is within
 // its distance on the same or a neighbouring piece, never for a piece the
 // distance cannot be measured to, and never when its node index lies off its
-// piece (it is dropped). A curve id the scene lacks means no curve. A boss placement whose schedule id the
-// tables lack gives its boss the first schedule. The rabbits' scan passes over a target that is no enemy.
+// piece (it is dropped). A curve id the scene lacks means no curve. A boss
+// placement whose schedule id the tables lack gives its boss the first
+// schedule. The rabbits' scan and the lightning's next bolt pass over a target
+// that is no enemy.
 #include "run/enemies/enemy_control.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +79,12 @@ TEST_F(EnemyPlacementTest, ANodeIndexOffItsPieceDropsThePlacementWithOneWarning)
     EXPECT_FALSE(off.enemyTrackIn);
 }
 
-TEST_F(EnemyPlacementTest, TheRabbitsScanPassesOverATargetThatIsNoEnemy) {
+TEST_F(EnemyPlacementTest, TheRabbitsAndTheLightningPassOverATargetThatIsNoEnemy) {
+    putTemplate("Bullet/Bullet_1", "<Bullet/>");
+    content::clearCache();
     BulletManager& shots = SceneObject::create("BulletManager").addComponent<BulletManager>();
     shots.minShootDistance = 0;
+    shots.SetBulletPrefab(1, 3);
     // A shot-at object without an enemy on it, nearest, then a rat behind it.
     SceneObject& stray = SceneObject::create("Stray");
     stray.setPosition(player->position() + glm::vec3(0, 0, 10));
@@ -94,6 +99,14 @@ TEST_F(EnemyPlacementTest, TheRabbitsScanPassesOverATargetThatIsNoEnemy) {
     play(0.1f);
     ASSERT_TRUE(rat.CanShoot());
     shots.enemyList = {Ref<SceneObject>(&stray), Ref<SceneObject>(&ratObject)};
+    // The lightning's next bolt, from a bolt at the player.
+    BulletShootRepeat chain;
+    chain.curBullet = shots.CreateBullet(player->position());
+    ASSERT_TRUE(chain.curBullet);
+    EXPECT_TRUE(shots.NextRepeatBullet(chain));
+    ASSERT_EQ(chain.closeList.size(), 1u);
+    EXPECT_EQ(chain.closeList[0].get(), &rat);
+    // The rabbits' scan.
     SkillRabbitManager& rabbits = SceneObject::create("Rabbits").addComponent<SkillRabbitManager>();
     rabbits.SetDistance(100);
     EXPECT_TRUE(rabbits.CheckRabbitCanUse());

@@ -39,6 +39,8 @@ RIPPLE_TYPE(ModelLevelManager);
 
 ModelLevelManager* ModelLevelManager::instance() {
     if (ModelLevelManager* cached = instance_.get()) return cached;
+    // A run started on its own has none: it asks every step, and a search would walk every object.
+    if (LiveCount<ModelLevelManager>::count() == 0) return nullptr;
     ModelLevelManager* found = findComponent<ModelLevelManager>();
     if (found) instance_ = found;
     return found;

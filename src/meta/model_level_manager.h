@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/live_count.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "foundation/item.h"
@@ -104,6 +105,7 @@ private:
     void onDestroyed() override;
 
     static inline Ref<ModelLevelManager> instance_;
+    LiveCount<ModelLevelManager> live_;  ///< none alive: `instance()` need not search
     bool isDebug = false;
     int OPEN_MORE_LEVEL = 3;
     std::map<int, std::shared_ptr<ModelLevelMessage>> m_dictMessages;

@@ -223,7 +223,7 @@ void GameApp::draw() {
     auto begin = std::chrono::steady_clock::now();
     drawList_->clear();
     drawList_->environment.time = static_cast<float>(Time::now());
-    RenderScene::current().build(*drawList_, static_cast<float>(Time::now()));
+    World::current().service<RenderScene>().build(*drawList_, static_cast<float>(Time::now()));
     for (auto& drawer : drawers_) drawer(*drawList_);
     if (drawList_->passes.empty()) {
         // Nothing in the world draws yet: show the sky rather than old pixels.

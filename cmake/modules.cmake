@@ -20,9 +20,6 @@ function(ripple_module name dir)
     target_link_libraries(${target} ${scope} ripple_${dep})
   endforeach()
   set(RIPPLE_MODULES ${RIPPLE_MODULES} ${target} PARENT_SCOPE)
-  if(sources)
-    set(RIPPLE_OBJECTS ${RIPPLE_OBJECTS} $<TARGET_OBJECTS:${target}> PARENT_SCOPE)
-  endif()
 endfunction()
 
 # ripple_tests(NAME DIR): one GoogleTest program of every .cpp below DIR.
@@ -40,16 +37,13 @@ function(ripple_tests name dir)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "RIPPLE_CONTENT=${CMAKE_BINARY_DIR}/content;RIPPLE_SOURCE=${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# ripple_game: one static library of every module's objects.
+# ripple_game: what the modules ask of whatever builds on them (include folders,
+# libraries), without their objects. Programs link ${RIPPLE_GAME}: every
+# module's objects directly, so that types which register themselves from their
+# own .cpp are never dropped by the linker, and no archive of the whole game is
+# written again after each edit.
 function(ripple_game_library)
-  set(anchor ${CMAKE_BINARY_DIR}/ripple_game_anchor.cpp)
-  if(NOT EXISTS ${anchor})
-    file(WRITE ${anchor} "// Gives the game library a source of its own.\n")
-  endif()
-  add_library(ripple_game STATIC ${anchor} ${RIPPLE_OBJECTS})
-  target_link_libraries(ripple_game PUBLIC ${RIPPLE_MODULES})
+  add_library(ripple_game INTERFACE)
+  target_link_libraries(ripple_game INTERFACE ${RIPPLE_MODULES})
+  set(RIPPLE_GAME ${RIPPLE_MODULES} PARENT_SCOPE)
 endfunction()
-
-# Programs link the whole game library, so that types which register
-# themselves from their own .cpp are never dropped by the linker.
-set(RIPPLE_GAME "$<LINK_LIBRARY:WHOLE_ARCHIVE,ripple_game>")

@@ -15,15 +15,17 @@ endif()
 
 # mold links fast, but its 1.10 aborts instead of naming an undefined symbol in
 # sanitizer builds; those link with the system linker.
+# Every program carries the whole game's debug information; compressed, a
+# build folder takes half the disk. zstd packs tighter than zlib in less than
+# half the time, and the debugger reads it.
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM AND NOT RIPPLE_SANITIZE)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold -Wl,--compress-debug-sections=zstd)
+else()
+  add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
-# Every program carries the whole game's debug information; compressed, a
-# build folder takes half the disk.
-add_link_options(-Wl,--compress-debug-sections=zlib)
 
-# Every program links the whole game library; with debug information a link
+# Most programs link the whole game library; with debug information a link
 # takes up to 3 GiB, so links share a pool sized by memory while compiles use
 # every core.
 cmake_host_system_information(RESULT RIPPLE_MEMORY_MIB QUERY TOTAL_PHYSICAL_MEMORY)

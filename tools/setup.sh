@@ -14,10 +14,19 @@ ripple_install_packages() {
         fi
         return 0
     fi
+    local wanted=() pkg
     while read -r pkg; do
         [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
+        wanted+=("$pkg")
     done <"$list"
+    # One query for the whole list: a package it does not print as installed is missing.
+    local -A installed=()
+    while read -r pkg; do
+        installed["$pkg"]=1
+    done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null | awk '/ ok installed$/ { print $1 }')
+    for pkg in "${wanted[@]}"; do
+        [[ -n "${installed[$pkg]:-}" ]] || missing+=("$pkg")
+    done
     ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}" >&2
     local sudo=()

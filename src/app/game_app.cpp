@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
+
+#include <fmt/core.h>
 
 #include "engine/audio/audio.h"
 #include "engine/canvas/canvas.h"
@@ -219,7 +223,7 @@ void GameApp::draw() {
     auto begin = std::chrono::steady_clock::now();
     drawList_->clear();
     drawList_->environment.time = static_cast<float>(Time::now());
-    RenderScene::current().build(*drawList_, static_cast<float>(Time::now()));
+    World::current().service<RenderScene>().build(*drawList_, static_cast<float>(Time::now()));
     for (auto& drawer : drawers_) drawer(*drawList_);
     if (drawList_->passes.empty()) {
         // Nothing in the world draws yet: show the sky rather than old pixels.
@@ -242,6 +246,44 @@ void GameApp::screenshot(const std::string& path) {
 
 int GameApp::lastDraws() const { return renderer_ ? static_cast<int>(renderer_->stats().draws) : 0; }
 int GameApp::lastTriangles() const { return renderer_ ? static_cast<int>(renderer_->stats().triangles) : 0; }
+
+std::vector<std::string> GameApp::reloadSave() {
+    save_->save();
+    if (save_->path().empty() || save_->detached() || save_->problem() != SaveProblem::None ||
+        save_->hasPending())
+        return {};
+    std::vector<std::pair<std::string, SaveStore::Value>> before;
+    for (const std::string& key : save_->keys()) before.emplace_back(key, *save_->value(key));
+    const std::string deviceId = save_->deviceId();
+    save_.reset();
+    std::string refusal;
+    save_ = SaveStore::open({.folder = options_.dataDir}, &refusal);
+    if (!save_) throw std::runtime_error("the save could not be opened again: " + refusal);
+    auto shown = [](const std::optional<SaveStore::Value>& value) {
+        if (!value) return std::string("(missing)");
+        return std::visit(
+            [](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    return fmt::format("text '{}'", v);
+                else if constexpr (std::is_same_v<T, float>)
+                    return fmt::format("float {}", v);
+                else
+                    return fmt::format("int {}", v);
+            },
+            *value);
+    };
+    std::vector<std::string> lost;
+    if (save_->notice() != SaveNotice::None) lost.push_back("the launch says: " + save_->noticeMessage());
+    if (save_->deviceId() != deviceId) lost.push_back("device id " + deviceId + " -> " + save_->deviceId());
+    for (const auto& [key, value] : before) {
+        std::optional<SaveStore::Value> back = save_->value(key);
+        if (back != value) lost.push_back(fmt::format("{}: {} -> {}", key, shown(value), shown(back)));
+    }
+    if (save_->keys().size() != before.size())
+        lost.push_back(fmt::format("{} settings -> {}", before.size(), save_->keys().size()));
+    return lost;
+}
 
 void GameApp::quit() {
     if (quitDone_) return;

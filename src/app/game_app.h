@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 
@@ -40,6 +41,11 @@ public:
     void screenshot(const std::string& path);
     /// Calls every quit hook and commits the save. Safe to call twice.
     void quit();
+    /// Writes the save and reads it back from the file as a launch does, so the
+    /// game goes on from what the file held. Returns what did not come back as
+    /// it was (one line each; empty when the round trip held). A save that is not
+    /// reaching its file (a problem, memory only) is left as it is.
+    std::vector<std::string> reloadSave();
 
     /// Something the window or a signal asked for.
     void requestQuit() { quitRequested_ = true; }

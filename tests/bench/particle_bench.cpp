@@ -34,7 +34,7 @@ void BM_ParticleStep(benchmark::State& state) {
     world.run(150);  // 3 s: the systems are full
     for (auto _ : state) world.step();
     int particles = 0;
-    for (const auto& d : RenderScene::current().drawables())
+    for (const auto& d : World::current().service<RenderScene>().drawables())
         if (auto* ps = dynamic_cast<const ParticleSystem*>(d.get())) particles += ps->particleCount();
     state.counters["particles"] = particles;
 }
@@ -47,7 +47,7 @@ void BM_ParticleDrawList(benchmark::State& state) {
     DrawList list;
     for (auto _ : state) {
         list.clear();
-        RenderScene::current().build(list, 0);
+        World::current().service<RenderScene>().build(list, 0);
         benchmark::DoNotOptimize(list.dynamicVertices.data());
     }
     state.counters["vertices"] = double(list.dynamicVertices.size());

@@ -81,6 +81,6 @@ static void BM_PhysicsSceneStep(benchmark::State& state) {
         world.step();
         ++steps;
     }
-    state.counters["colliders"] = double(Physics::current().world().size());
+    state.counters["colliders"] = double(World::current().service<Physics>().world().size());
 }
 BENCHMARK(BM_PhysicsSceneStep)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ void RunScene::build(DrawList& list, float seconds) const {
     water_->setVector("_WaveOffset",
                       {std::fmod(seconds * 0.1f, 1.0f), std::fmod(seconds * 0.05f, 1.0f), 0, 0});
     water_->setVector("_Wake", {0, 0.4f, 0.12f, 1});
-    RenderScene& scene = RenderScene::current();
+    RenderScene& scene = World::current().service<RenderScene>();
     scene.environment.fogStart = 70;
     scene.environment.fogEnd = 240;
     RenderScene::setScreenSize(glm::vec2(pixels_));

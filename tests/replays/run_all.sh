@@ -60,34 +60,43 @@ compare() {
 
 failed=0
 count=0
+# Each replay plays twice: as it stands, and with the save written and read back
+# from its file after every command (--reload-save), as a launch reads it. Both
+# must reach the same checkpoints; a value the file does not give back fails the
+# second. Recording takes the first only.
 for play in "$dir"/*.play; do
     name="$(basename "$play" .play)"
     if (($#)) && [[ ! " $* " =~ " $name " ]]; then continue; fi
-    count=$((count + 1))
     read -ra args < <(sed -n 's/^#: *//p' "$play" | head -n 1)
-    if ! SDL_VIDEODRIVER=offscreen "$drive" "${args[@]}" "$play" >"$work/$name.out" 2>"$work/$name.err"; then
-        echo "FAILED $name: the replay did not play through"
-        cat "$work/$name.err"
-        failed=$((failed + 1))
-        continue
-    fi
-    grep -E '^(checkpoint |  (steps|object|part) )' "$work/$name.out" >"$work/$name.got"
-    if [[ "${RIPPLE_REPLAYS:-}" == record ]]; then
-        cp "$work/$name.got" "$dir/$name.expect"
-        echo "recorded $name: $(grep -c '^checkpoint ' "$dir/$name.expect") checkpoints"
-        continue
-    fi
-    if [[ ! -f "$dir/$name.expect" ]]; then
-        echo "FAILED $name: no $name.expect (run with RIPPLE_REPLAYS=record)"
-        failed=$((failed + 1))
-        continue
-    fi
-    differences="$(compare "$dir/$name.expect" "$work/$name.got")"
-    if [[ -n "$differences" ]]; then
-        echo "FAILED $name: the state differs from $name.expect"
-        echo "$differences"
-        failed=$((failed + 1))
-    fi
+    for reload in "" --reload-save; do
+        if [[ -n "$reload" && "${RIPPLE_REPLAYS:-}" == record ]]; then continue; fi
+        label="$name${reload:+ (saved and reloaded after each command)}"
+        out="$work/$name${reload:+.reload}"
+        count=$((count + 1))
+        if ! SDL_VIDEODRIVER=offscreen "$drive" "${args[@]}" $reload "$play" >"$out.out" 2>"$out.err"; then
+            echo "FAILED $label: the replay did not play through"
+            cat "$out.err"
+            failed=$((failed + 1))
+            continue
+        fi
+        grep -E '^(checkpoint |  (steps|object|part) )' "$out.out" >"$out.got"
+        if [[ "${RIPPLE_REPLAYS:-}" == record ]]; then
+            cp "$out.got" "$dir/$name.expect"
+            echo "recorded $name: $(grep -c '^checkpoint ' "$dir/$name.expect") checkpoints"
+            continue
+        fi
+        if [[ ! -f "$dir/$name.expect" ]]; then
+            echo "FAILED $label: no $name.expect (run with RIPPLE_REPLAYS=record)"
+            failed=$((failed + 1))
+            continue
+        fi
+        differences="$(compare "$dir/$name.expect" "$out.got")"
+        if [[ -n "$differences" ]]; then
+            echo "FAILED $label: the state differs from $name.expect"
+            echo "$differences"
+            failed=$((failed + 1))
+        fi
+    done
 done
 echo "replays: $((count - failed)) of $count passed"
 if ((failed)); then

@@ -83,6 +83,11 @@ void Driver::run(const std::vector<ScriptLine>& lines) {
             found->second.command(*this, line);
             if (Faults::count() > 0)
                 throw DriveError(std::to_string(Faults::count()) + " fault(s) in the game");
+            if (reloadSave_) {
+                std::string lost;
+                for (const std::string& what : game_.reloadSave()) lost += "\n  " + what;
+                if (!lost.empty()) throw DriveError("the save did not come back as it was written:" + lost);
+            }
         } catch (const DriveError& error) {
             // An error from an included script already names its own line.
             std::string message = error.what();

@@ -97,6 +97,9 @@ public:
     /// program before; they are passed over, except the host settings (`advert`).
     void resumeAfter(int lines) { resumeAfter_ = lines; }
     int linesDone() const { return linesDone_; }
+    /// After each command the save is written and read back from its file, as a
+    /// launch reads it; a value that does not come back as it was fails the line.
+    void reloadSaveEachCommand() { reloadSave_ = true; }
 
     GameApp& game() { return game_; }
     /// Runs steps for `seconds` of unscaled time (at least one step).
@@ -147,6 +150,7 @@ private:
     MixMeter mix_;
     int includeDepth_ = 0;
     int resumeAfter_ = 0;
+    bool reloadSave_ = false;
     int linesDone_ = 0;
     std::vector<double> stepMicros_;
     std::vector<double> frameMillis_;

@@ -31,8 +31,9 @@ namespace {
 
 const char* kUsage =
     "usage: drive [--seed N] [--date 2027-01-05T10:00] [--data-dir DIR] [--size 540x960]\n"
-    "             [--scene N] [--level N] [--draw] [--mix] [--sound] [--developer] FILE...\n"
-    "             (FILE '-' reads standard input; --sound opens the sound device as the game does)\n"
+    "             [--scene N] [--level N] [--draw] [--mix] [--sound] [--developer] [--reload-save]\n"
+    "             FILE... (FILE '-' reads standard input; --sound opens the sound device as the game\n"
+    "             does; --reload-save writes the save and reads it back after every command)\n"
     "A script's lines are commands (below), `include FILE` and `repeat N FILE`; `expect`,\n"
     "`until`, `keep` and `print` read values by name (item.NAME, text.OBJECT, save.problem,\n"
     "file.NAME...). Faults of the save: `restart` damages the save between two launches\n"
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     bool temporaryData = false;
     bool mix = false;
     bool sound = false;
+    bool reloadSave = false;
     int resume = 0;
     std::string disk = "fine", lock, refused;
     std::vector<std::string> rest;
@@ -184,6 +186,8 @@ int main(int argc, char** argv) {
             mix = true;
         } else if (args[i] == "--sound") {
             sound = true;
+        } else if (args[i] == "--reload-save") {
+            reloadSave = true;
         } else if (args[i] == "--temporary-data") {
             temporaryData = true;
         } else if (args[i] == "--resume" && i + 1 < args.size()) {
@@ -257,6 +261,7 @@ int main(int argc, char** argv) {
         if (!game) game = std::make_unique<GameApp>(options);
         Driver driver(*game, *options.seed);
         if (mix) driver.measureMix();
+        if (reloadSave) driver.reloadSaveEachCommand();
         driver.resumeAfter(resume);
         try {
             for (const std::string& file : parsed.rest) driver.run(readScript(file));

@@ -156,7 +156,7 @@ int run(const Options& o) {
     Camera& camera = eye.addComponent<Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.fog = false;
-    RenderScene& scene = RenderScene::current();
+    RenderScene& scene = World::current().service<RenderScene>();
     glm::quat turn = glm::angleAxis(glm::radians(o.yaw), glm::vec3(0, 1, 0)) *
                      glm::angleAxis(glm::radians(-o.pitch), glm::vec3(1, 0, 0));
     glm::vec3 toViewer = turn * glm::vec3(0, 0, 1);

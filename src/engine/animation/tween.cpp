@@ -219,8 +219,8 @@ void killCore(Core& c, bool completeFirst) {
 /// The tweens of one world, advanced in its routine phase after routines and delayed calls.
 class TweenSystem {
 public:
-    static TweenSystem& current();
-    ~TweenSystem();
+    /// Makes a world's tweens, run in its routine phase: `World::service<TweenSystem>()`.
+    static std::shared_ptr<TweenSystem> attach(World& world);
 
     void add(std::shared_ptr<Core> c) { tweens_.push_back(std::move(c)); }
     template <class F>
@@ -245,27 +245,17 @@ private:
     std::vector<std::shared_ptr<Core>> tweens_;
 };
 
-struct Entry {
-    World* world;
-    TweenSystem* system;
-};
-std::vector<Entry>& registry() {
-    static std::vector<Entry> entries;
-    return entries;
-}
-
-TweenSystem& TweenSystem::current() {
-    World& world = World::current();
-    for (const Entry& e : registry())
-        if (e.world == &world) return *e.system;
+std::shared_ptr<TweenSystem> TweenSystem::attach(World& world) {
     std::shared_ptr<TweenSystem> system(new TweenSystem(world));
-    registry().push_back({&world, system.get()});
     world.addSystem(StepPhase::Routines, "tweens", [system] { system->run(); });
     world.addOriginListener([weak = std::weak_ptr<TweenSystem>(system)](glm::vec3 offset) {
         if (auto s = weak.lock()) s->shiftOrigin(offset);
     });
-    return *system;
+    return system;
 }
+
+/// The current world's tweens.
+TweenSystem& tweens() { return World::current().service<TweenSystem>(); }
 
 void TweenSystem::shiftOrigin(glm::vec3 offset) {
     std::function<void(Core&)> shift = [&](Core& c) {
@@ -275,10 +265,6 @@ void TweenSystem::shiftOrigin(glm::vec3 offset) {
     };
     for (const auto& c : tweens_)
         if (!c->nested) shift(*c);
-}
-
-TweenSystem::~TweenSystem() {
-    std::erase_if(registry(), [this](const Entry& e) { return e.system == this; });
 }
 
 void TweenSystem::run() {
@@ -441,7 +427,7 @@ Tween make(std::unique_ptr<tween_detail::Driver> driver, float duration, ObjectI
     c->driver = std::move(driver);
     c->duration = std::max(0.0f, duration);
     c->target = target;
-    TweenSystem::current().add(c);
+    tweens().add(c);
     return Tween::wrap(std::move(c));
 }
 
@@ -769,7 +755,7 @@ Sequence sequence() {
     auto c = std::make_shared<Core>();
     c->sequence = true;
     c->ease = Ease::Linear;
-    TweenSystem::current().add(c);
+    tweens().add(c);
     return Sequence(std::move(c));
 }
 
@@ -779,14 +765,14 @@ bool owns(const Core& c, ObjectId id) { return c.target == id || c.owner == id |
 
 int kill(const Object& owner, bool complete) {
     ObjectId id = owner.id();
-    return TweenSystem::current().each([&](Core& c) {
+    return tweens().each([&](Core& c) {
         if (!owns(c, id)) return false;
         killCore(c, complete);
         return true;
     });
 }
 int kill(std::string_view name, bool complete) {
-    return TweenSystem::current().each([&](Core& c) {
+    return tweens().each([&](Core& c) {
         if (c.name != name) return false;
         killCore(c, complete);
         return true;
@@ -794,21 +780,21 @@ int kill(std::string_view name, bool complete) {
 }
 int pause(const Object& owner) {
     ObjectId id = owner.id();
-    return TweenSystem::current().each([&](Core& c) { return owns(c, id) && (c.playing = false, true); });
+    return tweens().each([&](Core& c) { return owns(c, id) && (c.playing = false, true); });
 }
 int pause(std::string_view name) {
-    return TweenSystem::current().each([&](Core& c) { return c.name == name && (c.playing = false, true); });
+    return tweens().each([&](Core& c) { return c.name == name && (c.playing = false, true); });
 }
 int play(const Object& owner) {
     ObjectId id = owner.id();
-    return TweenSystem::current().each([&](Core& c) { return owns(c, id) && (c.playing = true, true); });
+    return tweens().each([&](Core& c) { return owns(c, id) && (c.playing = true, true); });
 }
 int play(std::string_view name) {
-    return TweenSystem::current().each([&](Core& c) { return c.name == name && (c.playing = true, true); });
+    return tweens().each([&](Core& c) { return c.name == name && (c.playing = true, true); });
 }
 int rewind(const Object& owner) {
     ObjectId id = owner.id();
-    return TweenSystem::current().each([&](Core& c) {
+    return tweens().each([&](Core& c) {
         if (!owns(c, id)) return false;
         rewindCore(c), c.playing = false;
         return true;
@@ -816,7 +802,7 @@ int rewind(const Object& owner) {
 }
 int restart(const Object& owner) {
     ObjectId id = owner.id();
-    return TweenSystem::current().each([&](Core& c) {
+    return tweens().each([&](Core& c) {
         if (!owns(c, id)) return false;
         rewindCore(c), c.playing = true;
         return true;
@@ -824,22 +810,22 @@ int restart(const Object& owner) {
 }
 int complete(const Object& owner) {
     ObjectId id = owner.id();
-    return TweenSystem::current().each([&](Core& c) {
+    return tweens().each([&](Core& c) {
         if (!owns(c, id)) return false;
         completeCore(c);
         return true;
     });
 }
 void killAll(bool complete) {
-    TweenSystem::current().each([&](Core& c) {
+    tweens().each([&](Core& c) {
         killCore(c, complete);
         return true;
     });
 }
 bool isTweening(const Object& owner) {
     ObjectId id = owner.id();
-    return TweenSystem::current().each([&](Core& c) { return owns(c, id) && c.playing && !c.complete; }) > 0;
+    return tweens().each([&](Core& c) { return owns(c, id) && c.playing && !c.complete; }) > 0;
 }
-int count() { return TweenSystem::current().count(); }
+int count() { return tweens().count(); }
 
 }  // namespace tween

@@ -4,6 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 void CharacterController::describe(Type<CharacterController>& type) {
     type.field("center", &CharacterController::center);
@@ -36,7 +37,7 @@ CharacterShape CharacterController::scaledShape() const {
 
 void CharacterController::onEnabled() {
     if (!mover_) {
-        physics_ = &Physics::current();
+        physics_ = &World::current().service<Physics>();
         mover_ = std::make_unique<CharacterMover>(physics_->world(), scaledShape(), object().position());
         id_ = mover_->collider();
         syncedShape_ = shape();

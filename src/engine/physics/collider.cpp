@@ -4,6 +4,7 @@
 #include "engine/physics/free_body.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void Collider::onDestroyed() { detach(); }
 
 void Collider::attach() {
     if (physics_) return;
-    physics_ = &Physics::current();
+    physics_ = &World::current().service<Physics>();
     syncedShape_ = shape();
     syncedTrigger_ = isTrigger;
     id_ = physics_->world().add(syncedShape_, poseOf(object()));

@@ -26,7 +26,7 @@ public:
 
     /// World bounds where the object stands now; empty (all zero) while disabled.
     Aabb bounds() const;
-    /// Its collider in `Physics::current().world()`; empty while it is not in the
+    /// Its collider in its world's `service<Physics>().world()`; empty while it is not in the
     /// world (a character controller keeps its own, switched off, while disabled).
     ColliderId physicsId() const { return id_; }
 

@@ -3,6 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 void FreeBody::describe(Type<FreeBody>& type) {
     type.field("velocity", &FreeBody::velocity);
@@ -30,7 +31,7 @@ void FreeBody::step(float seconds, glm::vec3 gravity) {
 
 void FreeBody::onEnabled() {
     if (physics_) return;
-    physics_ = &Physics::current();
+    physics_ = &World::current().service<Physics>();
     number_ = physics_->world().newBody();
     written_ = object().localToWorld();
     physics_->add(*this);

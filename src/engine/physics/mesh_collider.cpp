@@ -3,6 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/collision_mesh.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 
 void MeshCollider::describe(Type<MeshCollider>& type) { type.field("isTrigger", &MeshCollider::isTrigger); }
 
@@ -10,7 +11,7 @@ RIPPLE_TYPE(MeshCollider);
 
 void MeshCollider::setMesh(std::shared_ptr<const MeshData> mesh) {
     mesh_ = std::move(mesh);
-    prepared_ = mesh_ ? Physics::current().collisionMesh(mesh_) : nullptr;
+    prepared_ = mesh_ ? World::current().service<Physics>().collisionMesh(mesh_) : nullptr;
     sync(Motion::Teleport);
 }
 

@@ -12,37 +12,15 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
-namespace {
-
-struct Entry {
-    World* world;
-    Physics* physics;
-};
-
-/// The physics of each live world. An entry goes when its physics does, which
-/// is when its world lets go of the contacts system, after every object.
-std::vector<Entry>& registry() {
-    static std::vector<Entry> entries;
-    return entries;
-}
-
-}  // namespace
-
 SceneObject& RaycastHit::object() const { return collider->object(); }
 
-Physics& Physics::current() {
-    World& world = World::current();
-    for (const Entry& e : registry()) {
-        if (e.world == &world) return *e.physics;
-    }
-    // The world's contacts system owns the physics, so both go together.
+std::shared_ptr<Physics> Physics::attach(World& world) {
     std::shared_ptr<Physics> physics(new Physics(world));
-    registry().push_back({&world, physics.get()});
     world.addSystem(StepPhase::Contacts, "physics", [physics] { physics->contactsPhase(); });
     world.addOriginListener([weak = std::weak_ptr<Physics>(physics)](glm::vec3 offset) {
         if (auto p = weak.lock()) p->shiftOrigin(offset);
     });
-    return *physics;
+    return physics;
 }
 
 Physics::Physics(World& world) : owner_(world) {
@@ -50,7 +28,6 @@ Physics::Physics(World& world) : owner_(world) {
 }
 
 Physics::~Physics() {
-    std::erase_if(registry(), [this](const Entry& e) { return e.physics == this; });
     // Colliders of this world are gone by now; any left behind must not reach back.
     for (auto& kind : filed_) {
         for (auto& list : kind) {
@@ -62,7 +39,7 @@ Physics::~Physics() {
 
 std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                            LayerMask mask, Triggers triggers) {
-    Physics& p = current();
+    Physics& p = World::current().service<Physics>();
     const auto hit = p.world_.raycast(origin, direction, maxDistance, mask, triggers);
     if (!hit) return std::nullopt;
     Collider* collider = p.colliderOf(hit->collider);
@@ -72,7 +49,7 @@ std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction
 
 std::vector<Collider*> Physics::overlapSphere(glm::vec3 center, float radius, LayerMask mask,
                                               Triggers triggers) {
-    Physics& p = current();
+    Physics& p = World::current().service<Physics>();
     std::vector<Collider*> found;
     for (ColliderId id : p.world_.overlapSphere(center, radius, mask, triggers)) {
         if (Collider* c = p.colliderOf(id)) found.push_back(c);
@@ -81,7 +58,7 @@ std::vector<Collider*> Physics::overlapSphere(glm::vec3 center, float radius, La
 }
 
 void Physics::setLayersCollide(std::string_view a, std::string_view b, bool collide) {
-    current().world_.setLayersCollide(layers::index(a), layers::index(b), collide);
+    World::current().service<Physics>().world_.setLayersCollide(layers::index(a), layers::index(b), collide);
 }
 
 Collider* Physics::colliderOf(ColliderId id) const {

@@ -40,8 +40,6 @@ struct RaycastHit {
 /// At time scale 0 no physics time passes: bodies stand and no contacts come.
 class Physics {
 public:
-    /// The physics of the current world; throws when there is no world.
-    static Physics& current();
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
@@ -64,6 +62,9 @@ public:
     Collider* colliderOf(ColliderId id) const;
 
 private:
+    friend class World;
+    /// Makes a world's physics, run in its contacts phase: `World::service<Physics>()`.
+    static std::shared_ptr<Physics> attach(World& world);
     friend class CharacterController;
     friend class Collider;
     friend class FreeBody;

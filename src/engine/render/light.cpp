@@ -2,6 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/render/render_scene.h"
+#include "engine/scene/world.h"
 
 void Light::describe(Type<Light>& type) {
     type.field("color", &Light::color);
@@ -9,4 +10,4 @@ void Light::describe(Type<Light>& type) {
 }
 RIPPLE_TYPE(Light);
 
-void Light::onEnabled() { RenderScene::current().sun = this; }
+void Light::onEnabled() { World::current().service<RenderScene>().sun = this; }

@@ -11,9 +11,6 @@
 namespace {
 
 glm::vec2 gScreen{720, 1280};
-// The scene lives in its world's visibility system; these find it again.
-std::weak_ptr<RenderScene> gScene;
-World* gWorld = nullptr;
 
 template <class T>
 void erase(std::vector<Ref<T>>& list, T& item) {
@@ -49,26 +46,20 @@ private:
 
 RenderScene* RenderScene::existing() {
     World* world = World::currentOrNull();
-    if (!world || world != gWorld) return nullptr;
-    auto scene = gScene.lock();
-    return scene.get();  // still owned by the world's system after the lock ends
+    return world ? world->findService<RenderScene>() : nullptr;
 }
 
-RenderScene& RenderScene::current() {
-    if (RenderScene* scene = existing()) return *scene;
-    World& world = World::current();
+std::shared_ptr<RenderScene> RenderScene::attach(World& world) {
     auto scene = std::make_shared<RenderScene>();
     world.addSystem(StepPhase::Visibility, "visibility", [scene] { scene->updateVisibility(); });
-    gScene = scene;
-    gWorld = &world;
-    return *scene;
+    return scene;
 }
 
 glm::vec2 RenderScene::screenSize() { return gScreen; }
 void RenderScene::setScreenSize(glm::vec2 pixels) { gScreen = glm::max(pixels, glm::vec2(1)); }
 
 void RenderScene::add(Drawable& drawable) {
-    auto& list = current().drawables_;
+    auto& list = World::current().service<RenderScene>().drawables_;
     if (std::find(list.begin(), list.end(), &drawable) == list.end()) list.emplace_back(drawable);
 }
 
@@ -83,7 +74,7 @@ void RenderScene::remove(Drawable& drawable) {
 }
 
 void RenderScene::add(Camera& camera) {
-    auto& list = current().cameras_;
+    auto& list = World::current().service<RenderScene>().cameras_;
     if (std::find(list.begin(), list.end(), &camera) == list.end()) list.emplace_back(camera);
 }
 

@@ -15,12 +15,10 @@
 class Camera;
 class Drawable;
 class Light;
+class World;
 
 class RenderScene {
 public:
-    /// The current world's; made (and hooked into the visibility phase) on first use.
-    static RenderScene& current();
-
     /// The screen that cameras see, in pixels: the window, or `--size` when
     /// nothing is drawn. Default 720 × 1280.
     static glm::vec2 screenSize();
@@ -48,6 +46,10 @@ public:
     std::vector<Camera*> cameras() const;
 
 private:
+    friend class World;
+    /// Makes a world's render scene, run in its visibility phase: `World::service<RenderScene>()`.
+    static std::shared_ptr<RenderScene> attach(World& world);
+    /// The current world's scene, if it has one yet.
     static RenderScene* existing();
 
     std::vector<Ref<Drawable>> drawables_;

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -59,6 +60,13 @@ World::~World() {
     }
     freeRetired();
     makeCurrent(previous_);
+}
+
+int World::takeServiceIndex() {
+    static std::atomic<int> taken = 0;
+    const int index = taken++;
+    if (index >= kServiceSlots) throw std::logic_error("a world has room for eight kinds of service");
+    return index;
 }
 
 World& World::current() {

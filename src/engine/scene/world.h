@@ -4,6 +4,7 @@
 // `addSystem` so that the core never knows them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -98,6 +99,22 @@ public:
     /// Live (not destroying) objects, for statistics.
     size_t objectCount() const { return objectCount_; }
 
+    /// This world's service of type `T` (its physics, its tweens, its render
+    /// scene), made on first use by `T::attach(World&)`, which hooks it into the
+    /// phases it runs in and returns it; it goes with the world, after every
+    /// object. A slot of a small table, by an index each type takes once.
+    template <class T>
+    T& service() {
+        std::shared_ptr<void>& slot = services_[serviceIndex<T>()];
+        if (!slot) slot = T::attach(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    /// The service of type `T` if it was made; null otherwise.
+    template <class T>
+    T* findService() const {
+        return static_cast<T*>(services_[serviceIndex<T>()].get());
+    }
+
     Clocks& clocks() { return *clocks_; }
     RoutineScheduler& routines() { return *routines_; }
     DelayedCalls& delayedCalls() { return *delayed_; }
@@ -126,6 +143,15 @@ private:
     friend void destroy(Component&, float);
     friend void destroyImmediate(SceneObject&);
     friend void destroyImmediate(Component&);
+
+    static constexpr int kServiceSlots = 8;
+    /// The next free slot of `services_`; throws past the last.
+    static int takeServiceIndex();
+    template <class T>
+    static int serviceIndex() {
+        static const int index = takeServiceIndex();
+        return index;
+    }
 
     struct System {
         int id;
@@ -173,6 +199,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Object*> retired_;  ///< hooks done, memory freed after the step
     std::vector<System> systems_;
+    std::array<std::shared_ptr<void>, kServiceSlots> services_;
     struct OriginListener {
         int id;
         std::function<void(glm::vec3)> run;

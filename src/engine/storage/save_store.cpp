@@ -663,6 +663,12 @@ std::vector<std::string> SaveStore::keys() const {
     return out;
 }
 
+std::optional<SaveStore::Value> SaveStore::value(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
 int SaveStore::getInt(std::string_view key, int fallback) const {
     auto it = values_.find(key);
     const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);

@@ -71,6 +71,9 @@ public:
     bool hasKey(std::string_view key) const;
     /// Every key held now, pending writes included, in order.
     std::vector<std::string> keys() const;
+    /// A stored value as it stands, with its type; nothing when the key is missing.
+    using Value = std::variant<int, float, std::string>;
+    std::optional<Value> value(std::string_view key) const;
     /// The stored value, or `fallback` when the key is missing or holds another type.
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
@@ -122,7 +125,6 @@ public:
     static constexpr int kBackups = 2;
 
 private:
-    using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     enum class Check : unsigned char { Good, Damaged, Unreadable, TooNew };
     /// What the file's meta table says.

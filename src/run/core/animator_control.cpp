@@ -17,6 +17,59 @@ void AnimatorControl::describe(Type<AnimatorControl>& type) {
 }
 RIPPLE_TYPE(AnimatorControl);
 
+namespace {
+
+constexpr uint8_t kRole = uint8_t(AnimatedBody::Role);
+constexpr uint8_t kCompanions = uint8_t(AnimatedBody::Pet) | uint8_t(AnimatedBody::Rider);
+constexpr uint8_t kAll = kRole | kCompanions;
+
+using T = AnimatorEventType;
+using A = AnimatorControl;
+
+/// Looked up in order: the first entry of the kind that names the body holds.
+constexpr AnimatorEventPlay kEventPlays[] = {
+    {T::Turn_Left, kRole, false, [](A& a, int p) { a.playTurnLeft(p); }},
+    {T::Turn_Right, kRole, false, [](A& a, int p) { a.playTurnRight(p); }},
+    // A pet or a mount never turns back: it takes the plain change of lane.
+    {T::Turn_Left, kCompanions, false, [](A& a, int) { a.playTurnLeft(0); }},
+    {T::Turn_Right, kCompanions, false, [](A& a, int) { a.playTurnRight(0); }},
+    {T::Jump, kAll, false, [](A& a, int) { a.playJump(-1); }},
+    {T::HighJump, kAll, false, [](A& a, int) { a.playHighJump(); }},
+    {T::Roll, kAll, false, [](A& a, int) { a.playRoll(); }},
+    {T::Rise_To_Air, kAll, false, [](A& a, int) { a.playRiseToAir(); }},
+    {T::Fall_To_Ground, kAll, false, [](A& a, int) { a.playFallToGround(); }},
+    {T::Hurt, kRole, false, [](A& a, int) { a.playHurt(); }},
+    {T::Dead, kRole, false, [](A& a, int p) { a.playDead(p); }},
+    {T::Resurrection, kRole | uint8_t(AnimatedBody::Rider), true, [](A& a, int p) { a.playResurrection(p); }},
+    // Skills 4 and 9 bring animations of their own.
+    {T::Use_Skill, kRole, false,
+     [](A& a, int p) {
+         if (p != 4 && p != 9) a.playSkillAni(p);
+     }},
+    {T::Pet_Idle, kCompanions, true, [](A& a, int p) { a.playIdle(p); }},
+    {T::Mission_Success, kRole, false, [](A& a, int p) { a.playMissionSuccess(p); }},
+    {T::Mission_Failed, kRole, false, [](A& a, int p) { a.playMissionFailed(p); }},
+    {T::Throw_Obj, kRole, false, [](A& a, int) { a.playThrowObj(); }},
+    {T::Prop_Hited, kRole, false, [](A& a, int p) { a.playHitedByProp(p); }},
+    {T::Prop_Buff_Over, kRole, false, [](A& a, int) { a.playBuffOver(); }},
+    {T::OpenTresure, kRole, false, [](A& a, int) { a.playOpenTresure(); }},
+    {T::Run, kRole, false, [](A& a, int p) { a.playRun(p); }},
+    {T::Fall, kRole, false, [](A& a, int p) { a.playFall(p == 1); }},
+    {T::Skill, kRole, false, [](A& a, int) { a.playSkill(); }},
+    {T::Touch, uint8_t(AnimatedBody::Pet), false, [](A& a, int) { a.playTouch(); }},
+    {T::Shoot, kRole, false, [](A& a, int p) { a.playGunShoot(p); }},
+    {T::Role_Win_Idle, kRole, false, [](A& a, int p) { a.playWinIdle(p); }},
+    {T::Stunt, kRole, false, [](A& a, int p) { a.playSkiStunt(p); }},
+};
+
+}  // namespace
+
+const AnimatorEventPlay* findAnimatorEventPlay(AnimatorEventType type, AnimatedBody body) {
+    for (const AnimatorEventPlay& entry : kEventPlays)
+        if (entry.type == type && (entry.bodies & uint8_t(body))) return &entry;
+    return nullptr;
+}
+
 void AnimatorControl::onCreated() {
     if (!animator) animator = getComponent<Animator>();
 }

@@ -10,6 +10,7 @@
 // state machine. Pulses overlap freely; none is cancelled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "foundation/game_event.h"
 
 class Animator;
+class AnimatorControl;
 class AnimatorController;
 template <class T>
 class Type;
@@ -66,6 +68,21 @@ struct AnimatorEvent : GameEvent {
     AnimatorEventType eventType;
     int param;
 };
+
+/// Whose model plays an animator event of its runner: its own body, its pet,
+/// its mount. Bits of `AnimatorEventPlay::bodies`.
+enum class AnimatedBody : uint8_t { Role = 1, Pet = 2, Rider = 4 };
+
+/// What the models play for one kind of animator event of their runner.
+struct AnimatorEventPlay {
+    AnimatorEventType type;
+    uint8_t bodies;    ///< the `AnimatedBody` bits of the models that play it
+    bool duringSkill;  ///< a pet or mount plays it even while its skill animation runs
+    void (*play)(AnimatorControl& driver, int param);
+};
+
+/// The entry of `body` for `type`; null when that model plays nothing for it.
+const AnimatorEventPlay* findAnimatorEventPlay(AnimatorEventType type, AnimatedBody body);
 
 class AnimatorControl : public Component {
 public:

@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "foundation/game_event_dispatcher.h"
 #include "run/core/camera_shake_effects.h"
 #include "run/core/character.h"
@@ -345,7 +346,7 @@ void CameraFollow::ShowSkyBox() { start(TweenSkyBox(), "TweenSkyBox"); }
 
 Routine CameraFollow::TweenFog(float delay) {
     co_await seconds(delay);
-    Environment& environment = RenderScene::current().environment;
+    Environment& environment = World::current().service<RenderScene>().environment;
     if (Camera* c = cam.get()) {
         c->background = fogColor;
         c->fog = true;
@@ -361,7 +362,7 @@ Routine CameraFollow::TweenFog(float delay) {
 }
 
 Routine CameraFollow::TweenSkyBox() {
-    Environment& environment = RenderScene::current().environment;
+    Environment& environment = World::current().service<RenderScene>().environment;
     while (environment.fogStart < kFogFar) {
         co_await nextFrame();
         environment.fogStart += kFogRate * Time::delta();

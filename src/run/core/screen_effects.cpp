@@ -5,6 +5,7 @@
 #include "engine/math/math.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
+#include "engine/scene/world.h"
 
 void ScreenEffects::describe(Type<ScreenEffects>& type) {
     type.field("shader", &ScreenEffects::shader);
@@ -27,10 +28,10 @@ void ScreenEffects::onLateUpdate() {
     // The picture is drawn through the material: the renderer multiplies it by the screen tint.
     if (shader.empty()) return;
     material().setColor("_Color", color);
-    RenderScene::current().environment.screenTint = material().getVector("_Color");
+    World::current().service<RenderScene>().environment.screenTint = material().getVector("_Color");
 }
 
 void ScreenEffects::onDisabled() {
     curMaterial.reset();
-    if (!shader.empty()) RenderScene::current().environment.screenTint = glm::vec4(1);
+    if (!shader.empty()) World::current().service<RenderScene>().environment.screenTint = glm::vec4(1);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "foundation/dynamic_data.h"
 #include "road/geometry/track_material.h"
 #include "run/core/master.h"
@@ -53,14 +54,14 @@ void SkyBoxSet::describe(Type<SkyBoxSet>& type) {
 RIPPLE_TYPE(SkyBoxSet);
 
 void SkyBoxSet::onCreated() {
-    const Environment& environment = RenderScene::current().environment;
+    const Environment& environment = World::current().service<RenderScene>().environment;
     foundTop = environment.skyTop;
     foundHorizon = environment.horizon;
     foundFog = {environment.fogStart, environment.fogEnd};
 }
 
 void SkyBoxSet::onDestroyed() {
-    Environment& environment = RenderScene::current().environment;
+    Environment& environment = World::current().service<RenderScene>().environment;
     environment.skyTop = foundTop;
     environment.horizon = foundHorizon;
     environment.fogStart = foundFog.x;
@@ -133,7 +134,7 @@ void SkyBoxSet::applyColors(int sceneId) {
     shown.deep = glm::mix(from.deep, target.deep, t);
     shown.shallow = glm::mix(from.shallow, target.shallow, t);
 
-    Environment& environment = RenderScene::current().environment;
+    Environment& environment = World::current().service<RenderScene>().environment;
     if (top) environment.skyTop = shown.top;
     if (horizon) environment.horizon = shown.horizon;
     if (fog) {

@@ -10,6 +10,7 @@
 #include "run/core/animator_control.h"
 #include "run/core/character_control.h"
 #include "run/skills/skill_control.h"
+#include "run/skills/skill_manager.h"
 
 namespace {
 constexpr float kRollAroundDelay = 0.3f;  ///< seconds
@@ -103,34 +104,30 @@ void CompanionModel::onUpdate() {
     driver->changeRunAni(Random::range(1, 3));
 }
 
-bool CompanionModel::followMove(AnimatorEventType type) {
+void CompanionModel::followAnimatorEvent(const EventSender& sender, const AnimatorEvent& event,
+                                         AnimatedBody body) {
     AnimatorControl* driver = aniControl.get();
-    if (!driver) return false;
+    if (!driver) return;
     using T = AnimatorEventType;
-    switch (type) {
-        case T::Turn_Left:
-            driver->playTurnLeft(0);
-            return true;
-        case T::Turn_Right:
-            driver->playTurnRight(0);
-            return true;
-        case T::Jump:
-            driver->playJump(-1);
-            return true;
-        case T::HighJump:
-            driver->playHighJump();
-            return true;
-        case T::Roll:
-            driver->playRoll();
-            return true;
-        case T::Rise_To_Air:
-            driver->playRiseToAir();
-            return true;
-        case T::Fall_To_Ground:
-            driver->playFallToGround();
-            object().setLocalPosition(originalPos);
-            return true;
-        default:
-            return false;
+    if (sender.empty()) {
+        if (event.eventType == T::Pet_Idle) {
+            stopAllParticle();
+            driver->playIdle(event.param);
+        }
+        return;
     }
+    if (sender.object != charactorCtrl.get()) return;
+    if (event.eventType == T::Use_Skill) {
+        if (maySkill()) {
+            isSkilling = true;
+            driver->playSkillAni(event.param);
+        }
+        return;
+    }
+    const AnimatorEventPlay* play = findAnimatorEventPlay(event.eventType, body);
+    if (!play || (isSkilling && !play->duringSkill)) return;
+    play->play(*driver, event.param);
+    if (event.eventType == T::Fall_To_Ground) object().setLocalPosition(originalPos);
 }
+
+bool CompanionModel::maySkill() const { return SkillManager::instance && SkillControl::player(); }

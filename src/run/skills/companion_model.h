@@ -4,6 +4,7 @@
 // runner's speed and now and then varies.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -14,7 +15,9 @@
 #include "engine/scene/component.h"
 
 class AnimatorControl;
-enum class AnimatorEventType : int;
+enum class AnimatedBody : uint8_t;
+struct AnimatorEvent;
+struct EventSender;
 class CharacterControl;
 class SceneObject;
 template <class T>
@@ -56,9 +59,13 @@ protected:
     bool addDriver();
     /// Plays the skill sound when there is one and the music manager.
     void playSkillAudio() const;
-    /// Mirrors the runner's moves (turns, jumps, the roll, rising and landing) in
-    /// the model's clips; false for any other event.
-    bool followMove(AnimatorEventType type);
+    /// Plays what an animator event asks of this model (`body`): from the
+    /// screens (no sender) only an idle; from its runner the skill animation
+    /// when `maySkill`, and the moves it mirrors, which wait while the skill
+    /// animation runs unless they play through it.
+    void followAnimatorEvent(const EventSender& sender, const AnimatorEvent& event, AnimatedBody body);
+    /// Whether the runner's skill event starts this model's skill animation.
+    virtual bool maySkill() const;
 
 private:
     Routine rollAround();

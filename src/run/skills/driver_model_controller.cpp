@@ -104,35 +104,5 @@ void DriverModelController::onAccEvent(const EventSender&, CharacterAccEvent& ev
 }
 
 void DriverModelController::onAnimatorEvent(const EventSender& sender, AnimatorEvent& event) {
-    AnimatorControl* driver = aniControl.get();
-    if (!driver) return;
-    using T = AnimatorEventType;
-    if (sender.empty()) {
-        if (event.eventType == T::Pet_Idle) {
-            stopAllParticle();
-            driver->playIdle(event.param);
-        }
-        return;
-    }
-    if (sender.object != charactorCtrl.get()) return;
-    const int param = event.param;
-    // During the skill animation only these three play.
-    switch (event.eventType) {
-        case T::Resurrection:
-            driver->playResurrection(param);
-            return;
-        case T::Use_Skill:
-            if (SkillManager::instance && SkillControl::player()) {
-                isSkilling = true;
-                driver->playSkillAni(param);
-            }
-            return;
-        case T::Pet_Idle:
-            driver->playIdle(param);
-            return;
-        default:
-            break;
-    }
-    if (isSkilling) return;
-    followMove(event.eventType);
+    followAnimatorEvent(sender, event, AnimatedBody::Rider);
 }

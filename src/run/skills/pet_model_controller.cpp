@@ -141,40 +141,11 @@ void PetModelController::onAccEvent(const EventSender&, CharacterAccEvent& event
 }
 
 void PetModelController::onAnimatorEvent(const EventSender& sender, AnimatorEvent& event) {
-    AnimatorControl* driver = aniControl.get();
-    if (!driver) return;
-    using T = AnimatorEventType;
-    if (sender.empty()) {
-        if (event.eventType == T::Pet_Idle) {
-            stopAllParticle();
-            driver->playIdle(event.param);
-        }
-        return;
-    }
-    if (sender.object != charactorCtrl.get()) return;
-    const int param = event.param;
-    switch (event.eventType) {
-        case T::Use_Skill: {
-            SkillControl* skills = SkillControl::player();
-            if (SkillManager::instance && skills && skills->skillLauncher != SkillLauncher::Driver) {
-                isSkilling = true;
-                driver->playSkillAni(param);
-            }
-            return;
-        }
-        case T::Pet_Idle:
-            driver->playIdle(param);
-            return;
-        default:
-            break;
-    }
-    if (isSkilling) return;
-    if (followMove(event.eventType)) return;
-    switch (event.eventType) {
-        case T::Touch:
-            driver->playTouch();
-            break;
-        default:
-            break;
-    }
+    followAnimatorEvent(sender, event, AnimatedBody::Pet);
+}
+
+bool PetModelController::maySkill() const {
+    // A mount's skill is the mount's to show.
+    SkillControl* skills = SkillControl::player();
+    return SkillManager::instance && skills && skills->skillLauncher != SkillLauncher::Driver;
 }

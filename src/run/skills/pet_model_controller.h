@@ -57,6 +57,9 @@ public:
     void onAnimatorEvent(const EventSender& sender, AnimatorEvent& event);
     void onAccEvent(const EventSender& sender, CharacterAccEvent& event);
 
+protected:
+    bool maySkill() const override;
+
 private:
     void prepareDriver();
     void showDress(int level);

@@ -647,84 +647,19 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, AnimatorE
     }
     // A rescue or teaching holds the body in its pose.
     if (runner->character && runner->character->savePartnerSkillInfo.active) return;
-    const int param = event.param;
+    const T type = event.eventType;
     const bool flying = runner->character && runner->character->isFly;
-    switch (event.eventType) {
-        case T::Turn_Left:
-            if (!(param == 1 && flying)) driver->playTurnLeft(param);
-            break;
-        case T::Turn_Right:
-            if (!(param == 1 && flying)) driver->playTurnRight(param);
-            break;
-        case T::Jump:
-            driver->playJump(-1);
-            if (PetModelController* pet = followingPet()) pet->playJump();
-            break;
-        case T::HighJump:
-            driver->playHighJump();
-            break;
-        case T::Roll:
-            driver->playRoll();
-            if (PetModelController* pet = followingPet()) pet->playRoll();
-            break;
-        case T::Hurt:
-            driver->playHurt();
-            break;
-        case T::Dead:
-            driver->playDead(param);
-            break;
-        case T::Resurrection:
-            driver->playResurrection(param);
-            break;
-        case T::Rise_To_Air:
-            driver->playRiseToAir();
-            break;
-        case T::Fall_To_Ground:
-            driver->playFallToGround();
-            break;
-        case T::Use_Skill:
-            if (param != 4 && param != 9) driver->playSkillAni(param);
-            break;
-        case T::Mission_Success:
-            driver->playMissionSuccess(param);
-            if (PetModelController* pet = followingPet()) pet->playMissionSuccess(param);
-            break;
-        case T::Mission_Failed:
-            driver->playMissionFailed(param);
-            break;
-        case T::Throw_Obj:
-            driver->playThrowObj();
-            break;
-        case T::Prop_Hited:
-            driver->playHitedByProp(param);
-            break;
-        case T::Prop_Buff_Over:
-            driver->playBuffOver();
-            break;
-        case T::OpenTresure:
-            driver->playOpenTresure();
-            break;
-        case T::Run:
-            driver->playRun(GetRunType());
-            break;
-        case T::Fall:
-            driver->playFall(param == 1);
-            break;
-        case T::Skill:
-            driver->playSkill();
-            break;
-        case T::Shoot:
-            driver->playGunShoot(param);
-            break;
-        case T::Role_Win_Idle:
-            driver->playWinIdle(param);
-            break;
-        case T::Stunt:
-            driver->playSkiStunt(param);
-            break;
-        default:
-            break;
-    }
+    // Flying, the body does not turn back to the lane it left.
+    if ((type == T::Turn_Left || type == T::Turn_Right) && event.param == 1 && flying) return;
+    if (const AnimatorEventPlay* play = findAnimatorEventPlay(type, AnimatedBody::Role))
+        play->play(*driver, type == T::Run ? GetRunType() : event.param);
+    if (type != T::Jump && type != T::Roll && type != T::Mission_Success) return;
+    // The pet follows the body's jumps, rolls and victory.
+    PetModelController* pet = followingPet();
+    if (!pet) return;
+    if (type == T::Jump) pet->playJump();
+    if (type == T::Roll) pet->playRoll();
+    if (type == T::Mission_Success) pet->playMissionSuccess(event.param);
 }
 
 void PlayerModelController::playSlingShot(bool isShow) {

@@ -7,6 +7,7 @@
 #include "engine/data/type.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 void RoomLook::describe(Type<RoomLook>& type) {
     type.field("room", &RoomLook::room);
@@ -49,7 +50,7 @@ void RoomLooks::onLateUpdate() {
     const float span = placed[after].first - placed[before].first;
     const float t = span > 0 ? std::clamp((x - placed[before].first) / span, 0.0f, 1.0f) : 0.0f;
 
-    Environment& environment = RenderScene::current().environment;
+    Environment& environment = World::current().service<RenderScene>().environment;
     if (!applied) {
         foundTop = environment.skyTop;
         foundHorizon = environment.horizon;
@@ -69,7 +70,7 @@ void RoomLooks::onDestroyed() { restore(); }
 
 void RoomLooks::restore() {
     if (!applied) return;
-    Environment& environment = RenderScene::current().environment;
+    Environment& environment = World::current().service<RenderScene>().environment;
     environment.skyTop = foundTop;
     environment.horizon = foundHorizon;
     environment.lightColor = foundLight;

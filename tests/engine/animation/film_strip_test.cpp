@@ -17,6 +17,7 @@
 #include "engine/render/model_asset.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(AnimationTest, TheOtterRunsOnScreen) {
     for (int f = 0; f < kFrames; ++f) {
         world.run(4);  // 0.08 s a frame: most of a 0.5 s stride over the strip
         DrawList list;
-        RenderScene::current().build(list, 0);
+        World::current().service<RenderScene>().build(list, 0);
         Image cell = renderer.renderToImage(list, glm::ivec2(kCell));
         size_t differing = 0, coloured = 0;
         for (size_t i = 0; i < cell.rgba.size(); i += 4) {

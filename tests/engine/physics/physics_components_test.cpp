@@ -307,7 +307,8 @@ TEST_F(PhysicsScene, CollidersComeFromTemplates) {
     const Aabb b = gate.getComponent<BoxCollider>()->bounds();
     EXPECT_NEAR(b.center().y, 1.5f, 1e-4f);
     EXPECT_NEAR(b.size().x, 6, 1e-4f);
-    EXPECT_TRUE(Physics::current().world().isTrigger(gate.getComponent<BoxCollider>()->physicsId()));
+    EXPECT_TRUE(
+        World::current().service<Physics>().world().isTrigger(gate.getComponent<BoxCollider>()->physicsId()));
     auto post = Physics::raycast({-4, 1, 10}, {1, 0, 0}, 20, layers::kAll, Triggers::Ignore);
     ASSERT_TRUE(post);
     EXPECT_EQ(post->object().name(), "Post");

@@ -169,7 +169,7 @@ std::vector<glm::vec3> run(uint64_t seed, bool drawn) {
         world.step();
         if (drawn) {
             list.clear();
-            RenderScene::current().build(list, float(Time::now()));
+            World::current().service<RenderScene>().build(list, float(Time::now()));
         }
     }
     if (drawn) {
@@ -239,7 +239,7 @@ TEST(ParticleRenderTest, BillboardsDrawWhereTheParticlesAre) {
     o.setActive(true);
     world.step();
     DrawList list;
-    RenderScene::current().build(list, 0);
+    World::current().service<RenderScene>().build(list, 0);
     renderer.render(list, kSize);
     Image image = renderer.readPixels(kSize);
     glm::u8vec4 centre = image.at(kSize.x / 2, kSize.y / 2), corner = image.at(5, 5);

@@ -118,7 +118,7 @@ TEST_F(RenderSceneTest, FrameListHasAPassPerCameraInDepthOrderWithWhatEachSees) 
     UiBatch hud;
     second.overlay = &hud;
     DrawList list;
-    RenderScene::current().build(list, 1.5f);
+    World::current().service<RenderScene>().build(list, 1.5f);
     ASSERT_EQ(list.passes.size(), 2u);
     EXPECT_EQ(list.passes[1].ui, &hud);
     EXPECT_EQ(list.passes[0].ui, nullptr);
@@ -153,7 +153,7 @@ TEST_F(RenderSceneTest, WorldTextFollowsItsTextAndIsCulledLikeAMesh) {
     world.step();
     EXPECT_TRUE(label.isVisible());
     DrawList list;
-    RenderScene::current().build(list, 0);
+    World::current().service<RenderScene>().build(list, 0);
     ASSERT_EQ(list.passes[0].items.size(), 1u);
     EXPECT_EQ(list.passes[0].items[0].material->shader(), "Text");
 }

@@ -30,6 +30,33 @@ TEST_F(SceneTest, ARemovedOrThrowingSystemLeavesTheOthersRunning) {
     expectedFaults = 2;
 }
 
+/// A service that notes when it is made and when it goes.
+struct Ledger {
+    static inline Journal* journal = nullptr;
+    static std::shared_ptr<Ledger> attach(World&) {
+        journal->add("made");
+        return std::make_shared<Ledger>();
+    }
+    ~Ledger() { journal->add("gone"); }
+};
+
+TEST_F(SceneTest, EachWorldMakesItsOwnServiceOnceAndDropsItAfterItsObjects) {
+    Ledger::journal = &journal;
+    EXPECT_EQ(world.findService<Ledger>(), nullptr);
+    Ledger& outer = world.service<Ledger>();
+    EXPECT_EQ(&world.service<Ledger>(), &outer);
+    EXPECT_EQ(journal.take(), "made");
+    {
+        World inner;
+        record(SceneObject::create("o"), "o");
+        EXPECT_EQ(inner.findService<Ledger>(), nullptr);
+        EXPECT_NE(&inner.service<Ledger>(), &outer);
+        journal.take();
+    }
+    EXPECT_EQ(journal.take(), "o.disabled o.destroyed gone");
+    EXPECT_EQ(world.findService<Ledger>(), &outer);
+}
+
 TEST_F(SceneTest, FixedUpdatesFollowTheTimeScaleAndUpdatesAlwaysRun) {
     SceneObject& o = SceneObject::create("o");
     record(o, "r");

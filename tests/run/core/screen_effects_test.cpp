@@ -42,15 +42,15 @@ TEST_F(ScreenEffectsTest, TheScreenDarkensGraduallyAndStartOutBeginsFromBlack) {
     world.run(int(0.5f / Time::kStep));
     EXPECT_GT(fade.darkPercent, 0.3f);
     EXPECT_LT(fade.darkPercent, 0.5f);  // eases, never snaps
-    EXPECT_EQ(RenderScene::current().environment.screenTint, fade.color);
+    EXPECT_EQ(World::current().service<RenderScene>().environment.screenTint, fade.color);
     fade.StartOut();
     EXPECT_FLOAT_EQ(fade.darkPercent, 1);
     world.step();
-    EXPECT_LT(RenderScene::current().environment.screenTint.x, 0.05f);
+    EXPECT_LT(World::current().service<RenderScene>().environment.screenTint.x, 0.05f);
     world.run(int(6 / Time::kStep));
-    EXPECT_GT(RenderScene::current().environment.screenTint.x, 0.99f);
+    EXPECT_GT(World::current().service<RenderScene>().environment.screenTint.x, 0.99f);
     fade.setEnabled(false);
-    EXPECT_EQ(RenderScene::current().environment.screenTint, glm::vec4(1));
+    EXPECT_EQ(World::current().service<RenderScene>().environment.screenTint, glm::vec4(1));
 }
 
 TEST_F(ScreenEffectsTest, LargeScreensGetTheDesignSizeWithAWidthThatFlipsOnEachResume) {
@@ -165,7 +165,7 @@ TEST_F(ScreenEffectsTest, TheSkyTurnsAStepAFrameAndTakesThePictureOfItsScene) {
 }
 
 TEST_F(ScreenEffectsTest, EachSceneGivesTheSkyAndFogItsColoursAndLaterScenesKeepTheLast) {
-    Environment& environment = RenderScene::current().environment;
+    Environment& environment = World::current().service<RenderScene>().environment;
     const Environment before = environment;
     SceneObject& holder = SceneObject::create("Sky");
     auto& set = holder.addComponent<SkyBoxSet>();

@@ -28,7 +28,8 @@ constexpr const char* kController = R"({"name": "companion", "clips": "", "defau
  "parameters": [{"name": "IsTurnBack", "type": "bool"}, {"name": "Turn_Track_Id", "type": "int"},
   {"name": "IsJump", "type": "bool"}, {"name": "isReurrect", "type": "trigger"},
   {"name": "Idle_Ani_Id", "type": "int"}, {"name": "IsPlayIdle", "type": "trigger"},
-  {"name": "Player_Speed", "type": "int"}, {"name": "IsUseSkill", "type": "bool"}],
+  {"name": "Player_Speed", "type": "int"}, {"name": "IsUseSkill", "type": "bool"},
+  {"name": "IsTouch", "type": "trigger"}],
  "states": [{"name": "Run", "clip": "", "speed": 1}], "transitions": []})";
 
 /// The player on the test road, a mount under a container and a pet with three dresses.
@@ -89,6 +90,39 @@ TEST_F(CompanionsTest, DuringItsSkillAMountPlaysOnlyRevivalSkillAndIdle) {
     EXPECT_FALSE(mount->isSkilling);
     raise(AnimatorEventType::Jump);
     EXPECT_TRUE(mountAnimator().getBool("IsJump"));
+}
+
+TEST_F(CompanionsTest, APetIsTouchedButNotRevivedAndAMountTheOtherWayRound) {
+    SceneObject& holder = SceneObject::create("PetHolder", player);
+    SceneObject::create("Pet", &holder).addComponent<Animator>();
+    PetModelController& pet = holder.addComponent<PetModelController>();
+    pet.petController.path = "animation/companion.controller.json";
+    pet.init(3, nullptr);
+    Animator& petAnimator = *pet.aniControl->animator.get();
+    auto send = [&](AnimatorEventType type) {
+        AnimatorEvent event(type, 1);
+        pet.onAnimatorEvent(EventSender{control}, event);
+        raise(type, 1);
+    };
+    struct Case {
+        AnimatorEventType type;
+        const char* parameter;
+        bool pet, mount;
+    };
+    for (auto [type, parameter, byPet, byMount] :
+         {Case{AnimatorEventType::Touch, "IsTouch", true, false},
+          Case{AnimatorEventType::Resurrection, "isReurrect", false, true},
+          Case{AnimatorEventType::Jump, "IsJump", true, true}}) {
+        send(type);
+        EXPECT_EQ(petAnimator.getBool(parameter), byPet) << parameter;
+        EXPECT_EQ(mountAnimator().getBool(parameter), byMount) << parameter;
+    }
+    pet.isSkilling = mount->isSkilling = true;
+    petAnimator.resetTrigger("IsTouch"), mountAnimator().resetTrigger("isReurrect");
+    send(AnimatorEventType::Touch);
+    send(AnimatorEventType::Resurrection);
+    EXPECT_FALSE(petAnimator.getBool("IsTouch")) << "a touch waits for the pet's skill to end";
+    EXPECT_TRUE(mountAnimator().getBool("isReurrect")) << "a mount revives through its skill";
 }
 
 TEST_F(CompanionsTest, TheSkillEnlargesTheMountOnceFromItsFirstScale) {

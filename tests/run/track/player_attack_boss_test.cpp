@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "run/core/camera_follow.h"
 #include "run/core/master.h"
 
@@ -68,7 +69,7 @@ TEST_F(FinaleTest, TheRunPausesWhileThePlayerFliesInTapsAndFliesBack) {
 TEST_F(FinaleTest, TheFogComesInAndTheSkyGoesThenBothReturn) {
     SceneObject& sky = SceneObject::create("Sky");
     camera->skyBox = sky;
-    Environment& environment = RenderScene::current().environment;
+    Environment& environment = World::current().service<RenderScene>().environment;
     camera->ShowFog(0);
     play(0.1f);
     EXPECT_NEAR(environment.fogStart, 118.5f, 1.5f);

@@ -16,6 +16,7 @@
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "road/geometry/track_material.h"
 #include "road/geometry/track_material_factory.h"
 #include "run/track/asset_manager.h"
@@ -98,7 +99,7 @@ TEST_F(TrackTest, TheLaidRoadSeenFromBehindTheRunner) {
     camera.farClip = 400;
     camera.fog = false;
     DrawList list;
-    RenderScene::current().build(list, 0);
+    World::current().service<RenderScene>().build(list, 0);
     Image image = renderer.renderToImage(list, kShot);
     if (const char* dir = std::getenv("RIPPLE_SHOTS"))
         Renderer::savePng(image, std::string(dir) + "/laid_road.png");

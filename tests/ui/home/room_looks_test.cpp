@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_scene.h"
+#include "engine/scene/world.h"
 #include "ui/home/room_looks.h"
 #include "ui/meta/meta_fixture.h"
 
@@ -12,7 +13,7 @@ namespace {
 class RoomLooksTest : public MetaTest {
 protected:
     RoomLooksTest() {
-        Environment& environment = RenderScene::current().environment;
+        Environment& environment = World::current().service<RenderScene>().environment;
         environment.skyTop = kDay;
         environment.lightColor = glm::vec3(1);
         SceneObject& set = SceneObject::create("Rooms");
@@ -30,8 +31,8 @@ protected:
             looks->looks.push_back(look);
         }
     }
-    glm::vec3 sky() const { return RenderScene::current().environment.skyTop; }
-    glm::vec3 light() const { return RenderScene::current().environment.lightColor; }
+    glm::vec3 sky() const { return World::current().service<RenderScene>().environment.skyTop; }
+    glm::vec3 light() const { return World::current().service<RenderScene>().environment.lightColor; }
 
     static constexpr glm::vec3 kDay{0.2f, 0.55f, 0.95f};
     RoomLooks* looks = nullptr;

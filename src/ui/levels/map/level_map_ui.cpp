@@ -87,14 +87,13 @@ SceneObject* LevelMapUI::m_objectStars() {
 void LevelMapUI::RefreshLevelButton() {
     if (SceneObject* finger = m_objecetFinger.get()) finger->setActive(false);
     ModelLevelManager* levels = ModelLevelManager::instance();
-    const int rows = levels ? levels->getLevelNumber() : 0;
     SceneObject* stars = m_objectStars();
     for (size_t i = 0; i < m_listMapButton.size(); ++i) {
         MapItemUI* button = m_listMapButton[i].get();
         if (!button) continue;
         const int level = m_mapInfo.fromLevel + int(i);
         // A button past the table's last row has no level to show: it waits for one to be appended.
-        const bool hasRow = levels && levels->getModelLevelMessage(level + 1) != nullptr && level < rows;
+        const bool hasRow = levels && levels->isMapLevel(level + 1);
         button->object().setActive(hasRow);
         if (!hasRow) continue;
         button->init(level, m_stringLevelFormat, m_objecetFinger.get(), m_vec3Finger, stars, glm::vec3(0),

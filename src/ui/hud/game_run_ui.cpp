@@ -219,6 +219,13 @@ void GameRunUI::initBufferPool() {
     if (GameRunFishUI* fish = ui->m_fishUI.get()) fish->initBufferPoor();
 }
 
+void GameRunUI::releaseBufferPool() {
+    GameRunUI* ui = instance.get();
+    if (!ui) return;
+    if (GameRunTipsUI* tips = ui->m_tipsUI.get()) tips->releaseBufferPoor();
+    if (GameRunFishUI* fish = ui->m_fishUI.get()) fish->releaseBufferPoor();
+}
+
 void GameRunUI::init() {
     s_equipmentProperty().init();
     m_type = static_cast<GameModel>(GameDataManager::getVali(G_DataType::Game_Mode));

@@ -3,11 +3,11 @@
 # passed, on three seeds (RIPPLE_SEEDS picks others), and each level twice in the same launch: the
 # first play loads what the level needs for the first time, so what the second leaves behind on the
 # hub beyond what the first did (objects, resident memory) is what a run leaks. Prints a line a
-# level and seed: won or lost (and how: the goal's count, the runner's life, the distance), the
-# hub's objects and memory before the first play, after it and after the second. A first play that
-# ends won but earns no star (a race finished fourth) passes nothing and counts as lost. Exits non-zero
-# when a play faults or gets stuck, when a level is lost on every seed, or when a second play
-# leaves more objects on the hub than the first (RIPPLE_LEVEL_SLACK objects allowed, default 0).
+# level and seed: won or lost, as the result says (and how: the goal's count, the runner's life,
+# the distance), the hub's objects and memory before the first play, after it and after the
+# second. Exits non-zero when a play faults or gets stuck, when a level is lost on every seed, or
+# when a second play leaves more objects on the hub than the first (RIPPLE_LEVEL_SLACK objects
+# allowed, default 0).
 #
 #   tools/levels.sh BUILD_DIR [LEVEL...]     (default: every level the map shows)
 set -euo pipefail
@@ -35,14 +35,14 @@ fi
 # ended, and why.
 cat >"$work/play.play" <<EOF
 until level.state != running 600
-print level.state
 print level.count
 print life
 print distance
 autopilot off
 await UIGameResult 20
+# the result's verdict: a race finished fourth reaches its end line and still fails
+print level.state
 wait 4
-print level.passed
 tap Menu
 settle SelectScreenPanel_new 30
 # long enough for a tip the hub shows on return to have gone
@@ -101,10 +101,6 @@ for id in "${levels[@]}"; do
         read -r c1 c2 <<<"$(values level.count "$out")"
         read -r l1 l2 <<<"$(values life "$out")"
         read -r d1 d2 <<<"$(values distance "$out")"
-        read -r p1 _ <<<"$(values level.passed "$out")"
-        # A won run passes the level only with a star (a race finished fourth has none); the count
-        # tells it after the first play, which starts with the level not yet passed.
-        [[ "$s1" == won && "$p1" -lt "$id" ]] && s1="won without a star"
         read -r o0 o1 o2 <<<"$(values objects "$out")"
         read -r m0 m1 m2 <<<"$(values rss "$out")"
         [[ "$s1" == won || "$s2" == won ]] && won=1

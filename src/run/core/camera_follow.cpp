@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -15,6 +14,7 @@
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "foundation/sorvik_log.h"
 #include "run/core/camera_shake_effects.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
@@ -296,7 +296,11 @@ void CameraFollow::HideSpeedEffect() {
     if (SceneObject* effect = AccParticle.get()) effect->setActive(false);
 }
 
-void CameraFollow::SetCameraState(int, float delay) { Console::warning("SetCameraState:{}", delay); }
+// Every change of world on the road asks this; the camera keeps its state, so it is a trace in the
+// utility log, which shows warnings only with the debug output.
+void CameraFollow::SetCameraState(int, float delay) {
+    SorvikLog::Warning(fmt::format("SetCameraState:{}", delay));
+}
 
 void ChangeCameraAttri::describe(Type<ChangeCameraAttri>& type) {
     type.field("disMulti", &ChangeCameraAttri::disMulti);

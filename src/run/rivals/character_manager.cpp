@@ -216,7 +216,7 @@ void CharacterManager::createCharacters() {
 }
 
 void CharacterManager::clearAllNpc() {
-    SorvikLog::Error("clearAllNpc");
+    SorvikLog::Log("clearAllNpc");  // a trace: every race clears the last one's rivals first
     for (const Ref<CharacterControl>& entry : characters) {
         CharacterControl* racer = entry.get();
         if (!racer || racer->IsPlayer()) continue;

@@ -4,15 +4,13 @@
 // up, `money` the player's red-packet money (`money.N` sub-key N's), `packet` the road pieces to the
 // next red packet (-1 for none, -99 outside a red-packet race),
 // and over the rivals `rivals.held` (held by a UFO), `rivals.hit` (slowed by a
-// buff hit), `rivals.shield` (a buff shield up) count those it is true of;
-// `rivals.list` gives where the player and each rival are, its lane, speed
-// and place, and `buffboxes` counts the buff boxes laid.
-// Road runners: `runners` counts those on the road (not knocked flying),
-// `runners.flying` those knocked flying, `runners.coins` the coins they carry, `runners.list` where each is.
-// `buff KIND` hands the player that buff as a buff box would, to use with
-// the buff button; `buff KIND behind` hands it to the rival nearest behind the
-// player, who uses it a moment later. `slowed` is 1 while the player is slowed
-// by a buff hit or held by a UFO.
+// buff hit; `rivals.hit.KIND` by a hit as long as buff KIND's), `rivals.shield` (a buff shield up) count
+// those it is true of; `rivals.list` gives where the player and each rival are, its lane, speed and place,
+// and `buffboxes` counts the buff boxes laid. Road runners: `runners` counts those on the road (not knocked
+// flying), `runners.flying` those knocked flying, `runners.coins` the coins they carry, `runners.list` where
+// each is. `buff KIND` hands the player that buff as a buff box would, to use with the buff button; `buff
+// KIND behind` hands it to the rival nearest behind the player, who uses it a moment later. `slowed` is 1
+// while the player is slowed by a buff hit or held by a UFO.
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +80,16 @@ void registerRaceProbes() {
         }
         if (name == "held") return countRivals([](NPCControl& r) { return r.isHeldByUFO; });
         if (name == "hit") return countRivals([](NPCControl& r) { return r.hitedDuration > 0; });
+        // `hit.KIND`: in a hit as long as buff KIND's (the kinds' lengths differ in the table).
+        if (name.starts_with("hit.")) {
+            const std::optional<int> kind = text::parseInt(name.substr(4));
+            CharacterManager* manager = CharacterManager::Instance();
+            const BuffPropConfig* row = kind && manager ? manager->getConfigById(*kind) : nullptr;
+            if (!row) return std::nullopt;
+            const float length = row->buffKeepDuration;
+            return countRivals(
+                [length](NPCControl& r) { return r.hitedDuration > 0 && r.hitedDuration == length; });
+        }
         if (name == "shield") return countRivals([](NPCControl& r) { return r.characterData.isBuffProtect; });
         return std::nullopt;
     });

@@ -11,6 +11,7 @@
 // each is. `buff KIND` hands the player that buff as a buff box would, to use with the buff button; `buff
 // KIND behind` hands it to the rival nearest behind the player, who uses it a moment later. `slowed` is 1
 // while the player is slowed by a buff hit or held by a UFO.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "run/core/player_control.h"
+#include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/buff_prop_config.h"
 #include "run/obstacles/buff_prop_info.h"
@@ -49,6 +51,37 @@ std::vector<PlebControl*> roadRunners() {
                 found.push_back(runner);
     return found;
 }
+
+/// Road runners' drops lying on the road, and those of them the player took.
+struct DropWatch {
+    std::vector<Ref<PickupSpawn>> lying;
+    int taken = 0;
+    bool watching = false;
+
+    static std::vector<PickupSpawn*> onRoad() {
+        std::vector<PickupSpawn*> found;
+        for (SceneObject* root : SceneObject::roots())
+            for (PickupSpawn* pickup : root->getComponentsInChildren<PickupSpawn>())
+                if (pickup->isNpcDrop && pickup->object().activeInHierarchy()) found.push_back(pickup);
+        return found;
+    }
+    /// A drop gone from the road was taken when something touched it, not when it was left behind.
+    void step() {
+        const std::vector<PickupSpawn*> now = onRoad();
+        for (const Ref<PickupSpawn>& entry : lying) {
+            PickupSpawn* drop = entry.get();
+            if (drop && std::find(now.begin(), now.end(), drop) == now.end() && drop->HasHit) ++taken;
+        }
+        lying.assign(now.begin(), now.end());
+    }
+    void watch(Driver& driver) {
+        if (watching) return;
+        watching = true;
+        driver.everyStep("drops", [this] { step(); });
+        step();
+    }
+};
+DropWatch drops;
 
 template <class Test>
 std::string countRivals(Test test) {
@@ -92,6 +125,15 @@ void registerRaceProbes() {
         }
         if (name == "shield") return countRivals([](NPCControl& r) { return r.characterData.isBuffProtect; });
         return std::nullopt;
+    });
+    Driver::addProbe("drops", [](Driver& driver, const std::string&) -> std::optional<std::string> {
+        drops.watch(driver);
+        return std::to_string(drops.lying.size());
+    });
+    Driver::addProbe("drops.", [](Driver& driver, const std::string& name) -> std::optional<std::string> {
+        if (name != "taken") return std::nullopt;
+        drops.watch(driver);
+        return std::to_string(drops.taken);
     });
     Driver::addProbe("runners", [](Driver&, const std::string&) -> std::optional<std::string> {
         int n = 0;

@@ -6,11 +6,12 @@
 // and over the rivals `rivals.held` (held by a UFO), `rivals.hit` (slowed by a
 // buff hit; `rivals.hit.KIND` by a hit as long as buff KIND's), `rivals.shield` (a buff shield up) count
 // those it is true of; `rivals.list` gives where the player and each rival are, its lane, speed and place,
-// and `buffboxes` counts the buff boxes laid. Road runners: `runners` counts those on the road (not knocked
-// flying), `runners.flying` those knocked flying, `runners.coins` the coins they carry, `runners.list` where
-// each is. `buff KIND` hands the player that buff as a buff box would, to use with the buff button; `buff
-// KIND behind` hands it to the rival nearest behind the player, who uses it a moment later. `slowed` is 1
-// while the player is slowed by a buff hit or held by a UFO.
+// `rivals.lanes` how many lanes the rivals run in, and `buffboxes` counts the buff boxes laid. Road runners:
+// `runners` counts those on the road (not knocked flying), `runners.flying` those knocked flying,
+// `runners.coins` the coins they carry, `runners.list` where each is. `buff KIND` hands the player that buff
+// as a buff box would, to use with the buff button; `buff KIND behind` hands it to the rival nearest behind
+// the player, who uses it a moment later. `slowed` is 1 while the player is slowed by a buff hit or held by a
+// UFO.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -110,6 +111,13 @@ void registerRaceProbes() {
                                 r->object().position().x, r->object().position().y, r->object().position().z,
                                 r->lane(), r->speed, r->currentSpeed(), r->curRank);
             return out;
+        }
+        if (name == "lanes") {
+            std::vector<int> lanes;
+            for (NPCControl* r : rivals())
+                if (std::find(lanes.begin(), lanes.end(), r->lane()) == lanes.end())
+                    lanes.push_back(r->lane());
+            return std::to_string(lanes.size());
         }
         if (name == "held") return countRivals([](NPCControl& r) { return r.isHeldByUFO; });
         if (name == "hit") return countRivals([](NPCControl& r) { return r.hitedDuration > 0; });

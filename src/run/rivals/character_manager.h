@@ -44,8 +44,10 @@ public:
     static constexpr float kRankStep = 0.1f;
     /// Ground probes start this far above a point and reach this far down.
     static constexpr float kGroundProbeHeight = 100, kGroundProbeLength = 1000;
-    /// A label stands this high above its racer.
-    static constexpr float kLabelHeight = 3.4f;
+    /// A label stands this high above its racer: the player's high over the road ahead, a rival's
+    /// just over its head, and this far toward the middle lane from a side lane's rival, whom the
+    /// run camera sees at the picture's edge.
+    static constexpr float kLabelHeight = 3.4f, kRivalLabelHeight = 2.7f, kLabelInset = 0.6f;
 
     /// The scene's manager: the one created last, else the one on "Managers/CharacterManager".
     static CharacterManager* Instance();

@@ -80,6 +80,8 @@ void BigPopObj::obomb() {
     isActiveCollider = true;
     if (!popPrefab) return;
     SceneObject& self = object();
+    // The ball becomes the burst: the thrower, who runs on through the zone, sees the suds only.
+    for (int i = 0; i < self.childCount(); ++i) self.child(i)->setActive(false);
     SceneObject& burst = popPrefab.instantiate(self.position(), self.rotation());
     burst.setParent(&self);
     burst.setLocalRotation(math::euler(glm::vec3(0, 0, -180)));

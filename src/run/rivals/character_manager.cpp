@@ -280,7 +280,10 @@ void CharacterManager::checkCharacterRank() {
         CharacterControl& racer = *characters[i];
         racer.curRank = int(i) + 1;
         SceneObject* label = racer.rankLabel.get();
-        if (label) label->setLocalPosition(labelPlace(racer));
+        if (label) {
+            label->setLocalPosition(labelPlace(racer));
+            label->setActive(racer.IsPlayer() || !passed(racer));
+        }
         TextRenderer* text = label ? label->getComponentInChildren<TextRenderer>() : nullptr;
         if (!text) continue;
         if (!prize)
@@ -289,6 +292,16 @@ void CharacterManager::checkCharacterRank() {
             text->text = "+" + std::to_string(moneyOf(racer));
     }
     if (prize) SortCharactersReward();
+    std::erase_if(popHits, [](const auto& hit) { return !hit.first || !hit.second; });
+    for (const auto& [effect, racer] : popHits)
+        if (!racer->IsPlayer() && passed(*racer)) effect->setActive(false);
+}
+
+bool CharacterManager::passed(const CharacterControl& racer) const {
+    // A rival the player has passed runs between it and the camera, whose view what stands over the
+    // rival would fill.
+    const PlayerControl* player = playerCtl.get();
+    return player && racer.object().position().z <= player->object().position().z + kLabelHideLead;
 }
 
 void CharacterManager::SortCharactersReward() {

@@ -4,6 +4,7 @@
 
 #include "../core/run_fixture.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "run/core/character.h"
@@ -109,6 +110,31 @@ TEST_F(RaceBuffTest, ABubbleWhoseThrowerIsGoneStopsWhereItIs) {
     EXPECT_EQ(bubble.object().position(), at);
     play(3);
     EXPECT_FALSE(held) << "and goes after its time as ever";
+}
+
+TEST_F(RaceBuffTest, ABubbleBurstsIntoItsZoneAndCatchesAnotherRacerRunningIn) {
+    putTemplate("Race/TestBurst", R"(<SphereCollider isTrigger="true" center="0 1 0" radius="3"/>)");
+    SceneObject& thrower = SceneObject::create("Npc");
+    CharacterControl& user = thrower.addComponent<CharacterControl>();
+    SceneObject& root = SceneObject::create("BigPop");
+    SceneObject& ball = SceneObject::create("Ball");
+    ball.setParent(&root);
+    BigPopObj& bubble = root.addComponent<BigPopObj>();
+    bubble.popPrefab = TemplateRef("Race/TestBurst");
+    bubble.info = buff(BuffPropType::大水泡, 1, &user);
+    bubble.obomb();
+    EXPECT_FALSE(ball.activeSelf()) << "the ball has become the burst";
+    const SphereCollider* zone = root.getComponent<SphereCollider>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->isTrigger);
+    EXPECT_FLOAT_EQ(zone->radius, 3);
+    // Another racer comes into the zone half a lane aside.
+    player->setPosition(root.position() + glm::vec3(1.5f, 0, -12));
+    world.step();
+    ASSERT_EQ(control->hitedDuration, 0);
+    player->setPosition(root.position() + glm::vec3(1.5f, 0, 0));
+    world.step();
+    EXPECT_GT(control->hitedDuration, 0) << "caught as it came in";
 }
 
 TEST_F(RaceBuffTest, AMissileWithoutALiveShooterMovesNoMoneyInARedPacketRace) {

@@ -5,7 +5,8 @@
 // next red packet (-1 for none, -99 outside a red-packet race),
 // and over the rivals `rivals.held` (held by a UFO), `rivals.hit` (slowed by a
 // buff hit; `rivals.hit.KIND` by a hit as long as buff KIND's), `rivals.shield` (a buff shield up) count
-// those it is true of; `rivals.list` gives where the player and each rival are, its lane, speed and place,
+// those it is true of; `rivals.list` gives where the player and each rival are, its lane, speed and place
+// (and the player's and each slowed racer's hit and hold),
 // `rivals.lanes` how many lanes the rivals run in, and `buffboxes` counts the buff boxes laid. Road runners:
 // `runners` counts those on the road (not knocked flying), `runners.flying` those knocked flying,
 // `runners.coins` the coins they carry, `runners.list` where each is. `buff KIND` hands the player that buff
@@ -103,13 +104,19 @@ void registerRaceProbes() {
         if (name == "list") {
             std::string out;
             if (PlayerControl* p = PlayerControl::Instance())
-                out += fmt::format("player@{:.1f},{:.1f},{:.1f}", p->object().position().x,
-                                   p->object().position().y, p->object().position().z);
+                out += fmt::format("player@{:.1f},{:.1f},{:.1f}:v{:.1f}:hit{:.1f}{}:r{}",
+                                   p->object().position().x, p->object().position().y,
+                                   p->object().position().z, p->currentSpeed(), p->hitedDuration,
+                                   p->isHeldByUFO ? ":held" : "", p->curRank);
             for (NPCControl* r : rivals())
                 out +=
                     fmt::format(" {}@{:.1f},{:.1f},{:.1f}:lane{}:v{:.1f}/{:.1f}:r{}", r->object().name(),
                                 r->object().position().x, r->object().position().y, r->object().position().z,
                                 r->lane(), r->speed, r->currentSpeed(), r->curRank);
+            for (NPCControl* r : rivals())
+                if (r->hitedDuration > 0 || r->isHeldByUFO)
+                    out += fmt::format(" {}:hit{:.1f}{}", r->object().name(), r->hitedDuration,
+                                       r->isHeldByUFO ? ":held" : "");
             return out;
         }
         if (name == "lanes") {

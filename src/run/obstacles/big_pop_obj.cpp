@@ -105,6 +105,10 @@ void BigPopObj::onTriggerEnter(Collider& other) {
     if (!isActiveCollider || !info) return;
     CharacterControl* racer = BaseBuffProp::racerOf(other);
     if (!racer || racer == info->buffCatser.get()) return;
+    // A racer's body and its trigger come in together: one catch.
+    if (racer == lastCaught_.get() && Time::steps() == lastCatchStep_) return;
+    lastCaught_ = racer;
+    lastCatchStep_ = Time::steps();
     Log::d("popPrefab: " + racer->object().name());
     info->buffReciever = racer;
     if (CharacterManager* manager = CharacterManager::Instance()) manager->bigPopHitCharacter(info);

@@ -3,6 +3,7 @@
 // entering it, and goes 3 seconds after the throw.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -12,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "run/obstacles/buff_prop_info.h"
 
+class CharacterControl;
 class Collider;
 template <class T>
 class Type;
@@ -45,4 +47,6 @@ protected:
 private:
     Routine doThrow();
     Routine doCollect();
+    Ref<CharacterControl> lastCaught_;
+    uint64_t lastCatchStep_ = 0;
 };

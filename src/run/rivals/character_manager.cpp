@@ -282,7 +282,9 @@ void CharacterManager::checkCharacterRank() {
         SceneObject* label = racer.rankLabel.get();
         if (label) {
             label->setLocalPosition(labelPlace(racer));
-            label->setActive(racer.IsPlayer() || !passed(racer));
+            // A rival's money shows once it has some: a "+0" over every racer at the start says nothing.
+            const bool penniless = prize && !racer.IsPlayer() && moneyOf(racer) <= 0;
+            label->setActive(racer.IsPlayer() || (!passed(racer) && !penniless));
         }
         TextRenderer* text = label ? label->getComponentInChildren<TextRenderer>() : nullptr;
         if (!text) continue;

@@ -105,11 +105,19 @@ void BigPopObj::onTriggerEnter(Collider& other) {
     if (!isActiveCollider || !info) return;
     CharacterControl* racer = BaseBuffProp::racerOf(other);
     if (!racer || racer == info->buffCatser.get()) return;
-    // A racer's body and its trigger come in together: one catch.
-    if (racer == lastCaught_.get() && Time::steps() == lastCatchStep_) return;
-    lastCaught_ = racer;
-    lastCatchStep_ = Time::steps();
+    // A racer is in the zone while any of its colliders is: its body and its trigger coming in
+    // together, or its body switched off and on again by the hit, are no new entry.
+    std::erase_if(inside_, [](const auto& entry) { return !entry.first || !entry.second; });
+    const bool in =
+        std::any_of(inside_.begin(), inside_.end(), [racer](const auto& e) { return e.second == racer; });
+    if (std::none_of(inside_.begin(), inside_.end(), [&other](const auto& e) { return e.first == &other; }))
+        inside_.emplace_back(&other, racer);
+    if (in) return;
     Log::d("popPrefab: " + racer->object().name());
     info->buffReciever = racer;
     if (CharacterManager* manager = CharacterManager::Instance()) manager->bigPopHitCharacter(info);
+}
+
+void BigPopObj::onTriggerExit(Collider& other) {
+    std::erase_if(inside_, [&other](const auto& entry) { return entry.first == &other; });
 }

@@ -3,8 +3,9 @@
 // entering it, and goes 3 seconds after the throw.
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -42,11 +43,12 @@ public:
 
 protected:
     void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
     void onOriginShift(glm::vec3 offset) override { targetPos -= offset; }
 
 private:
     Routine doThrow();
     Routine doCollect();
-    Ref<CharacterControl> lastCaught_;
-    uint64_t lastCatchStep_ = 0;
+    /// The racers' colliders in the zone, each with its racer.
+    std::vector<std::pair<Ref<Collider>, Ref<CharacterControl>>> inside_;
 };

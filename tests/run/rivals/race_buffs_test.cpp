@@ -144,6 +144,15 @@ TEST_F(RaceBuffTest, ABubbleBurstsIntoItsZoneAndCatchesAnotherRacerRunningIn) {
     world.step();
     EXPECT_GT(control->hitedDuration, 0) << "caught as it came in";
     EXPECT_EQ(rivals.popHits.size(), 1u) << "once, though its body and its trigger both came in";
+    play(1.1f);
+    EXPECT_EQ(control->hitedDuration, 0)
+        << "let go where it stopped, still in the zone, and not caught again";
+    EXPECT_EQ(rivals.popHits.size(), 1u);
+    player->setPosition(root.position() + glm::vec3(1.5f, 0, 12));
+    world.step();
+    player->setPosition(root.position() + glm::vec3(1.5f, 0, 0));
+    world.step();
+    EXPECT_GT(control->hitedDuration, 0) << "caught again on coming back in";
 }
 
 TEST_F(RaceBuffTest, ARivalsLabelShowsWhileItIsAheadAndInAPrizeRaceOnceItHasMoney) {

@@ -12,7 +12,7 @@
 // `runners.coins` the coins they carry, `runners.list` where each is. `buff KIND` hands the player that buff
 // as a buff box would, to use with the buff button; `buff KIND behind` hands it to the rival nearest behind
 // the player, who uses it a moment later. `slowed` is 1 while the player is slowed by a buff hit or held by a
-// UFO.
+// UFO, `bubbled` counts the bubbles' zones the player is in.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -26,6 +26,7 @@
 #include "foundation/game_data_manager.h"
 #include "run/core/player_control.h"
 #include "run/obstacles/base_buff_prop.h"
+#include "run/obstacles/big_pop_obj.h"
 #include "run/obstacles/buff_prop_config.h"
 #include "run/obstacles/buff_prop_info.h"
 #include "run/obstacles/pickup_spawn.h"
@@ -204,6 +205,14 @@ void registerRaceProbes() {
         const std::optional<int> id = text::parseInt(key);
         if (!id) return std::nullopt;
         return std::to_string(GameDataManager::getVali(G_DataType::红包, *id));
+    });
+    Driver::addProbe("bubbled", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        int n = 0;
+        for (SceneObject* root : SceneObject::roots())
+            for (BigPopObj* bubble : root->getComponentsInChildren<BigPopObj>())
+                n += player && bubble->holds(*player) ? 1 : 0;
+        return std::to_string(n);
     });
     Driver::addProbe("slowed", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();

@@ -121,3 +121,8 @@ void BigPopObj::onTriggerEnter(Collider& other) {
 void BigPopObj::onTriggerExit(Collider& other) {
     std::erase_if(inside_, [&other](const auto& entry) { return entry.first == &other; });
 }
+
+bool BigPopObj::holds(const CharacterControl& racer) const {
+    return std::any_of(inside_.begin(), inside_.end(),
+                       [&racer](const auto& entry) { return entry.first && entry.second == &racer; });
+}

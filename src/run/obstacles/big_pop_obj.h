@@ -40,6 +40,8 @@ public:
 
     void setBuffInfo(std::shared_ptr<BuffPropInfo> info);
     void obomb();
+    /// Whether the racer is in the burst's zone.
+    bool holds(const CharacterControl& racer) const;
 
 protected:
     void onTriggerEnter(Collider& other) override;

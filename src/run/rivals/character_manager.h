@@ -48,7 +48,7 @@ public:
     /// A label stands this high above its racer: the player's high over the road ahead, a rival's
     /// just over its head, and this far toward the middle lane from a side lane's rival, whom the
     /// run camera sees at the picture's edge.
-    static constexpr float kLabelHeight = 3.4f, kRivalLabelHeight = 2.7f, kLabelInset = 1.2f;
+    static constexpr float kLabelHeight = 3.4f, kRivalLabelHeight = 2.2f, kLabelInset = 1.2f;
     /// A rival's label and bubble suds show only while the rival is more than this far ahead of the player.
     static constexpr float kLabelHideLead = 0.5f;
 

@@ -12,7 +12,9 @@
 # monkey  random input for 10 minutes on seeds 1-20, three at once (give the sanitizer
 #         build too): no fault, no count below zero, and back always leads to the
 #         hub, the level map or the title (in a run, to its pause); a failure names
-#         the seed and the action; then the screens and levels the seeds reached
+#         the seed and the action and lists what could be tapped there (with
+#         RIPPLE_MONKEY_SHOT=FILE.png a picture of it, with RIPPLE_MONKEY_TRACE=1 every
+#         action on the error stream); then the screens and levels the seeds reached
 # kills   200 SIGKILLs at random moments of buying, building, collecting, spinning the
 #         turntable and the lucky wheel, guessing, buying gear, selling fish, finishing
 #         runs and levels and collecting their rewards; the save must open after each,

@@ -416,7 +416,12 @@ void monkeyPlay(Driver& d, int steps) {
         }
         if (const std::string negative = drive_counts::firstNegative(); !negative.empty())
             throw DriveError(where() + ": " + negative);
-        if (d.nextRandom() % kBackCheckEvery == 0) checkBackLeadsHome(d, where());
+        if (d.nextRandom() % kBackCheckEvery == 0) {
+            checkBackLeadsHome(d, where());
+            // A run's pause is left with back again, as a player who only looked would: the
+            // run goes on towards its own end (a level's result, the fishing run's catch).
+            if (d.probe("top") == "PausePanel_new") pressBack(d);
+        }
     }
     std::string list, played;
     for (const std::string& screen : seen) list += " " + screen;

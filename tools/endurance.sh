@@ -12,12 +12,15 @@
 # monkey  random input for 10 minutes on seeds 1-20, three at once (give the sanitizer
 #         build too): no fault, no count below zero, and back always leads to the
 #         hub, the level map or the title (in a run, to its pause); a failure names
-#         the seed and the action; then the screens and levels the seeds reached
+#         the seed and the action and lists what could be tapped there (with
+#         RIPPLE_MONKEY_SHOT=FILE.png a picture of it, with RIPPLE_MONKEY_TRACE=1 every
+#         action on the error stream); then the screens and levels the seeds reached
 # kills   200 SIGKILLs at random moments of buying, building, collecting, spinning the
 #         turntable and the lucky wheel, guessing, buying gear, selling fish, finishing
 #         runs and levels and collecting their rewards; the save must open after each,
 #         and no payment may lack its goods, nor goods come twice (RIPPLE_KILLS=10 picks
-#         fewer rounds, one for each player, as CI does)
+#         fewer rounds, one for each player, as CI does; fewer than ten play the first
+#         players only, as CI does under the sanitizers)
 #
 # RIPPLE_SEEDS="1 2 3" picks the seeds of runs and monkey, for running parts side by side.
 set -euo pipefail
@@ -343,34 +346,44 @@ kills() {
     }
 
     local shop="$work/shop" build="$work/build" collect="$work/collect" who
-    for who in spin run gear wheel guess fish level; do play "${who}_prepare" --data-dir "$work/$who" "${launch[@]}"; done
-    level_round
-    play level_check --data-dir "$work/level" "${launch[@]}"
-    play shop_prepare --data-dir "$shop" "${launch[@]}"
-    play shop_check --data-dir "$shop" "${launch[@]}"
-    local worth=$(($(value item.1 "$work/shop_check.out") * 100 + $(value item.2 "$work/shop_check.out")))
-    local coins0
-    coins0="$(value item.2 "$work/shop_check.out")"
-    play build_prepare --data-dir "$build" "${launch[@]}"
-    play build_check --data-dir "$build" "${launch[@]}"
-    local out="$work/build_check.out"
-    local coins=$(($(value item.2 "$out") + $(value homes.paid.2 "$out")))
-    local diamonds=$(($(value item.1 "$out") + $(value homes.paid.1 "$out")))
-    play collect_prepare --data-dir "$collect" "${launch[@]}"
-    play signin_table --data-dir "$collect" "${launch[@]}"
-    declare -A reward held
-    for day in 1 2 3 4 5 6 7; do
-        for item in "${goods[@]}"; do
-            reward[$day.$item]="$(value "signin.reward.$day.$item" "$work/signin_table.out")"
-        done
+    local players=(shop build collect spin run gear wheel guess fish level)
+    # Only the players that get a round are made ready (fewer rounds than players: the first ones).
+    local playing=" ${players[*]:0:rounds} "
+    for who in spin run gear wheel guess fish level; do
+        [[ $playing == *" $who "* ]] && play "${who}_prepare" --data-dir "$work/$who" "${launch[@]}"
     done
-    play collect_check --data-dir "$collect" "${launch[@]}"
-    for item in "${goods[@]}"; do held[$item]="$(value "item.$item" "$work/collect_check.out")"; done
-    local signed
-    signed="$(value saved.SaveHasLoginRewardIndex "$work/collect_check.out")"
+    if [[ $playing == *" level "* ]]; then
+        level_round
+        play level_check --data-dir "$work/level" "${launch[@]}"
+    fi
+    local worth=0 coins0=0 coins=0 diamonds=0 signed=0 out="$work/build_check.out"
+    declare -A reward held
+    if [[ $playing == *" shop "* ]]; then
+        play shop_prepare --data-dir "$shop" "${launch[@]}"
+        play shop_check --data-dir "$shop" "${launch[@]}"
+        worth=$(($(value item.1 "$work/shop_check.out") * 100 + $(value item.2 "$work/shop_check.out")))
+        coins0="$(value item.2 "$work/shop_check.out")"
+    fi
+    if [[ $playing == *" build "* ]]; then
+        play build_prepare --data-dir "$build" "${launch[@]}"
+        play build_check --data-dir "$build" "${launch[@]}"
+        coins=$(($(value item.2 "$out") + $(value homes.paid.2 "$out")))
+        diamonds=$(($(value item.1 "$out") + $(value homes.paid.1 "$out")))
+    fi
+    if [[ $playing == *" collect "* ]]; then
+        play collect_prepare --data-dir "$collect" "${launch[@]}"
+        play signin_table --data-dir "$collect" "${launch[@]}"
+        for day in 1 2 3 4 5 6 7; do
+            for item in "${goods[@]}"; do
+                reward[$day.$item]="$(value "signin.reward.$day.$item" "$work/signin_table.out")"
+            done
+        done
+        play collect_check --data-dir "$collect" "${launch[@]}"
+        for item in "${goods[@]}"; do held[$item]="$(value "item.$item" "$work/collect_check.out")"; done
+        signed="$(value saved.SaveHasLoginRewardIndex "$work/collect_check.out")"
+    fi
 
     local round alive killed=0 built=0 cleared=0 bought=0 signins=0 online=0
-    local players=(shop build collect spin run gear wheel guess fish level)
     declare -A reached
     for round in $(seq 1 "$rounds"); do
         who=${players[$(((round - 1) % ${#players[@]}))]}

@@ -5,9 +5,11 @@
 # hub beyond what the first did (objects, resident memory) is what a run leaks. Prints a line a
 # level and seed: won or lost, as the result says (and how: the goal's count, the runner's life,
 # the distance), the hub's objects and memory before the first play, after it and after the
-# second. Exits non-zero when a play faults or gets stuck, when a level is lost on every seed, or
-# when a second play leaves more objects on the hub than the first (RIPPLE_LEVEL_SLACK objects
-# allowed, default 0).
+# second, and how many of those objects wait in the interface's pools (which grow to the most
+# copies a play ever had out at once, and so may grow in the second play without anything being
+# lost). Exits non-zero when a play faults or gets stuck, when a level is lost on every seed, or
+# when a second play leaves more objects outside the pools on the hub than the first
+# (RIPPLE_LEVEL_SLACK objects allowed, default 0).
 #
 #   tools/levels.sh BUILD_DIR [LEVEL...]     (default: every level the map shows)
 set -euo pipefail
@@ -48,6 +50,7 @@ settle SelectScreenPanel_new 30
 # long enough for a tip the hub shows on return to have gone
 wait 6
 print objects
+print pooled
 print rss
 EOF
 
@@ -103,11 +106,13 @@ for id in "${levels[@]}"; do
         read -r d1 d2 <<<"$(values distance "$out")"
         read -r o0 o1 o2 <<<"$(values objects "$out")"
         read -r m0 m1 m2 <<<"$(values rss "$out")"
+        read -r p1 p2 <<<"$(values pooled "$out")"
         [[ "$s1" == won || "$s2" == won ]] && won=1
         echo "level $id seed $seed: $s1 (goal ${c1%.*}, life $l1, ${d1%.*} m), $s2 (goal ${c2%.*}, life $l2, ${d2%.*} m);" \
-            "hub objects $o0, $o1, $o2; memory $m0, $m1, $m2 MiB"
-        if ((o2 > o1 + slack)); then
-            echo "FAILED: level $id seed $seed: the second play left $((o2 - o1)) more objects on the hub"
+            "hub objects $o0, $o1, $o2 ($p1, $p2 of them pooled); memory $m0, $m1, $m2 MiB"
+        if ((o2 - p2 > o1 - p1 + slack)); then
+            echo "FAILED: level $id seed $seed: the second play left $((o2 - p2 - o1 + p1)) more objects" \
+                "outside the pools on the hub"
             failed=1
         fi
     done

@@ -1,6 +1,7 @@
 // Real input for scripts: taps, drags, swipes, tilt and keys go through the
 // same window events and translator as a player's mouse and keyboard.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -123,10 +124,15 @@ bool tapNamed(Driver& d, const std::string& name) {
 }
 
 /// Taps where the teaching overlay points (the button it lifts), or anywhere on
-/// it when it points nowhere: a teaching takes no back key, only its tap.
-bool tapTeaching(Driver& d) {
+/// it when it points nowhere: a teaching takes no back key, only its tap. When it
+/// lifts a row with buttons in it, try number `turn` taps the turn-th of them (counting
+/// round), as a player tries each in turn until the teaching goes on.
+bool tapTeaching(Driver& d, size_t turn = 0) {
+    std::vector<std::string> lifted;
     for (const Driver::Tappable& t : d.tappables())
-        if (t.visible && !t.covered && t.name != "Catcher" && tapNamed(d, t.name)) return true;
+        if (t.visible && !t.covered && t.name != "Catcher") lifted.push_back(t.name);
+    for (size_t i = 0; i < lifted.size(); ++i)
+        if (tapNamed(d, lifted[(turn + i) % lifted.size()])) return true;
     return tapNamed(d, "Catcher");
 }
 
@@ -333,8 +339,9 @@ void checkBackLeadsHome(Driver& d, const std::string& where) {
         std::string top = d.probe("top");
         // A teaching waits for its own tap; a few steps of it may come in a row.
         // So does a box's opening, which shows its rewards one tap at a time.
-        while (taught < kTeachingTaps && ((top == "TeachPanel" && tapTeaching(d)) ||
-                                          (isOpeningBox(d, top) && tapNamed(d, "OpenTap")))) {
+        while (taught < kTeachingTaps &&
+               ((top == "TeachPanel" && tapTeaching(d, static_cast<size_t>(taught))) ||
+                (isOpeningBox(d, top) && tapNamed(d, "OpenTap")))) {
             ++taught;
             top = d.probe("top");
         }
@@ -345,9 +352,15 @@ void checkBackLeadsHome(Driver& d, const std::string& where) {
         }
         trail += " > " + (top.empty() ? std::string("none") : top) + " (scene " + d.probe("scene") + ", " +
                  d.probe("state") + ")";
-        if (press == kBackPresses)
+        if (press == kBackPresses) {
+            // What a player could still tap there, to tell a stuck screen from a missed button.
+            for (const Driver::Tappable& t : d.tappables())
+                std::fprintf(stderr, "monkey: tappable %s at %.0f %.0f%s%s\n", t.name.c_str(), t.at.x, t.at.y,
+                             t.visible ? "" : " (hidden)", t.covered ? " (covered)" : "");
+            if (const char* shot = std::getenv("RIPPLE_MONKEY_SHOT")) d.game().screenshot(shot);
             throw DriveError(where + ": " + std::to_string(kBackPresses) +
                              " presses of back did not lead to the hub, the title or a pause:" + trail);
+        }
         // What plays by itself (a loading screen, the sea report's shots, a panel popping
         // in) may take a while before it takes the key: give each press a few seconds.
         pressBack(d);
@@ -363,6 +376,7 @@ void checkBackLeadsHome(Driver& d, const std::string& where) {
 /// levels it played.
 void monkeyPlay(Driver& d, int steps) {
     int action = 0;
+    const bool trace = std::getenv("RIPPLE_MONKEY_TRACE") != nullptr;  // each action on the error stream
     std::set<std::string> seen;
     std::set<int> levels;
     auto where = [&d, &action] {
@@ -377,28 +391,46 @@ void monkeyPlay(Driver& d, int steps) {
         const std::string scene = d.probe("scene");
         seen.insert((top.empty() ? std::string("none") : top) + "@" + scene);
         if (scene == "3") levels.insert(std::stoi(d.probe("level.id")));
+        // In a run a player mostly swipes, and seldom presses pause or a skill, so that runs
+        // go on to their end and its result as often as they are left through the pause.
+        if (top == "GameRunPanel_new" && d.probe("state") == "Running" && d.nextRandom() % 8 != 0) roll = 6;
         if (top == "ExitGamePanel") roll = 9;
         if (top == "SelectModelUI" && roll == 9) roll = 0;
         glm::vec2 at{float(d.nextRandom() % 640) - 320, float(d.nextRandom() % 1200) - 600};
+        if (trace)
+            std::fprintf(stderr, "monkey: action %d step %s top %s roll %u\n", action,
+                         d.probe("steps").c_str(), top.c_str(), roll);
         if (roll < 4) {
             // A player mostly presses what looks pressable.
-            std::vector<glm::vec2> buttons;
-            for (const Driver::Tappable& t : d.tappables())
-                if (t.visible && !t.covered) buttons.push_back(t.at);
-            if (!buttons.empty()) at = buttons[d.nextRandom() % buttons.size()];
+            std::vector<const Driver::Tappable*> buttons;
+            const std::vector<Driver::Tappable> all = d.tappables();
+            for (const Driver::Tappable& t : all)
+                if (t.visible && !t.covered) buttons.push_back(&t);
+            if (!buttons.empty()) {
+                const Driver::Tappable& button = *buttons[d.nextRandom() % buttons.size()];
+                at = button.at;
+                if (trace)
+                    std::fprintf(stderr, "monkey: taps %s at %.0f %.0f\n", button.name.c_str(), at.x, at.y);
+            }
             tapAt(d, d.toPixels(at));
         } else if (roll < 6) {
             tapAt(d, d.toPixels(at));
         } else if (roll < 9) {
             glm::vec2 to =
                 at + glm::vec2(float(d.nextRandom() % 400) - 200, float(d.nextRandom() % 400) - 200);
+            if (trace) std::fprintf(stderr, "monkey: drags %.0f %.0f %.0f %.0f\n", at.x, at.y, to.x, to.y);
             drag(d, d.toPixels(at), d.toPixels(to));
         } else {
             pressBack(d);
         }
         if (const std::string negative = drive_counts::firstNegative(); !negative.empty())
             throw DriveError(where() + ": " + negative);
-        if (d.nextRandom() % kBackCheckEvery == 0) checkBackLeadsHome(d, where());
+        if (d.nextRandom() % kBackCheckEvery == 0) {
+            checkBackLeadsHome(d, where());
+            // A run's pause is left with back again, as a player who only looked would: the
+            // run goes on towards its own end (a level's result, the fishing run's catch).
+            if (d.probe("top") == "PausePanel_new") pressBack(d);
+        }
     }
     std::string list, played;
     for (const std::string& screen : seen) list += " " + screen;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,32 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "ui/framework/game_tip_label.h"
+#include "ui/framework/game_tip_manager.h"
+#include "ui/front/ui_buffer_helper.h"
 
 namespace {
+
+/// The objects waiting in the interface's pools: the copies put back, with everything below
+/// them, and the toast labels now hidden.
+int pooledObjects() {
+    std::function<int(const SceneObject&)> size = [&](const SceneObject& o) {
+        int n = 1;
+        for (const SceneObject* child : o.children()) n += size(*child);
+        return n;
+    };
+    std::set<const SceneObject*> counted;  // a copy put back twice waits once
+    auto waiting = [&](const SceneObject* o) {
+        return o && !o->destroying() && !o->activeSelf() && counted.insert(o).second ? size(*o) : 0;
+    };
+    int pooled = 0;
+    for (const auto& [key, copies] : UIBufferHelper::s_dictPoor())
+        for (const Ref<SceneObject>& copy : copies) pooled += waiting(copy.get());
+    if (const GameTipManager* toasts = GameTipManager::Instance.get())
+        for (const Ref<GameTipLabel>& label : toasts->tipLabelList)
+            if (const GameTipLabel* l = label.get()) pooled += waiting(&l->object());
+    return pooled;
+}
 
 bool compare(const std::string& actual, const std::string& op, const std::string& expected) {
     auto a = text::parseDouble(actual), e = text::parseDouble(expected);
@@ -198,6 +223,14 @@ void registerSetup() {
     Driver::addCommand("stats", "stats", [](Driver& d, const ScriptLine&) {
         std::printf("%s\n", d.takeStats().c_str());
         std::fflush(stdout);
+    });
+    // The objects that wait in the interface's pools for reuse, and the others: a pool grows
+    // to the most copies ever out at once, so what a run leaves behind is what lies outside.
+    Driver::addProbe("pooled", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(pooledObjects());
+    });
+    Driver::addProbe("unpooled", [](Driver& d, const std::string&) -> std::optional<std::string> {
+        return std::to_string(static_cast<int>(d.game().world().objectCount()) - pooledObjects());
     });
     // The most common object names, as "parent/name", and their counts: what piles up.
     Driver::addCommand("census", "census [N]", [](Driver& d, const ScriptLine& line) {

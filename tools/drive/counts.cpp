@@ -51,10 +51,12 @@ std::string keyName(const SaveStore& store, const std::string& key) {
     return key;
 }
 
-/// Saved numbers that are no counts and hold a negative mark by design.
+/// Saved numbers that are no counts and hold a negative mark by design: the level last
+/// played (-9999 before any), and the ids carried (-1 for none: the weapon, the pet and
+/// the companions' three slots).
 bool markNotCount(std::string_view name) {
-    return name == "last_game_level__"                       // the level last played, -9999 before any
-           || name.starts_with(CompanionManager::kSlotKey);  // a carry slot, -1 when empty
+    return name == "last_game_level__" || name == "cur_equipment_itemID" || name == "showPetId" ||
+           name.starts_with(CompanionManager::kSlotKey);
 }
 
 }  // namespace

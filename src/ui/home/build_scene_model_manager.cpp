@@ -156,6 +156,7 @@ glm::vec3 BuildSceneModelManager::GetCameraPos() {
 }
 
 void BuildSceneModelManager::SetRoleMove(bool left) {
+    if (beBuildingRoomAni) return;  // the builder stays at the thing being built
     beMoveLeft = left;
     beMoveAni = true;
 }
@@ -218,6 +219,7 @@ void BuildSceneModelManager::onLateUpdate() {
 }
 
 void BuildSceneModelManager::DoCameraMove(glm::vec2 offestPos) {
+    if (beBuildingRoomAni) return;  // the camera watches the build
     beMoveAni = true;
     Camera* camera = myCamera.get();
     if (!camera) return;
@@ -257,6 +259,9 @@ void BuildSceneModelManager::UpdateSelectSceneRoom() {
 
 void BuildSceneModelManager::SetSceneBuildRoom(int sceneId, int buildIndex, int buildItemIndex) {
     beBuildingRoomAni = true;
+    // A walk still under way (after a drag of the hub) would turn the builder away
+    // every step, and the build's clip, whose events end the build, would never play.
+    beMoveAni = false;
     itemShown = false;
     curRoomSceneId = sceneId;
     buildGroup = buildIndex;

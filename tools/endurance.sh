@@ -295,8 +295,9 @@ kills() {
     replay_player spin 20 0
     printf '%s\n' "include $steps/to_hub.play" "teach over" >"$work/run_prepare.play"
     open=("${to_hub[@]}")
+    # The result banks the run's coins (and its pass) before the run's sea card comes with its own coins.
     one=("include $steps/hub_to_run.play" "await GetRelivePanel_new 60" "key escape" "await ResultPanel_new 10"
-        "wait 4" "settle ResultPanel_new 60" "tap Close" "settle SelectScreenPanel_new 30" "wait 2" @goods)
+        "wait 4" "settle ResultPanel_new 60" @goods "tap Close" "settle SelectScreenPanel_new 30" "wait 2" @goods)
     replay_player run 4 1
     printf '%s\n' "include $steps/to_hub.play" "teach over" "give 2 3000000" "give 1 300000" "give 851 1" \
         "give 852 1" "give 853 1" >"$work/gear_prepare.play"

@@ -182,7 +182,9 @@ replay_player() {
     names[$who]="${held[*]//print /}" coins_between[$who]=$3
 }
 # goods_lines OUT WHO: what WHO prints of its goods in OUT, one moment to a line. A
-# hint's confirmation is left out: it holds only until the next launch.
+# hint's confirmation is left out: it holds only until the next launch; so is the lucky
+# wheel's shown star level, which each opening takes again from the wheel's own stars
+# (between a prize refresh and the end of its fade it is still the old wheel's).
 goods_lines() {
     awk -v names="${names[$2]}" '
         BEGIN { n = split(names, w, " "); for (i = 1; i <= n; i++) want[w[i]] = 1 }
@@ -191,6 +193,7 @@ goods_lines() {
             if (!k || !(substr($0, 1, k - 1) in want)) next
             value = substr($0, k + 1)
             gsub(/[^,=]*\.Hint=[^,]*,?/, "", value)
+            gsub(/BigWheel\.curlevel=[^,]*,?/, "", value)
             sub(/,$/, "", value)
             line = line (c ? " " : "") value
             if (++c == n) { print line; line = ""; c = 0 }
@@ -310,13 +313,13 @@ kills() {
     # A full row's prize is taken, the offer to buy a star declined; now and then the prize
     # is refreshed for coins.
     one=("tap Spin" "wait 8" @goods "press OK Later" "wait 0.5" @goods "tap Spin" "wait 8" @goods
-        "press OK Later" "wait 0.5" "press Refresh" "wait 2" @goods)
+        "press OK Later" "wait 0.5" @goods "press Refresh" "wait 2" @goods)
     replay_player wheel 6 0
     # A loss asks for diamonds to go on, a full row gives its prize; now and then the game
     # is refreshed for coins.
     open=("include $steps/open_guess.play") extra=("print keys.Guess")
     one=("press Continue OK" "wait 0.3" @goods "press BigButton SmallButton" "wait 2.5" @goods "press Continue OK" "wait 0.3"
-        @goods "press SmallButton BigButton" "wait 2.5" @goods "press Continue OK" "wait 0.3" "press Refresh" "wait 2" @goods
+        @goods "press SmallButton BigButton" "wait 2.5" @goods "press Continue OK" "wait 0.3" @goods "press Refresh" "wait 2" @goods
         "press Start" "wait 0.3")
     replay_player guess 10 0
     printf '%s\n' "include $steps/to_hub.play" "teach over" "give 2 1000000" >"$work/fish_prepare.play"

@@ -3,10 +3,11 @@
 # passed, on three seeds (RIPPLE_SEEDS picks others), and each level twice in the same launch: the
 # first play loads what the level needs for the first time, so what the second leaves behind on the
 # hub beyond what the first did (objects, resident memory) is what a run leaks. Prints a line a
-# level and seed: won or lost (and how: the goal's count, the runner's life, the distance), the
-# hub's objects and memory before the first play, after it and after the second. Exits non-zero
-# when a play faults or gets stuck, when a level is lost on every seed, or when a second play
-# leaves more objects on the hub than the first (RIPPLE_LEVEL_SLACK objects allowed, default 0).
+# level and seed: won or lost, as the result says (and how: the goal's count, the runner's life,
+# the distance), the hub's objects and memory before the first play, after it and after the
+# second. Exits non-zero when a play faults or gets stuck, when a level is lost on every seed, or
+# when a second play leaves more objects on the hub than the first (RIPPLE_LEVEL_SLACK objects
+# allowed, default 0).
 #
 #   tools/levels.sh BUILD_DIR [LEVEL...]     (default: every level the map shows)
 set -euo pipefail
@@ -34,12 +35,13 @@ fi
 # ended, and why.
 cat >"$work/play.play" <<EOF
 until level.state != running 600
-print level.state
 print level.count
 print life
 print distance
 autopilot off
 await UIGameResult 20
+# the result's verdict: a race finished fourth reaches its end line and still fails
+print level.state
 wait 4
 tap Menu
 settle SelectScreenPanel_new 30

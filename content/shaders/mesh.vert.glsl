@@ -11,6 +11,7 @@ layout(location = 7) in mat4 aModel;
 uniform vec4 _Offset;
 uniform float _Distance;
 uniform vec4 _MainTexOffset;  // xy: scrolls the first UV set (scrolling water, belts)
+uniform float _FogReach;      // the fog stands this many times farther off (far landmarks); 1 by default
 #ifdef SKINNED
 uniform vec4 uBones[MAX_BONES * 3];  // rows of 3 × 4 matrices
 mat4 bone(float index) {
@@ -39,6 +40,6 @@ void main() {
     vToEye = uCameraPosition.xyz - world.xyz;
     vec3 view = bendView((uView * world).xyz, _Offset, _Distance);
     gl_Position = uProjection * vec4(view, 1.0);
-    vUvFog = vec3(aUv0 + _MainTexOffset.xy, fogAmount(length(view)));
+    vUvFog = vec3(aUv0 + _MainTexOffset.xy, fogAmount(length(view) / max(_FogReach, 0.01)));
     vColor = aColor;
 }

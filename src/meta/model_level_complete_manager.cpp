@@ -56,6 +56,7 @@ void ModelLevelCompleteManager::Init() {
     Read();
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
                                      OnGameEvent(this, &ModelLevelCompleteManager::OnItemCountChangeEvent));
+    stepOverHiddenPlaces();
     openLevel();
 }
 
@@ -75,7 +76,21 @@ void ModelLevelCompleteManager::openLevel() {
 }
 
 void ModelLevelCompleteManager::OnItemCountChangeEvent(const EventSender&, ItemCountChangeEvent& change) {
-    if (change.itemId == ModelLevelManager::kPassedLevelItem) openLevel();
+    if (change.itemId != ModelLevelManager::kPassedLevelItem) return;
+    stepOverHiddenPlaces();
+    openLevel();
+}
+
+void ModelLevelCompleteManager::stepOverHiddenPlaces() {
+    ModelLevelManager* manager = levels();
+    ItemManager* items = ItemManager::instance.get();
+    const int passed = passedCount();
+    if (!manager || !items || passed < 1 || manager->isMapLevel(passed + 1)) return;
+    for (int id = passed + 2; id <= manager->getLevelNumber(); ++id)
+        if (manager->isMapLevel(id)) {
+            items->AddItem(ModelLevelManager::kPassedLevelItem, id - 1 - passed);
+            return;
+        }
 }
 
 void ModelLevelCompleteManager::UpdateMessage(int, int starNum, bool, bool) {

@@ -55,4 +55,7 @@ public:
 private:
     ModelLevelCompleteManager() = default;
     static int passedCount();
+    /// The map hides the places of levels still to come, so a count that stops before one (a win,
+    /// a grant, an older save) rises to just before the next level the map shows, which opens it.
+    void stepOverHiddenPlaces();
 };

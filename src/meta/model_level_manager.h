@@ -60,6 +60,9 @@ public:
         return getModelLevelMessage(curLevelID);
     }
     int getLevelNumber() const { return int(m_dictMessages.size()); }
+    /// Whether the map shows level `id`: the map's places run from 1 to the number of rows, and a
+    /// place whose id has no row (one kept for a level still to come) is hidden.
+    bool isMapLevel(int id) const { return id >= 1 && id <= getLevelNumber() && getModelLevelMessage(id); }
     /// Rows minus 2: the levels the completion manager opens and sums.
     int getLevelCount() const { return getLevelNumber() - 2; }
     ModelLevelShowMessage getLevelShowMessage() const;

@@ -194,6 +194,31 @@ TEST_F(ConfigUpdateTest, AGroupWaitsForItsLastMemberAndAPackagedCurrentMemberCou
     EXPECT_EQ(reloads, (std::vector<std::string>{"a", "c"}));
 }
 
+TEST_F(ConfigUpdateTest, AnUpdatedTableServesUntilItsGroupsNextVersionIsWhole) {
+    server.page("/a.xml", rows("new a"));
+    server.page("/b.xml", rows("new b"));
+    serveList({item(1, "a", server.url("/a.xml")), item(2, "b", server.url("/b.xml"))},
+              {UpdeteGroup{1, {1, 2}}});
+    update();
+    ASSERT_EQ(table("a"), "new a");
+
+    // Version 3: "a" arrives, "b" is cut. Both keep the copies of version 2 in place.
+    server.page("/a.xml", rows("newer a"));
+    server.cut("/b.xml");
+    serveList({item(1, "a", server.url("/a.xml"), 3), item(2, "b", server.url("/b.xml"), 3)},
+              {UpdeteGroup{1, {1, 2}}});
+    update();
+    EXPECT_EQ(table("a"), "new a");
+    EXPECT_EQ(table("b"), "new b");
+    EXPECT_EQ(held("a").localVer, 2);
+
+    server.page("/b.xml", rows("newer b"));
+    update();
+    EXPECT_EQ(table("a"), "newer a");
+    EXPECT_EQ(table("b"), "newer b");
+    EXPECT_EQ(held("b").localVer, 3);
+}
+
 TEST_F(ConfigUpdateTest, FailuresLeaveThePackagedTablesInForce) {
     struct Case {
         const char* what;

@@ -157,15 +157,24 @@ void registerInput() {
     });
     // Runs for SECONDS of game time and, whenever the resurrect offer is on top,
     // presses the first of the BUTTONs it shows (by default the video's, then the
-    // diamond price): long unattended runs. Stops early when the run ends another
-    // way; prints how it went.
+    // diamond price): long unattended runs. A fall in the last moments is seen
+    // through to its offer (up to ten seconds more), so the ride ends with the
+    // runner running. Stops early when the run ends another way; prints how it went.
     Driver::addCommand("ride", "ride SECONDS [BUTTON...]", [](Driver& d, const ScriptLine& line) {
         const double seconds = Driver::number(line, 1);
         std::vector<std::string> buttons(line.words.begin() + 2, line.words.end());
         if (buttons.empty()) buttons = {"免费复活", "Relive"};
         const uint64_t end = Time::steps() + static_cast<uint64_t>(seconds / Time::kStep);
+        const uint64_t grace = end + static_cast<uint64_t>(10 / Time::kStep);
         int revived = 0;
-        while (Time::steps() < end) {
+        auto riding = [&] {
+            const uint64_t now = Time::steps();
+            if (now < end) return true;
+            if (now >= grace) return false;
+            const std::string state = d.probe("state");
+            return state == "Die" || d.probe("top") == "GetRelivePanel_new";
+        };
+        while (riding()) {
             const std::string top = d.probe("top");
             if (top == "GameOverPanel" || top == "ResultPanel_new") break;
             if (top == "GetRelivePanel_new") {

@@ -16,6 +16,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/md5_code.h"
 #include "foundation/player_utils.h"
+#include "ui/collection/gear/companion_manager.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
 #include "ui/lucky/ui_guess_main_panel.h"
@@ -52,7 +53,8 @@ std::string keyName(const SaveStore& store, const std::string& key) {
 
 /// Saved numbers that are no counts and hold a negative mark by design.
 bool markNotCount(std::string_view name) {
-    return name == "last_game_level__";  // the level last played, -9999 before any
+    return name == "last_game_level__"                       // the level last played, -9999 before any
+           || name.starts_with(CompanionManager::kSlotKey);  // a carry slot, -1 when empty
 }
 
 }  // namespace

@@ -4,15 +4,16 @@
 // up, `money` the player's red-packet money (`money.N` sub-key N's), `packet` the road pieces to the
 // next red packet (-1 for none, -99 outside a red-packet race),
 // and over the rivals `rivals.held` (held by a UFO), `rivals.hit` (slowed by a
-// buff hit), `rivals.shield` (a buff shield up) count those it is true of;
-// `rivals.list` gives where the player and each rival are, its lane, speed
-// and place, and `buffboxes` counts the buff boxes laid.
-// Road runners: `runners` counts those on the road (not knocked flying),
-// `runners.flying` those knocked flying, `runners.coins` the coins they carry, `runners.list` where each is.
-// `buff KIND` hands the player that buff as a buff box would, to use with
-// the buff button; `buff KIND behind` hands it to the rival nearest behind the
-// player, who uses it a moment later. `slowed` is 1 while the player is slowed
-// by a buff hit or held by a UFO.
+// buff hit; `rivals.hit.KIND` by a hit as long as buff KIND's), `rivals.shield` (a buff shield up) count
+// those it is true of; `rivals.list` gives where the player and each rival are, its lane, speed and place
+// (and the player's and each slowed racer's hit and hold),
+// `rivals.lanes` how many lanes the rivals run in, and `buffboxes` counts the buff boxes laid. Road runners:
+// `runners` counts those on the road (not knocked flying), `runners.flying` those knocked flying,
+// `runners.coins` the coins they carry, `runners.list` where each is. `buff KIND` hands the player that buff
+// as a buff box would, to use with the buff button; `buff KIND behind` hands it to the rival nearest behind
+// the player, who uses it a moment later. `slowed` is 1 while the player is slowed by a buff hit or held by a
+// UFO, `bubbled` counts the bubbles' zones the player is in.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,10 @@
 #include "foundation/game_data_manager.h"
 #include "run/core/player_control.h"
 #include "run/obstacles/base_buff_prop.h"
+#include "run/obstacles/big_pop_obj.h"
 #include "run/obstacles/buff_prop_config.h"
 #include "run/obstacles/buff_prop_info.h"
+#include "run/obstacles/pickup_spawn.h"
 #include "run/rivals/character_manager.h"
 #include "run/rivals/npc_control.h"
 #include "run/rivals/pleb_control.h"
@@ -52,6 +55,37 @@ std::vector<PlebControl*> roadRunners() {
     return found;
 }
 
+/// Road runners' drops lying on the road, and those of them the player took.
+struct DropWatch {
+    std::vector<Ref<PickupSpawn>> lying;
+    int taken = 0;
+    bool watching = false;
+
+    static std::vector<PickupSpawn*> onRoad() {
+        std::vector<PickupSpawn*> found;
+        for (SceneObject* root : SceneObject::roots())
+            for (PickupSpawn* pickup : root->getComponentsInChildren<PickupSpawn>())
+                if (pickup->isNpcDrop && pickup->object().activeInHierarchy()) found.push_back(pickup);
+        return found;
+    }
+    /// A drop gone from the road was taken when something touched it, not when it was left behind.
+    void step() {
+        const std::vector<PickupSpawn*> now = onRoad();
+        for (const Ref<PickupSpawn>& entry : lying) {
+            PickupSpawn* drop = entry.get();
+            if (drop && std::find(now.begin(), now.end(), drop) == now.end() && drop->HasHit) ++taken;
+        }
+        lying.assign(now.begin(), now.end());
+    }
+    void watch(Driver& driver) {
+        if (watching) return;
+        watching = true;
+        driver.everyStep("drops", [this] { step(); });
+        step();
+    }
+};
+DropWatch drops;
+
 template <class Test>
 std::string countRivals(Test test) {
     int n = 0;
@@ -71,19 +105,51 @@ void registerRaceProbes() {
         if (name == "list") {
             std::string out;
             if (PlayerControl* p = PlayerControl::Instance())
-                out += fmt::format("player@{:.1f},{:.1f},{:.1f}", p->object().position().x,
-                                   p->object().position().y, p->object().position().z);
+                out += fmt::format("player@{:.1f},{:.1f},{:.1f}:v{:.1f}:hit{:.1f}{}:r{}",
+                                   p->object().position().x, p->object().position().y,
+                                   p->object().position().z, p->currentSpeed(), p->hitedDuration,
+                                   p->isHeldByUFO ? ":held" : "", p->curRank);
             for (NPCControl* r : rivals())
                 out +=
                     fmt::format(" {}@{:.1f},{:.1f},{:.1f}:lane{}:v{:.1f}/{:.1f}:r{}", r->object().name(),
                                 r->object().position().x, r->object().position().y, r->object().position().z,
                                 r->lane(), r->speed, r->currentSpeed(), r->curRank);
+            for (NPCControl* r : rivals())
+                if (r->hitedDuration > 0 || r->isHeldByUFO)
+                    out += fmt::format(" {}:hit{:.1f}{}", r->object().name(), r->hitedDuration,
+                                       r->isHeldByUFO ? ":held" : "");
             return out;
+        }
+        if (name == "lanes") {
+            std::vector<int> lanes;
+            for (NPCControl* r : rivals())
+                if (std::find(lanes.begin(), lanes.end(), r->lane()) == lanes.end())
+                    lanes.push_back(r->lane());
+            return std::to_string(lanes.size());
         }
         if (name == "held") return countRivals([](NPCControl& r) { return r.isHeldByUFO; });
         if (name == "hit") return countRivals([](NPCControl& r) { return r.hitedDuration > 0; });
+        // `hit.KIND`: in a hit as long as buff KIND's (the kinds' lengths differ in the table).
+        if (name.starts_with("hit.")) {
+            const std::optional<int> kind = text::parseInt(name.substr(4));
+            CharacterManager* manager = CharacterManager::Instance();
+            const BuffPropConfig* row = kind && manager ? manager->getConfigById(*kind) : nullptr;
+            if (!row) return std::nullopt;
+            const float length = row->buffKeepDuration;
+            return countRivals(
+                [length](NPCControl& r) { return r.hitedDuration > 0 && r.hitedDuration == length; });
+        }
         if (name == "shield") return countRivals([](NPCControl& r) { return r.characterData.isBuffProtect; });
         return std::nullopt;
+    });
+    Driver::addProbe("drops", [](Driver& driver, const std::string&) -> std::optional<std::string> {
+        drops.watch(driver);
+        return std::to_string(drops.lying.size());
+    });
+    Driver::addProbe("drops.", [](Driver& driver, const std::string& name) -> std::optional<std::string> {
+        if (name != "taken") return std::nullopt;
+        drops.watch(driver);
+        return std::to_string(drops.taken);
     });
     Driver::addProbe("runners", [](Driver&, const std::string&) -> std::optional<std::string> {
         int n = 0;
@@ -139,6 +205,14 @@ void registerRaceProbes() {
         const std::optional<int> id = text::parseInt(key);
         if (!id) return std::nullopt;
         return std::to_string(GameDataManager::getVali(G_DataType::红包, *id));
+    });
+    Driver::addProbe("bubbled", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        int n = 0;
+        for (SceneObject* root : SceneObject::roots())
+            for (BigPopObj* bubble : root->getComponentsInChildren<BigPopObj>())
+                n += player && bubble->holds(*player) ? 1 : 0;
+        return std::to_string(n);
     });
     Driver::addProbe("slowed", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();

@@ -70,13 +70,15 @@ void registerRunProbes() {
         return part;
     });
     // `power.speedup`, `power.fly`, `power.grow`, `power.snow`, `power.magnet`, `power.shield`,
-    // `power.double`, `power.surf`: 1 while the player's effect runs; `power.rescue`, `power.teach`:
-    // 1 while a rescue's or a teaching's swipes are awaited.
+    // `power.double`, `power.surf`, `power.acc` (an acceleration, a speed pad's or a race accelerator's):
+    // 1 while the player's effect runs; `power.rescue`, `power.teach`: 1 while a rescue's or a
+    // teaching's swipes are awaited.
     Driver::addProbe("power.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         if (!player || !player->character) return std::nullopt;
         const Character& c = *player->character;
         if (name == "speedup") return c.isSpeedUp ? "1" : "0";
+        if (name == "acc") return c.isAcc ? "1" : "0";
         if (name == "fly") return c.isFly ? "1" : "0";
         if (name == "grow") return c.isGrowUp ? "1" : "0";
         if (name == "snow") return c.isSnowing ? "1" : "0";

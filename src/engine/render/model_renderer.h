@@ -1,5 +1,6 @@
 // Shows a model file in a template: `<ModelRenderer model="models/otter.glb"/>`
-// builds the model's node tree under this object when created.
+// builds the model's node tree under this object when created; `fogReach="3"` lets a
+// far landmark show through the fog.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,9 @@ public:
     static void describe(Type<ModelRenderer>& type);
 
     AssetPath model;  ///< A .glb under the content folder.
+    /// How many times farther off the fog stands for this model: a landmark on the horizon
+    /// shows through the haze that hides the road beyond it. 1 fogs it as everything else.
+    float fogReach = 1;
 
     /// The placed model's top object; null before creation or when the file failed.
     SceneObject* instance() const { return instance_.get(); }

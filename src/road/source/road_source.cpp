@@ -1,6 +1,7 @@
 #include "road/source/road_source.h"
 
 #include <charconv>
+#include <span>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -52,6 +53,24 @@ struct Parser {
             return false;
         }
         return number(text.substr(0, comma), out.x) && number(text.substr(comma + 1), out.y);
+    }
+
+    /// Comma-separated numbers, exactly as many as `out` holds.
+    bool numbers(const std::string& text, std::span<float> out, const char* example) {
+        std::vector<std::string> parts;
+        for (size_t from = 0;;) {
+            size_t comma = text.find(',', from);
+            parts.push_back(text.substr(from, comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        if (parts.size() != out.size()) {
+            error(fmt::format("\"{}\" needs {} numbers, as in {}", text, out.size(), example));
+            return false;
+        }
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (!number(parts[i], out[i])) return false;
+        return true;
     }
 
     bool colour(const std::string& text, Color32& out) {
@@ -107,6 +126,9 @@ struct Parser {
                     error(fmt::format("profile has no \"{}\" (half, left, right, height, road, wall)", k));
             }
         } else if (c == "generators") {
+            // A new wall or extra kind starts from its own shape unless the line gives one.
+            if (it.options.contains("wall") && !it.options.contains("hill")) generators.hill.reset();
+            if (it.options.contains("extra") && !it.options.contains("cave")) generators.cave.reset();
             for (const auto& [k, v] : it.options) {
                 if (k == "floor")
                     generators.floor = v;
@@ -116,8 +138,15 @@ struct Parser {
                     generators.wall = v;
                 else if (k == "extra")
                     generators.extra = v;
-                else
-                    error(fmt::format("generators has no \"{}\" (floor, shoulder, wall, extra)", k));
+                else if (k == "hill") {
+                    glm::vec2 h;
+                    if (numbers(v, std::span<float>(&h.x, 2), "30,60")) generators.hill = h;
+                } else if (k == "cave") {
+                    glm::vec4 c;
+                    if (numbers(v, std::span<float>(&c.x, 4), "30,16,6,20")) generators.cave = c;
+                } else
+                    error(fmt::format("generators has no \"{}\" (floor, shoulder, wall, extra, hill, cave)",
+                                      k));
             }
             extraTrackGenerators = true;
         } else {

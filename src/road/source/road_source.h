@@ -31,6 +31,14 @@ struct Generators {
     std::string shoulder = "None";
     std::string wall = "Wall";
     std::string extra = "None";
+    /// wall=Hill: the slope's angle above the road's cross direction (degrees) and its length;
+    /// unset keeps the generator's own (15, 200).
+    std::optional<glm::vec2> hill;
+    /// extra=BigCave: each wall's distance from the road's centre, the walls' upper edge above the
+    /// road, the ridge above that edge and how far the walls reach below the floor; unset keeps
+    /// the generator's own.
+    std::optional<glm::vec4> cave;
+    bool operator==(const Generators&) const = default;
 };
 
 struct Point {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/game_event_dispatcher.h"
+#include "foundation/sorvik_log.h"
 #include "run/core/camera_shake_effects.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
@@ -297,7 +297,11 @@ void CameraFollow::HideSpeedEffect() {
     if (SceneObject* effect = AccParticle.get()) effect->setActive(false);
 }
 
-void CameraFollow::SetCameraState(int, float delay) { Console::warning("SetCameraState:{}", delay); }
+// Every change of world on the road asks this; the camera keeps its state, so it is a trace in the
+// utility log, which shows warnings only with the debug output.
+void CameraFollow::SetCameraState(int, float delay) {
+    SorvikLog::Warning(fmt::format("SetCameraState:{}", delay));
+}
 
 void ChangeCameraAttri::describe(Type<ChangeCameraAttri>& type) {
     type.field("disMulti", &ChangeCameraAttri::disMulti);

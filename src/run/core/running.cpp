@@ -56,6 +56,7 @@ void Running::describe(Type<Running>& type) {
     type.field("changeTrackTime", &Running::changeTrackTime);
     type.field("shiftCurve", &Running::shiftCurve);
     type.field("maxBalanceX", &Running::maxBalanceX);
+    type.field("isSelfGround", &Running::isSelfGround);
 }
 RIPPLE_TYPE(Running);
 

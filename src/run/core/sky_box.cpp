@@ -49,6 +49,7 @@ void SkyBoxSet::describe(Type<SkyBoxSet>& type) {
     type.field("banks", &SkyBoxSet::banks);
     type.field("waterDeeps", &SkyBoxSet::waterDeeps);
     type.field("waterShallows", &SkyBoxSet::waterShallows);
+    type.field("waterFoams", &SkyBoxSet::waterFoams);
     type.field("startGround", &SkyBoxSet::startGround);
 }
 RIPPLE_TYPE(SkyBoxSet);
@@ -107,12 +108,14 @@ void SkyBoxSet::applyColors(int sceneId) {
     const glm::vec4* bank = forScene(banks, sceneId);
     const glm::vec4* deep = forScene(waterDeeps, sceneId);
     const glm::vec4* shallow = forScene(waterShallows, sceneId);
+    const glm::vec4* foam = forScene(waterFoams, sceneId);
     if (top) target.top = glm::vec3(*top);
     if (horizon) target.horizon = glm::vec3(*horizon);
     if (fog) target.fog = *fog;
     if (bank) target.bank = *bank;
     if (deep) target.deep = *deep;
     if (shallow) target.shallow = *shallow;
+    if (foam) target.foam = *foam;
     // Until the run is under way (the road loading behind its panel, the start's own world taking
     // over in its first moments) colours are set at once.
     if (!hasShown || !Master::IsGameRun() || DynamicData::RunTime() < kBlendSeconds) {
@@ -133,6 +136,7 @@ void SkyBoxSet::applyColors(int sceneId) {
     shown.bank = glm::mix(from.bank, target.bank, t);
     shown.deep = glm::mix(from.deep, target.deep, t);
     shown.shallow = glm::mix(from.shallow, target.shallow, t);
+    shown.foam = glm::mix(from.foam, target.foam, t);
 
     Environment& environment = World::current().service<RenderScene>().environment;
     if (top) environment.skyTop = shown.top;
@@ -148,5 +152,6 @@ void SkyBoxSet::applyColors(int sceneId) {
     if (Material* water = track->otherMaterial.get()) {
         if (deep) water->setColor("_DeepColor", shown.deep);
         if (shallow) water->setColor("_BankColor", shown.shallow);
+        if (foam) water->setColor("_FoamColor", shown.foam);
     }
 }

@@ -58,10 +58,10 @@ public:
     std::vector<glm::vec4> skyTops, horizons;
     std::vector<glm::vec2> fogRanges;  ///< per scene id from 1: fog start and end, units from the camera
     /// The road's water, coloured per scene id from 1 like the sky: `banks` its banks and shoulders,
-    /// `waterDeeps` the middle of the stream, `waterShallows` its edges. Empty lists leave the
-    /// material's own colours.
+    /// `waterDeeps` the middle of the stream, `waterShallows` its edges, `waterFoams` the foam along
+    /// them and the glints drifting on it. Empty lists leave the material's own colours.
     Ref<TrackMaterial> trackMaterial;
-    std::vector<glm::vec4> banks, waterDeeps, waterShallows;
+    std::vector<glm::vec4> banks, waterDeeps, waterShallows, waterFoams;
     /// The ground the run sets off from, drawn in the scene's `banks` colour like the river's
     /// banks (its model is white), so that a glacier run does not start on palm-river sand.
     Ref<SceneObject> startGround;
@@ -82,7 +82,7 @@ private:
     struct Look {
         glm::vec3 top{0}, horizon{0};
         glm::vec2 fog{0};
-        glm::vec4 bank{0}, deep{0}, shallow{0};
+        glm::vec4 bank{0}, deep{0}, shallow{0}, foam{0};
     };
     Look shown, from;
     bool hasShown = false;

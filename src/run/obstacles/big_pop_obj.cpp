@@ -80,6 +80,8 @@ void BigPopObj::obomb() {
     isActiveCollider = true;
     if (!popPrefab) return;
     SceneObject& self = object();
+    // The ball becomes the burst: the thrower, who runs on through the zone, sees the suds only.
+    for (int i = 0; i < self.childCount(); ++i) self.child(i)->setActive(false);
     SceneObject& burst = popPrefab.instantiate(self.position(), self.rotation());
     burst.setParent(&self);
     burst.setLocalRotation(math::euler(glm::vec3(0, 0, -180)));
@@ -103,7 +105,24 @@ void BigPopObj::onTriggerEnter(Collider& other) {
     if (!isActiveCollider || !info) return;
     CharacterControl* racer = BaseBuffProp::racerOf(other);
     if (!racer || racer == info->buffCatser.get()) return;
+    // A racer is in the zone while any of its colliders is: its body and its trigger coming in
+    // together, or its body switched off and on again by the hit, are no new entry.
+    std::erase_if(inside_, [](const auto& entry) { return !entry.first || !entry.second; });
+    const bool in =
+        std::any_of(inside_.begin(), inside_.end(), [racer](const auto& e) { return e.second == racer; });
+    if (std::none_of(inside_.begin(), inside_.end(), [&other](const auto& e) { return e.first == &other; }))
+        inside_.emplace_back(&other, racer);
+    if (in) return;
     Log::d("popPrefab: " + racer->object().name());
     info->buffReciever = racer;
     if (CharacterManager* manager = CharacterManager::Instance()) manager->bigPopHitCharacter(info);
+}
+
+void BigPopObj::onTriggerExit(Collider& other) {
+    std::erase_if(inside_, [&other](const auto& entry) { return entry.first == &other; });
+}
+
+bool BigPopObj::holds(const CharacterControl& racer) const {
+    return std::any_of(inside_.begin(), inside_.end(),
+                       [&racer](const auto& entry) { return entry.first && entry.second == &racer; });
 }

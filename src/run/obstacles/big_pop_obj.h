@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -12,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "run/obstacles/buff_prop_info.h"
 
+class CharacterControl;
 class Collider;
 template <class T>
 class Type;
@@ -37,12 +40,17 @@ public:
 
     void setBuffInfo(std::shared_ptr<BuffPropInfo> info);
     void obomb();
+    /// Whether the racer is in the burst's zone.
+    bool holds(const CharacterControl& racer) const;
 
 protected:
     void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
     void onOriginShift(glm::vec3 offset) override { targetPos -= offset; }
 
 private:
     Routine doThrow();
     Routine doCollect();
+    /// The racers' colliders in the zone, each with its racer.
+    std::vector<std::pair<Ref<Collider>, Ref<CharacterControl>>> inside_;
 };

@@ -58,6 +58,12 @@ std::optional<glm::vec3> CharacterManager::groundBelow(glm::vec3 point) {
 
 namespace {
 
+/// Where a racer's label stands on it: above it; a rival's pulled toward the middle lane from a side lane.
+glm::vec3 labelPlace(const CharacterControl& racer) {
+    if (racer.IsPlayer()) return {0, CharacterManager::kLabelHeight, 0};
+    return {-float(racer.lane()) * CharacterManager::kLabelInset, CharacterManager::kRivalLabelHeight, 0};
+}
+
 /// The role a rival's model shows: its assembly's, else the number in its setting's name.
 int roleIndexOf(const CharacterControl& racer) {
     if (const ShipsControl* ships = racer.object().getComponentInChildren<ShipsControl>(Inactive::Include))
@@ -216,7 +222,7 @@ void CharacterManager::createCharacters() {
 }
 
 void CharacterManager::clearAllNpc() {
-    SorvikLog::Error("clearAllNpc");
+    SorvikLog::Log("clearAllNpc");  // a trace: every race clears the last one's rivals first
     for (const Ref<CharacterControl>& entry : characters) {
         CharacterControl* racer = entry.get();
         if (!racer || racer->IsPlayer()) continue;
@@ -274,6 +280,12 @@ void CharacterManager::checkCharacterRank() {
         CharacterControl& racer = *characters[i];
         racer.curRank = int(i) + 1;
         SceneObject* label = racer.rankLabel.get();
+        if (label) {
+            label->setLocalPosition(labelPlace(racer));
+            // A rival's money shows once it has some: a "+0" over every racer at the start says nothing.
+            const bool penniless = prize && !racer.IsPlayer() && moneyOf(racer) <= 0;
+            label->setActive(racer.IsPlayer() || (!passed(racer) && !penniless));
+        }
         TextRenderer* text = label ? label->getComponentInChildren<TextRenderer>() : nullptr;
         if (!text) continue;
         if (!prize)
@@ -282,6 +294,16 @@ void CharacterManager::checkCharacterRank() {
             text->text = "+" + std::to_string(moneyOf(racer));
     }
     if (prize) SortCharactersReward();
+    std::erase_if(popHits, [](const auto& hit) { return !hit.first || !hit.second; });
+    for (const auto& [effect, racer] : popHits)
+        if (!racer->IsPlayer() && passed(*racer)) effect->setActive(false);
+}
+
+bool CharacterManager::passed(const CharacterControl& racer) const {
+    // A rival the player has passed runs between it and the camera, whose view what stands over the
+    // rival would fill.
+    const PlayerControl* player = playerCtl.get();
+    return player && racer.object().position().z <= player->object().position().z + kLabelHideLead;
 }
 
 void CharacterManager::SortCharactersReward() {
@@ -367,7 +389,7 @@ void CharacterManager::createCharacterRankLabel() {
         if (!racer || (prize && racer->IsPlayer())) continue;
         if (SceneObject* old = racer->rankLabel.get()) destroy(*old);
         SceneObject& label = rankLabelPrefab.instantiate(&racer->object());
-        label.setLocalPosition(glm::vec3(0, kLabelHeight, 0));
+        label.setLocalPosition(labelPlace(*racer));
         label.setLocalRotation(glm::quat(1, 0, 0, 0));
         if (TextRenderer* text = label.getComponentInChildren<TextRenderer>())
             text->color = racer->IsPlayer() ? glm::vec4(0.3f, 1, 0.35f, 1) : glm::vec4(1, 0.3f, 0.25f, 1);

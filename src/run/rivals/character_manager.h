@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -44,8 +45,12 @@ public:
     static constexpr float kRankStep = 0.1f;
     /// Ground probes start this far above a point and reach this far down.
     static constexpr float kGroundProbeHeight = 100, kGroundProbeLength = 1000;
-    /// A label stands this high above its racer.
-    static constexpr float kLabelHeight = 3.4f;
+    /// A label stands this high above its racer: the player's high over the road ahead, a rival's
+    /// just over its head, and this far toward the middle lane from a side lane's rival, whom the
+    /// run camera sees at the picture's edge.
+    static constexpr float kLabelHeight = 3.4f, kRivalLabelHeight = 2.2f, kLabelInset = 1.2f;
+    /// A rival's label and bubble suds show only while the rival is more than this far ahead of the player.
+    static constexpr float kLabelHideLead = 0.5f;
 
     /// The scene's manager: the one created last, else the one on "Managers/CharacterManager".
     static CharacterManager* Instance();
@@ -67,6 +72,8 @@ public:
     bool isShow = false;
     std::vector<Ref<NpcLevelInfo>> levelInfos;
     Ref<PlayerControl> playerCtl;
+    /// The suds over racers caught in a bubble, with their racers: hidden once the player passes.
+    std::vector<std::pair<Ref<SceneObject>, Ref<CharacterControl>>> popHits;
     /// Tints given to the buff props' material in turn (the props' models have no textures).
     std::vector<glm::vec4> propTextures;
     bool isUpdate = false;
@@ -90,6 +97,8 @@ public:
     /// The player's place in the race; 1 when no race runs.
     int getPlayerRank() const;
     void checkCharacterRank();
+    /// Whether the player has passed the racer, which then runs between the player and the camera.
+    bool passed(const CharacterControl& racer) const;
     void update() { checkCharacterRank(); }
     void characterStartRun();
     void createCharacterRankLabel();

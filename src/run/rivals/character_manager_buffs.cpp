@@ -247,6 +247,7 @@ void CharacterManager::bigPopHitCharacter(std::shared_ptr<BuffPropInfo> info) {
         SceneObject& effect = buffPropPophhitedPrefab.instantiate(
             racer->object().position() + glm::vec3(0, kPopHitHeight, 0), glm::quat(1, 0, 0, 0));
         destroy(effect, double(info->buffKeepDuration * kRivalAccShare));
+        popHits.emplace_back(&effect, racer);
     }
     racer->onTriggeredByBigPop(info);
 }

@@ -45,7 +45,7 @@ void NPCRoadChecker::initRoadInfos() {
 void NPCRoadChecker::checkRoadObstacle() {
     CharacterControl* runner = npcCtrl.get();
     if (!isStart || isMoving || !runner) return;
-    bool dodge = false, seek = false;
+    bool dodge = false, seek = false, rewardFirst = false;
     const SceneObject& self = object();
     const int lane = runner->lane();
     const float width = runner->roadWidth;
@@ -86,8 +86,10 @@ void NPCRoadChecker::checkRoadObstacle() {
             record.isProp = true;
             record.trackId = L;
             seek = true;
-            if (i > 0 && prop->isReward && prop->isRandomRate)
+            if (i > 0 && prop->isReward && prop->isRandomRate) {
                 std::swap(roadObsInfo[size_t(i)], roadObsInfo[0]);
+                rewardFirst = true;
+            }
         } else {
             record.clear();
         }
@@ -98,14 +100,21 @@ void NPCRoadChecker::checkRoadObstacle() {
         return;
     }
     if (!seek || Random::range(0, 100) > AIFindPropProbably) return;
-    for (CheckObstacleInfo& record : roadObsInfo) {
+    // A red packet brought to the front first, then a prop in its own lane, then the others from
+    // the left: three rivals that all made for the left lane's box of a row ran on there as one.
+    const auto wanted = [](const CheckObstacleInfo& record) {
         const ObstacleComponent* obstacle = record.roadObjInfo.get();
-        if (!record.isProp && !(obstacle && obstacle->aiType == AIType::道具)) continue;
-        targetPath = record.trackId;
-        record.isProp = false;
-        getNextPath();
-        return;
-    }
+        return record.isProp || (obstacle && obstacle->aiType == AIType::道具);
+    };
+    CheckObstacleInfo* pick = rewardFirst && wanted(roadObsInfo[0]) ? &roadObsInfo[0] : nullptr;
+    for (CheckObstacleInfo& record : roadObsInfo)
+        if (!pick && record.trackId == lane && wanted(record)) pick = &record;
+    for (CheckObstacleInfo& record : roadObsInfo)
+        if (!pick && wanted(record)) pick = &record;
+    if (!pick) return;
+    targetPath = pick->trackId;
+    pick->isProp = false;
+    getNextPath();
 }
 
 void NPCRoadChecker::getNextPath() {

@@ -18,7 +18,7 @@ public:
     /// Units a second of the homing flight.
     static constexpr float kHomingSpeed = 150;
     /// Height above the shooter while it hovers, units.
-    static constexpr float kHoverHeight = 4;
+    static constexpr float kHoverHeight = 2.8f;
     /// Seconds of straight flight before it expires; seconds a bomb without a record lives.
     static constexpr float kStraightLife = 5, kOrphanLife = 3;
 

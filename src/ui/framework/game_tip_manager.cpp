@@ -10,7 +10,15 @@ void GameTipManager::describe(Type<GameTipManager>& type) {
 }
 RIPPLE_TYPE(GameTipManager);
 
-void GameTipManager::onCreated() { Instance = this; }
+void GameTipManager::onCreated() {
+    Instance = this;
+    // Every session shows toasts: its first label is made with the manager, hidden, so that the
+    // first toast leaves nothing behind that was not there before it.
+    if (tipLabel) {
+        SceneObject& copy = makeLabel();
+        copy.setActive(false);
+    }
+}
 
 void GameTipManager::onDestroyed() {
     if (Instance == this) Instance = nullptr;
@@ -25,6 +33,12 @@ void GameTipManager::ShowTip(const std::string& tip) {
         label->Init(tip);
         return;
     }
+    SceneObject& copy = makeLabel();
+    copy.setActive(true);
+    copy.getComponent<GameTipLabel>()->Init(tip);
+}
+
+SceneObject& GameTipManager::makeLabel() {
     SceneObject& copy = tipLabel.instantiate(&object());
     copy.setLocalPosition(glm::vec3(0));
     copy.setLocalRotation(glm::quat(1, 0, 0, 0));
@@ -32,6 +46,5 @@ void GameTipManager::ShowTip(const std::string& tip) {
     GameTipLabel* label = copy.getComponent<GameTipLabel>();
     if (!label) label = &copy.addComponent<GameTipLabel>();
     tipLabelList.emplace_back(label);
-    copy.setActive(true);
-    label->Init(tip);
+    return copy;
 }

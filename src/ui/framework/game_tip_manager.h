@@ -25,5 +25,7 @@ public:
 
 private:
     void onCreated() override;
+    /// A new label at the manager's middle, listed; as active as the template makes it.
+    SceneObject& makeLabel();
     void onDestroyed() override;
 };

@@ -21,7 +21,7 @@ int pooled_panels::topDepth() {
     return manager ? manager->GetTopPanelZ() : 0;
 }
 
-void pooled_panels::showAbove(const std::string& name) {
+void pooled_panels::showAbove(const std::string& name, int extra) {
     constexpr int kAbove = 600;  // a model in a panel stands up to some 400 in front of its depth
     // Above every panel shown, not only the last: a model stage opened earlier may stand higher.
     int highest = 0;
@@ -29,5 +29,5 @@ void pooled_panels::showAbove(const std::string& name) {
         for (int i = 0; SceneObject* panel = manager->GetTopPanel(i); ++i)
             if (panel->name() != name)
                 highest = std::max(highest, static_cast<int>(std::abs(panel->localPosition().z)));
-    show(name, highest + kAbove);
+    show(name, highest + kAbove + extra);
 }

@@ -36,7 +36,11 @@ void UIUniversalView::onDestroyed() {
 void UIUniversalView::Show(const std::string& tile, const std::string& info, const std::string& spriteName,
                            const std::string& ok, const std::string& cancel, CallBack_Void_B callback,
                            bool fingerOK, bool fingerCancel, int depth) {
-    pooled_panels::show(c_name, depth == -1 ? 0 : depth + pooled_panels::topDepth());
+    // Above every panel shown, so that a model stage below (the role main panel's) stays behind.
+    if (depth == -1)
+        pooled_panels::show(c_name, 0);
+    else
+        pooled_panels::showAbove(c_name, depth);
     if (UIUniversalView* view = instance.get())
         view->init(tile, info, spriteName, ok, cancel, std::move(callback), fingerOK, fingerCancel);
 }

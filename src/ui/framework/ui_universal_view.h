@@ -42,8 +42,9 @@ public:
     CallBack_Void_B m_callback;
     Ref<TweenPop> m_tweenPop;  ///< The card's pop-in; may be empty.
 
-    /// `depth` -1 opens at 0, else `depth` above the top panel. An empty
-    /// `cancel` shows one button; an empty `spriteName` shows the info alone.
+    /// `depth` -1 opens at 0, else `depth` above every panel shown and the models
+    /// they show. An empty `cancel` shows one button; an empty `spriteName`
+    /// shows the info alone.
     static void Show(const std::string& tile, const std::string& info, const std::string& spriteName,
                      const std::string& ok, const std::string& cancel, CallBack_Void_B callback,
                      bool fingerOK, bool fingerCancel, int depth);

@@ -253,6 +253,8 @@ Routine KqUIInterface::loadMenu(int menuMapActivity) {
     async = Scenes::load(kMenuScene);
     co_await async;
     if (UIManager* panels = UIManager::instance.get()) GameHelper::initPoor(*panels, "UI");
+    // What the run's display flew and floated has landed by now.
+    GameRunUI::releaseBufferPool();
     co_await nextFrame();
     if (UIManager* panels = UIManager::instance.get()) {
         GameRunUI::Hide();

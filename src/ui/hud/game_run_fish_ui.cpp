@@ -228,6 +228,11 @@ void GameRunFishUI::initBufferPoor() {
         if (*pool) GameHelper::initPoor(*pool, kPoolSize, !fishing);
 }
 
+void GameRunFishUI::releaseBufferPoor() {
+    for (const TemplateRef* pool : {&m_objectCoins, &m_objectNet})
+        if (*pool) GameHelper::initPoor(*pool, 0, true);
+}
+
 void GameRunFishUI::callback_firstTime() {
     KqUIInterface* facade = KqUIInterface::instance.get();
     if (!facade || !facade->PauseGame()) return;

@@ -73,6 +73,8 @@ public:
     void Show();
     void Hide();
     void initBufferPoor();
+    /// Destroys every coin and net waiting in the pools.
+    void releaseBufferPoor();
     /// `index` below 1: flies `number` coins from the screen point; else rolls
     /// the catch of fish `index` and, on success, flies them and shows a net.
     bool game_catchFish(int index, glm::vec3 position, int number, bool isCount);

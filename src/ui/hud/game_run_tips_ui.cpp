@@ -79,6 +79,12 @@ void GameRunTipsUI::initBufferPoor() {
         if (*popup) GameHelper::initPoor(*popup, kPoolSize, false);
 }
 
+void GameRunTipsUI::releaseBufferPoor() {
+    for (const TemplateRef* popup :
+         {&m_textCoinAdd, &m_crit, &m_objectClick, &m_enemyText, &m_animatorBossNotDamage})
+        if (*popup) GameHelper::initPoor(*popup, 0, true);
+}
+
 SceneObject& GameRunTipsUI::spawn(const TemplateRef& popup, glm::vec3 screen) {
     SceneObject& copy = GameHelper::InstantiateObject(popup);
     SceneObject* parent = m_transformParent ? m_transformParent.get() : &object();

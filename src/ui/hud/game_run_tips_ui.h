@@ -43,6 +43,8 @@ public:
     int type = 0, data = 0, num = 0;  ///< The last special-pickup text.
 
     void initBufferPoor();
+    /// Destroys every popup waiting in the pools.
+    void releaseBufferPoor();
     void ShowNumberEnemy(int showNumber, glm::vec3 position);
     void ShowNumberFlyingCrit(int showNumber, glm::vec3 position);
     void ShowNumberFlying(int showNumber, glm::vec3 position);

@@ -219,6 +219,13 @@ void GameRunUI::initBufferPool() {
     if (GameRunFishUI* fish = ui->m_fishUI.get()) fish->initBufferPoor();
 }
 
+void GameRunUI::releaseBufferPool() {
+    GameRunUI* ui = instance.get();
+    if (!ui) return;
+    if (GameRunTipsUI* tips = ui->m_tipsUI.get()) tips->releaseBufferPoor();
+    if (GameRunFishUI* fish = ui->m_fishUI.get()) fish->releaseBufferPoor();
+}
+
 void GameRunUI::init() {
     s_equipmentProperty().init();
     m_type = static_cast<GameModel>(GameDataManager::getVali(G_DataType::Game_Mode));
@@ -587,7 +594,7 @@ std::optional<std::vector<int>> GameRunUI::fromUI_getDropCalls() {
 }
 
 void GameRunUI::ShowBlankView(float time) {
-    SorvikLog::Error("ShowBlankView");
+    SorvikLog::Log("ShowBlankView");
     GameRunTargetUI* target = m_targetUI.get();
     if (!target) return;
     // A flash during a flash keeps the first one's picture of what was showing.
@@ -626,12 +633,12 @@ Routine GameRunUI::restoreAfterBlank(float wait) {
 }
 
 void GameRunUI::PlayBingGanAni(const std::string& temp) {
-    SorvikLog::Error("PlayBingGanAni");
+    SorvikLog::Log("PlayBingGanAni");
     if (GameRunTipsUI* tips = m_tipsUI.get()) tips->startBinGan(temp);
 }
 
 void GameRunUI::ShowGold50(SceneObject* obj) {
-    SorvikLog::Error("ShowGold50");
+    SorvikLog::Log("ShowGold50");
     if (GameRunTargetUI* target = m_targetUI.get()) target->ShowGold50(obj);
 }
 
@@ -698,6 +705,7 @@ void GameRunUI::onPickUpPet(const EventSender&, GameEvent&) { SorvikLog::Log("On
 void GameRunUI::onCollectionCoin(const EventSender&, GameEvent&) {}
 
 // ------------------------------------------------------------ log only
+// Traces of what the run asks of the display; they mark steps of normal play, so none is an error.
 
 void GameRunUI::ShowCombo(int type, int rewardType, int comboTime, int num) {
     static constexpr std::array<const char*, 4> kCombo{"MeshRoom", "Hit", "Track", "Star"};
@@ -709,16 +717,16 @@ void GameRunUI::ShowCombo(int type, int rewardType, int comboTime, int num) {
                    " comboTime: " + std::to_string(comboTime) + "num: " + std::to_string(num));
 }
 void GameRunUI::HideCombo() { SorvikLog::Log("HideCombo"); }
-void GameRunUI::switchRole() { SorvikLog::Error("switchRole"); }
-void GameRunUI::ShowWaterAnima(float) { SorvikLog::Error("ShowWaterAnima"); }
+void GameRunUI::switchRole() { SorvikLog::Log("switchRole"); }
+void GameRunUI::ShowWaterAnima(float) { SorvikLog::Log("ShowWaterAnima"); }
 void GameRunUI::ShowTargetEnemy(glm::vec3 p, int distance) {
-    SorvikLog::Error(fmt::format("ShowTargetEnemy: ({:.1f}, {:.1f}, {:.1f}) {}", p.x, p.y, p.z, distance));
+    SorvikLog::Log(fmt::format("ShowTargetEnemy: ({:.1f}, {:.1f}, {:.1f}) {}", p.x, p.y, p.z, distance));
 }
-void GameRunUI::ShowTargetEnemy(int) { SorvikLog::Error("ShowTargetEnemy "); }
-void GameRunUI::ShowRandomMissionAward(int) { SorvikLog::Error("ShowRandomMissionAward "); }
-void GameRunUI::ShowBlackView(float) { SorvikLog::Error("ShowBlackView"); }
-void GameRunUI::SetTrail(glm::vec3, int) { SorvikLog::Error("SetTrail"); }
-void GameRunUI::PlayBoxAni() { SorvikLog::Error("PlayBoxAni"); }
+void GameRunUI::ShowTargetEnemy(int) { SorvikLog::Log("ShowTargetEnemy "); }
+void GameRunUI::ShowRandomMissionAward(int) { SorvikLog::Log("ShowRandomMissionAward "); }
+void GameRunUI::ShowBlackView(float) { SorvikLog::Log("ShowBlackView"); }
+void GameRunUI::SetTrail(glm::vec3, int) { SorvikLog::Log("SetTrail"); }
+void GameRunUI::PlayBoxAni() { SorvikLog::Log("PlayBoxAni"); }
 void GameRunUI::SetPropInfo(const std::string& spriteName) {
     if (UiImage* icon = bufferBtnIcon.get(); icon && !spriteName.empty())
         ImageUtil::SetSprite(*icon, spriteName);

@@ -89,6 +89,9 @@ public:
     static void Hide();
     /// Opens the panel while the run loads (when there is a panel manager) and fills the tips' pools.
     static void initBufferPool();
+    /// Empties the object pools of the popups, coins and nets the run made: the hub shows none, and
+    /// the next run makes its own again.
+    static void releaseBufferPool();
     void init();
     void Refresh() { RefreshBloods(-1); }
     /// -1 shows the game value `Health_Max`.

@@ -159,6 +159,10 @@ void UI_ModelLevelShowPanel::RefreshDropProbality() {
     std::vector<Item> drops;
     for (const DropItem& drop : levelInfo->getDropItemIDs()) drops.push_back(drop.item);
     reward_row::fill(m_listRewardItemDropProbality, drops, m_intervalX, "");
+    // A level that drops nothing (a race, a catch) shows no drop row, not its label beside no cells.
+    if (!m_listRewardItemDropProbality.empty())
+        if (RewardItemUI* cell = m_listRewardItemDropProbality.front().get())
+            if (SceneObject* row = cell->object().parent()) row->setActive(!drops.empty());
 }
 
 void UI_ModelLevelShowPanel::RefreshModelButton() {

@@ -275,7 +275,8 @@ TEST(AudioDevice, CompressedClipsStreamWholeAndLoopPastTheirQueue) {
         };
         s.clip.path = "sounds/test/long.wav";
         s.play();
-        stepFor(2.3);  // it ends on its own
+        stepFor(2.3);  // it ends on its own, later when a busy machine mixes behind the clock
+        for (int i = 0; i < 40 && s.isPlaying(); ++i) stepFor(0.1);
         EXPECT_FALSE(s.isPlaying());
         s.clip.path = "sounds/test/bar.wav";
         s.loop = true;

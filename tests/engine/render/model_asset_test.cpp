@@ -7,6 +7,7 @@
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_scene.h"
@@ -75,6 +76,31 @@ TEST_F(ModelAssetTest, ModelRendererBuildsItsModelAndNamesAMissingFile) {
     EXPECT_THROW(ModelAsset::load("models/missing.glb"), std::runtime_error);
     EXPECT_THROW(ModelAsset::load("../outside.glb"), std::runtime_error)
         << "names cannot leave the content folder";
+}
+
+TEST_F(ModelAssetTest, AFarLandmarksFogReachTouchesOnlyItsOwnCopy) {
+    auto place = [](float reach) {
+        SceneObject& o = SceneObject::create("Landmark");
+        World::HookBatch fieldsFirst;
+        auto& shown = o.addComponent<ModelRenderer>();
+        shown.model = {"models/blob.glb"};
+        shown.fogReach = reach;
+        return &o;
+    };
+    SceneObject* far = place(2.8f);
+    SceneObject* near = place(1);
+    auto* farPart = far->getComponentInChildren<SkinnedMeshRenderer>();
+    auto* nearPart = near->getComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(farPart && nearPart);
+    ASSERT_FALSE(farPart->sharedMaterials.empty());
+    EXPECT_FLOAT_EQ(farPart->sharedMaterials[0]->getFloat("_FogReach", 1), 2.8f);
+    // Every other copy of the model keeps the shared material, fogged as everything else.
+    EXPECT_NE(farPart->sharedMaterials[0], nearPart->sharedMaterials[0]);
+    EXPECT_FLOAT_EQ(nearPart->sharedMaterials[0]->getFloat("_FogReach", 1), 1);
+    EXPECT_EQ(nearPart->sharedMaterials[0], ModelAsset::load("models/blob.glb")
+                                                ->instantiate()
+                                                .getComponentInChildren<SkinnedMeshRenderer>()
+                                                ->sharedMaterials[0]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "meta/game_model_helper.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ TEST_F(MenuShowsTest, AWalkSpeedsUpAndEndsAfterAboutSevenSecondsThenTurnsBack) {
     show.endPoint = to;
     show.resetBear();
     EXPECT_FALSE(show.isStartMove) << "no role models: no walk";
+    show.roleModels = &SceneObject::create("Roles").addComponent<GameModelHelper>();
+    show.resetBear();
+    world.step();
+    EXPECT_FALSE(show.isStartMove) << "a loader without the role's model: no walk either";
+    EXPECT_FALSE(show.curBear);
+    show.roleModels.reset();
     EXPECT_FLOAT_EQ(show.totalDistance, 10);
 
     // A walker put in place by hand (as a loaded model would be).

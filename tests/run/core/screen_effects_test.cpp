@@ -225,6 +225,7 @@ TEST_F(ScreenEffectsTest, EachSceneColoursTheRiversBanksAndWaterAndEmptyListsKee
     set.trackMaterial = &track;
     set.banks = {glm::vec4(0.9f, 0.85f, 0.6f, 1), glm::vec4(0.95f, 0.97f, 1, 1)};
     set.waterDeeps = {glm::vec4(0.1f, 0.5f, 0.9f, 1), glm::vec4(0.2f, 0.6f, 0.85f, 1)};
+    set.waterFoams = {glm::vec4(0.8f, 0.9f, 1, 1), glm::vec4(0.9f, 0.8f, 0.6f, 1)};
     // The sandbar the run sets off from takes the banks' colour too, on its own copy of a
     // material that other models share.
     SceneObject& start = SceneObject::create("StartSand");
@@ -245,6 +246,7 @@ TEST_F(ScreenEffectsTest, EachSceneColoursTheRiversBanksAndWaterAndEmptyListsKee
         EXPECT_EQ(sand.material()->getVector("_Color"), set.banks[e]) << "scene " << c.sceneId;
         EXPECT_EQ(shared->getVector("_Color"), glm::vec4(1)) << "the shared material stays as it was";
         EXPECT_EQ(track.otherMaterial->getVector("_DeepColor"), set.waterDeeps[e]) << "scene " << c.sceneId;
+        EXPECT_EQ(track.otherMaterial->getVector("_FoamColor"), set.waterFoams[e]) << "scene " << c.sceneId;
         EXPECT_EQ(track.otherMaterial->getVector("_BankColor"), ownShallow) << "no list: the material's own";
     }
 }

@@ -9,6 +9,7 @@
 #include "run/core/player_control.h"
 #include "run/enemies/bosses/weapon_control.h"
 #include "run/track/player_attack_boss_control.h"
+#include "run/track/spawn_manager.h"
 
 namespace {
 
@@ -203,4 +204,23 @@ TEST_F(RoadBossTest, ABulletThatCannotFlyIsRememberedAndNothingIsFired) {
     for (const Ref<SceneObject>& bullet : weapon.bulletDic[0])
         if (bullet) ++alive;
     EXPECT_EQ(alive, 0) << "the one made to look at it went again";
+}
+
+TEST_F(RoadBossTest, ADropTheBossCannotMakeTakesNothingFromThePool) {
+    putTemplate("Obstacle/Log");
+    putTemplate("Obstacle/Rock");
+    content::clearCache();
+    SpawnManager& pool = SceneObject::create("SpawnManager").addComponent<SpawnManager>();
+    pool.prefabs = {TemplateRef("Obstacle/Log"), TemplateRef("Obstacle/Rock")};
+    data.itemList->push_back(stage({1}, 0));
+    BossControl& b = boss();
+    BossDropAnimStartVO log;
+    log.obsId = 1;
+    b.animStartList = {log};
+    const int made = pool.copiesOnDemand;
+    // Obstacle 2 has no entry: nothing is taken.
+    b.DropItem(BossDataDropItemObsType::障碍物, 2, 0);
+    EXPECT_EQ(pool.copiesOnDemand, made);
+    b.DropItem(BossDataDropItemObsType::障碍物, 1, 1);
+    EXPECT_EQ(pool.copiesOnDemand, made + 1);
 }

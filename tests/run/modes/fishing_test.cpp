@@ -1,14 +1,24 @@
 // The fishing run's rolls and its gun: which species, shark and award map a roll chooses, and a
-// volley that has no configuration for its bullet type, which is not paid for.
+// volley that has no configuration for its bullet type, which is not paid for. And the editor's
+// fish group buttons, which never lose a road's groups.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "../obstacles/obstacle_fixture.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/log.h"
+#include "engine/data/type.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "road/format/xml_reader.h"
 #include "run/modes/fish/fish_award_level_manager.h"
+#include "run/modes/fish/fish_group.h"
+#include "run/modes/fish/fish_level_group.h"
 #include "run/modes/fish/fish_species_data.h"
 #include "run/modes/fish/shot_manager.h"
 #include "run/modes/fish/shot_ui_test.h"
@@ -109,4 +119,45 @@ TEST_F(FishGunTest, AVolleyWithoutAShotForItsTypeIsNotPaidAndOneWithItFlies) {
     EXPECT_FALSE(gun->shotDown) << "the next volley needs a new touch";
 }
 
+TEST_F(FishGunTest, AShipLevelWithoutABulletTypeFiresNothingPaysNothingAndSaysSoOnce) {
+    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
+    purse->type = static_cast<ShotType>(-1);  // the bonus rows' "none"
+    LogCapture log;
+    touch();
+    touch();
+    EXPECT_EQ(purse->gold, 2000);
+    EXPECT_TRUE(gun->activeList.empty());
+    size_t said = 0;
+    for (const LogCapture::Entry& e : log.entries()) said += e.text.find("子弹类型 -1") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+}
+
 }  // namespace
+
+TEST_F(ObstacleTest, TheEditorsFishGroupButtonsLoseNoneOfARoadsGroups) {
+    const std::string before = FishGroup::dir;
+    FishGroup::dir = (dir / "data").string() + "/";
+    std::filesystem::create_directories(dir / "data");
+    FishGroupData stored;
+    stored.roadName = "Road_12";
+    stored.fishLevelGroupArray.push_back(
+        {.obstacleId = 3, .name = "Shoal", .fishSpeciesControlArrayList = {}});
+    const XMLReader<FishGroupData> file(FishGroup::dir, FishGroup::fileNameOf("Road_12"));
+    file.ExportXMLDataInEditorMode(&stored);
+    const std::optional<std::string> written = file.file().read();
+    ASSERT_TRUE(written);
+    FishGroup& groups = SceneObject::create("FishGroup").addComponent<FishGroup>();
+    groups.AddEmpty(true).obstacleId = 3;
+    groups.AddEmpty(false).obstacleId = 4;
+    // Exporting the editor's empty record would wipe the file: nothing is written.
+    EXPECT_FALSE(groups.ExportGroupData("Road_12"));
+    EXPECT_EQ(file.file().read(), written);
+    // Importing reads the file and leaves the groups in the scene as they are.
+    const std::shared_ptr<FishGroupData> read = groups.ImportGroupData("Road_12");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->roadName, "Road_12");
+    ASSERT_EQ(read->fishLevelGroupArray.size(), 1u);
+    EXPECT_EQ(read->fishLevelGroupArray[0].obstacleId, 3);
+    EXPECT_EQ(groups.object().childCount(), 2);
+    FishGroup::dir = before;
+}

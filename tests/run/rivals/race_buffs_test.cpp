@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "../core/run_fixture.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "run/core/character.h"
+#include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
 #include "run/obstacles/big_pop_obj.h"
 #include "run/obstacles/buff_prop_info.h"
@@ -109,6 +112,82 @@ TEST_F(RaceBuffTest, ABubbleWhoseThrowerIsGoneStopsWhereItIs) {
     EXPECT_EQ(bubble.object().position(), at);
     play(3);
     EXPECT_FALSE(held) << "and goes after its time as ever";
+}
+
+TEST_F(RaceBuffTest, ABubbleBurstsIntoItsZoneAndCatchesAnotherRacerRunningIn) {
+    putTemplate("Race/TestBurst", R"(<SphereCollider isTrigger="true" center="0 1 0" radius="3"/>)");
+    putTemplate("Race/TestSuds", "");
+    rivals.buffPropPophhitedPrefab = TemplateRef("Race/TestSuds");
+    // The racer's trigger as its template gives it, beside its body.
+    CapsuleCollider& touch = player->addComponent<CapsuleCollider>();
+    touch.isTrigger = true;
+    touch.center = {0, 1, 0};
+    SceneObject& thrower = SceneObject::create("Npc");
+    CharacterControl& user = thrower.addComponent<CharacterControl>();
+    SceneObject& root = SceneObject::create("BigPop");
+    SceneObject& ball = SceneObject::create("Ball");
+    ball.setParent(&root);
+    BigPopObj& bubble = root.addComponent<BigPopObj>();
+    bubble.popPrefab = TemplateRef("Race/TestBurst");
+    bubble.info = buff(BuffPropType::大水泡, 1, &user);
+    bubble.obomb();
+    EXPECT_FALSE(ball.activeSelf()) << "the ball has become the burst";
+    const SphereCollider* zone = root.getComponent<SphereCollider>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->isTrigger);
+    EXPECT_FLOAT_EQ(zone->radius, 3);
+    // Another racer comes into the zone half a lane aside.
+    player->setPosition(root.position() + glm::vec3(1.5f, 0, -12));
+    world.step();
+    ASSERT_EQ(control->hitedDuration, 0);
+    player->setPosition(root.position() + glm::vec3(1.5f, 0, 0));
+    world.step();
+    EXPECT_GT(control->hitedDuration, 0) << "caught as it came in";
+    EXPECT_EQ(rivals.popHits.size(), 1u) << "once, though its body and its trigger both came in";
+    play(1.1f);
+    EXPECT_EQ(control->hitedDuration, 0)
+        << "let go where it stopped, still in the zone, and not caught again";
+    EXPECT_EQ(rivals.popHits.size(), 1u);
+    player->setPosition(root.position() + glm::vec3(1.5f, 0, 12));
+    world.step();
+    player->setPosition(root.position() + glm::vec3(1.5f, 0, 0));
+    world.step();
+    EXPECT_GT(control->hitedDuration, 0) << "caught again on coming back in";
+}
+
+TEST_F(RaceBuffTest, ARivalsLabelShowsWhileItIsAheadAndInAPrizeRaceOnceItHasMoney) {
+    SceneObject& level = SceneObject::create("Level");
+    LevelModelManager& goal = level.addComponent<LevelModelManager>();
+    goal.type = LevelType::BuffPropMatch;
+    LevelModelManager::Instance = &goal;
+    SceneObject& body = SceneObject::create("Npc");
+    CharacterControl& rival = body.addComponent<CharacterControl>();
+    rival.rewardId = 2;
+    rival.rankLabel = &SceneObject::create("Label", &body);
+    rivals.playerCtl = control;
+    rivals.characters = {control, &rival};
+    struct Case {
+        bool prize;
+        float ahead;
+        int money;
+        bool shown;
+    } cases[] = {
+        {false, 10, 0, true}, {false, -2, 0, false}, {true, 10, 0, false},
+        {true, 10, 5, true},  {true, -2, 5, false},
+    };
+    for (const Case& c : cases) {
+        manager->rewardItem.reset();
+        if (c.prize) manager->rewardItem = &level.addComponent<RewardItem>();
+        GameDataManager::setVal(G_DataType::红包, 2, c.money);
+        body.setPosition(player->position() + glm::vec3(3, 0, c.ahead));
+        rivals.updateRankStep = 1;
+        rivals.checkCharacterRank();
+        EXPECT_EQ(rival.rankLabel->activeSelf(), c.shown)
+            << "prize " << c.prize << ", " << c.ahead << " ahead, money " << c.money;
+        if (RewardItem* prize = manager->rewardItem.get()) destroyImmediate(*prize);
+    }
+    GameDataManager::setVal(G_DataType::红包, 2, 0);
+    LevelModelManager::Instance.reset();
 }
 
 TEST_F(RaceBuffTest, AMissileWithoutALiveShooterMovesNoMoneyInARedPacketRace) {

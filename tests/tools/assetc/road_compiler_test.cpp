@@ -18,7 +18,9 @@
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
+#include "road/geometry/extra_sidewall_mesh_generator.h"
 #include "road/geometry/segment.h"
+#include "road/geometry/sidewall_mesh_generator_hill.h"
 #include "road/geometry/track_chunk.h"
 
 namespace {
@@ -141,6 +143,49 @@ group
     EXPECT_TRUE(near(list[2]->localPosition, {0, -2, 24}));
     EXPECT_TRUE(list[0]->up);
     EXPECT_EQ(list[0]->aiType, 1);
+}
+
+TEST_F(RoadCompilerTest, ShapesTheHillsAndTheCaveHallOfEveryChunk) {
+    std::string text = kHeader;
+    text += R"(
+generators wall=Hill extra=BigCave hill=62,30 cave=30,16,6,20
+chunk
+  to 0 0 64
+chunk
+  to 0 0 64
+generators extra=None
+chunk
+  to 0 0 64
+)";
+    ASSERT_EQ(compile({source("walls", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const ChunkList& chunks = (*seq->chunks)[0];
+    ASSERT_EQ(chunks.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        auto* hill = dynamic_cast<SidewallMeshGeneratorHill*>(chunks[i]->sidewallMeshGenerator.get());
+        ASSERT_TRUE(hill) << i;
+        EXPECT_EQ(hill->sidewallAngle, 62) << i;  // hill= holds on until changed
+        EXPECT_EQ(hill->sidewallLength, 30) << i;
+    }
+    auto* hall =
+        dynamic_cast<ExtraSidewallMeshGeneratorBigCave*>(chunks[1]->extraSidewallMeshGenerator.get());
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(hall->width, 30);
+    EXPECT_EQ(hall->heightAboveFloorMiddle, 16);
+    EXPECT_EQ(hall->heightAboveFloor, 6);
+    EXPECT_EQ(hall->heightBelowFloor, 20);
+    EXPECT_FALSE(chunks[2]->extraSidewallMeshGenerator);
+
+    // Left out, the generators keep their own shapes; naming the kind again starts from them.
+    std::string plain =
+        std::string(kHeader) + "generators wall=Hill hill=30,40\ngenerators wall=Hill\nchunk\n  to 0 0 64\n";
+    ASSERT_EQ(compile({source("walls", plain)}).status, 0);
+    seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    auto* hill = dynamic_cast<SidewallMeshGeneratorHill*>((*seq->chunks)[0][0]->sidewallMeshGenerator.get());
+    ASSERT_TRUE(hill);
+    EXPECT_EQ(hill->sidewallAngle, 15);
+    EXPECT_EQ(hill->sidewallLength, 200);
 }
 
 TEST_F(RoadCompilerTest, RoadRunnerPoints) {
@@ -270,6 +315,12 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
         {"material River\ngenerators floor=Empty\nchunk\n  to 0 0 64\n", 6,
          "River chunks need floor=Default"},
         {"generators floor=None\nchunk\n  to 0 0 64\n", 5, "leaves the track unmeshed"},
+        {"generators wall=Wall hill=30,60\nchunk\n  to 0 0 64\n", 5, "shapes the slope of wall=Hill alone"},
+        {"generators wall=Hill hill=95,60\nchunk\n  to 0 0 64\n", 5, "an angle between 0 and 90"},
+        {"generators wall=Hill hill=30\nchunk\n  to 0 0 64\n", 4, "needs 2 numbers"},
+        {"generators extra=BigCave cave=10,16,6,20\nchunk\n  to 0 0 64\n", 5, "walls beyond the road's half"},
+        {"generators wall=Hill hill=30,40\nchunk\n  to 0 0 64\ngenerators hill=40,40\nchunk\n  to 0 0 64\n",
+         8, "change their slope or hall at this seam"},
         {"chunk\n  to 0 0 64\ngroup\n  rows at=8\n  | . X . |\n", 8, "'X' has no legend line"},
         {"chunk\n  to 0 0 64\ngroup\n  legend B obstacle=1\n  rows at=80\n  | B . . |\n", 9,
          "lies outside the road"},

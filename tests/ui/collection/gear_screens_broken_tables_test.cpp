@@ -1,7 +1,8 @@
 // Every gear screen opens, pages and closes on the shipped templates while one
 // gear table (a download may replace any of them) is empty, cut short or has a
 // garbled row: the cause is logged and the inventory stays as it was. And the
-// companion upgrade popup, opened empty, shows no picture or price of its template.
+// companion upgrade popup, opened empty, shows no picture or price of its template. A carried
+// weapon or ship whose row the table lost opens its screen on the first page.
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -297,3 +298,27 @@ TEST_F(GearScreensBrokenTablesTest, TheCompanionUpgradePopupShowsNothingBorrowed
 }
 
 }  // namespace
+
+TEST_F(GearScreensBrokenTablesTest, ACarriedWeaponOrShipTheTableLostOpensItsScreenOnTheFirstPage) {
+    // Tables of their first row only: the carried weapon 853 and ship 1302 have no row.
+    for (const Table& table : {kTables[1], kTables[5]})
+        for (const auto& [how, bytes] : broken(table))
+            if (how == "one row") packTable(table.name, bytes);
+    content::clearCache();
+    startAll();
+    ASSERT_EQ(EquipmentManage::instance().getCurEquipmentItemID(), 853);
+    ASSERT_EQ(ShipManager::instance().getCurrentShip(), 1302);
+    EquipmentUI::Show();
+    seconds(1);
+    ASSERT_TRUE(EquipmentUI::s_instance);
+    EXPECT_EQ(EquipmentUI::s_instance->m_index, 1);
+    EquipmentUI::s_instance->OnClose();
+    seconds(0.5);
+    UIShip::Show();
+    seconds(1);
+    ASSERT_TRUE(UIShip::s_instance);
+    EXPECT_EQ(UIShip::s_instance->m_index, 1);
+    UIShip::s_instance->OnClose();
+    seconds(0.5);
+    expectInventoryIntact("one-row weapon and ship tables");
+}

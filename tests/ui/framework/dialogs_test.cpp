@@ -133,6 +133,8 @@ TEST_F(DialogTest, ToastsReuseFinishedLabels) {
     auto& toasts = holder.addComponent<GameTipManager>();
     toasts.tipLabel = TemplateRef("UI/GameTipLabel");
     holder.setActive(true);
+    ASSERT_EQ(toasts.tipLabelList.size(), 1u);  // made with the manager, hidden, for the first toast
+    EXPECT_FALSE(toasts.tipLabelList[0]->object().activeSelf());
     for (const char* t : {"一", "二", "三"}) toasts.ShowTip(t);
     ASSERT_EQ(toasts.tipLabelList.size(), 3u);
     EXPECT_EQ(toasts.tipLabelList[2]->tipText->text, "三");

@@ -2,6 +2,7 @@
 // counter, the white flash, the developer keys, the drops of phone credit,
 // the rescue arrow, flying coins, and the labels it owns (score bonus,
 // charge ring, power timers, box row, goal counter, tips).
+#include <functional>
 #include <numeric>
 
 #include "engine/canvas/button.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/ui_image.h"
 #include "foundation/game_event_dispatcher.h"
 #include "hud_fixture.h"
+#include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_number.h"
@@ -16,6 +18,7 @@
 #include "ui/hud/bezier.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_coin_collect.h"
+#include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
@@ -175,6 +178,34 @@ TEST_F(RunDisplayTest, FlyingCoinsReuseTheirPoolAndGrowItWhenAllFly) {
     EXPECT_FALSE(hud.collectCoinEffects[0]->activeSelf());
     hud.ShowCoinEffect({0, 0, 10});
     EXPECT_EQ(hud.collectCoinEffects.size(), 2u) << "a landed coin flies again";
+}
+
+TEST_F(RunDisplayTest, ARunsPopupsGoWithItOnTheWayToTheHub) {
+    GameRunUI& hud = show(GameModel::捕鱼模式);
+    GameRunUI::initBufferPool();
+    GameRunTipsUI& tips = *hud.m_tipsUI;
+    GameRunFishUI& fish = *hud.m_fishUI;
+    for (int i = 0; i < 12; ++i) tips.ShowNumberEnemy(5, {100, 100, 0});
+    fish.game_catchFish(0, glm::vec3(200, 200, 0), 12, false);
+    seconds(3);
+    for (const TemplateRef* pool : {&tips.m_enemyText, &tips.m_crit, &fish.m_objectCoins})
+        EXPECT_GE(GameHelper::getListPoor(*pool).size(), 10u) << pool->path();
+
+    GameRunUI::releaseBufferPool();
+    steps(1);
+    for (const TemplateRef* pool : {&tips.m_enemyText, &tips.m_crit, &fish.m_objectCoins})
+        EXPECT_TRUE(GameHelper::getListPoor(*pool).empty()) << pool->path();
+    int copies = 0;
+    const std::function<void(const SceneObject&)> count = [&](const SceneObject& o) {
+        for (const char* name : {"EnemyNumber(Clone)", "CritNumber(Clone)", "FishCoin(Clone)"})
+            if (o.name() == name) ++copies;
+        for (const SceneObject* child : o.children()) count(*child);
+    };
+    for (const SceneObject* root : world.roots()) count(*root);
+    EXPECT_EQ(copies, 0);
+    // The next run makes them again.
+    tips.ShowNumberEnemy(5, {100, 100, 0});
+    EXPECT_EQ(Faults::count(), 0);
 }
 
 TEST_F(RunDisplayTest, TheScoreBonusRisesOnlyToAHigherRate) {

@@ -135,6 +135,29 @@ TEST_F(LevelsTest, EachStarAboveTheBestPaysOnceAndPassingOpensTheLevelsBefore) {
     ModelLevelUIController::setModelLevelImpl(nullptr);
 }
 
+TEST_F(LevelsTest, ThePassedCountStepsOverThePlacesOfLevelsToCome) {
+    // Places 6 and 7 have no level yet and the map hides them; 40 lies past the map's places.
+    start(table({1, 2, 3, 4, 5, 8, 9, 10, 40}));
+    items->AddItem(ModelLevelManager::kStaminaItem, 100);
+    items->AddItem(ModelLevelManager::kPassedLevelItem, 4);
+    levels->setCurLevelID(5);
+    levels->gameOverAndGetReward(150, true, true, true);
+    EXPECT_EQ(count(1150), 7);
+    levels->setCurLevelID(8);
+    EXPECT_EQ(levels->CheckCanGame(false), EnterGameResult::Success);
+    EXPECT_FALSE(levels->isMapLevel(6));
+    EXPECT_TRUE(levels->isMapLevel(9));
+    EXPECT_FALSE(levels->isMapLevel(10));
+
+    // A grant that stops before a hidden place steps over it too; none past the map's last.
+    items->UseItem(ModelLevelManager::kPassedLevelItem, 3);
+    EXPECT_EQ(count(1150), 4);
+    items->AddItem(ModelLevelManager::kPassedLevelItem, 1);
+    EXPECT_EQ(count(1150), 7);
+    items->AddItem(ModelLevelManager::kPassedLevelItem, 2);
+    EXPECT_EQ(count(1150), 9);
+}
+
 TEST_F(LevelsTest, AResultThatIsNoNormalSuccessPaysItsStarsButStoresNothing) {
     start(3);
     levels->setCurLevelID(2);

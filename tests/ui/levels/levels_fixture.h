@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
@@ -27,8 +28,14 @@ protected:
     /// A table of levels 1..`rows`, each with score stars 100#200#300 and a
     /// reward of 10 × the star's number in coins.
     static std::string table(int rows) {
+        std::vector<int> ids;
+        for (int id = 1; id <= rows; ++id) ids.push_back(id);
+        return table(ids);
+    }
+    /// A table of the levels `ids`, alike.
+    static std::string table(const std::vector<int>& ids) {
         std::string xml = "<ArrayOfModelLevelMessage>";
-        for (int id = 1; id <= rows; ++id)
+        for (int id : ids)
             xml += "<ModelLevelMessage><levelID>" + std::to_string(id) +
                    "</levelID><levelType>12</levelType><Star_Condition_Str>100#200#300</Star_Condition_Str>"
                    "<Star_Reward_Str>2_10#2_20#2_30</Star_Reward_Str><VIP_Reward_Str>1_1#1_2</VIP_Reward_Str>"
@@ -37,8 +44,9 @@ protected:
     }
 
     /// The inventory and the level manager, loading `rows` levels.
-    void start(int rows) {
-        packTable("ModelLevelData", table(rows));
+    void start(int rows) { start(table(rows)); }
+    void start(const std::string& levelTable) {
+        packTable("ModelLevelData", levelTable);
         items = &SceneObject::create("Items").addComponent<ItemManager>();
         levels = &SceneObject::create("Levels").addComponent<ModelLevelManager>();
         levels->Initialize();

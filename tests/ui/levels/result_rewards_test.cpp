@@ -1,16 +1,18 @@
-// The red-packet block of the level result and the second result page: what
-// the money a run collected buys, which rows show, the lucky bar's two ends,
-// the VIP reward's claims and the closing tip.
+// The level result's coin payout, its red-packet block and the second result page: what
+// each opening pays, what the money a run collected buys, which rows show, the lucky bar's two
+// ends, the VIP reward's claims and the closing tip.
 #include "../hud/hud_fixture.h"
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/text.h"
 #include "foundation/game_data_manager.h"
 #include "meta/calls_manager.h"
 #include "meta/model_level_message.h"
+#include "meta/ship_manager.h"
 #include "meta/vip_manager.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/ui_alert_item.h"
 #include "ui/framework/ui_progress.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/levels/model_level_result_helper.h"
 #include "ui/levels/ui_game_result.h"
 #include "ui/levels/ui_game_result_reward.h"
@@ -123,6 +125,33 @@ TEST_F(ResultRewardsTest, ARaceResultShowsThePlaceAndThePacketBlockTheMoneyLeft)
     message.rank = 0;
     UIGameResult::Show(message, true);
     EXPECT_FALSE(UIGameResult::instance->m_textRank->object().activeSelf()) << "no place after other levels";
+}
+
+// Each opening pays the run's coins once, won or lost, and its two coin texts count up to what it
+// paid; a refresh pays nothing; coins the run held back from the wallet come back with the rest.
+TEST_F(ResultRewardsTest, EachOpeningPaysTheRunsCoinsOnceAndCountsUpWhatItPaid) {
+    SceneObject::create("Facade").addComponent<KqUIInterface>();
+    struct Case {
+        bool won;
+        int collected, escrowed;
+    };
+    for (Case c : {Case{true, 100, 0}, Case{false, 50, 0}, Case{true, 130, 30}}) {
+        SCOPED_TRACE(testing::Message() << c.collected << " collected, " << c.escrowed << " held back");
+        GameDataManager::setVal(G_DataType::Coin_Collection, c.collected);
+        ShipManager::instance().setLastCoins(c.escrowed);
+        const int before = count(2);
+        UIGameResult::Show(message, c.won);
+        UIGameResult& result = *UIGameResult::instance;
+        steps(400);
+        const int paid = count(2) - before;
+        EXPECT_EQ(result.m_textCoins->text, std::to_string(c.collected));
+        EXPECT_EQ(paid, c.collected + std::stoi(result.m_textCoinsAdd->text.substr(1)));
+        EXPECT_EQ(ShipManager::lastCoins(), 0);
+        result.Refresh();
+        steps(400);
+        EXPECT_EQ(count(2) - before, paid) << "a refresh pays nothing";
+        manager->HidePanel("UIGameResult", false);
+    }
 }
 
 TEST_F(ResultRewardsTest, AtMostThreeRowsShowAndTheRefreshButtonOnlyWhenThereAreMore) {

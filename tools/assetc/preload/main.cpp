@@ -1,13 +1,14 @@
-// assetc-preload: writes the preloading statistics of a run scene's map sequences.
-//   assetc-preload -o CONTENT_DIR SCENE.xml
-// For every sequence object "Level<N>" of the scene, CONTENT_DIR/PreloadingData/Level<N>.xml; the
-// endless run, which lays the hub's road, gets Endless.xml from "Level1". The segments are read
-// from CONTENT_DIR/Segments. A sequence the walk cannot go through is named, and the program
-// exits with 1.
+// assetc-preload: writes the preloading statistics of the run scenes' map sequences.
+//   assetc-preload -o CONTENT_DIR SCENE.xml...
+// For every sequence object "Level<N>" of a level scene, CONTENT_DIR/PreloadingData/Level<N>.xml;
+// the sequence of the scene that is not in level mode (the fishing run's river) gets Endless.xml,
+// which that run reads. The segments are read from CONTENT_DIR/Segments. A sequence the walk
+// cannot go through is named, and the program exits with 1.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/data/content_errors.h"
 #include "engine/data/templates.h"
@@ -20,30 +21,61 @@
 #include "run/track/preloading_resources.h"
 
 namespace {
-constexpr const char* kEndlessFrom = "Level1";
+
+constexpr const char* kEndless = "Endless";
+
+/// Reads the sequences of the scene at `path` as children of `holder`, each named after the file it
+/// is to write; the number of sequences that could not be read.
+int readSequences(const std::string& path, SceneObject& holder) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ContentErrors errors;
+    XmlDocument doc;
+    if (!in || !doc.parse(text.str(), path, errors)) {
+        std::fprintf(stderr, "%s: cannot be read\n%s", path.c_str(), errors.text().c_str());
+        return 1;
+    }
+    const bool endless = bool(doc.root().select_node("//GameControl[@isLevelMode='false']"));
+    const TypeInfo* sequenceType = TypeRegistry::find("MapRandom");
+    XmlValueReader reader(errors, false);
+    int failed = 0, endlessCount = 0;
+    for (pugi::xpath_node found : doc.root().select_nodes("//Object[MapRandom]")) {
+        std::string name = found.node().attribute("name").value();
+        if (endless) {
+            name = kEndless;
+            if (++endlessCount > 1) {
+                std::fprintf(stderr, "%s: more than one sequence for the endless run\n", path.c_str());
+                ++failed;
+                continue;
+            }
+        } else if (!name.starts_with("Level")) {
+            continue;
+        }
+        MapRandom& sequence = SceneObject::create(name, &holder).addComponent<MapRandom>();
+        if (!reader.readFields(*sequenceType, &sequence, doc, found.node().child("MapRandom"))) {
+            std::fprintf(stderr, "%s: %s: %s\n", path.c_str(), name.c_str(), errors.text().c_str());
+            ++failed;
+        }
+    }
+    return failed;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
-    std::string out, scenePath;
+    std::string out;
+    std::vector<std::string> scenes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-o" && i + 1 < argc)
             out = argv[++i];
         else
-            scenePath = arg;
+            scenes.push_back(arg);
     }
-    if (out.empty() || scenePath.empty()) {
-        std::fprintf(stderr, "usage: assetc-preload -o CONTENT_DIR SCENE.xml\n");
+    if (out.empty() || scenes.empty()) {
+        std::fprintf(stderr, "usage: assetc-preload -o CONTENT_DIR SCENE.xml...\n");
         return 2;
-    }
-    std::ifstream in(scenePath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ContentErrors errors;
-    XmlDocument doc;
-    if (!in || !doc.parse(text.str(), scenePath, errors)) {
-        std::fprintf(stderr, "%s: cannot be read\n%s", scenePath.c_str(), errors.text().c_str());
-        return 1;
     }
     content::setRoot(out);
     World world;
@@ -52,20 +84,8 @@ int main(int argc, char** argv) {
     SceneObject& holder = SceneObject::create("GroundManager");
     PreloadingResources& tool = holder.addComponent<PreloadingResources>();
     PreloadingResources::outputRoot = out;
-    const TypeInfo* sequenceType = TypeRegistry::find("MapRandom");
-    XmlValueReader reader(errors, false);
     int failed = 0;
-    for (pugi::xpath_node found : doc.root().select_nodes("//Object[MapRandom]")) {
-        const std::string name = found.node().attribute("name").value();
-        if (!name.starts_with("Level")) continue;
-        SceneObject& object = SceneObject::create(name, &holder);
-        MapRandom& sequence = object.addComponent<MapRandom>();
-        if (!reader.readFields(*sequenceType, &sequence, doc, found.node().child("MapRandom"))) {
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), errors.text().c_str());
-            ++failed;
-            continue;
-        }
-    }
+    for (const std::string& scene : scenes) failed += readSequences(scene, holder);
     // A run's buildings load all at once unless the scene's preloading entry says otherwise.
     tool.AddMapRandomInfoOneKey();
     for (const MapRandomInfo& info : tool.mapRandomList) {
@@ -75,7 +95,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: no preloading file\n", name.c_str());
             ++failed;
         }
-        if (name == kEndlessFrom && !tool.Calculate(sequence, "Endless", true)) ++failed;
     }
     return failed == 0 ? 0 : 1;
 }

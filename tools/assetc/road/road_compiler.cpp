@@ -27,6 +27,7 @@
 #include "road/geometry/road_shoulder_mesh_generator.h"
 #include "road/geometry/segment.h"
 #include "road/geometry/sidewall_mesh_generator.h"
+#include "road/geometry/sidewall_mesh_generator_hill.h"
 #include "road/geometry/track_chunk.h"
 #include "road/geometry/track_mesh_generator.h"
 #include "road/geometry/track_point_generator.h"
@@ -219,6 +220,33 @@ struct Compiler {
         chunk->extraSidewallMeshGenerator =
             generator<ExtraSidewallMeshGeneratorFactory, ExtraSidewallMeshGenerator>(c, "extra", g.extra,
                                                                                      {{"BigCave", 1}});
+        if (g.hill) {
+            auto* hill = dynamic_cast<SidewallMeshGeneratorHill*>(chunk->sidewallMeshGenerator.get());
+            if (!hill)
+                error(c.line, "hill= shapes the slope of wall=Hill alone");
+            else if (g.hill->x <= 0 || g.hill->x >= 90 || g.hill->y <= 0)
+                error(c.line, "hill= takes an angle between 0 and 90 degrees and a length above 0");
+            else {
+                hill->sidewallAngle = g.hill->x;
+                hill->sidewallLength = g.hill->y;
+            }
+        }
+        if (g.cave) {
+            auto* cave =
+                dynamic_cast<ExtraSidewallMeshGeneratorBigCave*>(chunk->extraSidewallMeshGenerator.get());
+            if (!cave)
+                error(c.line, "cave= shapes the hall of extra=BigCave alone");
+            else if (g.cave->x < c.profile.half || g.cave->y <= 0 || g.cave->z < 0 || g.cave->w < 0)
+                error(c.line,
+                      "cave= needs walls beyond the road's half width, above the road, and no negative ridge "
+                      "or depth");
+            else {
+                cave->width = g.cave->x;
+                cave->heightAboveFloorMiddle = g.cave->y;
+                cave->heightAboveFloor = g.cave->z;
+                cave->heightBelowFloor = g.cave->w;
+            }
+        }
         if (c.material == "River" && g.floor != "Default")
             error(c.line, "River chunks need floor=Default, or they have no floor");
         checkProfile(c);
@@ -1084,6 +1112,9 @@ struct Compiler {
             std::string side = it.options.contains("side") ? it.options.at("side") : "both";
             if (side != "both" && side != "left" && side != "right")
                 error(it.line, "side= is both, left or right");
+            // How far each one may stray along the road; 0 lays them end to end (walks, piers).
+            float jitter = number(it, "jitter").value_or(every * 0.25f);
+            if (jitter < 0) error(it.line, "jitter= is a distance, 0 or more");
             if (every <= 0) return;
             RandomGenerator random;
             random.init(piece.seed * 7919 +
@@ -1092,8 +1123,7 @@ struct Compiler {
                 for (int s : {-1, 1}) {
                     if ((s < 0 && side == "right") || (s > 0 && side == "left")) continue;
                     float lateral = float(s) * random.range(offset.first, offset.second);
-                    float along =
-                        std::clamp(d + random.range(-every * 0.25f, every * 0.25f), 0.0f, roadLength);
+                    float along = std::clamp(d + random.range(-jitter, jitter), 0.0f, roadLength);
                     Pose pose = road(it.line, along, lateral);
                     pose.position = up(pose, number(it, "y").value_or(0));
                     add(out.buildList, build(name, pose, random.range(yaw.first, yaw.second),
@@ -1169,6 +1199,15 @@ struct Compiler {
         return out;
     }
 
+    // A seam between two hills, or two halls, must meet: the same slope, the same hall.
+    static bool seamBreaks(const Chunk& a, const Chunk& b) {
+        const Generators &ga = a.generators, &gb = b.generators;
+        bool hills = ga.wall == "Hill" && gb.wall == "Hill";
+        bool halls = ga.extra == "BigCave" && gb.extra == "BigCave";
+        return (hills && ga.hill.value_or(glm::vec2(15, 0)).x != gb.hill.value_or(glm::vec2(15, 0)).x) ||
+               (halls && ga.cave != gb.cave);
+    }
+
     // --- the whole piece -----------------------------------------------------------
 
     std::shared_ptr<SegmentSequence> sequence() {
@@ -1186,6 +1225,10 @@ struct Compiler {
             if (previous && previous->track == c.track && !(previous->profile == c.profile))
                 error(c.line,
                       "the profile changes at this seam: a chunk must start as the one before it ends");
+            if (previous && previous->track == c.track && seamBreaks(*previous, c))
+                error(c.line,
+                      "the walls change their slope or hall at this seam: set hill= and cave= once for the "
+                      "piece");
             if (c.track == 0) track0.emplace_back(&c, made);
             previous = &c;
         }

@@ -96,7 +96,8 @@ void ShotManager::aim() {
     const std::optional<glm::vec3> at = surfacePoint(touchPos);
     if (!at) {
         shotDown = false;
-        SorvikLog::Error("点击屏幕出错,超出范围！");
+        // The surface lies under every point of the water and shore in view: this was a touch on the sky.
+        SorvikLog::Log("点击屏幕出错,超出范围！");
         return;
     }
     shotDownPos = *at - object().position();

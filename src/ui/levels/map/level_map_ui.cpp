@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-/// The content is scrolled so that the next level's button stands this high in the view.
-constexpr float kCentreHeight = 450;
+/// The content is scrolled so that the next level's button stands this far above the view's middle.
+constexpr float kAboveMiddle = 100;
 /// The level dialogues of the map are numbered from this plus the passed-level count.
 constexpr int kMapSpeakBase = 2001;
 
@@ -87,14 +88,13 @@ SceneObject* LevelMapUI::m_objectStars() {
 void LevelMapUI::RefreshLevelButton() {
     if (SceneObject* finger = m_objecetFinger.get()) finger->setActive(false);
     ModelLevelManager* levels = ModelLevelManager::instance();
-    const int rows = levels ? levels->getLevelNumber() : 0;
     SceneObject* stars = m_objectStars();
     for (size_t i = 0; i < m_listMapButton.size(); ++i) {
         MapItemUI* button = m_listMapButton[i].get();
         if (!button) continue;
         const int level = m_mapInfo.fromLevel + int(i);
         // A button past the table's last row has no level to show: it waits for one to be appended.
-        const bool hasRow = levels && levels->getModelLevelMessage(level + 1) != nullptr && level < rows;
+        const bool hasRow = levels && levels->isMapLevel(level + 1);
         button->object().setActive(hasRow);
         if (!hasRow) continue;
         button->init(level, m_stringLevelFormat, m_objecetFinger.get(), m_vec3Finger, stars, glm::vec3(0),
@@ -111,14 +111,24 @@ void LevelMapUI::RefreshLeftRightButton() {
 
 void LevelMapUI::RefreshMapToCenter() {
     RectTransform* content = m_scrollMap.get();
-    if (!content || m_listMapButton.empty()) return;
+    SceneObject* holder = content ? content->object().parent() : nullptr;
+    RectTransform* view = holder ? holder->getComponent<RectTransform>() : nullptr;
+    if (!content || !view || m_listMapButton.empty()) return;
     const int last = int(m_listMapButton.size()) - 1;
     const int i = std::clamp(ModelLevelManager::passedLevels() - m_mapInfo.fromLevel, 0, last);
     MapItemUI* button = m_listMapButton[size_t(i)].get();
-    if (!button) return;
-    const float y = button->object().localPosition().y;
+    RectTransform* place = button ? button->object().getComponent<RectTransform>() : nullptr;
+    if (!place) return;
+    // Measured where they are drawn, whether or not the page has been laid out before.
+    Canvas::layoutAll();
+    const float viewHalf = view->rectSize().y / 2, contentHalf = content->rectSize().y / 2;
+    const float viewMiddle = view->canvasCentre().y, contentMiddle = content->canvasCentre().y;
+    float shift = viewMiddle + kAboveMiddle - place->canvasCentre().y;
+    // The content still covers the whole view: no water above its first level or below its last.
+    shift = std::min(shift, (viewMiddle - viewHalf) - (contentMiddle - contentHalf));
+    shift = std::max(shift, (viewMiddle + viewHalf) - (contentMiddle + contentHalf));
     glm::vec3 at = content->object().localPosition();
-    at.y = std::max(0.0f, kCentreHeight - y);
+    at.y += shift;
     content->object().setLocalPosition(at);
 }
 

@@ -1,0 +1,153 @@
+// Enemies beside a running player. A placement wakes once the player is within
+// its distance on the same or a neighbouring piece, never for a piece the
+// distance cannot be measured to, and never when its node index lies off its
+// piece (it is dropped). A curve id the scene lacks means no curve. A boss
+// placement whose schedule id the tables lack gives its boss the first
+// schedule. The rabbits' scan and the lightning's next bolt pass over a target
+// that is no enemy.
+#include "run/enemies/enemy_control.h"
+
+#include <gtest/gtest.h>
+
+#include "../core/run_fixture.h"
+#include "engine/animation/animation.h"
+#include "engine/core/log.h"
+#include "engine/data/templates.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/scene_object.h"
+#include "run/core/player_control.h"
+#include "run/enemies/bosses/boss_data_manager.h"
+#include "run/enemies/bosses/carrot_boss.h"
+#include "run/enemies/bullet_manager.h"
+#include "run/enemies/enemy.h"
+#include "run/paths/bezier_util.h"
+#include "run/skills/skill_rabbit_manager.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
+#include "run/track/spawn_manager.h"
+
+namespace {
+
+struct EnemyPlacementTest : RunTest {
+    /// A minion placement on `piece` at node `node`, waking at `distance`.
+    EnemyControl& placement(Ground& piece, int node, float distance) {
+        SceneObject& obj = SceneObject::create("Enemy", &piece.object());
+        EnemyControl& p = obj.addComponent<EnemyControl>();
+        p.enemyId = 1;
+        p.distance = distance;
+        p.trackPointIn = {node, 0};
+        p.trackPointOut = {node, 0};
+        p.Init();
+        return p;
+    }
+    Ground& road() { return *manager->curGround.get(); }
+};
+
+}  // namespace
+
+TEST_F(EnemyPlacementTest, APlacementWakesOnlyWhenItsDistanceIsANumberBelowItsWakeUpDistance) {
+    ASSERT_TRUE(control->hasTrackInfo);
+    // Node 1 of the road lies 40 along it, 35 ahead of the player.
+    EnemyControl& near = placement(road(), 1, 50);
+    EnemyControl& later = placement(road(), 1, 20);
+    // A piece that is not next to the player's: no distance can be measured to it.
+    Ground& apart = straightPiece("Apart", 200);
+    EnemyControl& elsewhere = placement(apart, 1, 1e6f);
+    play(0.1f);
+    EXPECT_TRUE(near.isCreated);
+    EXPECT_FALSE(later.isCreated);
+    EXPECT_FALSE(elsewhere.isCreated) << "a piece out of reach waits";
+    play(1);
+    EXPECT_TRUE(later.isCreated) << "the player ran within 20";
+    EXPECT_FALSE(elsewhere.isCreated);
+}
+
+TEST_F(EnemyPlacementTest, ANodeIndexOffItsPieceDropsThePlacementWithOneWarning) {
+    LogCapture log;
+    EnemyControl& off = placement(road(), 999, 1e6f);
+    EnemyControl& negative = placement(road(), -3, 1e6f);
+    for (EnemyControl* p : {&off, &negative}) {
+        EXPECT_TRUE(p->isCreated) << "it never wakes";
+        EXPECT_FALSE(p->enemyTrackIn);
+    }
+    off.Init();
+    size_t warned = 0;
+    for (const LogCapture::Entry& e : log.entries())
+        if (e.text.find("lies off its piece") != std::string::npos) ++warned;
+    EXPECT_EQ(warned, 2u) << "once for each placement, however often it is shown";
+    play(0.5f);
+    EXPECT_FALSE(off.enemyTrackIn);
+}
+
+TEST_F(EnemyPlacementTest, TheRabbitsAndTheLightningPassOverATargetThatIsNoEnemy) {
+    putTemplate("Bullet/Bullet_1", "<Bullet/>");
+    content::clearCache();
+    BulletManager& shots = SceneObject::create("BulletManager").addComponent<BulletManager>();
+    shots.minShootDistance = 0;
+    shots.SetBulletPrefab(1, 3);
+    // A shot-at object without an enemy on it, nearest, then a rat behind it.
+    SceneObject& stray = SceneObject::create("Stray");
+    stray.setPosition(player->position() + glm::vec3(0, 0, 10));
+    stray.addComponent<BoxCollider>();
+    SceneObject& ratObject = SceneObject::create("Rat");
+    ratObject.setPosition(player->position() + glm::vec3(0, 0, 30));
+    Enemy& rat = ratObject.addComponent<Enemy>();
+    rat.enemyAni = SceneObject::create("Body", &ratObject).addComponent<Animation>();
+    ratObject.addComponent<BoxCollider>();
+    rat.Init(nullptr, 1, 20, 0, 0, EnemyDirType::与主角反向, 0, 10, 0, 0, 0, 1, 3, true, nullptr);
+    rat.SetEnemyControlPos({1, 0}, {1, 10}, &road(), &road());
+    play(0.1f);
+    ASSERT_TRUE(rat.CanShoot());
+    shots.enemyList = {Ref<SceneObject>(&stray), Ref<SceneObject>(&ratObject)};
+    // The lightning's next bolt, from a bolt at the player.
+    BulletShootRepeat chain;
+    chain.curBullet = shots.CreateBullet(player->position());
+    ASSERT_TRUE(chain.curBullet);
+    EXPECT_TRUE(shots.NextRepeatBullet(chain));
+    ASSERT_EQ(chain.closeList.size(), 1u);
+    EXPECT_EQ(chain.closeList[0].get(), &rat);
+    // The rabbits' scan.
+    SkillRabbitManager& rabbits = SceneObject::create("Rabbits").addComponent<SkillRabbitManager>();
+    rabbits.SetDistance(100);
+    EXPECT_TRUE(rabbits.CheckRabbitCanUse());
+    EXPECT_TRUE(rat.isSkillShoot) << "the rat is the rabbit's target";
+}
+
+TEST_F(EnemyPlacementTest, ABossWhoseScheduleIdTheTablesLackTakesTheFirstSchedule) {
+    putTemplate("Boss/Carrot", "<CarrotBoss/>");
+    content::clearCache();
+    SceneObject::create("SpawnManager").addComponent<SpawnManager>().bossPrefabs = {
+        TemplateRef("Boss/Carrot")};
+    BossDataManager& tables = SceneObject::create("BossDataManager").addComponent<BossDataManager>();
+    BossAttackData rest;
+    rest.attackType = BossAttackType::休息;
+    tables.attackDataList = {{.attackData = {rest, rest}}, {.attackData = {rest, rest, rest}}};
+    EnemyControl& p = placement(road(), 1, 1e6f);
+    p.enemyType = EnemyControl::EnemyType::Boss;
+    // Schedule 9 does not exist, and the thresholds stop short of 100.
+    p.bossAttackRandom = {{.id = 9, .probability = 10}};
+    p.Init();
+    play(0.1f);
+    SceneObject* boss = SceneObject::find("Carrot(Clone)");
+    ASSERT_TRUE(boss);
+    CarrotBoss* carrot = boss->getComponent<CarrotBoss>();
+    ASSERT_TRUE(carrot);
+    EXPECT_EQ(carrot->attackData.size(), 2u) << "the first schedule";
+}
+
+TEST_F(EnemyPlacementTest, ACurveIdTheSceneLacksMeansNoCurve) {
+    BezierCurveManager& curves = SceneObject::create("BezierCurveManager").addComponent<BezierCurveManager>();
+    BezierUtil& one = SceneObject::create("Curve").addComponent<BezierUtil>();
+    curves.bezier = {Ref<BezierUtil>(&one)};
+    SceneObject& obj = SceneObject::create("Enemy", &road().object());
+    EnemyControl& p = obj.addComponent<EnemyControl>();
+    p.trackPointIn = p.trackPointOut = {1, 0};
+    // No curve, the scene's only curve, and two ids past or before its list.
+    p.curveIds = {-1, 0, 1, -5};
+    p.Init();
+    ASSERT_EQ(p.curCurve.size(), 4u);
+    EXPECT_FALSE(p.curCurve[0]);
+    EXPECT_TRUE(p.curCurve[1]);
+    EXPECT_FALSE(p.curCurve[2]);
+    EXPECT_FALSE(p.curCurve[3]);
+}

@@ -13,10 +13,8 @@ namespace {
 /// The enabled players of one world, in the order they were enabled.
 class AnimationSystem {
 public:
-    static AnimationSystem& of(World& world);
-    /// Null when the world has none (yet, or any more).
-    static AnimationSystem* find(World& world);
-    ~AnimationSystem();
+    /// Makes a world's players' list, run in its animators phase: `World::service<AnimationSystem>()`.
+    static std::shared_ptr<AnimationSystem> attach(World& world);
 
     void add(AnimatedComponent& c) { players_.emplace_back(c); }
     void remove(AnimatedComponent& c) {
@@ -25,39 +23,15 @@ public:
     }
 
 private:
-    explicit AnimationSystem(World& world) : world_(&world) {}
     void run();
 
-    World* world_;
     std::vector<Ref<AnimatedComponent>> players_;
 };
 
-struct Entry {
-    World* world;
-    AnimationSystem* system;
-};
-std::vector<Entry>& registry() {
-    static std::vector<Entry> entries;
-    return entries;
-}
-
-AnimationSystem* AnimationSystem::find(World& world) {
-    for (const Entry& e : registry())
-        if (e.world == &world) return e.system;
-    return nullptr;
-}
-
-AnimationSystem& AnimationSystem::of(World& world) {
-    if (AnimationSystem* found = find(world)) return *found;
-    // The world's system list owns it, so both go together.
-    std::shared_ptr<AnimationSystem> system(new AnimationSystem(world));
-    registry().push_back({&world, system.get()});
+std::shared_ptr<AnimationSystem> AnimationSystem::attach(World& world) {
+    auto system = std::make_shared<AnimationSystem>();
     world.addSystem(StepPhase::Animators, "animators", [system] { system->run(); });
-    return *system;
-}
-
-AnimationSystem::~AnimationSystem() {
-    std::erase_if(registry(), [this](const Entry& e) { return e.system == this; });
+    return system;
 }
 
 void AnimationSystem::run() {
@@ -74,9 +48,9 @@ void AnimationSystem::run() {
 
 }  // namespace
 
-void AnimatedComponent::onEnabled() { AnimationSystem::of(World::current()).add(*this); }
+void AnimatedComponent::onEnabled() { World::current().service<AnimationSystem>().add(*this); }
 
 void AnimatedComponent::onDisabled() {
     if (World* w = World::currentOrNull())
-        if (AnimationSystem* s = AnimationSystem::find(*w)) s->remove(*this);
+        if (AnimationSystem* s = w->findService<AnimationSystem>()) s->remove(*this);
 }

@@ -236,17 +236,15 @@ public:
     }
 
 private:
-    explicit TweenSystem(World& world) : world_(&world) {}
     void run();
 
     void shiftOrigin(glm::vec3 offset);
 
-    World* world_;
     std::vector<std::shared_ptr<Core>> tweens_;
 };
 
 std::shared_ptr<TweenSystem> TweenSystem::attach(World& world) {
-    std::shared_ptr<TweenSystem> system(new TweenSystem(world));
+    std::shared_ptr<TweenSystem> system(new TweenSystem);
     world.addSystem(StepPhase::Routines, "tweens", [system] { system->run(); });
     world.addOriginListener([weak = std::weak_ptr<TweenSystem>(system)](glm::vec3 offset) {
         if (auto s = weak.lock()) s->shiftOrigin(offset);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 Mesh::Mesh(MeshData data) : data_(std::move(data)) { recalculateBounds(); }
 
 Mesh& Mesh::operator=(const Mesh& other) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "engine/data/templates.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <tiny_gltf.h>
 #include <glm/gtc/matrix_transform.hpp>
 

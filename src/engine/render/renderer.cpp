@@ -427,7 +427,7 @@ void Renderer::Impl::uploadVertices(const Mesh& mesh, GpuMesh& g, GLenum usage) 
     g.vertexBytes = GLsizeiptr(scratch.size());
     GLsizei stride = kStaticStride;
     glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, (void*)0);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(kNormal);
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, (void*)12);
     glEnableVertexAttribArray(kUv0);
@@ -457,7 +457,7 @@ void Renderer::Impl::uploadSkin(const MeshData& d, GpuMesh& g, GLenum usage) {
     glBindBuffer(GL_ARRAY_BUFFER, g.buffers[1]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), usage);
     glEnableVertexAttribArray(kBones);
-    glVertexAttribPointer(kBones, 4, GL_UNSIGNED_BYTE, GL_FALSE, kSkinStride, (void*)0);
+    glVertexAttribPointer(kBones, 4, GL_UNSIGNED_BYTE, GL_FALSE, kSkinStride, nullptr);
     glEnableVertexAttribArray(kWeights);
     glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, kSkinStride, (void*)4);
 }

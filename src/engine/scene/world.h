@@ -99,8 +99,8 @@ public:
     /// Live (not destroying) objects, for statistics.
     size_t objectCount() const { return objectCount_; }
 
-    /// This world's service of type `T` (its physics, its tweens, its render
-    /// scene), made on first use by `T::attach(World&)`, which hooks it into the
+    /// This world's service of type `T` (its physics, its tweens, its
+    /// animators, its render scene), made on first use by `T::attach(World&)`, which hooks it into the
     /// phases it runs in and returns it; it goes with the world, after every
     /// object. A slot of a small table, by an index each type takes once.
     template <class T>

@@ -1,5 +1,7 @@
 #include "road/geometry/track_chunk.h"
 
+#include <algorithm>
+
 #include "road/format/data_serializer.h"
 #include "road/geometry/extra_sidewall_mesh_generator.h"
 #include "road/geometry/math_utils.h"

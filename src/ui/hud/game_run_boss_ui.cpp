@@ -1,5 +1,7 @@
 #include "ui/hud/game_run_boss_ui.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/animation.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"

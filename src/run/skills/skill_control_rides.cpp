@@ -180,6 +180,12 @@ void SkillControl::StartVehicle() {
     Character* c = character();
     CharacterControl* runner = characterCtrl.get();
     if (!c || !runner) return;
+    // The depth ride lives in the vehicle's record. Without one the runner would fly with every
+    // jump and roll refused and nothing to end the flight, so it stays on its feet.
+    if (!c->vehicleData) {
+        Console::info("StartVehicle: the runner has no vehicle");
+        return;
+    }
     tmpGravity = runner->gravity;
     runner->gravity = 0;
     c->isFly = true;
@@ -187,7 +193,7 @@ void SkillControl::StartVehicle() {
     flyDuration = FLT_MAX;
     flyTime = 0;
     Console::info("StartVehicle");
-    if (c->vehicleData) c->vehicleData->StartVehicle();
+    c->vehicleData->StartVehicle();
     if (PlayerModelController* model = body()) {
         model->skateboardState = SkateboardState::Submarine;
         if (!petTookPlace()) model->SetSkateBoardController();

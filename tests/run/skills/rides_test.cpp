@@ -16,6 +16,7 @@
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
+#include "run/core/running.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
 #include "run/track/prop_spawn.h"
@@ -147,6 +148,41 @@ TEST_F(RidesTest, AStopPropEndsASurfAndARunningVehicle) {
     EXPECT_FALSE(ride.start);
     EXPECT_FALSE(character->isFly);
     EXPECT_EQ(control->gravity, gravity);
+    character->vehicleData = nullptr;
+}
+
+TEST_F(RidesTest, AVehicleStartWithoutARideLeavesTheRunnerOnItsFeet) {
+    ASSERT_EQ(character->vehicleData, nullptr);
+    const float gravity = control->gravity;
+    skills->StartVehicle();
+    EXPECT_FALSE(character->isFly);
+    EXPECT_EQ(control->gravity, gravity);
+    EXPECT_NE(body->skateboardState, SkateboardState::Submarine);
+    EXPECT_TRUE(lane->canJump());
+    EXPECT_TRUE(lane->canRoll());
+}
+
+TEST_F(RidesTest, InTheVehicleUpAndDownChangeDepthAndLanesAreRefused) {
+    VehicleData ride;
+    character->vehicleData = &ride;
+    skills->StartVehicle();
+    EXPECT_FALSE(lane->CanTurnLeft());
+    EXPECT_FALSE(lane->CanTurnRight());
+    // Two rises reach the top level, a third is refused; so is a dive below the floor.
+    const struct {
+        bool up;
+        int level;
+    } steps[] = {{true, 1}, {true, 2}, {true, 2}, {false, 1}, {false, 0}, {false, 0}};
+    for (const auto& step : steps) {
+        step.up ? lane->Jump() : lane->Roll();
+        EXPECT_EQ(ride.currentDeepLevel, step.level);
+        EXPECT_FLOAT_EQ(character->flyHeight, ride.perLevelHeight * float(step.level));
+        EXPECT_FALSE(character->isJump || character->isRoll);
+    }
+    const float floor = height();
+    lane->Jump();
+    play(1.5f);
+    EXPECT_NEAR(height() - floor, ride.perLevelHeight, 0.6f) << "a level is reached in about a second";
     character->vehicleData = nullptr;
 }
 

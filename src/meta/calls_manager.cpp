@@ -113,8 +113,8 @@ std::string CallsManager::getCallsInterValWithClear(bool bl) {
 std::string CallsManager::getRedIntervalWithClear(bool bl) {
     const CallsItem* row = nextRow(m_dicRedPaperDistance, bl, c_redPaperDistance_attrs_name);
     if (!row) return std::string(kNone);
-    SorvikLog::Error("getRedIntervalWithClear:0:", GameDataManager::getVali(G_DataType::红包, 0),
-                     " 1: ", scheduledMoney(), " price: ", row->price);
+    SorvikLog::Log("getRedIntervalWithClear:0:", GameDataManager::getVali(G_DataType::红包, 0),
+                   " 1: ", scheduledMoney(), " price: ", row->price);
     if (scheduledMoney() + row->price > kMaxRunMoney) return std::string(kNone);
     return fmt::format("{},{}", drawInterval(*row), row->price);
 }

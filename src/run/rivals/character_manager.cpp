@@ -24,6 +24,8 @@
 #include "run/skills/ships_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "ui/hud/game_run_target_ui.h"
+#include "ui/hud/game_run_ui.h"
 
 void CharacterManager::describe(Type<CharacterManager>& type) {
     type.field("NPCshowDistance", &CharacterManager::NPCshowDistance);
@@ -271,6 +273,9 @@ void CharacterManager::checkCharacterRank() {
     updateRankStep += Time::delta();
     if (updateRankStep < kRankStep) return;
     updateRankStep = 0;
+    const GameRunUI* hud = GameRunUI::instance.get();
+    const GameRunTargetUI* goal = hud ? hud->m_targetUI.get() : nullptr;
+    const bool intro = goal && goal->isIntroShown();
     std::erase_if(characters, [](const Ref<CharacterControl>& racer) { return !racer; });
     for (size_t i = 0; i < characters.size(); ++i)
         for (size_t j = i + 1; j < characters.size(); ++j)
@@ -284,7 +289,7 @@ void CharacterManager::checkCharacterRank() {
             label->setLocalPosition(labelPlace(racer));
             // A rival's money shows once it has some: a "+0" over every racer at the start says nothing.
             const bool penniless = prize && !racer.IsPlayer() && moneyOf(racer) <= 0;
-            label->setActive(racer.IsPlayer() || (!passed(racer) && !penniless));
+            label->setActive(labelShown(racer, penniless, intro));
         }
         TextRenderer* text = label ? label->getComponentInChildren<TextRenderer>() : nullptr;
         if (!text) continue;
@@ -297,6 +302,15 @@ void CharacterManager::checkCharacterRank() {
     std::erase_if(popHits, [](const auto& hit) { return !hit.first || !hit.second; });
     for (const auto& [effect, racer] : popHits)
         if (!racer->IsPlayer() && passed(*racer)) effect->setActive(false);
+}
+
+bool CharacterManager::labelShown(const CharacterControl& racer, bool penniless, bool intro) const {
+    // The player's place is on the goal counter; over the player's head it would fill the road ahead.
+    // A rival's waits for the goal card to go, which it would run into, and hides from close by,
+    // where it stands large at the picture's edge.
+    if (racer.IsPlayer() || penniless || intro) return false;
+    const PlayerControl* player = playerCtl.get();
+    return !player || racer.object().position().z > player->object().position().z + kLabelShowLead;
 }
 
 bool CharacterManager::passed(const CharacterControl& racer) const {
@@ -391,6 +405,7 @@ void CharacterManager::createCharacterRankLabel() {
         SceneObject& label = rankLabelPrefab.instantiate(&racer->object());
         label.setLocalPosition(labelPlace(*racer));
         label.setLocalRotation(glm::quat(1, 0, 0, 0));
+        label.setActive(false);  // until the first rank step places the racers
         if (TextRenderer* text = label.getComponentInChildren<TextRenderer>())
             text->color = racer->IsPlayer() ? glm::vec4(0.3f, 1, 0.35f, 1) : glm::vec4(1, 0.3f, 0.25f, 1);
         racer->rankLabel = &label;

@@ -49,8 +49,10 @@ public:
     /// just over its head, and this far toward the middle lane from a side lane's rival, whom the
     /// run camera sees at the picture's edge.
     static constexpr float kLabelHeight = 3.4f, kRivalLabelHeight = 2.2f, kLabelInset = 1.2f;
-    /// A rival's label and bubble suds show only while the rival is more than this far ahead of the player.
+    /// A rival's bubble suds show only while the rival is more than this far ahead of the player.
     static constexpr float kLabelHideLead = 0.5f;
+    /// A rival's label shows only while the rival is more than this far ahead of the player.
+    static constexpr float kLabelShowLead = 3;
 
     /// The scene's manager: the one created last, else the one on "Managers/CharacterManager".
     static CharacterManager* Instance();
@@ -99,6 +101,9 @@ public:
     void checkCharacterRank();
     /// Whether the player has passed the racer, which then runs between the player and the camera.
     bool passed(const CharacterControl& racer) const;
+    /// Whether `racer`'s label shows: never the player's, nor a rival's without money in a red-packet
+    /// race, while the goal card is up (`intro`) or near the player.
+    bool labelShown(const CharacterControl& racer, bool penniless, bool intro) const;
     void update() { checkCharacterRank(); }
     void characterStartRun();
     void createCharacterRankLabel();

@@ -98,6 +98,11 @@ void GameRunTargetUI::initObject() {
         setIcon(m_objectBezier->getComponent<UiImage>(), m_levelMessage.gameTweenIconSprite);
 }
 
+bool GameRunTargetUI::isIntroShown() const {
+    const SceneObject* tips = m_objectTips.get();
+    return tips && tips->activeInHierarchy();
+}
+
 void GameRunTargetUI::callback_showTops() {
     setActive(m_objectTips, false);
     setActive(m_objectTop, true);

@@ -77,6 +77,8 @@ public:
     /// In a race the counter shows the player's place ("第2名") from now on.
     void ShowRank(int rank);
     void HideUIElements();
+    /// Whether the goal's introduction card is up (before it gives way to the counter bar).
+    bool isIntroShown() const;
 
     /// The counter text of `format` for the value `xx`.
     static std::string counterText(const TargetLevelMessage& level, float xx);

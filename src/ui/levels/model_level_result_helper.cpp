@@ -24,6 +24,7 @@ void RedPaperItemData::describe(Type<RedPaperItemData>& type) {
     type.field("m_spriteIcon", &RedPaperItemData::m_spriteIcon);
     type.field("m_objectItem", &RedPaperItemData::m_objectItem).required();
     type.field("m_labelName", &RedPaperItemData::m_labelName);
+    type.field("m_labelGoal", &RedPaperItemData::m_labelGoal);
 }
 RIPPLE_TYPE(RedPaperItemData);
 
@@ -31,6 +32,7 @@ void ModelLevelResultHelper::describe(Type<ModelLevelResultHelper>& type) {
     type.field("m_listItem", &ModelLevelResultHelper::m_listItem);
     type.field("btnRefresh", &ModelLevelResultHelper::btnRefresh);
     type.field("m_labelMoney", &ModelLevelResultHelper::m_labelMoney);
+    type.field("m_labelNote", &ModelLevelResultHelper::m_labelNote);
     type.method("refresh", &ModelLevelResultHelper::refresh);
     type.method("onClickRefresh", &ModelLevelResultHelper::onClickRefresh);
     type.method("onClickWheels0", &ModelLevelResultHelper::onClickWheels0);
@@ -41,9 +43,15 @@ RIPPLE_TYPE(ModelLevelResultHelper);
 
 int ModelLevelResultHelper::money() { return GameDataManager::getVali(G_DataType::红包, kCollected); }
 
+std::string ModelLevelResultHelper::note(int money) {
+    if (money <= 0) return "红包兑换：这一关没有抢到红包，点奖励可转转盘赢取";
+    return "红包兑换：红包够数点奖励就换，不够可转转盘赢取";
+}
+
 void ModelLevelResultHelper::refresh() {
     int total = 0;
     if (Text* label = m_labelMoney.get()) label->setText(std::to_string(money()));
+    if (Text* label = m_labelNote.get()) label->setText(note(money()));
     m_listRedPer = CallsManager::instance().getRandomRedPaperReward(money(), total);
     ItemManager* items = ItemManager::instance.get();
     for (size_t i = 0; i < m_listItem.size(); ++i) {
@@ -55,6 +63,7 @@ void ModelLevelResultHelper::refresh() {
         GameHelper::SetSpriteCustom(view.m_spriteIcon.get(), item.spriteName);
         if (Text* text = view.m_labelDescription.get()) text->setText(item.description);
         if (Text* text = view.m_labelName.get()) text->setText(item.name);
+        if (Text* text = view.m_labelGoal.get()) text->setText("满" + std::to_string(m_listRedPer[i].goal));
     }
     if (SceneObject* button = btnRefresh.get()) button->setActive(total > 3);
 }
@@ -74,6 +83,7 @@ void ModelLevelResultHelper::onClickWheels(size_t row) {
     // Enough money: the goal buys the reward.
     GameDataManager::setVal(G_DataType::红包, kCollected, collected - reward.goal);
     if (Text* label = m_labelMoney.get()) label->setText(std::to_string(money()));
+    if (Text* label = m_labelNote.get()) label->setText(note(money()));
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
     items->AddItem(reward.rewardID, reward.rewardNumber);

@@ -7,6 +7,7 @@
 // collected (sub-value 0), not the total of every write to it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -25,6 +26,7 @@ struct RedPaperItemData {
     Ref<UiImage> m_spriteIcon;
     Ref<SceneObject> m_objectItem;
     Ref<Text> m_labelName;
+    Ref<Text> m_labelGoal;  ///< the money the reward costs; may be empty
 };
 
 class ModelLevelResultHelper : public Component {
@@ -39,8 +41,11 @@ public:
     std::vector<RedPaperItem> m_listRedPer;  ///< the rows shown
     Ref<SceneObject> btnRefresh;             ///< may be empty
     Ref<Text> m_labelMoney;                  ///< the money collected; may be empty
+    Ref<Text> m_labelNote;                   ///< what the block is for; may be empty
 
     void refresh();
+    /// The block's line: what it offers, and why it is empty when the run left no money.
+    static std::string note(int money);
     void onClickRefresh() { refresh(); }
     void onClickWheels0() { onClickWheels(0); }
     void onClickWheels1() { onClickWheels(1); }

@@ -18,6 +18,8 @@
 #include "run/rivals/reward_item.h"
 #include "run/rivals/telephone_fare.h"
 #include "run/track/ground_manager.h"
+#include "ui/hud/game_run_target_ui.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -155,7 +157,7 @@ TEST_F(RaceBuffTest, ABubbleBurstsIntoItsZoneAndCatchesAnotherRacerRunningIn) {
     EXPECT_GT(control->hitedDuration, 0) << "caught again on coming back in";
 }
 
-TEST_F(RaceBuffTest, ARivalsLabelShowsWhileItIsAheadAndInAPrizeRaceOnceItHasMoney) {
+TEST_F(RaceBuffTest, OnlyARivalsLabelShowsWellAheadOnceTheGoalCardIsGoneAndInAPrizeRaceOnceItHasMoney) {
     SceneObject& level = SceneObject::create("Level");
     LevelModelManager& goal = level.addComponent<LevelModelManager>();
     goal.type = LevelType::BuffPropMatch;
@@ -164,28 +166,39 @@ TEST_F(RaceBuffTest, ARivalsLabelShowsWhileItIsAheadAndInAPrizeRaceOnceItHasMone
     CharacterControl& rival = body.addComponent<CharacterControl>();
     rival.rewardId = 2;
     rival.rankLabel = &SceneObject::create("Label", &body);
+    control->rankLabel = &SceneObject::create("Label", &control->object());
+    SceneObject& display = SceneObject::create("GameRunUI");
+    GameRunUI& hud = display.addComponent<GameRunUI>();
+    GameRunTargetUI& target = SceneObject::create("Target", &display).addComponent<GameRunTargetUI>();
+    target.m_objectTips = &SceneObject::create("Tips", &target.object());
+    hud.m_targetUI = &target;
     rivals.playerCtl = control;
     rivals.characters = {control, &rival};
     struct Case {
         bool prize;
         float ahead;
         int money;
+        bool card;
         bool shown;
     } cases[] = {
-        {false, 10, 0, true}, {false, -2, 0, false}, {true, 10, 0, false},
-        {true, 10, 5, true},  {true, -2, 5, false},
+        {false, 10, 0, false, true}, {false, -2, 0, false, false}, {false, 2, 0, false, false},
+        {false, 10, 0, true, false}, {true, 10, 0, false, false},  {true, 10, 5, false, true},
+        {true, -2, 5, false, false},
     };
     for (const Case& c : cases) {
         manager->rewardItem.reset();
         if (c.prize) manager->rewardItem = &level.addComponent<RewardItem>();
         GameDataManager::setVal(G_DataType::红包, 2, c.money);
+        target.m_objectTips->setActive(c.card);
         body.setPosition(player->position() + glm::vec3(3, 0, c.ahead));
         rivals.updateRankStep = 1;
         rivals.checkCharacterRank();
         EXPECT_EQ(rival.rankLabel->activeSelf(), c.shown)
-            << "prize " << c.prize << ", " << c.ahead << " ahead, money " << c.money;
+            << "prize " << c.prize << ", " << c.ahead << " ahead, money " << c.money << ", card " << c.card;
+        EXPECT_FALSE(control->rankLabel->activeSelf()) << "the goal counter shows the player's place";
         if (RewardItem* prize = manager->rewardItem.get()) destroyImmediate(*prize);
     }
+    destroyImmediate(display);
     GameDataManager::setVal(G_DataType::红包, 2, 0);
     LevelModelManager::Instance.reset();
 }

@@ -119,12 +119,18 @@ TEST_F(ResultRewardsTest, ARaceResultShowsThePlaceAndThePacketBlockTheMoneyLeft)
     EXPECT_EQ(result.m_textRank->text, "第2名");
     ModelLevelResultHelper& helper = *result.object().getComponentInChildren<ModelLevelResultHelper>();
     EXPECT_EQ(helper.m_labelMoney->text, "13");
+    EXPECT_EQ(helper.m_listItem[0].m_labelGoal->text, "满10") << "a reward shows what it costs";
+    const std::string withMoney = helper.m_labelNote->text;
     helper.onClickWheels0();  // 10 of it buys the row
     EXPECT_EQ(helper.m_labelMoney->text, "3");
     manager->HidePanel("UIGameResult", false);
+    GameDataManager::setVal(G_DataType::红包, 0, 0);
     message.rank = 0;
     UIGameResult::Show(message, true);
     EXPECT_FALSE(UIGameResult::instance->m_textRank->object().activeSelf()) << "no place after other levels";
+    const std::string& empty = helper.m_labelNote->text;
+    EXPECT_NE(empty.find("没有抢到红包"), std::string::npos) << "an empty block says why: " << empty;
+    EXPECT_EQ(withMoney.find("没有抢到红包"), std::string::npos) << withMoney;
 }
 
 // Each opening pays the run's coins once, won or lost, and its two coin texts count up to what it

@@ -35,11 +35,8 @@ void setActive(const Ref<SceneObject>& object, bool active) {
     if (SceneObject* o = object.get()) o->setActive(active);
 }
 
-/// The plain decimal form of a single-precision number, as the counters show while they count.
-std::string plain(float value) {
-    std::string text = fmt::format("{}", value);
-    return text;
-}
+/// A rolling counter's value as the whole number it has reached.
+std::string plain(float value) { return std::to_string(std::lround(value)); }
 
 /// Seconds a tween player waits and runs.
 float lengthOf(const TweenPlayer* tween) { return tween ? tween->delay + tween->duration : 0; }

@@ -190,8 +190,9 @@ TEST_F(RenderSceneTest, AWidestAspectKeepsWhatIsSeenAcrossOnWiderScreens) {
     for (const Case& c : {Case{{720, 1600}, 50}, Case{{768, 1024}, 38.55f}, Case{{1400, 1000}, 21.22f}}) {
         RenderScene::setScreenSize(c.screen);
         EXPECT_NEAR(camera->verticalFieldOfView(), c.fieldOfView, 0.01) << c.screen.x;
-        if (c.screen.x / c.screen.y > camera->widestAspect)
+        if (c.screen.x / c.screen.y > camera->widestAspect) {
             EXPECT_NEAR(camera->worldToScreenPoint(edge).x, c.screen.x, 0.1) << c.screen.x;
+        }
     }
     camera->widestAspect = 0;
     EXPECT_NEAR(camera->verticalFieldOfView(), 50, 1e-4);

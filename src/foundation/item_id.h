@@ -1,14 +1,28 @@
-// Well-known item ids. Ids between and above them come from the "items" table;
-// the ...Start members open ranges.
+// Well-known item ids and the first ids of item ranges, for the run, the
+// screens and the models alike (`ItemIDCustom` is this enumeration). Ids
+// between and above them come from the "items" table; the ...Start members
+// open ranges. Several names may share one value; the first is written.
 #pragma once
+
+#include <string_view>
+
+template <class E>
+class Enum;
 
 enum class ItemID : int {
     None = 0,
     Diamond = 1,
     Coin = 2,
+    FishQun1 = 3,
+    FishQun2 = 4,
+    FishQun3 = 5,
     Shield = 6,
     DoubleCoin = 7,
+    双倍金币道具货币 = 10,
     Pet_Skill = 11,
+    磁铁时间道具货币 = 11,
+    头盔时间道具货币 = 12,
+    技能时间道具货币 = 13,
     Magnet = 20,
     RideShard = 21,
     PetDoudou = 30,
@@ -35,15 +49,31 @@ enum class ItemID : int {
     Fish6 = 76,
     Role1 = 100,
     Role2 = 101,
+    Role101 = 101,
     Role3 = 102,
+    Role102 = 102,
     Role4 = 103,
+    Role103 = 103,
     Role5 = 104,
+    Role104 = 104,
+    Role105 = 105,
+    Role106 = 106,
+    Role107 = 107,
+    Role108 = 108,
+    Package = 120,
     Skill = 150,
+    技能时间 = 151,
+    双倍金币 = 152,
+    磁铁时间 = 153,
     ToyCard1 = 201,
     ToyCard2 = 202,
     ToyCard3 = 203,
     ToyCard4 = 204,
     Physical = 240,  ///< stamina
+    实物转盘消耗 = 300,
+    Hat = 400,
+    Backpack = 500,
+    Collocation = 600,
     Resurrect = 800,
     Lottery = 801,
     Free_Game = 802,
@@ -52,6 +82,10 @@ enum class ItemID : int {
     Car = 805,
     Boomb = 806,
     Grass = 807,
+    Time = 808,
+    红包炸弹 = 808,
+    Oil = 820,
+    Equip_Start = 850,
     Skin_Start = 900,
     Rider_Start = 930,
     Snow_Board = 960,
@@ -64,4 +98,31 @@ enum class ItemID : int {
     WeaponStart = 1100,
     GameLevel = 1150,  ///< its count is the number of passed levels
     Egg = 1160,
+    Fish = 1200,
+    Ship = 1300,
+    Companion = 1400,
+    兑换券瓦努阿图 = 2000,
+    兑换券加拿大 = 2001,
+    兑换券澳大利亚 = 2002,
+    兑换券斯里兰卡 = 2003,
+    兑换券古巴 = 2004,
+    兑换券泰国 = 2005,
+    兑换券日本 = 2006,
+    话费 = 2007,
+    红包 = 2008,
+    在线领取奖励 = 3000,
+    导演的礼物 = 3001,
+    翻牌界面消耗 = 3002,
+    重新录制 = 3003,
+    SeaCard = 4000,
+    普通宝箱 = 6001,
+    特殊宝箱 = 6002,
+    TeamGiftPack = 7001,
+    神秘三剑客 = 7002,
+    探险家的福利 = 7003,
+    特权礼包 = 7004,
+    TeamRedPacket = 7005,
 };
+void describe(Enum<ItemID>& e);
+/// The member's name ("Pet1"); for a value shared by several names, the first.
+std::string_view nameOf(ItemID id);

@@ -4,6 +4,7 @@
 
 #include "engine/data/type.h"
 #include "engine/math/math.h"
+#include "engine/storage/save_store.h"
 #include "foundation/file_util.h"
 #include "foundation/game_event.h"
 #include "foundation/game_event_dispatcher.h"
@@ -37,6 +38,14 @@ void ItemManager::load() {
     AddItemConfigLoadTimes();
 }
 
+namespace {
+
+// A payment is a calm moment: at the step's end, with the goods it bought, what
+// the log holds goes into the file itself, so a power cut loses neither.
+void checkpointPayment() { SaveStore::current().checkpoint(); }
+
+}  // namespace
+
 void ItemManager::changeCount(int itemId, int num, bool needSendLog) {
     Item* item = ItemDic.find(itemId);
     if (!item) {
@@ -56,12 +65,14 @@ void ItemManager::AddItem(int itemId, int num) { changeCount(itemId, num, true);
 bool ItemManager::UseItem(int itemId, int num) {
     if (GetItem(itemId).Count() < num) return false;
     changeCount(itemId, -num, true);
+    checkpointPayment();
     return true;
 }
 
 bool ItemManager::UseItemWithoutLog(int itemId, int num) {
     if (GetItem(itemId).Count() < num) return false;
     changeCount(itemId, -num, false);
+    checkpointPayment();
     return true;
 }
 

@@ -68,101 +68,6 @@ void describe(Enum<PayPos>& e) {
     e.value("游戏自定义开始", E::游戏自定义开始);
 }
 
-void describe(Enum<ItemIDCustom>& e) {
-    using E = ItemIDCustom;
-    e.value("None", E::None);
-    e.value("Diamond", E::Diamond);
-    e.value("Coin", E::Coin);
-    e.value("FishQun1", E::FishQun1);
-    e.value("FishQun2", E::FishQun2);
-    e.value("FishQun3", E::FishQun3);
-    e.value("双倍金币道具货币", E::双倍金币道具货币);
-    e.value("磁铁时间道具货币", E::磁铁时间道具货币);
-    e.value("头盔时间道具货币", E::头盔时间道具货币);
-    e.value("技能时间道具货币", E::技能时间道具货币);
-    e.value("Pet_Skill", E::Pet_Skill);
-    e.value("Magnet", E::Magnet);
-    e.value("RideShard", E::RideShard);
-    e.value("Pet1", E::Pet1);
-    e.value("Pet2", E::Pet2);
-    e.value("Pet3", E::Pet3);
-    e.value("PetMax", E::PetMax);
-    e.value("Suipian1", E::Suipian1);
-    e.value("PetNet", E::PetNet);
-    e.value("Fish1", E::Fish1);
-    e.value("Role1", E::Role1);
-    e.value("Role101", E::Role101);
-    e.value("Role102", E::Role102);
-    e.value("Role103", E::Role103);
-    e.value("Role104", E::Role104);
-    e.value("Role105", E::Role105);
-    e.value("Role106", E::Role106);
-    e.value("Role107", E::Role107);
-    e.value("Role108", E::Role108);
-    e.value("Package", E::Package);
-    e.value("Skill", E::Skill);
-    e.value("技能时间", E::技能时间);
-    e.value("双倍金币", E::双倍金币);
-    e.value("磁铁时间", E::磁铁时间);
-    e.value("ToyCard1", E::ToyCard1);
-    e.value("ToyCard2", E::ToyCard2);
-    e.value("ToyCard3", E::ToyCard3);
-    e.value("ToyCard4", E::ToyCard4);
-    e.value("Physical", E::Physical);
-    e.value("实物转盘消耗", E::实物转盘消耗);
-    e.value("Hat", E::Hat);
-    e.value("Backpack", E::Backpack);
-    e.value("Collocation", E::Collocation);
-    e.value("Resurrect", E::Resurrect);
-    e.value("Lottery", E::Lottery);
-    e.value("Free_Game", E::Free_Game);
-    e.value("VIP", E::VIP);
-    e.value("Level_Star", E::Level_Star);
-    e.value("Car", E::Car);
-    e.value("Boomb", E::Boomb);
-    e.value("Grass", E::Grass);
-    e.value("Time", E::Time);
-    e.alias("红包炸弹", E::红包炸弹);
-    e.value("Oil", E::Oil);
-    e.value("Equip_Start", E::Equip_Start);
-    e.value("Skin_Start", E::Skin_Start);
-    e.value("Rider_Start", E::Rider_Start);
-    e.value("Snow_Board", E::Snow_Board);
-    e.value("DoubleAttack", E::DoubleAttack);
-    e.value("HpRecover", E::HpRecover);
-    e.value("YiJiBiSha", E::YiJiBiSha);
-    e.value("PAOZHU", E::PAOZHU);
-    e.value("ReelStart", E::ReelStart);
-    e.value("FragmentStart", E::FragmentStart);
-    e.value("WeaponStart", E::WeaponStart);
-    e.value("GameLevel", E::GameLevel);
-    e.value("Egg", E::Egg);
-    e.value("Fish", E::Fish);
-    e.value("Ship", E::Ship);
-    e.value("Companion", E::Companion);
-    e.value("兑换券瓦努阿图", E::兑换券瓦努阿图);
-    e.value("兑换券加拿大", E::兑换券加拿大);
-    e.value("兑换券澳大利亚", E::兑换券澳大利亚);
-    e.value("兑换券斯里兰卡", E::兑换券斯里兰卡);
-    e.value("兑换券古巴", E::兑换券古巴);
-    e.value("兑换券泰国", E::兑换券泰国);
-    e.value("兑换券日本", E::兑换券日本);
-    e.value("话费", E::话费);
-    e.value("红包", E::红包);
-    e.value("在线领取奖励", E::在线领取奖励);
-    e.value("导演的礼物", E::导演的礼物);
-    e.value("翻牌界面消耗", E::翻牌界面消耗);
-    e.value("重新录制", E::重新录制);
-    e.value("SeaCard", E::SeaCard);
-    e.value("普通宝箱", E::普通宝箱);
-    e.value("特殊宝箱", E::特殊宝箱);
-    e.value("TeamGiftPack", E::TeamGiftPack);
-    e.value("神秘三剑客", E::神秘三剑客);
-    e.value("探险家的福利", E::探险家的福利);
-    e.value("特权礼包", E::特权礼包);
-    e.value("TeamRedPacket", E::TeamRedPacket);
-}
-
 void describe(Enum<TypeSkill>& e) {
     using E = TypeSkill;
     e.value("None", E::None);
@@ -225,5 +130,3 @@ void describe(Enum<TypeLoad>& e) {
     e.value("Intelligent", E::Intelligent);
     e.value("Manually", E::Manually);
 }
-
-std::string_view nameOf(ItemIDCustom id) { return enumInfoOf<ItemIDCustom>().nameOf(static_cast<int>(id)); }

@@ -48,45 +48,14 @@ bool runMayInclude(const std::string& to) {
     return to.starts_with("ui/hud/") || to.starts_with("ui/teach/") || interface.contains(to);
 }
 
-/// Screen headers the run still includes while their services move below the
-/// screens (into meta/) or behind the screens' interface. The list only shrinks.
-const std::set<std::string> kRunStillIncludes = {
-    "ui/collection/pets/pet_attribute.h",
-    "ui/collection/pets/pet_manager.h",
-    "ui/collection/rider.h",
-    "ui/collection/rider_manager.h",
-    "ui/collection/role_attr.h",
-    "ui/collection/role_manager.h",
-    "ui/collection/skill_config_manager.h",
-    "ui/collection/skill_v2.h",
-    "ui/fish/fish_count_manager.h",
-    "ui/fish/fish_manager.h",
-    "ui/fish/game_fish_continue_ui.h",
-    "ui/framework/ui_manager.h",
-    "ui/framework/ui_slider_blood.h",
-    "ui/front/data_controller.h",
-    "ui/front/game_helper.h",
-    "ui/levels/model_level_manager.h",
-    "ui/meta/addition_manager.h",
-    "ui/meta/calls_manager.h",
-    "ui/result/game_over_ui.h",
-    "ui/result/game_relive_panel.h",
-    "ui/result/game_retreat_panel.h",
-    "ui/result/ui_companion_upgrade.h",
-    "ui/shop/push_ui.h",
-    "ui/tasks/speak_system.h",
-    "ui/tasks/task_manager.h",
-};
-
 std::string where(const Include& include) {
     return include.from + ":" + std::to_string(include.line) + " includes " + include.to;
 }
 
 /// Every include that points up or sideways between modules, every screen
-/// header the run includes beyond `runMayInclude` and `stillIncluded`, and
-/// every cycle between the engine's folders, one line each.
-std::vector<std::string> layerFaults(const std::vector<Include>& includes,
-                                     const std::set<std::string>& stillIncluded = {}) {
+/// header the run includes beyond `runMayInclude`, and every cycle between the
+/// engine's folders, one line each.
+std::vector<std::string> layerFaults(const std::vector<Include>& includes) {
     std::vector<std::string> faults;
     std::map<std::string, std::map<std::string, const Include*>>
         engineEdges;  // folder -> folder -> first include
@@ -96,8 +65,7 @@ std::vector<std::string> layerFaults(const std::vector<Include>& includes,
         if (fromRank == kRank.end() || toRank == kRank.end()) continue;
         if (from[0] != to[0] && toRank->second >= fromRank->second)
             faults.push_back("upward: " + where(include));
-        if (from[0] == "run" && to[0] == "ui" && !runMayInclude(include.to) &&
-            !stillIncluded.contains(include.to))
+        if (from[0] == "run" && to[0] == "ui" && !runMayInclude(include.to))
             faults.push_back("screen: " + where(include));
         if (from[0] == "engine" && to[0] == "engine" && from.size() > 2 && to.size() > 2 && from[1] != to[1])
             engineEdges[from[1]].emplace(to[1], &include);
@@ -150,13 +118,8 @@ TEST(Layers, TheTreeIncludesOnlyDownward) {
     std::vector<Include> includes = scan(fs::path(source) / "src");
     ASSERT_GT(includes.size(), 1000u);  // the scan found the tree
     std::string all;
-    for (const std::string& fault : layerFaults(includes, kRunStillIncludes)) all += fault + "\n";
+    for (const std::string& fault : layerFaults(includes)) all += fault + "\n";
     EXPECT_EQ(all, "");
-    // A header moved out of the screens leaves the list with it.
-    std::set<std::string> stale = kRunStillIncludes;
-    for (const Include& include : includes)
-        if (include.from.starts_with("run/")) stale.erase(include.to);
-    for (const std::string& header : stale) ADD_FAILURE() << header << " is no longer included by the run";
 }
 
 TEST(Layers, UpwardAndSidewaysIncludesFail) {
@@ -187,9 +150,14 @@ TEST(Layers, UpwardAndSidewaysIncludesFail) {
 TEST(Layers, TheRunReachesTheScreensOnlyThroughTheirInterface) {
     Include include{"run/core/game.cpp", "ui/shop/push_ui.h", 3};
     EXPECT_EQ(layerFaults({include}), std::vector<std::string>{"screen: " + where(include)});
-    EXPECT_TRUE(layerFaults({include}, {"ui/shop/push_ui.h"}).empty());
     // Screens include each other freely.
     EXPECT_TRUE(layerFaults({{"ui/hub/hub.cpp", "ui/shop/push_ui.h", 4}}).empty());
+    // The interface, the HUD, the teaching and the services below the screens are the run's to include.
+    EXPECT_TRUE(layerFaults({{"run/core/game.cpp", "ui/front/kq_ui_interface.h", 5},
+                             {"run/core/game.cpp", "ui/hud/game_run_ui.h", 6},
+                             {"run/core/game.cpp", "ui/teach/guid_manager.h", 7},
+                             {"run/core/game.cpp", "meta/role_manager.h", 8}})
+                    .empty());
 }
 
 TEST(Layers, EngineFolderCyclesFail) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -192,6 +195,43 @@ TEST_F(ItemTest, UseItemsSpendsAllOrNothingCountingRepeatedIds) {
         {ItemManager::CloneItem(2, 4), ItemManager::CloneItem(2, 6), ItemManager::CloneItem(1, 3)}));
     EXPECT_EQ(items().GetItem(2).Count(), 0);
     EXPECT_EQ(items().GetItem(1).Count(), 0);
+}
+
+// A payment is a calm moment: the goods it spent and bought reach the save file
+// itself, not only its log, so a power cut right after loses neither.
+TEST_F(ItemTest, APaymentReachesTheFileItselfAndNotOnlyItsLog) {
+    const std::string key = PlayerUtils::storedKey("itemNum2");
+    // The stored count of item 2 in the save file alone, as a power cut leaves it.
+    auto countInTheFile = [&] {
+        TempFolder copy;
+        std::filesystem::copy_file(save->path(), copy / "save.db");
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((copy / "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        std::string value = "none";
+        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &statement, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    };
+    items().AddItem(2, 500);
+    save->commitStep();
+    EXPECT_NE(countInTheFile(), save->text(key)) << "a gift is only in the log until a calm moment";
+    save->beginStep();
+    EXPECT_TRUE(items().UseItem(2, 120));
+    save->commitStep();
+    EXPECT_EQ(items().GetItem(2).Count(), 380);
+    EXPECT_EQ(countInTheFile(), save->text(key));
+    items().AddItem(2, 500);
+    save->beginStep();
+    EXPECT_TRUE(items().UseItems({ItemManager::CloneItem(2, 80)}));
+    save->commitStep();
+    EXPECT_EQ(countInTheFile(), save->text(key));
 }
 
 TEST(GameUtil, RateBands) {

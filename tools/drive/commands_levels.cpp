@@ -14,10 +14,10 @@
 #include "engine/scene/scenes.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
+#include "meta/model_level_complete_manager.h"
+#include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
 #include "run/core/level_model_manager.h"
-#include "ui/levels/model_level_complete_manager.h"
-#include "ui/levels/model_level_manager.h"
 #include "ui/levels/ui_game_result.h"
 #include "ui/levels/ui_model_level_show_panel.h"
 

@@ -103,21 +103,67 @@ void registerSetup() {
             throw DriveError("keep takes values without spaces, quotes or '='; " + what + "=" + value);
         kept()[what] = std::move(value);
     });
-    // `restart lose save.db`: the file (and its log) is gone when the game starts
-    // again, as a player's disk or hand may leave it.
-    Driver::addCommand("restart", "restart [lose FILE]", [](Driver& d, const ScriptLine& line) {
-        std::string values;
-        for (const auto& [name, value] : kept()) values += name + "=" + value + " ";
-        std::string lose;
-        if (line.words.size() > 1) {
-            if (line.words.size() != 3 || line.words[1] != "lose")
-                throw DriveError("restart takes nothing, or lose FILE");
-            lose = line.words[2];
-            if (lose.empty() || lose.find('/') != std::string::npos || lose == "." || lose == "..")
-                throw DriveError("restart lose takes a file of the save folder, not '" + lose + "'");
-        }
-        throw RestartRequest{d.linesDone(), Time::calendarSeconds(), values, lose};
-    });
+    // `restart` ends the program and starts it again on the same save. Between the two
+    // launches, as a player's disk, hand or editor may leave the save:
+    //   lose FILE       the file (and its log) is gone;
+    //   break WHAT HOW  a value of the save is damaged: WHAT is item.NAME (its count) or a key
+    //                   of the save, HOW is type, text, range or negative;
+    //   break device-id one character of the device id changed;
+    //   break schema    the save says a newer game wrote it;
+    //   break old       the save is one of the first version (no checksum);
+    //   break file      bytes written over the file's head;
+    //   cut             the power went: the file is found as it stood on the disk, its log
+    //                   (what came since the last checkpoint) lost.
+    // And at the next launch:
+    //   disk FAULT      the disk is full, readonly or unreadable until `disk fine`;
+    //   lock fails|held the folder cannot be locked, or another copy holds it;
+    //   refused WORD    the launch must be refused with a message holding WORD (printed as
+    //                   refusal=...), leaving the folder as it was; the drive then lifts its
+    //                   disk and lock faults and launches again, if the script goes on.
+    Driver::addCommand(
+        "restart",
+        "restart [cut] [lose FILE] [break WHAT [HOW]] [disk FAULT] [lock fails|held] [refused WORD]",
+        [](Driver& d, const ScriptLine& line) {
+            RestartRequest request{d.linesDone(), Time::calendarSeconds(), "", ""};
+            for (const auto& [name, value] : kept()) request.kept += name + "=" + value + " ";
+            for (size_t i = 1; i < line.words.size(); ++i) {
+                const std::string& what = line.words[i];
+                if (what == "cut") {
+                    request.cut = true;
+                    continue;
+                }
+                const std::string& arg = Driver::word(line, i + 1);
+                ++i;
+                if (what == "lose") {
+                    if (arg.empty() || arg.find('/') != std::string::npos || arg == "." || arg == "..")
+                        throw DriveError("restart lose takes a file of the save folder, not '" + arg + "'");
+                    request.lose = arg;
+                } else if (what == "break") {
+                    if (arg == "file") {
+                        request.damage.push_back("garble");
+                    } else if (arg == "device-id" || arg == "schema" || arg == "old") {
+                        request.damage.push_back(saveDamage(arg, ""));
+                    } else {
+                        request.damage.push_back(saveDamage(arg, Driver::word(line, i + 1)));
+                        ++i;
+                    }
+                } else if (what == "disk") {
+                    if (arg != "full" && arg != "readonly" && arg != "unreadable")
+                        throw DriveError("restart disk takes full, readonly or unreadable");
+                    request.disk = arg;
+                } else if (what == "lock") {
+                    if (arg != "fails" && arg != "held") throw DriveError("restart lock takes fails or held");
+                    request.lock = arg;
+                } else if (what == "refused") {
+                    request.refused = arg;
+                } else {
+                    throw DriveError("restart takes cut, lose, break, disk, lock and refused, not " + what);
+                }
+            }
+            if (!request.lock.empty() && request.refused.empty())
+                throw DriveError("a launch without the folder's lock is refused: say `refused WORD`");
+            throw request;
+        });
     Driver::addCommand("advert", "advert success|fail", [](Driver& d, const ScriptLine& line) {
         const std::string& how = Driver::word(line, 1);
         if (how != "success" && how != "fail") throw DriveError("advert takes success or fail");

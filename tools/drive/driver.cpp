@@ -42,6 +42,12 @@ double Driver::number(const ScriptLine& line, size_t index) {
     return *value;
 }
 
+std::vector<std::string> Driver::usages() {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : commands()) out.push_back(entry.usage);
+    return out;
+}
+
 const std::string& Driver::word(const ScriptLine& line, size_t index) {
     if (index >= line.words.size()) throw DriveError("'" + line.words[0] + "' needs more arguments");
     return line.words[index];

@@ -30,7 +30,24 @@ struct RestartRequest {
     int64_t calendar = 0;  ///< The calendar at the restart; the new launch goes on from it.
     std::string kept;      ///< The values of `keep`, "NAME=VALUE ...", handed to the new launch.
     std::string lose;      ///< A file of the save folder removed between the two launches; empty for none.
+    /// Damage done to the save between the launches: SQL run on the file, or
+    /// "garble" for bytes written over its head.
+    std::vector<std::string> damage;
+    std::string
+        disk;  ///< The disk under the next launch ("full"...), given back by `disk fine`; empty: fine.
+    std::string
+        lock;  ///< "fails" (the folder cannot be locked) or "held" (by another copy) at the next launch.
+    std::string refused;  ///< The next launch must be refused with a message holding this word.
+    bool cut = false;     ///< The power went: the next launch finds the save file without its log.
 };
+
+/// Sets the disk under the save: "fine", "full", "readonly" or "unreadable";
+/// false for another word. The first call (before the game opens its save)
+/// puts the failing disk under every file the save opens.
+bool setDiskFault(const std::string& fault);
+/// The SQL that damages WHAT of the open save as HOW says (see `restart` in
+/// commands_setup.cpp), for the file once the game is gone.
+std::string saveDamage(const std::string& what, const std::string& how);
 
 /// The environment variable that hands kept values to a restarted program.
 inline constexpr const char* kKeptVariable = "RIPPLE_DRIVE_KEPT";
@@ -46,6 +63,8 @@ public:
     static void addCommand(const std::string& name, std::string usage, Command command);
     /// A name ending in '.' is a prefix: "item." answers "item.2".
     static void addProbe(const std::string& name, Probe probe);
+    /// Every command's usage, in order of names.
+    static std::vector<std::string> usages();
 
     /// Something on screen that `tap NAME` can reach and `tree` lists.
     struct Tappable {

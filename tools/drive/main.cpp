@@ -4,12 +4,19 @@
 // `restart` ends the program as a player would close it and starts it again
 // (a new process, so nothing in memory survives) on the same save, at the
 // calendar it had, and carries on with the script's next line.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "app/game_app.h"
@@ -18,13 +25,22 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 
 namespace {
 
 const char* kUsage =
     "usage: drive [--seed N] [--date 2027-01-05T10:00] [--data-dir DIR] [--size 540x960]\n"
     "             [--scene N] [--level N] [--draw] [--mix] [--sound] [--developer] FILE...\n"
-    "             (FILE '-' reads standard input; --sound opens the sound device as the game does)\n";
+    "             (FILE '-' reads standard input; --sound opens the sound device as the game does)\n"
+    "A script's lines are commands (below), `include FILE` and `repeat N FILE`; `expect`,\n"
+    "`until`, `keep` and `print` read values by name (item.NAME, text.OBJECT, save.problem,\n"
+    "file.NAME...). Faults of the save: `restart` damages the save between two launches\n"
+    "(lose FILE; break item.NAME|KEY type|text|range|negative; break device-id|schema|old|file),\n"
+    "fails the next launch's disk or lock (disk full|readonly|unreadable; lock fails|held) and\n"
+    "expects a refusal (refused WORD); `disk` fails the disk or gives it back mid-game, `lose`\n"
+    "takes a save file away mid-game, and `host` sends a message the host was never asked for.\n"
+    "Commands:\n";
 
 /// A save folder that lives as long as the run.
 struct TemporaryFolder {
@@ -56,7 +72,8 @@ std::vector<std::string> restartArguments(const std::vector<std::string>& args, 
     std::vector<std::string> out;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--data-dir" || arg == "--date" || arg == "--scene" || arg == "--resume") {
+        if (arg == "--data-dir" || arg == "--date" || arg == "--scene" || arg == "--resume" ||
+            arg == "--disk" || arg == "--lock" || arg == "--refused") {
             ++i;
         } else if (arg != "--temporary-data") {
             out.push_back(arg);
@@ -66,9 +83,88 @@ std::vector<std::string> restartArguments(const std::vector<std::string>& args, 
                                      "--date",     calendarText(restart.calendar),
                                      "--resume",   std::to_string(restart.linesDone)};
     if (temporary) head.push_back("--temporary-data");
+    for (const auto& [option, value] :
+         {std::pair{"--disk", restart.disk}, {"--lock", restart.lock}, {"--refused", restart.refused}})
+        if (!value.empty()) head.insert(head.end(), {option, value});
     out.insert(out.begin(), head.begin(), head.end());
     return out;
 }
+
+/// Script lines, with those of included and repeated files, as the driver counts them.
+int countLines(const std::vector<ScriptLine>& lines) {
+    int count = 0;
+    for (const ScriptLine& line : lines) {
+        const std::string& name = line.words[0];
+        if ((name == "include" && line.words.size() > 1) || (name == "repeat" && line.words.size() > 2)) {
+            const bool repeated = name == "repeat";
+            const int times = repeated ? text::parseInt(line.words[1]).value_or(1) : 1;
+            auto path = std::filesystem::path(line.file).parent_path() / line.words[repeated ? 2 : 1];
+            count += times * countLines(readScript(path.string()));
+        } else {
+            ++count;
+        }
+    }
+    return count;
+}
+
+/// Every file of the save folder and its bytes: what a refused launch must leave as it was.
+std::map<std::string, std::string> folderContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file())
+            contents[entry.path().filename().string()] = files::read(entry.path().string()).value_or("?");
+    return contents;
+}
+
+/// Damages the save between two launches, as `restart break` asked.
+void damageSave(const std::string& file, const std::vector<std::string>& damage) {
+    for (const std::string& sql : damage) {
+        if (sql == "garble") {
+            std::string bytes = files::read(file).value_or("");
+            for (size_t i = 0; i < bytes.size() && i < 100; ++i) bytes[i] = static_cast<char>('x' + i % 3);
+            if (!files::writeAtomic(file, bytes)) throw std::runtime_error("cannot garble " + file);
+            continue;
+        }
+        sqlite3* db = nullptr;
+        int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (code == SQLITE_OK) code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        std::string error = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        if (code != SQLITE_OK) throw std::runtime_error("cannot damage " + file + ": " + error);
+    }
+}
+
+/// The lock of the save folder as `restart lock` leaves it for one launch: failing, or held
+/// by another copy. Lifted when it goes.
+class LockFault {
+public:
+    LockFault(const std::string& how, const std::string& folder) {
+        if (how == "fails") {
+            files::setFaultHook([folder](files::Operation operation, std::string_view path) {
+                return operation == files::Operation::Open && path == folder ? EACCES : 0;
+            });
+            hooked_ = true;
+        } else if (how == "held") {
+            held_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (held_ < 0 || ::flock(held_, LOCK_EX | LOCK_NB) != 0)
+                throw std::runtime_error("cannot hold the lock of " + folder);
+        }
+    }
+    ~LockFault() { lift(); }
+    LockFault(const LockFault&) = delete;
+    LockFault& operator=(const LockFault&) = delete;
+    void lift() {
+        if (hooked_) files::setFaultHook({});
+        if (held_ >= 0) ::close(held_);
+        hooked_ = false;
+        held_ = -1;
+    }
+
+private:
+    bool hooked_ = false;
+    int held_ = -1;
+};
 
 }  // namespace
 
@@ -79,6 +175,7 @@ int main(int argc, char** argv) {
     bool mix = false;
     bool sound = false;
     int resume = 0;
+    std::string disk = "fine", lock, refused;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--draw") {
@@ -91,6 +188,12 @@ int main(int argc, char** argv) {
             temporaryData = true;
         } else if (args[i] == "--resume" && i + 1 < args.size()) {
             resume = text::parseInt(args[++i]).value_or(0);
+        } else if (args[i] == "--disk" && i + 1 < args.size()) {
+            disk = args[++i];
+        } else if (args[i] == "--lock" && i + 1 < args.size()) {
+            lock = args[++i];
+        } else if (args[i] == "--refused" && i + 1 < args.size()) {
+            refused = args[++i];
         } else {
             rest.push_back(args[i]);
         }
@@ -99,6 +202,8 @@ int main(int argc, char** argv) {
     if (parsed.showHelp || !parsed.error.empty() || parsed.rest.empty()) {
         if (!parsed.error.empty()) std::fprintf(stderr, "drive: %s\n", parsed.error.c_str());
         std::fputs(kUsage, parsed.showHelp ? stdout : stderr);
+        if (parsed.showHelp)
+            for (const std::string& usage : Driver::usages()) std::printf("  %s\n", usage.c_str());
         return parsed.showHelp ? 0 : 2;
     }
     AppOptions options = parsed.options;
@@ -121,8 +226,36 @@ int main(int argc, char** argv) {
         if (mix && !Audio::openLoopback()) throw std::runtime_error("--mix: no mix into memory");
         // The game's sound plays on the player's device, so the memory and time are the game's own.
         if (sound && !mix) Audio::open();
-        GameApp game(options);
-        Driver driver(game, *options.seed);
+        // Every file the save opens goes through the disk that scripts can fail.
+        if (!setDiskFault(disk)) throw std::runtime_error("--disk takes fine, full, readonly or unreadable");
+        std::optional<LockFault> lockFault;
+        if (!lock.empty()) lockFault.emplace(lock, options.dataDir);
+        std::unique_ptr<GameApp> game;
+        if (!refused.empty()) {
+            const auto before = folderContents(options.dataDir);
+            std::string refusal;
+            try {
+                game = std::make_unique<GameApp>(options);
+            } catch (const std::runtime_error& error) {
+                refusal = error.what();
+            }
+            if (game) throw std::runtime_error("the launch was not refused");
+            if (refusal.find(refused) == std::string::npos)
+                throw std::runtime_error("the launch was refused without '" + refused + "': " + refusal);
+            if (folderContents(options.dataDir) != before)
+                throw std::runtime_error("the refused launch changed the save folder");
+            std::printf("refusal=%s\n", refusal.c_str());
+            std::fflush(stdout);
+            // The player mends what the drive broke (frees the disk, closes the other copy)
+            // and launches again, if the script goes on.
+            int lines = 0;
+            for (const std::string& file : parsed.rest) lines += countLines(readScript(file));
+            if (lines <= resume) return 0;
+            if (lockFault) lockFault->lift();
+            setDiskFault("fine");
+        }
+        if (!game) game = std::make_unique<GameApp>(options);
+        Driver driver(*game, *options.seed);
         if (mix) driver.measureMix();
         driver.resumeAfter(resume);
         try {
@@ -130,7 +263,16 @@ int main(int argc, char** argv) {
         } catch (const RestartRequest& request) {
             restart = request;
         }
-        game.quit();
+        // What the disk holds when the power goes: the file alone, as the last checkpoint left it.
+        std::optional<std::string> cutFile;
+        const std::string saveFile = (std::filesystem::path(options.dataDir) / "save.db").string();
+        if (restart && restart->cut) cutFile = files::read(saveFile);
+        game->quit();
+        game.reset();
+        if (cutFile) {
+            if (!files::writeAtomic(saveFile, *cutFile)) throw std::runtime_error("cannot cut " + saveFile);
+            for (const char* part : {"-wal", "-shm"}) files::remove(saveFile + part);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "drive: %s\n", error.what());
         return 1;
@@ -142,6 +284,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     // The game is gone (its save committed, the folder's lock let go); the next launch takes over.
+    setDiskFault("fine");
+    try {
+        damageSave((std::filesystem::path(options.dataDir) / "save.db").string(), restart->damage);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "drive: %s\n", error.what());
+        return 1;
+    }
     if (!restart->lose.empty())
         for (const char* part : {"", "-wal", "-shm"}) {
             std::error_code ec;

@@ -1,10 +1,12 @@
 // What a script reads of the road's fights: `enemies` (shootable targets now), `bullets` (the
 // gun's bullets in flight), `helpers` (skill objects on the road: sweepers, coin layers, pet copies,
-// rabbits, and 1 for the rabbit launcher while it shoots), `goal` (the level goal's count),
-// `cutin` (1 while the equipment cut-in plays), `invincible`, `waves` (clearing waves on the road); `skill
-// ID` launches the role's configured skill ID as the run's start does for a passive skill; `die` kills
-// the runner on the spot, as the road's death colliders do, whatever it is doing; `pose` is the state
-// the runner's model plays, `height` the runner's height in the world.
+// music waves, rabbits, and 1 for the rabbit launcher while it shoots), `notes` (the music wave's notes on
+// the road), `goal` (the level goal's count), `cutin` (1 while the equipment cut-in plays), `invincible`,
+// `waves` (clearing waves on the road); `skill ID` launches the role's configured skill ID as the run's start
+// does for a passive skill, and `skill music` the music wave after its cut-in, as a configured skill of that
+// kind does (no row names one); `die` kills the runner on the spot, as the road's death colliders do,
+// whatever it is doing; `pose` is the state the runner's model plays, `height` the runner's height in the
+// world.
 #include <optional>
 
 #include <fmt/core.h>
@@ -24,15 +26,17 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/skill_base.h"
 #include "run/skills/skill_control.h"
+#include "run/skills/skill_music.h"
 #include "run/skills/skill_rabbit.h"
 #include "run/skills/skill_rabbit_manager.h"
+#include "run/track/spawn_manager.h"
 
 namespace {
 
 int countHelpers(const SceneObject& object) {
     if (!object.activeSelf()) return 0;
-    int n = object.getComponent<SkillBase>() || object.getComponent<SkillRabbit>() ||
-                    object.getComponent<SkillRabbitManager>()
+    int n = object.getComponent<SkillBase>() || object.getComponent<SkillMusic>() ||
+                    object.getComponent<SkillRabbit>() || object.getComponent<SkillRabbitManager>()
                 ? 1
                 : 0;
     for (const SceneObject* child : object.children()) n += countHelpers(*child);
@@ -71,6 +75,14 @@ void registerFightProbes() {
         for (const SceneObject* root : SceneObject::roots()) n += countHelpers(*root);
         return std::to_string(n);
     });
+    Driver::addProbe("notes", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const SpawnManager* pool = SpawnManager::Instance();
+        const SceneObject* holder = pool ? pool->musicItem.get() : nullptr;
+        int n = 0;
+        if (holder)
+            for (const SceneObject* note : holder->children()) n += note->activeSelf() ? 1 : 0;
+        return std::to_string(n);
+    });
     Driver::addProbe("cutin", [](Driver&, const std::string&) -> std::optional<std::string> {
         const Character* c = playerCharacter();
         return std::to_string(c && c->isSkillEquip ? 1 : 0);
@@ -84,12 +96,22 @@ void registerFightProbes() {
         for (const SceneObject* root : SceneObject::roots()) n += countWaves(*root);
         return std::to_string(n);
     });
-    Driver::addCommand("skill", "skill ID", [](Driver&, const ScriptLine& line) {
-        const std::optional<int> id = text::parseInt(Driver::word(line, 1));
+    Driver::addCommand("skill", "skill ID|music", [](Driver&, const ScriptLine& line) {
+        const std::string word = Driver::word(line, 1);
+        const std::optional<int> id = text::parseInt(word);
         SkillControl* skills = SkillControl::player();
-        if (!id) throw DriveError("skill takes a skill id");
+        if (!id && word != "music") throw DriveError("skill takes a skill id or music");
         if (!skills) throw DriveError("skill needs a run");
-        skills->UseRolePassiveSkill(*id);
+        if (id) {
+            skills->UseRolePassiveSkill(*id);
+            return;
+        }
+        Ref<SkillControl> self(skills);
+        skills->PlaySkillEquip(
+            [self] {
+                if (SkillControl* live = self.get()) live->CreateSkillMusic();
+            },
+            2);
     });
     Driver::addCommand("die", "die", [](Driver&, const ScriptLine&) {
         PlayerControl* player = PlayerControl::Instance();

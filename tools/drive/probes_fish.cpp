@@ -9,11 +9,11 @@
 #include <fmt/core.h>
 
 #include "driver.h"
+#include "meta/fish_manager.h"
 #include "run/modes/fish/endless_level_manager.h"
 #include "run/modes/fish/fish_award_level_manager.h"
 #include "run/modes/fish/fish_game_manager.h"
 #include "run/modes/fish/shot_manager.h"
-#include "ui/fish/fish_manager.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/templates.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/model_data.h"
 
 namespace {
@@ -55,13 +56,12 @@ std::string nodePath(const ModelData& model, int node) {
     return path;
 }
 
-void readModel(ClipSet& set, const std::string& file) {
-    ModelData model = loadModel(file);
-    for (ModelAnimation& a : model.animations) {
+void readClips(ClipSet& set, const ModelData& model) {
+    for (const ModelAnimation& a : model.animations) {
         auto clip = std::make_shared<AnimationClip>();
         clip->name = a.name;
         clip->length = a.length;
-        for (AnimationChannel& c : a.channels) {
+        for (const AnimationChannel& c : a.channels) {
             if (c.node < 0 || c.node >= int(model.nodes.size())) continue;
             TransformTrack t;
             t.path = nodePath(model, c.node);
@@ -69,13 +69,15 @@ void readModel(ClipSet& set, const std::string& file) {
                     : c.path == KeyPath::Rotation ? TransformKey::Rotation
                                                   : TransformKey::Scale;
             t.step = c.step;
-            t.times = std::move(c.times);
-            t.values = std::move(c.values);
+            t.times = c.times;
+            t.values = c.values;
             clip->transforms.push_back(std::move(t));
         }
         set.add(clip);
     }
 }
+
+void readModel(ClipSet& set, const std::string& file) { readClips(set, loadModel(file)); }
 
 void readSideFile(ClipSet& set, const std::string& file) {
     nlohmann::json j;
@@ -164,7 +166,16 @@ std::shared_ptr<const ClipSet> ClipSet::load(std::string_view model, std::string
     std::string modelFile = model.empty() ? "" : (fs::path(root) / std::string(model)).string();
     std::string sideFile =
         clips.empty() ? "" : (fs::path(root) / "animation" / (std::string(clips) + ".clips.json")).string();
-    std::shared_ptr<const ClipSet> set = loadFiles(modelFile, sideFile);
+    std::shared_ptr<ClipSet> set;
+    if (std::shared_ptr<ModelAsset> placed = model.empty() ? nullptr : ModelAsset::loaded(model)) {
+        // A renderer has read the model already (an animated model's renderer comes first on
+        // its object): its clips come from that reading rather than from parsing the file again.
+        set = std::make_shared<ClipSet>();
+        readClips(*set, placed->data());
+        if (!sideFile.empty()) readSideFile(*set, sideFile);
+    } else {
+        set = loadFiles(modelFile, sideFile);
+    }
     cache[key] = set;
     return set;
 }

@@ -15,17 +15,31 @@ constexpr int kSteps[89] = {
     9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr int kIndexMoves[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 
+/// The difference each step size and nibble (less its sign) stand for, added up once here as
+/// `take` would add it up for every sample.
+struct DiffTable {
+    int diff[89][8];
+    constexpr DiffTable() : diff() {
+        for (int index = 0; index < 89; ++index)
+            for (int nibble = 0; nibble < 8; ++nibble) {
+                const int step = kSteps[index];
+                int d = step >> 3;
+                if (nibble & 1) d += step >> 2;
+                if (nibble & 2) d += step >> 1;
+                if (nibble & 4) d += step;
+                diff[index][nibble] = d;
+            }
+    }
+};
+constexpr DiffTable kDiffs;
+
 /// One channel's running state; encoder and decoder move it the same way.
 struct Channel {
     int predicted = 0;
     int index = 0;
 
     int16_t take(int nibble) {
-        const int step = kSteps[index];
-        int diff = step >> 3;
-        if (nibble & 1) diff += step >> 2;
-        if (nibble & 2) diff += step >> 1;
-        if (nibble & 4) diff += step;
+        const int diff = kDiffs.diff[index][nibble & 7];
         predicted = std::clamp(nibble & 8 ? predicted - diff : predicted + diff, -32768, 32767);
         index = std::clamp(index + kIndexMoves[nibble & 7], 0, 88);
         return int16_t(predicted);
@@ -96,14 +110,19 @@ void decodeBlock(const uint8_t* block, size_t blockBytes, int channels, int16_t*
         state[ch].index = std::min<int>(block[ch * 4 + 2], 88);  // a damaged head stays in the table
         out[ch] = int16_t(state[ch].predicted);
     }
+    // After the heads, each channel's frames come eight at a time in four bytes, low nibble first.
     const uint8_t* body = block + 4 * c;
-    for (size_t i = 0; i + 1 < perBlock; ++i) {
-        const size_t group = i / 8, within = i % 8;
+    const size_t groups = perBlock > 0 ? (perBlock - 1) / 8 : 0;
+    for (size_t group = 0; group < groups; ++group)
         for (size_t ch = 0; ch < c; ++ch) {
-            const uint8_t byte = body[(group * c + ch) * 4 + within / 2];
-            out[(i + 1) * c + ch] = state[ch].take(within % 2 ? byte >> 4 : byte & 0x0F);
+            const uint8_t* bytes = body + (group * c + ch) * 4;
+            int16_t* to = out + (1 + group * 8) * c + ch;
+            Channel& s = state[ch];
+            for (size_t k = 0; k < 4; ++k) {
+                to[2 * k * c] = s.take(bytes[k] & 0x0F);
+                to[(2 * k + 1) * c] = s.take(bytes[k] >> 4);
+            }
         }
-    }
 }
 
 }  // namespace adpcm

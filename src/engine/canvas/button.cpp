@@ -2,6 +2,7 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/fault.h"
+#include "engine/core/time.h"
 #include "engine/data/type.h"
 
 void Button::describe(Type<Button>& type) {
@@ -12,6 +13,24 @@ void Button::describe(Type<Button>& type) {
 }
 
 RIPPLE_TYPE(Button);
+
+namespace {
+/// The unscaled span of the latest hold: buttons shown within it take no click until it ends.
+double s_holdFrom = -1;
+double s_holdUntil = -1;
+}  // namespace
+
+void Button::holdNewcomers(float seconds) {
+    s_holdFrom = Time::realNow();
+    s_holdUntil = s_holdFrom + seconds;
+}
+
+void Button::onEnabled() { shownAt_ = Time::realNow(); }
+
+bool Button::heldBack() const {
+    const double now = Time::realNow();
+    return now < s_holdUntil && shownAt_ >= s_holdFrom;
+}
 
 void Button::squash(bool down) {
     if (auto* rect = object().getComponent<RectTransform>()) rect->drawScale = down ? pressedScale : 1;
@@ -27,7 +46,9 @@ void Button::onPointerUp(const PointerEvent& e) {
     squash(false);
 }
 
-void Button::onPointerClick(const PointerEvent&) { press(); }
+void Button::onPointerClick(const PointerEvent&) {
+    if (!heldBack()) press();
+}
 
 void Button::press() {
     if (!isInteractable()) return;

@@ -20,6 +20,18 @@ public:
     /// Presses it from code, as a click would (when interactable).
     void press();
 
+    /// After a deal the screen under the finger changes: for `seconds` of
+    /// unscaled time, a button that shows from now on takes no click, so the
+    /// second tap of a double tap cannot press what appeared under it.
+    static void holdNewcomers(float seconds);
+
+protected:
+    void onEnabled() override;
+
 private:
     void squash(bool down);
+    /// Shown while a hold was running, and that hold still runs.
+    bool heldBack() const;
+
+    double shownAt_ = -1;  ///< unscaled seconds when it last showed
 };

@@ -515,6 +515,9 @@ private:
     }
 
     void compileChildren(const XmlDocument& doc, pugi::xml_node element, int node, Scope& scope) {
+        // A component element sets the fields of the object's component of its type (one a used
+        // template brought, say); the same type written again in this element is a second one.
+        std::vector<std::string_view> written;
         for (pugi::xml_node child : element.children()) {
             if (child.type() != pugi::node_element) continue;
             std::string_view name = child.name();
@@ -523,7 +526,9 @@ private:
             } else if (name == "Override") {
                 compileOverride(doc, child, node, scope);
             } else {
-                compileComponent(doc, child, node, scope);
+                const bool again = std::find(written.begin(), written.end(), name) != written.end();
+                written.push_back(name);
+                compileComponent(doc, child, node, scope, again);
             }
         }
     }
@@ -548,7 +553,8 @@ private:
         compileChildren(doc, element, at, scope);
     }
 
-    void compileComponent(const XmlDocument& doc, pugi::xml_node element, int node, Scope& scope) {
+    void compileComponent(const XmlDocument& doc, pugi::xml_node element, int node, Scope& scope,
+                          bool another) {
         XmlPlace place{&doc, doc.lineOf(element)};
         std::string_view name = element.name();
         const TypeInfo* type = TypeRegistry::find(name);
@@ -565,8 +571,10 @@ private:
             return;
         }
         auto& components = t_.nodes[node].components;
-        auto it = std::find_if(components.begin(), components.end(),
-                               [&](const CompiledTemplate::Component& c) { return c.type == type; });
+        auto it = another
+                      ? components.end()
+                      : std::find_if(components.begin(), components.end(),
+                                     [&](const CompiledTemplate::Component& c) { return c.type == type; });
         if (it == components.end()) {
             components.push_back({type, {}, true, place});
             it = components.end() - 1;

@@ -58,6 +58,10 @@ public:
     const std::optional<HostCard>& card() const { return card_; }
     /// How later adverts end (scripts set this); Success by default.
     void setAdvertOutcome(AdvertOutcome outcome) { outcome_ = outcome; }
+    /// A message as the phone's host would send it unasked (a redeem answer, a
+    /// late result), delivered at the next poll like every other; for scripts
+    /// that play a host which misbehaves.
+    void inject(HostMessage message) { outbox_.push_back({std::move(message)}); }
     /// Every request made so far, for tests and scripts: method, then arguments.
     const std::vector<std::vector<std::string>>& requests() const { return requests_; }
 

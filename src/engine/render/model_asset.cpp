@@ -18,10 +18,17 @@ std::map<std::string, std::weak_ptr<ModelAsset>, std::less<>>& cache() {
     return loaded;
 }
 
+// Keyed by folder too: tests and tools switch content folders.
+std::string cacheKey(std::string_view assetName) { return content::root() + "|" + std::string(assetName); }
+
 }  // namespace
 
 ModelAsset::ModelAsset(ModelData data) : data_(std::move(data)) {
-    for (const auto& m : data_.meshes) meshes_.push_back(std::make_shared<Mesh>(m));
+    // The meshes' data lives on in `meshes_` alone: a copy kept here too would hold every
+    // placed model's vertices twice.
+    for (auto& m : data_.meshes) meshes_.push_back(std::make_shared<Mesh>(std::move(m)));
+    data_.meshes.clear();
+    data_.meshes.shrink_to_fit();
     for (const auto& mm : data_.materials) {
         auto material = std::make_shared<Material>(mm.transparent ? "Lit Transparent" : "Lit");
         material->name = mm.name;
@@ -32,12 +39,14 @@ ModelAsset::ModelAsset(ModelData data) : data_(std::move(data)) {
     materials_.push_back(std::make_shared<Material>("Lit"));
 }
 
+std::shared_ptr<ModelAsset> ModelAsset::loaded(std::string_view assetName) {
+    auto it = cache().find(cacheKey(assetName));
+    return it == cache().end() ? nullptr : it->second.lock();
+}
+
 std::shared_ptr<ModelAsset> ModelAsset::load(std::string_view assetName) {
-    // Keyed by folder too: tests and tools switch content folders.
-    std::string key = content::root() + "|" + std::string(assetName);
-    auto it = cache().find(key);
-    if (it != cache().end())
-        if (auto asset = it->second.lock()) return asset;
+    const std::string key = cacheKey(assetName);
+    if (auto asset = loaded(assetName)) return asset;
     AssetResolver resolver(content::root());
     auto file = resolver.resolve(assetName);
     if (!file) throw std::runtime_error(fmt::format("{}: no such model in {}", assetName, content::root()));

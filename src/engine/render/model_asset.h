@@ -22,7 +22,10 @@ public:
     /// (`content::root()`), once per name while any copy lives. Throws
     /// std::runtime_error naming the file.
     static std::shared_ptr<ModelAsset> load(std::string_view assetName);
+    /// The model `load` would give while a copy of it lives, else null; never reads a file.
+    static std::shared_ptr<ModelAsset> loaded(std::string_view assetName);
 
+    /// The file's nodes, skins, materials and animations; its meshes are `meshes()`.
     const ModelData& data() const { return data_; }
     const std::vector<std::shared_ptr<Mesh>>& meshes() const { return meshes_; }
     /// One per model material, then a plain lit one for parts without.

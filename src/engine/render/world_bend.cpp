@@ -17,10 +17,16 @@ Frustum::Frustum(const glm::mat4& view, const glm::mat4& projection, WorldBend b
     planes_[4] = m[3] + m[2];
     planes_[5] = m[3] - m[2];
     for (auto& p : planes_) p /= std::max(1e-6f, glm::length(glm::vec3(p)));
+    // What every box's test would take the absolute value of again: taken once here.
+    const glm::mat3 axes(view_);
+    for (int i = 0; i < 3; ++i) absAxes_[i] = glm::abs(axes[i]);
+    for (int i = 0; i < 6; ++i) absNormals_[i] = glm::abs(glm::vec3(planes_[i]));
 }
 
 bool Frustum::visible(const Bounds& worldBounds) const {
-    Bounds b = worldBounds.transformed(view_);
+    // `worldBounds.transformed(view_)`, sum for sum.
+    Bounds b{glm::vec3(view_ * glm::vec4(worldBounds.center, 1)), glm::vec3(0)};
+    for (int i = 0; i < 3; ++i) b.extents += absAxes_[i] * worldBounds.extents[i];
     if (!bend_.flat()) {
         // The bend grows with depth, so the box's near and far faces bound it.
         glm::vec3 nearShift = bend_.apply({0, 0, b.center.z - b.extents.z});
@@ -30,10 +36,10 @@ bool Frustum::visible(const Bounds& worldBounds) const {
         b.center += glm::vec3((lo + hi) * 0.5f, 0);
         b.extents += glm::vec3((hi - lo) * 0.5f, 0);
     }
-    for (const auto& p : planes_) {
-        glm::vec3 n(p);
-        float r = glm::dot(glm::abs(n), b.extents);
-        if (glm::dot(n, b.center) + p.w + r < 0) return false;
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec4& p = planes_[i];
+        float r = glm::dot(absNormals_[i], b.extents);
+        if (glm::dot(glm::vec3(p), b.center) + p.w + r < 0) return false;
     }
     return true;
 }

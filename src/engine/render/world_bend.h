@@ -27,6 +27,8 @@ public:
 
 private:
     glm::mat4 view_;
-    glm::vec4 planes_[6];  // view space, normals inward
+    glm::vec3 absAxes_[3];  // |view_|'s columns, which stretch a box's half size into view space
+    glm::vec4 planes_[6];   // view space, normals inward
+    glm::vec3 absNormals_[6];
     WorldBend bend_;
 };

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "meta/music_manager.h"
+#include "meta/skill_v2.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
@@ -38,7 +39,6 @@
 #include "run/track/path_run.h"
 #include "run/track/prop_spawn.h"
 #include "run/track/spline_run.h"
-#include "ui/collection/skill_v2.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -294,7 +294,8 @@ SwipeDir CharacterControl::directionOf(glm::vec2 d) {
 }
 
 // Developer keys (they reach the game only with --developer): the digits 1 to 6
-// use the skill of that type for 5 s, keypad 1 to 3 the fishing props 3 to 5.
+// use the skill of that type for 5 s (the pet's with three copies), keypad 1
+// to 3 the fishing props 3 to 5.
 void CharacterControl::HandleDebugControls() {
     SkillManager* skills = SkillManager::Instance();
     if (!skills) return;
@@ -303,6 +304,7 @@ void CharacterControl::HandleDebugControls() {
         SkillV2 skill;
         skill.itemID = 156 - type;  // items 150 to 155 hold the kinds 6 to 1
         skill.durationStr = "5";
+        skill.countStr = "3";
         skill.Init();
         skill.initByLevel(0);
         skills->UseSkill(skill);

@@ -7,7 +7,9 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "meta/game_helper_enums.h"
+#include "meta/model_level_manager.h"
 #include "meta/music_manager.h"
+#include "meta/task_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/camera_follow.h"
 #include "run/core/character.h"
@@ -30,17 +32,12 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/hud/random_mission_manager.h"
 #include "ui/hud/run_scene_interface.h"
-#include "ui/levels/model_level_manager.h"
-#include "ui/tasks/speak_system.h"
-#include "ui/tasks/task_manager.h"
 
 namespace {
 /// Seconds between Running and hiding the loading panel.
@@ -57,7 +54,9 @@ void GameControl::describe(Type<GameControl>& type) {
 }
 RIPPLE_TYPE(GameControl);
 
-bool GameControl::isRunFromGame() { return !UIManager::instance || RunSceneInterface::broughtInterface(); }
+bool GameControl::isRunFromGame() {
+    return !KqUIInterface::HasPanels() || RunSceneInterface::broughtInterface();
+}
 
 void GameControl::onCreated() {
     instance = this;
@@ -80,7 +79,7 @@ void GameControl::onStart() {
     groundManger = GroundManager::Instance();
     spawnManager = SpawnManager::Instance();
     assetManager = AssetManager::instance();
-    if (DataController* root = DataController::instance.get()) root->initGameData();
+    KqUIInterface::InitGameData();
     if (isLevelMode) {
         LevelModelManager* level = LevelModelManager::Instance.get();
         if (level) level->Initialize();
@@ -153,15 +152,14 @@ Routine GameControl::DoStartGame() {
     if (const int passive = GameRunUI::getPassiveSkillID(); passive > 0)
         if (SkillControl* skills = SkillControl::player()) skills->UseRolePassiveSkill(passive);
     co_await seconds(kLoadingPanelDelay);
-    if (UIManager* panels = UIManager::instance.get()) panels->HidePanel("GetLoadingPanel_new", false);
+    KqUIInterface::HidePanel("GetLoadingPanel_new", false);
 }
 
 void GameControl::ShowGameUI() {
-    UIManager* panels = UIManager::instance.get();
-    if (!panels) return;
-    panels->HidePanel("SkipCGPanel", false);
+    if (!KqUIInterface::HasPanels()) return;
+    KqUIInterface::HidePanel("SkipCGPanel", false);
     const bool tutorial = tutorialManager && tutorialManager->isTutorial;
-    if (tutorial) panels->ShowPanel("TutorialPanel", 0);
+    if (tutorial) KqUIInterface::ShowPanel("TutorialPanel", 0);
     if (isLevelMode && !tutorial) {
         if (LevelModelManager* level = LevelModelManager::Instance.get()) level->InitLevelModelUI();
         // A run launched alone chose no level: its goal runs stand-alone and
@@ -182,7 +180,7 @@ bool GameControl::fishingRun() {
 void GameControl::ShowStory() {
     if (!GameRunUI::instance) return;
     const LevelModelManager* level = LevelModelManager::Instance.get();
-    UISpeak::Show(level ? level->levelID : levelId, [] {
+    KqUIInterface::ShowSpeak(level ? level->levelID : levelId, [] {
         if (GameControl* control = GameControl::instance.get()) control->StoryCallBack();
     });
 }

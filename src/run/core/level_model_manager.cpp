@@ -13,6 +13,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
+#include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
 #include "run/core/animator_control.h"
 #include "run/core/camera_adjust_data.h"
@@ -34,10 +35,6 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/levels/model_level_manager.h"
-#include "ui/result/game_relive_panel.h"
-#include "ui/result/game_retreat_panel.h"
-#include "ui/shop/push_ui.h"
 
 namespace {
 
@@ -370,9 +367,9 @@ Routine LevelModelManager::ShowGameFailDelay() {
     co_await seconds(kFailDelay);
     // The hub's run has no end line: its failures end in the run's result.
     if (levelID == kHubLevel)
-        GameRelivePanel::BackFromResurrect();
+        KqUIInterface::BackFromResurrect();
     else
-        GameRetreatPanel::Show();
+        KqUIInterface::ShowRetreat();
 }
 
 void LevelModelManager::OnPlayerDie() {
@@ -386,7 +383,7 @@ void LevelModelManager::OnPlayerDie() {
     }
     const bool noCount = type == LevelType::CatchNPC || type == LevelType::BossWar;
     GameDataManager::setVal(G_DataType::Tmp_Data2, noCount ? -1 : int(std::trunc(showNum)));
-    PushUI::Show(PushPageType::Resurrect, PushType::Random, -1, false, -1);
+    KqUIInterface::ShowResurrectPush();
 }
 
 void LevelModelManager::Completed() {

@@ -6,7 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/addition_manager.h"
 #include "meta/music_manager.h"
+#include "meta/skill_v2.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"
@@ -24,8 +26,6 @@
 #include "run/skills/skill_manager.h"
 #include "run/track/asset_manager.h"
 #include "run/track/ground_manager.h"
-#include "ui/collection/skill_v2.h"
-#include "ui/meta/addition_manager.h"
 
 namespace {
 

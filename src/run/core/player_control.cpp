@@ -38,9 +38,9 @@
 #include "run/skills/skill_control.h"
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/result/game_over_ui.h"
 
 namespace {
 
@@ -273,7 +273,7 @@ void PlayerControl::fixOutRoad() {
     }
     Master::SetState(GameState::Pause);
     GameRunUI::Hide();
-    GameOverUI::Show(false);
+    KqUIInterface::ShowGameOver();
 }
 
 void PlayerControl::changeTargetTrackId(int trackId) {

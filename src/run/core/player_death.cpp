@@ -16,6 +16,9 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "meta/music_manager.h"
+#include "meta/rider.h"
+#include "meta/rider_manager.h"
+#include "meta/role_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/game_control.h"
@@ -33,15 +36,8 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
-#include "ui/collection/rider.h"
-#include "ui/collection/rider_manager.h"
-#include "ui/collection/role_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/result/game_over_ui.h"
-#include "ui/result/game_relive_panel.h"
-#include "ui/result/ui_companion_upgrade.h"
-#include "ui/shop/push_ui.h"
 
 namespace {
 
@@ -136,12 +132,9 @@ void PlayerControl::GameOver() {
         Master::SetState(GameState::Pause);
         if (!IsPetGoOnPossible()) {
             // Without a pet the companion purchase opens first; not bought, the level's death handling.
-            UICompanionUpgrade::Show(
-                nullptr, true,
-                [](bool) {
-                    if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
-                },
-                true);
+            KqUIInterface::ShowCompanionUpgrade([](bool) {
+                if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
+            });
             return;
         }
         isPetGoOn = true;
@@ -154,11 +147,11 @@ void PlayerControl::GameOver() {
     Master::SetState(GameState::Pause);
     if (!levelMode && GameDataManager::getVali(G_DataType::Resurrect_Count) > kMaxEndlessResurrections) {
         GameRunUI::Hide();
-        GameOverUI::Show(false);
+        KqUIInterface::ShowGameOver();
     } else if (hasPanelManager()) {
         // The push panel's resurrect page only hands over to the resurrect offer.
         if (!levelMode)
-            PushUI::Show(PushPageType::Resurrect, PushType::Random, -1, false, -1);
+            KqUIInterface::ShowResurrectPush();
         else if (LevelModelManager* level = LevelModelManager::Instance.get())
             level->OnPlayerDie();
     }

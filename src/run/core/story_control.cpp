@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "run/track/ground.h"
-#include "ui/tasks/speak_system.h"
+#include "ui/front/kq_ui_interface.h"
 
 void StoryControl::describe(Type<StoryControl>& type) { type.field("storyID", &StoryControl::storyID); }
 RIPPLE_TYPE(StoryControl);
@@ -12,7 +12,7 @@ RIPPLE_TYPE(StoryControl);
 void StoryControl::onTriggerEnter(Collider& other) {
     SceneObject& who = other.object();
     if (who.name() != "Player" || !who.hasTag("Player")) return;
-    UISpeak::Show(storyID, nullptr, storyKey());
+    KqUIInterface::ShowSpeak(storyID, nullptr, storyKey());
 }
 
 std::string StoryControl::storyKey() const {

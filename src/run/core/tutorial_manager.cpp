@@ -9,7 +9,7 @@
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/random_mission_manager.h"
 #include "ui/teach/tutorial_ui.h"
@@ -28,7 +28,7 @@ void TutorialManager::onDestroyed() {
     if (instance == this) instance.reset();
 }
 
-bool TutorialManager::normalGame() { return bool(UIManager::instance); }
+bool TutorialManager::normalGame() { return KqUIInterface::HasPanels(); }
 
 void TutorialManager::Init() {
     if (normalGame()) {
@@ -54,8 +54,7 @@ bool TutorialManager::IsEnemyTutorial() {
 namespace {
 /// The run's hint overlay, when the panel manager holds it.
 TutorialUI* overlay() {
-    UIManager* ui = UIManager::instance.get();
-    SceneObject* panel = ui ? ui->GetPanel(TutorialUI::PanelName) : nullptr;
+    SceneObject* panel = KqUIInterface::GetPanel(TutorialUI::PanelName);
     return panel ? panel->getComponent<TutorialUI>() : nullptr;
 }
 }  // namespace
@@ -75,8 +74,7 @@ void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* target) {
     curGesture = gesture;
     inputGesture = Gesture::None;
     // Outside the scene's own tutorial the overlay is not open yet: a teaching opens it.
-    if (!overlay())
-        if (UIManager* ui = UIManager::instance.get(); ui) ui->ShowPanel(TutorialUI::PanelName, 0);
+    if (!overlay()) KqUIInterface::ShowPanel(TutorialUI::PanelName, 0);
     if (TutorialUI* hints = overlay()) hints->ShowWithDuration(gesture, target, kHintTime);
     isShowUI = isEnableInput = true;
     if (PlayerControl* player = PlayerControl::Instance()) playerSpeed = player->currentSpeed();

@@ -11,7 +11,7 @@
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
-#include "ui/tasks/speak_system.h"
+#include "ui/front/kq_ui_interface.h"
 
 void WinCamera::describe(Type<WinCamera>& type) {
     type.field("isFollowPlayer", &WinCamera::isFollowPlayer);
@@ -72,7 +72,7 @@ void WinCamera::ShowStory() {
     if (Animation* clips = ani.get())
         if (AnimationState* state = clips->state(clips->clip)) state->speed = 0;
     if (PlayerControl* player = PlayerControl::Instance()) player->StopRun();
-    UISpeak::Show(-GameDataManager::getVali(G_DataType::Game_Level), [this] { StoryCallBack(); });
+    KqUIInterface::ShowSpeak(-GameDataManager::getVali(G_DataType::Game_Level), [this] { StoryCallBack(); });
 }
 
 void WinCamera::StoryCallBack() {

@@ -25,7 +25,7 @@
 #include "run/skills/skill_control.h"
 #include "run/track/ground_manager.h"
 #include "run/track/obstacle_container.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace obstacle_run {
@@ -192,7 +192,7 @@ void showTreasureLabel() {
 void showSeaCardView() {
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->ShowGetSeaCard();
 }
-bool panelManagerExists() { return UIManager::instance.get() != nullptr; }
+bool panelManagerExists() { return KqUIInterface::HasPanels(); }
 void pickupGoal(int kind) {
     GameControl* control = GameControl::instance.get();
     LevelModelManager* level = LevelModelManager::Instance.get();

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/log.h"
 #include "foundation/md5_code.h"
+#include "meta/role_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/character_state.h"
@@ -22,7 +23,6 @@
 #include "run/rivals/knock_item.h"
 #include "run/rivals/seeker_bomb_obj.h"
 #include "run/track/spawn_manager.h"
-#include "ui/collection/role_manager.h"
 
 namespace {
 

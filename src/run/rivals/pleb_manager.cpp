@@ -20,7 +20,8 @@ void PlebManager::describe(Type<PlebManager>& type) {
 RIPPLE_TYPE(PlebManager);
 
 PlebManager* PlebManager::Instance() {
-    if (!instance_)
+    // Every pickup asks each step, on roads that bring in no runner too.
+    if (!instance_ && LiveCount<PlebManager>::count() > 0)
         if (SceneObject* found = SceneObject::find("Managers/PlebManager"))
             instance_ = found->getComponent<PlebManager>();
     return instance_.get();

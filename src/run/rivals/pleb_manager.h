@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/live_count.h"
 #include "engine/core/ref.h"
 #include "engine/data/templates.h"
 #include "engine/scene/component.h"
@@ -78,4 +79,5 @@ protected:
 private:
     bool usable(const PlebControl* pleb) const;
     static inline Ref<PlebManager> instance_;
+    LiveCount<PlebManager> live_;  ///< none alive: `Instance()` need not search
 };

@@ -4,9 +4,9 @@
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/md5_code.h"
+#include "meta/calls_manager.h"
 #include "run/track/ground_manager.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/meta/calls_manager.h"
 
 void RewardNpcRunInfo::describe(Type<RewardNpcRunInfo>& type) {
     type.field("frontPlayerRank", &RewardNpcRunInfo::frontPlayerRank);

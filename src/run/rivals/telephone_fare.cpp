@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/md5_code.h"
+#include "meta/calls_manager.h"
 #include "meta/music_manager.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"
@@ -15,7 +16,6 @@
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/meta/calls_manager.h"
 
 namespace {
 /// Splits the prize tables' "COUNT,PRICE".

@@ -5,13 +5,13 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/pet_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
-#include "ui/collection/pets/pet_manager.h"
 
 void DriverModelController::describe(Type<DriverModelController>& type) {
     type.base<CompanionModel>();

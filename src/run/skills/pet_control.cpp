@@ -1,16 +1,20 @@
 #include "run/skills/pet_control.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/item_id.h"
+#include "meta/game_model_helper.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/paths/movement_behaviour.h"
+#include "run/skills/pet_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_pet.h"
 #include "run/track/ground.h"
@@ -76,9 +80,27 @@ void PetControl::PetSkillLogic() {
     if (skillObjList.empty()) isSkill = false;
 }
 
+namespace {
+/// The template the pet's model was built from, which a copy wears; empty when unknown.
+std::string carriedPetTemplate() {
+    PlayerControl* player = PlayerControl::Instance();
+    const ShipsControl* ship =
+        player ? player->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+    const PetModelController* model = ship ? ship->petModelCtrl.get() : nullptr;
+    const GameModelHelper* pets = GameModelHelper::getGameModelHelperByItemIDStart(ItemIDCustom::Pet1);
+    if (!model || !pets || model->petId < 0) return {};
+    const auto& built = pets->getAllModel();
+    const auto found = built.find(static_cast<int>(ItemIDCustom::Pet1) + model->petId);
+    return found == built.end() ? std::string() : found->second.path();
+}
+}  // namespace
+
 void PetControl::CreateSkillPet() {
     if (!petEffect) return;
-    SceneObject& pet = petEffect.instantiate();
+    // The copy is the carried pet's double; without a known pet it keeps the template's own.
+    const std::string look = carriedPetTemplate();
+    SceneObject& pet = look.empty() ? petEffect.instantiate()
+                                    : content::instantiate(petEffect.path(), nullptr, {{"pet", look}});
     pet.setLocalScale(glm::vec3(curSkillConfig.scale));
     pet.setActive(true);
     skillObjList.emplace_back(&pet);

@@ -25,7 +25,6 @@
 #include "run/skills/pet_control.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
@@ -119,8 +118,7 @@ void ShipsControl::createPlayer() {
         }
         if (Boat) break;
         Console::error("人物模型加载失败！！！");
-        if (UIManager* panels = UIManager::instance.get())
-            panels->showAlertTip("当前选择角色发生错误，使用默认角色进行游戏！");
+        KqUIInterface::ShowAlertTip("当前选择角色发生错误，使用默认角色进行游戏！");
         if (playerId == 0) break;
         playerId = skinId = 0;
     }
@@ -137,7 +135,7 @@ void ShipsControl::createPlayer() {
         body->UpdateSkin(skinId);
     }
     PlayerModelController* body = modelController();
-    const bool screens = UIManager::instance.get() != nullptr;
+    const bool screens = KqUIInterface::HasPanels();
     PlayerControl* player = PlayerControl::Instance();
     if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel()) {
         if (screens && body && player) {

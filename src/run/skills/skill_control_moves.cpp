@@ -8,6 +8,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_event_dispatcher.h"
 #include "meta/music_manager.h"
+#include "meta/role_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/camera_follow.h"
 #include "run/core/camera_param.h"
@@ -24,7 +25,6 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/track/asset_manager.h"
-#include "ui/collection/role_manager.h"
 
 namespace {
 /// Invincibility left behind when an effect ends, seconds (all flashing).

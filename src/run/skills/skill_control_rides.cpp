@@ -25,9 +25,9 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 
+#include "meta/game_helper.h"
 #include "meta/pet_types.h"
 #include "run/enemies/bullet_manager.h"
-#include "ui/front/game_helper.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"

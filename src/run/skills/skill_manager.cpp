@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
+#include "meta/skill_v2.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"
 #include "run/skills/pet_control.h"
@@ -15,7 +16,6 @@
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_move.h"
 #include "run/skills/skill_rabbit_manager.h"
-#include "ui/collection/skill_v2.h"
 
 void SkillManager::describe(Type<SkillManager>& type) {
     type.field("rabbitManager", &SkillManager::rabbitManager);

@@ -15,7 +15,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/skills/skill_control.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/front/kq_ui_interface.h"
 
 namespace {
 constexpr float kHalfLane =
@@ -52,7 +52,7 @@ int SwipeTeacher::SwipeFor(TriggerType kind, int lane, int minLane, int maxLane,
 
 bool SwipeTeacher::teaches() const {
     // The level chosen on the screens; a run launched on its own chose none and teaches nothing.
-    return !done_ && UIManager::instance && Master::IsGameRun() &&
+    return !done_ && KqUIInterface::HasPanels() && Master::IsGameRun() &&
            GameDataManager::getVali(G_DataType::Game_Level) == level;
 }
 

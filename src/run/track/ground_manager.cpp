@@ -16,6 +16,8 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "meta/fish_count_manager.h"
+#include "meta/speak_system.h"
 #include "road/format/records/vehicle_data.h"
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
@@ -33,8 +35,6 @@
 #include "run/track/road_model_generator.h"
 #include "run/track/track_run_link.h"
 #include "run/track/track_runner.h"
-#include "ui/fish/fish_count_manager.h"
-#include "ui/tasks/speak_system.h"
 
 namespace {
 

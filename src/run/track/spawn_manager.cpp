@@ -168,8 +168,9 @@ void SpawnManager::WatchLoneDrop(SceneObject& drop, bool pooled) {
 }
 
 void SpawnManager::onUpdate() {
+    if (loneDrops.empty()) return;  // before the search for the runner, which walks every object
     const TrackRunner* runner = TrackRunner::player();
-    if (loneDrops.empty() || !runner) return;
+    if (!runner) return;
     const SceneObject& at = runner->object();
     std::erase_if(loneDrops, [&](const std::pair<Ref<SceneObject>, bool>& entry) {
         SceneObject* drop = entry.first.get();

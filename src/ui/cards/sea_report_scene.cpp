@@ -3,11 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void CameraAni::describe(Type<CameraAni>& type) {
     type.field("roleAni", &CameraAni::roleAni);

@@ -8,13 +8,13 @@
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
-#include "ui/collection/gear/backpack_manager.h"
-#include "ui/collection/gear/equipment_manage.h"
+#include "meta/backpack_manager.h"
+#include "meta/collectible_contracts.h"
+#include "meta/equipment_manage.h"
+#include "meta/game_helper.h"
+#include "meta/pet_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/ui_strenthen.h"
-#include "ui/front/collectible_contracts.h"
-#include "ui/front/game_helper.h"
 
 void ModelButton::describe(Type<ModelButton>& type) {
     type.field("m_imageIcon", &ModelButton::m_imageIcon);

@@ -2,8 +2,8 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_helper.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void RideChooseUI::describe(Type<RideChooseUI>& type) {
     type.field("buyBtn", &RideChooseUI::buyBtn);

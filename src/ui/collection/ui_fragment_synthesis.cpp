@@ -7,11 +7,11 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
+#include "meta/collectible_contracts.h"
+#include "meta/game_helper.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/collectible_contracts.h"
-#include "ui/front/game_helper.h"
 
 namespace {
 const glm::vec4 kHeld{1, 1, 1, 1};

@@ -8,17 +8,17 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
-#include "ui/collection/gear/backpack_manager.h"
+#include "meta/addition_manager.h"
+#include "meta/backpack_manager.h"
+#include "meta/equipment_manage.h"
+#include "meta/game_helper.h"
+#include "meta/pet_manager.h"
+#include "meta/role_manager.h"
 #include "ui/collection/gear/companion_manager.h"
-#include "ui/collection/gear/equipment_manage.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/collection/pets/pet_manager.h"
-#include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
-#include "ui/meta/addition_manager.h"
 
 void UIPushHelper::describe(Type<UIPushHelper>& type) {
     type.field("m_listTextProperty4", &UIPushHelper::m_listTextProperty4);

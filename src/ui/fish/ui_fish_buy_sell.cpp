@@ -8,10 +8,10 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "ui/fish/fish_manager.h"
+#include "meta/fish_manager.h"
+#include "meta/game_helper.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/game_helper.h"
 
 void describe(Enum<TypeFishBuySell>& e) { e.sequence({"Buy", "Sell"}); }
 

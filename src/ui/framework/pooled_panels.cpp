@@ -5,8 +5,8 @@
 
 #include "engine/scene/scene_object.h"
 
+#include "meta/game_helper.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void pooled_panels::show(const std::string& name, int depth) {
     if (UIManager* manager = UIManager::instance.get()) GameHelper::ShowPanelPoor(*manager, name, depth);

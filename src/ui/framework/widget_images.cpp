@@ -3,8 +3,8 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_helper.h"
 #include "ui/framework/image_util.h"
-#include "ui/front/game_helper.h"
 
 void widget_images::setSpriteCustom(UiImage* image, const std::string& name) {
     GameHelper::SetSpriteCustom(image, name);

@@ -1,8 +1,8 @@
 #include "ui/front/about_ui.h"
 
 #include "engine/data/type.h"
+#include "meta/game_helper.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void AboutUI::describe(Type<AboutUI>& type) { type.method("OnClose", &AboutUI::OnClose); }
 RIPPLE_TYPE(AboutUI);

@@ -6,10 +6,10 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/framework/image_util.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/item_listener.h"
-#include "ui/front/pay_config_table.h"
 
 void ButtonPayConfig::describe(Type<ButtonPayConfig>& type) {
     type.field("m_labelButton", &ButtonPayConfig::m_labelButton);

@@ -5,8 +5,10 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "meta/model_level_interface.h"
+#include "meta/model_level_manager.h"
+#include "meta/role_manager.h"
+#include "meta/task_manager.h"
 #include "meta/task_types.h"
-#include "ui/collection/role_manager.h"
 #include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/front/data_controller.h"
@@ -14,8 +16,6 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/home/scene_data_manager.h"
-#include "ui/levels/model_level_manager.h"
-#include "ui/tasks/task_manager.h"
 
 void EnterGameController::describe(Type<EnterGameController>& type) {
     type.field("guanDaoObj", &EnterGameController::guanDaoObj).required();

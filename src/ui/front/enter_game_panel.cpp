@@ -6,10 +6,10 @@
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/enter_game_controller.h"
-#include "ui/front/game_helper.h"
 #include "ui/teach/teach_manager.h"
 
 void EnterGamePanel::describe(Type<EnterGamePanel>& type) {

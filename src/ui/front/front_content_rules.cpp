@@ -13,7 +13,7 @@
 #include "engine/storage/asset_resolver.h"
 #include "foundation/content_tables.h"
 #include "meta/game_model_helper.h"
-#include "ui/front/pay_config_table.h"
+#include "meta/pay_config_table.h"
 #include "ui/front/store_manager.h"
 
 namespace {

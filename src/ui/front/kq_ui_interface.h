@@ -13,6 +13,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
+#include "foundation/callbacks.h"
 
 template <class T>
 class Type;
@@ -108,6 +109,31 @@ public:
     void UpdateSkillCD(float cur, float max);
     glm::vec3 GetEnemyPosition() { return glm::vec3(0); }
     bool ShowTipUI(bool IsWin);
+
+    // ---- the screens the run opens (kq_ui_screens.cpp); without the panel
+    // manager (a run scene opened on its own) the panel calls do nothing
+    static bool HasPanels();
+    static void ShowPanel(const std::string& name, int priority);
+    static void HidePanel(const std::string& name, bool isDestroy);
+    /// The panel's object while the manager holds it, else null.
+    static SceneObject* GetPanel(const std::string& name);
+    static void ShowAlertTip(const std::string& tip);
+    /// The run's result (`GameOverUI`), not paused.
+    static void ShowGameOver();
+    /// The push panel's resurrect page, which hands over to the resurrect offer.
+    static void ShowResurrectPush();
+    /// Back from a declined resurrection to the run's result.
+    static void BackFromResurrect();
+    /// The level's retreat offer.
+    static void ShowRetreat();
+    /// The companion purchase offered at a death; `callback` gets whether one was bought.
+    static void ShowCompanionUpgrade(CallBack_Void_B callback);
+    /// The fishing run's continue offer for a reward kind.
+    static void ShowFishContinue(int rewardType);
+    /// The dialogue `speakId` (dialogues are off: runs `callback` at once and answers false).
+    static bool ShowSpeak(int speakId, CallBack_Void callback, const std::string& key = {});
+    /// Lets the screens' root set the run's values up from the meta game.
+    static void InitGameData();
 
     // ---- roles; ids below 100 are taken as item id + 100
     static int roleItemId(int roleId);

@@ -12,9 +12,9 @@
 #include "engine/storage/save_store.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
+#include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/front/ui_help.h"
 
 #include "engine/data/type.h"
+#include "meta/game_helper.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void UIHelp::describe(Type<UIHelp>& type) { type.method("OnClose", &UIHelp::OnClose); }
 RIPPLE_TYPE(UIHelp);

@@ -1,9 +1,9 @@
 #include "ui/front/unlock_role_tip_panel.h"
 
 #include "engine/data/type.h"
+#include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void UnlockRoleTipPanel::describe(Type<UnlockRoleTipPanel>& type) {
     type.method("OnClickToOK", &UnlockRoleTipPanel::OnClickToOK);

@@ -6,10 +6,10 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/enter_game_panel.h"
-#include "ui/front/game_helper.h"
 #include "ui/home/scene_data_manager.h"
 
 void ScreenOpenTipPanel::describe(Type<ScreenOpenTipPanel>& type) {

@@ -16,10 +16,10 @@
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
 #include "foundation/kq_tool.h"
+#include "meta/item_data.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/pages/treasure_box_panel.h"
 #include "ui/rewards/treasure_box_manager.h"
-#include "ui/shop/item_data.h"
 
 namespace {
 

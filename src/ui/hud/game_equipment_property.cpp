@@ -5,10 +5,10 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "ui/collection/gear/equipment_manage.h"
+#include "meta/addition_manager.h"
+#include "meta/equipment_manage.h"
 #include "ui/front/data_controller.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/meta/addition_manager.h"
 
 namespace {
 constexpr int kNoWeapon = -1;

@@ -7,8 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
-#include "ui/collection/gear/equipment_manage.h"
-#include "ui/front/game_helper.h"
+#include "meta/equipment_manage.h"
+#include "meta/game_helper.h"
 #include "ui/hud/game_run_equipment_switching_button.h"
 
 void GameRunEquipmentUI::describe(Type<GameRunEquipmentUI>& type) {

@@ -4,9 +4,9 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/addition_manager.h"
 #include "ui/hud/game_run_prop_button.h"
 #include "ui/hud/game_run_prop_tips_ui.h"
-#include "ui/meta/addition_manager.h"
 
 void GameRunPropUI::describe(Type<GameRunPropUI>& type) {
     type.field("m_listButton", &GameRunPropUI::m_listButton);

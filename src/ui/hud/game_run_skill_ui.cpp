@@ -7,18 +7,18 @@
 #include "foundation/game_event.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/addition_manager.h"
+#include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
+#include "meta/pet_attribute.h"
+#include "meta/pet_manager.h"
+#include "meta/skill_v2.h"
 #include "ui/collection/gear/companion_manager.h"
-#include "ui/collection/pets/pet_attribute.h"
-#include "ui/collection/pets/pet_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/collection/skill_v2.h"
 #include "ui/framework/image_util.h"
 #include "ui/hud/game_run_skil_pet_button.h"
 #include "ui/hud/game_run_skill_button.h"
 #include "ui/hud/hud_state.h"
-#include "ui/levels/model_level_manager.h"
-#include "ui/meta/addition_manager.h"
 
 namespace {
 constexpr int kNoCompanion = -1;

@@ -9,16 +9,16 @@
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
+#include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
 #include "ui/framework/tween_pop.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/bezier.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/hud_state.h"
-#include "ui/levels/model_level_manager.h"
 #include "ui/levels/ui_game_result.h"
 
 namespace {

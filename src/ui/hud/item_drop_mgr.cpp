@@ -13,9 +13,9 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/front/collectible_contracts.h"
+#include "meta/calls_manager.h"
+#include "meta/collectible_contracts.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/meta/calls_manager.h"
 
 namespace {
 constexpr int kCardOdds = 110;      ///< Percent in the first run, falling 10 a run...

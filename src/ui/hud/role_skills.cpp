@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "foundation/game_data_manager.h"
-#include "ui/collection/role_attr.h"
-#include "ui/collection/role_manager.h"
-#include "ui/collection/skill_config_manager.h"
-#include "ui/collection/skill_v2.h"
+#include "meta/role_attr.h"
+#include "meta/role_manager.h"
+#include "meta/skill_config_manager.h"
+#include "meta/skill_v2.h"
 
 namespace {
 constexpr int kSpeedUpEntry = 2;  ///< The role's skill entry of the speed-up.

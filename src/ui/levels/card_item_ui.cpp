@@ -7,8 +7,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 #include "ui/levels/card_ui.h"
 
 namespace {

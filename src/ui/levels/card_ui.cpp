@@ -8,14 +8,14 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
+#include "meta/vip_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 #include "ui/levels/card_item_ui.h"
 #include "ui/levels/card_manager.h"
 #include "ui/levels/level_over_reward_ui.h"
 #include "ui/levels/ui_game_result.h"
-#include "ui/shop/vip_manager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/model_level_interface.h"
-#include "ui/collection/pets/pet_manager.h"
+#include "meta/pet_manager.h"
 #include "ui/levels/drop_box_ui.h"
 
 void describe(Enum<DropType>& e) {

@@ -8,11 +8,11 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
-#include "ui/collection/pets/pet_attribute.h"
-#include "ui/collection/pets/pet_manager.h"
+#include "meta/game_helper.h"
+#include "meta/pet_attribute.h"
+#include "meta/pet_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 namespace {
 

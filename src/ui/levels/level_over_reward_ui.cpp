@@ -6,11 +6,11 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "meta/model_level_interface.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void LevelRewardItemUI::describe(Type<LevelRewardItemUI>& type) {
     type.field("spLogo", &LevelRewardItemUI::spLogo).required();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "ui/meta/calls_manager.h"
+#include "meta/calls_manager.h"
 
 template <class T>
 class Type;

@@ -13,15 +13,15 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "meta/addition_manager.h"
 #include "meta/model_level_interface.h"
 #include "meta/model_level_message.h"
-#include "ui/collection/gear/ship_manager.h"
+#include "meta/ship_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/reward_row.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/meta/addition_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "ui/levels/model_level_records.h"
+#include "meta/model_level_records.h"
 
 template <class T>
 class Type;

@@ -10,6 +10,8 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "meta/main_task_model.h"
+#include "meta/task_manager.h"
 #include "meta/task_types.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"
@@ -21,8 +23,6 @@
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/ad_types.h"
 #include "ui/shop/iap_request.h"
-#include "ui/tasks/main_task_model.h"
-#include "ui/tasks/task_manager.h"
 
 namespace {
 constexpr float kFirstRowDelay = 0.2f, kRowDelay = 0.08f, kAppearTime = 0.2f;  ///< s

@@ -10,8 +10,8 @@
 #include "foundation/calendar_day.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
+#include "meta/time_manager.h"
 #include "ui/result/ui_get_reward_show.h"
-#include "ui/rewards/time_manager.h"
 #include "ui/shop/ad_types.h"
 #include "ui/shop/iap_request.h"
 

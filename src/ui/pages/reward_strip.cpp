@@ -5,8 +5,8 @@
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "meta/item_data.h"
 #include "ui/framework/reward_item_ui.h"
-#include "ui/shop/item_data.h"
 
 void reward_strip::setIcon(UiImage& image, int itemID) {
     const std::string sprite = ItemManager::CloneItem(itemID, 0).spriteName;

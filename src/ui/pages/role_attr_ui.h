@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "ui/shop/item_data.h"
+#include "meta/item_data.h"
 
 template <class T>
 class Type;

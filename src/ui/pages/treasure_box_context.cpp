@@ -4,8 +4,8 @@
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
+#include "meta/time_manager.h"
 #include "ui/pages/reward_strip.h"
-#include "ui/rewards/time_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/control_manager.h"
 

@@ -5,9 +5,9 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_helper.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/tween_pop.h"
-#include "ui/front/game_helper.h"
 #include "ui/meta/boss_system.h"
 
 void GameOverShootUI::describe(Type<GameOverShootUI>& type) {

@@ -1,6 +1,6 @@
 #include "ui/result/game_result_panel.h"
+#include "meta/model_level_manager.h"
 #include "ui/cards/sea_report_panel.h"
-#include "ui/levels/model_level_manager.h"
 #include "ui/pages/treasure_box_panel.h"
 
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
+#include "meta/task_manager.h"
 #include "meta/task_types.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/framework/num_ani_content.h"
@@ -22,7 +23,6 @@
 #include "ui/shop/control_manager.h"
 #include "ui/shop/evaluate_panel.h"
 #include "ui/shop/iap_request.h"
-#include "ui/tasks/task_manager.h"
 #include "ui/teach/teach_manager.h"
 #include "ui/teach/teach_panel.h"
 

@@ -7,10 +7,10 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
+#include "meta/game_helper.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/framework/ui_universal_view.h"
-#include "ui/front/game_helper.h"
 #include "ui/result/run_links.h"
 
 void PauseUI::describe(Type<PauseUI>& type) {

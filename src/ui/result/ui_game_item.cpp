@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 #include "ui/result/run_links.h"
 
 void UIGameItem::describe(Type<UIGameItem>& type) {

@@ -11,8 +11,8 @@
 
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
+#include "meta/item_data.h"
 #include "ui/shop/ad_types.h"
-#include "ui/shop/item_data.h"
 
 template <class T>
 class Type;

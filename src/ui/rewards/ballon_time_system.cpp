@@ -6,7 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/save_store.h"
 #include "foundation/log.h"
-#include "ui/rewards/time_manager.h"
+#include "meta/time_manager.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/storage/save_store.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "meta/time_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
-#include "ui/rewards/time_manager.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/payment_manager.h"
 

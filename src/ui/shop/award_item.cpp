@@ -4,7 +4,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 
 void AwardItem::describe(Type<AwardItem>& type) {
     type.field("ItemIcon", &AwardItem::ItemIcon);

@@ -5,9 +5,9 @@
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
+#include "meta/item_data.h"
 #include "ui/result/ui_get_reward_show.h"
 #include "ui/shop/iap_request.h"
-#include "ui/shop/item_data.h"
 
 void ControlManager::describe(Type<ControlManager>& type) {
     type.field("beTestControl", &ControlManager::beTestControl);

@@ -6,15 +6,15 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
-#include "ui/collection/pets/pet_manager.h"
-#include "ui/collection/rider.h"
-#include "ui/collection/rider_manager.h"
-#include "ui/collection/role_attr.h"
-#include "ui/collection/role_manager.h"
+#include "meta/calls_manager.h"
+#include "meta/pet_manager.h"
+#include "meta/rider.h"
+#include "meta/rider_manager.h"
+#include "meta/role_attr.h"
+#include "meta/role_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_util.h"
 #include "ui/front/data_controller.h"
-#include "ui/meta/calls_manager.h"
 
 namespace {
 constexpr int kFirstPet = 31, kFirstRole = 100;

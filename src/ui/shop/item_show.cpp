@@ -4,8 +4,8 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
 #include "ui/framework/image_util.h"
-#include "ui/front/game_helper.h"
 
 void ItemShow::describe(Type<ItemShow>& type) {
     type.field("itemIcon", &ItemShow::itemIcon);

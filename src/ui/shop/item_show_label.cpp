@@ -5,8 +5,8 @@
 #include "engine/data/type.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
-#include "ui/front/game_helper.h"
 #include "ui/shop/iap_request.h"
 #include "ui/shop/shop_panel.h"
 

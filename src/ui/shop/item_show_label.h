@@ -11,7 +11,8 @@ class UiImage;
 class GameEvent;
 struct EventSender;
 struct ItemCountChangeEvent;
-enum class ItemIDCustom : int;
+enum class ItemID : int;
+using ItemIDCustom = ItemID;
 
 class ItemShowLabel : public Component {
 public:

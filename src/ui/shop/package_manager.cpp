@@ -10,8 +10,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 #include "ui/shop/packages/ui_package_basic.h"
 #include "ui/shop/packages/ui_package_offer.h"
 

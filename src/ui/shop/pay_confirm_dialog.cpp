@@ -4,9 +4,9 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "meta/collectible_contracts.h"
+#include "meta/game_helper.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/collectible_contracts.h"
-#include "ui/front/game_helper.h"
 
 namespace {
 constexpr int kDiamond = 1;

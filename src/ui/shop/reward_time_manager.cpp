@@ -9,7 +9,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/rewards/time_manager.h"
+#include "meta/time_manager.h"
 
 void RewardTimeItem::describe(Type<RewardTimeItem>& type) {
     type.field("version", &RewardTimeItem::version);

@@ -4,10 +4,10 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 
 void UIGamePropBuy::describe(Type<UIGamePropBuy>& type) {
     type.field("m_imageItem", &UIGamePropBuy::m_imageItem);

@@ -10,16 +10,16 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
+#include "meta/vip_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_timer.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/select_model_ui.h"
 #include "ui/shop/package_manager.h"
-#include "ui/shop/vip_manager.h"
 
 namespace {
 constexpr int kHoursLeast = 5, kHoursBeyond = 8;  ///< the count-down: 5, 6 or 7 hours

@@ -4,8 +4,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
+#include "meta/game_helper.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 void TaskCardsUI::describe(Type<TaskCardsUI>& type) {
     type.field("m_objectTaskItems", &TaskCardsUI::m_objectTaskItems);

@@ -14,14 +14,14 @@
 #include "engine/data/type.h"
 #include "foundation/content_tables.h"
 #include "foundation/item.h"
+#include "meta/main_task_model.h"
+#include "meta/speak_system.h"
+#include "meta/task_manager.h"
 #include "meta/task_types.h"
 #include "ui/tasks/level_gift_manager.h"
-#include "ui/tasks/main_task_model.h"
 #include "ui/tasks/model_level_reward_manage.h"
 #include "ui/tasks/privilege_manage.h"
-#include "ui/tasks/speak_system.h"
 #include "ui/tasks/task_cards_manager.h"
-#include "ui/tasks/task_manager.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/game_helper.h"
 #include "meta/model_level_interface.h"
+#include "meta/pay_config_table.h"
+#include "meta/physical_system.h"
 #include "ui/collection/skill_upgrade_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
-#include "ui/tasks/physical_system.h"
 
 void UI_ModelLeveBuyPhysicalPanel::describe(Type<UI_ModelLeveBuyPhysicalPanel>& type) {
     type.field("m_textInfo", &UI_ModelLeveBuyPhysicalPanel::m_textInfo);

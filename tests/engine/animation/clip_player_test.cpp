@@ -9,6 +9,7 @@
 
 #include "animation_fixture.h"
 #include "engine/math/math.h"
+#include "engine/render/model_asset.h"
 
 namespace {
 
@@ -238,6 +239,33 @@ TEST_F(ClipPlayerTest, ClipsLoadFromTheModelAndItsSideFile) {
     EXPECT_FALSE(a.state("open")->clip().loop);
     EXPECT_FALSE(a.state("open")->clip().transforms.empty());
     EXPECT_THROW(ClipSet::load("models/treasure_box.glb", "../secrets"), std::runtime_error);
+}
+
+TEST_F(ClipPlayerTest, AModelAlreadyPlacedGivesTheClipsItsFileGives) {
+    const std::string root = content::root();
+    auto fromFile = ClipSet::loadFiles(root + "/models/treasure_box.glb", root + "/animation/box.clips.json");
+    auto placed = ModelAsset::load("models/treasure_box.glb");
+    auto fromPlaced = ClipSet::load("models/treasure_box.glb", "box");
+    ASSERT_EQ(fromPlaced->clips().size(), fromFile->clips().size());
+    ASSERT_FALSE(fromFile->clips().empty());
+    for (size_t i = 0; i < fromFile->clips().size(); ++i) {
+        const AnimationClip& a = *fromFile->clips()[i];
+        const AnimationClip& b = *fromPlaced->clips()[i];
+        EXPECT_EQ(b.name, a.name);
+        EXPECT_EQ(b.length, a.length);
+        EXPECT_EQ(b.loop, a.loop);
+        ASSERT_EQ(b.transforms.size(), a.transforms.size()) << a.name;
+        for (size_t t = 0; t < a.transforms.size(); ++t) {
+            EXPECT_EQ(b.transforms[t].path, a.transforms[t].path);
+            EXPECT_EQ(b.transforms[t].key, a.transforms[t].key);
+            EXPECT_EQ(b.transforms[t].times, a.transforms[t].times);
+            EXPECT_EQ(b.transforms[t].values, a.transforms[t].values);
+        }
+    }
+    // The placed model keeps what its renderers need and the clips read, not a second copy of its meshes.
+    EXPECT_TRUE(placed->data().meshes.empty());
+    EXPECT_FALSE(placed->meshes().empty());
+    EXPECT_FALSE(placed->data().animations.empty());
 }
 
 }  // namespace

@@ -147,6 +147,42 @@ TEST_F(CanvasTest, AListPlacedBeforeItsFirstLayoutKeepsItsPlace) {
     EXPECT_EQ(content->localPosition().y, 500 + 150);  // 500 above the view's top edge
 }
 
+// A press that swaps its button for another in the same place (a deal that turns an unlock into
+// an upgrade): held back for a moment, the new one takes no second tap, then takes taps again; one
+// already showing before the hold takes its clicks throughout.
+TEST_F(CanvasTest, AButtonShownDuringAHoldTakesNoClickUntilItEnds) {
+    SceneObject& upgrade = box(*root, "Upgrade", {0, 0}, {200, 100});
+    upgrade.setActive(false);
+    SceneObject& unlock = box(*root, "Unlock", {0, 0}, {200, 100});
+    int upgrades = 0, others = 0;
+    struct Deal {
+        SceneObject* unlock;
+        SceneObject* upgrade;
+        void click() {
+            Button::holdNewcomers(0.3f);
+            unlock->setActive(false);
+            upgrade->setActive(true);
+        }
+    } deal{&unlock, &upgrade};
+    struct Counter {
+        int* n;
+        void hit() { ++*n; }
+    } upgraded{&upgrades}, other{&others};
+    unlock.addComponent<Button>().onClick.add(&deal, &Deal::click);
+    upgrade.addComponent<Button>().onClick.add(&upgraded, &Counter::hit);
+    box(*root, "Other", {0, 300}, {200, 100}).addComponent<Button>().onClick.add(&other, &Counter::hit);
+
+    tap({0, 0});
+    ASSERT_TRUE(upgrade.activeSelf());
+    tap({0, 0});
+    tap({0, 300});
+    EXPECT_EQ(upgrades, 0);
+    EXPECT_EQ(others, 1);
+    for (int i = 0; i < 15; ++i) world.step();  // 0.3 s
+    tap({0, 0});
+    EXPECT_EQ(upgrades, 1);
+}
+
 TEST_F(CanvasTest, DragEventsReachTheNearestHandlerAbove) {
     SceneObject& card = box(*root, "Card", {0, 0}, {200, 200});
     auto& recorder = card.addComponent<DragRecorder>();

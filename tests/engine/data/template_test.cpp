@@ -68,6 +68,14 @@ TEST_F(Templates, FieldsSetAgainWhereATemplateIsUsedReplaceItsOwn) {
     ASSERT_TRUE(panel->scoreText);
     EXPECT_EQ(panel->scoreText->text, "outer") << "the reference resolves in the file that wrote it";
     EXPECT_EQ(watching.child(0)->getComponents<ProbePausePanel>().size(), 1u);
+
+    // Written twice in one element, a type makes two components, each with its own fields.
+    const auto twice = watching.findChild("Twice")->getComponents<ProbeLabel>();
+    ASSERT_EQ(twice.size(), 2u);
+    EXPECT_EQ(twice[0]->text, "first");
+    EXPECT_EQ(twice[1]->text, "second");
+    EXPECT_EQ(twice[1]->size, 7);
+    EXPECT_NE(twice[0]->size, 7);
 }
 
 TEST_F(Templates, DerivedComponentsTakeTheirBasesFieldsMethodsAndReferences) {

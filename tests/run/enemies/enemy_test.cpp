@@ -16,7 +16,7 @@
 #include "run/skills/skill_rabbit.h"
 #include "run/track/ground.h"
 #include "run/track/spawn_manager.h"
-#include "ui/framework/ui_slider_blood.h"
+#include "ui/hud/ui_slider_blood.h"
 
 namespace {
 

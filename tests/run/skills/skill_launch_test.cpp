@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/skill_config_manager.h"
+#include "meta/skill_v2.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
@@ -16,8 +18,6 @@
 #include "run/skills/equip_skill.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
-#include "ui/collection/skill_config_manager.h"
-#include "ui/collection/skill_v2.h"
 
 namespace {
 

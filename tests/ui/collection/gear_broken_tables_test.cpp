@@ -9,11 +9,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/player_utils.h"
+#include "meta/pet_reward_manager.h"
+#include "meta/speak_system.h"
 #include "ui/collection/gear_fixture.h"
 #include "ui/collection/pets/open_egg_ui.h"
-#include "ui/collection/pets/pet_reward_manager.h"
 #include "ui/tasks/privilege_manage.h"
-#include "ui/tasks/speak_system.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/collection/rider_manager.h"
+#include "meta/rider_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/game_event_dispatcher.h"
+#include "meta/rider.h"
 #include "ui/collection/collection_fixture.h"
-#include "ui/collection/rider.h"
 
 namespace {
 

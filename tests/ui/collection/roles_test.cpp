@@ -1,14 +1,14 @@
-#include "ui/collection/role_manager.h"
+#include "meta/role_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_event_dispatcher.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
+#include "meta/role_attr.h"
 #include "ui/collection/collection_fixture.h"
-#include "ui/collection/role_attr.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/canvas/text.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/collectible_contracts.h"
+#include "meta/pay_config_table.h"
 #include "ui/collection/ui_strenthen.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/collectible_contracts.h"
-#include "ui/front/pay_config_table.h"
 #include "ui/hud/hud_fixture.h"
 
 namespace {

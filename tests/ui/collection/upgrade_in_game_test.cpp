@@ -6,15 +6,15 @@
 #include "../hud/hud_fixture.h"
 #include "engine/canvas/text.h"
 #include "foundation/game_event_dispatcher.h"
-#include "ui/collection/gear/backpack_manager.h"
-#include "ui/collection/gear/equipment_manage.h"
+#include "meta/addition_manager.h"
+#include "meta/backpack_manager.h"
+#include "meta/equipment_manage.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/collection/model_button.h"
 #include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
-#include "ui/meta/addition_manager.h"
 
 namespace {
 

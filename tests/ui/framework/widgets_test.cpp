@@ -8,9 +8,9 @@
 #include "ui/framework/ui_number.h"
 #include "ui/framework/ui_position_point.h"
 #include "ui/framework/ui_progress.h"
-#include "ui/framework/ui_slider_blood.h"
 #include "ui/framework/ui_timer.h"
 #include "ui/framework/ui_universal_view.h"
+#include "ui/hud/ui_slider_blood.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "foundation/foundation_fixture.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
+#include "meta/collectible_contracts.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/collectible_contracts.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
 
 inline constexpr const char* kFrontItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name><spriteName>xr_zuanshi</spriteName></Item>

@@ -18,6 +18,7 @@
 #include "foundation/pay_config_item.h"
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
+#include "meta/item_data.h"
 #include "meta/model_level_interface.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/front/data_controller.h"
@@ -28,7 +29,6 @@
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/ui_interface.h"
 #include "ui/levels/level_model_interface.h"
-#include "ui/shop/item_data.h"
 
 namespace {
 

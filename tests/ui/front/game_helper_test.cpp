@@ -1,8 +1,9 @@
 // The helper facade: level arithmetic, payments that take a whole price or
 // nothing, pay points priced from the table, day counters and text parsing.
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
@@ -12,8 +13,8 @@
 #include "foundation/player_utils.h"
 #include "front_fixture.h"
 #include "meta/game_helper_enums.h"
+#include "meta/game_helper_write_file.h"
 #include "ui/framework/touch_listener.h"
-#include "ui/front/game_helper_write_file.h"
 
 namespace {
 
@@ -224,6 +225,34 @@ TEST_F(HelperTest, TextsAndSkillIds) {
     EXPECT_EQ(GameHelper::getItemCountByTag("pet"), 2);
     EXPECT_EQ(nameOf(ItemIDCustom::Pet1), "Pet1");
     EXPECT_EQ(nameOf(ItemIDCustom::Time), "Time");
+}
+
+TEST(ItemIds, OneEnumerationReadsTheNamesOfTheRunAndOfTheScreens) {
+    static_assert(std::is_same_v<ItemIDCustom, ItemID>);
+    const EnumInfo& ids = enumInfoOf<ItemID>();
+    struct Row {
+        const char* name;
+        int id;
+    };
+    for (Row row : {Row{"Diamond", 1},
+                    {"FishQun1", 3},
+                    {"Shield", 6},
+                    {"DoubleCoin", 7},
+                    {"Pet_Skill", 11},
+                    {"Role2", 101},
+                    {"Role101", 101},
+                    {"Hat", 400},
+                    {"Equip_Start", 850},
+                    {"红包炸弹", 808},
+                    {"Ship", 1300},
+                    {"TeamRedPacket", 7005}}) {
+        const EnumInfo::Entry* entry = ids.find(row.name);
+        ASSERT_NE(entry, nullptr) << row.name;
+        EXPECT_EQ(entry->value, row.id) << row.name;
+    }
+    // A value with two names writes the first.
+    EXPECT_EQ(nameOf(ItemID::Role101), "Role2");
+    EXPECT_EQ(nameOf(ItemID::红包炸弹), "Time");
 }
 
 TEST(PayPositions, BothListsNameTheScreensTheyShareAlike) {

@@ -8,8 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/item_manager.h"
+#include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
-#include "ui/levels/model_level_manager.h"
 
 inline constexpr const char* kLevelItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name><spriteName>xr_zuanshi</spriteName></Item>

@@ -5,15 +5,15 @@
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/text.h"
 #include "foundation/game_data_manager.h"
+#include "meta/calls_manager.h"
 #include "meta/model_level_message.h"
+#include "meta/vip_manager.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/ui_alert_item.h"
 #include "ui/framework/ui_progress.h"
 #include "ui/levels/model_level_result_helper.h"
 #include "ui/levels/ui_game_result.h"
 #include "ui/levels/ui_game_result_reward.h"
-#include "ui/meta/calls_manager.h"
-#include "ui/shop/vip_manager.h"
 #include "ui/tasks/privilege_manage.h"
 
 namespace {

@@ -1,11 +1,12 @@
-#include "ui/meta/addition_manager.h"
+#include "meta/addition_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "foundation/game_data_manager.h"
+#include "meta/vip_manager.h"
 #include "ui/meta/meta_fixture.h"
-#include "ui/shop/vip_manager.h"
+#include "ui/shop/vip_inf_imp.h"
 
 namespace {
 
@@ -107,10 +108,10 @@ TEST_F(BonusTest, AnEmptyOrBrokenUpdateKeepsTheRowsHeld) {
 
 }  // namespace
 
-#include "ui/collection/role_attr.h"
-#include "ui/collection/role_manager.h"
-#include "ui/collection/skill_config_manager.h"
-#include "ui/collection/skill_v2.h"
+#include "meta/role_attr.h"
+#include "meta/role_manager.h"
+#include "meta/skill_config_manager.h"
+#include "meta/skill_v2.h"
 
 namespace {
 

@@ -7,18 +7,19 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
+#include "meta/addition_manager.h"
+#include "meta/calls_manager.h"
+#include "meta/fish_manager.h"
+#include "meta/game_helper.h"
+#include "meta/vip_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
-#include "ui/fish/fish_manager.h"
-#include "ui/front/game_helper.h"
 #include "ui/home/scene_data_manager.h"
-#include "ui/meta/addition_manager.h"
 #include "ui/meta/boss_system.h"
-#include "ui/meta/calls_manager.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/gift_manager.h"
 #include "ui/shop/package_manager.h"
 #include "ui/shop/prop_page_manager.h"
-#include "ui/shop/vip_manager.h"
+#include "ui/shop/vip_inf_imp.h"
 
 namespace {
 

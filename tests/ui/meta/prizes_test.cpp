@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "foundation/game_data_manager.h"
+#include "meta/calls_manager.h"
 #include "ui/meta/boss_system.h"
-#include "ui/meta/calls_manager.h"
 #include "ui/meta/meta_fixture.h"
 
 namespace {

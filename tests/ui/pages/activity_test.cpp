@@ -4,10 +4,10 @@
 
 #include "engine/canvas/text.h"
 #include "foundation/game_data_manager.h"
+#include "meta/pay_config_table.h"
 #include "ui/framework/game_tip_label.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/pay_config_table.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/pages/activity/ui_activity.h"
 #include "ui/pages/activity/ui_activity_introduction.h"

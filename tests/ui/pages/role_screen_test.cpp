@@ -6,10 +6,10 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "meta/role_attr.h"
+#include "meta/role_manager.h"
+#include "meta/skill_config_manager.h"
 #include "ui/collection/collection_fixture.h"
-#include "ui/collection/role_attr.h"
-#include "ui/collection/role_manager.h"
-#include "ui/collection/skill_config_manager.h"
 #include "ui/pages/role_attr_ui.h"
 #include "ui/pages/roles_attribute_panel.h"
 

@@ -4,8 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
+#include "meta/time_manager.h"
 #include "ui/rewards/ballon_time_system.h"
-#include "ui/rewards/time_manager.h"
 #include "ui/shop/shop_fixture.h"
 
 namespace {

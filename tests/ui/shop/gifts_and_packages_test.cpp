@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_data_manager.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/gift_manager.h"
 #include "ui/shop/package_manager.h"

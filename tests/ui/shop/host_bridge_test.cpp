@@ -11,7 +11,7 @@
 #include "engine/platform/host_desktop.h"
 #include "engine/storage/save_store.h"
 #include "foundation/calendar_day.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/ad_manager.h"
 #include "ui/shop/control_manager.h"

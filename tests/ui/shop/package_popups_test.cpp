@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 #include "ui/shop/package_manager.h"
 #include "ui/shop/packages/ui_package_basic.h"
 #include "ui/shop/packages/ui_package_offer.h"

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "foundation/player_utils.h"
-#include "ui/rewards/time_manager.h"
+#include "meta/time_manager.h"
 #include "ui/shop/shop_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/item_manager.h"
-#include "ui/rewards/time_manager.h"
+#include "meta/time_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/control_manager.h"
 

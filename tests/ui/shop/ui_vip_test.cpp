@@ -7,10 +7,11 @@
 
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
+#include "meta/vip_manager.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/meta/meta_fixture.h"
-#include "ui/shop/vip_manager.h"
+#include "ui/shop/vip_inf_imp.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "ui/shop/vip_manager.h"
+#include "meta/vip_manager.h"
+#include "ui/shop/vip_inf_imp.h"
 
 #include <gtest/gtest.h>
 

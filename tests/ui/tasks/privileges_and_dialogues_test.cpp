@@ -6,9 +6,10 @@
 #include "engine/core/log.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
+#include "meta/speak_system.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/tasks/privilege_manage.h"
-#include "ui/tasks/speak_system.h"
+#include "ui/tasks/ui_speak.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "meta/pay_config_table.h"
+#include "meta/physical_system.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/pay_config_table.h"
-#include "ui/tasks/physical_system.h"
 #include "ui/tasks/ui_model_level_buy_physical_panel.h"
 #include "ui/tasks/ui_physical.h"
 

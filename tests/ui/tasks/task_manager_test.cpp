@@ -1,4 +1,4 @@
-#include "ui/tasks/task_manager.h"
+#include "meta/task_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
+#include "meta/role_manager.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"
 #include "run/core/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/player_powerup.h"
-#include "ui/collection/role_manager.h"
 
 void describe(Enum<PowerUpItemType>& e) {
     e.value("Dolphin", PowerUpItemType::Dolphin);

@@ -9,8 +9,8 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/modes/fish/fish_game_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_fish_ui.h"
-#include "ui/result/game_over_ui.h"
 
 void EndlessLevelManager::describe(Type<EndlessLevelManager>& type) {
     type.field("totalTime", &EndlessLevelManager::totalTime);
@@ -40,5 +40,5 @@ void EndlessLevelManager::onUpdate() {
     if (overTime_ >= kClearDelay && fish) fish->DestoryAll();
     if (fish && !fish->CheckFishEmpty()) return;
     Master::SetState(GameState::LevelComplete);
-    GameOverUI::Show(false);
+    KqUIInterface::ShowGameOver();
 }

@@ -26,7 +26,7 @@
 #include "run/modes/fish/shot_manager.h"
 #include "run/track/spawn_manager.h"
 #include "run/track/spawn_type.h"
-#include "ui/fish/game_fish_continue_ui.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_prop_tips_ui.h"
 #include "ui/hud/game_run_prop_ui.h"
@@ -350,7 +350,7 @@ void FishAwardLevelManager::checkEnd(float dt) {
         awardCurrTime = catchTime;
         if (player && !levelMode) player->RestRun();
         if (ShotManager* shots = ShotManager::instance.get()) shots->isWaitPay = true;
-        GameFishContinueUI::Show(int(rewardType));
+        KqUIInterface::ShowFishContinue(int(rewardType));
         return;
     }
     // A run without the screens answers the offer itself after `testTime`.

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
+#include "meta/fish_manager.h"
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
@@ -14,7 +15,6 @@
 #include "run/modes/fish/fish_game_manager.h"
 #include "run/modes/fish/fish_hurt_material_manager.h"
 #include "run/track/spawn_manager.h"
-#include "ui/fish/fish_manager.h"
 #include "ui/hud/game_run_fish_ui.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
 #include "foundation/sorvik_log.h"
-#include "ui/collection/collectible_row.h"
+#include "meta/collectible_row.h"
+#include "meta/game_helper.h"
 #include "ui/collection/companions/ui_companion_bottom_button.h"
 #include "ui/collection/companions/ui_companion_card.h"
 #include "ui/collection/gear/companion_manager.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/ui_number.h"
 #include "ui/framework/ui_position_point.h"
 #include "ui/framework/ui_universal_view.h"
-#include "ui/front/game_helper.h"
 
 namespace {
 CompanionManager& companions() { return CompanionManager::instance(); }

@@ -4,9 +4,9 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_helper.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/front/game_helper.h"
 
 void UICompanionBottomButton::describe(Type<UICompanionBottomButton>& type) {
     type.field("m_spriteItem", &UICompanionBottomButton::m_spriteItem);

@@ -5,13 +5,13 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
+#include "meta/addition_manager.h"
+#include "meta/game_helper.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
-#include "ui/meta/addition_manager.h"
 
 void UICompanionCard::describe(Type<UICompanionCard>& type) {
     type.field("m_button", &UICompanionCard::m_button);

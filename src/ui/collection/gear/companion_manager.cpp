@@ -8,8 +8,8 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/front/game_helper.h"
-#include "ui/meta/addition_manager.h"
+#include "meta/addition_manager.h"
+#include "meta/game_helper.h"
 
 void CompanionConfig::describe(Type<CompanionConfig>& type) {
     type.field("index", &CompanionConfig::index);

@@ -14,8 +14,12 @@
 #include "foundation/collectible_table.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
-#include "ui/collection/collectible_row.h"
-#include "ui/collection/gear/equipment_manage.h"
+#include "meta/addition_manager.h"
+#include "meta/calls_manager.h"
+#include "meta/collectible_row.h"
+#include "meta/equipment_manage.h"
+#include "meta/game_helper.h"
+#include "meta/vip_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/ui_collocation_button.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
@@ -25,11 +29,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_position_point.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
-#include "ui/meta/addition_manager.h"
-#include "ui/meta/calls_manager.h"
-#include "ui/shop/vip_manager.h"
 
 namespace {
 EquipmentManage& weapons() { return EquipmentManage::instance(); }

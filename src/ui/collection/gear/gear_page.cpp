@@ -5,11 +5,11 @@
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
+#include "meta/addition_manager.h"
+#include "meta/collectible_contracts.h"
+#include "meta/game_helper.h"
+#include "meta/pay_config_table.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/collectible_contracts.h"
-#include "ui/front/game_helper.h"
-#include "ui/front/pay_config_table.h"
-#include "ui/meta/addition_manager.h"
 
 namespace gear_page {
 

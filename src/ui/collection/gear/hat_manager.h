@@ -11,7 +11,7 @@
 
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "ui/collection/collectible_row.h"
+#include "meta/collectible_row.h"
 
 class HatConfig : public CollectibleRow {
 public:

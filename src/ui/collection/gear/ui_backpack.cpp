@@ -6,8 +6,10 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
-#include "ui/collection/collectible_row.h"
-#include "ui/collection/gear/backpack_manager.h"
+#include "meta/backpack_manager.h"
+#include "meta/collectible_row.h"
+#include "meta/game_helper.h"
+#include "meta/vip_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/image_util.h"
@@ -17,12 +19,10 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_position_point.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
 #include "ui/shop/package_manager.h"
 #include "ui/shop/packages/ui_package_basic.h"
 #include "ui/shop/packages/ui_package_offer.h"
-#include "ui/shop/vip_manager.h"
 
 namespace {
 BackpackManager& backpacks() { return BackpackManager::instance(); }

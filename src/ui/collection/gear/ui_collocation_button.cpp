@@ -4,10 +4,10 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/collection/collectible_row.h"
+#include "meta/collectible_row.h"
+#include "meta/game_helper.h"
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/front/game_helper.h"
 
 void UICollocationButton::describe(Type<UICollocationButton>& type) {
     type.field("m_spriteListItemSpriteName", &UICollocationButton::m_spriteListItemSpriteName);

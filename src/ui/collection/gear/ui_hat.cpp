@@ -7,7 +7,9 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
-#include "ui/collection/collectible_row.h"
+#include "meta/calls_manager.h"
+#include "meta/collectible_row.h"
+#include "meta/game_helper.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/hat_manager.h"
 #include "ui/collection/gear/ui_bottom_button.h"
@@ -16,9 +18,7 @@
 #include "ui/framework/image_util.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
-#include "ui/meta/calls_manager.h"
 
 namespace {
 HatManager& hats() { return HatManager::instance(); }

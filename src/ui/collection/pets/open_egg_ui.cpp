@@ -12,9 +12,9 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
+#include "meta/game_helper.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
 #include "ui/pages/reward_strip.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
-#include "ui/collection/gear/ship_manager.h"
-#include "ui/collection/role_manager.h"
+#include "meta/game_helper.h"
+#include "meta/role_manager.h"
+#include "meta/ship_manager.h"
 #include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
 
 namespace {
 constexpr int kPassedLevels = 1150;

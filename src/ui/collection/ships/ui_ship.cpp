@@ -11,10 +11,12 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
+#include "meta/addition_manager.h"
+#include "meta/collectible_row.h"
+#include "meta/game_helper.h"
 #include "meta/model_level_interface.h"
-#include "ui/collection/collectible_row.h"
+#include "meta/ship_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/collection/gear/ship_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/fish/ui_fish.h"
@@ -23,9 +25,7 @@
 #include "ui/framework/ui_universal_view.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/data_controller.h"
-#include "ui/front/game_helper.h"
 #include "ui/front/main/ui_main.h"
-#include "ui/meta/addition_manager.h"
 
 namespace {
 ShipManager& ships() { return ShipManager::instance(); }

@@ -7,12 +7,12 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
+#include "meta/addition_manager.h"
+#include "meta/game_helper.h"
+#include "meta/ship_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/collection/gear/ship_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/front/game_helper.h"
-#include "ui/meta/addition_manager.h"
 
 void UIShipUpgrade::describe(Type<UIShipUpgrade>& type) {
     type.field("m_listTextProperty", &UIShipUpgrade::m_listTextProperty);

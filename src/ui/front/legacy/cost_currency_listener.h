@@ -1,7 +1,7 @@
 // Asks the player to confirm spending a currency, priced from the shop table.
 #pragma once
 
-#include "ui/front/collectible_contracts.h"
+#include "meta/collectible_contracts.h"
 
 class CostCurrencyListener : public OnCostCurrencyListener {
 public:

@@ -1,15 +1,15 @@
 #include "ui/front/main/ui_helper.h"
-#include "ui/collection/gear/ship_manager.h"
+#include "meta/ship_manager.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 
 #include <vector>
 
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "ui/collection/role_manager.h"
+#include "meta/game_helper.h"
+#include "meta/role_manager.h"
 #include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/notice_ui.h"
-#include "ui/front/game_helper.h"
 #include "ui/shop/gift_ui.h"
 #include "ui/shop/package_manager.h"
 #include "ui/shop/packages/ui_package_offer.h"

@@ -6,10 +6,10 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/model_level_interface.h"
+#include "meta/model_level_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/levels/map/map_item_ui.h"
-#include "ui/levels/model_level_manager.h"
 
 namespace {
 

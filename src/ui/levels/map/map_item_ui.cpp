@@ -6,12 +6,12 @@
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/game_helper.h"
+#include "meta/model_level_complete_manager.h"
+#include "meta/model_level_manager.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/front/game_helper.h"
-#include "ui/levels/model_level_complete_manager.h"
-#include "ui/levels/model_level_manager.h"
 #include "ui/levels/ui_model_level_show_panel.h"
 
 void MapItemUI::describe(Type<MapItemUI>& type) {

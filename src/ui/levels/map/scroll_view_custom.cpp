@@ -3,7 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/front/game_helper.h"
+#include "meta/game_helper.h"
 
 void ScrollViewCustom::describe(Type<ScrollViewCustom>& type) {
     type.base<ScrollView>();

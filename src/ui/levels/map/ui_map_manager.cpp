@@ -4,8 +4,8 @@
 
 #include "engine/data/type.h"
 #include "foundation/sorvik_log.h"
+#include "meta/model_level_manager.h"
 #include "ui/levels/map/level_map_ui.h"
-#include "ui/levels/model_level_manager.h"
 
 void MapInfo::describe(Type<MapInfo>& type) {
     type.field("Name", &MapInfo::Name).required();

@@ -4,8 +4,8 @@
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
+#include "meta/game_helper.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/front/game_helper.h"
 #include "ui/shop/package_manager.h"
 
 namespace {

@@ -1,0 +1,28 @@
+#include "meta/pay_screens.h"
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_universal_view.h"
+#include "ui/front/word_config_ui.h"
+#include "ui/shop/iap_request.h"
+
+void PayScreens::requestMoney(int payId, float money) { IAPRequest::Pay(payId, money); }
+
+void PayScreens::fragmentsShort() {
+    if (UIManager::instance)
+        UIManager::instance->showAlertTip(std::string(WordConfigUI::FRAGMENT_NOT_ENOUGH));
+}
+
+void PayScreens::notice(const std::string& tip) {
+    if (UIManager::instance) UIManager::instance->showAlertTip(tip);
+}
+
+void PayScreens::petEvolved() {
+    if (UIManager* panels = UIManager::instance.get())
+        if (SceneObject* tip = panels->GetPanel("LevelModelResultTipPanel"); tip && tip->activeInHierarchy())
+            tip->sendMessage("RefreshAfterEvolve");
+}
+
+void PayScreens::hideWaiting() { UIUniversalView::Hide(); }

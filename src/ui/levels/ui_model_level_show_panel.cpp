@@ -159,6 +159,10 @@ void UI_ModelLevelShowPanel::RefreshDropProbality() {
     std::vector<Item> drops;
     for (const DropItem& drop : levelInfo->getDropItemIDs()) drops.push_back(drop.item);
     reward_row::fill(m_listRewardItemDropProbality, drops, m_intervalX, "");
+    // A level that drops nothing shows no row of possible drops, rather than its title alone.
+    for (const Ref<RewardItemUI>& cell : m_listRewardItemDropProbality)
+        if (RewardItemUI* item = cell.get())
+            if (SceneObject* row = item->object().parent()) row->setActive(!drops.empty());
 }
 
 void UI_ModelLevelShowPanel::RefreshModelButton() {

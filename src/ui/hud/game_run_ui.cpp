@@ -712,13 +712,13 @@ void GameRunUI::HideCombo() { SorvikLog::Log("HideCombo"); }
 void GameRunUI::switchRole() { SorvikLog::Error("switchRole"); }
 void GameRunUI::ShowWaterAnima(float) { SorvikLog::Error("ShowWaterAnima"); }
 void GameRunUI::ShowTargetEnemy(glm::vec3 p, int distance) {
-    SorvikLog::Error(fmt::format("ShowTargetEnemy: ({:.1f}, {:.1f}, {:.1f}) {}", p.x, p.y, p.z, distance));
+    SorvikLog::Log(fmt::format("ShowTargetEnemy: ({:.1f}, {:.1f}, {:.1f}) {}", p.x, p.y, p.z, distance));
 }
 void GameRunUI::ShowTargetEnemy(int) { SorvikLog::Error("ShowTargetEnemy "); }
 void GameRunUI::ShowRandomMissionAward(int) { SorvikLog::Error("ShowRandomMissionAward "); }
 void GameRunUI::ShowBlackView(float) { SorvikLog::Error("ShowBlackView"); }
 void GameRunUI::SetTrail(glm::vec3, int) { SorvikLog::Error("SetTrail"); }
-void GameRunUI::PlayBoxAni() { SorvikLog::Error("PlayBoxAni"); }
+void GameRunUI::PlayBoxAni() { SorvikLog::Log("PlayBoxAni"); }
 void GameRunUI::SetPropInfo(const std::string& spriteName) {
     if (UiImage* icon = bufferBtnIcon.get(); icon && !spriteName.empty())
         ImageUtil::SetSprite(*icon, spriteName);

@@ -277,6 +277,10 @@ void UIGameResult::RefreshDropItemUI() {
         cell->object().setActive(shown);
         if (shown) cell->init(m_listDropItem[i], "x{0}", false, "");
     }
+    // A result that drops nothing shows no row of extra drops, rather than the row's title alone.
+    for (const Ref<RewardItemUI>& cell : m_listDropItemUI)
+        if (RewardItemUI* item = cell.get())
+            if (SceneObject* row = item->object().parent()) row->setActive(!m_listDropItem.empty());
 }
 
 void UIGameResult::RefreshPackage() {

@@ -85,13 +85,23 @@ void registerCanvas() {
         const glm::vec2 inside = glm::max(high - low, glm::vec2(0));
         return fmt::format("{:.2f}", inside.x * inside.y / (size.x * size.y));
     });
-    // The horizontal centre of an object's rectangle, design units from the screen's middle.
-    Driver::addProbe("x.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+    // The horizontal and vertical centre of an object's rectangle, design units from the screen's middle.
+    for (int axis : {0, 1})
+        Driver::addProbe(axis == 0 ? "x." : "y.",
+                         [axis](Driver&, const std::string& name) -> std::optional<std::string> {
+                             CanvasLayout::refresh();
+                             SceneObject* object = findByPath(name);
+                             RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
+                             if (!rect) return std::nullopt;
+                             return fmt::format("{:.0f}", rect->canvasCentre()[axis]);
+                         });
+    // An object's width as drawn, in canvas units (after the scales of its parents and its own).
+    Driver::addProbe("width.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         CanvasLayout::refresh();
         SceneObject* object = findByPath(name);
         RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
         if (!rect) return std::nullopt;
-        return fmt::format("{:.0f}", rect->canvasCentre().x);
+        return fmt::format("{:.0f}", glm::length(glm::vec3(rect->toCanvas()[0])) * rect->rectSize().x);
     });
     // The vertical centre of an object's rectangle, design units above the screen's middle.
     Driver::addProbe("y.", [](Driver&, const std::string& name) -> std::optional<std::string> {

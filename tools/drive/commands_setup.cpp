@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ int pooledObjects() {
 }
 
 bool compare(const std::string& actual, const std::string& op, const std::string& expected) {
+    // A pattern the whole value must match, for what a screen shows ("+[0-9]+": a whole number).
+    if (op == "=~") return std::regex_match(actual, std::regex(expected));
     auto a = text::parseDouble(actual), e = text::parseDouble(expected);
     if (a && e) {
         if (op == ">=") return *a >= *e;
@@ -61,7 +64,7 @@ bool compare(const std::string& actual, const std::string& op, const std::string
         if (op == ">=" || op == "<=" || op == ">" || op == "<")
             throw DriveError("'" + actual + "' " + op + " '" + expected + "' compares numbers only");
     }
-    throw DriveError("expect knows >= <= > < == !=, not '" + op + "'");
+    throw DriveError("expect knows >= <= > < == != =~, not '" + op + "'");
 }
 
 /// Values kept by `keep`, by name; they outlive a `restart` (see main.cpp).

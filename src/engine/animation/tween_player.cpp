@@ -65,8 +65,19 @@ Tween TweenPlayer::make(const Ref<SceneObject>& t) const {
 }
 
 void TweenPlayer::play() {
-    tween_.kill();
     Ref<SceneObject> t = target ? target : Ref<SceneObject>(object());
+    if (from && kind == TweenKind::Scale) {
+        // A pop played again before its last run ended (or after it was cut off) would take the
+        // scale it was left at halfway for the one it returns to, and stay there.
+        if (SceneObject* o = t.get()) {
+            if (restScaleKnown_ && !tween_.isComplete())
+                o->setLocalScale(restScale_);
+            else
+                restScale_ = o->localScale();
+            restScaleKnown_ = true;
+        }
+    }
+    tween_.kill();
     tween_ = make(t);
     if (relative) tween_.relative();
     tween_.delay(delay).loops(loops, loopType).unscaled(unscaledTime).id(*this).link(*this);

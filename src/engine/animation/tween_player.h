@@ -62,7 +62,8 @@ public:
     std::vector<MethodBinding> onStart;
     std::vector<MethodBinding> onComplete;
 
-    /// Starts the tween again from the values the target has now.
+    /// Starts the tween again from the values the target has now; a `from` scale tween
+    /// started again before it ended first puts back the scale it returns to.
     void play();
     /// From the start again, playing; a tween that is over is made anew.
     void restart();
@@ -76,4 +77,7 @@ private:
     Tween make(const Ref<SceneObject>& t) const;
 
     Tween tween_;
+    /// The scale a `from` scale tween returns to, known from its first play.
+    glm::vec3 restScale_{1};
+    bool restScaleKnown_ = false;
 };

@@ -57,15 +57,20 @@ glm::mat4 localMatrix(const SceneObject& o, float drawScale) {
     return glm::scale(m, o.localScale() * drawScale);
 }
 
-/// How much smaller `rt` draws to fit inside `parentRect` less its margin.
+/// The width the screens are laid out for, in design units.
+constexpr float kDesignWidth = 720;
+
+/// How much larger or smaller `rt` draws to fit inside `parentRect` less its margin: on a parent
+/// wider than the design width it grows with the width, as far as the room allows, so that it
+/// keeps the share of the width it has on a phone; where it does not fit it shrinks.
 float fitScale(const RectTransform& rt, glm::vec4 parentRect) {
     if (rt.fitMargin.x < 0 || rt.fitMargin.y < 0) return 1;
-    const glm::vec2 room =
-        glm::vec2(parentRect.z - parentRect.x, parentRect.w - parentRect.y) - 2.0f * rt.fitMargin;
+    const glm::vec2 parent(parentRect.z - parentRect.x, parentRect.w - parentRect.y);
+    const glm::vec2 room = parent - 2.0f * rt.fitMargin;
     const glm::vec2 need = rt.rectSize();
-    float fit = 1;
+    float fit = std::max(1.0f, parent.x / kDesignWidth);
     for (int axis : {0, 1})
-        if (need[axis] > room[axis] && need[axis] > 0)
+        if (need[axis] * fit > room[axis] && need[axis] > 0)
             fit = std::min(fit, std::max(room[axis], 0.0f) / need[axis]);
     return fit;
 }

@@ -50,8 +50,10 @@ public:
     float drawScale = 1;
     /// At 0 or more, a rectangle larger than its parent's less this margin
     /// (design units at each side, x and y) is drawn and hit smaller, about its
-    /// pivot, to fit (a tall dialog on a short screen); its transform is left
-    /// alone. Below 0 it never is.
+    /// pivot, to fit (a tall dialog on a short screen); under a parent wider than
+    /// the 720 design units it is drawn larger with the width, as far as that
+    /// room allows (a dialog on a tablet fills as much of the width as on a
+    /// phone). Its transform is left alone. Below 0 it never is.
     glm::vec2 fitMargin{-1};
 
 private:

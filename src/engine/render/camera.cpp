@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/data/type.h"
@@ -10,6 +12,7 @@ void describe(Enum<CameraClear>& e) { e.sequence({"Sky", "Color", "Depth", "Noth
 
 void Camera::describe(Type<Camera>& type) {
     type.field("fieldOfView", &Camera::fieldOfView);
+    type.field("widestAspect", &Camera::widestAspect);
     type.field("nearClip", &Camera::nearClip);
     type.field("farClip", &Camera::farClip);
     type.field("orthographic", &Camera::orthographic);
@@ -29,6 +32,12 @@ float Camera::aspect() const {
     return h > 0 && w > 0 ? w / h : 1;
 }
 
+float Camera::verticalFieldOfView() const {
+    const float fov = glm::clamp(fieldOfView, 1e-3f, 179.0f), shape = aspect();
+    if (!(widestAspect > 0) || shape <= widestAspect) return fov;
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(fov) / 2) * widestAspect / shape));
+}
+
 glm::mat4 Camera::viewMatrix() const {
     const SceneObject& o = object();
     glm::vec3 eye = o.position();
@@ -41,7 +50,7 @@ glm::mat4 Camera::projectionMatrix() const {
         float h = orthographicSize, w = h * aspect();
         return glm::orthoLH_NO(-w, w, -h, h, nearClip, far);
     }
-    return glm::perspectiveLH_NO(glm::radians(glm::clamp(fieldOfView, 1e-3f, 179.0f)), aspect(), near, far);
+    return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView()), aspect(), near, far);
 }
 
 View Camera::view() const {

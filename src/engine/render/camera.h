@@ -25,8 +25,12 @@ public:
     static void describe(Type<Camera>& type);
 
     float fieldOfView = 60;  ///< Vertical, degrees.
-    float nearClip = 0.3f;   ///< Units.
-    float farClip = 1000;    ///< Units.
+    /// The widest width ÷ height whose view is `fieldOfView` high. A wider screen sees as far
+    /// across as this shape would and less up and down, so a scene framed for phones never shows
+    /// past its edges on a tablet. 0: no limit.
+    float widestAspect = 0;
+    float nearClip = 0.3f;  ///< Units.
+    float farClip = 1000;   ///< Units.
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the view's height, in units.
     /// Cameras draw in rising depth; later ones draw over earlier ones.
@@ -42,6 +46,9 @@ public:
     const UiBatch* overlay = nullptr;
 
     float aspect() const;
+    /// The vertical field of view actually drawn, degrees: `fieldOfView`, narrowed on screens
+    /// wider than `widestAspect`.
+    float verticalFieldOfView() const;
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix() const;
     View view() const;

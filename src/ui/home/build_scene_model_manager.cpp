@@ -170,7 +170,7 @@ std::array<glm::vec3, 4> BuildSceneModelManager::GetCorners(float distance) cons
     const Camera* camera = myCamera.get();
     if (!camera) return {};
     const SceneObject& eye = camera->object();
-    const float halfHeight = std::tan(glm::radians(camera->fieldOfView) / 2) * distance;
+    const float halfHeight = std::tan(glm::radians(camera->verticalFieldOfView()) / 2) * distance;
     const float halfWidth = halfHeight * camera->aspect();
     const glm::vec3 centre = eye.position() + eye.forward() * distance;
     const glm::vec3 right = eye.right() * halfWidth, up = eye.up() * halfHeight;

@@ -35,11 +35,8 @@ void setActive(const Ref<SceneObject>& object, bool active) {
     if (SceneObject* o = object.get()) o->setActive(active);
 }
 
-/// The plain decimal form of a single-precision number, as the counters show while they count.
-std::string plain(float value) {
-    std::string text = fmt::format("{}", value);
-    return text;
-}
+/// A rolling counter's value as the whole number it has reached.
+std::string plain(float value) { return std::to_string(std::lround(value)); }
 
 /// Seconds a tween player waits and runs.
 float lengthOf(const TweenPlayer* tween) { return tween ? tween->delay + tween->duration : 0; }
@@ -280,6 +277,10 @@ void UIGameResult::RefreshDropItemUI() {
         cell->object().setActive(shown);
         if (shown) cell->init(m_listDropItem[i], "x{0}", false, "");
     }
+    // A result that drops nothing shows no row of extra drops, rather than the row's title alone.
+    for (const Ref<RewardItemUI>& cell : m_listDropItemUI)
+        if (RewardItemUI* item = cell.get())
+            if (SceneObject* row = item->object().parent()) row->setActive(!m_listDropItem.empty());
 }
 
 void UIGameResult::RefreshPackage() {

@@ -1,5 +1,7 @@
 #include "ui/teach/teach_panel.h"
 
+#include <cmath>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
@@ -9,6 +11,11 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hub/select_screen_panel.h"
+
+namespace {
+/// Canvas units per local unit along x, as last drawn.
+float canvasScale(const RectTransform& rect) { return glm::length(glm::vec3(rect.toCanvas()[0])); }
+}  // namespace
 
 void TeachPanel::describe(Type<TeachPanel>& type) {
     type.field("teachShadow", &TeachPanel::teachShadow).required();
@@ -63,6 +70,8 @@ void TeachPanel::begin(TeachType type, SceneObject* button, CallBack_Void call) 
     teachType = type;
     teachFinger->setActive(false);
     teachDialogContext->setActive(false);
+    fingerFrom = fingerTo = glm::vec2(0);
+    fingerScale = 1;
     beShowDialog = false;
     dialogIndex = 0;
 
@@ -77,7 +86,8 @@ void TeachPanel::begin(TeachType type, SceneObject* button, CallBack_Void call) 
     teachShadow->setActive(step.beShowShadow);
     if (step.hasFinger) {
         teachFinger->setActive(true);
-        teachFinger->setLocalPosition(step.fingerLocalPos);
+        const glm::vec2 point = fingerTo + (glm::vec2(step.fingerLocalPos) - fingerFrom) * fingerScale;
+        teachFinger->setLocalPosition({point, step.fingerLocalPos.z});
         teachFinger->setLocalEulerAngles(step.fingerlocalAnglePos);
     }
     if (step.hasDialog) {
@@ -108,9 +118,32 @@ void TeachPanel::lift(SceneObject& button) {
         standIn.setSiblingIndex(button.siblingIndex());
         btnTeachStandIn = standIn;
     }
+    // Its screen may draw it larger or smaller than its transforms say (a dialog fitted to the
+    // screen); lifted out of it, it keeps the size and place it was seen at, and the finger, placed
+    // for the button as its transforms stand, moves and scales with it.
+    const glm::vec2 seenAt = rect ? rect->canvasCentre() : glm::vec2(0);
+    const float seenScale = rect ? canvasScale(*rect) : 1;
+    btnTeachPreScale = button.localScale();
     button.setParent(teachContextParent.get());
     glm::vec3 at = button.localPosition();
     button.setLocalPosition({at.x, at.y, kLiftedZ});
+    fingerFrom = fingerTo = glm::vec2(0);
+    fingerScale = 1;
+    auto* panel = object().getComponent<RectTransform>();
+    if (!rect || !panel) return;
+    Canvas::layoutAll();
+    const glm::vec2 placedAt = rect->canvasCentre();
+    const float placedScale = canvasScale(*rect);
+    if (placedScale > 0) fingerScale = seenScale / placedScale;
+    if (std::abs(fingerScale - 1) < 1e-4f && glm::distance(seenAt, placedAt) < 0.01f) return;
+    glm::vec2 from, to, scaledAt;
+    if (!panel->canvasToLocal(placedAt, from) || !panel->canvasToLocal(seenAt, to)) return;
+    button.setLocalScale(btnTeachPreScale * fingerScale);
+    Canvas::layoutAll();  // scaled about its pivot, its centre may have moved
+    if (!panel->canvasToLocal(rect->canvasCentre(), scaledAt)) scaledAt = from;
+    button.setLocalPosition(button.localPosition() + glm::vec3(to - scaledAt, 0));
+    fingerFrom = from;
+    fingerTo = to;
 }
 
 void TeachPanel::putBack() {
@@ -120,6 +153,7 @@ void TeachPanel::putBack() {
         button->setParent(parent);
         button->setSiblingIndex(btnTeachPreIndex);
         button->setLocalPosition(btnTeachPrePos);
+        button->setLocalScale(btnTeachPreScale);
     }
     if (SceneObject* standIn = btnTeachStandIn.get()) {
         // Out of this frame's layout at once; freed at the end of the step.

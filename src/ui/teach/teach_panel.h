@@ -38,6 +38,11 @@ public:
     int btnTeachPreIndex = 0;          ///< Its place among its siblings, so a laid-out row keeps its order.
     Ref<SceneObject> btnTeachStandIn;  ///< Holds its slot in a laid-out row while it is lifted; may be empty.
     glm::vec3 btnTeachPrePos{0};
+    glm::vec3 btnTeachPreScale{1};
+    /// The lifted button's centre as its transforms place it and as it was seen, in the overlay's
+    /// units, and how much larger it was seen: the finger keeps its place beside it.
+    glm::vec2 fingerFrom{0}, fingerTo{0};
+    float fingerScale = 1;
     bool beShowDialog = false;
     int dialogIndex = 0;
 

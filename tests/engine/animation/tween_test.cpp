@@ -289,4 +289,27 @@ TEST_F(TweenTest, ATemplateTweenPlaysOnEnableAndStopsOnDisable) {
     EXPECT_FLOAT_EQ(panel.localScale().x, 0.5f);
 }
 
+TEST_F(TweenTest, APopShownAgainHalfwayStillEndsAtItsRestingScale) {
+    // A screen hides and shows its title again while the title's pop is under way.
+    SceneObject& title = SceneObject::create("Title");
+    title.setLocalScale({2, 2, 1});
+    title.setActive(false);
+    auto& player = title.addComponent<TweenPlayer>();
+    player.kind = TweenKind::Scale;
+    player.to = {0.5f, 0.5f, 1};
+    player.duration = 0.5f;
+    player.from = true;
+    title.setActive(true);
+    world.run(3);
+    for (int again = 0; again < 2; ++again) {
+        ASSERT_LT(title.localScale().x, 2);
+        title.setActive(false);
+        title.setActive(true);
+        world.run(2);
+    }
+    world.run(60);
+    EXPECT_FLOAT_EQ(title.localScale().x, 2);
+    EXPECT_FLOAT_EQ(title.localScale().y, 2);
+}
+
 }  // namespace

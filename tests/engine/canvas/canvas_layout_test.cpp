@@ -299,6 +299,30 @@ TEST_F(CanvasTest, ATallCardDrawsSmallerToFitAShortScreenAndTakesThePointerThere
     EXPECT_NEAR(height(), 1120, 1e-3f);
 }
 
+TEST_F(CanvasTest, ACardGrowsWithAWideScreenAsFarAsItsRoomAllows) {
+    // On a 3:4 tablet the canvas is wider than 720 units: a small card keeps the share of the width
+    // it has on a phone, a tall one grows only as far as the height leaves room.
+    SceneObject& card = box(*root, "Card", {0, 0}, {620, 700});
+    auto& rt = *card.getComponent<RectTransform>();
+    rt.fitMargin = {20, 56};
+    auto drawn = [&] {
+        Canvas::layoutAll();
+        return glm::vec2(rt.toCanvas() * glm::vec4(rt.rect().z, rt.rect().w, 0, 1)) -
+               glm::vec2(rt.toCanvas() * glm::vec4(rt.rect().x, rt.rect().y, 0, 1));
+    };
+    EXPECT_NEAR(drawn().x, 620, 1e-2f) << "a phone's width draws it as it is";
+    Canvas::setScreenPixels({768, 1024});
+    const glm::vec2 screen = Canvas::designSize();
+    ASSERT_GT(screen.x, 800);
+    EXPECT_NEAR(drawn().x / screen.x, 620 / 720.0f, 1e-4f);
+    EXPECT_NEAR(drawn().y, 700 * screen.x / 720, 1e-2f);
+    EXPECT_EQ(Canvas::raycast({300 * screen.x / 720, 0}), &card) << "it takes the pointer where it is drawn";
+    rt.size = {620, 1000};
+    EXPECT_NEAR(drawn().y, screen.y - 112, 1e-2f) << "a tall one grows only to the margin";
+    Canvas::setScreenPixels({720, 1600});
+    EXPECT_NEAR(drawn().x, 620, 1e-2f) << "a tall phone leaves it as it is";
+}
+
 TEST_F(CanvasTest, ACopyOfAPlacedWidgetLandsOnTheOriginal) {
     // As a number widget copies its first digit image.
     SceneObject& digit = box(*root, "Digit", {30, -40}, {50, 80});

@@ -2,6 +2,8 @@
 // per-renderer materials and the draw list a frame would get.
 #include "engine/render/render_scene.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/fault.h"
@@ -171,6 +173,29 @@ TEST_F(RenderSceneTest, ScreenPointsRoundTrip) {
     EXPECT_NEAR(centre.x, 270, 1e-2);
     EXPECT_NEAR(centre.y, 480, 1e-2);
     EXPECT_NEAR(centre.z, 5, 1e-4);
+}
+
+TEST_F(RenderSceneTest, AWidestAspectKeepsWhatIsSeenAcrossOnWiderScreens) {
+    camera->fieldOfView = 50;
+    camera->widestAspect = 540 / 960.0f;
+    // A point on the right edge of the phone's view, 10 units ahead.
+    const glm::vec3 edge(10 * std::tan(glm::radians(25.0f)) * camera->widestAspect, 0, 10);
+    EXPECT_NEAR(camera->worldToScreenPoint(edge).x, 540, 0.1);
+    EXPECT_NEAR(camera->verticalFieldOfView(), 50, 1e-4);
+    struct Case {
+        glm::vec2 screen;
+        float fieldOfView;  // vertical, degrees
+    };
+    // Taller screens keep the field of view; wider ones see as far across and less up and down.
+    for (const Case& c : {Case{{720, 1600}, 50}, Case{{768, 1024}, 38.55f}, Case{{1400, 1000}, 21.22f}}) {
+        RenderScene::setScreenSize(c.screen);
+        EXPECT_NEAR(camera->verticalFieldOfView(), c.fieldOfView, 0.01) << c.screen.x;
+        if (c.screen.x / c.screen.y > camera->widestAspect) {
+            EXPECT_NEAR(camera->worldToScreenPoint(edge).x, c.screen.x, 0.1) << c.screen.x;
+        }
+    }
+    camera->widestAspect = 0;
+    EXPECT_NEAR(camera->verticalFieldOfView(), 50, 1e-4);
 }
 
 TEST_F(RenderSceneTest, SkinMatricesFollowBonesAndHoldTheRestPoseWithout) {

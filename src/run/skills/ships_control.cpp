@@ -122,16 +122,8 @@ void armForEnemyLevel(PlayerModelController* body, SceneObject* boat, bool scree
             shots->SetBulletPrefab(gun.bulletType, gun.bulletNumber);
         }
         body->initWeaponByLevel(GameDataManager::getVali(G_DataType::Skin_Index, 1));
-    } else if (SceneObject* bone = PlayerModelController::FindChildByName(boat, "xx_gun");
-               bone && content::templateExists("Gun/Gun_1")) {
-        SceneObject& gun = content::instantiate("Gun/Gun_1", bone);
-        gun.setLocalPosition(glm::vec3(0));
-        gun.setLocalRotation(glm::quat(1, 0, 0, 0));
-        gun.setLocalScale(glm::vec3(1));
-        gun.setActive(true);
-        if (player) player->equipId = 0;
-        // The stand-in gun is the first weapon at its first level: one homing bullet a shot.
-        if (BulletManager* shots = BulletManager::instance.get()) shots->SetBulletPrefab(1, 1);
+    } else {
+        PlayerModelController::HoldStandInGun(PlayerModelController::FindChildByName(boat, "xx_gun"));
     }
 }
 

@@ -1,9 +1,12 @@
 #include "run/enemies/enemy_road.h"
 
+#include "engine/math/math.h"
+#include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "run/core/player_control.h"
 #include "run/core/running.h"
 #include "run/enemies/bosses/boss_data_manager.h"
+#include "run/paths/movement_behaviour.h"
 #include "run/track/ground.h"
 #include "run/track/track_info.h"
 
@@ -46,6 +49,16 @@ bool bossOnRoad() {
 glm::vec3 screenPoint(glm::vec3 world) {
     Camera* camera = Camera::main();
     return camera ? camera->worldToScreenPoint(world) : glm::vec3(0);
+}
+
+glm::vec3 walk(EnemyTrackInfo& cursor, float distance) {
+    if (distance > 0) return MovementBehaviour::MoveForward(cursor, distance);
+    if (distance < 0) return -MovementBehaviour::MoveBack(cursor, -distance);
+    return glm::vec3(0);
+}
+
+glm::vec3 roadRight(const EnemyTrackInfo& cursor) {
+    return math::fromToRotation(glm::vec3(0, 0, 1), math::normalize(cursor.moveDir)) * glm::vec3(1, 0, 0);
 }
 
 }  // namespace enemy_road

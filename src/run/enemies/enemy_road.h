@@ -20,4 +20,8 @@ float laneChangeSpeed(float share);
 bool bossOnRoad();
 /// The screen point (pixels from the bottom left) of `world` through the run camera.
 glm::vec3 screenPoint(glm::vec3 world);
+/// Walks `cursor` along the road by `distance`, back when negative; the displacement covered.
+glm::vec3 walk(EnemyTrackInfo& cursor, float distance);
+/// The road's right at the cursor, level with the ground.
+glm::vec3 roadRight(const EnemyTrackInfo& cursor);
 }  // namespace enemy_road

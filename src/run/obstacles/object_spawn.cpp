@@ -113,7 +113,11 @@ void ObjectSpawn::takePlacements(const std::vector<SceneObject*>& children) {
 
 // ---------------------------------------------------------------- movers
 
-void MoveObjectSpawn::copyMotor(const ObstacleMotorAttribute& from, ObstacleMotorCS& to) {
+namespace {
+
+/// The two-point motor's settings, alike in the component and its record.
+template <class From, class To>
+void copyMotorFields(const From& from, To& to) {
     to.PointA = from.PointA;
     to.pointA = from.pointA;
     to.PointB = from.PointB;
@@ -123,14 +127,14 @@ void MoveObjectSpawn::copyMotor(const ObstacleMotorAttribute& from, ObstacleMoto
     to.RoationSmooth = from.RoationSmooth;
 }
 
+}  // namespace
+
+void MoveObjectSpawn::copyMotor(const ObstacleMotorAttribute& from, ObstacleMotorCS& to) {
+    copyMotorFields(from, to);
+}
+
 void MoveObjectSpawn::copyMotor(const ObstacleMotorCS& from, ObstacleMotorAttribute& to) {
-    to.PointA = from.PointA;
-    to.pointA = from.pointA;
-    to.PointB = from.PointB;
-    to.pointB = from.pointB;
-    to.Speed = from.Speed;
-    to.MinDis = from.MinDis;
-    to.RoationSmooth = from.RoationSmooth;
+    copyMotorFields(from, to);
 }
 
 void MoveObjectSpawn::applyPlacement(size_t i, SceneObject& obj) const {

@@ -94,6 +94,10 @@ void NPCRoadChecker::checkRoadObstacle() {
             record.clear();
         }
     }
+    actOnScan(lane, dodge, seek, rewardFirst);
+}
+
+void NPCRoadChecker::actOnScan(int lane, bool dodge, bool seek, bool rewardFirst) {
     if (dodge) {
         if (curRoadObsInfo >= 0 && Random::range(0, 100) <= AIHideObsProbably)
             handleControl(roadObsInfo[size_t(curRoadObsInfo)].dir);

@@ -71,4 +71,7 @@ protected:
 
 private:
     Routine startAction();
+    /// After a scan of the three lanes: dodges what stands in the runner's lane
+    /// (by chance), else heads for a wanted prop (by chance).
+    void actOnScan(int lane, bool dodge, bool seek, bool rewardFirst);
 };

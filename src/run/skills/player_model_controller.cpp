@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/render/drawable.h"
@@ -26,6 +27,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
+#include "run/enemies/bullet_manager.h"
 #include "run/obstacles/road_mode_events.h"
 #include "run/skills/equip_skill.h"
 #include "run/skills/model_scaler.h"
@@ -158,6 +160,19 @@ void PlayerModelController::AutoFit() {
         driver->Init(body);
         if (cloak && cloak->activeSelf()) giveCloak(cloakController);
     }
+}
+
+bool PlayerModelController::HoldStandInGun(SceneObject* bone) {
+    constexpr std::string_view kStandInGun = "Gun/Gun_1";
+    if (!bone || !content::templateExists(kStandInGun)) return false;
+    SceneObject& gun = content::instantiate(kStandInGun, bone);
+    gun.setLocalPosition(glm::vec3(0));
+    gun.setLocalRotation(glm::quat(1, 0, 0, 0));
+    gun.setLocalScale(glm::vec3(1));
+    gun.setActive(true);
+    if (PlayerControl* player = PlayerControl::Instance()) player->equipId = 0;
+    if (BulletManager* shots = BulletManager::instance.get()) shots->SetBulletPrefab(1, 1);
+    return true;
 }
 
 SceneObject* PlayerModelController::FindChildByName(SceneObject* tr, std::string_view childName) {

@@ -83,6 +83,10 @@ public:
     void Init(int roleId);
     /// Depth first in child order, `tr` itself first; null when absent.
     static SceneObject* FindChildByName(SceneObject* tr, std::string_view childName);
+    /// Puts the stand-in gun, the first weapon at its first level (one homing
+    /// bullet a shot), on `bone` and arms the player for it. False without a
+    /// bone or without the gun's template.
+    static bool HoldStandInGun(SceneObject* bone);
     /// −1 keeps the skin; shows only skin `skinId`.
     void UpdateSkin(int skinId);
     /// The direct children "level1", "level2", ... up to the first missing number.

@@ -94,6 +94,41 @@ void ShipsControl::initShips() {
     if (runner) runner->setEnabled(true);
 }
 
+namespace {
+
+/// The run model of role `playerId`: by the roles' own loader when there is
+/// one, else the player template with the role's model inside; null when
+/// neither is in the content.
+SceneObject* loadRoleModel(GameModelHelper* roles, int playerId) {
+    if (roles) return roles->loadModle(playerId < 100 ? playerId + 100 : playerId).modelObj.get();
+    const std::string role = fmt::format("Players/Model/Player_{}", playerId + 1);
+    if (!content::templateExists("Players/Prefab/PlayerPrefab") || !content::templateExists(role))
+        return nullptr;
+    SceneObject& boat = content::instantiate("Players/Prefab/PlayerPrefab");
+    SceneObject& model = content::instantiate(role, &boat);
+    model.setLocalPosition(glm::vec3(0));
+    model.setLocalRotation(glm::quat(1, 0, 0, 0));
+    return &boat;
+}
+
+/// Puts the player's gun in its hand for a level with enemies: the equipped
+/// weapon with the screens up, else a stand-in on the model's gun bone.
+void armForEnemyLevel(PlayerModelController* body, SceneObject* boat, bool screens) {
+    PlayerControl* player = PlayerControl::Instance();
+    if (screens && body && player) {
+        body->PutOnGun(player->equipId, layers::index("Player"));
+        if (BulletManager* shots = BulletManager::instance.get()) {
+            const Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+            shots->SetBulletPrefab(gun.bulletType, gun.bulletNumber);
+        }
+        body->initWeaponByLevel(GameDataManager::getVali(G_DataType::Skin_Index, 1));
+    } else {
+        PlayerModelController::HoldStandInGun(PlayerModelController::FindChildByName(boat, "xx_gun"));
+    }
+}
+
+}  // namespace
+
 void ShipsControl::createPlayer() {
     CharacterControl* runner = characterContrl.get();
     if (!runner || runner != PlayerControl::Instance()) return;
@@ -104,18 +139,7 @@ void ShipsControl::createPlayer() {
     destroy(Boat);
     Boat = nullptr;
     for (int attempt = 0; attempt < 2 && !Boat; ++attempt) {
-        if (roles) {
-            Boat = roles->loadModle(playerId < 100 ? playerId + 100 : playerId).modelObj.get();
-        } else {
-            const std::string role = fmt::format("Players/Model/Player_{}", playerId + 1);
-            if (content::templateExists("Players/Prefab/PlayerPrefab") && content::templateExists(role)) {
-                SceneObject& boat = content::instantiate("Players/Prefab/PlayerPrefab");
-                SceneObject& model = content::instantiate(role, &boat);
-                model.setLocalPosition(glm::vec3(0));
-                model.setLocalRotation(glm::quat(1, 0, 0, 0));
-                Boat = &boat;
-            }
-        }
+        Boat = loadRoleModel(roles, playerId);
         if (Boat) break;
         Console::error("人物模型加载失败！！！");
         KqUIInterface::ShowAlertTip("当前选择角色发生错误，使用默认角色进行游戏！");
@@ -136,27 +160,8 @@ void ShipsControl::createPlayer() {
     }
     PlayerModelController* body = modelController();
     const bool screens = KqUIInterface::HasPanels();
-    PlayerControl* player = PlayerControl::Instance();
-    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel()) {
-        if (screens && body && player) {
-            body->PutOnGun(player->equipId, layers::index("Player"));
-            if (BulletManager* shots = BulletManager::instance.get()) {
-                const Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
-                shots->SetBulletPrefab(gun.bulletType, gun.bulletNumber);
-            }
-            body->initWeaponByLevel(GameDataManager::getVali(G_DataType::Skin_Index, 1));
-        } else if (SceneObject* bone = PlayerModelController::FindChildByName(boat, "xx_gun");
-                   bone && content::templateExists("Gun/Gun_1")) {
-            SceneObject& gun = content::instantiate("Gun/Gun_1", bone);
-            gun.setLocalPosition(glm::vec3(0));
-            gun.setLocalRotation(glm::quat(1, 0, 0, 0));
-            gun.setLocalScale(glm::vec3(1));
-            gun.setActive(true);
-            if (player) player->equipId = 0;
-            // The stand-in gun is the first weapon at its first level: one homing bullet a shot.
-            if (BulletManager* shots = BulletManager::instance.get()) shots->SetBulletPrefab(1, 1);
-        }
-    }
+    if (LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
+        armForEnemyLevel(body, boat, screens);
     if (screens && body) body->PutOnBag(bagId, layers::index("Player"));
     if (Healthy* life = healthy.get()) life->RefreshRenderers();
     if (onPlayerInitCallback) {

@@ -236,18 +236,8 @@ void SkillControl::handOverPistol() {
         else
             GameRunUI::raiseGameDataChange();
     } else if (SceneObject* bone = findChildByName(&object(), "xx_gun")) {
-        if (content::templateExists(kPistolTemplate)) {
-            SceneObject& gun = content::instantiate(kPistolTemplate, bone);
-            gun.setLocalPosition(glm::vec3(0));
-            gun.setLocalRotation(glm::quat(1, 0, 0, 0));
-            gun.setLocalScale(glm::vec3(1));
-            gun.setActive(true);
-            if (player) player->equipId = 0;
-            // The stand-in gun is the first weapon at its first level: one homing bullet a shot.
-            if (BulletManager* shots = BulletManager::instance.get()) shots->SetBulletPrefab(1, 1);
-        } else {
+        if (!PlayerModelController::HoldStandInGun(bone))
             Console::warning("pistol: no \"{}\" template", kPistolTemplate);
-        }
     }
     if (player)
         if (Healthy* life = player->object().getComponentInChildren<Healthy>(Inactive::Include))

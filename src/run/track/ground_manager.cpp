@@ -140,61 +140,71 @@ bool GroundManager::handleChosen(const std::optional<MapConfig>& entry, const st
 void GroundManager::AddNextRoad() {
     isStartPos = false;
     chosen_ = nullptr;
+    if (!chooseNextRoad()) return;
+    CheckCameraState();
+    joinChosenRoad();
+}
+
+bool GroundManager::chooseNextRoad() {
     switch (groundType) {
         case GroundType::Normal:
-            if (isTempGround) {
-                isTempGround = false;
-                auto parts = text::split(tmpRoadFullName, '_');
-                if (parts.size() != 3) {
-                    SorvikLog::Error("配置的临时路段有问题！" + tmpRoadFullName);
-                    return;
-                }
-                AssetManager* assets = AssetManager::instance();
-                SceneObject* map =
-                    assets ? assets->GetRoad(1, text::parseInt(parts[0]).value_or(0)) : nullptr;
-                InitMapData(map, 1, text::parseInt(parts[1]).value_or(0),
-                            text::parseInt(parts[2]).value_or(0), mapConfig ? mapConfig->speed : 0, {});
-                chosen_ = map;
-            } else {
-                std::optional<MapConfig> entry = mapRandom ? mapRandom->GetNextMapContent() : std::nullopt;
-                // No answer: the sequence has nothing to lay; nothing is joined.
-                if (!entry) return;
-                mapConfig = entry;
-                if (entry->type == MapType::特殊) {
-                    if (!AddSpecialRoad()) return;
-                } else if (entry->type == MapType::分叉路) {
-                    AddForksRoad();
-                    return;
-                } else {
-                    chooseAndFill(*entry);
-                }
-            }
-            break;
+            return isTempGround ? chooseTempRoad() : chooseSequenceRoad();
         case GroundType::Rainbow: {
             RainbowManger* rainbow = RainbowManger::instance.get();
-            if (!rainbow || !mapConfig) return;
+            if (!rainbow || !mapConfig) return false;
             // The gold level keeps the sequence's decoration and speed; the sequence entry stays.
             MapConfig gold = rainbow->GetGoldLevelMapConfig(mapConfig->sceneID);
             gold.decorationID = mapConfig->decorationID;
             gold.speed = mapConfig->speed;
             chooseAndFill(gold);
-            break;
+            return true;
         }
         case GroundType::Boss:
-            if (bossMapConfig.empty()) return;
+            if (bossMapConfig.empty()) return false;
             bossMapIndex += 1;
             mapConfig = bossMapConfig[bossMapIndex % bossMapConfig.size()];
             chooseAndFill(*mapConfig);
-            break;
+            return true;
         case GroundType::Tutorial:
             if (AssetManager* assets = AssetManager::instance(); assets && assets->IsTutorialEnd())
                 groundType = GroundType::Normal;
-            return;
+            return false;
         case GroundType::IsLoading:
-            return;
+            return false;
     }
-    CheckCameraState();
+    return false;
+}
 
+bool GroundManager::chooseTempRoad() {
+    isTempGround = false;
+    auto parts = text::split(tmpRoadFullName, '_');
+    if (parts.size() != 3) {
+        SorvikLog::Error("配置的临时路段有问题！" + tmpRoadFullName);
+        return false;
+    }
+    AssetManager* assets = AssetManager::instance();
+    SceneObject* map = assets ? assets->GetRoad(1, text::parseInt(parts[0]).value_or(0)) : nullptr;
+    InitMapData(map, 1, text::parseInt(parts[1]).value_or(0), text::parseInt(parts[2]).value_or(0),
+                mapConfig ? mapConfig->speed : 0, {});
+    chosen_ = map;
+    return true;
+}
+
+bool GroundManager::chooseSequenceRoad() {
+    std::optional<MapConfig> entry = mapRandom ? mapRandom->GetNextMapContent() : std::nullopt;
+    // No answer: the sequence has nothing to lay; nothing is joined.
+    if (!entry) return false;
+    mapConfig = entry;
+    if (entry->type == MapType::特殊) return AddSpecialRoad();
+    if (entry->type == MapType::分叉路) {
+        AddForksRoad();  // lays and joins its own branches
+        return false;
+    }
+    chooseAndFill(*entry);
+    return true;
+}
+
+void GroundManager::joinChosenRoad() {
     SceneObject* map = chosen_.get();
     Ground* next = map ? map->getComponent<Ground>() : nullptr;
     Ground* previous = curGround.get();

@@ -160,6 +160,12 @@ private:
     SceneObject* chooseAndFill(const MapConfig& entry, const std::string& key = {});
     bool skipEntries(int count);
     bool handleChosen(const std::optional<MapConfig>& entry, const std::string& key = {});
+    // The steps of laying the next piece: choose it by the kind of road, then
+    // join it to the current one. False when nothing is to be joined.
+    bool chooseNextRoad();
+    bool chooseTempRoad();
+    bool chooseSequenceRoad();
+    void joinChosenRoad();
     void join(Ground& next, Ground& previous, bool activeEnds);
     void layOnPath(Ground& piece, int roadId);
     void afterPieceSwitch(Ground& piece);

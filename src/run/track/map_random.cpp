@@ -197,6 +197,57 @@ MapConfig MapRandom::fromDraw(const MapContentArr& list, const MapContent& e) co
 
 std::optional<MapConfig> MapRandom::GetNextMapContent() { return nextAnswer(0); }
 
+std::optional<MapConfig> MapRandom::answerEntry(const MapContentArr& L, const MapContent& E, bool& skipped) {
+    switch (E.type) {
+        case MapType::指定:
+            SceneMapId += 1;
+            return MapConfig(MapType::指定, L.SceneID, E.mapID, E.obstacleID, E.speed, E.pipeSpeed,
+                             E.decorationID, E.pathID, E.speeds);
+        case MapType::随机:
+            if (hasMapDifficulty && !hasMapDifficulty(E.mapID)) {
+                SceneMapId += 1;
+                skipped = true;
+                return std::nullopt;
+            }
+            if (E.mapID < 1 || E.mapID > int(mapLib.size())) return std::nullopt;
+            SetMapLib(mapLib[E.mapID - 1]);
+            SceneMapId += 1;
+            return fromDraw(L, E);
+        case MapType::打组: {
+            if (E.mapID < 1 || E.mapID > int(mapPackage.size())) return std::nullopt;
+            MapLib& G = mapPackage[E.mapID - 1];
+            SetMapLib(G, ArrayMapId);
+            if (++ArrayMapId >= G.Count()) {
+                SceneMapId += 1;
+                ArrayMapId = 0;
+            }
+            return fromDraw(L, E);
+        }
+        case MapType::特殊:
+        case MapType::分叉路:
+            SceneMapId += 1;
+            return MapConfig(E.type, L.SceneID, E.mapID, 0, E.speed, E.pipeSpeed, E.decorationID, E.pathID,
+                             E.speeds, E.info);
+        case MapType::随机组: {
+            if (E.mapID < 1 || E.mapID > int(mapPackageIDsArr.size())) return std::nullopt;
+            MapLib& R = mapPackageIDsArr[E.mapID - 1];
+            if (RandomPackMapId < 0) RandomPackMapId = R.RandomIndex();
+            const int group = R.GetMapID(RandomPackMapId);
+            if (group < 1 || group > int(mapPackage.size())) return std::nullopt;
+            MapLib& G = mapPackage[group - 1];
+            SetMapLib(G, ArrayMapId);
+            if (++ArrayMapId >= G.Count()) {
+                ArrayMapId = 0;
+                RandomPackMapId = -1;
+                SceneMapId += 1;
+            }
+            return fromDraw(L, E);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<MapConfig> MapRandom::nextAnswer(int emptyListsInARow) {
     const int lists = int(mapContentArrList.size());
     while (true) {
@@ -216,53 +267,10 @@ std::optional<MapConfig> MapRandom::nextAnswer(int emptyListsInARow) {
                 E.speeds.assign(SPEED_NUM, 0.f);
                 if (!E.speeds.empty()) E.speeds[0] = E.speed;
             }
-            switch (E.type) {
-                case MapType::指定:
-                    SceneMapId += 1;
-                    return MapConfig(MapType::指定, L.SceneID, E.mapID, E.obstacleID, E.speed, E.pipeSpeed,
-                                     E.decorationID, E.pathID, E.speeds);
-                case MapType::随机:
-                    if (hasMapDifficulty && !hasMapDifficulty(E.mapID)) {
-                        SceneMapId += 1;
-                        continue;
-                    }
-                    if (E.mapID < 1 || E.mapID > int(mapLib.size())) return std::nullopt;
-                    SetMapLib(mapLib[E.mapID - 1]);
-                    SceneMapId += 1;
-                    return fromDraw(L, E);
-                case MapType::打组: {
-                    if (E.mapID < 1 || E.mapID > int(mapPackage.size())) return std::nullopt;
-                    MapLib& G = mapPackage[E.mapID - 1];
-                    SetMapLib(G, ArrayMapId);
-                    if (++ArrayMapId >= G.Count()) {
-                        SceneMapId += 1;
-                        ArrayMapId = 0;
-                    }
-                    return fromDraw(L, E);
-                }
-                case MapType::特殊:
-                case MapType::分叉路:
-                    SceneMapId += 1;
-                    return MapConfig(E.type, L.SceneID, E.mapID, 0, E.speed, E.pipeSpeed, E.decorationID,
-                                     E.pathID, E.speeds, E.info);
-                case MapType::随机组: {
-                    if (E.mapID < 1 || E.mapID > int(mapPackageIDsArr.size())) return std::nullopt;
-                    MapLib& R = mapPackageIDsArr[E.mapID - 1];
-                    if (RandomPackMapId < 0) RandomPackMapId = R.RandomIndex();
-                    const int group = R.GetMapID(RandomPackMapId);
-                    if (group < 1 || group > int(mapPackage.size())) return std::nullopt;
-                    MapLib& G = mapPackage[group - 1];
-                    SetMapLib(G, ArrayMapId);
-                    if (++ArrayMapId >= G.Count()) {
-                        ArrayMapId = 0;
-                        RandomPackMapId = -1;
-                        SceneMapId += 1;
-                    }
-                    return fromDraw(L, E);
-                }
-                default:
-                    return std::nullopt;
-            }
+            bool skipped = false;
+            std::optional<MapConfig> answer = answerEntry(L, E, skipped);
+            if (!skipped) return answer;
+            continue;
         }
         // The list is used up: go on in another unlocked scene. Lists that are
         // empty too would ask again for ever; after one full round, give up.

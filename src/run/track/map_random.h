@@ -154,6 +154,9 @@ public:
 private:
     void onStart() override;
     std::optional<MapConfig> nextAnswer(int emptyListsInARow);
+    /// The answer entry `E` of list `L` gives, moving the read position on;
+    /// `skipped` when the entry is passed over (a difficulty not on).
+    std::optional<MapConfig> answerEntry(const MapContentArr& L, const MapContent& E, bool& skipped);
     MapConfig fromDraw(const MapContentArr& list, const MapContent& entry) const;
     void addMap(std::map<int, LoadMapInfo>& maps, int mapID, bool train);
     bool started_ = false;

@@ -46,125 +46,158 @@ void ObstacleGroup::describe(Type<ObstacleGroup>& type) {
 }
 RIPPLE_TYPE(ObstacleGroup);
 
+namespace {
+
+/// Calls `make` with each record of `stored` that is there.
+template <class Data, class Make>
+void forEachStored(const DataList<std::shared_ptr<Data>>& stored, Make&& make) {
+    if (!stored) return;
+    for (const std::shared_ptr<Data>& record : *stored)
+        if (record) make(*record);
+}
+
+/// A child of `parent` named `name`, on `layer` when one is given.
+SceneObject& makeHolder(const std::string& name, SceneObject* parent, const char* layer = nullptr) {
+    SceneObject& holder = SceneObject::create(name, parent);
+    if (layer) holder.setLayer(layers::index(layer));
+    return holder;
+}
+
+}  // namespace
+
 void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPlaying) {
     if (!data) return;
     canUseDriver = data->canUseDriver;
+    readObstacleRecords(*data);
+    createContainers(*data);
+    // The other kinds of content are made by their own components.
+    readPropRecords(*data);
+    createPickupGroups(*data, isPlaying);
+    createCameraRecorders(*data, isPlaying);
+    createEnemies(*data);
+    createRoadModes(*data);
+    createBosses(*data);
+    createPlebs(*data);
+    createStories(*data);
+    createTutorials(*data);
+}
+
+void ObstacleGroup::readObstacleRecords(const ObstacleGroupData& data) {
     obstacleInfoList.clear();
-    if (data->obstacleInfoList) obstacleInfoList.reserve(data->obstacleInfoList->size());
-    if (data->obstacleInfoList)
-        for (const auto& stored : *data->obstacleInfoList) {
-            ObstacleComponentFieldInfo& info = obstacleInfoList.emplace_back();
-            if (stored) ObstacleGroupTransition::TransObstacleComponentFiledInfo(info, *stored);
-        }
+    if (!data.obstacleInfoList) return;
+    obstacleInfoList.reserve(data.obstacleInfoList->size());
+    for (const auto& stored : *data.obstacleInfoList) {
+        ObstacleComponentFieldInfo& info = obstacleInfoList.emplace_back();
+        if (stored) ObstacleGroupTransition::TransObstacleComponentFiledInfo(info, *stored);
+    }
+}
+
+void ObstacleGroup::createContainers(const ObstacleGroupData& data) {
     obstacleContainerList.clear();
     obstacleContainers.clear();
-    if (data->obstacleContainerList) {
-        int position = 0;
-        for (const auto& stored : *data->obstacleContainerList) {
-            ++position;
-            ObstacleContainerFieldInfo& info = obstacleContainerList.emplace_back();
-            Ref<ObstacleContainer>& slot = obstacleContainers.emplace_back();
-            if (!stored) continue;  // both lists keep the empty place
-            ObstacleGroupTransition::TransObstacleContainerFieldInfo(info, *stored);
-            SceneObject& holder = SceneObject::create("障碍组容器" + std::to_string(position), &object());
-            holder.setLayer(layers::index("Obstacle"));
-            holder.addComponent<BoxCollider>().isTrigger = true;
-            ObstacleContainer& container = holder.addComponent<ObstacleContainer>();
-            container.containerId = stored->containerId;
-            // A new container holds fresh two-point and spline movements of its own.
-            container.Deserialize(info);
-            slot = container;
-        }
+    if (!data.obstacleContainerList) return;
+    int position = 0;
+    for (const auto& stored : *data.obstacleContainerList) {
+        ++position;
+        ObstacleContainerFieldInfo& info = obstacleContainerList.emplace_back();
+        Ref<ObstacleContainer>& slot = obstacleContainers.emplace_back();
+        if (!stored) continue;  // both lists keep the empty place
+        ObstacleGroupTransition::TransObstacleContainerFieldInfo(info, *stored);
+        SceneObject& holder = makeHolder("障碍组容器" + std::to_string(position), &object(), "Obstacle");
+        holder.addComponent<BoxCollider>().isTrigger = true;
+        ObstacleContainer& container = holder.addComponent<ObstacleContainer>();
+        container.containerId = stored->containerId;
+        // A new container holds fresh two-point and spline movements of its own.
+        container.Deserialize(info);
+        slot = container;
     }
-    // The other kinds of content are made by their own components.
+}
+
+void ObstacleGroup::readPropRecords(const ObstacleGroupData& data) {
     propSpawnInfos.clear();
-    if (data->propSpawnInfos)
-        for (const auto& stored : *data->propSpawnInfos)
-            if (stored) ObstacleGroupTransition::TransPropSpawnInfo(propSpawnInfos.emplace_back(), *stored);
+    forEachStored(data.propSpawnInfos, [&](const PropSpawnInfoData& stored) {
+        ObstacleGroupTransition::TransPropSpawnInfo(propSpawnInfos.emplace_back(), stored);
+    });
     buffPropInfos.clear();
-    if (data->buffPropInfos)
-        for (const auto& stored : *data->buffPropInfos)
-            if (stored) ObstacleGroupTransition::TransBuffPropInfo(buffPropInfos.emplace_back(), *stored);
+    forEachStored(data.buffPropInfos, [&](const BuffPropInfoData& stored) {
+        ObstacleGroupTransition::TransBuffPropInfo(buffPropInfos.emplace_back(), stored);
+    });
+}
+
+void ObstacleGroup::createPickupGroups(const ObstacleGroupData& data, bool isPlaying) {
     pickupGroups.clear();
-    if (data->pickupGroups)
-        for (const auto& stored : *data->pickupGroups) {
-            if (!stored) continue;
-            SceneObject* parent = GetObstacleContainerTrans(stored->containerId, false);
-            SceneObject& holder = SceneObject::create("金币", parent ? parent : &object());
-            holder.setLayer(layers::index("Item"));
-            PickupSpawnGroup& group = holder.addComponent<PickupSpawnGroup>();
-            ObstacleGroupTransition::TransPickupGroup(group, *stored, isPlaying);
-            pickupGroups.push_back(group);
-        }
+    forEachStored(data.pickupGroups, [&](const PickupSpawnGroupData& stored) {
+        SceneObject* parent = GetObstacleContainerTrans(stored.containerId, false);
+        SceneObject& holder = makeHolder("金币", parent ? parent : &object(), "Item");
+        PickupSpawnGroup& group = holder.addComponent<PickupSpawnGroup>();
+        ObstacleGroupTransition::TransPickupGroup(group, stored, isPlaying);
+        pickupGroups.push_back(group);
+    });
+}
+
+void ObstacleGroup::createCameraRecorders(const ObstacleGroupData& data, bool isPlaying) {
     cameraParmRecord.clear();
-    if (data->cameraParameterRecord)
-        for (const auto& stored : *data->cameraParameterRecord) {
-            if (!stored) continue;
-            // A trigger for every scheme of the piece hangs on the road holder while the road plays.
-            SceneObject* parent =
-                isPlaying && stored->type == 1 && object().parent() ? object().parent() : &object();
-            SceneObject& holder = SceneObject::create(stored->name.value_or(""), parent);
-            holder.setLayer(layers::index("Obstacle"));
-            holder.setLocalPosition(stored->localPosition);
-            holder.setLocalRotation(math::sanitize(stored->localRotation));
-            holder.setLocalScale(stored->localScale);
-            CameraParameterRecorder& recorder = holder.addComponent<CameraParameterRecorder>();
-            ObstacleGroupTransition::TransCameraParamRecord(recorder, *stored);
-            SphereCollider& sphere = holder.addComponent<SphereCollider>();
-            sphere.isTrigger = true;
-            sphere.center = stored->colliderCenter;
-            sphere.radius = stored->colliderRadius;
-            cameraParmRecord.emplace_back(&recorder);
-        }
-    createEnemies(*data);
+    forEachStored(data.cameraParameterRecord, [&](const CameraParameterRecorderData& stored) {
+        // A trigger for every scheme of the piece hangs on the road holder while the road plays.
+        SceneObject* parent =
+            isPlaying && stored.type == 1 && object().parent() ? object().parent() : &object();
+        SceneObject& holder = makeHolder(stored.name.value_or(""), parent, "Obstacle");
+        holder.setLocalPosition(stored.localPosition);
+        holder.setLocalRotation(math::sanitize(stored.localRotation));
+        holder.setLocalScale(stored.localScale);
+        CameraParameterRecorder& recorder = holder.addComponent<CameraParameterRecorder>();
+        ObstacleGroupTransition::TransCameraParamRecord(recorder, stored);
+        SphereCollider& sphere = holder.addComponent<SphereCollider>();
+        sphere.isTrigger = true;
+        sphere.center = stored.colliderCenter;
+        sphere.radius = stored.colliderRadius;
+        cameraParmRecord.emplace_back(&recorder);
+    });
+}
+
+void ObstacleGroup::createRoadModes(const ObstacleGroupData& data) {
     roadModes.clear();
-    if (data->roadModes)
-        for (const auto& stored : *data->roadModes) {
-            if (!stored) continue;
-            SceneObject& holder = SceneObject::create("道路切换", &object());
-            holder.setLayer(layers::index("Obstacle"));
-            SwitchRoadMode& mode = holder.addComponent<SwitchRoadMode>();
-            ObstacleGroupTransition::TransSwitchRoadMode(mode, *stored);
-            roadModes.emplace_back(&mode);
-        }
+    forEachStored(data.roadModes, [&](const SwitchRoadModeData& stored) {
+        SwitchRoadMode& mode = makeHolder("道路切换", &object(), "Obstacle").addComponent<SwitchRoadMode>();
+        ObstacleGroupTransition::TransSwitchRoadMode(mode, stored);
+        roadModes.emplace_back(&mode);
+    });
+}
+
+void ObstacleGroup::createBosses(const ObstacleGroupData& data) {
     bossList.clear();
-    if (data->bossList)
-        for (const auto& stored : *data->bossList) {
-            if (!stored) continue;
-            SceneObject& holder = SceneObject::create("Boss", &object());
-            BossObstacle& boss = holder.addComponent<BossObstacle>();
-            boss.SetData(*stored);
-            bossList.emplace_back(&boss);
-        }
+    forEachStored(data.bossList, [&](const BossData& stored) {
+        BossObstacle& boss = makeHolder("Boss", &object()).addComponent<BossObstacle>();
+        boss.SetData(stored);
+        bossList.emplace_back(&boss);
+    });
+}
+
+void ObstacleGroup::createPlebs(const ObstacleGroupData& data) {
     plebs.clear();
-    if (data->plebs)
-        for (const auto& stored : *data->plebs) {
-            if (!stored) continue;
-            SceneObject& holder = SceneObject::create("NPC", &object());
-            PlebObstacle& point = holder.addComponent<PlebObstacle>();
-            point.SetData(*stored);
-            plebs.emplace_back(&point);
-        }
+    forEachStored(data.plebs, [&](const PlebData& stored) {
+        PlebObstacle& point = makeHolder("NPC", &object()).addComponent<PlebObstacle>();
+        point.SetData(stored);
+        plebs.emplace_back(&point);
+    });
+}
+
+void ObstacleGroup::createStories(const ObstacleGroupData& data) {
     storyControl.clear();
-    if (data->storyControl)
-        for (const auto& stored : *data->storyControl) {
-            if (!stored) continue;
-            SceneObject& holder = SceneObject::create("剧情", &object());
-            holder.setLayer(layers::index("Obstacle"));
-            StoryControl& story = holder.addComponent<StoryControl>();
-            ObstacleGroupTransition::TransStoryControl(story, *stored);
-            storyControl.emplace_back(&story);
-        }
+    forEachStored(data.storyControl, [&](const StoryControlData& stored) {
+        StoryControl& story = makeHolder("剧情", &object(), "Obstacle").addComponent<StoryControl>();
+        ObstacleGroupTransition::TransStoryControl(story, stored);
+        storyControl.emplace_back(&story);
+    });
+}
+
+void ObstacleGroup::createTutorials(const ObstacleGroupData& data) {
     tutorialShow.clear();
-    if (data->tutorialShow)
-        for (const auto& stored : *data->tutorialShow) {
-            if (!stored) continue;
-            SceneObject& holder = SceneObject::create("新手教学", &object());
-            holder.setLayer(layers::index("Item"));
-            TutorialShow& tutorial = holder.addComponent<TutorialShow>();
-            ObstacleGroupTransition::TransTutorialShow(tutorial, *stored);
-            tutorialShow.emplace_back(&tutorial);
-        }
+    forEachStored(data.tutorialShow, [&](const TutorialShowData& stored) {
+        TutorialShow& tutorial = makeHolder("新手教学", &object(), "Item").addComponent<TutorialShow>();
+        ObstacleGroupTransition::TransTutorialShow(tutorial, stored);
+        tutorialShow.emplace_back(&tutorial);
+    });
 }
 
 void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
@@ -174,31 +207,26 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
         if (EnemyControl* placement = old.get()) destroy(placement->object());
     enemyContainers.clear();
     enemys.clear();
-    if (data.enemyContainer)
-        for (const auto& stored : *data.enemyContainer) {
-            if (!stored) continue;
-            SceneObject& holder =
-                SceneObject::create("敌人组" + std::to_string(stored->containerID), &object());
-            EnemyContainer& formation = holder.addComponent<EnemyContainer>();
-            formation.Deserialize(*stored);
-            enemyContainers.emplace_back(&formation);
-        }
-    if (!data.enemys) return;
-    for (const auto& stored : *data.enemys) {
-        if (!stored) continue;
+    forEachStored(data.enemyContainer, [&](const EnemyContainerData& stored) {
+        EnemyContainer& formation = makeHolder("敌人组" + std::to_string(stored.containerID), &object())
+                                        .addComponent<EnemyContainer>();
+        formation.Deserialize(stored);
+        enemyContainers.emplace_back(&formation);
+    });
+    forEachStored(data.enemys, [&](const EnemyControlData& stored) {
         SceneObject* parent = &object();
         for (const Ref<EnemyContainer>& entry : enemyContainers)
             if (EnemyContainer* formation = entry.get();
-                formation && stored->containerID > 0 && formation->containerID == stored->containerID)
+                formation && stored.containerID > 0 && formation->containerID == stored.containerID)
                 parent = &formation->object();
         // The placement's pose is along the group: it joins its formation where it stands.
-        SceneObject& holder = SceneObject::create(stored->enemyType == 1 ? "Boss" : "敌人", &object());
+        SceneObject& holder = makeHolder(stored.enemyType == 1 ? "Boss" : "敌人", &object());
         EnemyControl& placement = holder.addComponent<EnemyControl>();
-        placement.Deserialize(*stored);
+        placement.Deserialize(stored);
         if (parent != &object()) holder.setParent(parent, true);
         placement.Laid();
         enemys.emplace_back(&placement);
-    }
+    });
 }
 
 SceneObject* ObstacleGroup::GetObstacleContainerTrans(int id, bool isPlaying) {

@@ -121,8 +121,20 @@ private:
     void showProps();
     /// Marks one pickup group for the invitation (or the phone-credit prize).
     void markPrizeGroup();
+    // The steps of filling the group from its record, in the order they run.
+    void readObstacleRecords(const ObstacleGroupData& data);
+    void createContainers(const ObstacleGroupData& data);
+    /// The prop and buff-prop records, laid at each visit.
+    void readPropRecords(const ObstacleGroupData& data);
+    void createPickupGroups(const ObstacleGroupData& data, bool isPlaying);
+    void createCameraRecorders(const ObstacleGroupData& data, bool isPlaying);
     /// The enemy formations and placements of the record, as child objects.
     void createEnemies(const ObstacleGroupData& data);
+    void createRoadModes(const ObstacleGroupData& data);
+    void createBosses(const ObstacleGroupData& data);
+    void createPlebs(const ObstacleGroupData& data);
+    void createStories(const ObstacleGroupData& data);
+    void createTutorials(const ObstacleGroupData& data);
     /// Returns the obstacle of record `index` once it has fallen behind.
     void recycleBehind(int index, glm::vec3 player, glm::vec3 forward);
     void showPickupGroups(glm::vec3 player);

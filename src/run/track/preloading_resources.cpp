@@ -185,48 +185,7 @@ bool PreloadingResources::Calculate(MapRandom* mapRandom, const std::string& fil
             if (nextMapContent && isRandom(curMapContent) && nextMapContent->type == MapType::指定) {
                 pairExpandingCurrent();
             } else {
-                // Resolving the next entry; the checks above keep it finite, the guard keeps it so.
-                bool wrapped = false;
-                for (bool done = false; !done;) {
-                    if (!nextMapContent) {
-                        if (wrapped) break;
-                        wrapped = true;
-                        nextMapIndex = 0;
-                        oneLoop = false;
-                        nextMapContent = entry(0, nextSceneID);
-                        pairWith(-1, true, true);
-                        continue;
-                    }
-                    switch (nextMapContent->type) {
-                        case MapType::指定:
-                            CalculateSegment();
-                            done = true;
-                            break;
-                        case MapType::特殊: {
-                            const int kind = nextMapContent->mapID;
-                            const int n = blockCount(*nextMapContent);
-                            if (kind == 0 || (kind == 3 && !oneLoop)) {
-                                nextMapIndex += n + 1;
-                            } else if (kind == 1 && oneLoop) {
-                                CalculateBossSegmentLoop();
-                                continue;
-                            } else if (kind == 2 || kind == 6 || kind == 3) {
-                                CalculateSegmentSkip(*mapRandom);
-                                continue;
-                            } else {
-                                nextMapIndex += 1;
-                            }
-                            nextMapContent = entry(nextMapIndex, nextSceneID);
-                            break;
-                        }
-                        case MapType::随机:
-                            pairWith(-1, true, true);
-                            break;
-                        default:
-                            nextMapIndex += 1;
-                            nextMapContent = entry(nextMapIndex, nextSceneID);
-                    }
-                }
+                pairWithNextEntry(*mapRandom);
             }
         }
         curMapContent = entry(curMapIndex, curSceneID);
@@ -237,6 +196,51 @@ bool PreloadingResources::Calculate(MapRandom* mapRandom, const std::string& fil
     walking_ = nullptr;
     mapContentArrList = nullptr;
     return written;
+}
+
+void PreloadingResources::pairWithNextEntry(MapRandom& mapRandom) {
+    // The checks before the walk keep this finite; the wrap guard keeps it so.
+    bool wrapped = false;
+    for (bool done = false; !done;) {
+        if (!nextMapContent) {
+            if (wrapped) return;
+            wrapped = true;
+            nextMapIndex = 0;
+            oneLoop = false;
+            nextMapContent = entry(0, nextSceneID);
+            pairWith(-1, true, true);
+            continue;
+        }
+        switch (nextMapContent->type) {
+            case MapType::指定:
+                CalculateSegment();
+                done = true;
+                break;
+            case MapType::特殊: {
+                const int kind = nextMapContent->mapID;
+                const int n = blockCount(*nextMapContent);
+                if (kind == 0 || (kind == 3 && !oneLoop)) {
+                    nextMapIndex += n + 1;
+                } else if (kind == 1 && oneLoop) {
+                    CalculateBossSegmentLoop();
+                    continue;
+                } else if (kind == 2 || kind == 6 || kind == 3) {
+                    CalculateSegmentSkip(mapRandom);
+                    continue;
+                } else {
+                    nextMapIndex += 1;
+                }
+                nextMapContent = entry(nextMapIndex, nextSceneID);
+                break;
+            }
+            case MapType::随机:
+                pairWith(-1, true, true);
+                break;
+            default:
+                nextMapIndex += 1;
+                nextMapContent = entry(nextMapIndex, nextSceneID);
+        }
+    }
 }
 
 void PreloadingResources::pairExpandingCurrent() {

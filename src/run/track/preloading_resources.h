@@ -116,6 +116,9 @@ private:
     /// Pairs the current entry with `next`, expanding a random current or next entry.
     void pairWith(int nextIndex, bool expandCurrent, bool expandNext);
     void pairExpandingCurrent();
+    /// Walks on from the current entry to the next one it can pair with (past
+    /// specials and breaks, wrapping once to the list's start) and pairs them.
+    void pairWithNextEntry(MapRandom& mapRandom);
     std::optional<MapContent> entry(int index, int& sceneID) const;
     MapRandom* walking_ = nullptr;
 };

@@ -115,13 +115,23 @@ void SplineObstacleAttribute::loadPoints(const std::shared_ptr<std::vector<glm::
     if (positions) mTransforms = spline_points::makePivots(trans, *positions, rotations.get());
 }
 
+namespace {
+
+/// How the curve runs and starts, alike in obstacle and container records.
+template <class Info>
+void readMotion(SplineObstacleAttribute& motion, const Info& obsInfo) {
+    motion.isLoop = obsInfo.isLoop;
+    motion.AutoClose = obsInfo.AutoClose;
+    motion.speed = obsInfo.moveSpeed;
+    motion.ActiveDistance = obsInfo.activeDistance;
+    motion.openDistanceMode = obsInfo.openDistanceMode;
+    motion.relativeSpeed = obsInfo.relativeSpeed;
+}
+
+}  // namespace
+
 void SplineObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& obsInfo, SceneObject& trans) {
-    isLoop = obsInfo.isLoop;
-    AutoClose = obsInfo.AutoClose;
-    speed = obsInfo.moveSpeed;
-    ActiveDistance = obsInfo.activeDistance;
-    openDistanceMode = obsInfo.openDistanceMode;
-    relativeSpeed = obsInfo.relativeSpeed;
+    readMotion(*this, obsInfo);
     keyframeAttribute =
         obsInfo.keyframeAttribute ? obsInfo.keyframeAttribute : std::make_shared<KeyframeAnimAttribute>();
     loadPoints(obsInfo.splineNodePos, obsInfo.splineNodeRot, trans);
@@ -134,12 +144,7 @@ void SplineObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& obsI
 }
 
 void SplineObstacleAttribute::Deserialize(const ObstacleContainerFieldInfo& obsInfo, SceneObject& trans) {
-    isLoop = obsInfo.isLoop;
-    AutoClose = obsInfo.AutoClose;
-    speed = obsInfo.moveSpeed;
-    ActiveDistance = obsInfo.activeDistance;
-    openDistanceMode = obsInfo.openDistanceMode;
-    relativeSpeed = obsInfo.relativeSpeed;
+    readMotion(*this, obsInfo);
     if (!trans.getComponent<HermiteSpline>()) trans.addComponent<HermiteSpline>();
     loadPoints(obsInfo.splineNodePos, obsInfo.splineNodeRot, trans);
     activeType = static_cast<ActiveType>(obsInfo.activeType);

@@ -294,16 +294,19 @@ void checkWeapons(const std::string& root, ContentErrors& errors) {
     checkPages(file, pages, errors);
 }
 
-void checkBackpacks(const std::string& root, ContentErrors& errors) {
-    std::vector<BackpackConfig> rows;
-    if (!contentTables::read(root, BackpackManager::c_fileNameBackPack, rows)) return;
-    const std::string file = "tables/BackpackAttrs.xml";
+/// Gear that levels up alone (backpacks, hats): unique ids, a level range, a
+/// price a level and two bonuses a level, each known to the item tables.
+template <class Config>
+void checkLevelledGear(const std::string& root, std::string_view table, const std::string& file,
+                       const char* kind, ContentErrors& errors) {
+    std::vector<Config> rows;
+    if (!contentTables::read(root, table, rows)) return;
     const GearNames names(root);
     std::set<int> ids;
     std::vector<int> pages;
-    for (const BackpackConfig& row : rows) {
+    for (const Config& row : rows) {
         auto problem = [&](const std::string& what) {
-            errors.add(file, 0, fmt::format("backpack {}: {}", row.itemID, what));
+            errors.add(file, 0, fmt::format("{} {}: {}", kind, row.itemID, what));
         };
         if (!ids.insert(row.itemID).second) problem("repeated");
         pages.push_back(row.index);
@@ -317,27 +320,13 @@ void checkBackpacks(const std::string& root, ContentErrors& errors) {
     checkPages(file, pages, errors);
 }
 
+void checkBackpacks(const std::string& root, ContentErrors& errors) {
+    checkLevelledGear<BackpackConfig>(root, BackpackManager::c_fileNameBackPack, "tables/BackpackAttrs.xml",
+                                      "backpack", errors);
+}
+
 void checkHats(const std::string& root, ContentErrors& errors) {
-    std::vector<HatConfig> rows;
-    if (!contentTables::read(root, HatManager::c_fileNameHat, rows)) return;
-    const std::string file = "tables/HatAttrs.xml";
-    const GearNames names(root);
-    std::set<int> ids;
-    std::vector<int> pages;
-    for (const HatConfig& row : rows) {
-        auto problem = [&](const std::string& what) {
-            errors.add(file, 0, fmt::format("hat {}: {}", row.itemID, what));
-        };
-        if (!ids.insert(row.itemID).second) problem("repeated");
-        pages.push_back(row.index);
-        if (row.minLevel < 1 || row.maxLevel < row.minLevel) problem("has no levels");
-        const size_t levels = static_cast<size_t>(std::max(0, row.maxLevel));
-        std::vector<int> pays = levelList("upgradePayConfigID", row.upgradePayConfigID, levels - 1, problem);
-        pays.insert(pays.end(), {row.unlockPayConfigID, row.quickUpgradePayConfigId});
-        names.check(problem, row.itemID, pays,
-                    levelList("propertyInfo", row.propertyInfo, 2 * levels, problem));
-    }
-    checkPages(file, pages, errors);
+    checkLevelledGear<HatConfig>(root, HatManager::c_fileNameHat, "tables/HatAttrs.xml", "hat", errors);
 }
 
 /// Every piece an item that is no currency, every price in payCfg.

@@ -538,6 +538,17 @@ bool owned(int itemId) {
     const ItemManager* items = ItemManager::instance.get();
     return items && items->GetItem(itemId).Count() >= 1;
 }
+
+/// What the player is asked before `price` buys the role `roleId`: a money
+/// price, the cost item to spend, or (short of it) the money for the cost item.
+std::string buyQuestion(PaymentManager& payments, const PaymentData& price, int roleId, bool enough,
+                        const std::string& cost) {
+    if (!price.hasCost) return text::format("是否花费{0}元购买{1}", price.RMBPrice, itemName(roleId));
+    if (enough) return text::format("是否消耗{0}{1}购买？", price.costCount, cost);
+    const PaymentData* own = payments.GetPaymentConfigBuy(price.costId, price.costCount);
+    return text::format("{0}不足，是否花费{1}元购买{2}{3}？", cost, own ? own->RMBPrice : 0.0f,
+                        own ? own->Count : 0, cost);
+}
 }  // namespace
 
 void SelectScreenPanel::checkRoleAvailable(CallBack_Void call) {
@@ -563,16 +574,7 @@ void SelectScreenPanel::checkRoleAvailable(CallBack_Void call) {
             tips->ShowTip(fmt::format("{}不足", cost));
         return;
     }
-    std::string question;
-    if (!price.hasCost) {
-        question = text::format("是否花费{0}元购买{1}", price.RMBPrice, itemName(roleId));
-    } else if (enough) {
-        question = text::format("是否消耗{0}{1}购买？", price.costCount, cost);
-    } else {
-        const PaymentData* own = payments->GetPaymentConfigBuy(price.costId, price.costCount);
-        question = text::format("{0}不足，是否花费{1}元购买{2}{3}？", cost, own ? own->RMBPrice : 0.0f,
-                                own ? own->Count : 0, cost);
-    }
+    const std::string question = buyQuestion(*payments, price, roleId, enough, cost);
     Ref<SelectScreenPanel> self = this;
     auto done = [self, call] {
         if (SelectScreenPanel* hub = self.get()) hub->callback_buyRole(true);

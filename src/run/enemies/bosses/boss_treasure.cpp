@@ -1,11 +1,15 @@
 #include "run/enemies/bosses/boss_treasure.h"
 
 #include "engine/data/type.h"
+#include "engine/math/math.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/enemy_data.h"
 #include "run/core/level_model_manager.h"
 #include "run/enemies/enemy_control.h"
+#include "run/paths/movement_behaviour.h"
+#include "run/track/asset_manager.h"
 #include "run/track/spawn_manager.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
@@ -37,4 +41,15 @@ void BossTreasure::onTriggerEnter(Collider& other) {
         tips->PlayBossBoxAnimation();
     else
         tips->PlayBossBoxAnimation(rewards);
+}
+
+void BossTreasure::LayOnRoad(const EnemyTrackInfo& at, const std::vector<BossReward>& reward) {
+    if (reward.empty()) return;
+    AssetManager* assets = AssetManager::instance();
+    SceneObject* chest = assets ? assets->getBossTreasure() : nullptr;
+    if (!chest) return;
+    chest->setPosition(MovementBehaviour::RoadPoint(at));
+    chest->setRotation(math::lookRotation(-math::normalize(at.moveDir)));
+    chest->setActive(true);
+    if (BossTreasure* treasure = chest->getComponent<BossTreasure>()) treasure->SetBossReward(reward);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 
 class Collider;
+class EnemyTrackInfo;
 struct BossReward;
 struct BossRewardData;
 template <class T>
@@ -25,6 +26,9 @@ public:
     void SetBossReward(const std::vector<std::shared_ptr<BossRewardData>>& data);
     /// The same from a placement's rewards.
     void SetBossReward(const std::vector<BossReward>& data);
+    /// Lays the pooled chest where a beaten boss stands on the road, facing back
+    /// along it, holding `reward`; nothing when the boss leaves no reward.
+    static void LayOnRoad(const EnemyTrackInfo& at, const std::vector<BossReward>& reward);
 
 protected:
     void onTriggerEnter(Collider& other) override;

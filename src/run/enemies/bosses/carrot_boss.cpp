@@ -34,21 +34,13 @@
 
 namespace {
 
+using enemy_road::roadRight;
+using enemy_road::walk;
+
 GameRunBossUI* bossDisplay() {
     GameRunUI* hud = GameRunUI::instance.get();
     SceneObject* part = hud ? hud->m_bossUI.get() : nullptr;
     return part ? part->getComponent<GameRunBossUI>() : nullptr;
-}
-
-/// Walks `cursor` along the road by `distance`, back when negative; the displacement covered.
-glm::vec3 walk(EnemyTrackInfo& cursor, float distance) {
-    if (distance > 0) return MovementBehaviour::MoveForward(cursor, distance);
-    if (distance < 0) return -MovementBehaviour::MoveBack(cursor, -distance);
-    return glm::vec3(0);
-}
-
-glm::vec3 roadRight(const EnemyTrackInfo& cursor) {
-    return math::fromToRotation(glm::vec3(0, 0, 1), math::normalize(cursor.moveDir)) * glm::vec3(1, 0, 0);
 }
 
 int drawId(const std::vector<int>& ids) {
@@ -601,15 +593,7 @@ void CarrotBoss::deadStep() {
     if (PlayerControl* player = PlayerControl::Instance()) player->RestRun();
     if (CameraFollow* run = CameraFollow::Instance.get()) run->object().setActive(true);
     if (SceneObject* eye = camera.get()) eye->setActive(false);
-    if (!bossReward.empty())
-        if (AssetManager* assets = AssetManager::instance())
-            if (SceneObject* chest = assets->getBossTreasure()) {
-                chest->setPosition(RoadPoint(trackInfo));
-                chest->setRotation(math::lookRotation(-math::normalize(trackInfo.moveDir)));
-                chest->setActive(true);
-                if (BossTreasure* treasure = chest->getComponent<BossTreasure>())
-                    treasure->SetBossReward(bossReward);
-            }
+    BossTreasure::LayOnRoad(trackInfo, bossReward);
     if (BulletManager* shots = BulletManager::instance.get()) shots->RemoveEnemy(object());
     dead_ = false;
     SpawnManager::PutbackSpawnObject(&object());

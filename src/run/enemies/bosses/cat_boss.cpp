@@ -32,15 +32,8 @@
 
 namespace {
 
-glm::vec3 walk(EnemyTrackInfo& cursor, float distance) {
-    if (distance > 0) return MovementBehaviour::MoveForward(cursor, distance);
-    if (distance < 0) return -MovementBehaviour::MoveBack(cursor, -distance);
-    return glm::vec3(0);
-}
-
-glm::vec3 roadRight(const EnemyTrackInfo& cursor) {
-    return math::fromToRotation(glm::vec3(0, 0, 1), math::normalize(cursor.moveDir)) * glm::vec3(1, 0, 0);
-}
+using enemy_road::roadRight;
+using enemy_road::walk;
 
 int playerLane() {
     const PlayerControl* player = PlayerControl::Instance();
@@ -141,15 +134,7 @@ void CatBoss::deadStep(float dt) {
         curDeadTime -= dt;
         return;
     }
-    if (!bossReward.empty())
-        if (AssetManager* assets = AssetManager::instance())
-            if (SceneObject* chest = assets->getBossTreasure()) {
-                chest->setPosition(RoadPoint(trackInfo));
-                chest->setRotation(math::lookRotation(-math::normalize(trackInfo.moveDir)));
-                chest->setActive(true);
-                if (BossTreasure* treasure = chest->getComponent<BossTreasure>())
-                    treasure->SetBossReward(bossReward);
-            }
+    BossTreasure::LayOnRoad(trackInfo, bossReward);
     curState = State_Fall;
     SpawnManager::PutbackSpawnObject(&object());
     if (GroundManager* ground = GroundManager::Instance()) ground->groundType = GroundType::Normal;

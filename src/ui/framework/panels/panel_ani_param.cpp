@@ -234,6 +234,31 @@ void PanelAniParam::applyState(glm::vec3 position, glm::vec3 scaleTo, glm::vec3 
     t->setLocalEulerAngles(rotation);
 }
 
+Tween PanelAniParam::stepTween(const PanelAniStack& step) {
+    if (isShake) {
+        switch (step.property) {
+            case PanelAniProperty::Position:
+                return tween::shakePosition(trans, step.duration, _targetPos, kShakeVibrato,
+                                            kShakeRandomness);
+            case PanelAniProperty::Scale:
+                return tween::shakeScale(trans, step.duration, _targetPos, kShakeVibrato, kShakeRandomness);
+            case PanelAniProperty::Rotation:
+                return tween::shakeRotation(trans, step.duration, _targetPos, kShakeVibrato,
+                                            kShakeRandomness);
+        }
+        return {};
+    }
+    switch (step.property) {
+        case PanelAniProperty::Position:
+            return tween::moveLocal(trans, step.toValue, step.duration);
+        case PanelAniProperty::Scale:
+            return tween::scale(trans, step.toValue, step.duration);
+        case PanelAniProperty::Rotation:
+            return tween::rotateLocal(trans, step.toValue, step.duration);
+    }
+    return {};
+}
+
 void PanelAniParam::ExecuteAni(const std::string& tag, BaseKqPanel* onPanel, bool isAniState,
                                CallBack_Void_B onAniResult) {
     if (!onPanel) return;
@@ -254,35 +279,7 @@ void PanelAniParam::ExecuteAni(const std::string& tag, BaseKqPanel* onPanel, boo
     Sequence run = tween::sequence();
     if (_Sequence && _Sequence.duration() > 0) run.join(_Sequence);
     for (const PanelAniStack& step : operatorStack) {
-        Tween made;
-        if (isShake) {
-            switch (step.property) {
-                case PanelAniProperty::Position:
-                    made = tween::shakePosition(trans, step.duration, _targetPos, kShakeVibrato,
-                                                kShakeRandomness);
-                    break;
-                case PanelAniProperty::Scale:
-                    made =
-                        tween::shakeScale(trans, step.duration, _targetPos, kShakeVibrato, kShakeRandomness);
-                    break;
-                case PanelAniProperty::Rotation:
-                    made = tween::shakeRotation(trans, step.duration, _targetPos, kShakeVibrato,
-                                                kShakeRandomness);
-                    break;
-            }
-        } else {
-            switch (step.property) {
-                case PanelAniProperty::Position:
-                    made = tween::moveLocal(trans, step.toValue, step.duration);
-                    break;
-                case PanelAniProperty::Scale:
-                    made = tween::scale(trans, step.toValue, step.duration);
-                    break;
-                case PanelAniProperty::Rotation:
-                    made = tween::rotateLocal(trans, step.toValue, step.duration);
-                    break;
-            }
-        }
+        Tween made = stepTween(step);
         made.ease(Ease::Linear);
         if (step.opera == PanelAniOperator::Join)
             run.join(made);

@@ -146,4 +146,6 @@ private:
     void finished();
     void logBundleSequences(const char* when);
     void applyState(glm::vec3 position, glm::vec3 scale, glm::vec3 rotation);
+    /// The tween of one stacked step: a shake about the target, or a move to its value.
+    Tween stepTween(const PanelAniStack& step);
 };

@@ -137,6 +137,8 @@ void LevelModelManager::InitFromLevel(const ModelLevelMessage& row) {
     isLevelFinish = isComplete = failing_ = false;
     pre_value = -1;
     shownRank = 0;
+    shownTimeLeft = -1;
+    shownEnemyStretch = false;
     levelID = row.levelID;
     InitLevelType();
     isEnemyTutorial = TutorialManager::IsEnemyTutorial();
@@ -222,9 +224,28 @@ float LevelModelManager::GetCurNum() const {
 }
 
 void LevelModelManager::checkLevelEnd() {
+    // A timed level tells the player the whole seconds still left, down to 0 at the time-out.
+    if (timeLimit > 0) {
+        const int left = std::max(0, int(std::ceil(timeLimit - DynamicData::RunTime())));
+        if (left != shownTimeLeft) {
+            shownTimeLeft = left;
+            GameDataManager::setVal(G_DataType::Game_Time_Remain, left);
+        }
+        // The display's opening clears its time line: it is written again then too.
+        if (GameRunTargetUI* goal = goalDisplay(); goal && goal->timeShown() != left)
+            goal->ShowTimeRemain(left);
+    }
     if (timeLimit > 0 && DynamicData::RunTime() >= timeLimit) {
         OnLevelFail();
         return;
+    }
+    // A shooter stretch counts the enemies shot where the level's own goal counts something
+    // else: the counter then says so, and goes back to the level's goal after the stretch.
+    if (const bool stretch = type == LevelType::Enemy && preType != LevelType::Enemy;
+        stretch != shownEnemyStretch) {
+        shownEnemyStretch = stretch;
+        pre_value = -1;
+        if (GameRunTargetUI* goal = goalDisplay()) goal->ShowEnemyStretch(stretch);
     }
     showNum = GetCurNum();
     if (hasHud() && showNum != pre_value) {

@@ -52,8 +52,10 @@ public:
     bool isLevelStart = false;            ///< the chase of a catch level began
     LevelType preType = LevelType::None;  ///< the kind before a road stretch switched it
     bool isEnemyTutorial = false;
-    float pre_value = -1;  ///< the last value sent to the target display
-    int shownRank = 0;     ///< the race place last sent to the target display
+    float pre_value = -1;            ///< the last value sent to the target display
+    int shownRank = 0;               ///< the race place last sent to the target display
+    int shownTimeLeft = -1;          ///< whole seconds left last sent to the target display; -1 none
+    bool shownEnemyStretch = false;  ///< the target display counts a shooter stretch's kills
     /// True when the run scene was opened without the front end: no checks run.
     bool standAlone = false;
 

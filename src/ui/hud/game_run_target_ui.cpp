@@ -67,6 +67,9 @@ void GameRunTargetUI::describe(Type<GameRunTargetUI>& type) {
     type.field("Gold50Particle", &GameRunTargetUI::Gold50Particle);
     type.field("m_imageBingGan", &GameRunTargetUI::m_imageBingGan);
     type.field("m_levelMessage", &GameRunTargetUI::m_levelMessage);
+    type.field("m_objectTime", &GameRunTargetUI::m_objectTime);
+    type.field("m_textTime", &GameRunTargetUI::m_textTime);
+    type.field("m_unitEnemyStretch", &GameRunTargetUI::m_unitEnemyStretch);
     type.method("callback_showTops", &GameRunTargetUI::callback_showTops);
     type.method("PlayBingan", &GameRunTargetUI::PlayBingan);
     type.method("changeUIShow", &GameRunTargetUI::changeUIShow);
@@ -86,7 +89,10 @@ void GameRunTargetUI::initObject() {
     readLevel();
     m_tempPoint = 0;
     m_rank = 0;
+    m_isEnemyStretch = false;
+    m_timeShown = -1;
     setActive(m_objectTop, false);
+    setActive(m_objectTime, false);
     if (UiImage* pop = m_imageBingGan.get()) pop->object().setActive(false);
     setActive(m_objectTips, true);
     setIcon(m_imageTargetTop.get(), m_levelMessage.iconSpriteName);
@@ -165,8 +171,24 @@ std::string GameRunTargetUI::rankText(const TargetLevelMessage& level, int rank)
 void GameRunTargetUI::RefreshTopFormat(float xx) {
     Text* counter = m_textTargetTop.get();
     if (!counter) return;
+    if (m_isEnemyStretch) {
+        TargetLevelMessage stretch = m_levelMessage;
+        stretch.Unit = m_unitEnemyStretch;
+        counter->setText(counterText(stretch, xx));
+        return;
+    }
     counter->setText(m_rank > 0 ? rankText(m_levelMessage, m_rank) : counterText(m_levelMessage, xx));
 }
+
+std::string GameRunTargetUI::timeText(int seconds) { return "剩余" + std::to_string(seconds) + "秒"; }
+
+void GameRunTargetUI::ShowTimeRemain(int seconds) {
+    m_timeShown = seconds;
+    setActive(m_objectTime, true);
+    if (Text* time = m_textTime.get()) time->setText(timeText(seconds));
+}
+
+void GameRunTargetUI::ShowEnemyStretch(bool on) { m_isEnemyStretch = on; }
 
 void GameRunTargetUI::ShowRank(int rank) {
     m_rank = rank;

@@ -57,7 +57,13 @@ public:
     int m_tempPoint = 0;          ///< Highest whole value that launched a flight.
     /// The current level's record; the template's until the level mode fills it.
     TargetLevelMessage m_levelMessage;
-    int m_rank = 0;  ///< A race's place, shown in place of the goal value; 0 outside a race.
+    int m_rank = 0;                 ///< A race's place, shown in place of the goal value; 0 outside a race.
+    Ref<SceneObject> m_objectTime;  ///< The time-left line of a timed level; hidden otherwise.
+    Ref<Text> m_textTime;
+    /// The counter's format while a shooter stretch counts the enemies shot ({0}: the count).
+    std::string m_unitEnemyStretch = "击倒{0}个";
+    bool m_isEnemyStretch = false;
+    int m_timeShown = -1;
 
     void init();
     void initObject();
@@ -76,6 +82,12 @@ public:
     void RefreshLeftAsNPCDistance(int point);
     /// In a race the counter shows the player's place ("第2名") from now on.
     void ShowRank(int rank);
+    /// A timed level's whole seconds left ("剩余57秒").
+    void ShowTimeRemain(int seconds);
+    /// The seconds the time line shows; -1 while it is hidden.
+    int timeShown() const { return m_timeShown; }
+    /// A shooter stretch begins (its kills take the counter) or ends (the level's goal returns).
+    void ShowEnemyStretch(bool on);
     void HideUIElements();
     /// Whether the goal's introduction card is up (before it gives way to the counter bar).
     bool isIntroShown() const;
@@ -84,6 +96,7 @@ public:
     static std::string counterText(const TargetLevelMessage& level, float xx);
     /// The counter text of a race's place: "第" and the place before a plain unit ("名").
     static std::string rankText(const TargetLevelMessage& level, int rank);
+    static std::string timeText(int seconds);
 
 private:
     /// The current level's record from the level table, when there is one.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/text.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
@@ -12,6 +13,8 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run_fixture.h"
+#include "ui/hud/game_run_target_ui.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -43,6 +46,21 @@ public:
         auto& animation = static_cast<AnimatorEvent&>(event);
         if (animation.eventType == AnimatorEventType::Mission_Success) ++successes;
         if (animation.eventType == AnimatorEventType::Mission_Failed) ++failures;
+    }
+
+    /// A run display with the goal counter and the time line, as the run shows it.
+    GameRunTargetUI& display(const char* unit) {
+        SceneObject& root = SceneObject::create("GameRunUI");
+        GameRunUI& hud = root.addComponent<GameRunUI>();
+        GameRunTargetUI& target = SceneObject::create("Goal", &root).addComponent<GameRunTargetUI>();
+        target.m_objectTips = &SceneObject::create("Tips", &target.object());
+        target.m_textTargetTop = &SceneObject::create("Counter", &target.object()).addComponent<Text>();
+        target.m_objectTime = &SceneObject::create("TimeLeft", &target.object());
+        target.m_textTime = &SceneObject::create("Text", target.m_objectTime.get()).addComponent<Text>();
+        target.m_levelMessage.Unit = unit;
+        hud.m_targetUI = &target;
+        GameRunUI::instance = &hud;
+        return target;
     }
 
     LevelModelManager* goal = nullptr;
@@ -179,4 +197,44 @@ TEST_F(LevelGoalTest, ADeathFillsTheResurrectOffersValues) {
     goal->showNum = 7.8f;
     goal->OnPlayerDie();
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data2), 7);
+}
+
+TEST_F(LevelGoalTest, ATimedLevelShowsTheWholeSecondsLeftBesideItsGoal) {
+    GameRunTargetUI& target = display("{0}金币");
+    goal->InitFromLevel(level(8, LevelType::GetCoins, "5#8#10", 3, 1));
+    Master::SetState(GameState::Running);
+    play(0.1f);
+    EXPECT_TRUE(target.m_objectTime->activeSelf());
+    EXPECT_EQ(target.m_textTime->text, "剩余3秒");
+    play(1.0f);
+    EXPECT_EQ(target.m_textTime->text, "剩余2秒");
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Time_Remain), 2);
+    target.init();  // the display opens after the level's opening: the line comes back at once
+    play(0.1f);
+    EXPECT_TRUE(target.m_objectTime->activeSelf());
+    EXPECT_EQ(target.m_textTime->text, "剩余2秒");
+
+    goal->InitFromLevel(level(3, LevelType::GetCoins, "5#8#10"));
+    target.init();
+    play(0.5f);
+    EXPECT_FALSE(target.m_objectTime->activeSelf()) << "a level without a time limit shows no clock";
+    GameRunUI::instance.reset();
+}
+
+TEST_F(LevelGoalTest, AShooterStretchCountsItsKillsInItsOwnWordsAndGivesTheCounterBack) {
+    GameRunTargetUI& target = display("用时{0}秒");
+    goal->InitFromLevel(level(34, LevelType::KillBoss, "1#1#1"));
+    Master::SetState(GameState::Running);
+    play(2.1f);
+    EXPECT_EQ(target.m_textTargetTop->text, "用时2秒");
+    // The road's shooter volume switches the goal to the enemies shot, as the run does.
+    goal->preType = goal->type;
+    goal->type = LevelType::Enemy;
+    GameDataManager::setVal(G_DataType::Collect_Item, 4);
+    play(0.1f);
+    EXPECT_EQ(target.m_textTargetTop->text, "击倒4个");
+    goal->type = goal->preType;
+    play(0.1f);
+    EXPECT_EQ(target.m_textTargetTop->text, "用时2秒");
+    GameRunUI::instance.reset();
 }

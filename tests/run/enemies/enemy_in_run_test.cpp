@@ -25,6 +25,8 @@
 #include "run/track/ground.h"
 #include "run/track/ground_manager.h"
 #include "run/track/spawn_manager.h"
+#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -85,6 +87,8 @@ TEST_F(EnemyPlacementTest, TheRabbitsAndTheLightningPassOverATargetThatIsNoEnemy
     BulletManager& shots = SceneObject::create("BulletManager").addComponent<BulletManager>();
     shots.minShootDistance = 0;
     shots.SetBulletPrefab(1, 3);
+    // The gun's reach, which a run display made by an earlier test may have taken from its inventory.
+    GameRunUI::s_equipmentProperty().attackDistance = 100;
     // A shot-at object without an enemy on it, nearest, then a rat behind it.
     SceneObject& stray = SceneObject::create("Stray");
     stray.setPosition(player->position() + glm::vec3(0, 0, 10));

@@ -30,6 +30,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "input_events.h"
+#include "road/format/records/vehicle_data.h"
 #include "run/core/character.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
@@ -81,6 +82,13 @@ constexpr float kShootRange = 75, kTapInterval = 0.2f;
 /// Pixels kept clear of the screen's edges, where the display's buttons sit.
 constexpr float kTapMargin = 0.12f;
 
+/// In the vehicle: the runner's body from its feet up, units, and the seconds of lead a depth
+/// change is begun with, for the first level and each one more (a level takes about a second).
+constexpr float kBodyHeight = 2, kBodyMargin = 0.15f;
+constexpr float kDepthLead = 1.5f, kDepthLeadPerLevel = 0.9f;
+/// Seconds of road ahead the bot weighs depths over.
+constexpr float kDepthHorizon = 3;
+
 /// A sideways drift faster than this, units a second, is a mover's; what the bot saw of
 /// an obstacle longer ago than `kMoverMemory` seconds tells it nothing.
 constexpr float kMoverSpeed = 0.5f;
@@ -109,6 +117,11 @@ struct View {
     int minLane = -1, maxLane = 1;
     bool jumping = false, rolling = false;
     bool tilting = false;  ///< the road steers by tilt here, and swipes do nothing
+    /// In the vehicle: up and down step the depth, lanes stay, and heights count from the
+    /// vehicle's floor (depth 0).
+    bool diving = false;
+    int depth = 0, depths = 1;  ///< the depth the vehicle holds or heads for, and how many there are
+    float levelHeight = 2.5f;   ///< units from one depth to the next
 };
 
 /// Where a point lies against the road: across it, and above its surface.
@@ -317,6 +330,12 @@ std::optional<View> look() {
     view.jumping = c->isJump;
     view.rolling = c->isRoll;
     view.tilting = player->isBalanceShift;
+    if (c->isVehicling()) {
+        view.diving = true;
+        view.depth = c->vehicleData->currentDeepLevel;
+        view.depths = c->vehicleData->maxLevel;
+        view.levelHeight = c->vehicleData->perLevelHeight;
+    }
 
     std::vector<Seen> seen;
     for (SceneObject* root : SceneObject::roots()) gather(*root, at, seen);
@@ -328,7 +347,9 @@ std::optional<View> look() {
     for (const Seen& thing : seen) {
         const Aabb& box = thing.box;
         const std::optional<RoadPlace> there = road.place(box.center());
-        const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
+        // The vehicle flies over the road's middle line, which is its floor.
+        const float line = there ? box.center().y - there->above : here ? at.y - here->above : at.y;
+        const float surface = view.diving ? line : there ? line - surfaceBelowLine : feet;
         const float bottom = box.min.y - surface, top = box.max.y - surface;
         Shape shape = Shape::Coin;
         if (thing.rival)
@@ -751,6 +772,7 @@ private:
     /// the moves already planned; nothing, one stroke, or two for a crossing.
     std::vector<const char*> decide(const View& view, const Plan& plan) {
         if (plan.vertical) return {};
+        if (view.diving) return dive(view);
         // Seconds from now until a stroke decided now gets to the game.
         const float delay = kReactionTime + kStrokeLatency + float(plan.busySteps) * Time::kStep;
         const float lead = view.speed * delay;
@@ -796,6 +818,71 @@ private:
         }
         if (settled && !view.jumping && (!first || first->near > view.speed * 1.5f))
             if (const char* way = towardCoins(view)) return {way};
+        return {};
+    }
+
+    /// Whether `s` is in the way of the runner's body at `depth`, in the runner's lane.
+    static bool blocks(const View& view, const Sighting& s, int depth) {
+        const float feet = view.levelHeight * float(depth);
+        return !passable(s.shape) && s.inLane(view.target) && s.bottom < feet + kBodyHeight - kBodyMargin &&
+               s.top > feet + kBodyMargin;
+    }
+
+    /// Whether the runner can head from depth `from` to `to` and stay there until `until` units
+    /// ahead: nothing in the way at `to` that it has not passed when the swipe lands, nor at a depth
+    /// it goes through before it is through it (about a second a level).
+    static bool depthClear(const View& view, int from, int to, float until) {
+        const float landed = view.speed * (kReactionTime + kStrokeLatency);
+        const int step = to > from ? 1 : -1;
+        for (const Sighting& s : view.things) {
+            if (s.far < landed || s.near > until) continue;
+            if (blocks(view, s, to)) return false;
+            for (int d = from + step; d != to; d += step)
+                if (s.near < landed + view.speed * (float(std::abs(d - from)) + 0.5f) && blocks(view, s, d))
+                    return false;
+        }
+        return true;
+    }
+
+    /// In the vehicle lanes stay and up and down step the depth: the bot reads the rows ahead as
+    /// they show, finds the nearest depth that is open through the first one in its way, and swipes
+    /// there with a lead of a second and a half for the first level, more for each further one.
+    /// With nothing in the way, it steps toward the coins ahead.
+    std::vector<const char*> dive(const View& view) {
+        const float landed = view.speed * (kReactionTime + kStrokeLatency);
+        const Sighting* first = nullptr;
+        for (const Sighting& s : view.things)
+            if (s.far >= 0 && s.near < view.speed * kDepthHorizon && blocks(view, s, view.depth)) {
+                first = &s;
+                break;
+            }
+        const auto toward = [&](int to) {
+            return std::vector<const char*>(size_t(std::abs(to - view.depth)),
+                                            to > view.depth ? "up" : "down");
+        };
+        if (!first) {
+            for (const Sighting& s : view.things) {
+                if (s.shape != Shape::Coin || s.near < landed || s.near > kCoinRange ||
+                    !s.inLane(view.target))
+                    continue;
+                const int level = std::clamp(int(std::floor((s.bottom + s.top) * 0.5f / view.levelHeight)), 0,
+                                             view.depths - 1);
+                if (level == view.depth) return {};
+                const int to = view.depth + (level > view.depth ? 1 : -1);
+                if (depthClear(view, view.depth, to, s.far + view.speed)) return toward(to);
+                return {};
+            }
+            return {};
+        }
+        for (int step = 1; step < view.depths; ++step)
+            for (int side : {-1, 1}) {
+                const int to = view.depth + side * step;
+                if (to < 0 || to >= view.depths || !depthClear(view, view.depth, to, first->far + 1))
+                    continue;
+                const float contact = (first->near - landed) / view.speed;
+                if (contact > kDepthLead + kDepthLeadPerLevel * float(step - 1)) return {};
+                return toward(to);
+            }
         return {};
     }
 
@@ -902,6 +989,7 @@ void registerAutopilot() {
         if (!view) return std::string("nothing: no run going");
         std::string out = fmt::format("lane {:.1f}{}{}", view->lane, view->jumping ? " jumping" : "",
                                       view->rolling ? " rolling" : "");
+        if (view->diving) out += fmt::format(" depth {}", view->depth);
         for (const Sighting& s : view->things)
             out += fmt::format(" {}@{:.0f}:{:.1f}..{:.1f}^{:.1f}..{:.1f}",
                                s.packet ? "packet" : shapeName(s.shape), s.near, s.left, s.right, s.bottom,

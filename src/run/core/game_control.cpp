@@ -134,8 +134,7 @@ void GameControl::StartGame() { start(DoStartGame(), "DoStartGame"); }
 
 Routine GameControl::DoStartGame() {
     Master::SetState(GameState::Running);
-    if (GroundManager* ground = groundManger.get(); ground && ground->startsInVehicle)
-        if (SkillControl* skills = SkillControl::player()) skills->StartVehicle();
+    if (GroundManager* ground = groundManger.get(); ground && ground->startsInVehicle) ground->DiveReef(true);
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
         if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);

@@ -272,7 +272,8 @@ void PlayerModelController::SetAniController() {
         case SkateboardState::Submarine:
             if (has(submarineControl)) return;
             give(submarineControl);
-            show(submarine, true);
+            // A surf rides in this mode too, on its wave: the submarine shows only in the vehicle.
+            show(submarine, inVehicle());
             return;
         case SkateboardState::NONE:
             if (has(normalControl)) return;
@@ -280,6 +281,11 @@ void PlayerModelController::SetAniController() {
             if (cloakShown) giveCloak(normalCloakControl);
             return;
     }
+}
+
+bool PlayerModelController::inVehicle() const {
+    const CharacterControl* runner = charactorCtrl.get();
+    return runner && runner->character && runner->character->isVehicling();
 }
 
 void PlayerModelController::SetNormalController(bool playRun) {

@@ -170,6 +170,8 @@ private:
     void OnSwimingChangeHandle(const EventSender& sender, SwimingChangeEvent& e);
     void OnCharacterScoffEventHandle(const EventSender& sender, CharacterScoffEvent& event);
     bool petTookPlace() const;
+    /// Whether the runner this model belongs to rides the vehicle.
+    bool inVehicle() const;
     /// The pet model that follows this body, or null.
     PetModelController* followingPet() const;
     bool has(const std::shared_ptr<const AnimatorController>& controller) const;

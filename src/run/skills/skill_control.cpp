@@ -337,6 +337,8 @@ void SkillControl::endAllSkill() {
     if (c->isRide) endSkill(SkillType::RIDE_DRIVER);
     if (c->isMagnet) endSkill(SkillType::MAGNET);
     if (c->isFly) endSkill(SkillType::FLY_BY_ITEM);
+    // A dive ends with the rest: the runner leaves the vehicle and sinks to the road.
+    if (c->isVehicling()) stopDriverTiger();
     if (c->isGrowUp) endSkill(SkillType::GrowUp);
     if (c->isMusic) endSkill(SkillType::ChangeMusic);
     if (c->isSnowing) endSkill(SkillType::SnowBall);

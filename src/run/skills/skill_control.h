@@ -216,13 +216,16 @@ public:
     void StartSki();
     /// Ends the board ride, and with it a surf and a running vehicle.
     void stopDriverTiger();
-    /// Refused (false, logged) while surfing, in a stunt, sped up or without control.
+    /// Refused (false, logged) while surfing, in a stunt, sped up, without control or in the
+    /// vehicle (the surf's end would end the dive with it).
     bool StartSurf(float time);
     Routine DoStartSurf(float time);
     void EndSurf(bool fromStopDriver);
     /// The submarine between scenes: a flight at height 0 without gravity that no clock ends.
     void StartVehicle();
     void EndVehicle();
+    /// Once a flight skill is over in the vehicle, the runner flies on at its depth.
+    void resumeDive();
     /// The pistol prop: the level turns to shooting enemies.
     void SwitchEnemyMode();
     void onGotPetProp(int petId);

@@ -188,6 +188,9 @@ void SkillControl::EndFly() {
     Console::info("EndFly");
     Character* c = character();
     if (!c || !c->isFly) return;
+    // The vehicle's own flight is no skill: only a flight begun in it ends, and the dive goes on.
+    const bool diving = c->isVehicling();
+    if (diving && !flightStarted) return;
     c->isFly = false;
     c->isJump = true;
     flightStarted = false;
@@ -199,15 +202,19 @@ void SkillControl::EndFly() {
     }
     if (flyType == kItemFlight) FlyByItemEnd();
     if (flyType == kPetFlight) FlyByPetEnd();
-    AnimatorEvent rise(AnimatorEventType::Rise_To_Air, 0);
-    GameEventDispatcher::dispatcherEvent(characterCtrl.get(), rise);
+    if (diving) {
+        resumeDive();
+    } else {
+        AnimatorEvent rise(AnimatorEventType::Rise_To_Air, 0);
+        GameEventDispatcher::dispatcherEvent(characterCtrl.get(), rise);
+    }
     if (RainbowManger* rainbow = RainbowManger::instance.get(); rainbow && ships())
         rainbow->ExitRainbowRoad();
 }
 
 void SkillControl::leaveFlightForGrowth() {
     Character& c = *character();
-    if (!c.isFly) return;
+    if (!c.isFly || (c.isVehicling() && !flightStarted)) return;
     // Growing ends the flight: without this its flyer model and the Fly mode
     // would stay, and `EndFly` could no longer take them away.
     c.isFly = false;
@@ -216,6 +223,7 @@ void SkillControl::leaveFlightForGrowth() {
     if (flyType == kItemFlight) FlyByItemEnd();
     if (flyType == kPetFlight) FlyByPetEnd();
     Master::gameMode = GameMode::NormalRun;
+    resumeDive();
 }
 
 void SkillControl::sendGrowCamera(bool grown) {

@@ -101,7 +101,7 @@ void SkillControl::stopDriverTiger() {
 
 bool SkillControl::StartSurf(float time) {
     Character* c = character();
-    if (!c || c->isSurf || c->isStunt || c->isSpeedUp || !c->isCanControl) {
+    if (!c || c->isSurf || c->isStunt || c->isSpeedUp || !c->isCanControl || c->isVehicling()) {
         Console::info("不符合释放要求");
         return false;
     }
@@ -190,6 +190,8 @@ void SkillControl::StartVehicle() {
     runner->gravity = 0;
     c->isFly = true;
     c->flyHeight = 0;
+    // The dive goes at the run's own pace; a flight's multiplier (none yet) would stop it.
+    c->flySpeedMultiplier = 1;
     flyDuration = FLT_MAX;
     flyTime = 0;
     Console::info("StartVehicle");
@@ -210,6 +212,17 @@ void SkillControl::EndVehicle() {
         c->vehicleData->start = false;
         c->vehicleData->EndVehicle();
     }
+}
+
+void SkillControl::resumeDive() {
+    Character* c = character();
+    if (!c || !c->isVehicling()) return;
+    c->isFly = true;
+    c->isJump = false;
+    c->flyHeight = c->vehicleData->perLevelHeight * float(c->vehicleData->currentDeepLevel);
+    c->flySpeedMultiplier = 1;
+    flyDuration = FLT_MAX;
+    flyTime = 0;
 }
 
 void SkillControl::SwitchEnemyMode() {

@@ -21,6 +21,7 @@
 #include "road/format/records/vehicle_data.h"
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"
+#include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/screen_effects.h"
 #include "run/obstacles/rainbow_manger.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr glm::vec3 kParking{0, 1000, 0};     ///< where removed pieces wait for their out-of-scene check
 constexpr float kCameraDelayWhenStopped = 5;  ///< seconds, when the run is not Running
 constexpr int kUnlockTableScenes = 6;
-constexpr int kReefScene = 7;  ///< the reef dive, ridden in the submarine
 
 }  // namespace
 
@@ -434,7 +434,7 @@ void GroundManager::InitLevelModel(int level) {
             // does; the run starts it once the runner is built.
             const int list = sequence->SceneID - 1;
             startsInVehicle =
-                list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == kReefScene;
+                list >= 0 && list < lists && sequence->mapContentArrList[size_t(list)].SceneID == ReefScene;
             SetLevelSceneUnlock();
         }
         rewardItem.reset();
@@ -563,6 +563,27 @@ Routine GroundManager::DoMoveToNextScene(int sceneId) {
         if (p->isStopRun) p->RestRun();
         p->setEnabled(true);
     }
+}
+
+void GroundManager::DiveReef(bool inReef) {
+    PlayerControl* player = PlayerControl::Instance();
+    Character* c = player ? player->character.get() : nullptr;
+    SkillControl* skills = SkillControl::player();
+    if (!c || !skills) return;
+    if (inReef) {
+        // Once the level is over, the run dives no more.
+        if (!Master::IsGameRun() || c->isVehicling()) return;
+        if (!reefVehicle) reefVehicle = std::make_shared<VehicleData>();
+        // Every dive starts at the floor.
+        *reefVehicle = VehicleData{};
+        c->vehicleData = reefVehicle.get();
+        skills->StartVehicle();
+        return;
+    }
+    if (!reefVehicle || c->vehicleData != reefVehicle.get()) return;
+    // Out of the reef the ride ends as a prop ends it: the submarine goes, the runner sinks to the road.
+    if (c->isVehicling()) skills->stopDriverTiger();
+    c->vehicleData = nullptr;
 }
 
 void GroundManager::MoveToLastSceneMap() {

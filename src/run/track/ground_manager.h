@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "run/track/track_info.h"
 
 class Ground;
+struct VehicleData;
 class Invitation;
 class RewardItem;
 class TelephoneFare;
@@ -45,6 +47,8 @@ public:
     static constexpr int Special_Type_SkipFish = 6;
     static constexpr int Special_Type_ActivityScene = 7;
     static constexpr int Special_Type_StartPosition = 10;
+    /// The reef's scene, dived in the submarine.
+    static constexpr int ReefScene = 7;
 
     /// The manager at "Managers/GroundManager"; may be null.
     static GroundManager* Instance();
@@ -57,9 +61,11 @@ public:
     Ref<TelephoneFare> telephoneFare;  ///< the phone-credit prizes; no level sets one
     Ref<RewardItem> rewardItem;        ///< the red packets of a level of activity 2, when it has them
     bool startsInVehicle = false;      ///< the level begins in the reef, in the vehicle
-    Ref<WinCamera> winCamera;          ///< the level-end show's camera, when the scene has one
-    int SceneID = 0;                   ///< scene last told to the camera
-    Ref<MapRandom> mapRandom;          ///< the active map sequence
+    /// The submarine the run dives the reef in: the player rides it while on a reef piece.
+    std::shared_ptr<VehicleData> reefVehicle;
+    Ref<WinCamera> winCamera;  ///< the level-end show's camera, when the scene has one
+    int SceneID = 0;           ///< scene last told to the camera
+    Ref<MapRandom> mapRandom;  ///< the active map sequence
     int backMapRandomID = -1;
     int levelID = 0;
     GroundType groundType = GroundType::Normal;
@@ -119,6 +125,9 @@ public:
     bool CheckBackMap();
     /// Moves the road to scene `sceneId` behind a screen fade (vehicle roads).
     void MoveToNextScene(int sceneId);
+    /// Puts the player in the run's submarine on a reef piece (`inReef`) and takes it out
+    /// elsewhere; a ride some prop handed over is left alone.
+    void DiveReef(bool inReef);
     /// Returns at once to the sequence position saved by the last scene move.
     void MoveToLastSceneMap();
     /// Replaces the piece after the current one by a rainbow (or normal) piece.

@@ -50,6 +50,7 @@ void GroundManager::afterPieceSwitch(Ground& piece) {
         if (TrackRunner* runner = TrackRunner::player()) runner->setMoveSpeed(runner->globalRunSpeed());
     track_run::changeRunnerState(piece.isSpline);
     IsSpline = piece.isSpline;
+    DiveReef(piece.sceneID == ReefScene);
 }
 
 void GroundManager::ChangeCurGround(Ground* ground, bool changeCurGround) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../core/run_fixture.h"
@@ -13,12 +14,15 @@
 #include "run/core/character.h"
 #include "run/core/character_state.h"
 #include "run/core/healthy.h"
+#include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/player_flags.h"
 #include "run/core/run_events.h"
 #include "run/core/running.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
+#include "run/track/ground.h"
+#include "run/track/ground_manager.h"
 #include "run/track/prop_spawn.h"
 
 namespace {
@@ -39,6 +43,7 @@ struct RidesTest : RunTest {
         holder = &SceneObject::create("Model", player);
         SceneObject& model = SceneObject::create("PlayerModel", holder);
         model.addComponent<Animator>();
+        submarine = &SceneObject::create("Submarine", &model);
         body = &holder->addComponent<PlayerModelController>();
         body->init(control, false);
         play(0.1f);
@@ -53,10 +58,124 @@ struct RidesTest : RunTest {
     }
     SkillControl* skills = nullptr;
     SceneObject* holder = nullptr;
+    SceneObject* submarine = nullptr;
     PlayerModelController* body = nullptr;
 };
 
+/// The player reaches a reef piece and dives it in the run's own submarine.
+struct DiveTest : RidesTest {
+    DiveTest() : reef(straightPiece("Reef", 400, false)) {
+        reef.sceneID = GroundManager::ReefScene;
+        control->isDirKey = true;  // swipes steer, as in a level
+        road = manager->curGround.get();
+        floor = height();
+        manager->ChangeCurGround(&reef, true);
+    }
+    bool diving() const { return character->isVehicling() && character->isFly; }
+    float depth() const { return height() - floor; }
+    /// One swipe, and the time for the runner to reach its new depth.
+    void steer(SwipeDirection way) {
+        swipe(way);
+        play(2);
+    }
+    Ground& reef;
+    Ground* road = nullptr;
+    float floor = 0;
+};
+
 }  // namespace
+
+TEST_F(DiveTest, OnAReefPieceTheRunnerDivesInTheRunsSubmarineAndSurfacesAfterIt) {
+    ASSERT_TRUE(diving());
+    EXPECT_EQ(character->vehicleData, manager->reefVehicle.get());
+    EXPECT_EQ(control->gravity, 0);
+    EXPECT_EQ(mode(), "player_submarine");
+    EXPECT_TRUE(submarine->activeSelf());
+    const float z = player->position().z;
+    steer(SwipeDirection::Left);
+    EXPECT_EQ(character->trackId, 0) << "lanes stay";
+    EXPECT_GT(player->position().z - z, 30) << "the dive goes on at the run's pace";
+    steer(SwipeDirection::Up);
+    steer(SwipeDirection::Up);
+    EXPECT_NEAR(depth(), 5, 0.3f);
+
+    manager->ChangeCurGround(road, true);
+    EXPECT_FALSE(character->isVehicling());
+    EXPECT_FALSE(character->isFly);
+    EXPECT_EQ(character->vehicleData, nullptr);
+    EXPECT_NE(control->gravity, 0);
+    EXPECT_FALSE(submarine->activeSelf());
+    EXPECT_NE(mode(), "player_submarine");
+    play(2);
+    EXPECT_NEAR(depth(), 0, 0.1f) << "back down on the road";
+    EXPECT_TRUE(lane->canJump());
+    steer(SwipeDirection::Left);
+    EXPECT_EQ(character->trackId, -1) << "lanes change again";
+
+    manager->ChangeCurGround(&reef, true);
+    ASSERT_TRUE(diving());
+    EXPECT_EQ(character->vehicleData->currentDeepLevel, 0) << "each dive starts at the floor";
+
+    // A ride some prop handed over is not the run's to end.
+    VehicleData prop;
+    prop.StartVehicle();
+    character->vehicleData = &prop;
+    manager->DiveReef(false);
+    EXPECT_EQ(character->vehicleData, &prop);
+    EXPECT_TRUE(prop.isVehicling);
+    character->vehicleData = nullptr;
+}
+
+TEST_F(DiveTest, TheDiveGoesOnAtItsDepthThroughSkillsDeathAndPause) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"a flight skill", [this] { skills->StartFly(1, SkillControl::kItemFlight); }},
+        {"skills forbidden", [this] { skills->EndFly(); }},
+        {"a surf asked for", [this] { EXPECT_FALSE(skills->StartSurf(5)); }},
+        {"growing", [this] { skills->GrowUp(1); }},
+        {"a death and resurrection",
+         [this] {
+             life->setHealthyValue(0);
+             control->OnDead(DeathType::Normal);
+             play(1);
+             control->Resurrection(false, true);
+         }},
+        {"a pause",
+         [this] {
+             Master::SetState(GameState::Pause);
+             play(1);
+             Master::SetState(GameState::Running);
+         }},
+    };
+    steer(SwipeDirection::Up);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.act();
+        play(3);
+        EXPECT_TRUE(diving());
+        EXPECT_FALSE(character->isJump);
+        EXPECT_EQ(character->vehicleData->currentDeepLevel, 1);
+        EXPECT_NEAR(depth(), 2.5f, 0.3f);
+        steer(SwipeDirection::Up);
+        EXPECT_NEAR(depth(), 5, 0.3f) << "swipes still change the depth";
+        steer(SwipeDirection::Down);
+    }
+}
+
+TEST_F(DiveTest, AtTheLevelsEndTheRunnerLeavesTheSubmarineAndSinksToTheRoad) {
+    steer(SwipeDirection::Up);
+    skills->endAllSkill();
+    EXPECT_FALSE(character->isVehicling());
+    EXPECT_FALSE(character->isFly);
+    EXPECT_FALSE(submarine->activeSelf());
+    play(2);
+    EXPECT_NEAR(depth(), 0, 0.1f);
+    Master::SetState(GameState::LevelComplete);
+    manager->DiveReef(true);
+    EXPECT_FALSE(character->isVehicling()) << "no dive once the level is over";
+}
 
 TEST_F(RidesTest, BoardPropsPutThePlayerOnABoardOnceAndNotOnAMount) {
     take(PropSpawnType::DriverTiger);
@@ -111,6 +230,7 @@ TEST_F(RidesTest, ASurfRidesTheMiddleLaneEarnsCoinsAndEndsByItsClock) {
     play(0.2f);
     EXPECT_TRUE(character->isDriverTiger);
     EXPECT_EQ(body->skateboardState, SkateboardState::Submarine);
+    EXPECT_FALSE(submarine->activeSelf()) << "a surf rides its wave, not the vehicle";
     EXPECT_EQ(character->trackId, 0);
     EXPECT_GT(holder->localPosition().y, 1) << "lifted onto the wave";
 
@@ -139,16 +259,19 @@ TEST_F(RidesTest, AStopPropEndsASurfAndARunningVehicle) {
     EXPECT_EQ(character->flyHeight, 0);
     play(1);
     EXPECT_TRUE(character->isFly) << "no clock ends the vehicle";
+    EXPECT_FALSE(skills->StartSurf(30)) << "the surf's end would end the vehicle with it";
 
-    ASSERT_TRUE(skills->StartSurf(30));
-    play(1);
     take(PropSpawnType::StopDriverTiger);
-    EXPECT_FALSE(character->isSurf);
     EXPECT_FALSE(ride.isVehicling);
     EXPECT_FALSE(ride.start);
     EXPECT_FALSE(character->isFly);
     EXPECT_EQ(control->gravity, gravity);
     character->vehicleData = nullptr;
+
+    ASSERT_TRUE(skills->StartSurf(30));
+    play(1);
+    take(PropSpawnType::StopDriverTiger);
+    EXPECT_FALSE(character->isSurf);
 }
 
 TEST_F(RidesTest, AVehicleStartWithoutARideLeavesTheRunnerOnItsFeet) {

@@ -261,6 +261,9 @@ struct Parser {
         } else if (c == "spline" && it.words.empty()) {
             piece.spline = true;
             block = Block::None;
+        } else if (c == "depth" && it.words.empty() && it.options.empty()) {
+            piece.depth = true;
+            block = Block::None;
         } else if (c == "track") {
             ++track;
             extraTrackGenerators = false;
@@ -294,6 +297,26 @@ struct Parser {
 };
 
 }  // namespace
+
+std::vector<std::string> passWays(const std::string& pass) {
+    std::vector<std::string> ways;
+    for (size_t start = 0;;) {
+        const size_t comma = pass.find(',', start);
+        ways.push_back(pass.substr(start, comma - start));
+        if (comma == std::string::npos) return ways;
+        start = comma + 1;
+    }
+}
+
+std::optional<int> depthLevel(const std::string& way) {
+    constexpr std::string_view kDepth = "depth";
+    if (!way.starts_with(kDepth) || way.size() == kDepth.size()) return std::nullopt;
+    int level = 0;
+    const char* end = way.data() + way.size();
+    auto [p, ec] = std::from_chars(way.data() + kDepth.size(), end, level);
+    if (ec != std::errc() || p != end || level < 0) return std::nullopt;
+    return level;
+}
 
 Piece parse(const std::string& file, const std::string& text, Errors& errors) {
     Parser p{file, errors, {}};

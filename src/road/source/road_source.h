@@ -97,6 +97,9 @@ struct Piece {
     std::string name;
     int seed = 1;
     bool spline = false;  ///< run along track 0's nodes, not by lanes on the track
+    /// Ridden in the vehicle: the runner keeps its lane and passes rows at depth levels
+    /// (`pass=depth0` ... `depth2`) rather than by lane changes, jumps and rolls.
+    bool depth = false;
     std::vector<Chunk> chunks;
     std::vector<Group> groups;
     std::vector<Scenery> scenery;
@@ -104,6 +107,12 @@ struct Piece {
 
 /// Problems found, each as "file:line: message".
 using Errors = std::vector<std::string>;
+
+/// The ways of a legend's `pass=` list, split at its commas.
+std::vector<std::string> passWays(const std::string& pass);
+
+/// The depth level a `depthN` way opens; none for any other way.
+std::optional<int> depthLevel(const std::string& way);
 
 /// Reads a source; syntax errors go to `errors`.
 Piece parse(const std::string& file, const std::string& text, Errors& errors);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "road/format/records/vehicle_data.h"
 #include "road/source/road_source.h"
 
 namespace road_reach {
@@ -125,6 +126,56 @@ std::optional<size_t> firstUnreachableRow(const std::vector<Row>& rows, const Re
     return stuck;
 }
 
+std::optional<size_t> firstUnreachableDepthRow(const std::vector<Row>& rows, const DepthReach& reach,
+                                               float speed) {
+    if (speed <= 0) return rows.empty() ? std::nullopt : std::optional<size_t>(0);
+    const float half = reach.rowDepth / 2 / speed;
+    const int levels = std::clamp(reach.levels, 1, 8);
+    std::optional<size_t> stuck;
+    // The runner keeps the lane it came in on, at whichever level it came in at.
+    for (size_t lane = 0; lane < size_t(kLanes); ++lane)
+        for (int start = 0; start < levels; ++start) {
+            // The earliest last swipe of a runner at each level; NaN: no runner there.
+            std::vector<float> at(size_t(levels), std::nanf(""));
+            at[size_t(start)] = kNever;
+            float passed = 0;
+            for (size_t r = 0; r < rows.size() && (!stuck || r < *stuck); ++r) {
+                const float arrive = rows[r].distance / speed - half;
+                std::vector<float> next(size_t(levels), std::nanf(""));
+                for (int from = 0; from < levels; ++from) {
+                    if (std::isnan(at[size_t(from)])) continue;
+                    for (int to = 0; to < levels; ++to) {
+                        if (!(rows[r].depths[lane] >> to & 1)) continue;
+                        // One level a swipe, each once the row before has gone by.
+                        float swipe = at[size_t(from)];
+                        for (int step = 0; step < std::abs(to - from); ++step)
+                            swipe = std::max(swipe + reach.swipeGap, passed);
+                        if (to != from && swipe + reach.levelSeconds > arrive) continue;
+                        float& best = next[size_t(to)];
+                        if (std::isnan(best) || swipe < best) best = swipe;
+                    }
+                }
+                if (std::all_of(next.begin(), next.end(), [](float f) { return std::isnan(f); })) {
+                    stuck = r;
+                    break;
+                }
+                at = next;
+                passed = arrive + 2 * half;
+            }
+        }
+    return stuck;
+}
+
+std::optional<size_t> firstUnreachableRow(const road_source::Piece& piece, const std::vector<Row>& rows,
+                                          const Reach& reach, float speed) {
+    if (!piece.depth) return firstUnreachableRow(rows, reach, speed);
+    DepthReach depth;
+    depth.levels = VehicleData().maxLevel;
+    depth.swipeGap = reach.swipeGap;
+    depth.rowDepth = reach.rowDepth;
+    return firstUnreachableDepthRow(rows, depth, speed);
+}
+
 std::vector<std::vector<Row>> schemesOf(const road_source::Piece& piece) {
     std::vector<std::vector<Row>> schemes;
     for (const road_source::Group& group : piece.groups) {
@@ -141,18 +192,37 @@ std::vector<std::vector<Row>> schemesOf(const road_source::Piece& piece) {
                     const auto& options = legend->second.options;
                     if (options.contains("coin")) continue;
                     auto pass = options.find("pass");
-                    const std::string ways = pass == options.end() ? "" : "," + pass->second + ",";
+                    const std::vector<std::string> ways =
+                        road_source::passWays(pass == options.end() ? "" : pass->second);
+                    auto has = [&](const char* way) { return std::ranges::find(ways, way) != ways.end(); };
                     // Pads, ducks and the like are run over or knocked away: the lane stays open.
-                    if (ways.find(",through,") != std::string::npos) continue;
-                    row.lanes[lane] = ways.find(",up,") != std::string::npos     ? Need::Jump
-                                      : ways.find(",down,") != std::string::npos ? Need::Roll
-                                                                                 : Need::Blocked;
+                    if (has("through")) continue;
+                    row.lanes[lane] = has("up") ? Need::Jump : has("down") ? Need::Roll : Need::Blocked;
+                    Depths open = 0;
+                    for (const std::string& way : ways)
+                        if (auto level = road_source::depthLevel(way); level && *level < 8)
+                            open |= Depths(1 << *level);
+                    row.depths[lane] = open;
                 }
                 rows.push_back(row);
             }
         }
         std::stable_sort(rows.begin(), rows.end(),
                          [](const Row& a, const Row& b) { return a.distance < b.distance; });
+        if (!piece.depth) continue;
+        // Rows at one distance stack their obstacles: the runner meets them as one.
+        std::vector<Row> met;
+        for (const Row& row : rows) {
+            if (met.empty() || row.distance - met.back().distance > 0.5f) {
+                met.push_back(row);
+                continue;
+            }
+            for (size_t lane = 0; lane < row.depths.size(); ++lane) {
+                met.back().depths[lane] &= row.depths[lane];
+                if (row.lanes[lane] != Need::Free) met.back().lanes[lane] = Need::Blocked;
+            }
+        }
+        rows = std::move(met);
     }
     return schemes;
 }

@@ -1,7 +1,7 @@
 // What the content check asks of the road a run scene lays: every piece its map
 // sequences name has a road source, and every obstacle scheme of those pieces
 // can be run through at the top speed of the scene's runner, with the runner's
-// own jump, roll and lane change.
+// own jump, roll and lane change, or in a depth piece its vehicle's depth levels.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -123,7 +123,7 @@ void checkReach(const std::string& root, ContentErrors& errors) {
             const road_source::Piece& piece = source->second;
             const auto schemes = road_reach::schemesOf(piece);
             for (size_t s = 0; s < schemes.size(); ++s) {
-                auto stuck = road_reach::firstUnreachableRow(schemes[s], reach, topSpeed);
+                auto stuck = road_reach::firstUnreachableRow(piece, schemes[s], reach, topSpeed);
                 if (!stuck) continue;
                 errors.add(piece.file, schemes[s][*stuck].line,
                            fmt::format("scheme {} cannot be run through at {} ({}'s top speed): no way "

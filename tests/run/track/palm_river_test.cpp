@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -25,6 +27,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/vehicle_data.h"
 #include "road/geometry/segment.h"
 #include "road/source/road_source.h"
 #include "run/obstacles/obstacle_component.h"
@@ -144,15 +147,20 @@ glm::vec3 centre(const std::vector<Placement>& row) {
     return sum / float(row.size());
 }
 
-/// Scheme `scheme` (1-based) of a piece's source, as rows of what each lane asks.
-std::vector<road_reach::Row> sourceRows(int map, int scheme, int world = 1) {
+/// A piece's road source.
+road_source::Piece sourcePiece(int map, int world = 1) {
     const char* source = std::getenv("RIPPLE_SOURCE");
     const fs::path file = fs::path(source ? source : ".") / "content/roads" /
                           ("road_" + std::to_string(world) + "_" + std::to_string(map) + ".road");
     std::ifstream in(file);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     road_source::Errors errors;
-    auto schemes = road_reach::schemesOf(road_source::parse(file.string(), text, errors));
+    return road_source::parse(file.string(), text, errors);
+}
+
+/// Scheme `scheme` (1-based) of a piece's source, as rows of what each lane asks.
+std::vector<road_reach::Row> sourceRows(const road_source::Piece& piece, int scheme) {
+    auto schemes = road_reach::schemesOf(piece);
     return scheme >= 1 && scheme <= int(schemes.size()) ? schemes[size_t(scheme - 1)]
                                                         : std::vector<road_reach::Row>{};
 }
@@ -247,10 +255,13 @@ void everySchemeTheLevelLaysLeavesAWayThrough(const RunWorld& world) {
         const std::string name = pieceName(map, world.scene) + " scheme " + std::to_string(s);
         ASSERT_TRUE(scheme.obstacleInfoList) << name;
         auto rows = rowsOf(scheme);
-        // The runner's own jump, roll and lane changes find a way through at the top speed.
-        const std::vector<road_reach::Row> source = sourceRows(map, s, world.scene);
-        ASSERT_FALSE(source.empty()) << name << ": no source rows (is RIPPLE_SOURCE the source tree?)";
-        EXPECT_EQ(road_reach::firstUnreachableRow(source, {}, topSpeed), std::nullopt)
+        // The runner's own jump, roll and lane changes (or depth levels) find a way through at the
+        // top speed.
+        const road_source::Piece source = sourcePiece(map, world.scene);
+        const std::vector<road_reach::Row> sourceRowsOfScheme = sourceRows(source, s);
+        ASSERT_FALSE(sourceRowsOfScheme.empty())
+            << name << ": no source rows (is RIPPLE_SOURCE the source tree?)";
+        EXPECT_EQ(road_reach::firstUnreachableRow(source, sourceRowsOfScheme, {}, topSpeed), std::nullopt)
             << name << " at " << topSpeed;
         for (size_t r = 0; r < rows.size(); ++r) {
             const auto& row = rows[r];
@@ -316,6 +327,88 @@ TEST_P(RunWorldTest, ObstaclesSceneryAndSchemesHoldToTheRules) {
     everyPieceHasScenery(GetParam());
     piecesRunFromEasyToDense(GetParam());
     everySchemeTheLevelLaysLeavesAWayThrough(GetParam());
+}
+
+/// What an obstacle template hurts with: its boxes, in the template's own space.
+struct HurtBox {
+    glm::vec3 min, max;
+};
+std::vector<HurtBox> hurtBoxes(const std::string& path) {
+    SceneObject& copy = TemplateRef(path).instantiate();
+    std::vector<HurtBox> boxes;
+    for (BoxCollider* box : copy.getComponentsInChildren<BoxCollider>()) {
+        if (!box->object().hasTag("Obstacle")) continue;
+        const glm::vec3 at = box->object().position() - copy.position() + box->center;
+        boxes.push_back({at - box->size / 2.f, at + box->size / 2.f});
+    }
+    destroyImmediate(copy);
+    return boxes;
+}
+
+/// How far a box lies from the upright segment x = z = 0, y in low..high.
+float apart(const HurtBox& box, float low, float high) {
+    const float dx = std::max({box.min.x, -box.max.x, 0.f});
+    const float dy = std::max({box.min.y - high, low - box.max.y, 0.f});
+    const float dz = std::max({box.min.z, -box.max.z, 0.f});
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The reef is ridden in the vehicle: each obstacle hurts the runner at exactly the depth levels its
+// rows say it shuts, and no coin stands inside one.
+TEST_F(PalmRiverTest, TheReefsObstaclesShutTheDepthsTheirRowsSayAndNoCoinStandsInOne) {
+    const RunWorld reef{"ReefDive", 99, 7, 6};
+    pugi::xml_document player;
+    player.load_file((contentRoot() / "templates/Run/Player.xml").c_str());
+    const pugi::xml_node capsule = player.select_node("//CapsuleCollider[@isTrigger='true']").node();
+    ASSERT_TRUE(capsule) << "the runner's trigger";
+    const float radius = capsule.attribute("radius").as_float(),
+                height = capsule.attribute("height").as_float();
+    glm::vec3 middle(0);
+    std::sscanf(capsule.attribute("center").value(), "%f %f %f", &middle.x, &middle.y, &middle.z);
+    const VehicleData vehicle;
+    const std::vector<std::string> names = levelPoolList("prefabNames");
+    std::map<int, std::vector<HurtBox>> boxes;
+    for (int map : levelMaps(reef.level, reef.scene)) {
+        const std::string name = pieceName(map, reef.scene);
+        const road_source::Piece source = sourcePiece(map, reef.scene);
+        EXPECT_TRUE(source.depth) << name << " is ridden in the vehicle";
+        for (const road_source::Group& group : source.groups)
+            for (const auto& [symbol, legend] : group.legend) {
+                if (!legend.options.contains("obstacle")) continue;
+                const int id = std::stoi(legend.options.at("obstacle"));
+                ASSERT_TRUE(id >= 1 && id <= int(names.size())) << name << " names obstacle " << id;
+                if (!boxes.contains(id)) boxes[id] = hurtBoxes("Obstacle/" + names[size_t(id - 1)]);
+                road_reach::Depths open = 0;
+                const auto pass = legend.options.find("pass");
+                for (const std::string& way :
+                     road_source::passWays(pass == legend.options.end() ? "" : pass->second))
+                    if (auto level = road_source::depthLevel(way)) open |= road_reach::Depths(1 << *level);
+                for (int level = 0; level < vehicle.maxLevel; ++level) {
+                    const float feet = vehicle.perLevelHeight * float(level) + middle.y;
+                    const float reach = height / 2 - radius;
+                    const bool hurts = std::any_of(boxes[id].begin(), boxes[id].end(), [&](const HurtBox& b) {
+                        return apart(b, feet - reach, feet + reach) < radius;
+                    });
+                    EXPECT_EQ(hurts, !(open >> level & 1)) << source.file << ":" << legend.line << ": "
+                                                           << names[size_t(id - 1)] << " at depth " << level;
+                }
+            }
+        auto piece = readPiece(map, reef.scene);
+        ASSERT_TRUE(piece && piece->obstacles) << name;
+        for (const auto& scheme : *piece->obstacles) {
+            ASSERT_TRUE(scheme->obstacleInfoList && scheme->pickupGroups) << name;
+            for (const auto& coins : *scheme->pickupGroups)
+                for (glm::vec3 coin : *coins->position)
+                    for (const Placement& p : *scheme->obstacleInfoList) {
+                        const glm::vec3 local =
+                            glm::inverse(p->localRotation) * (coin - p->localPosition) / p->localScale;
+                        for (const HurtBox& b : boxes[p->obstacleID])
+                            EXPECT_FALSE(apart({b.min - local, b.max - local}, 0, 0) < 0.3f)
+                                << name << ": a coin at " << coin.x << "," << coin.y << "," << coin.z
+                                << " inside " << names[size_t(p->obstacleID - 1)];
+                    }
+        }
+    }
 }
 
 TEST_P(RunWorldTest, TheLevelKeepsItsWorldAndTheSkyColoursIt) {

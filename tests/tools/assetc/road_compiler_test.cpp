@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,44 @@ group
     EXPECT_TRUE(near(list[2]->localPosition, {0, -2, 24}));
     EXPECT_TRUE(list[0]->up);
     EXPECT_EQ(list[0]->aiType, 1);
+}
+
+TEST_F(RoadCompilerTest, ADepthPieceTellsRivalsTheWayToAnOpenLevelAndLaysCoinsAtDepthHeights) {
+    std::string text = kHeader;
+    text += R"(depth
+chunk
+  to 0 0 64
+group
+  legend L obstacle=75 pass=depth1,depth2
+  legend M obstacle=76 pass=depth0,depth2
+  legend H obstacle=77 pass=depth0,depth1
+  legend G obstacle=78 pass=depth1
+  legend c coin=1 depth=1
+  rows at=10
+  | L M H |
+  | G c . |
+  coins line from=30 to=38 every=4 depth=0..2 id=1
+)";
+    ASSERT_EQ(compile({source("depth", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const ObstacleGroupData& scheme = *(*seq->obstacles)[0];
+    const auto& list = *scheme.obstacleInfoList;
+    ASSERT_EQ(list.size(), 4u);
+    struct Way {
+        bool up, down;
+    } ways[] = {{true, false}, {true, true}, {false, true}, {true, true}};
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i]->up, ways[i].up) << "obstacle " << i;
+        EXPECT_EQ(list[i]->down, ways[i].down) << "obstacle " << i;
+        EXPECT_FALSE(list[i]->left || list[i]->right) << "obstacle " << i;
+    }
+    // Coins stand at the runner's middle on each level: the road at -2, a level 2.5 up.
+    std::vector<float> heights;
+    for (const auto& group : *scheme.pickupGroups)
+        for (glm::vec3 coin : *group->position) heights.push_back(coin.y);
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(heights, (std::vector<float>{-1, 1.5f, 1.5f, 4}));
 }
 
 TEST_F(RoadCompilerTest, ShapesTheHillsAndTheCaveHallOfEveryChunk) {
@@ -345,6 +384,20 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
          "the lane at the end"},
         {"chunk\n  to 0 0 64\nscenery\n  guide at=10 size=9,3,2 speed=0 points=0,0,0;0,0,9\n", 7,
          "speed= must be above 0"},
+        {"chunk\n  to 0 0 64\ngroup\n  legend B obstacle=1 pass=depth1\n  rows at=8\n  | B . . |\n", 7,
+         "belongs in a depth piece"},
+        {"chunk\n  to 0 0 64\ngroup\n  coins line from=8 to=20 depth=1 id=1\n", 7,
+         "belongs in a depth piece"},
+        {"depth\nchunk\n  to 0 0 64\ngroup\n  legend B obstacle=1 pass=up\n  rows at=8\n  | B . . |\n", 8,
+         "no way in a depth piece"},
+        {"depth\nchunk\n  to 0 0 64\ngroup\n  legend B obstacle=1 pass=depth3\n  rows at=8\n  | B . . |\n", 8,
+         "levels are 0 to 2"},
+        {"depth\nchunk\n  to 0 0 64\ngroup\n  coins line from=8 to=20 depth=0..3 id=1\n", 8,
+         "names no level from 0 to 2"},
+        {"depth\nchunk\n  to 0 0 64\ngroup\n  coins arc at=8 length=8 height=2 depth=0..1 id=1\n", 8,
+         "only a coin line climbs"},
+        {"depth\nchunk\n  to 0 0 64\ngroup\n  coins line from=8 to=20 depth=1 y=2 id=1\n", 8,
+         "at y= or at depth=, not both"},
     };
     for (const Row& row : rows) {
         std::string text = kHeader;

@@ -21,6 +21,7 @@
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
+#include "road/format/records/vehicle_data.h"
 #include "road/geometry/extra_sidewall_mesh_generator.h"
 #include "road/geometry/random_generator.h"
 #include "road/geometry/road_math.h"
@@ -402,11 +403,24 @@ struct Compiler {
             o->randomRate = *rate;
         }
         if (auto pass = l.options.find("pass"); pass != l.options.end()) {
-            std::string ways = pass->second + ",";
-            for (size_t start = 0, comma; (comma = ways.find(',', start)) != std::string::npos;
-                 start = comma + 1) {
-                std::string way = ways.substr(start, comma - start);
-                if (way == "up")
+            const int levels = VehicleData().maxLevel;
+            int lowestOpen = levels, highestOpen = -1, lowestShut = levels, highestShut = -1;
+            uint32_t open = 0;
+            for (const std::string& way : passWays(pass->second)) {
+                const bool laneWay = way == "up" || way == "down" || way == "left" || way == "right";
+                if (auto level = depthLevel(way)) {
+                    if (!piece.depth)
+                        error(l.line,
+                              fmt::format("pass={} belongs in a depth piece (a \"depth\" line)", way));
+                    else if (*level >= levels)
+                        error(l.line, fmt::format("pass={}: the depth levels are 0 to {}", way, levels - 1));
+                    else
+                        open |= 1u << *level;
+                } else if (laneWay && piece.depth) {
+                    error(l.line,
+                          fmt::format("pass={} is no way in a depth piece (depth0 to depth{}, through)", way,
+                                      levels - 1));
+                } else if (way == "up")
                     o->up = true;
                 else if (way == "down")
                     o->down = true;
@@ -415,7 +429,19 @@ struct Compiler {
                 else if (way == "right")
                     o->right = true;
                 else if (way != "through")  // run over or knocked away: nothing to dodge
-                    error(l.line, fmt::format("pass={} is no way (up, down, left, right, through)", way));
+                    error(l.line, fmt::format("pass={} is no way (up, down, left, right, through{})", way,
+                                              piece.depth ? ", depth0..." : ""));
+            }
+            // A rival rises to an open level above what the obstacle shuts, or sinks to one below.
+            for (int level = 0; level < levels; ++level) {
+                int& lowest = open >> level & 1 ? lowestOpen : lowestShut;
+                int& highest = open >> level & 1 ? highestOpen : highestShut;
+                lowest = std::min(lowest, level);
+                highest = std::max(highest, level);
+            }
+            if (open) {
+                o->up = o->up || highestOpen > lowestShut;
+                o->down = o->down || lowestOpen < highestShut;
             }
             o->aiType = 1;
         }
@@ -554,7 +580,7 @@ struct Compiler {
                     Item it{l.line, "legend", {}, l.options};
                     auto& group = coins[symbol];
                     if (!group) group = pickups(line, int(required(it, "coin")), 1);
-                    group->position->push_back(up(pose, number(it, "y").value_or(kCoinHeight)));
+                    group->position->push_back(up(pose, coinLift(it).first));
                 } else {
                     add(out.obstacleInfoList, obstacle(l, pose));
                 }
@@ -563,11 +589,31 @@ struct Compiler {
         for (auto& [symbol, group] : coins) add(out.pickupGroups, group);
     }
 
+    /// How high coins stand: y= above the road, or at depth=LEVEL in a depth piece (a line may
+    /// climb or sink, depth=0..1 from its start to its end), each level the vehicle's step higher.
+    std::pair<float, float> coinLift(const Item& it, bool climbs = false) {
+        if (!it.options.contains("depth")) {
+            const float y = number(it, "y").value_or(kCoinHeight);
+            return {y, y};
+        }
+        const VehicleData vehicle;
+        auto [from, to] = range(it, "depth", {0, 0});
+        if (!piece.depth) error(it.line, "depth= belongs in a depth piece (a \"depth\" line)");
+        if (it.options.contains("y")) error(it.line, "coins stand at y= or at depth=, not both");
+        for (float level : {from, to})
+            if (level < 0 || level > float(vehicle.maxLevel - 1) || level != std::floor(level))
+                error(it.line, fmt::format("depth={} names no level from 0 to {}", it.options.at("depth"),
+                                           vehicle.maxLevel - 1));
+        if (from != to && !climbs)
+            error(it.line, "only a coin line climbs or sinks from one depth to another");
+        return {kCoinHeight + vehicle.perLevelHeight * from, kCoinHeight + vehicle.perLevelHeight * to};
+    }
+
     void coinItem(const Item& it, ObstacleGroupData& out) {
         std::string shape = it.words.empty() ? "" : it.words[0];
         int id = int(required(it, "id"));
         float lateral = number(it, "lane").value_or(0);
-        float lift = number(it, "y").value_or(kCoinHeight);
+        const auto [lift, liftTo] = coinLift(it, shape == "line");
         auto group = pickups(it.line, id, 0);
         group->splinePointsPos = makeDataList<glm::vec3>();
         if (shape == "line") {
@@ -576,10 +622,12 @@ struct Compiler {
             if (every <= 0 || to < from)
                 error(it.line, "a coin line needs from <= to and every > 0");
             else
-                for (float d = from; d <= to + 1e-3f; d += every)
-                    group->position->push_back(up(road(it.line, d, lateral), lift));
+                for (float d = from; d <= to + 1e-3f; d += every) {
+                    const float t = to > from ? (d - from) / (to - from) : 0;
+                    group->position->push_back(up(road(it.line, d, lateral), lift + (liftTo - lift) * t));
+                }
             group->splinePointsPos->push_back(up(road(it.line, from, lateral), lift));
-            group->splinePointsPos->push_back(up(road(it.line, to, lateral), lift));
+            group->splinePointsPos->push_back(up(road(it.line, to, lateral), liftTo));
         } else if (shape == "arc") {
             float at = required(it, "at"), length = required(it, "length"), height = required(it, "height");
             int count = int(number(it, "count").value_or(7));

@@ -23,6 +23,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/input_queue.h"
@@ -117,11 +118,11 @@ struct View {
     int minLane = -1, maxLane = 1;
     bool jumping = false, rolling = false;
     bool tilting = false;  ///< the road steers by tilt here, and swipes do nothing
-    /// In the vehicle: up and down step the depth, lanes stay, and heights count from the
-    /// vehicle's floor (depth 0).
+    /// In the vehicle: up and down step the depth, lanes stay; depth 0 runs on the road's surface.
     bool diving = false;
     int depth = 0, depths = 1;  ///< the depth the vehicle holds or heads for, and how many there are
     float levelHeight = 2.5f;   ///< units from one depth to the next
+    float altitude = 0;         ///< where the runner's feet are now, above the road's surface
 };
 
 /// Where a point lies against the road: across it, and above its surface.
@@ -343,13 +344,18 @@ std::optional<View> look() {
     // is on the ground; the middle line of the pieces may run above or below it.
     static float surfaceBelowLine = 0;
     if (here && !c->isJump && !c->isFall && !c->isFly) surfaceBelowLine = -here->above;
+    // In the vehicle the runner's feet are off the road: the sea floor below shows it.
+    if (here && view.diving)
+        if (const auto floor = Physics::raycast(at + glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), 30,
+                                                layers::bit(layers::index("Ground")), Triggers::Ignore)) {
+            surfaceBelowLine = at.y - here->above - floor->point.y;
+            view.altitude = at.y - floor->point.y;
+        }
     const float feet = here ? at.y - here->above - surfaceBelowLine : at.y;
     for (const Seen& thing : seen) {
         const Aabb& box = thing.box;
         const std::optional<RoadPlace> there = road.place(box.center());
-        // The vehicle flies over the road's middle line, which is its floor.
-        const float line = there ? box.center().y - there->above : here ? at.y - here->above : at.y;
-        const float surface = view.diving ? line : there ? line - surfaceBelowLine : feet;
+        const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
         const float bottom = box.min.y - surface, top = box.max.y - surface;
         Shape shape = Shape::Coin;
         if (thing.rival)
@@ -869,7 +875,7 @@ private:
                                              view.depths - 1);
                 if (level == view.depth) return {};
                 const int to = view.depth + (level > view.depth ? 1 : -1);
-                if (depthClear(view, view.depth, to, s.far + view.speed)) return toward(to);
+                if (depthClear(view, view.depth, to, view.speed * kDepthHorizon)) return toward(to);
                 return {};
             }
             return {};
@@ -879,8 +885,11 @@ private:
                 const int to = view.depth + side * step;
                 if (to < 0 || to >= view.depths || !depthClear(view, view.depth, to, first->far + 1))
                     continue;
+                // Levels to go from where the runner is now, which lags where it heads.
+                const float levels = std::max(
+                    float(step), std::abs(view.altitude - view.levelHeight * float(to)) / view.levelHeight);
                 const float contact = (first->near - landed) / view.speed;
-                if (contact > kDepthLead + kDepthLeadPerLevel * float(step - 1)) return {};
+                if (contact > kDepthLead + kDepthLeadPerLevel * (levels - 1)) return {};
                 return toward(to);
             }
         return {};

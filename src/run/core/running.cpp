@@ -34,6 +34,8 @@ constexpr float kBalanceRate = 10;
 constexpr float kBalanceGain = 2;
 constexpr float kBalanceShiftRate = 3;
 constexpr float kBounceTurnRate = 3;
+/// The vehicle's floor probe starts this far above the runner and reaches this far down.
+constexpr float kFloorProbeUp = 1, kFloorProbeLength = 30;
 /// Heights of the lane-change wall probes above the look-ahead point.
 constexpr float kLeftProbeHeight = 1;
 constexpr float kRightProbeHeight = 0.5f;
@@ -117,7 +119,14 @@ void Running::UpdateFlyHeight() {
     verticleDir = glm::vec3(0);
     if (!character->isFly) return;
     SceneObject& self = object();
-    const float rise = groundTrackInfo.start.y - self.position().y + (self.up() * character->flyHeight).y;
+    // In the vehicle depths count from the road's surface below, where the runner's feet would be
+    // (a river's middle line runs above its bed); a flight counts from the line.
+    float base = groundTrackInfo.start.y;
+    if (character->isVehicling())
+        if (const auto floor = Physics::raycast(self.position() + kUp * kFloorProbeUp, -kUp, kFloorProbeLength,
+                                                layers::bit(groundLayer), Triggers::Ignore))
+            base = floor->point.y;
+    const float rise = base - self.position().y + (self.up() * character->flyHeight).y;
     verticleDir = self.transformDirection({0, kFlyHeightRate * Time::delta() * rise, 0});
 }
 

@@ -123,8 +123,9 @@ void Running::UpdateFlyHeight() {
     // (a river's middle line runs above its bed); a flight counts from the line.
     float base = groundTrackInfo.start.y;
     if (character->isVehicling())
-        if (const auto floor = Physics::raycast(self.position() + kUp * kFloorProbeUp, -kUp, kFloorProbeLength,
-                                                layers::bit(groundLayer), Triggers::Ignore))
+        if (const auto floor =
+                Physics::raycast(self.position() + kUp * kFloorProbeUp, -kUp, kFloorProbeLength,
+                                 layers::bit(groundLayer), Triggers::Ignore))
             base = floor->point.y;
     const float rise = base - self.position().y + (self.up() * character->flyHeight).y;
     verticleDir = self.transformDirection({0, kFlyHeightRate * Time::delta() * rise, 0});

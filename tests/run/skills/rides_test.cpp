@@ -62,10 +62,12 @@ struct RidesTest : RunTest {
     PlayerModelController* body = nullptr;
 };
 
-/// The player reaches a reef piece and dives it in the run's own submarine.
+/// The player reaches a reef piece and dives it in the run's own submarine. The piece's middle
+/// line runs 2 above the road's surface, as a river's does; depths count from the surface.
 struct DiveTest : RidesTest {
-    DiveTest() : reef(straightPiece("Reef", 400, false)) {
+    DiveTest() : reef(makePiece("Reef", {{0, 2, 0}, {0, 2, 200}, {0, 2, 400}}, false)) {
         reef.sceneID = GroundManager::ReefScene;
+        reef.trackNode = reef.trackNodes[0].nodes;
         control->isDirKey = true;  // swipes steer, as in a level
         road = manager->curGround.get();
         floor = height();

@@ -15,6 +15,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "meta/music_manager.h"
+#include "road/format/records/vehicle_data.h"
 #include "run/core/camera_follow.h"
 #include "run/core/character.h"
 #include "run/core/healthy.h"
@@ -126,11 +127,19 @@ void registerRunProbes() {
         if (!player || !player->character) return std::nullopt;
         return std::to_string(player->character->trackId);
     });
-    // How the player moves on: "lanes", "spline" (along a spline piece's path), "path", or "guide"
-    // (carried along a road guide's curve).
+    // The depth the vehicle holds or heads for, 0 on the floor, "-" out of the vehicle.
+    Driver::addProbe("depth", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        if (!player || !player->character) return std::nullopt;
+        const Character& c = *player->character;
+        return c.isVehicling() ? std::to_string(c.vehicleData->currentDeepLevel) : std::string("-");
+    });
+    // How the player moves on: "lanes", "vehicle" (depths, not lanes), "spline" (along a spline
+    // piece's path), "path", or "guide" (carried along a road guide's curve).
     Driver::addProbe("ride", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         if (!player) return std::nullopt;
+        if (player->character && player->character->isVehicling()) return "vehicle";
         if (player->isRoadSpline) return "guide";
         if (player->IsSplineRun()) return "spline";
         if (player->IsPathRun()) return "path";

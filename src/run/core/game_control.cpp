@@ -134,7 +134,8 @@ void GameControl::StartGame() { start(DoStartGame(), "DoStartGame"); }
 
 Routine GameControl::DoStartGame() {
     Master::SetState(GameState::Running);
-    if (GroundManager* ground = groundManger.get(); ground && ground->startsInVehicle) ground->DiveReef(true);
+    if (GroundManager* ground = groundManger.get(); ground && ground->startsInVehicle)
+        ground->StartInVehicle();
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
         if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);

@@ -565,11 +565,25 @@ Routine GroundManager::DoMoveToNextScene(int sceneId) {
     }
 }
 
+void GroundManager::StartInVehicle() { start(DoStartInVehicle(), "DoStartInVehicle"); }
+
+Routine GroundManager::DoStartInVehicle() {
+    // The runner links its parts on its first step; until then it has nothing to ride in.
+    for (;;) {
+        PlayerControl* player = PlayerControl::Instance();
+        SkillControl* skills = SkillControl::player();
+        if (!player || !skills) co_return;
+        if (player->character && skills->characterCtrl && skills->characterCtrl->character) break;
+        co_await nextFrame();
+    }
+    DiveReef(true);
+}
+
 void GroundManager::DiveReef(bool inReef) {
     PlayerControl* player = PlayerControl::Instance();
     Character* c = player ? player->character.get() : nullptr;
     SkillControl* skills = SkillControl::player();
-    if (!c || !skills) return;
+    if (!c || !skills || !skills->characterCtrl || !skills->characterCtrl->character) return;
     if (inReef) {
         // Once the level is over, the run dives no more.
         if (!Master::IsGameRun() || c->isVehicling()) return;

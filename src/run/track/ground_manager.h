@@ -128,6 +128,8 @@ public:
     /// Puts the player in the run's submarine on a reef piece (`inReef`) and takes it out
     /// elsewhere; a ride some prop handed over is left alone.
     void DiveReef(bool inReef);
+    /// A level that begins in the reef: the dive starts as soon as the runner is ready.
+    void StartInVehicle();
     /// Returns at once to the sequence position saved by the last scene move.
     void MoveToLastSceneMap();
     /// Replaces the piece after the current one by a rainbow (or normal) piece.
@@ -181,6 +183,7 @@ private:
     /// Lays the next piece of a moved sequence and makes it current at once.
     void jumpToNextPiece();
     Routine DoMoveToNextScene(int sceneId);
+    Routine DoStartInVehicle();
     Ref<SceneObject> chosen_;  ///< piece chosen in the running append
     static inline Ref<GroundManager> instance_;
 };

@@ -23,6 +23,7 @@
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
+#include "run/core/running.h"
 #include "run/skills/equip_skill.h"
 #include "run/track/player_attack_boss_control.h"
 
@@ -33,6 +34,8 @@ constexpr float kMultiplierRate = 3;
 constexpr float kTurnRate = 10;
 constexpr float kRollRate = 3;
 constexpr float kSurfRise = 0.7f;
+/// In the vehicle the rig's height follows this share of the runner's rise above the floor.
+constexpr float kDiveFollow = 0.65f;
 // The flight framing: progress per second, its end, and the factors it drives.
 constexpr float kFlyRate = 0.1f;
 constexpr float kFlyEnd = 0.5f;
@@ -176,7 +179,13 @@ void CameraFollow::onLateUpdate() {
         camera->farClip = math::lerp(camera->farClip, farClipPlane, farDamping * dt);
     }
     const glm::vec3 at = t->position();
-    pos = {at.x, math::lerp(pos.y, at.y, heightDamping * dt), at.z};
+    float followed = at.y;
+    if (const Running* lane = runner->running.get(); c && c->isVehicling() && lane) {
+        // Diving, the rig frames the floor as the road and goes only part of the way up with the
+        // runner: the rows at every depth stay in sight, and the runner's depth shows on screen.
+        followed -= (1 - kDiveFollow) * (runner->object().position().y - lane->diveFloor);
+    }
+    pos = {at.x, math::lerp(pos.y, followed, heightDamping * dt), at.z};
     if (!followJump && c && !c->isBounce && !HasBoss() && c->isJump && !runner->IsSplineRun() &&
         runner->object().position().y >= c->cur_y)
         pos.y = c->jump_y + jumpFollow * (at.y - c->jump_y);

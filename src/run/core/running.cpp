@@ -126,7 +126,7 @@ void Running::UpdateFlyHeight() {
         if (const auto floor =
                 Physics::raycast(self.position() + kUp * kFloorProbeUp, -kUp, kFloorProbeLength,
                                  layers::bit(groundLayer), Triggers::Ignore))
-            base = floor->point.y;
+            base = diveFloor = floor->point.y;
     const float rise = base - self.position().y + (self.up() * character->flyHeight).y;
     verticleDir = self.transformDirection({0, kFlyHeightRate * Time::delta() * rise, 0});
 }

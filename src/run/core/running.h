@@ -38,6 +38,7 @@ public:
     float rotSpeed = 10;
     glm::vec3 shiftDir{0};
     glm::vec3 verticleDir{0};
+    float diveFloor = 0;  ///< in the vehicle: the height of the road's surface under the runner
     glm::quat targetRot{1, 0, 0, 0};
     bool showSpeedEffect = false;
     float bounceSpeed = 0, bounceGravity = 0;

@@ -3,10 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
+#include "road/format/records/vehicle_data.h"
 #include "run/core/camera_adjust_data.h"
 #include "run/core/camera_follow.h"
 #include "run/core/camera_param.h"
+#include "run/core/character.h"
 #include "run/core/master.h"
+#include "run/core/player_control.h"
 #include "run_fixture.h"
 
 namespace {
@@ -65,6 +68,23 @@ TEST_F(CameraTest, ASetReplacesTheFramingAndRestoreReturnsToTheFirst) {
     rig->RestoreCameraParam(nullptr, false);
     play(3);
     EXPECT_NEAR(offset().z, -10, 1);
+}
+
+TEST_F(CameraTest, DivingTheRigRisesOnlyPartOfTheWayWithTheRunner) {
+    VehicleData ride;
+    ride.currentDeepLevel = 2;
+    ride.StartVehicle();
+    character->vehicleData = &ride;
+    character->isFly = true;
+    character->flySpeedMultiplier = 1;
+    character->flyHeight = 5;
+    control->gravity = 0;
+    const float floor = height();
+    play(4);
+    ASSERT_NEAR(height() - floor, 5, 0.2f);
+    EXPECT_NEAR(offset().y, 5 - 0.35f * 5, 0.3f) << "the runner climbs the screen as it rises";
+    EXPECT_NEAR(offset().z, -10, 0.6f);
+    character->vehicleData = nullptr;
 }
 
 TEST_F(CameraTest, TheRigStandsWhileThePlayerIsDead) {

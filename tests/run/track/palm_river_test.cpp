@@ -397,9 +397,6 @@ TEST_F(PalmRiverTest, TheReefsObstaclesShutTheDepthsTheirRowsSayAndNoCoinStandsI
         ASSERT_TRUE(piece && piece->obstacles) << name;
         for (const auto& scheme : *piece->obstacles) {
             ASSERT_TRUE(scheme->obstacleInfoList && scheme->pickupGroups) << name;
-            // The vehicle flies from the road's line, level with the reef's waypoints, not the bed.
-            for (const Placement& p : *scheme->obstacleInfoList)
-                EXPECT_NEAR(p->localPosition.y, 0, 1e-3f) << name << ": a row off the vehicle's floor";
             for (const auto& coins : *scheme->pickupGroups)
                 for (glm::vec3 coin : *coins->position)
                     for (const Placement& p : *scheme->obstacleInfoList) {

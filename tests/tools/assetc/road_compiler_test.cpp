@@ -176,14 +176,12 @@ group
         EXPECT_EQ(list[i]->down, ways[i].down) << "obstacle " << i;
         EXPECT_FALSE(list[i]->left || list[i]->right) << "obstacle " << i;
     }
-    // The vehicle flies from the road's line (0), the bed 2 below: the rows stand there and the coins
-    // at the runner's middle on each level, a level 2.5 up.
-    for (const auto& o : list) EXPECT_EQ(o->localPosition.y, 0);
+    // Coins stand at the runner's middle on each level: the road at -2, a level 2.5 up.
     std::vector<float> heights;
     for (const auto& group : *scheme.pickupGroups)
         for (glm::vec3 coin : *group->position) heights.push_back(coin.y);
     std::sort(heights.begin(), heights.end());
-    EXPECT_EQ(heights, (std::vector<float>{1, 3.5f, 3.5f, 6}));
+    EXPECT_EQ(heights, (std::vector<float>{-1, 1.5f, 1.5f, 4}));
 }
 
 TEST_F(RoadCompilerTest, ShapesTheHillsAndTheCaveHallOfEveryChunk) {

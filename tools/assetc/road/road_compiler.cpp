@@ -390,14 +390,6 @@ struct Compiler {
         return pose.position + pose.rotation * glm::vec3(0, height, 0);
     }
 
-    /// The vehicle flies its depth levels from the road's line, not from the bed the runner
-    /// stands on: this far above the bed.
-    float vehicleFloor() const {
-        for (const Chunk& c : piece.chunks)
-            if (c.track == 0) return -c.profile.left.y;
-        return 0;
-    }
-
     std::shared_ptr<ObstacleComponentFieldInfoData> obstacle(const Legend& l, const Pose& pose) {
         auto o = std::make_shared<ObstacleComponentFieldInfoData>();
         Item it{l.line, "legend", {}, l.options};
@@ -405,8 +397,7 @@ struct Compiler {
         float scale = number(it, "scale").value_or(1);
         o->localScale = glm::vec3(scale);
         o->localRotation = pose.rotation;
-        // A depth piece's rows stand on the vehicle's floor, whose levels they shut.
-        o->localPosition = up(pose, number(it, "y").value_or(0) + (piece.depth ? vehicleFloor() : 0));
+        o->localPosition = up(pose, number(it, "y").value_or(0));
         if (auto rate = number(it, "random")) {
             o->random = true;
             o->randomRate = *rate;
@@ -599,8 +590,7 @@ struct Compiler {
     }
 
     /// How high coins stand: y= above the road, or at depth=LEVEL in a depth piece (a line may
-    /// climb or sink, depth=0..1 from its start to its end): as high above the vehicle's floor as
-    /// road coins stand above the road, each level the vehicle's step higher.
+    /// climb or sink, depth=0..1 from its start to its end), each level the vehicle's step higher.
     std::pair<float, float> coinLift(const Item& it, bool climbs = false) {
         if (!it.options.contains("depth")) {
             const float y = number(it, "y").value_or(kCoinHeight);
@@ -616,8 +606,7 @@ struct Compiler {
                                            vehicle.maxLevel - 1));
         if (from != to && !climbs)
             error(it.line, "only a coin line climbs or sinks from one depth to another");
-        const float floor = vehicleFloor() + kCoinHeight;
-        return {floor + vehicle.perLevelHeight * from, floor + vehicle.perLevelHeight * to};
+        return {kCoinHeight + vehicle.perLevelHeight * from, kCoinHeight + vehicle.perLevelHeight * to};
     }
 
     void coinItem(const Item& it, ObstacleGroupData& out) {

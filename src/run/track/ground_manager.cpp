@@ -587,6 +587,8 @@ void GroundManager::DiveReef(bool inReef) {
     if (inReef) {
         // Once the level is over, the run dives no more.
         if (!Master::IsGameRun() || c->isVehicling()) return;
+        // A surf's wave ends where the dive begins: its end would take the runner out of the vehicle.
+        if (c->isSurf) skills->EndSurf(false);
         if (!reefVehicle) reefVehicle = std::make_shared<VehicleData>();
         // Every dive starts at the floor.
         *reefVehicle = VehicleData{};

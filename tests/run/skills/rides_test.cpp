@@ -166,6 +166,20 @@ TEST_F(DiveTest, TheDiveGoesOnAtItsDepthThroughSkillsDeathAndPause) {
     }
 }
 
+TEST_F(DiveTest, ASurfUnderWayEndsWhereTheDiveBegins) {
+    manager->ChangeCurGround(road, true);
+    ASSERT_TRUE(skills->StartSurf(30));
+    play(1);
+    manager->ChangeCurGround(&reef, true);
+    EXPECT_FALSE(character->isSurf);
+    EXPECT_TRUE(diving());
+    EXPECT_TRUE(submarine->activeSelf());
+    EXPECT_EQ(mode(), "player_submarine");
+    play(2);
+    EXPECT_TRUE(diving()) << "the surf's end is over";
+    EXPECT_NEAR(depth(), 0, 0.3f);
+}
+
 TEST_F(DiveTest, AtTheLevelsEndTheRunnerLeavesTheSubmarineAndSinksToTheRoad) {
     steer(SwipeDirection::Up);
     skills->endAllSkill();

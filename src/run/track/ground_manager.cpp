@@ -588,7 +588,14 @@ void GroundManager::DiveReef(bool inReef) {
         // Once the level is over, the run dives no more.
         if (!Master::IsGameRun() || c->isVehicling()) return;
         // A surf's wave ends where the dive begins: its end would take the runner out of the vehicle.
-        if (c->isSurf) skills->EndSurf(false);
+        // So does a board ride: the submarine takes the board's place.
+        const PlayerModelController* body = PlayerModelController::player.get();
+        const bool onBoard = body && (body->skateboardState == SkateboardState::Skateboard ||
+                                      body->skateboardState == SkateboardState::Ski);
+        if (c->isSurf)
+            skills->EndSurf(false);
+        else if (onBoard)
+            skills->stopDriverTiger();
         if (!reefVehicle) reefVehicle = std::make_shared<VehicleData>();
         // Every dive starts at the floor.
         *reefVehicle = VehicleData{};

@@ -166,18 +166,29 @@ TEST_F(DiveTest, TheDiveGoesOnAtItsDepthThroughSkillsDeathAndPause) {
     }
 }
 
-TEST_F(DiveTest, ASurfUnderWayEndsWhereTheDiveBegins) {
-    manager->ChangeCurGround(road, true);
-    ASSERT_TRUE(skills->StartSurf(30));
-    play(1);
-    manager->ChangeCurGround(&reef, true);
-    EXPECT_FALSE(character->isSurf);
-    EXPECT_TRUE(diving());
-    EXPECT_TRUE(submarine->activeSelf());
-    EXPECT_EQ(mode(), "player_submarine");
-    play(2);
-    EXPECT_TRUE(diving()) << "the surf's end is over";
-    EXPECT_NEAR(depth(), 0, 0.3f);
+TEST_F(DiveTest, ASurfOrBoardUnderWayEndsWhereTheDiveBegins) {
+    const struct {
+        const char* name;
+        std::function<void()> ride;
+    } cases[] = {
+        {"a surf", [this] { ASSERT_TRUE(skills->StartSurf(30)); }},
+        {"a skateboard", [this] { take(PropSpawnType::DriverTiger); }},
+        {"skis", [this] { take(PropSpawnType::滑雪板); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        manager->ChangeCurGround(road, true);
+        k.ride();
+        play(1);
+        manager->ChangeCurGround(&reef, true);
+        EXPECT_FALSE(character->isSurf);
+        EXPECT_TRUE(diving());
+        EXPECT_TRUE(submarine->activeSelf());
+        EXPECT_EQ(mode(), "player_submarine");
+        play(2);
+        EXPECT_TRUE(diving()) << "what the ride's end does is over";
+        EXPECT_NEAR(depth(), 0, 0.3f);
+    }
 }
 
 TEST_F(DiveTest, AtTheLevelsEndTheRunnerLeavesTheSubmarineAndSinksToTheRoad) {

@@ -1,26 +1,11 @@
 #include "meta/backpack_manager.h"
 
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
 #include "meta/pay_screens.h"
 
-void BackpackConfig::describe(Type<BackpackConfig>& type) {
-    type.field("index", &BackpackConfig::index);
-    type.field("itemID", &BackpackConfig::itemID);
-    type.field("minLevel", &BackpackConfig::minLevel);
-    type.field("maxLevel", &BackpackConfig::maxLevel);
-    type.field("unlockPayConfigID", &BackpackConfig::unlockPayConfigID);
-    type.field("upgradePayConfigID", &BackpackConfig::upgradePayConfigID);
-    type.field("off", &BackpackConfig::off);
-    type.field("propertyInfo", &BackpackConfig::propertyInfo);
-    type.field("quickUpgradePayConfigId", &BackpackConfig::quickUpgradePayConfigId);
-    type.field("gradeSprite", &BackpackConfig::gradeSprite);
-}
+void BackpackConfig::describe(Type<BackpackConfig>& type) { describeFields(type); }
 RIPPLE_TYPE(BackpackConfig);
 
 int BackpackConfig::getUpgradePayConfigIDByLevel(int level) const {
@@ -52,52 +37,17 @@ BackpackManager& BackpackManager::instance() {
     return manager;
 }
 
-BackpackManager::BackpackManager() { LoadConfig(); }
+BackpackManager::BackpackManager() : ManagedCollection(c_fileNameBackPack, kCurrentKey, "backpacks") {
+    LoadConfig();
+}
 
 void BackpackManager::LoadConfig() {
-    m_dictBackPack.clear();
-    std::vector<BackpackConfig> rows;
-    FileUtil::loadConfig(c_fileNameBackPack, rows,
-                         [](const std::string& name) { instance().OnCfgUpdateResult(name); });
-    if (rows.empty()) Log::w("BackpackAttrs: no rows; there are no backpacks");
-    for (const BackpackConfig& row : rows)
-        collectible::checkBonusList(c_fileNameBackPack, row.itemID, "propertyInfo", row.propertyInfo, 1, 2,
-                                    row.maxLevel - row.minLevel + 1);
-    auto byItem = collectible::byKey(
-        rows, [](const BackpackConfig& row) { return row.itemID; }, c_fileNameBackPack);
-    for (size_t i = 0; i < byItem.size(); ++i) {
-        const auto& row = byItem.valueAt(i);
-        if (m_dictBackPack.contains(row->index))
-            collectible::logRepeatedKey(c_fileNameBackPack, row->index);
-        else
-            m_dictBackPack.set(row->index, row);
-    }
+    loadRows([](const std::string& name) { instance().OnCfgUpdateResult(name); },
+             [](const BackpackConfig& row) { return row.maxLevel - row.minLevel + 1; });
 }
 
 void BackpackManager::OnCfgUpdateResult(const std::string& cfgName) {
     if (cfgName == c_fileNameBackPack) LoadConfig();
-}
-
-std::shared_ptr<BackpackConfig> BackpackManager::getBackpackConfigByItemID(int itemID) const {
-    for (size_t i = 0; i < m_dictBackPack.size(); ++i)
-        if (m_dictBackPack.valueAt(i)->itemID == itemID) return m_dictBackPack.valueAt(i);
-    return nullptr;
-}
-
-std::shared_ptr<BackpackConfig> BackpackManager::getBackpackConfigByIndex(int index) const {
-    const auto* row = m_dictBackPack.find(index);
-    return row ? *row : nullptr;
-}
-
-int BackpackManager::getCurBackpackItemID() const { return CollectibleRow::storedInt(kCurrentKey, -1); }
-
-void BackpackManager::setCurBackpackItemID(int itemID) { PlayerUtils::Save(kCurrentKey, itemID); }
-
-std::vector<int> BackpackManager::getNotBuyList() const {
-    std::vector<int> ids;
-    for (size_t i = 0; i < m_dictBackPack.size(); ++i)
-        if (!m_dictBackPack.valueAt(i)->isGet()) ids.push_back(m_dictBackPack.valueAt(i)->itemID);
-    return ids;
 }
 
 void BackpackManager::syncBackpackByItemID(int itemid) {
@@ -105,9 +55,9 @@ void BackpackManager::syncBackpackByItemID(int itemid) {
 }
 
 std::vector<PayDataPtr> BackpackManager::IData() {
-    if (_IData.size() != m_dictBackPack.size()) {
+    if (_IData.size() != rows().size()) {
         _IData.clear();
-        for (size_t i = 0; i < m_dictBackPack.size(); ++i) _IData.push_back(m_dictBackPack.valueAt(i));
+        for (size_t i = 0; i < rows().size(); ++i) _IData.push_back(rows().valueAt(i));
     }
     return _IData;
 }

@@ -9,28 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "meta/collectible_row.h"
+#include "meta/managed_collection.h"
 
-class BackpackConfig : public CollectibleRow {
+class BackpackConfig : public PagedGearRow {
 public:
     static void describe(Type<BackpackConfig>& type);
 
     static constexpr std::string_view c_tag = "backpack";
 
-    int index = 0;  ///< page on the backpack screen, from 1
-    int itemID = 0;
-    int minLevel = 1;
-    int maxLevel = 5;
-    int unlockPayConfigID = 0;
-    std::string upgradePayConfigID;  ///< entry level − 1, the last for higher levels
-    bool off = false;
-    std::string propertyInfo;  ///< two blocks of `maxLevel` bonus ids
-    int quickUpgradePayConfigId = 0;
-    std::string gradeSprite;
-
-    void init() {}
     /// −1 for an empty list or no number.
     int getUpgradePayConfigIDByLevel(int level) const;
     /// Bonus `index` at `level` (from 1); −1 outside the list.
@@ -38,21 +25,15 @@ public:
     /// Entry `level + (maxLevel − minLevel + 1) × index`; −1 outside.
     int getPropertyInfoByLevel(int level, int index) const;
 
-    int rowItemId() const override { return itemID; }
-    int getPayConfigIDUnlock() override { return unlockPayConfigID; }
     int getPayConfigIDUpgradeByLevel(int level) override { return getUpgradePayConfigIDByLevel(level); }
     int getPayConfigIDQuickReborn() override {
         throw NotImplementedError("BackpackConfig::getPayConfigIDQuickReborn");
     }
-    int getPayConfigIDQuickUpgrade() override { return quickUpgradePayConfigId; }
-    int getMaxLevel() override { return maxLevel; }
-    int getMinLevel() override { return minLevel; }
-    int getRebornMaxCount() override { return 0; }
     /// As every kind, but the unlock tip shows before the item is added.
     void dealSuccess(DealReason reason, int toLevel) override;
 };
 
-class BackpackManager : public IManager {
+class BackpackManager : public IManager, public ManagedCollection<BackpackConfig> {
 public:
     static constexpr std::string_view c_fileNameBackPack = "BackpackAttrs";
     static constexpr std::string_view kCurrentKey = "cur_backpack_itemID";
@@ -65,16 +46,16 @@ public:
     void LoadConfig();
     void OnCfgUpdateResult(const std::string& cfgName);
 
-    std::shared_ptr<BackpackConfig> getBackpackConfigByItemID(int itemID) const;
-    std::shared_ptr<BackpackConfig> getBackpackConfigByIndex(int index) const;
-    int getBackpackCount() const { return static_cast<int>(m_dictBackPack.size()); }
+    std::shared_ptr<BackpackConfig> getBackpackConfigByItemID(int itemID) const { return rowByItem(itemID); }
+    std::shared_ptr<BackpackConfig> getBackpackConfigByIndex(int index) const { return rowByPage(index); }
+    int getBackpackCount() const { return rowCount(); }
 
-    int getCurBackpackItemID() const;
-    void setCurBackpackItemID(int itemID);
+    int getCurBackpackItemID() const { return carriedItemID(); }
+    void setCurBackpackItemID(int itemID) { setCarriedItemID(itemID); }
     int m_curBackpackItemID() const { return getCurBackpackItemID(); }
 
-    std::vector<int> getNotBuyList() const;
-    bool isBuyVailable() const { return !m_dictBackPack.empty(); }
+    std::vector<int> getNotBuyList() const { return notOwned(); }
+    bool isBuyVailable() const { return rowCount() > 0; }
     bool isUpgradeVailable(const BackpackConfig&) const { return false; }
     /// Game value 131 = item id − 499 (0 for none).
     static void syncBackpackByItemID(int itemid);
@@ -87,6 +68,5 @@ public:
 private:
     BackpackManager();
 
-    OrderedMap<int, std::shared_ptr<BackpackConfig>> m_dictBackPack;
     std::vector<PayDataPtr> _IData;
 };

@@ -21,6 +21,7 @@
 #include "meta/addition_manager.h"
 #include "meta/backpack_manager.h"
 #include "meta/equipment_manage.h"
+#include "meta/hat_manager.h"
 #include "meta/pet_config.h"
 #include "meta/pet_manager.h"
 #include "meta/pet_reward_manager.h"
@@ -33,7 +34,6 @@
 #include "meta/skill_v2.h"
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear/companion_manager.h"
-#include "ui/collection/gear/hat_manager.h"
 
 namespace {
 

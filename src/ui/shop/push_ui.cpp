@@ -1,8 +1,8 @@
 #include "ui/shop/push_ui.h"
 #include "meta/backpack_manager.h"
 #include "meta/equipment_manage.h"
+#include "meta/hat_manager.h"
 #include "meta/ship_manager.h"
-#include "ui/collection/gear/hat_manager.h"
 
 #include "engine/canvas/text.h"
 #include "engine/core/random.h"

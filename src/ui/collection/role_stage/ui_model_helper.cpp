@@ -1,8 +1,8 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
 
 #include "engine/data/templates.h"
+#include "meta/hat_manager.h"
 #include "ui/collection/companions/ui_companion_card.h"
-#include "ui/collection/gear/hat_manager.h"
 #include "ui/collection/role_stage/ui_model_creator.h"
 
 #include <fmt/format.h>

@@ -9,28 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "meta/collectible_row.h"
+#include "meta/managed_collection.h"
 
-class HatConfig : public CollectibleRow {
+class HatConfig : public PagedGearRow {
 public:
     static void describe(Type<HatConfig>& type);
 
     static constexpr std::string_view c_tag = "hat";
 
-    int index = 0;  ///< page on the hat screen, from 1
-    int itemID = 0;
-    int minLevel = 1;
-    int maxLevel = 5;
-    int unlockPayConfigID = 0;
-    std::string upgradePayConfigID;  ///< entry level − 1, the last for higher levels
-    bool off = false;                ///< shows the off mark on the hat's gear tab
-    std::string propertyInfo;        ///< two blocks of `maxLevel` bonus ids
-    int quickUpgradePayConfigId = 0;
-    std::string gradeSprite = "grade_A";
+    HatConfig() { gradeSprite = "grade_A"; }
 
-    void init() {}
     /// The upgrade pay point from `level`; `rebornCount` is not read. 0 for an empty list.
     int getUpgradePayConfigIDByLevel(int level, int rebornCount = 0) const;
     /// Bonus `index` with the level counted from 0: entry `level + index × maxLevel`; 0 outside.
@@ -40,19 +29,13 @@ public:
         return getPropertyInfoByLevel(level - 1, index);
     }
 
-    int rowItemId() const override { return itemID; }
-    int getPayConfigIDUnlock() override { return unlockPayConfigID; }
     int getPayConfigIDUpgradeByLevel(int level) override { return getUpgradePayConfigIDByLevel(level); }
     int getPayConfigIDQuickReborn() override {
         throw NotImplementedError("HatConfig::getPayConfigIDQuickReborn");
     }
-    int getPayConfigIDQuickUpgrade() override { return quickUpgradePayConfigId; }
-    int getMaxLevel() override { return maxLevel; }
-    int getMinLevel() override { return minLevel; }
-    int getRebornMaxCount() override { return 0; }
 };
 
-class HatManager {
+class HatManager : public ManagedCollection<HatConfig> {
 public:
     static constexpr std::string_view c_fileNameHat = "HatAttrs";
     static constexpr std::string_view kCurrentKey = "cur_hat_itemID";
@@ -66,22 +49,20 @@ public:
     void OnCfgUpdateResult(const std::string& cfgName);
 
     /// The first row, in page order, with that item id; null when none.
-    std::shared_ptr<HatConfig> getHatConfigByItemID(int id) const;
-    std::shared_ptr<HatConfig> getHatConfigByIndex(int index) const;
-    int getHatConfigCount() const { return static_cast<int>(m_dictHat.size()); }
+    std::shared_ptr<HatConfig> getHatConfigByItemID(int id) const { return rowByItem(id); }
+    std::shared_ptr<HatConfig> getHatConfigByIndex(int index) const { return rowByPage(index); }
+    int getHatConfigCount() const { return rowCount(); }
 
-    int getCurHatItemID() const;
-    void setCurHatItemID(int ItemID);
+    int getCurHatItemID() const { return carriedItemID(); }
+    void setCurHatItemID(int ItemID) { setCarriedItemID(ItemID); }
     int m_curHatItemID() const { return getCurHatItemID(); }
 
-    bool isBuySomeThing() const;
-    std::vector<int> getNotBuyList() const;
+    bool isBuySomeThing() const { return anyOwned(); }
+    std::vector<int> getNotBuyList() const { return notOwned(); }
     bool isBuyVailable() const { return false; }
     bool isUpgradeVailable(const HatConfig&) const { return false; }
     void syncHatByItemID(int) {}
 
 private:
     HatManager();
-
-    OrderedMap<int, std::shared_ptr<HatConfig>> m_dictHat;
 };

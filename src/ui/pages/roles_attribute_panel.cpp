@@ -45,7 +45,6 @@ namespace {
 constexpr float kFoldTime = 0.2f;    ///< s
 constexpr float kEnterDrop = -1000;  ///< design units below its place the detail panel starts
 constexpr int kHomeHintBelow = 105;  ///< roles below this item id are unlocked by building a home
-constexpr int kDiamond = 1, kCoin = 2;
 
 void show(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.get()) o->setActive(shown);

@@ -100,45 +100,8 @@ void EquipmentUI::describe(Type<EquipmentUI>& type) {
 }
 RIPPLE_TYPE(EquipmentUI);
 
-void EquipmentUI::onCreated() {
-    s_instance = this;
-    Ref<EquipmentUI> self = this;
-    GameHelper::addTouchListener(
-        *this,
-        [self] {
-            if (self) self->OnClickPreviousEquipment();
-        },
-        [self] {
-            if (self) self->OnClickNextEquipment();
-        });
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &EquipmentUI::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &EquipmentUI::onCountEvent));
-}
-
-void EquipmentUI::onEnabled() {
-    if (!opening) init();
-}
-
-void EquipmentUI::onDestroyed() {
-    if (s_instance == this) s_instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &EquipmentUI::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &EquipmentUI::onCountEvent));
-}
-
-void EquipmentUI::Show() {
-    opening = true;
-    pooled_panels::show(Name, 0);
-    opening = false;
-    if (EquipmentUI* screen = s_instance.get()) screen->init();
-}
-
-void EquipmentUI::Show(int index) {
-    if (EquipmentUI* screen = s_instance.get()) screen->init(index);
-}
+EquipmentUI::EquipmentUI()
+    : GearScreen(&EquipmentUI::OnClickPreviousEquipment, &EquipmentUI::OnClickNextEquipment) {}
 
 void EquipmentUI::init() {
     std::vector<PayDataPtr> locked = GameHelper::getListAvailableUnlock(weapons());

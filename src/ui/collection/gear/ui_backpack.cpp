@@ -71,45 +71,8 @@ void UIBackpack::describe(Type<UIBackpack>& type) {
 }
 RIPPLE_TYPE(UIBackpack);
 
-void UIBackpack::onCreated() {
-    s_instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIBackpack::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UIBackpack::onCountEvent));
-    Ref<UIBackpack> self = this;
-    GameHelper::addTouchListener(
-        *this,
-        [self] {
-            if (self) self->OnClickPreviousBackpack();
-        },
-        [self] {
-            if (self) self->OnClickNextBackpack();
-        });
-}
-
-void UIBackpack::onEnabled() {
-    if (!opening) init();
-}
-
-void UIBackpack::onDestroyed() {
-    if (s_instance == this) s_instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIBackpack::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UIBackpack::onCountEvent));
-}
-
-void UIBackpack::Show() {
-    opening = true;
-    pooled_panels::show(c_name, 0);
-    opening = false;
-    if (UIBackpack* screen = s_instance.get()) screen->init();
-}
-
-void UIBackpack::Show(int index) {
-    if (UIBackpack* screen = s_instance.get()) screen->init(index);
-}
+UIBackpack::UIBackpack()
+    : GearScreen(&UIBackpack::OnClickPreviousBackpack, &UIBackpack::OnClickNextBackpack) {}
 
 void UIBackpack::init() {
     std::vector<int> pages;

@@ -77,45 +77,7 @@ void UIPet::describe(Type<UIPet>& type) {
 }
 RIPPLE_TYPE(UIPet);
 
-void UIPet::onCreated() {
-    s_instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIPet::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UIPet::onCountEvent));
-    Ref<UIPet> self = this;
-    GameHelper::addTouchListener(
-        *this,
-        [self] {
-            if (self) self->OnClickPreviousPet();
-        },
-        [self] {
-            if (self) self->OnClickNextpet();
-        });
-}
-
-void UIPet::onEnabled() {
-    if (!opening) init();
-}
-
-void UIPet::onDestroyed() {
-    if (s_instance == this) s_instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIPet::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UIPet::onCountEvent));
-}
-
-void UIPet::Show() {
-    opening = true;
-    pooled_panels::show(c_name, 0);
-    opening = false;
-    if (UIPet* screen = s_instance.get()) screen->init();
-}
-
-void UIPet::Show(int index) {
-    if (UIPet* screen = s_instance.get()) screen->init(index);
-}
+UIPet::UIPet() : GearScreen(&UIPet::OnClickPreviousPet, &UIPet::OnClickNextpet) {}
 
 void UIPet::init(int index, bool animated) {
     m_index = index;

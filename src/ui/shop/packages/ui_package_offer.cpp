@@ -44,25 +44,6 @@ void UIPackageOffer::open(const char* name, UIPackageOffer* (*current)(), PayPos
     if (UIPackageOffer* popup = current()) popup->init(payPos, rewardTimeItem, reward, level);
 }
 
-void UIPackageRole::Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem, ModelLevelReward* reward,
-                         int level) {
-    open(
-        c_name, [] { return static_cast<UIPackageOffer*>(instance.get()); }, payPos, rewardTimeItem, reward,
-        level);
-}
-void UIPackageCompanion::Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem,
-                              ModelLevelReward* reward, int level) {
-    open(
-        c_name, [] { return static_cast<UIPackageOffer*>(instance.get()); }, payPos, rewardTimeItem, reward,
-        level);
-}
-void UIPackagePet::Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem, ModelLevelReward* reward,
-                        int level) {
-    open(
-        c_name, [] { return static_cast<UIPackageOffer*>(instance.get()); }, payPos, rewardTimeItem, reward,
-        level);
-}
-
 void UIPackageRole::playSound() const {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayPackageRole();
 }

@@ -18,7 +18,7 @@
 
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 
 /// One row of "PackageAttr".
 class PackageConfigUI : public IPayData {

@@ -6,7 +6,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item.h"
 #include "foundation/sorvik_log.h"
-#include "meta/collectible_row.h"
+#include "meta/collection/collectible_row.h"
 #include "meta/game_helper.h"
 #include "ui/collection/companions/ui_companion_bottom_button.h"
 #include "ui/collection/companions/ui_companion_card.h"

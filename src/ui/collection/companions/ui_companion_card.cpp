@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
-#include "meta/addition_manager.h"
+#include "meta/collection/addition_manager.h"
 #include "meta/game_helper.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/gear/companion_manager.h"

@@ -8,7 +8,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "meta/addition_manager.h"
+#include "meta/collection/addition_manager.h"
 #include "meta/game_helper.h"
 
 void CompanionConfig::describe(Type<CompanionConfig>& type) {

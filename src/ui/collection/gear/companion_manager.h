@@ -12,7 +12,7 @@
 
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "meta/collectible_row.h"
+#include "meta/collection/collectible_row.h"
 
 class CompanionConfig : public CollectibleRow {
 public:

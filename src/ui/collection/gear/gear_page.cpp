@@ -5,10 +5,10 @@
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
-#include "meta/addition_manager.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/addition_manager.h"
+#include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
-#include "meta/pay_config_table.h"
+#include "meta/pay/pay_config_table.h"
 #include "ui/front/button_pay_config.h"
 
 namespace gear_page {

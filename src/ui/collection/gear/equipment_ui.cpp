@@ -130,23 +130,15 @@ int EquipmentUI::getCount() const { return weapons().getEquipmentCount(); }
 
 void EquipmentUI::Refresh(bool isAnimation, bool) {
     RefreshUnlockUpgradeButton();
-    bool sliding = false;
-    if (isAnimation)
-        for (const Ref<TweenPosition>& slide : m_listPostion) sliding = slide.get() != nullptr || sliding;
-    if (sliding)
-        RefreshAnimation();
-    else
-        RefreshPage();
+    // The slide-ins' start writes the new page; without one it is written now.
+    if (!isAnimation || !gear_page::slideIn(m_listPostion)) RefreshPage();
     RefreshCarry();
     RefreshCollection();
     RefreshNode();
     RefreshProgress();
 }
 
-void EquipmentUI::RefreshAnimation() {
-    for (const Ref<TweenPosition>& slide : m_listPostion)
-        if (TweenPosition* t = slide.get()) t->init();
-}
+void EquipmentUI::RefreshAnimation() { gear_page::slideIn(m_listPostion); }
 
 void EquipmentUI::RefreshPage() {
     RefreshUnlockUpgrade();

@@ -106,13 +106,7 @@ bool UIBackpack::isGetPackage() const {
 
 void UIBackpack::Refresh(bool isAnimation, bool) {
     RefreshUnlocUpgradekButton();
-    bool sliding = false;
-    if (isAnimation)
-        for (const Ref<TweenPosition>& slide : m_listPosition)
-            if (TweenPosition* t = slide.get()) {
-                t->init();
-                sliding = true;
-            }
+    const bool sliding = isAnimation && gear_page::slideIn(m_listPosition);
     if (!sliding) RefreshPage();
     RefreshCarry();
     RefreshNode();

@@ -96,13 +96,7 @@ std::shared_ptr<PetAttribute> UIPet::m_petAtt() {
 }
 
 void UIPet::Refresh(bool isAnimation, bool) {
-    bool sliding = false;
-    if (isAnimation)
-        for (const Ref<TweenPosition>& slide : m_listPosition)
-            if (TweenPosition* t = slide.get()) {
-                t->init();
-                sliding = true;
-            }
+    const bool sliding = isAnimation && gear_page::slideIn(m_listPosition);
     // The slide-in's start writes the new page; without one it is written now.
     if (!sliding) RefreshPage();
     RefreshCarry();

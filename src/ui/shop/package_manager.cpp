@@ -5,6 +5,7 @@
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
@@ -110,6 +111,20 @@ void PackageConfigUI::dealSuccess(DealReason reason, int) {
 }
 
 int PackageConfigUI::s_isShowSpecialText() { return GameHelper::GetIntParam("packagePayConfig", 0); }
+
+namespace {
+constexpr int kSpecialBuyText = 1;
+constexpr int kSpecialNoPrice = 2;
+}  // namespace
+
+std::string PackageConfigUI::buyCaption(const std::string& own) {
+    const int special = s_isShowSpecialText();
+    return special == kSpecialBuyText || special == kSpecialNoPrice ? std::string("立即领取") : own;
+}
+
+std::string PackageConfigUI::priceLine(const std::string& format, float price) {
+    return s_isShowSpecialText() == kSpecialNoPrice ? std::string() : text::format(format, price);
+}
 
 int PackageConfigUI::s_isShowDoubleWindow() {
     return GameHelper::GetIntParam("packagePayConfigPopWindow", 0);

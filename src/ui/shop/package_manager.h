@@ -57,6 +57,10 @@ public:
     /// The remote switches "packagePayConfig" and "packagePayConfigPopWindow": 0.
     static int s_isShowSpecialText();
     static int s_isShowDoubleWindow();
+    /// A popup's buy caption: "立即领取" under special text 1 or 2, else `own`.
+    static std::string buyCaption(const std::string& own);
+    /// A popup's price line: `format` with the price, or nothing under special text 2.
+    static std::string priceLine(const std::string& format, float price);
 };
 
 class PackageManager : public IManager {

@@ -1,7 +1,6 @@
 #include "ui/shop/packages/ui_package_basic.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
 #include "meta/game_helper.h"
@@ -9,10 +8,7 @@
 #include "ui/shop/package_manager.h"
 
 namespace {
-constexpr int kSpecialBuyText = 1;
-constexpr int kSpecialNoPrice = 2;
 constexpr const char* kBuyText = "立即购买";
-constexpr const char* kTakeText = "立即领取";
 }  // namespace
 
 void UIPackageBasic::describe(Type<UIPackageBasic>& type) {
@@ -48,20 +44,12 @@ void UIPackageBasic::Refresh() {
 }
 
 void UIPackageBasic::RefreshButton() {
-    Text* label = m_textButton.get();
-    if (!label) return;
-    const int special = PackageConfigUI::s_isShowSpecialText();
-    label->setText(special == kSpecialBuyText || special == kSpecialNoPrice ? std::string(kTakeText)
-                                                                            : m_stringGet);
+    if (Text* label = m_textButton.get()) label->setText(PackageConfigUI::buyCaption(m_stringGet));
 }
 
 void UIPackageBasic::RefreshPrice() {
-    Text* label = m_textPayfig.get();
-    if (!label) return;
-    if (PackageConfigUI::s_isShowSpecialText() == kSpecialNoPrice)
-        label->setText("");
-    else
-        label->setText(text::format(m_stringFormat, m_payConfig.priceInMoney));
+    if (Text* label = m_textPayfig.get())
+        label->setText(PackageConfigUI::priceLine(m_stringFormat, m_payConfig.priceInMoney));
 }
 
 void UIPackageBasic::OnClickBuy() { buy(true); }

@@ -184,22 +184,24 @@ void PackageManager::ShowRandom() {
     ShowRandom1(pick->Iitem().itemId);
 }
 
-void PackageManager::ShowRandom1(int itemID) {
+void PackageManager::ShowRandom1(int itemID) { showPopup(itemID, PayPosCustom::大礼包界面); }
+
+void PackageManager::showPopup(int itemID, PayPosCustom payPos) {
     switch (itemID) {
         case 120:
-            UIPackageRole::Show(PayPosCustom::大礼包界面);
+            UIPackageRole::Show(payPos);
             break;
         case 121:
-            UIPackageCompanion::Show(PayPosCustom::大礼包界面);
+            UIPackageCompanion::Show(payPos);
             break;
         case 122:
-            UIPackagePet::Show(PayPosCustom::大礼包界面);
+            UIPackagePet::Show(payPos);
             break;
         case PackageConfigUI::kLuckyPackage:
-            UIPackageLucky::Show(PayPosCustom::大礼包界面);
+            UIPackageLucky::Show(payPos);
             break;
         case PackageConfigUI::kFifthPackage:
-            UIPackageFifth::Show(PayPosCustom::大礼包界面);
+            UIPackageFifth::Show(payPos);
             break;
         default:
             break;

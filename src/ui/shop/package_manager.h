@@ -86,6 +86,8 @@ public:
     /// Opens the popup of a random package not owned; nothing when all are.
     void ShowRandom();
     void ShowRandom1(int itemID);
+    /// Opens the popup that sells package `itemID` at `payPos`; nothing for another item.
+    static void showPopup(int itemID, PayPosCustom payPos);
 
 private:
     PackageManager() = default;

@@ -21,8 +21,6 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/main/ui_main.h"
 #include "ui/shop/package_manager.h"
-#include "ui/shop/packages/ui_package_basic.h"
-#include "ui/shop/packages/ui_package_offer.h"
 
 namespace {
 BackpackManager& backpacks() { return BackpackManager::instance(); }
@@ -261,25 +259,7 @@ void UIBackpack::buyGift() {
     std::vector<PayDataPtr> left = GameHelper::getListAvailableUnlock(PackageManager::instance());
     if (left.empty()) return;
     const int id = left[static_cast<size_t>(Random::range(0, static_cast<int>(left.size())))]->Iitem().itemId;
-    switch (id) {
-        case 120:
-            UIPackageRole::Show(PayPosCustom::背包界面);
-            break;
-        case 121:
-            UIPackageCompanion::Show(PayPosCustom::背包界面);
-            break;
-        case 122:
-            UIPackagePet::Show(PayPosCustom::背包界面);
-            break;
-        case 123:
-            UIPackageLucky::Show(PayPosCustom::背包界面);
-            break;
-        case 124:
-            UIPackageFifth::Show(PayPosCustom::背包界面);
-            break;
-        default:
-            break;
-    }
+    PackageManager::showPopup(id, PayPosCustom::背包界面);
 }
 
 void UIBackpack::OnClickPreviousBackpack() {

@@ -20,6 +20,7 @@
 #include "foundation/pay_config_item.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/backpack_manager.h"
+#include "meta/collection/companion_manager.h"
 #include "meta/collection/equipment_manage.h"
 #include "meta/collection/hat_manager.h"
 #include "meta/collection/skill_config_manager.h"
@@ -33,7 +34,6 @@
 #include "meta/roles/role_attr.h"
 #include "meta/roles/role_manager.h"
 #include "ui/collection/gear/collocation_manager.h"
-#include "ui/collection/gear/companion_manager.h"
 
 namespace {
 

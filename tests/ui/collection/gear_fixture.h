@@ -8,12 +8,12 @@
 #include "engine/core/time.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/backpack_manager.h"
+#include "meta/collection/companion_manager.h"
 #include "meta/collection/equipment_manage.h"
 #include "meta/fishing/ship_manager.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
 #include "ui/collection/collection_fixture.h"
-#include "ui/collection/gear/companion_manager.h"
 
 inline constexpr const char* kGearItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name><spriteName>icon/gem</spriteName></Item>

@@ -1,4 +1,4 @@
-#include "ui/collection/gear/companion_manager.h"
+#include "meta/collection/companion_manager.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 #include "foundation/player_utils.h"
 #include "meta/collection/hat_manager.h"
 #include "meta/pets/pet_manager.h"
+#include "meta/player_level_manager.h"
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear_fixture.h"
 #include "ui/collection/pets/pet_model_ctrl.h"
-#include "ui/collection/player_level_manager.h"
 #include "ui/collection/ships/ui_ship.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 

@@ -1,4 +1,4 @@
-#include "ui/collection/player_level_manager.h"
+#include "meta/player_level_manager.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 // Reading the rows of collectible tables (roles, pets, riders, gear, ships,
 // skills): the "," separated per-level lists they carry, the bonus blocks in
-// them, and entering rows under their key.
+// them, and entering rows under their key (or their page).
 //
 // A table can be replaced by a download, so nothing here trusts it: a list
 // part that does not read is reported and left out, a read outside a list
@@ -81,6 +81,25 @@ OrderedMap<int, std::shared_ptr<Row>> byKey(std::vector<Row>& rows, KeyOf keyOf,
         keyed.set(key, std::make_shared<Row>(std::move(row)));
     }
     return keyed;
+}
+
+/// The rows of a table by screen page: entered by item first (as `byKey`), then
+/// under `pageOf` in table order. A later row on a page already taken is logged
+/// and left out.
+template <class Row, class ItemOf, class PageOf>
+OrderedMap<int, std::shared_ptr<Row>> byItemThenPage(std::vector<Row>& rows, ItemOf itemOf, PageOf pageOf,
+                                                     std::string_view table) {
+    const OrderedMap<int, std::shared_ptr<Row>> byItem = byKey(rows, itemOf, table);
+    OrderedMap<int, std::shared_ptr<Row>> byPage;
+    for (size_t i = 0; i < byItem.size(); ++i) {
+        const std::shared_ptr<Row>& row = byItem.valueAt(i);
+        const int page = pageOf(*row);
+        if (byPage.contains(page))
+            logRepeatedKey(table, page);
+        else
+            byPage.set(page, row);
+    }
+    return byPage;
 }
 
 }  // namespace collectible

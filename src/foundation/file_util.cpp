@@ -6,9 +6,9 @@
 #include <map>
 #include <stdexcept>
 
-#include <mbedtls/base64.h>
 #include <mbedtls/des.h>
 
+#include "engine/core/text.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/table.h"
 #include "engine/data/templates.h"
@@ -231,26 +231,15 @@ std::array<unsigned char, kDesBlock> desKey(std::string_view sKey) {
 }
 
 std::string base64Encode(const std::vector<unsigned char>& bytes) {
-    size_t length = 0;
-    mbedtls_base64_encode(nullptr, 0, &length, bytes.data(), bytes.size());
-    std::string out(length, '\0');
-    if (mbedtls_base64_encode(reinterpret_cast<unsigned char*>(out.data()), out.size(), &length, bytes.data(),
-                              bytes.size()) != 0)
-        throw std::runtime_error("Base64 encoding failed");
-    out.resize(length);
+    std::string out = text::toBase64(bytes);
+    if (out.empty() && !bytes.empty()) throw std::runtime_error("Base64 encoding failed");
     return out;
 }
 
-std::vector<unsigned char> base64Decode(std::string_view text) {
-    size_t length = 0;
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    int status = mbedtls_base64_decode(nullptr, 0, &length, in, text.size());
-    if (status == MBEDTLS_ERR_BASE64_INVALID_CHARACTER) throw std::runtime_error("not Base64");
-    std::vector<unsigned char> out(length);
-    if (mbedtls_base64_decode(out.data(), out.size(), &length, in, text.size()) != 0)
-        throw std::runtime_error("not Base64");
-    out.resize(length);
-    return out;
+std::vector<unsigned char> base64Decode(std::string_view encoded) {
+    std::optional<std::vector<unsigned char>> bytes = text::fromBase64(encoded);
+    if (!bytes) throw std::runtime_error("not Base64");
+    return std::move(*bytes);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@
 #include "engine/core/time.h"
 #include "foundation/callbacks.h"
 #include "foundation/pay_config_item.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 
 class Button;
 class Component;

@@ -7,8 +7,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
 #include "meta/game_helper.h"
-#include "meta/pay_config_table.h"
-#include "meta/pay_screens.h"
+#include "meta/pay/pay_config_table.h"
+#include "meta/pay/pay_screens.h"
 
 namespace {
 

@@ -156,7 +156,7 @@ TEST(Layers, TheRunReachesTheScreensOnlyThroughTheirInterface) {
     EXPECT_TRUE(layerFaults({{"run/core/game.cpp", "ui/front/kq_ui_interface.h", 5},
                              {"run/core/game.cpp", "ui/hud/game_run_ui.h", 6},
                              {"run/core/game.cpp", "ui/teach/guid_manager.h", 7},
-                             {"run/core/game.cpp", "meta/role_manager.h", 8}})
+                             {"run/core/game.cpp", "meta/roles/role_manager.h", 8}})
                     .empty());
 }
 

@@ -65,4 +65,21 @@ TEST_F(CollectibleTableLog, OfTwoRowsWithOneKeyTheFirstStays) {
     EXPECT_TRUE(log.contains("things: 3 repeated"));
 }
 
+TEST_F(CollectibleTableLog, PagedRowsDropARepeatedItemBeforeTheyTakeAPage) {
+    struct Row {
+        int item, page;
+        std::string name;
+    };
+    // "c" repeats item 3, so page 2 is left to "d"; "b" comes second on page 1.
+    std::vector<Row> rows{{3, 1, "a"}, {4, 1, "b"}, {3, 2, "c"}, {5, 2, "d"}};
+    LogCapture log;
+    auto paged = collectible::byItemThenPage(
+        rows, [](const Row& r) { return r.item; }, [](const Row& r) { return r.page; }, "things");
+    ASSERT_EQ(paged.size(), 2u);
+    EXPECT_EQ((*paged.find(1))->name, "a");
+    EXPECT_EQ((*paged.find(2))->name, "d");
+    EXPECT_TRUE(log.contains("things: 3 repeated"));
+    EXPECT_TRUE(log.contains("things: 1 repeated"));
+}
+
 }  // namespace

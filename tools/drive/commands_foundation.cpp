@@ -9,8 +9,8 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
-#include "meta/pet_manager.h"
-#include "meta/rider_manager.h"
+#include "meta/pets/pet_manager.h"
+#include "meta/roles/rider_manager.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/md5_code.h"
 #include "foundation/player_utils.h"
-#include "ui/collection/gear/companion_manager.h"
+#include "meta/collection/companion_manager.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
 #include "ui/lucky/ui_guess_main_panel.h"

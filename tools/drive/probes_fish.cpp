@@ -9,7 +9,7 @@
 #include <fmt/core.h>
 
 #include "driver.h"
-#include "meta/fish_manager.h"
+#include "meta/fishing/fish_manager.h"
 #include "run/modes/fish/endless_level_manager.h"
 #include "run/modes/fish/fish_award_level_manager.h"
 #include "run/modes/fish/fish_game_manager.h"

@@ -10,7 +10,7 @@
 #include "driver.h"
 #include "engine/core/text.h"
 #include "foundation/item_manager.h"
-#include "meta/addition_manager.h"
+#include "meta/collection/addition_manager.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/core/text.h"
 
+#include <mbedtls/base64.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -314,6 +316,28 @@ std::optional<std::string> utf16leToUtf8(std::string_view bytes) {
         }
         appendUtf8(out, static_cast<char32_t>(u));
     }
+    return out;
+}
+
+std::string toBase64(std::span<const uint8_t> bytes) {
+    size_t length = 0;
+    mbedtls_base64_encode(nullptr, 0, &length, bytes.data(), bytes.size());
+    std::string out(length, '\0');
+    if (mbedtls_base64_encode(reinterpret_cast<unsigned char*>(out.data()), out.size(), &length, bytes.data(),
+                              bytes.size()) != 0)
+        return {};
+    out.resize(length);
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> fromBase64(std::string_view text) {
+    size_t length = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    if (mbedtls_base64_decode(nullptr, 0, &length, in, text.size()) == MBEDTLS_ERR_BASE64_INVALID_CHARACTER)
+        return std::nullopt;
+    std::vector<uint8_t> out(length);
+    if (mbedtls_base64_decode(out.data(), out.size(), &length, in, text.size()) != 0) return std::nullopt;
+    out.resize(length);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,10 @@ std::string_view utf8Substr(std::string_view s, size_t start, size_t count = std
 std::string utf8ToUtf16le(std::string_view s);
 /// UTF-16 little-endian bytes as UTF-8; nothing for an odd length or a lone surrogate.
 std::optional<std::string> utf16leToUtf8(std::string_view bytes);
+
+/// Bytes as padded Base64 text.
+std::string toBase64(std::span<const uint8_t> bytes);
+/// The bytes of Base64 text; nothing when it is not Base64.
+std::optional<std::vector<uint8_t>> fromBase64(std::string_view text);
 
 }  // namespace text

@@ -1,6 +1,6 @@
 #include "road/editing/editing.h"
 
-#include <mbedtls/base64.h>
+#include "engine/core/text.h"
 
 namespace editing {
 namespace {
@@ -15,26 +15,10 @@ void add(Mark mark) {
 glm::vec3 place(glm::vec3 p) { return glm::vec3(Gizmos::matrix * glm::vec4(p, 1)); }
 }  // namespace
 
-std::string toBase64(std::span<const uint8_t> bytes) {
-    size_t length = 0;
-    mbedtls_base64_encode(nullptr, 0, &length, bytes.data(), bytes.size());
-    std::string out(length, '\0');
-    if (mbedtls_base64_encode(reinterpret_cast<unsigned char*>(out.data()), out.size(), &length, bytes.data(),
-                              bytes.size()) != 0)
-        return {};
-    out.resize(length);
-    return out;
-}
+std::string toBase64(std::span<const uint8_t> bytes) { return text::toBase64(bytes); }
 
-std::optional<std::vector<uint8_t>> fromBase64(const std::string& text) {
-    size_t length = 0;
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    if (mbedtls_base64_decode(nullptr, 0, &length, in, text.size()) == MBEDTLS_ERR_BASE64_INVALID_CHARACTER)
-        return std::nullopt;
-    std::vector<uint8_t> out(length);
-    if (mbedtls_base64_decode(out.data(), out.size(), &length, in, text.size()) != 0) return std::nullopt;
-    out.resize(length);
-    return out;
+std::optional<std::vector<uint8_t>> fromBase64(const std::string& encoded) {
+    return text::fromBase64(encoded);
 }
 
 bool playing() { return gamePlaying; }

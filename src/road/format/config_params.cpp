@@ -1,7 +1,6 @@
 #include "road/format/config_params.h"
 
-#include <mbedtls/base64.h>
-
+#include "engine/core/text.h"
 #include "engine/storage/save_store.h"
 
 namespace {
@@ -39,27 +38,14 @@ bool SettingsStoreWrapper::HasKey(std::string_view key) { return store().hasKey(
 void SettingsStoreWrapper::Save() { store().save(); }
 
 void SettingsStoreWrapper::SetByteArray(std::string_view key, const std::vector<unsigned char>& val) {
-    size_t length = 0;
-    mbedtls_base64_encode(nullptr, 0, &length, val.data(), val.size());
-    std::string text(length, '\0');
-    mbedtls_base64_encode(reinterpret_cast<unsigned char*>(text.data()), text.size(), &length, val.data(),
-                          val.size());
-    text.resize(length);
-    SetString(key, text);
+    SetString(key, text::toBase64(val));
 }
 
 std::vector<unsigned char> SettingsStoreWrapper::GetByteArray(std::string_view key,
                                                               const std::vector<unsigned char>& defValue) {
-    std::string text = GetString(key, "");
-    if (text.empty()) return defValue;
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    size_t length = 0;
-    if (mbedtls_base64_decode(nullptr, 0, &length, in, text.size()) == MBEDTLS_ERR_BASE64_INVALID_CHARACTER)
-        return defValue;
-    std::vector<unsigned char> bytes(length);
-    if (mbedtls_base64_decode(bytes.data(), bytes.size(), &length, in, text.size()) != 0) return defValue;
-    bytes.resize(length);
-    return bytes;
+    const std::string stored = GetString(key, "");
+    if (stored.empty()) return defValue;
+    return text::fromBase64(stored).value_or(defValue);
 }
 
 // ---------------------------------------------------------------- the settings

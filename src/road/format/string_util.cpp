@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include <fmt/core.h>
-#include <mbedtls/base64.h>
+
+#include "engine/core/text.h"
 
 namespace StringUtil {
 namespace {
@@ -25,29 +26,13 @@ int Compare(std::string_view a, std::string_view b, bool ignoreCase) {
 
 int Compare(std::string_view a, std::string_view b) { return Compare(a, b, true); }
 
-std::string EncodeTo64(const std::vector<uint8_t>& bytes) {
-    size_t length = 0;
-    mbedtls_base64_encode(nullptr, 0, &length, bytes.data(), bytes.size());
-    std::string out(length, '\0');
-    if (mbedtls_base64_encode(reinterpret_cast<unsigned char*>(out.data()), out.size(), &length, bytes.data(),
-                              bytes.size()) != 0)
-        return {};
-    out.resize(length);
-    return out;
-}
+std::string EncodeTo64(const std::vector<uint8_t>& bytes) { return text::toBase64(bytes); }
 
 std::string EncodeTo64(std::string_view text) { return EncodeTo64(ASCIIGetBytes(text)); }
 
 std::optional<std::vector<uint8_t>> DecodeFrom64ToByteArray(const std::optional<std::string>& encoded) {
     if (!encoded) return std::nullopt;
-    auto in = reinterpret_cast<const unsigned char*>(encoded->data());
-    size_t length = 0;
-    int probe = mbedtls_base64_decode(nullptr, 0, &length, in, encoded->size());
-    if (probe == MBEDTLS_ERR_BASE64_INVALID_CHARACTER) return std::nullopt;
-    std::vector<uint8_t> out(length);
-    if (mbedtls_base64_decode(out.data(), out.size(), &length, in, encoded->size()) != 0) return std::nullopt;
-    out.resize(length);
-    return out;
+    return text::fromBase64(*encoded);
 }
 
 std::string DecodeFrom64(std::string_view encoded) {

@@ -7,7 +7,7 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "meta/game_model_helper.h"
+#include "meta/collection/game_model_helper.h"
 #include "run/skills/player_model_controller.h"
 
 namespace {

@@ -27,7 +27,6 @@
 #include "ui/hud/game_run_ui.h"
 
 namespace {
-constexpr float kMuzzleHeight = 1.2f;  ///< above the player when the scene names no muzzle
 
 /// A carrot boss is hit at any range.
 bool unlimitedRange(const SceneObject& target) { return target.getComponent<CarrotBoss>() != nullptr; }

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/log.h"
 #include "foundation/md5_code.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/character_state.h"

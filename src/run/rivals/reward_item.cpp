@@ -4,7 +4,7 @@
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/md5_code.h"
-#include "meta/calls_manager.h"
+#include "meta/pay/calls_manager.h"
 #include "run/track/ground_manager.h"
 #include "ui/hud/game_run_ui.h"
 

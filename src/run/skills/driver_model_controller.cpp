@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
-#include "meta/pet_manager.h"
+#include "meta/pets/pet_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"

@@ -9,7 +9,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_id.h"
-#include "meta/game_model_helper.h"
+#include "meta/collection/game_model_helper.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"

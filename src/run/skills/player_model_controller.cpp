@@ -17,7 +17,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
-#include "meta/game_model_helper.h"
+#include "meta/collection/game_model_helper.h"
 #include "run/core/animator_control.h"
 #include "run/core/camera_param.h"
 #include "run/core/character.h"

@@ -12,7 +12,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
-#include "meta/game_model_helper.h"
+#include "meta/collection/game_model_helper.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/game_control.h"

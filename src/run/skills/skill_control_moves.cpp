@@ -8,7 +8,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_event_dispatcher.h"
 #include "meta/music_manager.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "run/core/animator_control.h"
 #include "run/core/camera_follow.h"
 #include "run/core/camera_param.h"

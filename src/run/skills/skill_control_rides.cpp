@@ -26,7 +26,7 @@
 #include "run/skills/skill_control.h"
 
 #include "meta/game_helper.h"
-#include "meta/pet_types.h"
+#include "meta/pets/pet_types.h"
 #include "run/enemies/bullet_manager.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_fish_ui.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "meta/skill_v2.h"
+#include "meta/collection/skill_v2.h"
 #include "run/core/character_control.h"
 #include "run/core/player_control.h"
 #include "run/skills/pet_control.h"

@@ -23,7 +23,7 @@
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "foundation/item.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 /// The album tabs.
 enum class CardDataType : int { 小型鱼 = 1, 大型鱼 = 2, 虾蟹类 = 3, 海兽类 = 4, 乌贼类 = 5 };

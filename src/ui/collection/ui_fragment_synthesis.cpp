@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/reward_item_ui.h"

@@ -7,7 +7,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
-#include "meta/fish_manager.h"
+#include "meta/fishing/fish_manager.h"
 #include "ui/fish/ui_fish_buy_sell.h"
 #include "ui/framework/image_util.h"
 

@@ -6,7 +6,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "meta/fish_manager.h"
+#include "meta/fishing/fish_manager.h"
 #include "ui/fish/ui_button_fish.h"
 #include "ui/framework/pooled_panels.h"
 

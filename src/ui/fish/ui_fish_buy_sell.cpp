@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "meta/fish_manager.h"
+#include "meta/fishing/fish_manager.h"
 #include "meta/game_helper.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/framework/pooled_panels.h"

@@ -10,7 +10,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "meta/fish_manager.h"
+#include "meta/fishing/fish_manager.h"
 
 class Text;
 class UiImage;

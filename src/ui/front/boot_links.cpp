@@ -1,7 +1,7 @@
 // The screens' side of the start-up switches (see foundation/boot/boot_hooks.h).
 #include "engine/scene/scene_object.h"
 #include "foundation/boot/boot_hooks.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/shop/control_manager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
-#include "meta/pay_config_table.h"
+#include "meta/pay/pay_config_table.h"
 #include "ui/framework/image_util.h"
 #include "ui/front/item_listener.h"
 

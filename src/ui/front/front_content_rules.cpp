@@ -12,8 +12,8 @@
 #include "engine/data/type.h"
 #include "engine/storage/asset_resolver.h"
 #include "foundation/content_tables.h"
-#include "meta/game_model_helper.h"
-#include "meta/pay_config_table.h"
+#include "meta/collection/game_model_helper.h"
+#include "meta/pay/pay_config_table.h"
 #include "ui/front/store_manager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "meta/pay_screens.h"
+#include "meta/pay/pay_screens.h"
 
 #include <string>
 

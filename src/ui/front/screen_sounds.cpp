@@ -1,8 +1,8 @@
 #include "meta/screen_sounds.h"
 
 #include "engine/audio/audio_source.h"
-#include "meta/rider.h"
-#include "meta/rider_manager.h"
+#include "meta/roles/rider.h"
+#include "meta/roles/rider_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/pages/role_audio_manager.h"

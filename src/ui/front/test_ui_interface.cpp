@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/sorvik_log.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 #include "ui/front/legacy/kq_ui_manager.h"
 #include "ui/front/ui_interface.h"
 

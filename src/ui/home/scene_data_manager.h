@@ -20,7 +20,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 /// One thing to build.
 struct BuildData {

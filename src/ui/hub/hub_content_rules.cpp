@@ -16,7 +16,7 @@
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
 #include "foundation/kq_tool.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/pages/treasure_box_panel.h"
 #include "ui/rewards/treasure_box_manager.h"

@@ -5,8 +5,8 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "meta/addition_manager.h"
-#include "meta/equipment_manage.h"
+#include "meta/collection/addition_manager.h"
+#include "meta/collection/equipment_manage.h"
 #include "ui/front/data_controller.h"
 #include "ui/hud/game_run_ui.h"
 

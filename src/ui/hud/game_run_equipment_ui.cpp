@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
-#include "meta/equipment_manage.h"
+#include "meta/collection/equipment_manage.h"
 #include "meta/game_helper.h"
 #include "ui/hud/game_run_equipment_switching_button.h"
 

@@ -20,7 +20,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "meta/addition_manager.h"
+#include "meta/collection/addition_manager.h"
 
 class ShipConfig;
 class Text;

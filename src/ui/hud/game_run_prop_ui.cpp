@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event.h"
 #include "foundation/game_event_dispatcher.h"
-#include "meta/addition_manager.h"
+#include "meta/collection/addition_manager.h"
 #include "ui/hud/game_run_prop_button.h"
 #include "ui/hud/game_run_prop_tips_ui.h"
 

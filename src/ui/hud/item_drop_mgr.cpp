@@ -13,8 +13,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "meta/calls_manager.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
+#include "meta/pay/calls_manager.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

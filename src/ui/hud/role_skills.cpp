@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "foundation/game_data_manager.h"
-#include "meta/role_attr.h"
-#include "meta/role_manager.h"
-#include "meta/skill_config_manager.h"
-#include "meta/skill_v2.h"
+#include "meta/collection/skill_config_manager.h"
+#include "meta/collection/skill_v2.h"
+#include "meta/roles/role_attr.h"
+#include "meta/roles/role_manager.h"
 
 namespace {
 constexpr int kSpeedUpEntry = 2;  ///< The role's skill entry of the speed-up.

@@ -9,7 +9,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
-#include "meta/vip_manager.h"
+#include "meta/pay/vip_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/levels/card_item_ui.h"

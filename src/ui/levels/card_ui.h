@@ -14,7 +14,7 @@
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
 #include "foundation/item.h"
-#include "meta/model_level_interface.h"
+#include "meta/levels/model_level_interface.h"
 
 template <class T>
 class Type;

@@ -4,8 +4,8 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "meta/model_level_interface.h"
-#include "meta/pet_manager.h"
+#include "meta/levels/model_level_interface.h"
+#include "meta/pets/pet_manager.h"
 #include "ui/levels/drop_box_ui.h"
 
 void describe(Enum<DropType>& e) {

@@ -9,8 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
-#include "meta/pet_attribute.h"
-#include "meta/pet_manager.h"
+#include "meta/pets/pet_attribute.h"
+#include "meta/pets/pet_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 

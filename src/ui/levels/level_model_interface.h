@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "meta/model_level_interface.h"
+#include "meta/levels/model_level_interface.h"
 
 /// A level's success and failure tip; nothing fills one.
 struct LevelModelTipAttribute {

@@ -8,7 +8,7 @@
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
-#include "meta/model_level_interface.h"
+#include "meta/levels/model_level_interface.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "meta/calls_manager.h"
+#include "meta/pay/calls_manager.h"
 
 template <class T>
 class Type;

@@ -15,7 +15,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/item.h"
-#include "meta/model_level_records.h"
+#include "meta/levels/model_level_records.h"
 
 template <class T>
 class Type;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "meta/model_level_records.h"
+#include "meta/levels/model_level_records.h"
 
 template <class T>
 class Type;

@@ -14,7 +14,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 /// One day of the cycle.
 struct LoginData {

@@ -13,7 +13,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 /// One slot; its position is `index` × 45 degrees.
 struct LuckyData {

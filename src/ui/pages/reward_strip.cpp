@@ -5,7 +5,7 @@
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 #include "ui/framework/reward_item_ui.h"
 
 void reward_strip::setIcon(UiImage& image, int itemID) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 template <class T>
 class Type;

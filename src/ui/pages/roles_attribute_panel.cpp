@@ -12,12 +12,12 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
+#include "meta/collection/skill_config_manager.h"
+#include "meta/collection/skill_v2.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "meta/role_attr.h"
-#include "meta/role_manager.h"
-#include "meta/skill_config_manager.h"
-#include "meta/skill_v2.h"
+#include "meta/roles/role_attr.h"
+#include "meta/roles/role_manager.h"
 #include "ui/collection/role_stage/ui_model_show.h"
 #include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/framework/game_tip_manager.h"
@@ -45,7 +45,6 @@ namespace {
 constexpr float kFoldTime = 0.2f;    ///< s
 constexpr float kEnterDrop = -1000;  ///< design units below its place the detail panel starts
 constexpr int kHomeHintBelow = 105;  ///< roles below this item id are unlocked by building a home
-constexpr int kDiamond = 1, kCoin = 2;
 
 void show(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.get()) o->setActive(shown);

@@ -4,8 +4,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
-#include "meta/fish_manager.h"
-#include "meta/ship_manager.h"
+#include "meta/fishing/fish_manager.h"
+#include "meta/fishing/ship_manager.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/result/run_links.h"
 

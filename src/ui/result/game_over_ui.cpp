@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
-#include "meta/ship_manager.h"
+#include "meta/fishing/ship_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/result/game_over_fish_ui.h"
 #include "ui/result/game_over_run_ui.h"

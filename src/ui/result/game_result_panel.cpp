@@ -1,5 +1,5 @@
 #include "ui/result/game_result_panel.h"
-#include "meta/model_level_manager.h"
+#include "meta/levels/model_level_manager.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/pages/treasure_box_panel.h"
 
@@ -11,8 +11,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
-#include "meta/task_manager.h"
-#include "meta/task_types.h"
+#include "meta/tasks/task_manager.h"
+#include "meta/tasks/task_types.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/framework/num_ani_content.h"
 #include "ui/framework/pooled_panels.h"

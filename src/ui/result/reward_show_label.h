@@ -6,7 +6,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 template <class T>
 class Type;

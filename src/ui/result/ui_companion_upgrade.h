@@ -11,7 +11,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 
 template <class T>
 class Type;

@@ -11,7 +11,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 #include "ui/shop/ad_types.h"
 
 template <class T>

@@ -13,7 +13,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "foundation/singleton.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 enum class BoxType : int { 普通宝箱 = 1, 特殊宝箱 = 2 };
 

@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 #include "ui/result/ui_get_reward_show.h"
 #include "ui/shop/iap_request.h"
 

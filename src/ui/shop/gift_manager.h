@@ -21,7 +21,7 @@
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "foundation/item.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 /// One row of "GiftData".
 struct GiftData {

@@ -5,6 +5,7 @@
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
@@ -111,6 +112,20 @@ void PackageConfigUI::dealSuccess(DealReason reason, int) {
 
 int PackageConfigUI::s_isShowSpecialText() { return GameHelper::GetIntParam("packagePayConfig", 0); }
 
+namespace {
+constexpr int kSpecialBuyText = 1;
+constexpr int kSpecialNoPrice = 2;
+}  // namespace
+
+std::string PackageConfigUI::buyCaption(const std::string& own) {
+    const int special = s_isShowSpecialText();
+    return special == kSpecialBuyText || special == kSpecialNoPrice ? std::string("立即领取") : own;
+}
+
+std::string PackageConfigUI::priceLine(const std::string& format, float price) {
+    return s_isShowSpecialText() == kSpecialNoPrice ? std::string() : text::format(format, price);
+}
+
 int PackageConfigUI::s_isShowDoubleWindow() {
     return GameHelper::GetIntParam("packagePayConfigPopWindow", 0);
 }
@@ -169,22 +184,24 @@ void PackageManager::ShowRandom() {
     ShowRandom1(pick->Iitem().itemId);
 }
 
-void PackageManager::ShowRandom1(int itemID) {
+void PackageManager::ShowRandom1(int itemID) { showPopup(itemID, PayPosCustom::大礼包界面); }
+
+void PackageManager::showPopup(int itemID, PayPosCustom payPos) {
     switch (itemID) {
         case 120:
-            UIPackageRole::Show(PayPosCustom::大礼包界面);
+            UIPackageRole::Show(payPos);
             break;
         case 121:
-            UIPackageCompanion::Show(PayPosCustom::大礼包界面);
+            UIPackageCompanion::Show(payPos);
             break;
         case 122:
-            UIPackagePet::Show(PayPosCustom::大礼包界面);
+            UIPackagePet::Show(payPos);
             break;
         case PackageConfigUI::kLuckyPackage:
-            UIPackageLucky::Show(PayPosCustom::大礼包界面);
+            UIPackageLucky::Show(payPos);
             break;
         case PackageConfigUI::kFifthPackage:
-            UIPackageFifth::Show(PayPosCustom::大礼包界面);
+            UIPackageFifth::Show(payPos);
             break;
         default:
             break;

@@ -18,7 +18,7 @@
 
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 
 /// One row of "PackageAttr".
 class PackageConfigUI : public IPayData {
@@ -57,6 +57,10 @@ public:
     /// The remote switches "packagePayConfig" and "packagePayConfigPopWindow": 0.
     static int s_isShowSpecialText();
     static int s_isShowDoubleWindow();
+    /// A popup's buy caption: "立即领取" under special text 1 or 2, else `own`.
+    static std::string buyCaption(const std::string& own);
+    /// A popup's price line: `format` with the price, or nothing under special text 2.
+    static std::string priceLine(const std::string& format, float price);
 };
 
 class PackageManager : public IManager {
@@ -82,6 +86,8 @@ public:
     /// Opens the popup of a random package not owned; nothing when all are.
     void ShowRandom();
     void ShowRandom1(int itemID);
+    /// Opens the popup that sells package `itemID` at `payPos`; nothing for another item.
+    static void showPopup(int itemID, PayPosCustom payPos);
 
 private:
     PackageManager() = default;

@@ -4,7 +4,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
 #include "ui/framework/pooled_panels.h"
 

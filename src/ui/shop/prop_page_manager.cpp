@@ -8,9 +8,9 @@
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
-#include "meta/pet_manager.h"
-#include "meta/rider_manager.h"
-#include "meta/role_manager.h"
+#include "meta/pets/pet_manager.h"
+#include "meta/roles/rider_manager.h"
+#include "meta/roles/role_manager.h"
 
 void PropPageConfig::describe(Type<PropPageConfig>& type) {
     type.field("id", &PropPageConfig::id);

@@ -4,10 +4,10 @@
 #include "engine/data/type.h"
 #include "foundation/file_util.h"
 #include "foundation/item_manager.h"
-#include "meta/pet_manager.h"
-#include "meta/rider_manager.h"
-#include "meta/role_attr.h"
-#include "meta/role_manager.h"
+#include "meta/pets/pet_manager.h"
+#include "meta/roles/rider_manager.h"
+#include "meta/roles/role_attr.h"
+#include "meta/roles/role_manager.h"
 
 namespace {
 constexpr int kFirstPet = 31, kFirstRole = 100, kFirstSkin = 900;

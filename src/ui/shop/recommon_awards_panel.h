@@ -12,7 +12,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "meta/item_data.h"
+#include "meta/collection/item_data.h"
 
 class Text;
 class AwardItem;

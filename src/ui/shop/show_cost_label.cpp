@@ -6,8 +6,8 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
+#include "meta/collection/item_data.h"
 #include "meta/game_helper.h"
-#include "meta/item_data.h"
 #include "ui/framework/image_util.h"
 #include "ui/shop/payment_manager.h"
 

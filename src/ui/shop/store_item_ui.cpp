@@ -10,12 +10,9 @@
 #include "ui/framework/image_util.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/store_manager.h"
-#include "ui/shop/packages/ui_package_basic.h"
-#include "ui/shop/packages/ui_package_offer.h"
+#include "ui/shop/package_manager.h"
 
 namespace {
-constexpr int kLuckyPackage = 123;
-constexpr int kFifthPackage = 124;
 constexpr int kHiddenPackageChannel = 12;
 
 bool owned(int itemId) {
@@ -38,7 +35,8 @@ void StoreItemUI::BindItem(std::shared_ptr<StoreItemModel> row) {
     item = std::move(row);
     object().setActive(true);
     if (!item) return;
-    const bool package = item->itemId == kLuckyPackage || item->itemId == kFifthPackage;
+    const bool package =
+        item->itemId == PackageConfigUI::kLuckyPackage || item->itemId == PackageConfigUI::kFifthPackage;
     if (package && (static_cast<int>(GameDataManager::getCurrentChannel()) == kHiddenPackageChannel ||
                     owned(item->itemId)))
         object().setActive(false);
@@ -51,23 +49,5 @@ void StoreItemUI::BindItem(std::shared_ptr<StoreItemModel> row) {
 void StoreItemUI::OnClickBuy() {
     if (!item) return;
     if (ItemManager::CloneItem(item->itemId, 0).tag != "package") return;
-    switch (item->itemId) {
-        case 120:
-            UIPackageRole::Show(PayPosCustom::商店界面);
-            break;
-        case 121:
-            UIPackageCompanion::Show(PayPosCustom::商店界面);
-            break;
-        case 122:
-            UIPackagePet::Show(PayPosCustom::商店界面);
-            break;
-        case kLuckyPackage:
-            UIPackageLucky::Show(PayPosCustom::商店界面);
-            break;
-        case kFifthPackage:
-            UIPackageFifth::Show(PayPosCustom::商店界面);
-            break;
-        default:
-            break;
-    }
+    PackageManager::showPopup(item->itemId, PayPosCustom::商店界面);
 }

@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "ui/framework/pooled_panels.h"
 
 void UIBuyAllStar::describe(Type<UIBuyAllStar>& type) {

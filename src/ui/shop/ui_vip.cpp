@@ -11,7 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
-#include "meta/vip_manager.h"
+#include "meta/pay/vip_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/reward_item_ui.h"
 #include "ui/framework/tween_pop.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/vip_inf_imp.h"
 
-#include "meta/addition_manager.h"
+#include "meta/collection/addition_manager.h"
 #include "ui/front/data_controller.h"
 
 std::string VIPInfImp::GetAdditionDesc(int additionId) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "meta/vip_manager.h"
+#include "meta/pay/vip_manager.h"
 
 /// The screen side's answer, over the bonus calculator and the remote switches.
 class VIPInfImp : public VIPInf {

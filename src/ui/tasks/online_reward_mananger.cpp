@@ -16,7 +16,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "meta/model_level_interface.h"
+#include "meta/levels/model_level_interface.h"
 #include "ui/tasks/online_reward_panel.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/routine.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "meta/physical_system.h"
+#include "meta/levels/physical_system.h"
 #include "ui/tasks/ui_model_level_buy_physical_panel.h"
 
 void UI_Physical::describe(Type<UI_Physical>& type) {

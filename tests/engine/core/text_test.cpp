@@ -109,3 +109,16 @@ TEST(Text, Utf8) {
     EXPECT_EQ(decodeUtf8(broken), U"a\uFFFD\uFFFDb");
     EXPECT_EQ(encodeUtf8(decodeUtf8("继续😀")), "继续😀");
 }
+
+TEST(Text, Base64RoundTripsAndRefusesWhatIsNotBase64) {
+    struct Case {
+        std::vector<uint8_t> bytes;
+        const char* encoded;
+    };
+    for (const Case& c :
+         {Case{{}, ""}, Case{{'r', 'o', 'a', 'd'}, "cm9hZA=="}, Case{{0, 255, 128}, "AP+A"}}) {
+        EXPECT_EQ(toBase64(c.bytes), c.encoded);
+        EXPECT_EQ(fromBase64(c.encoded), c.bytes) << c.encoded;
+    }
+    for (const char* bad : {"not base64!", "cm9h*A=="}) EXPECT_FALSE(fromBase64(bad)) << bad;
+}

@@ -6,7 +6,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
-#include "meta/model_level_message.h"
+#include "meta/levels/model_level_message.h"
 #include "run/core/animator_control.h"
 #include "run/core/character.h"
 #include "run/core/level_model_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "meta/game_model_helper.h"
+#include "meta/collection/game_model_helper.h"
 
 namespace {
 

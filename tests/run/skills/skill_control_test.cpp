@@ -7,7 +7,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
-#include "meta/skill_v2.h"
+#include "meta/collection/skill_v2.h"
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/core/game_control.h"

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/player_utils.h"
-#include "meta/pet_reward_manager.h"
+#include "meta/pets/pet_reward_manager.h"
 #include "ui/collection/gear_fixture.h"
 #include "ui/collection/pets/open_egg_ui.h"
 #include "ui/front/button_pay_config.h"

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/core/time.h"
-#include "meta/addition_manager.h"
-#include "meta/backpack_manager.h"
-#include "meta/equipment_manage.h"
+#include "meta/collection/addition_manager.h"
+#include "meta/collection/backpack_manager.h"
+#include "meta/collection/companion_manager.h"
+#include "meta/collection/equipment_manage.h"
+#include "meta/fishing/ship_manager.h"
 #include "meta/game_helper.h"
-#include "meta/pay_config_table.h"
-#include "meta/ship_manager.h"
+#include "meta/pay/pay_config_table.h"
 #include "ui/collection/collection_fixture.h"
-#include "ui/collection/gear/companion_manager.h"
 
 inline constexpr const char* kGearItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name><spriteName>icon/gem</spriteName></Item>

@@ -1,12 +1,12 @@
-#include "meta/pet_manager.h"
+#include "meta/pets/pet_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/player_utils.h"
-#include "meta/pet_attribute.h"
-#include "meta/pet_inf.h"
+#include "meta/pets/pet_attribute.h"
+#include "meta/pets/pet_inf.h"
 #include "ui/collection/collection_fixture.h"
 
 namespace {

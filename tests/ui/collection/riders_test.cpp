@@ -1,9 +1,9 @@
-#include "meta/rider_manager.h"
+#include "meta/roles/rider_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/game_event_dispatcher.h"
-#include "meta/rider.h"
+#include "meta/roles/rider.h"
 #include "ui/collection/collection_fixture.h"
 
 namespace {

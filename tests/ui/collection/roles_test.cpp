@@ -1,4 +1,4 @@
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "engine/storage/save_store.h"
 #include "foundation/game_event_dispatcher.h"
 #include "meta/game_helper.h"
-#include "meta/pay_config_table.h"
-#include "meta/role_attr.h"
+#include "meta/pay/pay_config_table.h"
+#include "meta/roles/role_attr.h"
 #include "ui/collection/collection_fixture.h"
 
 namespace {

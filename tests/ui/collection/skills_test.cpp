@@ -1,10 +1,10 @@
-#include "meta/skill_config_manager.h"
+#include "meta/collection/skill_config_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "foundation/pay_config_item.h"
-#include "meta/skill_v2.h"
+#include "meta/collection/skill_v2.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/collection/skill_upgrade_manager.h"
 #include "ui/collection/skin_upgrade_manager.h"

@@ -8,9 +8,9 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/render/particle_system.h"
-#include "meta/backpack_manager.h"
-#include "meta/equipment_manage.h"
-#include "meta/role_manager.h"
+#include "meta/collection/backpack_manager.h"
+#include "meta/collection/equipment_manage.h"
+#include "meta/roles/role_manager.h"
 #include "ui/meta/meta_fixture.h"
 
 /// A model that writes down what the stage tells it, in order.

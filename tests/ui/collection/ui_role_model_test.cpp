@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/files.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "ui/collection/role_stage/ui_model_creator.h"
 #include "ui/collection/role_stage/ui_model_show.h"
 #include "ui/front/front_fixture.h"

@@ -5,7 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
-#include "meta/fish_manager.h"
+#include "meta/fishing/fish_manager.h"
 #include "ui/fish/ui_button_fish.h"
 #include "ui/fish/ui_fish.h"
 #include "ui/fish/ui_fish_buy_sell.h"

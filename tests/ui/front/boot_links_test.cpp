@@ -5,7 +5,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "front_fixture.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/shop/control_manager.h"
 

@@ -11,9 +11,9 @@
 #include "foundation/foundation_fixture.h"
 #include "foundation/item.h"
 #include "foundation/item_manager.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
-#include "meta/pay_config_table.h"
+#include "meta/pay/pay_config_table.h"
 #include "ui/framework/ui_manager.h"
 
 inline constexpr const char* kFrontItems = R"(<ArrayOfItem>

@@ -1,6 +1,6 @@
 // Model loaders: models of a range from the package, paths that stay inside
 // it, and model packages downloaded from a loopback server into the cache.
-#include "meta/game_model_helper.h"
+#include "meta/collection/game_model_helper.h"
 
 #include <chrono>
 #include <thread>

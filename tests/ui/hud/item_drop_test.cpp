@@ -7,7 +7,7 @@
 
 #include "engine/core/random.h"
 #include "hud_fixture.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/hud/random_mission_manager.h"

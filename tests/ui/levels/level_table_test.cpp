@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "foundation/game_data_manager.h"
 #include "levels_fixture.h"
-#include "meta/model_level_complete_manager.h"
-#include "meta/model_level_util.h"
+#include "meta/levels/model_level_complete_manager.h"
+#include "meta/levels/model_level_util.h"
 #include "ui/levels/level_model_interface.h"
 
 namespace {

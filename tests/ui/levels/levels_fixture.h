@@ -9,8 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/item_manager.h"
-#include "meta/model_level_manager.h"
-#include "meta/model_level_message.h"
+#include "meta/levels/model_level_manager.h"
+#include "meta/levels/model_level_message.h"
 
 inline constexpr const char* kLevelItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name><spriteName>xr_zuanshi</spriteName></Item>

@@ -1,10 +1,10 @@
-#include "meta/addition_manager.h"
+#include "meta/collection/addition_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "foundation/game_data_manager.h"
-#include "meta/vip_manager.h"
+#include "meta/pay/vip_manager.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/vip_inf_imp.h"
 
@@ -108,10 +108,10 @@ TEST_F(BonusTest, AnEmptyOrBrokenUpdateKeepsTheRowsHeld) {
 
 }  // namespace
 
-#include "meta/role_attr.h"
-#include "meta/role_manager.h"
-#include "meta/skill_config_manager.h"
-#include "meta/skill_v2.h"
+#include "meta/collection/skill_config_manager.h"
+#include "meta/collection/skill_v2.h"
+#include "meta/roles/role_attr.h"
+#include "meta/roles/role_manager.h"
 
 namespace {
 

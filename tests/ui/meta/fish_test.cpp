@@ -1,10 +1,10 @@
-#include "meta/fish_manager.h"
+#include "meta/fishing/fish_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
 #include "foundation/player_utils.h"
-#include "meta/fish_count_manager.h"
+#include "meta/fishing/fish_count_manager.h"
 #include "ui/fish/fish_miss.h"
 #include "ui/fish/fish_model_control.h"
 #include "ui/framework/ui_manager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/game_data_manager.h"
-#include "meta/calls_manager.h"
+#include "meta/pay/calls_manager.h"
 #include "ui/meta/boss_system.h"
 #include "ui/meta/meta_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/canvas/text.h"
 #include "foundation/game_data_manager.h"
-#include "meta/pay_config_table.h"
+#include "meta/pay/pay_config_table.h"
 #include "ui/framework/game_tip_label.h"
 #include "ui/framework/game_tip_manager.h"
 #include "ui/front/button_pay_config.h"

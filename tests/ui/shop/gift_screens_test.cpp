@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/canvas/text.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/gift_nomal_panel.h"
 #include "ui/shop/gift_role_panel.h"

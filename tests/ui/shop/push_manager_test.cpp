@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "ui/meta/meta_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/text.h"
-#include "meta/backpack_manager.h"
-#include "meta/collectible_contracts.h"
-#include "meta/role_attr.h"
-#include "meta/role_manager.h"
+#include "meta/collection/backpack_manager.h"
+#include "meta/collection/collectible_contracts.h"
+#include "meta/roles/role_attr.h"
+#include "meta/roles/role_manager.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/push_manager.h"
 

@@ -1,4 +1,4 @@
-#include "meta/vip_manager.h"
+#include "meta/pay/vip_manager.h"
 #include "ui/shop/vip_inf_imp.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/player_utils.h"
-#include "meta/speak_system.h"
+#include "meta/levels/speak_system.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/tasks/privilege_manage.h"
 #include "ui/tasks/ui_speak.h"

@@ -1,11 +1,11 @@
-#include "meta/physical_system.h"
+#include "meta/levels/physical_system.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/player_utils.h"
-#include "meta/model_level_manager.h"
+#include "meta/levels/model_level_manager.h"
 #include "ui/collection/collection_fixture.h"
 
 namespace {

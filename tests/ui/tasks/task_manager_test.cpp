@@ -1,4 +1,4 @@
-#include "meta/task_manager.h"
+#include "meta/tasks/task_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 
 #include "music.h"
 #include "score.h"
+#include "source_text.h"
 
 namespace assetc {
 
@@ -60,9 +61,7 @@ Effect parseEffect(const std::string& text, const std::string& file) {
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
-        std::istringstream words(raw.substr(0, raw.find('#')));
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        const std::vector<std::string> w = lineWords(raw);
         if (w.empty()) continue;
         if (w[0] == "level" && w.size() == 2) {
             effect.level = number(w[1], "level", file, line);

@@ -14,6 +14,7 @@
 #include "music.h"
 #include "score.h"
 #include "sound.h"
+#include "source_text.h"
 
 namespace fs = std::filesystem;
 using namespace assetc;
@@ -49,20 +50,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::ifstream in(source, std::ios::binary);
-        if (!in) throw std::runtime_error(source + ": cannot read it");
-        std::stringstream text;
-        text << in.rdbuf();
+        const std::string text = readSource(source);
         const std::string work = fs::path(output).string() + ".work-" + std::to_string(getpid());
         Sound sound;
         bool compressed = false;  // music is long: ADPCM, which the engine streams
         const std::string ext = fs::path(source).extension().string();
         if (ext == ".score") {
-            sound = renderMusic(parseScore(text.str(), source), soundFont, work);
+            sound = renderMusic(parseScore(text, source), soundFont, work);
             level(sound, kMusicRms);
             compressed = true;
         } else if (ext == ".sfx") {
-            sound = renderEffect(parseEffect(text.str(), source), soundFont, work);
+            sound = renderEffect(parseEffect(text, source), soundFont, work);
         } else {
             throw std::runtime_error(source + ": not a .score or .sfx");
         }

@@ -3,6 +3,8 @@
 #include <set>
 #include <sstream>
 
+#include "source_text.h"
+
 namespace assetc {
 
 namespace {
@@ -43,9 +45,7 @@ AtlasSource parseAtlas(const std::string& text, const std::string& file) {
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
-        std::istringstream words(raw.substr(0, raw.find('#')));
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        const std::vector<std::string> w = lineWords(raw);
         if (w.empty()) continue;
         if (w[0] == "page" && w.size() == 2) {
             atlas.pageSize = whole(w[1], "page", file, line);

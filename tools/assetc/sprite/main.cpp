@@ -17,6 +17,7 @@
 #include "atlas_source.h"
 #include "model_picture.h"
 #include "picture.h"
+#include "source_text.h"
 
 namespace fs = std::filesystem;
 using namespace assetc;
@@ -45,11 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::ifstream in(source);
-        if (!in) throw std::runtime_error(source + ": cannot read it");
-        std::stringstream text;
-        text << in.rdbuf();
-        const AtlasSource atlas = parseAtlas(text.str(), source);
+        const AtlasSource atlas = parseAtlas(readSource(source), source);
         // The built content mirrors the source folder: strip the source's own path from the output's.
         const fs::path rel = fs::relative(source, content);
         fs::path built = fs::path(output);

@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/game_event_dispatcher.h"
-#include "meta/task_types.h"
+#include "meta/tasks/task_types.h"
 #include "run/core/camera_param.h"
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"

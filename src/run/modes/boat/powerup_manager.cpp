@@ -4,7 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "run/core/game_control.h"
 #include "run/core/healthy.h"
 #include "run/core/master.h"

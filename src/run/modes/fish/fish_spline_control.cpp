@@ -7,7 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
-#include "meta/fish_manager.h"
+#include "meta/fishing/fish_manager.h"
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"

@@ -4,8 +4,8 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "meta/collection/companion_manager.h"
 #include "meta/game_helper.h"
-#include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/gear_page.h"
 
 void UICompanionBottomButton::describe(Type<UICompanionBottomButton>& type) {

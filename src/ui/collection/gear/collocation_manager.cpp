@@ -6,7 +6,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
-#include "meta/collectible_row.h"
+#include "meta/collection/collectible_row.h"
 #include "ui/framework/ui_manager.h"
 
 namespace {

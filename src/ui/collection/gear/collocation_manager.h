@@ -14,7 +14,7 @@
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
 #include "foundation/item.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 
 class CollocationConfig : public IPayData {
 public:

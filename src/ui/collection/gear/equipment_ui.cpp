@@ -14,12 +14,12 @@
 #include "foundation/collectible_table.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
-#include "meta/addition_manager.h"
-#include "meta/calls_manager.h"
-#include "meta/collectible_row.h"
-#include "meta/equipment_manage.h"
+#include "meta/collection/addition_manager.h"
+#include "meta/collection/collectible_row.h"
+#include "meta/collection/equipment_manage.h"
 #include "meta/game_helper.h"
-#include "meta/vip_manager.h"
+#include "meta/pay/calls_manager.h"
+#include "meta/pay/vip_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/ui_collocation_button.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
@@ -100,45 +100,8 @@ void EquipmentUI::describe(Type<EquipmentUI>& type) {
 }
 RIPPLE_TYPE(EquipmentUI);
 
-void EquipmentUI::onCreated() {
-    s_instance = this;
-    Ref<EquipmentUI> self = this;
-    GameHelper::addTouchListener(
-        *this,
-        [self] {
-            if (self) self->OnClickPreviousEquipment();
-        },
-        [self] {
-            if (self) self->OnClickNextEquipment();
-        });
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &EquipmentUI::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &EquipmentUI::onCountEvent));
-}
-
-void EquipmentUI::onEnabled() {
-    if (!opening) init();
-}
-
-void EquipmentUI::onDestroyed() {
-    if (s_instance == this) s_instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &EquipmentUI::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &EquipmentUI::onCountEvent));
-}
-
-void EquipmentUI::Show() {
-    opening = true;
-    pooled_panels::show(Name, 0);
-    opening = false;
-    if (EquipmentUI* screen = s_instance.get()) screen->init();
-}
-
-void EquipmentUI::Show(int index) {
-    if (EquipmentUI* screen = s_instance.get()) screen->init(index);
-}
+EquipmentUI::EquipmentUI()
+    : GearScreen(&EquipmentUI::OnClickPreviousEquipment, &EquipmentUI::OnClickNextEquipment) {}
 
 void EquipmentUI::init() {
     std::vector<PayDataPtr> locked = GameHelper::getListAvailableUnlock(weapons());
@@ -167,23 +130,15 @@ int EquipmentUI::getCount() const { return weapons().getEquipmentCount(); }
 
 void EquipmentUI::Refresh(bool isAnimation, bool) {
     RefreshUnlockUpgradeButton();
-    bool sliding = false;
-    if (isAnimation)
-        for (const Ref<TweenPosition>& slide : m_listPostion) sliding = slide.get() != nullptr || sliding;
-    if (sliding)
-        RefreshAnimation();
-    else
-        RefreshPage();
+    // The slide-ins' start writes the new page; without one it is written now.
+    if (!isAnimation || !gear_page::slideIn(m_listPostion)) RefreshPage();
     RefreshCarry();
     RefreshCollection();
     RefreshNode();
     RefreshProgress();
 }
 
-void EquipmentUI::RefreshAnimation() {
-    for (const Ref<TweenPosition>& slide : m_listPostion)
-        if (TweenPosition* t = slide.get()) t->init();
-}
+void EquipmentUI::RefreshAnimation() { gear_page::slideIn(m_listPostion); }
 
 void EquipmentUI::RefreshPage() {
     RefreshUnlockUpgrade();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "ui/collection/gear/gear_screen.h"
 
 template <class T>
 class Type;
@@ -29,12 +29,12 @@ struct ItemCountChangeEvent;
 struct ItemUpgradeEvent;
 enum class DealReason : int;
 
-class EquipmentUI : public Component {
+class EquipmentUI : public GearScreen<EquipmentUI> {
 public:
+    EquipmentUI();
     static void describe(Type<EquipmentUI>& type);
     static constexpr const char* Name = "EquipmentUI";
-    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
-    static inline Ref<EquipmentUI> s_instance;
+    static constexpr const char* c_name = Name;  ///< as the other gear screens name their panel
 
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
     std::vector<Ref<Text>> m_labelName;
@@ -68,8 +68,6 @@ public:
     Ref<Text> m_textEvolutionInfo;
     std::vector<std::string> m_listStringEvolutionInfo;  ///< entry i − 1 for page i
 
-    static void Show();
-    static void Show(int index);
     void init();
     void init(int index);
     /// The page's weapon; null on page 0.
@@ -102,10 +100,7 @@ public:
     void selectItem(int itemId);
 
 private:
-    void onCreated() override;
-    /// Opened by name rather than by `Show`: set up as `Show` would.
-    void onEnabled() override;
-    void onDestroyed() override;
+    friend class GearScreen<EquipmentUI>;
     void tweenSlider(int index, int endPos);
     void deal(DealReason reason);
     void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);

@@ -5,10 +5,11 @@
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
-#include "meta/addition_manager.h"
-#include "meta/collectible_contracts.h"
+#include "meta/collection/addition_manager.h"
+#include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
-#include "meta/pay_config_table.h"
+#include "meta/pay/pay_config_table.h"
+#include "ui/framework/tween_position.h"
 #include "ui/front/button_pay_config.h"
 
 namespace gear_page {
@@ -75,6 +76,16 @@ void free(const Ref<ButtonPayConfig>& button, CallBack_Bool_V when, const std::s
 
 void hide(const Ref<ButtonPayConfig>& button) {
     if (ButtonPayConfig* b = button.get()) b->object().setActive(false);
+}
+
+bool slideIn(const std::vector<Ref<TweenPosition>>& slides) {
+    bool any = false;
+    for (const Ref<TweenPosition>& slide : slides)
+        if (TweenPosition* t = slide.get()) {
+            t->init();
+            any = true;
+        }
+    return any;
 }
 
 bool owned(IPayData& data) { return data.Iitem().Count() > 0; }

@@ -1,7 +1,7 @@
 // What the paged collection screens (pets, weapons, hats, backpacks,
 // companions, ships) do alike: show or hide their groups, write texts that
 // may be missing from a template, read a bonus row's display name and value,
-// and step a page with wrap-around.
+// slide a page in and step a page with wrap-around.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ enum class TypeButtonPay : int;
 class SceneObject;
 class Text;
 class UiImage;
+class TweenPosition;
 class IPayData;
 
 namespace gear_page {
@@ -35,6 +36,10 @@ struct Bonus {
 Bonus bonus(int additionId);
 /// A table format with {0} the name, {1} ":" and {2} the value.
 std::string line(const std::string& format, const Bonus& b);
+
+/// Starts every slide-in the page has (their start writes the new page);
+/// false when it has none.
+bool slideIn(const std::vector<Ref<TweenPosition>>& slides);
 
 /// Page `page` + `step` within first … last, wrapping at both ends.
 int step(int page, int stepBy, int first, int last);

@@ -6,10 +6,10 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
-#include "meta/backpack_manager.h"
-#include "meta/collectible_row.h"
+#include "meta/collection/backpack_manager.h"
+#include "meta/collection/collectible_row.h"
 #include "meta/game_helper.h"
-#include "meta/vip_manager.h"
+#include "meta/pay/vip_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/image_util.h"
@@ -21,8 +21,6 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/main/ui_main.h"
 #include "ui/shop/package_manager.h"
-#include "ui/shop/packages/ui_package_basic.h"
-#include "ui/shop/packages/ui_package_offer.h"
 
 namespace {
 BackpackManager& backpacks() { return BackpackManager::instance(); }
@@ -71,45 +69,8 @@ void UIBackpack::describe(Type<UIBackpack>& type) {
 }
 RIPPLE_TYPE(UIBackpack);
 
-void UIBackpack::onCreated() {
-    s_instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIBackpack::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UIBackpack::onCountEvent));
-    Ref<UIBackpack> self = this;
-    GameHelper::addTouchListener(
-        *this,
-        [self] {
-            if (self) self->OnClickPreviousBackpack();
-        },
-        [self] {
-            if (self) self->OnClickNextBackpack();
-        });
-}
-
-void UIBackpack::onEnabled() {
-    if (!opening) init();
-}
-
-void UIBackpack::onDestroyed() {
-    if (s_instance == this) s_instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIBackpack::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UIBackpack::onCountEvent));
-}
-
-void UIBackpack::Show() {
-    opening = true;
-    pooled_panels::show(c_name, 0);
-    opening = false;
-    if (UIBackpack* screen = s_instance.get()) screen->init();
-}
-
-void UIBackpack::Show(int index) {
-    if (UIBackpack* screen = s_instance.get()) screen->init(index);
-}
+UIBackpack::UIBackpack()
+    : GearScreen(&UIBackpack::OnClickPreviousBackpack, &UIBackpack::OnClickNextBackpack) {}
 
 void UIBackpack::init() {
     std::vector<int> pages;
@@ -143,13 +104,7 @@ bool UIBackpack::isGetPackage() const {
 
 void UIBackpack::Refresh(bool isAnimation, bool) {
     RefreshUnlocUpgradekButton();
-    bool sliding = false;
-    if (isAnimation)
-        for (const Ref<TweenPosition>& slide : m_listPosition)
-            if (TweenPosition* t = slide.get()) {
-                t->init();
-                sliding = true;
-            }
+    const bool sliding = isAnimation && gear_page::slideIn(m_listPosition);
     if (!sliding) RefreshPage();
     RefreshCarry();
     RefreshNode();
@@ -304,25 +259,7 @@ void UIBackpack::buyGift() {
     std::vector<PayDataPtr> left = GameHelper::getListAvailableUnlock(PackageManager::instance());
     if (left.empty()) return;
     const int id = left[static_cast<size_t>(Random::range(0, static_cast<int>(left.size())))]->Iitem().itemId;
-    switch (id) {
-        case 120:
-            UIPackageRole::Show(PayPosCustom::背包界面);
-            break;
-        case 121:
-            UIPackageCompanion::Show(PayPosCustom::背包界面);
-            break;
-        case 122:
-            UIPackagePet::Show(PayPosCustom::背包界面);
-            break;
-        case 123:
-            UIPackageLucky::Show(PayPosCustom::背包界面);
-            break;
-        case 124:
-            UIPackageFifth::Show(PayPosCustom::背包界面);
-            break;
-        default:
-            break;
-    }
+    PackageManager::showPopup(id, PayPosCustom::背包界面);
 }
 
 void UIBackpack::OnClickPreviousBackpack() {

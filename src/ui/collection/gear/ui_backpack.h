@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "ui/collection/gear/gear_screen.h"
 
 template <class T>
 class Type;
@@ -26,13 +26,12 @@ struct ItemCountChangeEvent;
 struct ItemUpgradeEvent;
 enum class DealReason : int;
 
-class UIBackpack : public Component {
+class UIBackpack : public GearScreen<UIBackpack> {
 public:
+    UIBackpack();
     static void describe(Type<UIBackpack>& type);
     static constexpr const char* c_name = "UIBackpack";
     static constexpr int kPackageItem = 120;
-    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
-    static inline Ref<UIBackpack> s_instance;
 
     int m_index = 1;  ///< 0: the package page
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
@@ -57,8 +56,6 @@ public:
     Ref<SceneObject> m_objectInfo;
     Ref<UIModelHelper> m_model;  ///< the page's stage; may be empty
 
-    static void Show();
-    static void Show(int index);
     void init();
     void init(int index);
     std::shared_ptr<BackpackConfig> m_backpackConfig() const;
@@ -80,10 +77,7 @@ public:
     void selectItem(int itemId);
 
 private:
-    void onCreated() override;
-    /// Opened by name rather than by `Show`: set up as `Show` would.
-    void onEnabled() override;
-    void onDestroyed() override;
+    friend class GearScreen<UIBackpack>;
     void RefreshUnlocUpgradekButton();
     void RefreshUnlockUpgrade();
     void RefreshItem();

@@ -4,7 +4,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "meta/collectible_row.h"
+#include "meta/collection/collectible_row.h"
 #include "meta/game_helper.h"
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear/gear_page.h"

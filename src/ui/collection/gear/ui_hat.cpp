@@ -7,11 +7,11 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/sorvik_log.h"
-#include "meta/calls_manager.h"
-#include "meta/collectible_row.h"
+#include "meta/collection/collectible_row.h"
+#include "meta/collection/hat_manager.h"
 #include "meta/game_helper.h"
+#include "meta/pay/calls_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/collection/gear/hat_manager.h"
 #include "ui/collection/gear/ui_bottom_button.h"
 #include "ui/collection/gear/ui_collocation_button.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
@@ -54,49 +54,7 @@ void UIHat::describe(Type<UIHat>& type) {
 }
 RIPPLE_TYPE(UIHat);
 
-void UIHat::onCreated() {
-    s_instance = this;
-    Ref<UIHat> self = this;
-    GameHelper::addTouchListener(
-        *this,
-        [self] {
-            if (self) self->OnClickPreviousHat();
-        },
-        [self] {
-            if (self) self->OnClickNextHat();
-        });
-}
-
-void UIHat::onDestroyed() {
-    if (s_instance == this) s_instance = nullptr;
-}
-
-void UIHat::onEnabled() {
-    // Opened by name rather than by `Show`: set up as `Show` would.
-    if (!opening) init(1);
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIHat::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UIHat::onCountEvent));
-}
-
-void UIHat::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIHat::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UIHat::onCountEvent));
-}
-
-void UIHat::Show() {
-    opening = true;
-    pooled_panels::show(c_name, 0);
-    opening = false;
-    if (UIHat* screen = s_instance.get()) screen->init(1);
-}
-
-void UIHat::Show(int index) {
-    if (UIHat* screen = s_instance.get()) screen->init(index);
-}
+UIHat::UIHat() : GearScreen(&UIHat::OnClickPreviousHat, &UIHat::OnClickNextHat, Listening::WhileShown) {}
 
 void UIHat::init(int index) {
     m_hatIndex = index;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "ui/collection/gear/gear_screen.h"
 
 template <class T>
 class Type;
@@ -25,12 +25,11 @@ struct ItemCountChangeEvent;
 struct ItemUpgradeEvent;
 enum class DealReason : int;
 
-class UIHat : public Component {
+class UIHat : public GearScreen<UIHat> {
 public:
+    UIHat();
     static void describe(Type<UIHat>& type);
     static constexpr const char* c_name = "UIHat";
-    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
-    static inline Ref<UIHat> s_instance;
 
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
     Ref<Text> m_labelName, m_labelUnlockInformation;
@@ -48,8 +47,7 @@ public:
     std::string m_stringNodeChoose = "gear/dot_on", m_stringNodeChooseNot = "gear/dot_off";
     Ref<UIModelHelper> m_modelHat;  ///< the page's stage; may be empty
 
-    static void Show();
-    static void Show(int index);
+    void init() { init(1); }
     void init(int index);
     std::shared_ptr<HatConfig> m_hatConfig() const;
     int getCount() const;
@@ -71,10 +69,7 @@ public:
     void selectItem(int itemId);
 
 private:
-    void onCreated() override;
-    void onDestroyed() override;
-    void onEnabled() override;
-    void onDisabled() override;
+    friend class GearScreen<UIHat>;
     void RefreshUpgarde();
     void RefreshUnlock();
     void RefreshUnlockUpgrade();

@@ -21,7 +21,7 @@
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
 #include "foundation/item.h"
-#include "meta/pet_reward_manager.h"
+#include "meta/pets/pet_reward_manager.h"
 
 class ButtonPayConfig;
 class Text;

@@ -6,8 +6,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/log.h"
-#include "meta/pet_attribute.h"
-#include "meta/pet_manager.h"
+#include "meta/pets/pet_attribute.h"
+#include "meta/pets/pet_manager.h"
 
 void PetModelCtrl::describe(Type<PetModelCtrl>& type) {
     type.field("petID", &PetModelCtrl::petID);

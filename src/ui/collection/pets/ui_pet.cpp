@@ -7,12 +7,12 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "meta/calls_manager.h"
-#include "meta/collectible_row.h"
+#include "meta/collection/collectible_row.h"
 #include "meta/game_helper.h"
-#include "meta/pet_attribute.h"
-#include "meta/pet_manager.h"
-#include "meta/vip_manager.h"
+#include "meta/pay/calls_manager.h"
+#include "meta/pay/vip_manager.h"
+#include "meta/pets/pet_attribute.h"
+#include "meta/pets/pet_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/gear/ui_collocation_button.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
@@ -77,45 +77,7 @@ void UIPet::describe(Type<UIPet>& type) {
 }
 RIPPLE_TYPE(UIPet);
 
-void UIPet::onCreated() {
-    s_instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIPet::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UIPet::onCountEvent));
-    Ref<UIPet> self = this;
-    GameHelper::addTouchListener(
-        *this,
-        [self] {
-            if (self) self->OnClickPreviousPet();
-        },
-        [self] {
-            if (self) self->OnClickNextpet();
-        });
-}
-
-void UIPet::onEnabled() {
-    if (!opening) init();
-}
-
-void UIPet::onDestroyed() {
-    if (s_instance == this) s_instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIPet::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UIPet::onCountEvent));
-}
-
-void UIPet::Show() {
-    opening = true;
-    pooled_panels::show(c_name, 0);
-    opening = false;
-    if (UIPet* screen = s_instance.get()) screen->init();
-}
-
-void UIPet::Show(int index) {
-    if (UIPet* screen = s_instance.get()) screen->init(index);
-}
+UIPet::UIPet() : GearScreen(&UIPet::OnClickPreviousPet, &UIPet::OnClickNextpet) {}
 
 void UIPet::init(int index, bool animated) {
     m_index = index;
@@ -134,13 +96,7 @@ std::shared_ptr<PetAttribute> UIPet::m_petAtt() {
 }
 
 void UIPet::Refresh(bool isAnimation, bool) {
-    bool sliding = false;
-    if (isAnimation)
-        for (const Ref<TweenPosition>& slide : m_listPosition)
-            if (TweenPosition* t = slide.get()) {
-                t->init();
-                sliding = true;
-            }
+    const bool sliding = isAnimation && gear_page::slideIn(m_listPosition);
     // The slide-in's start writes the new page; without one it is written now.
     if (!sliding) RefreshPage();
     RefreshCarry();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "ui/collection/gear/gear_screen.h"
 
 template <class T>
 class Type;
@@ -27,12 +27,11 @@ struct EventSender;
 struct ItemUpgradeEvent;
 enum class DealReason : int;
 
-class UIPet : public Component {
+class UIPet : public GearScreen<UIPet> {
 public:
+    UIPet();
     static void describe(Type<UIPet>& type);
     static constexpr const char* c_name = "UIPet";
-    static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
-    static inline Ref<UIPet> s_instance;
 
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
     Ref<Text> m_labelName;
@@ -58,8 +57,6 @@ public:
     std::string m_stringBefore = "{0}{1}{2}", m_stringAfter = "{0}{1}{2}";
     std::vector<Ref<SceneObject>> m_listObjectReborn;
 
-    static void Show();
-    static void Show(int index);
     void init() { init(1, false); }
     void init(int index) { init(index, true); }
     int getCount() const;
@@ -80,10 +77,7 @@ public:
     void OnClose();
 
 private:
-    void onCreated() override;
-    /// Opened by name rather than by `Show`: set up as `Show` would.
-    void onEnabled() override;
-    void onDestroyed() override;
+    friend class GearScreen<UIPet>;
     void init(int index, bool animated);
     void RefreshUnlockUpgrade();
     void RefreshItem();

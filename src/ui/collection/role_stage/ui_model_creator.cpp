@@ -7,8 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/asset_resolver.h"
 #include "foundation/log.h"
-#include "meta/role_attr.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_attr.h"
+#include "meta/roles/role_manager.h"
 
 void UIModelCreator::describe(Type<UIModelCreator>&) {}
 RIPPLE_TYPE(UIModelCreator);

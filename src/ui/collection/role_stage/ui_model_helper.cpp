@@ -1,8 +1,8 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
 
 #include "engine/data/templates.h"
+#include "meta/collection/hat_manager.h"
 #include "ui/collection/companions/ui_companion_card.h"
-#include "ui/collection/gear/hat_manager.h"
 #include "ui/collection/role_stage/ui_model_creator.h"
 
 #include <fmt/format.h>
@@ -21,16 +21,16 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_manager.h"
 #include "foundation/sorvik_log.h"
-#include "meta/backpack_manager.h"
-#include "meta/equipment_manage.h"
+#include "meta/collection/backpack_manager.h"
+#include "meta/collection/equipment_manage.h"
+#include "meta/collection/game_model_helper.h"
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
-#include "meta/game_model_helper.h"
 #include "meta/music_manager.h"
-#include "meta/pet_attribute.h"
-#include "meta/pet_manager.h"
-#include "meta/role_attr.h"
-#include "meta/role_manager.h"
+#include "meta/pets/pet_attribute.h"
+#include "meta/pets/pet_manager.h"
+#include "meta/roles/role_attr.h"
+#include "meta/roles/role_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 

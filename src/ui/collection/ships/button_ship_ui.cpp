@@ -6,9 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
+#include "meta/fishing/ship_manager.h"
 #include "meta/game_helper.h"
-#include "meta/role_manager.h"
-#include "meta/ship_manager.h"
+#include "meta/roles/role_manager.h"
 #include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/ui_manager.h"
 

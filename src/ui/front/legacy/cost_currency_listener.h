@@ -1,7 +1,7 @@
 // Asks the player to confirm spending a currency, priced from the shop table.
 #pragma once
 
-#include "meta/collectible_contracts.h"
+#include "meta/collection/collectible_contracts.h"
 
 class CostCurrencyListener : public OnCostCurrencyListener {
 public:

@@ -1,5 +1,5 @@
 #include "ui/front/main/ui_helper.h"
-#include "meta/ship_manager.h"
+#include "meta/fishing/ship_manager.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 
 #include <vector>
@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "meta/game_helper.h"
-#include "meta/role_manager.h"
+#include "meta/roles/role_manager.h"
 #include "ui/collection/upgrade_in_game.h"
 #include "ui/framework/notice_ui.h"
 #include "ui/shop/gift_ui.h"

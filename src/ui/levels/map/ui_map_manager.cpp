@@ -4,7 +4,7 @@
 
 #include "engine/data/type.h"
 #include "foundation/sorvik_log.h"
-#include "meta/model_level_manager.h"
+#include "meta/levels/model_level_manager.h"
 #include "ui/levels/map/level_map_ui.h"
 
 void MapInfo::describe(Type<MapInfo>& type) {

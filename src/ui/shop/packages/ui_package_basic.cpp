@@ -1,7 +1,6 @@
 #include "ui/shop/packages/ui_package_basic.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
 #include "meta/game_helper.h"
@@ -9,18 +8,7 @@
 #include "ui/shop/package_manager.h"
 
 namespace {
-constexpr int kSpecialBuyText = 1;
-constexpr int kSpecialNoPrice = 2;
 constexpr const char* kBuyText = "立即购买";
-constexpr const char* kTakeText = "立即领取";
-
-/// Closes `name` and answers the opener's callback, once, with whether it was bought.
-void closeAndAnswer(const char* name, CallBack_Void_B& callback, bool bought) {
-    pooled_panels::hide(name, false);
-    CallBack_Void_B answer = std::move(callback);
-    callback = nullptr;
-    if (answer) answer(bought);
-}
 }  // namespace
 
 void UIPackageBasic::describe(Type<UIPackageBasic>& type) {
@@ -56,20 +44,12 @@ void UIPackageBasic::Refresh() {
 }
 
 void UIPackageBasic::RefreshButton() {
-    Text* label = m_textButton.get();
-    if (!label) return;
-    const int special = PackageConfigUI::s_isShowSpecialText();
-    label->setText(special == kSpecialBuyText || special == kSpecialNoPrice ? std::string(kTakeText)
-                                                                            : m_stringGet);
+    if (Text* label = m_textButton.get()) label->setText(PackageConfigUI::buyCaption(m_stringGet));
 }
 
 void UIPackageBasic::RefreshPrice() {
-    Text* label = m_textPayfig.get();
-    if (!label) return;
-    if (PackageConfigUI::s_isShowSpecialText() == kSpecialNoPrice)
-        label->setText("");
-    else
-        label->setText(text::format(m_stringFormat, m_payConfig.priceInMoney));
+    if (Text* label = m_textPayfig.get())
+        label->setText(PackageConfigUI::priceLine(m_stringFormat, m_payConfig.priceInMoney));
 }
 
 void UIPackageBasic::OnClickBuy() { buy(true); }
@@ -87,48 +67,39 @@ void UIPackageBasic::buy(bool checkOwned) {
 
 // ---------------------------------------------------------------- the two popups
 
+void UIPackageBasic::showAbove(const char* name) { pooled_panels::showAbove(name); }
+
+void UIPackageBasic::closeAndAnswer(const char* name, CallBack_Void_B& callback) {
+    pooled_panels::hide(name, false);
+    CallBack_Void_B answer = std::move(callback);
+    callback = nullptr;
+    if (answer) answer(m_isBuy);
+}
+
 void UIPackageLucky::Show(PayPosCustom payPos, CallBack_Void_B callback) {
     if (hiddenChannel()) {
         if (callback) callback(false);
         return;
     }
-    pooled_panels::showAbove(c_name);
-    if (UIPackageLucky* popup = instance.get()) {
-        popup->m_callback = std::move(callback);
-        popup->init(payPos, PackageConfigUI::kLuckyPackage);
-    }
+    open(payPos, PackageConfigUI::kLuckyPackage, std::move(callback));
 }
 
 void UIPackageFifth::Show(PayPosCustom payPos, CallBack_Void_B callbackClose) {
     if (hiddenChannel()) return;
-    pooled_panels::showAbove(c_name);
-    if (UIPackageFifth* popup = instance.get()) {
-        popup->m_callback = std::move(callbackClose);
-        popup->init(payPos, PackageConfigUI::kFifthPackage);
-    }
+    open(payPos, PackageConfigUI::kFifthPackage, std::move(callbackClose));
 }
 
-namespace {
 /// The two popups' buy text: "立即购买" on a mobile channel (every channel here), else the
 /// template's text under a special-text switch.
-std::string sellingText(const std::string& own) {
-    if (GameHelper::isChannelMobile()) return kBuyText;
-    return PackageConfigUI::s_isShowSpecialText() != 0 ? own : std::string(kBuyText);
+void UIPackageBasic::showSellingText() {
+    Text* label = m_textButton.get();
+    if (!label) return;
+    if (GameHelper::isChannelMobile())
+        label->setText(kBuyText);
+    else
+        label->setText(PackageConfigUI::s_isShowSpecialText() != 0 ? m_stringGet : std::string(kBuyText));
 }
-}  // namespace
 
 int UIPackageLucky::packageID() const { return PackageConfigUI::kLuckyPackage; }
 
 int UIPackageFifth::packageID() const { return PackageConfigUI::kFifthPackage; }
-
-void UIPackageLucky::RefreshButton() {
-    if (Text* label = m_textButton.get()) label->setText(sellingText(m_stringGet));
-}
-
-void UIPackageFifth::RefreshButton() {
-    if (Text* label = m_textButton.get()) label->setText(sellingText(m_stringGet));
-}
-
-void UIPackageLucky::OnClose() { closeAndAnswer(c_name, m_callback, m_isBuy); }
-
-void UIPackageFifth::OnClose() { closeAndAnswer(c_name, m_callback, m_isBuy); }

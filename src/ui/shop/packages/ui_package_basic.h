@@ -45,41 +45,59 @@ protected:
     /// Asks the pay routine for the package; `checkOwned` skips an owned one.
     void buy(bool checkOwned);
     static bool hiddenChannel();
+    /// Opens `name` above the panels shown.
+    static void showAbove(const char* name);
+    /// The buy text of a sellable-again popup.
+    void showSellingText();
+    /// Closes `name` and answers `callback`, once, with whether the package was bought.
+    void closeAndAnswer(const char* name, CallBack_Void_B& callback);
 };
 
-/// The two sellable-again popups: the pay routine is asked even for an owned package.
-class UIPackageLucky : public UIPackageBasic {
+/// The two sellable-again popups: the pay routine is asked even for an owned
+/// package, and closing answers the opener's callback.
+template <class Popup>
+class UIPackageAgain : public UIPackageBasic {
+public:
+    static inline Ref<Popup> instance;
+    CallBack_Void_B m_callback;
+
+    bool isAutoClose() const override { return true; }
+    void RefreshButton() override { showSellingText(); }
+    void OnClose() override { closeAndAnswer(Popup::c_name, m_callback); }
+    void OnClickBuy() override { buy(false); }
+
+protected:
+    /// Opens the popup on `package`; its closing answers `callback`.
+    static void open(PayPosCustom payPos, int package, CallBack_Void_B callback) {
+        showAbove(Popup::c_name);
+        if (Popup* popup = instance.get()) {
+            popup->m_callback = std::move(callback);
+            popup->init(payPos, package);
+        }
+    }
+
+private:
+    void onCreated() override { instance = static_cast<Popup*>(this); }
+};
+
+class UIPackageLucky : public UIPackageAgain<UIPackageLucky> {
 public:
     static void describe(Type<UIPackageLucky>& type);
     static constexpr const char* c_name = "UIPackageLucky";
-    static inline Ref<UIPackageLucky> instance;
-    CallBack_Void_B m_callback;
 
     static void Show(PayPosCustom payPos, CallBack_Void_B callback = nullptr);
-    bool isAutoClose() const override { return true; }
-    void RefreshButton() override;
-    void OnClose() override;
-    void OnClickBuy() override { buy(false); }
 
 private:
-    void onCreated() override { instance = this; }
     int packageID() const override;
 };
 
-class UIPackageFifth : public UIPackageBasic {
+class UIPackageFifth : public UIPackageAgain<UIPackageFifth> {
 public:
     static void describe(Type<UIPackageFifth>& type);
     static constexpr const char* c_name = "UIPackageFifth";
-    static inline Ref<UIPackageFifth> instance;
-    CallBack_Void_B m_callback;
 
     static void Show(PayPosCustom payPos, CallBack_Void_B callbackClose = nullptr);
-    bool isAutoClose() const override { return true; }
-    void RefreshButton() override;
-    void OnClose() override;
-    void OnClickBuy() override { buy(false); }
 
 private:
-    void onCreated() override { instance = this; }
     int packageID() const override;
 };

@@ -1,7 +1,6 @@
 #include "ui/shop/packages/ui_package_offer.h"
 
 #include "engine/canvas/text.h"
-#include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
@@ -10,12 +9,6 @@
 #include "ui/shop/package_manager.h"
 #include "ui/shop/reward_time_item_button.h"
 #include "ui/tasks/model_level_reward_button.h"
-
-namespace {
-constexpr int kSpecialBuyText = 1;
-constexpr int kSpecialNoPrice = 2;
-constexpr const char* kTakeText = "立即领取";
-}  // namespace
 
 void UIPackageOffer::describe(Type<UIPackageOffer>& type) {
     type.field("m_objectIsNotGet", &UIPackageOffer::m_objectIsNotGet);
@@ -42,25 +35,6 @@ void UIPackageOffer::open(const char* name, UIPackageOffer* (*current)(), PayPos
                           const RewardTimeItem* rewardTimeItem, ModelLevelReward* reward, int level) {
     pooled_panels::showAbove(name);
     if (UIPackageOffer* popup = current()) popup->init(payPos, rewardTimeItem, reward, level);
-}
-
-void UIPackageRole::Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem, ModelLevelReward* reward,
-                         int level) {
-    open(
-        c_name, [] { return static_cast<UIPackageOffer*>(instance.get()); }, payPos, rewardTimeItem, reward,
-        level);
-}
-void UIPackageCompanion::Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem,
-                              ModelLevelReward* reward, int level) {
-    open(
-        c_name, [] { return static_cast<UIPackageOffer*>(instance.get()); }, payPos, rewardTimeItem, reward,
-        level);
-}
-void UIPackagePet::Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem, ModelLevelReward* reward,
-                        int level) {
-    open(
-        c_name, [] { return static_cast<UIPackageOffer*>(instance.get()); }, payPos, rewardTimeItem, reward,
-        level);
 }
 
 void UIPackageRole::playSound() const {
@@ -102,13 +76,7 @@ void UIPackageOffer::RefreshGet() {
 void UIPackageOffer::RefreshText() {
     Text* label = m_textIsGet.get();
     if (!label) return;
-    const int special = PackageConfigUI::s_isShowSpecialText();
-    if (owned())
-        label->setText(m_stringNotGet);
-    else if (special == kSpecialBuyText || special == kSpecialNoPrice)
-        label->setText(kTakeText);
-    else
-        label->setText(m_stringGet);
+    label->setText(owned() ? m_stringNotGet : PackageConfigUI::buyCaption(m_stringGet));
 }
 
 void UIPackageOffer::RefreshRewardButton() {
@@ -123,12 +91,8 @@ void UIPackageOffer::RefreshRewardButton() {
 }
 
 void UIPackageOffer::RefreshPrice() {
-    Text* label = m_textPayfig.get();
-    if (!label) return;
-    if (PackageConfigUI::s_isShowSpecialText() == kSpecialNoPrice)
-        label->setText("");
-    else
-        label->setText(text::format(m_stringFormat, m_payConfig.priceInMoney));
+    if (Text* label = m_textPayfig.get())
+        label->setText(PackageConfigUI::priceLine(m_stringFormat, m_payConfig.priceInMoney));
 }
 
 void UIPackageOffer::OnClose() { pooled_panels::hide(templateName(), false); }

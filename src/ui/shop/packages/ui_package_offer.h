@@ -63,47 +63,49 @@ protected:
                      const RewardTimeItem* rewardTimeItem, ModelLevelReward* reward, int level);
 };
 
-class UIPackageRole : public UIPackageOffer {
+/// One popup's own part of the three: the popup open, its `Show` and its template's name.
+template <class Popup>
+class UIPackageOfferOf : public UIPackageOffer {
+public:
+    static inline Ref<Popup> instance;
+    static void Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem = nullptr,
+                     ModelLevelReward* reward = nullptr, int level = 0) {
+        open(
+            Popup::c_name, [] { return static_cast<UIPackageOffer*>(instance.get()); }, payPos,
+            rewardTimeItem, reward, level);
+    }
+
+private:
+    void onCreated() override { instance = static_cast<Popup*>(this); }
+    const char* templateName() const override { return Popup::c_name; }
+};
+
+class UIPackageRole : public UIPackageOfferOf<UIPackageRole> {
 public:
     static void describe(Type<UIPackageRole>& type);
     static constexpr const char* c_name = "UIPackageRole";
-    static inline Ref<UIPackageRole> instance;
-    static void Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem = nullptr,
-                     ModelLevelReward* reward = nullptr, int level = 0);
     int getItemID() const override { return 120; }
 
 private:
-    void onCreated() override { instance = this; }
-    const char* templateName() const override { return c_name; }
     void playSound() const override;
 };
 
-class UIPackageCompanion : public UIPackageOffer {
+class UIPackageCompanion : public UIPackageOfferOf<UIPackageCompanion> {
 public:
     static void describe(Type<UIPackageCompanion>& type);
     static constexpr const char* c_name = "UIPackageCompanion";
-    static inline Ref<UIPackageCompanion> instance;
-    static void Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem = nullptr,
-                     ModelLevelReward* reward = nullptr, int level = 0);
     int getItemID() const override { return 121; }
 
 private:
-    void onCreated() override { instance = this; }
-    const char* templateName() const override { return c_name; }
     void playSound() const override;
 };
 
-class UIPackagePet : public UIPackageOffer {
+class UIPackagePet : public UIPackageOfferOf<UIPackagePet> {
 public:
     static void describe(Type<UIPackagePet>& type);
     static constexpr const char* c_name = "UIPackagePet";
-    static inline Ref<UIPackagePet> instance;
-    static void Show(PayPosCustom payPos, const RewardTimeItem* rewardTimeItem = nullptr,
-                     ModelLevelReward* reward = nullptr, int level = 0);
     int getItemID() const override { return 122; }
 
 private:
-    void onCreated() override { instance = this; }
-    const char* templateName() const override { return c_name; }
     void playSound() const override;
 };

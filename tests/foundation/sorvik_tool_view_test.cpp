@@ -36,8 +36,10 @@ TEST_F(ToolViewTest, TheLayoutOfAnUprightScreen) {
     EXPECT_NEAR(fps.labRec.z, 226.8f, 1e-3);
     EXPECT_NEAR(fps.labRec.w, 56.7f, 1e-3);
     EXPECT_NEAR(fps.labRec.x, 14.175f, 1e-3);
+    // Under the tool row, which holds the corner: the label and the speeds clear its buttons.
+    EXPECT_NEAR(fps.labRec.y, 120 + 14.175f, 1e-3);
     EXPECT_EQ(fps.fontSizeLabel, 54);
-    EXPECT_EQ(fps.speedRect, glm::vec4(135, 32, 135, 96));
+    EXPECT_EQ(fps.speedRect, glm::vec4(135, 120 + 32, 135, 96));
     EXPECT_FLOAT_EQ(fps.speedButtonX(0), 270);
     EXPECT_FLOAT_EQ(fps.speedButtonX(1) - fps.speedButtonX(0), 148.5f);
 }

@@ -57,8 +57,9 @@ glm::mat4 localMatrix(const SceneObject& o, float drawScale) {
     return glm::scale(m, o.localScale() * drawScale);
 }
 
-/// The width the screens are laid out for, in design units.
+/// The phone's shape the screens are laid out for, in design units.
 constexpr float kDesignWidth = 720;
+constexpr float kDesignHeight = 1280;
 
 /// How much larger or smaller `rt` draws to fit inside `parentRect` less its margin: on a parent
 /// wider than the design width it grows with the width, as far as the room allows, so that it
@@ -158,6 +159,8 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
             }
             rt->computed_ = glm::max(size, glm::vec2(0));
             glm::vec2 reference = glm::mix(a0, a1, rt->pivot);
+            reference.y -=
+                glm::clamp(rt->tallDrop, 0.0f, 1.0f) * std::max(designSize.y - kDesignHeight, 0.0f);
             ObjectId parentId = object.parent() ? object.parent()->id() : ObjectId{};
             if (rt->laidOutUnder_ != ObjectId{} && rt->laidOutUnder_ != parentId)
                 rt->anchorOffset_ = reference;  // reparented: the transform already says where it is

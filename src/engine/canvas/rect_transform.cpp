@@ -11,6 +11,7 @@ void RectTransform::describe(Type<RectTransform>& type) {
     type.field("size", &RectTransform::size);
     type.field("stretch", &RectTransform::stretchAll_);
     type.field("fitMargin", &RectTransform::fitMargin);
+    type.field("tallDrop", &RectTransform::tallDrop);
     // Kept by the layout; copies carry it, so a copy of a placed widget lands where the original is.
     type.field("anchorOffset", &RectTransform::anchorOffset_);
 }

@@ -55,6 +55,11 @@ public:
     /// room allows (a dialog on a tablet fills as much of the width as on a
     /// phone). Its transform is left alone. Below 0 it never is.
     glm::vec2 fitMargin{-1};
+    /// On a screen taller than the 1280 design units, the share (0..1) of the extra height by
+    /// which the rectangle stands lower than its anchors put it: a group pinned to the top of a
+    /// phone moves toward the middle of a tall screen instead of leaving an empty band below it.
+    /// 0 (the default) keeps it where its anchors are.
+    float tallDrop = 0;
 
 private:
     friend class CanvasLayout;

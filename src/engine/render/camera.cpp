@@ -13,6 +13,8 @@ void describe(Enum<CameraClear>& e) { e.sequence({"Sky", "Color", "Depth", "Noth
 void Camera::describe(Type<Camera>& type) {
     type.field("fieldOfView", &Camera::fieldOfView);
     type.field("widestAspect", &Camera::widestAspect);
+    type.field("tallestAspect", &Camera::tallestAspect);
+    type.field("tallSlide", &Camera::tallSlide);
     type.field("nearClip", &Camera::nearClip);
     type.field("farClip", &Camera::farClip);
     type.field("orthographic", &Camera::orthographic);
@@ -38,6 +40,13 @@ float Camera::verticalFieldOfView() const {
     return glm::degrees(2 * std::atan(std::tan(glm::radians(fov) / 2) * widestAspect / shape));
 }
 
+float Camera::pictureDrop() const {
+    const float shape = aspect();
+    if (!(tallestAspect > 0) || shape >= tallestAspect) return 0;
+    // The share of the screen's height beyond the shape, over the two units of device space.
+    return 2 * glm::clamp(tallSlide, 0.0f, 1.0f) * (1 - shape / tallestAspect);
+}
+
 glm::mat4 Camera::viewMatrix() const {
     const SceneObject& o = object();
     glm::vec3 eye = o.position();
@@ -50,7 +59,9 @@ glm::mat4 Camera::projectionMatrix() const {
         float h = orthographicSize, w = h * aspect();
         return glm::orthoLH_NO(-w, w, -h, h, nearClip, far);
     }
-    return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView()), aspect(), near, far);
+    const glm::mat4 lens = glm::perspectiveLH_NO(glm::radians(verticalFieldOfView()), aspect(), near, far);
+    const float drop = pictureDrop();
+    return drop == 0 ? lens : glm::translate(glm::mat4(1), glm::vec3(0, -drop, 0)) * lens;
 }
 
 View Camera::view() const {

@@ -29,6 +29,12 @@ public:
     /// across as this shape would and less up and down, so a scene framed for phones never shows
     /// past its edges on a tablet. 0: no limit.
     float widestAspect = 0;
+    /// The narrowest width ÷ height whose picture stays where it is framed. A narrower screen
+    /// sees as high, and its picture slides down by `tallSlide` of the height the screen has
+    /// beyond this shape, so the scene fills a tall screen's foot and the added view is sky.
+    /// 0: no limit.
+    float tallestAspect = 0;
+    float tallSlide = 0;
     float nearClip = 0.3f;  ///< Units.
     float farClip = 1000;   ///< Units.
     bool orthographic = false;
@@ -49,6 +55,9 @@ public:
     /// The vertical field of view actually drawn, degrees: `fieldOfView`, narrowed on screens
     /// wider than `widestAspect`.
     float verticalFieldOfView() const;
+    /// How far the picture slides down on a screen narrower than `tallestAspect`, in
+    /// normalised device units (0 on other screens).
+    float pictureDrop() const;
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix() const;
     View view() const;

@@ -268,11 +268,13 @@ void SorvikFPS::layout(glm::ivec2 pixels) {
     const bool landscape = pixels.y < pixels.x;
     float width = pixels.x * (landscape ? 0.18f : 0.21f);
     float height = width * 0.25f;
-    labRec = {height * 0.25f, height * 0.25f, width, height};
+    // The counter and its speeds stand under the tool row, which holds the same corner.
+    const float below = SorvikToolView::instance ? float(SorvikToolView::buttonSize(pixels).y) : 0;
+    labRec = {height * 0.25f, below + height * 0.25f, width, height};
     fontSizeLabel = static_cast<int>(std::lround(width * 12 / 50));
     int speedWidth = pixels.x / static_cast<int>(speedArr.size() + 3);
     int speedHeight = pixels.y / (landscape ? 10 : 20);
-    speedRect = {float(speedWidth), float(speedHeight / 3), float(speedWidth), float(speedHeight)};
+    speedRect = {float(speedWidth), below + float(speedHeight / 3), float(speedWidth), float(speedHeight)};
 }
 
 float SorvikFPS::speedButtonX(int i) const { return 2 * speedRect.z + i * 1.1f * speedRect.z; }

@@ -299,6 +299,30 @@ TEST_F(CanvasTest, ATallCardDrawsSmallerToFitAShortScreenAndTakesThePointerThere
     EXPECT_NEAR(height(), 1120, 1e-3f);
 }
 
+TEST_F(CanvasTest, AGroupPinnedToTheTopMovesDownByItsShareOfATallScreensExtraHeight) {
+    SceneObject& upper = box(*root, "Upper", {0, -20}, {0, 700});
+    auto& rt = *upper.getComponent<RectTransform>();
+    rt.anchorMin = {0, 1};
+    rt.anchorMax = {1, 1};
+    rt.pivot = {0.5f, 1};
+    rt.tallDrop = 0.5f;
+    auto fromTop = [&] {
+        Canvas::layoutAll();
+        return Canvas::designSize().y / 2 - (rt.canvasCentre().y + 350);
+    };
+    struct Case {
+        glm::ivec2 screen;
+        float fromTop;  // design units from the screen's top to the group's
+    };
+    // A phone and a squatter tablet keep it at its anchors; 720 × 1600 is 320 units taller than
+    // the design and drops it by half of that. Shown again on a phone, it is back.
+    for (const Case& c :
+         {Case{{540, 960}, 20}, Case{{768, 1024}, 20}, Case{{720, 1600}, 180}, Case{{540, 960}, 20}}) {
+        Canvas::setScreenPixels(c.screen);
+        EXPECT_NEAR(fromTop(), c.fromTop, 1e-2f) << c.screen.y;
+    }
+}
+
 TEST_F(CanvasTest, ACardGrowsWithAWideScreenAsFarAsItsRoomAllows) {
     // On a 3:4 tablet the canvas is wider than 720 units: a small card keeps the share of the width
     // it has on a phone, a tall one grows only as far as the height leaves room.

@@ -198,6 +198,29 @@ TEST_F(RenderSceneTest, AWidestAspectKeepsWhatIsSeenAcrossOnWiderScreens) {
     EXPECT_NEAR(camera->verticalFieldOfView(), 50, 1e-4);
 }
 
+TEST_F(RenderSceneTest, ATallScreenSlidesThePictureDownAndStillPicksWhatItShows) {
+    camera->fieldOfView = 50;
+    camera->tallestAspect = 540 / 960.0f;
+    camera->tallSlide = 0.5f;
+    const glm::vec3 ahead(0, 0, 10);
+    struct Case {
+        glm::vec2 screen;
+        float centreY;  // pixels from the bottom of the point straight ahead
+    };
+    // The phone's shape and wider keep the picture centred; 720 × 1600 has a fifth of its
+    // height beyond the shape, and the picture slides down by half of that.
+    for (const Case& c : {Case{{540, 960}, 480}, Case{{768, 1024}, 512}, Case{{720, 1600}, 640}}) {
+        RenderScene::setScreenSize(c.screen);
+        const glm::vec3 shown = camera->worldToScreenPoint(ahead);
+        EXPECT_NEAR(shown.y, c.centreY, 0.1) << c.screen.y;
+        EXPECT_NEAR(camera->verticalFieldOfView(), 50, 1e-4) << c.screen.y;
+        // A tap on the pixel finds the point it shows.
+        EXPECT_NEAR(glm::distance(camera->screenToWorldPoint(shown), ahead), 0, 1e-3) << c.screen.y;
+    }
+    camera->tallestAspect = 0;
+    EXPECT_NEAR(camera->worldToScreenPoint(ahead).y, 800, 0.1);
+}
+
 TEST_F(RenderSceneTest, SkinMatricesFollowBonesAndHoldTheRestPoseWithout) {
     SceneObject& body = SceneObject::create("Body");
     SceneObject& bone = SceneObject::create("Bone", &body);

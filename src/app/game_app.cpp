@@ -36,7 +36,7 @@
 #include "road/format/xml_reader.h"
 #include "run/core/game_control.h"
 #include "ui/framework/loading_datas.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 

@@ -148,10 +148,10 @@ TEST(Layers, UpwardAndSidewaysIncludesFail) {
 }
 
 TEST(Layers, TheRunReachesTheScreensOnlyThroughTheirInterface) {
-    Include include{"run/core/game.cpp", "ui/shop/push_ui.h", 3};
+    Include include{"run/core/game.cpp", "ui/shop/offers/push_ui.h", 3};
     EXPECT_EQ(layerFaults({include}), std::vector<std::string>{"screen: " + where(include)});
     // Screens include each other freely.
-    EXPECT_TRUE(layerFaults({{"ui/hub/hub.cpp", "ui/shop/push_ui.h", 4}}).empty());
+    EXPECT_TRUE(layerFaults({{"ui/hub/hub.cpp", "ui/shop/offers/push_ui.h", 4}}).empty());
     // The interface, the HUD, the teaching and the services below the screens are the run's to include.
     EXPECT_TRUE(layerFaults({{"run/core/game.cpp", "ui/front/kq_ui_interface.h", 5},
                              {"run/core/game.cpp", "ui/hud/game_run_ui.h", 6},

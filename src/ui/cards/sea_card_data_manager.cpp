@@ -15,8 +15,8 @@
 #include "foundation/player_utils.h"
 #include "ui/cards/sea_report_scene.h"
 #include "ui/result/ui_get_reward_show.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/payment_manager.h"
 
 void describe(Enum<CardDataType>& e) {
     e.value("小型鱼", CardDataType::小型鱼)

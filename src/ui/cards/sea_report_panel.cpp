@@ -23,9 +23,9 @@
 #include "ui/home/scene_data_manager.h"
 #include "ui/pages/treasure_box_panel.h"
 #include "ui/result/reward_show_label.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/recommon_awards_panel.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/recommon_awards_panel.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/tween_pop.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/shop/push_manager.h"
+#include "ui/shop/offers/push_manager.h"
 
 void UIStrenthen::describe(Type<UIStrenthen>& type) {
     type.field("m_model", &UIStrenthen::m_model);

@@ -3,7 +3,7 @@
 #include "foundation/boot/boot_hooks.h"
 #include "meta/role_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/shop/control_manager.h"
+#include "ui/shop/adverts/control_manager.h"
 
 namespace {
 

@@ -41,8 +41,8 @@
 #include "ui/pages/activity/ui_activity.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_result_panel.h"
-#include "ui/shop/package_manager.h"
-#include "ui/shop/push_ui.h"
+#include "ui/shop/offers/push_ui.h"
+#include "ui/shop/packages/package_manager.h"
 #include "ui/tasks/ui_speak.h"
 
 namespace {

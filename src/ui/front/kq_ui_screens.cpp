@@ -9,7 +9,7 @@
 #include "ui/result/game_relive_panel.h"
 #include "ui/result/game_retreat_panel.h"
 #include "ui/result/ui_companion_upgrade.h"
-#include "ui/shop/push_ui.h"
+#include "ui/shop/offers/push_ui.h"
 #include "ui/tasks/ui_speak.h"
 
 bool KqUIInterface::HasPanels() { return UIManager::instance.get() != nullptr; }

@@ -25,8 +25,8 @@
 #include "road/format/byte_stream.h"
 #include "ui/collection/player_level_manager.h"
 #include "ui/front/store_manager.h"
-#include "ui/shop/prop_page_manager.h"
-#include "ui/shop/push_manager.h"
+#include "ui/shop/offers/prop_page_manager.h"
+#include "ui/shop/offers/push_manager.h"
 #include "ui/tasks/level_gift_manager.h"
 
 namespace fs = std::filesystem;

@@ -11,8 +11,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "ui/home/scene_build_panel.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/payment_manager.h"
 
 void BuildData::describe(Type<BuildData>& type) {
     type.field("buildEnum", &BuildData::buildEnum);

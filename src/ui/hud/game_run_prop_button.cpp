@@ -14,7 +14,7 @@
 #include "ui/hud/game_run_prop_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/run_bar_helpers.h"
-#include "ui/shop/ui_game_prop_buy.h"
+#include "ui/shop/offers/ui_game_prop_buy.h"
 
 void GameRunPropButton::describe(Type<GameRunPropButton>& type) {
     type.field("m_itemID", &GameRunPropButton::m_itemID);

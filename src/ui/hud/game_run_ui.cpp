@@ -58,7 +58,7 @@
 #include "ui/hud/treasure_box_reward_label.h"
 #include "ui/result/game_over_ui.h"
 #include "ui/result/game_pause_panel.h"
-#include "ui/shop/ad_manager.h"
+#include "ui/shop/adverts/ad_manager.h"
 
 namespace {
 constexpr int kFromHealthMax = -1;

@@ -28,10 +28,10 @@
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/meta/boss_system.h"
-#include "ui/shop/gift_manager.h"
-#include "ui/shop/package_manager.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/prop_page_manager.h"
+#include "ui/shop/gifts/gift_manager.h"
+#include "ui/shop/offers/prop_page_manager.h"
+#include "ui/shop/packages/package_manager.h"
+#include "ui/shop/prices/payment_manager.h"
 
 namespace {
 

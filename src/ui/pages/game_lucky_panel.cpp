@@ -18,11 +18,11 @@
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/result/ui_get_reward_show.h"
-#include "ui/shop/ad_types.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/recommon_extra_panel.h"
-#include "ui/shop/send_log_manager.h"
+#include "ui/shop/adverts/ad_types.h"
+#include "ui/shop/adverts/recommon_extra_panel.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/host/send_log_manager.h"
+#include "ui/shop/prices/payment_manager.h"
 
 namespace {
 LuckyDataManager& lucky() { return LuckyDataManager::Get(); }

@@ -20,9 +20,9 @@
 #include "ui/pages/reward_strip.h"
 #include "ui/pages/roles_attribute_panel.h"
 #include "ui/result/ui_get_reward_show.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/ad_types.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/ad_types.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 constexpr float kFirstRowDelay = 0.2f, kRowDelay = 0.08f, kAppearTime = 0.2f;  ///< s

@@ -5,7 +5,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/calendar_day.h"
 #include "foundation/item_manager.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 SaveStore& store() { return SaveStore::current(); }

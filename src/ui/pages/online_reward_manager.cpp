@@ -12,8 +12,8 @@
 #include "foundation/player_utils.h"
 #include "meta/time_manager.h"
 #include "ui/result/ui_get_reward_show.h"
-#include "ui/shop/ad_types.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/adverts/ad_types.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 SaveStore& store() { return SaveStore::current(); }

@@ -8,9 +8,9 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/pages/online_reward_manager.h"
 #include "ui/pages/page_sounds.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/control_manager.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/control_manager.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 bool switchOn(ADReward reward) {

@@ -14,11 +14,11 @@
 #include "ui/framework/game_tip_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/ad_tip_panel.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/send_log_manager.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/ad_tip_panel.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/host/send_log_manager.h"
+#include "ui/shop/prices/payment_manager.h"
 #include "ui/teach/teach_panel.h"
 
 namespace {

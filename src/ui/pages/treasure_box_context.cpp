@@ -7,7 +7,7 @@
 #include "meta/time_manager.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/rewards/treasure_box_manager.h"
-#include "ui/shop/control_manager.h"
+#include "ui/shop/adverts/control_manager.h"
 
 namespace {
 constexpr int kMaxSpecialVideoBoxes = 5;  ///< special boxes a player may earn by videos

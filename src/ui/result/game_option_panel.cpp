@@ -10,7 +10,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/result/game_help_and_about_panel.h"
 #include "ui/result/run_links.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 /// The player number: no server hands one out here.

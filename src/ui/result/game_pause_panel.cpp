@@ -8,9 +8,9 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/result/game_exit_panel.h"
 #include "ui/result/run_links.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/control_manager.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/control_manager.h"
+#include "ui/shop/host/iap_request.h"
 
 void GamePausePanel::describe(Type<GamePausePanel>& type) {
     type.field("coinNum", &GamePausePanel::coinNum);

@@ -16,11 +16,11 @@
 #include "ui/result/game_result_panel.h"
 #include "ui/result/game_retreat_panel.h"
 #include "ui/result/run_links.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/control_manager.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/show_cost_label.h"
-#include "ui/shop/tip_pay_panel.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/control_manager.h"
+#include "ui/shop/prices/payment_manager.h"
+#include "ui/shop/prices/show_cost_label.h"
+#include "ui/shop/prices/tip_pay_panel.h"
 #include "ui/teach/teach_manager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/shop/package_manager.h"
+#include "ui/shop/packages/package_manager.h"
 
 void UICompanionUpgrade::describe(Type<UICompanionUpgrade>& type) {
     type.field("m_model", &UICompanionUpgrade::m_model);

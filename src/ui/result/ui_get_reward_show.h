@@ -12,7 +12,7 @@
 #include "engine/scene/component.h"
 #include "foundation/callbacks.h"
 #include "meta/item_data.h"
-#include "ui/shop/ad_types.h"
+#include "ui/shop/adverts/ad_types.h"
 
 template <class T>
 class Type;

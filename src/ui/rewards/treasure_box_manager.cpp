@@ -12,8 +12,8 @@
 #include "foundation/log.h"
 #include "meta/time_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/payment_manager.h"
 
 void TreasureBoxManager::describe(Type<TreasureBoxManager>&) {}
 RIPPLE_TYPE(TreasureBoxManager);

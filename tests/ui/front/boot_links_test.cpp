@@ -7,7 +7,7 @@
 #include "front_fixture.h"
 #include "meta/role_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/shop/control_manager.h"
+#include "ui/shop/adverts/control_manager.h"
 
 namespace {
 using BootLinksTest = FrontTest;

@@ -16,7 +16,7 @@
 #include "ui/hud/game_run_prop_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/rewards/treasure_box_manager.h"
-#include "ui/shop/ui_game_prop_buy.h"
+#include "ui/shop/offers/ui_game_prop_buy.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/game_data_manager.h"
 #include "meta/vip_manager.h"
 #include "ui/meta/meta_fixture.h"
-#include "ui/shop/vip_inf_imp.h"
+#include "ui/shop/vip/vip_inf_imp.h"
 
 namespace {
 

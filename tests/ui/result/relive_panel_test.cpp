@@ -6,7 +6,7 @@
 #include "run_end_fixture.h"
 #include "ui/result/game_relive_panel.h"
 #include "ui/result/game_result_panel.h"
-#include "ui/shop/show_cost_label.h"
+#include "ui/shop/prices/show_cost_label.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "foundation/item_manager.h"
 #include "ui/framework/ui_fixture.h"
 #include "ui/rewards/treasure_box_manager.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/control_manager.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/kwai_manager.h"
-#include "ui/shop/payment_manager.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/control_manager.h"
+#include "ui/shop/adverts/kwai_manager.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/payment_manager.h"
 #include "ui/teach/teach_manager.h"
 
 /// Takes requests; the test answers them.

@@ -9,7 +9,7 @@
 #include "foundation/item_manager.h"
 #include "meta/time_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
-#include "ui/shop/control_manager.h"
+#include "ui/shop/adverts/control_manager.h"
 
 class ShopTest : public FoundationTest {
 protected:

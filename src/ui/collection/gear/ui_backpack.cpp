@@ -20,7 +20,7 @@
 #include "ui/framework/ui_position_point.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/main/ui_main.h"
-#include "ui/shop/package_manager.h"
+#include "ui/shop/packages/package_manager.h"
 #include "ui/shop/packages/ui_package_basic.h"
 #include "ui/shop/packages/ui_package_offer.h"
 

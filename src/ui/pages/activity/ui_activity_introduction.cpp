@@ -26,7 +26,7 @@
 #include "ui/front/data_controller.h"
 #include "ui/meta/boss_system.h"
 #include "ui/shop/rank/ui_rank.h"
-#include "ui/shop/ui_vip.h"
+#include "ui/shop/vip/ui_vip.h"
 
 void UIActivityIntroduction::describe(Type<UIActivityIntroduction>& type) {
     type.field("m_type", &UIActivityIntroduction::m_type);

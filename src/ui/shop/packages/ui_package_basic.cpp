@@ -6,7 +6,7 @@
 #include "foundation/game_data_manager.h"
 #include "meta/game_helper.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/shop/package_manager.h"
+#include "ui/shop/packages/package_manager.h"
 
 namespace {
 constexpr int kSpecialBuyText = 1;

@@ -7,8 +7,8 @@
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/shop/package_manager.h"
-#include "ui/shop/reward_time_item_button.h"
+#include "ui/shop/offers/reward_time_item_button.h"
+#include "ui/shop/packages/package_manager.h"
 #include "ui/tasks/model_level_reward_button.h"
 
 namespace {

@@ -46,9 +46,9 @@
 #include "run/obstacles/pickup_spawn.h"
 #include "run/rivals/pleb_control.h"
 #include "run/skills/ships_control.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/player_attack_boss_control.h"
+#include "run/track/finish/player_attack_boss_control.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "run/skills/skill_music.h"
 #include "run/skills/skill_rabbit.h"
 #include "run/skills/skill_rabbit_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

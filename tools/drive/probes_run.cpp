@@ -23,9 +23,9 @@
 #include "run/core/player_flags.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/ships_control.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "run/obstacles/gold_creater.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn_group.h"
-#include "run/track/obstacle_group.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

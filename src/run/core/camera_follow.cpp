@@ -24,7 +24,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/skills/equip_skill.h"
-#include "run/track/player_attack_boss_control.h"
+#include "run/track/finish/player_attack_boss_control.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "run/core/character_control.h"
 #include "run/core/healthy.h"
 #include "run/core/running.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground_manager.h"
 
 void Character::describe(Type<Character>& type) {
     type.field("playerCtrl", &Character::playerCtrl);

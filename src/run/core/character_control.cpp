@@ -36,9 +36,9 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
-#include "run/track/path_run.h"
-#include "run/track/prop_spawn.h"
-#include "run/track/spline_run.h"
+#include "run/track/spawn/prop_spawn.h"
+#include "run/track/splines/path_run.h"
+#include "run/track/splines/spline_run.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

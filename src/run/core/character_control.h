@@ -15,7 +15,7 @@
 #include "engine/data/templates.h"
 #include "run/core/player_date.h"
 #include "run/core/run_types.h"
-#include "run/track/track_runner.h"
+#include "run/track/ground/track_runner.h"
 
 class Character;
 class CharacterController;

@@ -14,10 +14,10 @@
 #include "run/rivals/pleb_control.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/pleb_obstacle.h"
-#include "run/track/spline_run.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/obstacle_groups/pleb_obstacle.h"
+#include "run/track/splines/spline_run.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

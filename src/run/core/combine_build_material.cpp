@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/mesh_merge.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 void CombineBuildMaterial::describe(Type<CombineBuildMaterial>& type) {
     type.field("combinePrefab", &CombineBuildMaterial::combinePrefab);

@@ -31,7 +31,7 @@
 #include "run/rivals/reward_item.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"

@@ -24,8 +24,8 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
-#include "run/track/asset_manager.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/ground/ground_manager.h"
 
 namespace {
 

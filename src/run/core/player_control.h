@@ -14,7 +14,7 @@
 
 #include "engine/data/templates.h"
 #include "run/core/character_control.h"
-#include "run/track/track_info.h"
+#include "run/track/ground/track_info.h"
 
 struct EventSender;
 class GameEvent;

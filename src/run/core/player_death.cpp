@@ -35,7 +35,7 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 

@@ -19,8 +19,8 @@
 #include "run/core/character_control.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
 
 namespace {
 

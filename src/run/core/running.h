@@ -11,7 +11,7 @@
 
 #include "engine/math/curve.h"
 #include "run/core/character_state.h"
-#include "run/track/track_info.h"
+#include "run/track/ground/track_info.h"
 
 class CharacterControl;
 class Animator;

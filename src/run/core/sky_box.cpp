@@ -13,7 +13,7 @@
 #include "road/geometry/track_material.h"
 #include "run/core/master.h"
 #include "run/core/player_control.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground_manager.h"
 
 void SkyBoxRotation::describe(Type<SkyBoxRotation>& type) {
     type.field("originalRotate", &SkyBoxRotation::originalRotate);

@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "run/track/ground.h"
+#include "run/track/ground/ground.h"
 #include "ui/front/kq_ui_interface.h"
 
 void StoryControl::describe(Type<StoryControl>& type) { type.field("storyID", &StoryControl::storyID); }

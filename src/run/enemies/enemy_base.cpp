@@ -13,8 +13,8 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/player_control.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/ground.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 constexpr int kCoinPickup = 1;  ///< collectible id of the coin

@@ -21,9 +21,9 @@
 #include "run/enemies/enemy_manager.h"
 #include "run/enemies/enemy_road.h"
 #include "run/enemies/tresure_box_enemy.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/game_run_boss_ui.h"
 #include "ui/hud/game_run_ui.h"
 

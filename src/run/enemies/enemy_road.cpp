@@ -7,8 +7,8 @@
 #include "run/core/running.h"
 #include "run/enemies/bosses/boss_data_manager.h"
 #include "run/paths/movement_behaviour.h"
-#include "run/track/ground.h"
-#include "run/track/track_info.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/track_info.h"
 
 namespace {
 constexpr float kDefaultLaneSpacing = 3;

@@ -11,7 +11,7 @@
 #include "run/core/player_control.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy_parts.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 SceneObject* look(const Ref<Animation>& clips) {

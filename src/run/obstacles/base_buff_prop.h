@@ -11,7 +11,7 @@
 
 #include "engine/core/ref.h"
 #include "run/obstacles/buff_prop_info.h"
-#include "run/track/spawn_base.h"
+#include "run/track/spawn/spawn_base.h"
 
 class CharacterControl;
 class Collider;

@@ -19,9 +19,9 @@
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/road_mode_volumes.h"
 #include "run/obstacles/trigger_result_data.h"
-#include "run/track/obstacle_field_info.h"
-#include "run/track/spawn_manager.h"
-#include "run/track/spawn_type.h"
+#include "run/track/obstacle_groups/obstacle_field_info.h"
+#include "run/track/spawn/spawn_manager.h"
+#include "run/track/spawn/spawn_type.h"
 
 void describe(Enum<BrokenLineOpenType>& e) { e.sequence({"扔物品", "抓物品"}); }
 void describe(Enum<BrokenLineType>& e) { e.sequence({"动画播放完触发", "折点触发"}); }

@@ -11,7 +11,7 @@
 #include "run/core/player_flags.h"
 #include "run/modes/boat/boat_contacts.h"
 #include "run/modes/boat/pendra_boat_control.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
 
 void Gold::describe(Type<Gold>& type) {

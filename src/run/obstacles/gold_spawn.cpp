@@ -6,7 +6,7 @@
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/road_drops.h"
 #include "run/obstacles/tresure_box.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
 namespace {

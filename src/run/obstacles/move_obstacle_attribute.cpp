@@ -14,10 +14,10 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/road_mode_volumes.h"
 #include "run/obstacles/trigger_result_data.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/obstacle_container.h"
-#include "run/track/obstacle_field_info.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/obstacle_groups/obstacle_container.h"
+#include "run/track/obstacle_groups/obstacle_field_info.h"
 
 void describe(Enum<MoveSpaceType>& e) { e.sequence({"相对世界位置移动", "相对局部位置移动"}); }
 void describe(Enum<KeyframeAnimType>& e) { e.sequence({"行走循环", "行走循环加关键帧动画"}); }

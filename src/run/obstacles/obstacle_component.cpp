@@ -24,10 +24,10 @@
 #include "run/obstacles/obstacle_run_link.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
-#include "run/track/ground.h"
-#include "run/track/obstacle_field_info.h"
-#include "run/track/obstacle_group_transition.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/obstacle_groups/obstacle_field_info.h"
+#include "run/track/obstacle_groups/obstacle_group_transition.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 /// How far a tap reaches into the road.

@@ -24,7 +24,7 @@
 #include "run/obstacles/obstacle_chains.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/trigger_result_data.h"
-#include "run/track/spline_obstacle_attribute.h"
+#include "run/track/obstacle_groups/spline_obstacle_attribute.h"
 
 class Animation;
 class AudioSource;

@@ -23,8 +23,8 @@
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/ground_manager.h"
-#include "run/track/obstacle_container.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/obstacle_groups/obstacle_container.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 

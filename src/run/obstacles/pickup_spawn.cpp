@@ -10,9 +10,9 @@
 #include "engine/physics/collider.h"
 #include "foundation/dynamic_data.h"
 #include "run/obstacles/obstacle_run_link.h"
-#include "run/track/asset_manager.h"
-#include "run/track/spawn_manager.h"
-#include "run/track/track_run_link.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/ground/track_run_link.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 /// Where the pickup particle sits on the player, local units.

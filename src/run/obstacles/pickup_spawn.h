@@ -13,7 +13,7 @@
 
 #include "engine/core/ref.h"
 #include "foundation/game_data_manager.h"
-#include "run/track/spawn_base.h"
+#include "run/track/spawn/spawn_base.h"
 
 class Collider;
 class PickupSpawn;

@@ -7,8 +7,8 @@
 #include "run/obstacles/absorb_coins.h"
 #include "run/obstacles/road_drops.h"
 #include "run/obstacles/tresure_box.h"
-#include "run/track/obstacle_container.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/obstacle_groups/obstacle_container.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
 namespace {

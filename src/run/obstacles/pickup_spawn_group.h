@@ -12,7 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/spawn_type.h"
+#include "run/track/spawn/spawn_type.h"
 
 class AbsorbCoins;
 class Collider;

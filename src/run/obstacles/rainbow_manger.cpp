@@ -10,8 +10,8 @@
 #include "run/core/healthy.h"
 #include "run/core/player_control.h"
 #include "run/core/screen_effects.h"
-#include "run/track/ground_manager.h"
-#include "run/track/map_random.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/sequence/map_random.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

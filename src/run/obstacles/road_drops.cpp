@@ -5,8 +5,8 @@
 #include "run/core/tutorial_manager.h"
 #include "run/obstacles/rainbow_manger.h"
 #include "run/skills/player_model_controller.h"
-#include "run/track/asset_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
 bool road_drops::allowed() {

@@ -13,7 +13,7 @@
 #include "run/modes/fish/fish_award_level_manager.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/asset_manager.h"
+#include "run/track/ground/asset_manager.h"
 
 namespace {
 bool isPlayer(const Collider& other) {

@@ -5,7 +5,7 @@
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/player_control.h"
-#include "run/track/ground.h"
+#include "run/track/ground/ground.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "run/rivals/npc_control.h"
 #include "run/rivals/npc_level_info.h"
 #include "run/skills/ships_control.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
 

@@ -22,7 +22,7 @@
 #include "run/rivals/character_manager.h"
 #include "run/rivals/knock_item.h"
 #include "run/rivals/seeker_bomb_obj.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

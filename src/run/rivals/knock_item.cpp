@@ -11,7 +11,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/rivals/reward_item.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 void KnockItem::describe(Type<KnockItem>& type) { (void)type; }
 RIPPLE_TYPE(KnockItem);

@@ -20,11 +20,11 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/ground.h"
-#include "run/track/obstacles.h"
-#include "run/track/path_run.h"
-#include "run/track/pleb_obstacle.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/obstacle_groups/obstacles.h"
+#include "run/track/obstacle_groups/pleb_obstacle.h"
+#include "run/track/spawn/spawn_manager.h"
+#include "run/track/splines/path_run.h"
 
 std::optional<PickUpType> plebPickupKind(int kind) {
     switch (PlebDataPickupType(kind)) {

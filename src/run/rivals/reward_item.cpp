@@ -5,7 +5,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/md5_code.h"
 #include "meta/calls_manager.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 void RewardNpcRunInfo::describe(Type<RewardNpcRunInfo>& type) {

@@ -13,8 +13,8 @@
 #include "run/core/player_control.h"
 #include "run/core/running.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/ground_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

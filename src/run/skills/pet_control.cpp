@@ -17,8 +17,8 @@
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_pet.h"
-#include "run/track/ground.h"
-#include "run/track/track_info.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/track_info.h"
 
 void PetSkillConfig::describe(Type<PetSkillConfig>& type) {
     type.field("trackType", &PetSkillConfig::trackType);

@@ -35,7 +35,7 @@
 #include "run/skills/runner_controllers.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/asset_manager.h"
+#include "run/track/ground/asset_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
-#include "run/track/spawn_manager.h"
-#include "run/track/spawn_type.h"
+#include "run/track/spawn/spawn_manager.h"
+#include "run/track/spawn/spawn_type.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_road.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/track/ground.h"
+#include "run/track/ground/ground.h"
 
 void SkillBase::describe(Type<SkillBase>& type) {
     type.base<MovementBehaviour>();

@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 constexpr int kCoinPickup = 1;

@@ -27,7 +27,7 @@
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
-#include "run/track/prop_spawn.h"
+#include "run/track/spawn/prop_spawn.h"
 #include "ui/hud/game_run_equipment_switching_button.h"
 #include "ui/hud/game_run_equipment_ui.h"
 #include "ui/hud/game_run_ui.h"

@@ -14,9 +14,9 @@
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/asset_manager.h"
-#include "run/track/obstacle_group.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

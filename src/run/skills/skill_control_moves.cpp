@@ -24,7 +24,7 @@
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
-#include "run/track/asset_manager.h"
+#include "run/track/ground/asset_manager.h"
 
 namespace {
 /// Invincibility left behind when an effect ends, seconds (all flashing).

@@ -12,7 +12,7 @@
 #include "run/core/running.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 constexpr int kMusicNote = 7;  ///< collectible kind of the music note

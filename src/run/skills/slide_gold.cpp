@@ -19,8 +19,8 @@
 #include "run/core/character.h"
 #include "run/core/player_control.h"
 #include "run/core/quality_manager.h"
-#include "run/track/asset_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "run/core/running.h"
 #include "run/skills/landing_splash.h"
 #include "run/skills/player_model_controller.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/track_run_link.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/ground/track_run_link.h"
 #include "run_fixture.h"
 
 TEST_F(RunTest, SwipesChangeLaneAndTheEdgeLaneRefusesToGoFurther) {

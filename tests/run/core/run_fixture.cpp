@@ -15,8 +15,8 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/running.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
 
 RunTest::RunTest() {
     Input::reset();

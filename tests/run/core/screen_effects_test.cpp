@@ -18,7 +18,7 @@
 #include "run/core/screen_effects.h"
 #include "run/core/sky_box.h"
 #include "run/core/time_scale_manager.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground_manager.h"
 
 namespace {
 

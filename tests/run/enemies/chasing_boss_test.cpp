@@ -14,7 +14,7 @@
 #include "run/enemies/bosses/boss_manager.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

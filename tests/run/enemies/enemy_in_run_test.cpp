@@ -22,9 +22,9 @@
 #include "run/enemies/enemy.h"
 #include "run/paths/bezier_util.h"
 #include "run/skills/skill_rabbit_manager.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 

@@ -14,8 +14,8 @@
 #include "run/enemies/fly_enemy.h"
 #include "run/enemies/tresure_box_enemy.h"
 #include "run/skills/skill_rabbit.h"
-#include "run/track/ground.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/ui_slider_blood.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/enemies/bosses/weapon_control.h"
-#include "run/track/player_attack_boss_control.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/finish/player_attack_boss_control.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

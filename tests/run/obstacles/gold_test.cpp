@@ -7,7 +7,7 @@
 #include "run/obstacles/gold.h"
 #include "run/obstacles/gold_spawn.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "run/core/character_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/ground.h"
-#include "run/track/obstacle_field_info.h"
-#include "run/track/spawn_manager.h"
-#include "run/track/spawn_type.h"
+#include "run/track/ground/ground.h"
+#include "run/track/obstacle_groups/obstacle_field_info.h"
+#include "run/track/spawn/spawn_manager.h"
+#include "run/track/spawn/spawn_type.h"
 
 namespace {
 

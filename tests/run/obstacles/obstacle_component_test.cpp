@@ -9,8 +9,8 @@
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/character_control.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/track/obstacle_field_info.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/obstacle_groups/obstacle_field_info.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "run/core/run_events.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn_group.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "run/core/master.h"
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 std::vector<RaisedEvent>* recording = nullptr;

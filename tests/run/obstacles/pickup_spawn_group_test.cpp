@@ -5,7 +5,7 @@
 #include "run/obstacles/absorb_coins.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/pickup_spawn_group.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

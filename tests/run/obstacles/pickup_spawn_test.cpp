@@ -8,7 +8,7 @@
 #include "run/core/character.h"
 #include "run/core/character_control.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/framework/ui_manager.h"
 
 namespace {

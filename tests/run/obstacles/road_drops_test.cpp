@@ -15,10 +15,10 @@
 #include "run/obstacles/road_drops.h"
 #include "run/obstacles/road_treat.h"
 #include "run/obstacles/tresure_box.h"
-#include "run/track/asset_manager.h"
-#include "run/track/ground_manager.h"
-#include "run/track/map_random.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/sequence/map_random.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/player_control.h"
 #include "run/paths/movement_behaviour.h"
-#include "run/track/ground.h"
+#include "run/track/ground/ground.h"
 
 namespace {
 

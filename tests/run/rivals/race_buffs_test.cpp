@@ -17,7 +17,7 @@
 #include "run/rivals/npc_level_info.h"
 #include "run/rivals/reward_item.h"
 #include "run/rivals/telephone_fare.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground_manager.h"
 #include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
 

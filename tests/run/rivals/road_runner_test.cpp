@@ -13,7 +13,7 @@
 #include "run/core/player_flags.h"
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
-#include "run/track/pleb_obstacle.h"
+#include "run/track/obstacle_groups/pleb_obstacle.h"
 
 namespace {
 

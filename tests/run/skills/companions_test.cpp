@@ -19,8 +19,8 @@
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
-#include "run/track/ground.h"
-#include "run/track/track_info.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/track_info.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "run/obstacles/obstacle_types.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/swipe_teacher.h"
-#include "run/track/prop_spawn.h"
+#include "run/track/spawn/prop_spawn.h"
 
 namespace {
 

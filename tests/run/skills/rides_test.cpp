@@ -19,7 +19,7 @@
 #include "run/core/running.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/skill_control.h"
-#include "run/track/prop_spawn.h"
+#include "run/track/spawn/prop_spawn.h"
 
 namespace {
 

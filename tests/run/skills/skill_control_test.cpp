@@ -18,9 +18,9 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
-#include "run/track/obstacle_group.h"
-#include "run/track/prop_spawn.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/spawn/prop_spawn.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

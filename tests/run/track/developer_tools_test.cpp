@@ -7,7 +7,7 @@
 #include "run/core/developer_test.h"
 #include "run/core/quality_manager.h"
 #include "run/obstacles/gold_creater.h"
-#include "run/track/combine_map_random.h"
+#include "run/track/sequence/combine_map_random.h"
 #include "track_fixture.h"
 
 namespace {

@@ -29,8 +29,8 @@
 #include "road/source/road_source.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/road_reach.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/obstacle_groups/road_reach.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace fs = std::filesystem;
 

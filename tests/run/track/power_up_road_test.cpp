@@ -19,7 +19,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/pickup_data.h"
 #include "road/geometry/segment.h"
-#include "run/track/prop_spawn.h"
+#include "run/track/spawn/prop_spawn.h"
 
 namespace fs = std::filesystem;
 

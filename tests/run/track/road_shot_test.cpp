@@ -19,11 +19,11 @@
 #include "engine/scene/world.h"
 #include "road/geometry/track_material.h"
 #include "road/geometry/track_material_factory.h"
-#include "run/track/asset_manager.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/map_random.h"
-#include "run/track/track_info.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/ground/track_info.h"
+#include "run/track/sequence/map_random.h"
 #include "track_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/storage/save_store.h"
 #include "road/format/xml_reader.h"
 #include "run/core/master.h"
-#include "run/track/ground.h"
+#include "run/track/ground/ground.h"
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 #include "run/core/game_control.h"
 #include "run/core/level_model_manager.h"
 #include "run/core/player_control.h"
-#include "run/track/ground_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 void BossManager::describe(Type<BossManager>& type) {
     type.field("BossCD", &BossManager::BossCD);

@@ -9,8 +9,8 @@
 #include "run/core/level_model_manager.h"
 #include "run/enemies/enemy_control.h"
 #include "run/paths/movement_behaviour.h"
-#include "run/track/asset_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
 

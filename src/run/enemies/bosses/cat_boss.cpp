@@ -24,11 +24,11 @@
 #include "run/enemies/enemy_control.h"
 #include "run/enemies/enemy_road.h"
 #include "run/paths/bezier_util.h"
-#include "run/track/asset_manager.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/obstacle_group.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "run/core/player_control.h"
 #include "run/core/run_events.h"
 #include "run/enemies/bosses/boss_ctrl.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
 
 void describe(Enum<RobotBossState>& e) {
     e.sequence({"Show", "MoveToPlayer", "WaitTap", "Attack", "Recover", "Die"});

@@ -23,7 +23,7 @@
 #include "run/modes/boat/road_line.h"
 #include "run/modes/boat/scroll.h"
 #include "run/obstacles/rainbow_manger.h"
-#include "run/track/ground.h"
+#include "run/track/ground/ground.h"
 
 namespace {
 constexpr float kRainbowSpeed = 32, kDefaultSpeed = 25;

@@ -15,8 +15,8 @@
 #include "run/modes/fish/fish_spline_manager.h"
 #include "run/modes/fish/fish_trigger.h"
 #include "run/skills/ships_control.h"
-#include "run/track/spawn_manager.h"
-#include "run/track/spawn_type.h"
+#include "run/track/spawn/spawn_manager.h"
+#include "run/track/spawn/spawn_type.h"
 
 void FishSpeciesControl::describe(Type<FishSpeciesControl>& type) {
     type.field("fishSpeciesData", &FishSpeciesControl::fishSpeciesData);

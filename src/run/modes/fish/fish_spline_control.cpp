@@ -14,7 +14,7 @@
 #include "run/modes/fish/fish_award_level_manager.h"
 #include "run/modes/fish/fish_game_manager.h"
 #include "run/modes/fish/fish_hurt_material_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/game_run_fish_ui.h"
 
 namespace {

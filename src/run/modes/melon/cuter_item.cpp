@@ -18,11 +18,11 @@
 #include "run/core/tap_ray.h"
 #include "run/core/tutorial_manager.h"
 #include "run/obstacles/pickup_spawn.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/obstacle_group.h"
-#include "run/track/obstacles.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/obstacle_groups/obstacles.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/teach/gesture.h"
 
 void CuterItem::describe(Type<CuterItem>& type) { type.method("destroyThis", &CuterItem::destroyThis); }

@@ -8,7 +8,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
-#include "run/track/animations.h"
+#include "run/track/scenery/animations.h"
 
 void faceTex::describe(Type<faceTex>& type) {
     type.field("PingPong", &faceTex::PingPong);

@@ -1,0 +1,160 @@
+#include "run/track/obstacle_groups/road_reach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "road/source/road_source.h"
+
+namespace road_reach {
+namespace {
+
+constexpr int kLanes = 3;
+constexpr float kNever = -1e9f;
+/// A roll begun in the air needs this long to bring the runner down, seconds.
+constexpr float kRollDrop = 0.1f;
+/// A roll may cut the end of a jump this short, seconds before its landing.
+constexpr float kRollCutsJump = 0.3f;
+
+/// Where a runner can be after a row: its lane, its last swipe, when its jump lands and whether it
+/// jumped or rolled that row.
+struct State {
+    int lane = 0;
+    float swipe = kNever;
+    float landing = kNever;
+    bool acted = false;  ///< it jumped or rolled the row before
+    bool dominates(const State& o) const {
+        return lane == o.lane && swipe <= o.swipe && landing <= o.landing && acted <= o.acted;
+    }
+};
+
+/// The times a runner's moves take at one speed, seconds.
+struct Timing {
+    Reach reach;
+    float airTime;   ///< a whole jump
+    bool canClear;   ///< a jump rises above a low obstacle at all
+    float above;     ///< from take-off until the runner is above a low obstacle's top
+    float below;     ///< from take-off until it comes down past it again
+    float laneTime;  ///< a lane change
+    float half;      ///< a row takes this long to pass, either side of it
+
+    Timing(const Reach& r, float speed) : reach(r) {
+        airTime = 2 * r.verticalSpeed / r.gravity;
+        // The stretch of the flight spent above a low obstacle's top.
+        const float lift = r.verticalSpeed * r.verticalSpeed - 2 * r.gravity * r.lowTop;
+        canClear = lift > 0;
+        const float root = canClear ? std::sqrt(lift) : 0;
+        above = (r.verticalSpeed - root) / r.gravity;
+        below = (r.verticalSpeed + root) / r.gravity;
+        laneTime = r.laneSpacing / r.shiftSpeed;
+        half = r.rowDepth / 2 / speed;
+    }
+};
+
+/// The state after taking lane `lane` of a row at time `t` that needs `need`
+/// there, coming from `from`; none when that lane cannot be made. `passed` is
+/// when the row before went by.
+std::optional<State> takeLane(const State& from, int lane, Need need, float t, float passed,
+                              const Timing& m) {
+    const Reach& reach = m.reach;
+    State to{lane, from.swipe, from.landing};
+    // Lane changes begin once the row before has gone by, one swipe each.
+    for (int step = 0; step < std::abs(lane - from.lane); ++step)
+        to.swipe = std::max(to.swipe + reach.swipeGap, passed);
+    if (lane != from.lane && to.swipe + m.laneTime > t - m.half) return std::nullopt;
+    // A jump ends a roll and a roll ends a jump: neither may begin while the row
+    // before is still being jumped or rolled.
+    const float free = from.acted ? passed : kNever;
+    if (need == Need::Jump) {
+        if (!m.canClear) return std::nullopt;
+        const float takeOff = std::max({to.swipe + reach.swipeGap, to.landing, free, t + m.half - m.below});
+        if (takeOff > t - m.half - m.above) return std::nullopt;
+        to.swipe = takeOff;
+        to.landing = takeOff + m.airTime;
+    } else if (need == Need::Roll) {
+        const float roll = std::max(
+            {to.swipe + reach.swipeGap, to.landing - kRollCutsJump, free, t + m.half - reach.rollSeconds});
+        if (roll > t - m.half - kRollDrop) return std::nullopt;
+        to.swipe = roll;
+        to.landing = std::min(to.landing, roll);
+    }
+    to.acted = need == Need::Jump || need == Need::Roll;
+    return to;
+}
+
+/// The states no other is at least as early in; of equal ones, the first.
+std::vector<State> earliest(const std::vector<State>& next) {
+    std::vector<State> kept;
+    for (size_t i = 0; i < next.size(); ++i) {
+        bool beaten = false;
+        for (size_t j = 0; j < next.size() && !beaten; ++j)
+            beaten = j != i && next[j].dominates(next[i]) && (!next[i].dominates(next[j]) || j < i);
+        if (!beaten) kept.push_back(next[i]);
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::optional<size_t> firstUnreachableRow(const std::vector<Row>& rows, const Reach& reach, float speed) {
+    if (speed <= 0) return rows.empty() ? std::nullopt : std::optional<size_t>(0);
+    const Timing timing(reach, speed);
+    // The runner may come in on any lane: each must find a way.
+    std::optional<size_t> stuck;
+    for (int start = 0; start < kLanes; ++start) {
+        std::vector<State> states{State{start}};
+        float passed = 0;  // when the row before has gone by; the piece's start at first
+        for (size_t r = 0; r < rows.size() && (!stuck || r < *stuck); ++r) {
+            const float t = rows[r].distance / speed;
+            std::vector<State> next;
+            for (const State& from : states)
+                for (int lane = 0; lane < kLanes; ++lane) {
+                    const Need need = rows[r].lanes[size_t(lane)];
+                    if (need == Need::Blocked) continue;
+                    if (std::optional<State> to = takeLane(from, lane, need, t, passed, timing))
+                        next.push_back(*to);
+                }
+            if (next.empty()) {
+                stuck = r;
+                break;
+            }
+            states = earliest(next);
+            passed = t + timing.half;
+        }
+    }
+    return stuck;
+}
+
+std::vector<std::vector<Row>> schemesOf(const road_source::Piece& piece) {
+    std::vector<std::vector<Row>> schemes;
+    for (const road_source::Group& group : piece.groups) {
+        std::vector<Row>& rows = schemes.emplace_back();
+        for (const road_source::Rows& block : group.rows) {
+            for (size_t i = 0; i < block.cells.size(); ++i) {
+                Row row;
+                row.line = block.cells[i].first;
+                row.distance = block.at + block.every * float(i);
+                const std::string& cells = block.cells[i].second;
+                for (size_t lane = 0; lane < row.lanes.size() && lane < cells.size(); ++lane) {
+                    auto legend = group.legend.find(cells[lane]);
+                    if (cells[lane] == '.' || legend == group.legend.end()) continue;
+                    const auto& options = legend->second.options;
+                    if (options.contains("coin")) continue;
+                    auto pass = options.find("pass");
+                    const std::string ways = pass == options.end() ? "" : "," + pass->second + ",";
+                    // Pads, ducks and the like are run over or knocked away: the lane stays open.
+                    if (ways.find(",through,") != std::string::npos) continue;
+                    row.lanes[lane] = ways.find(",up,") != std::string::npos     ? Need::Jump
+                                      : ways.find(",down,") != std::string::npos ? Need::Roll
+                                                                                 : Need::Blocked;
+                }
+                rows.push_back(row);
+            }
+        }
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& a, const Row& b) { return a.distance < b.distance; });
+    }
+    return schemes;
+}
+
+}  // namespace road_reach

@@ -34,7 +34,7 @@
 #include "foundation/sorvik/sorvik_tool_view.h"
 #include "foundation/ui_log_collect.h"
 #include "road/format/xml_reader.h"
-#include "run/core/game_control.h"
+#include "run/core/game/game_control.h"
 #include "ui/framework/loading_datas.h"
 #include "ui/shop/host/iap_request.h"
 

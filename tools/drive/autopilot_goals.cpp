@@ -1,6 +1,6 @@
 #include "autopilot_goals.h"
 
-#include "run/core/level_model_manager.h"
+#include "run/core/game/level_model_manager.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 

@@ -17,7 +17,7 @@
 #include "meta/model_level_complete_manager.h"
 #include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
-#include "run/core/level_model_manager.h"
+#include "run/core/game/level_model_manager.h"
 #include "ui/levels/ui_game_result.h"
 #include "ui/levels/ui_model_level_show_panel.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/game_data_manager.h"
-#include "run/core/level_model_manager.h"
+#include "run/core/game/level_model_manager.h"
 #include "run/enemies/bosses/boss_control.h"
 #include "run/enemies/bosses/boss_ctrl.h"
 #include "run/enemies/bosses/boss_manager.h"

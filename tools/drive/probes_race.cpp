@@ -24,7 +24,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/obstacles/base_buff_prop.h"
 #include "run/obstacles/big_pop_obj.h"
 #include "run/obstacles/buff_prop_config.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/track/ground/ground.h"
 #include "run/track/spawn/spawn_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/log.h"
-#include "run/core/character_control.h"
+#include "run/core/runner/character_control.h"
 #include "run/rivals/character_manager.h"
 
 void BaseBuffProp::describe(Type<BaseBuffProp>& type) {

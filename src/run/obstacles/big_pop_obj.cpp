@@ -9,8 +9,8 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/log.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
 #include "run/obstacles/base_buff_prop.h"
 #include "run/rivals/character_manager.h"
 

@@ -14,7 +14,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik_log.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickup_spawn.h"
 #include "run/obstacles/road_mode_volumes.h"

@@ -5,9 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
-#include "run/core/healthy.h"
-#include "run/core/player_control.h"
-#include "run/core/run_events.h"
+#include "run/core/game/run_events.h"
+#include "run/core/runner/healthy.h"
+#include "run/core/runner/player_control.h"
 #include "ui/front/kq_ui_interface.h"
 
 void DeadTrigger::describe(Type<DeadTrigger>& type) {

@@ -8,7 +8,7 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/item_id.h"
 #include "meta/music_manager.h"
-#include "run/core/player_flags.h"
+#include "run/core/runner/player_flags.h"
 #include "run/modes/boat/boat_contacts.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/track/spawn/spawn_manager.h"

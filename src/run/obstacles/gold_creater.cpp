@@ -9,7 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik/sorvik_spline.h"
 #include "road/editing/editing.h"
-#include "run/core/quality_manager.h"
+#include "run/core/graphics/quality_manager.h"
 
 using editing::Gizmos;
 

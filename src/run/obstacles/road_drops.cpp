@@ -1,8 +1,8 @@
 #include "run/obstacles/road_drops.h"
 
-#include "run/core/character.h"
-#include "run/core/player_control.h"
-#include "run/core/tutorial_manager.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
+#include "run/core/tutorial/tutorial_manager.h"
 #include "run/obstacles/rainbow_manger.h"
 #include "run/skills/player_model_controller.h"
 #include "run/track/ground/asset_manager.h"

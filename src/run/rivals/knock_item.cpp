@@ -7,9 +7,9 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/md5_code.h"
-#include "run/core/character_control.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/rivals/reward_item.h"
 #include "run/track/spawn/spawn_manager.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/rivals/pleb_control.h"
 #include "ui/hud/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"

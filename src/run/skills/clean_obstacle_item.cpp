@@ -5,9 +5,9 @@
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/game_control.h"
-#include "run/core/level_model_manager.h"
-#include "run/core/level_type.h"
+#include "run/core/game/game_control.h"
+#include "run/core/game/level_model_manager.h"
+#include "run/core/game/level_type.h"
 #include "run/obstacles/obstacle_component.h"
 
 void CleanObstacleItem::describe(Type<CleanObstacleItem>& type) {

@@ -7,8 +7,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "run/core/animator_control.h"
-#include "run/core/character_control.h"
+#include "run/core/runner/animator_control.h"
+#include "run/core/runner/character_control.h"
 #include "run/skills/skill_control.h"
 #include "run/skills/skill_manager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 
 void EquipInfo::describe(Type<EquipInfo>& type) {
     type.field("equip", &EquipInfo::equip);

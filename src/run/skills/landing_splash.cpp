@@ -2,9 +2,9 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
 
 void LandingSplash::describe(Type<LandingSplash>& type) {
     type.field("splash", &LandingSplash::splash).required();

@@ -5,7 +5,7 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 
 void ModelShow::describe(Type<ModelShow>& type) {
     type.field("Models", &ModelShow::Models);

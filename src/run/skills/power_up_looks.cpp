@@ -2,9 +2,9 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
-#include "run/core/player_flags.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/player_flags.h"
 
 namespace {
 void show(const Ref<SceneObject>& look, bool on) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/core/run_types.h"
+#include "run/core/runner/run_types.h"
 
 enum class SavePartnerStateEnum : int { None = 0, QTE = 1, Success = 2, Fault = 3, Ready = 4 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/ships_control.h"
 

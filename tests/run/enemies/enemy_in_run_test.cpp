@@ -15,7 +15,7 @@
 #include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/boss_data_manager.h"
 #include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/bullet_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_control.h"

@@ -5,9 +5,9 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character_control.h"
-#include "run/core/healthy.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/healthy.h"
+#include "run/core/runner/player_control.h"
 #include "run/obstacles/dead_trigger.h"
 
 namespace {

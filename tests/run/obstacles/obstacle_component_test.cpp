@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "road/format/records/obstacle_placement_data.h"
-#include "run/core/character_control.h"
+#include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/track/obstacle_groups/obstacle_field_info.h"
 #include "run/track/spawn/spawn_manager.h"

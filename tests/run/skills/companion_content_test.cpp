@@ -9,7 +9,7 @@
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "run/core/animator_control.h"
+#include "run/core/runner/animator_control.h"
 #include "run/skills/driver_model_controller.h"
 #include "run/skills/pet_model_controller.h"
 

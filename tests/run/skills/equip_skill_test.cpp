@@ -3,7 +3,7 @@
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/skills/equip_skill.h"
 
 namespace {

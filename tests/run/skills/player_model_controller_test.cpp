@@ -9,10 +9,10 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
-#include "run/core/animator_control.h"
-#include "run/core/character.h"
-#include "run/core/player_control.h"
-#include "run/core/run_events.h"
+#include "run/core/game/run_events.h"
+#include "run/core/runner/animator_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
 #include "run/skills/runner_controllers.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "road/format/xml_reader.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/track/ground/ground.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "foundation/game_data_manager.h"
 #include "meta/fish_manager.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/modes/fish/endless_level_manager.h"
 #include "run/modes/fish/fish_game_manager.h"
 #include "run/modes/fish/fish_spline_control.h"

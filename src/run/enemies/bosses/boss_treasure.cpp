@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/enemy_data.h"
-#include "run/core/level_model_manager.h"
+#include "run/core/game/level_model_manager.h"
 #include "run/enemies/enemy_control.h"
 #include "run/paths/movement_behaviour.h"
 #include "run/track/ground/asset_manager.h"

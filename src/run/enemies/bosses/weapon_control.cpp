@@ -8,9 +8,9 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_id.h"
 #include "meta/game_model_helper.h"
-#include "run/core/game_control.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/game/game_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/player_control.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"
 

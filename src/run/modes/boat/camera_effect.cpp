@@ -8,8 +8,8 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/camera_effect_plane.h"
-#include "run/core/quality_manager.h"
+#include "run/core/camera/camera_effect_plane.h"
+#include "run/core/graphics/quality_manager.h"
 
 void CameraEffect::describe(Type<CameraEffect>& type) {
     type.field("TempColor", &CameraEffect::TempColor);

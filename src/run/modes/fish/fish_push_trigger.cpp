@@ -6,7 +6,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/camera_data.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "ui/hud/game_run_fish_ui.h"
 
 void describe(Enum<FishPushTrigger::FishPushType>& e) { e.sequence({"Enter", "Exit"}); }

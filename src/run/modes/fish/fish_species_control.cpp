@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/sorvik_log.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/modes/fish/fish_award_level_manager.h"
 #include "run/modes/fish/fish_game_manager.h"
 #include "run/modes/fish/fish_spline_control.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/modes/fish/shot_manager.h"
 
 void describe(Enum<ShotClass>& e) { e.sequence({"空", "导弹", "飞镖", "激光"}); }

@@ -5,9 +5,9 @@
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/camera_follow.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/camera/camera_follow.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/boss_control.h"
 
 void PlayerAttackBossCameraVO::describe(Type<PlayerAttackBossCameraVO>& type) {

@@ -1,6 +1,6 @@
 #include "run/track/ground/ground_manager.h"
 
-#include "run/core/win_camera.h"
+#include "run/core/camera/win_camera.h"
 #include "run/rivals/reward_item.h"
 #include "run/track/spawn/invitation.h"
 
@@ -19,10 +19,10 @@
 #include "meta/fish_count_manager.h"
 #include "meta/speak_system.h"
 #include "road/format/records/vehicle_data.h"
-#include "run/core/character.h"
-#include "run/core/level_model_manager.h"
-#include "run/core/player_control.h"
-#include "run/core/screen_effects.h"
+#include "run/core/game/level_model_manager.h"
+#include "run/core/graphics/screen_effects.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
 #include "run/obstacles/rainbow_manger.h"
 #include "run/rivals/telephone_fare.h"
 #include "run/skills/player_model_controller.h"

@@ -16,7 +16,7 @@
 #include "road/geometry/track_material_factory.h"
 #include "road/geometry/track_point_generator.h"
 #include "road/geometry/track_waypoint.h"
-#include "run/core/camera_follow.h"
+#include "run/core/camera/camera_follow.h"
 #include "run/track/ground/ground.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/obstacles.h"

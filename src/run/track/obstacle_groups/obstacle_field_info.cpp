@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "road/format/records/camera_data.h"
 #include "road/format/records/obstacle_placement_data.h"
-#include "run/core/camera_parameter_recorder.h"
+#include "run/core/camera/camera_parameter_recorder.h"
 #include "run/obstacles/broken_line_attribute.h"
 #include "run/obstacles/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_component.h"

@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/math/spline_interpolator.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
 

@@ -17,9 +17,9 @@
 #include "engine/data/content_errors.h"
 #include "engine/storage/files.h"
 #include "road/source/road_source.h"
-#include "run/core/character.h"
-#include "run/core/character_state.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_state.h"
+#include "run/core/runner/player_control.h"
 #include "run/track/obstacle_groups/road_reach.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "run/core/healthy.h"
+#include "run/core/runner/healthy.h"
 #include "run/track/ground/track_run_link.h"
 
 namespace {

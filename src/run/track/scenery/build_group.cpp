@@ -12,7 +12,7 @@
 #include "road/editing/data_serializable_behavior.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/trigger_data.h"
-#include "run/core/combine_build_material.h"
+#include "run/core/graphics/combine_build_material.h"
 #include "run/modes/fish/fish_push_trigger.h"
 #include "run/obstacles/dead_trigger.h"
 #include "run/track/ground/ground.h"

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/quality_manager.h"
+#include "run/core/graphics/quality_manager.h"
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/splines/hermite_spline.h"

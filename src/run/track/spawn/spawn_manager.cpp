@@ -8,7 +8,7 @@
 #include "engine/data/type.h"
 #include "foundation/sorvik_log.h"
 #include "road/format/xml_reader.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/rivals/telephone_fare.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground_manager.h"

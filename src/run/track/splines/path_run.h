@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "run/core/character_state.h"
+#include "run/core/runner/character_state.h"
 
 class CharacterControl;
 class HermiteSpline;

@@ -10,10 +10,10 @@
 #include "engine/math/rotation.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/camera_follow.h"
-#include "run/core/camera_parameter_recorder.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
+#include "run/core/camera/camera_follow.h"
+#include "run/core/camera/camera_parameter_recorder.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
 #include "run/track/ground/ground_manager.h"
 
 namespace {

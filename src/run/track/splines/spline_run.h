@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "road/geometry/spline.h"
-#include "run/core/character_state.h"
+#include "run/core/runner/character_state.h"
 
 class CharacterControl;
 class CameraParameterRecorder;

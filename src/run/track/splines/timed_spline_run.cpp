@@ -9,9 +9,9 @@
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
-#include "run/core/run_events.h"
+#include "run/core/game/run_events.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
 #include "run/track/splines/hermite_spline.h"
 #include "run/track/splines/spline_run.h"
 

@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ref.h"
-#include "run/core/character_state.h"
+#include "run/core/runner/character_state.h"
 
 class CharacterControl;
 class HermiteSpline;

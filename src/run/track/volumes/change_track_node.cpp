@@ -3,8 +3,8 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "run/core/run_types.h"
+#include "run/core/runner/run_types.h"
 
 class PlayerControl;
 class SceneObject;

@@ -13,9 +13,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_event_dispatcher.h"
-#include "run/core/player_control.h"
-#include "run/core/run_events.h"
-#include "run/core/tutorial_manager.h"
+#include "run/core/game/run_events.h"
+#include "run/core/runner/player_control.h"
+#include "run/core/tutorial/tutorial_manager.h"
 #include "ui/teach/gesture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "run/core/run_types.h"
+#include "run/core/runner/run_types.h"
 
 template <class T>
 class Type;

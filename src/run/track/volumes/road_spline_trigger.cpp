@@ -7,8 +7,8 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/trigger_data.h"
-#include "run/core/character.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
 #include "run/track/ground/track_run_link.h"
 #include "run/track/splines/hermite_spline.h"
 

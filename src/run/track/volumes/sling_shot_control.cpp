@@ -9,8 +9,8 @@
 #include "engine/platform/input.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
-#include "run/core/tutorial_manager.h"
+#include "run/core/runner/player_control.h"
+#include "run/core/tutorial/tutorial_manager.h"
 #include "run/skills/player_model_controller.h"
 #include "ui/teach/gesture.h"
 

@@ -4,12 +4,12 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
 #include "meta/music_manager.h"
-#include "run/core/animator_control.h"
-#include "run/core/level_model_manager.h"
-#include "run/core/level_type.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/game/level_model_manager.h"
+#include "run/core/game/level_type.h"
+#include "run/core/game/master.h"
 #include "run/core/run_fixture.h"
+#include "run/core/runner/animator_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/track/finish/game_over.h"
 
 namespace {

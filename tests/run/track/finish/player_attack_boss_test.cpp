@@ -6,8 +6,8 @@
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "run/core/camera_follow.h"
-#include "run/core/master.h"
+#include "run/core/camera/camera_follow.h"
+#include "run/core/game/master.h"
 #include "run/core/run_fixture.h"
 
 namespace {

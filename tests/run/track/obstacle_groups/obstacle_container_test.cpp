@@ -8,7 +8,7 @@
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/trigger_data.h"
-#include "run/core/camera_parameter_recorder.h"
+#include "run/core/camera/camera_parameter_recorder.h"
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/obstacles/road_mode_volumes.h"
 #include "run/track/obstacle_groups/obstacle_container.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/track/scenery/animations.h"
 #include "run/track/track_fixture.h"
 

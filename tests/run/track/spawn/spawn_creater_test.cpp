@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "run/core/quality_manager.h"
+#include "run/core/graphics/quality_manager.h"
 #include "run/obstacles/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_creater.h"
 #include "run/track/spawn/spawn_manager.h"

@@ -18,9 +18,9 @@
 #include "road/geometry/segment.h"
 #include "road/geometry/track_material.h"
 #include "road/geometry/track_material_factory.h"
-#include "run/obstacles/gold_creater.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/pickups/gold_creater.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/spawn/spawn_manager.h"
 

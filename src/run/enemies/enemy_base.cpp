@@ -12,7 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/runner/player_control.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/ground/ground.h"
 #include "run/track/spawn/spawn_manager.h"
 

@@ -12,7 +12,7 @@
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/running.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/game_run_ui.h"

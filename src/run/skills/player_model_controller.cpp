@@ -28,7 +28,7 @@
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bullet_manager.h"
-#include "run/obstacles/road_mode_events.h"
+#include "run/obstacles/volumes/road_mode_events.h"
 #include "run/skills/equip_skill.h"
 #include "run/skills/model_scaler.h"
 #include "run/skills/pet_model_controller.h"

@@ -10,7 +10,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/skills/pet_model_controller.h"
 #include "run/skills/ships_control.h"
 #include "run/skills/skill_control.h"

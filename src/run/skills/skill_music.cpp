@@ -11,7 +11,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/running.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/spawn/spawn_manager.h"
 
 namespace {

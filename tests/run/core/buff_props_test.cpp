@@ -8,7 +8,7 @@
 #include "run/core/game/pendra_ui_game_interface.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/player_control.h"
-#include "run/obstacles/buff_prop_info.h"
+#include "run/obstacles/race/buff_prop_info.h"
 #include "run_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_manager.h"
 
 namespace {

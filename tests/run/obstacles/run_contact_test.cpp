@@ -8,8 +8,8 @@
 #include "run/core/game/run_events.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
-#include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_manager.h"
 
 namespace {

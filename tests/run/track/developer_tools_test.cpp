@@ -6,7 +6,7 @@
 #include "road/editing/editing.h"
 #include "run/core/game/developer_test.h"
 #include "run/core/graphics/quality_manager.h"
-#include "run/obstacles/gold_creater.h"
+#include "run/obstacles/pickups/gold_creater.h"
 #include "run/track/sequence/combine_map_random.h"
 #include "track_fixture.h"
 

@@ -28,7 +28,7 @@
 #include "road/geometry/segment.h"
 #include "road/source/road_source.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/obstacle_groups/road_reach.h"
 #include "run/track/spawn/spawn_manager.h"
 

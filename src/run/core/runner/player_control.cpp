@@ -31,7 +31,7 @@
 #include "run/core/tutorial/tutorial_manager.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/modes/fish/fish_award_level_manager.h"
-#include "run/obstacles/buff_prop_info.h"
+#include "run/obstacles/race/buff_prop_info.h"
 #include "run/rivals/character_manager.h"
 #include "run/skills/player_model_controller.h"
 #include "run/skills/ships_control.h"

@@ -6,8 +6,8 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/log.h"
 #include "run/core/runner/character_control.h"
-#include "run/obstacles/buff_prop_info.h"
 #include "run/obstacles/obstacle_debuff_info.h"
+#include "run/obstacles/race/buff_prop_info.h"
 #include "run/skills/driver_manager.h"
 #include "ui/hud/game_run_ui.h"
 

@@ -15,7 +15,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/weapon_control.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/obstacle_groups/obstacles.h"

@@ -22,7 +22,7 @@
 #include "run/core/runner/player_flags.h"
 #include "run/enemies/bosses/boss_manager.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
 

@@ -13,7 +13,7 @@
 #include "run/modes/boat/camera_follow_sc.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/powerup_manager.h"
-#include "run/obstacles/move_obstacles_ctrl.h"
+#include "run/obstacles/movers/move_obstacles_ctrl.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "run/core/runner/character_state.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/tutorial/tutorial_manager.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/obstacle_groups/obstacle_group.h"

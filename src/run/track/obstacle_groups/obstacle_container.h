@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "run/obstacles/move_obstacle_attribute.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
 #include "run/track/obstacle_groups/obstacle_container_field_info.h"
 #include "run/track/obstacle_groups/spline_obstacle_attribute.h"
 

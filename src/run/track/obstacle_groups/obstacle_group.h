@@ -7,7 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "run/obstacles/buff_prop_info.h"
+#include "run/obstacles/race/buff_prop_info.h"
 #include "run/track/obstacle_groups/obstacle_container_field_info.h"
 #include "run/track/obstacle_groups/obstacle_field_info.h"
 #include "run/track/spawn/prop_spawn.h"

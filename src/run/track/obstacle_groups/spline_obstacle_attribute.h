@@ -14,7 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ref.h"
-#include "run/obstacles/move_obstacle_attribute.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_types.h"
 
 class ObstacleComponent;

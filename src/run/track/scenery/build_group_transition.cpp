@@ -8,8 +8,8 @@
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/trigger_data.h"
-#include "run/obstacles/dead_trigger.h"
 #include "run/obstacles/obstacle_anim_clip.h"
+#include "run/obstacles/volumes/dead_trigger.h"
 #include "run/track/scenery/build_info.h"
 #include "run/track/volumes/road_change_trigger.h"
 

@@ -7,7 +7,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/graphics/quality_manager.h"
-#include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/splines/hermite_spline.h"
 

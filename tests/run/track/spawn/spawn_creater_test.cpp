@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "run/core/graphics/quality_manager.h"
-#include "run/obstacles/pickup_spawn_group.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_creater.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/track_fixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "run/obstacles/move_obstacle_attribute.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
 #include "run/obstacles/object_spawn.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/spawn/spawn_manager_a.h"

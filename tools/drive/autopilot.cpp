@@ -45,7 +45,7 @@
 #include "run/obstacles/race/base_buff_prop.h"
 #include "run/obstacles/race/buff_prop_info.h"
 #include "run/rivals/pleb_control.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/track/finish/player_attack_boss_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"

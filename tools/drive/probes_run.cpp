@@ -22,7 +22,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"

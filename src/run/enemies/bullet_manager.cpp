@@ -20,7 +20,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/enemy.h"
-#include "run/skills/skill_manager.h"
+#include "run/skills/control/skill_manager.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/game_equipment_property.h"
 #include "ui/hud/game_run_tips_ui.h"

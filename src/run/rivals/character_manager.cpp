@@ -21,7 +21,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/rivals/npc_control.h"
 #include "run/rivals/npc_level_info.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "ui/hud/game_run_target_ui.h"

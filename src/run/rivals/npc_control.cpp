@@ -21,9 +21,9 @@
 #include "run/rivals/npc_level_info.h"
 #include "run/rivals/npc_road_checker.h"
 #include "run/rivals/reward_item.h"
-#include "run/skills/player_model_controller.h"
-#include "run/skills/ships_control.h"
-#include "run/skills/skill_control.h"
+#include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/bodies/ships_control.h"
+#include "run/skills/control/skill_control.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
 #include "run/paths/bezier_util.h"
-#include "run/skills/skill_rabbit_manager.h"
+#include "run/skills/objects/skill_rabbit_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"

@@ -13,7 +13,7 @@
 #include "run/enemies/enemy_parts.h"
 #include "run/enemies/fly_enemy.h"
 #include "run/enemies/tresure_box_enemy.h"
-#include "run/skills/skill_rabbit.h"
+#include "run/skills/objects/skill_rabbit.h"
 #include "run/track/ground/ground.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/ui_slider_blood.h"

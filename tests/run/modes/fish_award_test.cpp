@@ -17,7 +17,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/modes/fish/endless_level_manager.h"
 #include "run/modes/fish/fish_award_level_manager.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/player_powerup.h"
 #include "run/modes/boat/powerup_manager.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/skills/humans/humans_anims.h"
-#include "run/skills/ships_control.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_state.h"
 #include "run/core/runner/player_control.h"
-#include "run/skills/equip_skill.h"
+#include "run/skills/control/equip_skill.h"
 #include "run/track/finish/player_attack_boss_control.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/rivals/character_manager.h"
 #include "run/rivals/npc_level_info.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 
 namespace {
 constexpr float kWaitBeforeReading = 1;  ///< seconds

@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "run/core/runner/run_types.h"
-#include "run/skills/save_partner_skill_info.h"
+#include "run/skills/control/save_partner_skill_info.h"
 
 class CharacterControl;
 class CharacterController;

@@ -14,7 +14,7 @@
 #include "run/core/game/run_events.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 

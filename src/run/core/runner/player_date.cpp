@@ -8,7 +8,7 @@
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_debuff_info.h"
 #include "run/obstacles/race/buff_prop_info.h"
-#include "run/skills/driver_manager.h"
+#include "run/skills/bodies/driver_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
-#include "run/skills/player_model_controller.h"
-#include "run/skills/skill_control.h"
+#include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/control/skill_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 

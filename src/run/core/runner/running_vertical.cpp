@@ -16,7 +16,7 @@
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/running.h"
-#include "run/skills/player_model_controller.h"
+#include "run/skills/bodies/player_model_controller.h"
 
 namespace {
 

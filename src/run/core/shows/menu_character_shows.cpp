@@ -8,7 +8,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_model_helper.h"
-#include "run/skills/player_model_controller.h"
+#include "run/skills/bodies/player_model_controller.h"
 
 namespace {
 constexpr const char* kJump = "JumpFromWater";

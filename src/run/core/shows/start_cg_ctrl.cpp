@@ -10,9 +10,9 @@
 #include "run/core/game/level_model_manager.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/player_control.h"
-#include "run/skills/player_model_controller.h"
-#include "run/skills/ships_control.h"
-#include "run/skills/skill_manager.h"
+#include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/bodies/ships_control.h"
+#include "run/skills/control/skill_manager.h"
 
 namespace {
 

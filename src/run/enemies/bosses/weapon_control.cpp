@@ -11,8 +11,8 @@
 #include "run/core/game/game_control.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
-#include "run/skills/player_model_controller.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/bodies/ships_control.h"
 
 void WeaponControl::describe(Type<WeaponControl>& type) {
     type.field("bulletGap", &WeaponControl::bulletGap);

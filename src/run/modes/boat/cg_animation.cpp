@@ -15,8 +15,8 @@
 #include "run/enemies/enemy_parts.h"
 #include "run/modes/boat/camera_follow_sc.h"
 #include "run/modes/boat/pendra_boat_control.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/skills/humans/humans_anims.h"
-#include "run/skills/ships_control.h"
 
 void allScriptState::describe(Type<allScriptState>& type) {
     type.field("healthy", &allScriptState::healthy);

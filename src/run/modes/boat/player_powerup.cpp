@@ -10,8 +10,8 @@
 #include "run/core/runner/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/powerup_manager.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/skills/humans/humans_anims.h"
-#include "run/skills/ships_control.h"
 
 void PlayerPowerup::describe(Type<PlayerPowerup>& type) {
     type.field("ship", &PlayerPowerup::ship);

@@ -14,7 +14,7 @@
 #include "run/modes/fish/fish_spline_control.h"
 #include "run/modes/fish/fish_spline_manager.h"
 #include "run/modes/fish/fish_trigger.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/spawn/spawn_type.h"
 

@@ -4,7 +4,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/core/tutorial/tutorial_manager.h"
 #include "run/obstacles/rainbow_manger.h"
-#include "run/skills/player_model_controller.h"
+#include "run/skills/bodies/player_model_controller.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/item_drop_mgr.h"

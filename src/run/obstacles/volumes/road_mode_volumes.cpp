@@ -22,8 +22,8 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/volumes/road_mode_events.h"
 #include "run/obstacles/volumes/trigger_result_data.h"
-#include "run/skills/player_model_controller.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/bodies/ships_control.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/teach/gesture.h"
 

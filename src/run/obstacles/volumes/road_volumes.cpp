@@ -11,8 +11,8 @@
 #include "run/core/runner/player_control.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/fish/fish_award_level_manager.h"
-#include "run/skills/ships_control.h"
-#include "run/skills/skill_control.h"
+#include "run/skills/bodies/ships_control.h"
+#include "run/skills/control/skill_control.h"
 #include "run/track/ground/asset_manager.h"
 
 namespace {

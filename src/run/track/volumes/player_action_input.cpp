@@ -9,9 +9,9 @@
 #include "run/core/camera/camera_follow.h"
 #include "run/core/runner/character_state.h"
 #include "run/core/runner/player_control.h"
-#include "run/skills/ships_control.h"
-#include "run/skills/skill_control.h"
-#include "run/skills/skill_manager.h"
+#include "run/skills/bodies/ships_control.h"
+#include "run/skills/control/skill_control.h"
+#include "run/skills/control/skill_manager.h"
 
 void describe(Enum<PlayerAction>& e) {
     e.sequence({"SwipeRight", "ShowFog", "ForbidSkill", "CanUseSkill", "TestPet"});

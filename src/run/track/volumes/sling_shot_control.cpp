@@ -11,7 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/tutorial/tutorial_manager.h"
-#include "run/skills/player_model_controller.h"
+#include "run/skills/bodies/player_model_controller.h"
 #include "ui/teach/gesture.h"
 
 namespace {

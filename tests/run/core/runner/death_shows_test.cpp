@@ -7,7 +7,7 @@
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/run_types.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "run/obstacles/volumes/road_mode_events.h"
 #include "run/obstacles/volumes/road_mode_volumes.h"
 #include "run/obstacles/volumes/road_volumes.h"
-#include "run/skills/skill_control.h"
+#include "run/skills/control/skill_control.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "run/core/runner/healthy.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_fixture.h"
-#include "run/skills/skill_control.h"
+#include "run/skills/control/skill_control.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/spawn/elevator_item.h"
 #include "run/track/spawn/prop_spawn.h"

@@ -10,10 +10,10 @@
 
 #include "driver.h"
 #include "meta/fish_manager.h"
+#include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/modes/fish/endless_level_manager.h"
-#include "run/modes/fish/fish_award_level_manager.h"
-#include "run/modes/fish/fish_game_manager.h"
-#include "run/modes/fish/shot_manager.h"
+#include "run/modes/fish/fish/fish_game_manager.h"
+#include "run/modes/fish/gun/shot_manager.h"
 
 namespace {
 

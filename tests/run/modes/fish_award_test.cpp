@@ -15,8 +15,8 @@
 #include "run/core/game/master.h"
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/player_control.h"
+#include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/modes/fish/endless_level_manager.h"
-#include "run/modes/fish/fish_award_level_manager.h"
 #include "run/skills/bodies/ships_control.h"
 
 namespace {

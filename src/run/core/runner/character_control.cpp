@@ -27,7 +27,7 @@
 #include "run/core/runner/running.h"
 #include "run/core/tutorial/tutorial_manager.h"
 #include "run/enemies/bullet_manager.h"
-#include "run/modes/fish/shot_manager.h"
+#include "run/modes/fish/gun/shot_manager.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/race/buff_prop_config.h"
 #include "run/obstacles/race/buff_prop_info.h"

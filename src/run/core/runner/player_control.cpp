@@ -30,7 +30,7 @@
 #include "run/core/runner/running.h"
 #include "run/core/tutorial/tutorial_manager.h"
 #include "run/enemies/bullet_manager.h"
-#include "run/modes/fish/fish_award_level_manager.h"
+#include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/obstacles/race/buff_prop_info.h"
 #include "run/rivals/character_manager.h"
 #include "run/skills/bodies/player_model_controller.h"

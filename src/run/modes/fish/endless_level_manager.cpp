@@ -8,7 +8,7 @@
 #include "run/core/game/game_control.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
-#include "run/modes/fish/fish_game_manager.h"
+#include "run/modes/fish/fish/fish_game_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_fish_ui.h"
 

@@ -10,7 +10,7 @@
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/modes/boat/pendra_boat_control.h"
-#include "run/modes/fish/fish_award_level_manager.h"
+#include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/skills/control/skill_control.h"
 #include "run/track/ground/asset_manager.h"

@@ -1,5 +1,5 @@
 #include "run/skills/control/skill_manager.h"
-#include "run/modes/fish/fish_award_level_manager.h"
+#include "run/modes/fish/awards/fish_award_level_manager.h"
 
 #include "engine/core/pending.h"
 #include "engine/core/text.h"

@@ -13,7 +13,7 @@
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/trigger_data.h"
 #include "run/core/graphics/combine_build_material.h"
-#include "run/modes/fish/fish_push_trigger.h"
+#include "run/modes/fish/river/fish_push_trigger.h"
 #include "run/obstacles/volumes/dead_trigger.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"

@@ -21,7 +21,7 @@
 #include "run/enemies/enemy.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/paths/curve_path.h"
-#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 
 void describe(Enum<GunShootType>& e) {

@@ -22,8 +22,8 @@
 #include "run/enemies/enemy.h"
 #include "run/skills/control/skill_manager.h"
 #include "run/track/spawn/spawn_manager.h"
-#include "ui/hud/game_equipment_property.h"
-#include "ui/hud/game_run_tips_ui.h"
+#include "ui/hud/bars/game_equipment_property.h"
+#include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -27,10 +27,10 @@
 #include "run/enemies/enemy_road.h"
 #include "run/track/ground/ground.h"
 #include "run/track/spawn/spawn_manager.h"
-#include "ui/hud/game_equipment_property.h"
-#include "ui/hud/game_run_tips_ui.h"
+#include "ui/hud/bars/game_equipment_property.h"
+#include "ui/hud/effects/game_run_tips_ui.h"
+#include "ui/hud/fights/ui_slider_blood.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/hud/ui_slider_blood.h"
 
 void describe(Enum<EnemyMoveType>& e) {
     e.sequence({"Type_None", "Type_CurveMove", "Type_Fall", "Type_Enter", "Type_Run", "Type_Dead",

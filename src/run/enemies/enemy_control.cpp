@@ -24,7 +24,7 @@
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
-#include "ui/hud/game_run_boss_ui.h"
+#include "ui/hud/fights/game_run_boss_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_road.h"
-#include "ui/hud/game_run_enemy_ui.h"
+#include "ui/hud/fights/game_run_enemy_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "run/skills/bodies/ships_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
-#include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/goals/game_run_target_ui.h"
 
 void CharacterManager::describe(Type<CharacterManager>& type) {
     type.field("NPCshowDistance", &CharacterManager::NPCshowDistance);

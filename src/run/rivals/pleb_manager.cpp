@@ -10,7 +10,7 @@
 #include "foundation/sorvik_log.h"
 #include "run/core/runner/player_control.h"
 #include "run/rivals/pleb_control.h"
-#include "ui/hud/game_run_tips_ui.h"
+#include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 void PlebManager::describe(Type<PlebManager>& type) {

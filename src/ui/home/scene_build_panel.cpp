@@ -17,7 +17,7 @@
 #include "ui/home/build_scene_model_manager.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/hub/select_screen_panel.h"
-#include "ui/hud/add_score_label.h"
+#include "ui/hud/counters/add_score_label.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/ad_tip_panel.h"
 #include "ui/shop/adverts/control_manager.h"

@@ -40,7 +40,7 @@
 #include "ui/front/main/ui_main.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
-#include "ui/hud/game_run_equipment_ui.h"
+#include "ui/hud/bars/game_run_equipment_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/result/game_over_ui.h"

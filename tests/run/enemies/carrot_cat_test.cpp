@@ -8,7 +8,7 @@
 #include "run/core/game/master.h"
 #include "run/enemies/bosses/boss_data_manager.h"
 #include "run/enemies/bosses/cat_boss.h"
-#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
-#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

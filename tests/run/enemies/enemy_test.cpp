@@ -16,7 +16,7 @@
 #include "run/skills/objects/skill_rabbit.h"
 #include "run/track/ground/ground.h"
 #include "run/track/spawn/spawn_manager.h"
-#include "ui/hud/ui_slider_blood.h"
+#include "ui/hud/fights/ui_slider_blood.h"
 
 namespace {
 

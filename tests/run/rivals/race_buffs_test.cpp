@@ -18,8 +18,8 @@
 #include "run/rivals/reward_item.h"
 #include "run/rivals/telephone_fare.h"
 #include "run/track/ground/ground_manager.h"
-#include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/goals/game_run_target_ui.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/framework/ui_progress.h"
 #include "ui/framework/ui_timer.h"
 #include "ui/framework/ui_universal_view.h"
-#include "ui/hud/ui_slider_blood.h"
+#include "ui/hud/fights/ui_slider_blood.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -35,8 +35,8 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/goals/random_mission_manager.h"
 #include "ui/hud/item_drop_mgr.h"
-#include "ui/hud/random_mission_manager.h"
 #include "ui/hud/run_scene_interface.h"
 
 namespace {

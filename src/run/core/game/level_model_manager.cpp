@@ -33,8 +33,8 @@
 #include "run/skills/control/skill_control.h"
 #include "run/track/ground/ground_manager.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/goals/game_run_target_ui.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "run/core/runner/player_control.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/hud/random_mission_manager.h"
+#include "ui/hud/goals/random_mission_manager.h"
 #include "ui/teach/tutorial_ui.h"
 
 void TutorialManager::describe(Type<TutorialManager>& type) {

@@ -11,7 +11,7 @@
 #include "run/paths/movement_behaviour.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/spawn/spawn_manager.h"
-#include "ui/hud/game_run_tips_ui.h"
+#include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 void BossTreasure::describe(Type<BossTreasure>& type) {}

@@ -26,7 +26,7 @@
 #include "run/skills/bodies/pet_model_controller.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 
 void ShipsPlayerSiteVO::describe(Type<ShipsPlayerSiteVO>& type) {

@@ -28,8 +28,8 @@
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/track/spawn/prop_spawn.h"
-#include "ui/hud/game_run_equipment_switching_button.h"
-#include "ui/hud/game_run_equipment_ui.h"
+#include "ui/hud/bars/game_run_equipment_switching_button.h"
+#include "ui/hud/bars/game_run_equipment_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 void describe(Enum<SkillType>& e) {

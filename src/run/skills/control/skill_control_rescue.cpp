@@ -11,8 +11,8 @@
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/skills/control/skill_control.h"
+#include "ui/hud/bars/role_skills.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/hud/role_skills.h"
 
 namespace {
 /// Seconds before a made sequence takes swipes as such, and of the rescue's closing show.

@@ -28,7 +28,7 @@
 #include "meta/game_helper.h"
 #include "meta/pet_types.h"
 #include "run/enemies/bullet_manager.h"
-#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
 

@@ -13,8 +13,8 @@
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
-#include "ui/hud/game_run_target_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/goals/game_run_target_ui.h"
 
 namespace {
 

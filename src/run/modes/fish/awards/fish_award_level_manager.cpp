@@ -27,9 +27,9 @@
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/spawn/spawn_type.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/hud/bars/game_run_prop_tips_ui.h"
+#include "ui/hud/bars/game_run_prop_ui.h"
 #include "ui/hud/game_run_fish_ui.h"
-#include "ui/hud/game_run_prop_tips_ui.h"
-#include "ui/hud/game_run_prop_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 void describe(Enum<FishAwardState>& e) { e.sequence({"空", "检测", "进入逃离", "生成", "离开逃离"}); }

@@ -14,7 +14,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "ui/cards/sea_report_scene.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/shop/host/iap_request.h"
 #include "ui/shop/prices/payment_manager.h"
 

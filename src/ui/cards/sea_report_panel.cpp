@@ -22,7 +22,7 @@
 #include "ui/front/data_controller.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/pages/treasure_box_panel.h"
-#include "ui/result/reward_show_label.h"
+#include "ui/result/rewards/reward_show_label.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/recommon_awards_panel.h"
 #include "ui/shop/host/iap_request.h"

@@ -1,7 +1,7 @@
 #include "ui/front/data_controller.h"
 #include "ui/hud/bars/game_run_equipment_ui.h"
 #include "ui/hud/effects/game_run_tips_ui.h"
-#include "ui/result/game_over_shoot_ui.h"
+#include "ui/result/end/game_over_shoot_ui.h"
 
 #include <fmt/format.h>
 

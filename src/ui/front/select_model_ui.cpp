@@ -15,7 +15,7 @@
 #include "ui/lucky/ui_big_wheel_main_panel.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/pages/seven_day_reward_ui.h"
-#include "ui/result/game_option_panel.h"
+#include "ui/result/options/game_option_panel.h"
 #include "ui/shop/host/iap_request.h"
 
 void SelectModelUI::describe(Type<SelectModelUI>& type) {

@@ -53,7 +53,7 @@
 #include "ui/pages/roles_attribute_panel.h"
 #include "ui/pages/seven_day_reward_ui.h"
 #include "ui/pages/treasure_box_panel.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/ad_tip_panel.h"

@@ -56,8 +56,8 @@
 #include "ui/hud/effects/hurt_flash.h"
 #include "ui/hud/goals/game_run_target_ui.h"
 #include "ui/hud/hud_state.h"
-#include "ui/result/game_over_ui.h"
-#include "ui/result/game_pause_panel.h"
+#include "ui/result/end/game_over_ui.h"
+#include "ui/result/pause/game_pause_panel.h"
 #include "ui/shop/adverts/ad_manager.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/pages/roles_attribute_panel.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/ad_types.h"
 #include "ui/shop/host/iap_request.h"

@@ -11,7 +11,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "meta/time_manager.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/shop/adverts/ad_types.h"
 #include "ui/shop/host/iap_request.h"
 

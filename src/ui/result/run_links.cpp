@@ -26,7 +26,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/result/resume_count_panel.h"
+#include "ui/result/pause/resume_count_panel.h"
 
 namespace run_links {
 

@@ -34,7 +34,7 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/result/ui_companion_upgrade.h"
+#include "ui/result/rewards/ui_companion_upgrade.h"
 
 namespace {
 

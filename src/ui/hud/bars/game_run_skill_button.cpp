@@ -20,7 +20,7 @@
 #include "ui/front/ui_interface.h"
 #include "ui/hud/bars/game_run_skill_ui.h"
 #include "ui/hud/bars/run_bar_helpers.h"
-#include "ui/result/ui_companion_upgrade.h"
+#include "ui/result/rewards/ui_companion_upgrade.h"
 
 using run_bar::alert;
 

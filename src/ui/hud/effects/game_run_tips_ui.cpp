@@ -2,7 +2,7 @@
 #include "meta/game_helper_enums.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/meta/boss_system.h"
-#include "ui/result/game_over_shoot_ui.h"
+#include "ui/result/end/game_over_shoot_ui.h"
 
 #include <algorithm>
 #include <optional>

@@ -13,7 +13,7 @@
 #include "meta/role_attr.h"
 #include "meta/role_manager.h"
 #include "ui/framework/game_tip_manager.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/adverts/ad_types.h"
 #include "ui/shop/host/iap_request.h"

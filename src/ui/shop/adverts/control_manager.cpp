@@ -6,7 +6,7 @@
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
 #include "meta/item_data.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/shop/host/iap_request.h"
 
 void ControlManager::describe(Type<ControlManager>& type) {

@@ -16,7 +16,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/pages/treasure_box_context.h"
 #include "ui/pages/treasure_box_panel.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/ad_types.h"

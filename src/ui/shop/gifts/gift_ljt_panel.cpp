@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/shop/adverts/ad_types.h"
 #include "ui/shop/gifts/gift_manager.h"
 #include "ui/shop/prices/show_cost_label.h"

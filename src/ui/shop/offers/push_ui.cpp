@@ -28,7 +28,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/result/game_relive_panel.h"
+#include "ui/result/end/game_relive_panel.h"
 #include "ui/shop/offers/push_manager.h"
 #include "ui/teach/guid_manager.h"
 

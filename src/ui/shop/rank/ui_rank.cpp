@@ -16,7 +16,7 @@
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/front/file_loader.h"
-#include "ui/result/ui_change_name.h"
+#include "ui/result/options/ui_change_name.h"
 
 namespace {
 using json = nlohmann::json;

@@ -12,7 +12,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "meta/time_manager.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/shop/adverts/ad_types.h"
 #include "ui/shop/host/iap_request.h"
 #include "ui/shop/prices/payment_manager.h"

@@ -8,7 +8,7 @@
 #include "ui/hud/fights/click_item.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/meta/boss_system.h"
-#include "ui/result/game_over_shoot_ui.h"
+#include "ui/result/end/game_over_shoot_ui.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/result/ui_change_name.h"
+#include "ui/result/options/ui_change_name.h"
 
 #include "engine/canvas/input_field.h"
 #include "engine/data/type.h"

@@ -1,4 +1,4 @@
-#include "ui/result/game_over_shoot_ui.h"
+#include "ui/result/end/game_over_shoot_ui.h"
 
 #include "engine/canvas/ui_image.h"
 #include "engine/core/pending.h"

@@ -1,4 +1,4 @@
-#include "ui/result/game_over_fish_ui.h"
+#include "ui/result/end/game_over_fish_ui.h"
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"

@@ -1,10 +1,10 @@
 // The older resurrect view: its upgrade hint and the play counter of its guide.
-#include "ui/result/resurrect_ui.h"
+#include "ui/result/end/resurrect_ui.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
-#include "run_end_fixture.h"
+#include "ui/result/run_end_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/result/game_option_panel.h"
+#include "ui/result/options/game_option_panel.h"
 
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/text.h"
@@ -8,7 +8,7 @@
 #include "meta/music_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/front/kq_ui_interface.h"
-#include "ui/result/game_help_and_about_panel.h"
+#include "ui/result/options/game_help_and_about_panel.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/host/iap_request.h"
 

@@ -1,4 +1,4 @@
-#include "ui/result/game_retreat_panel.h"
+#include "ui/result/end/game_retreat_panel.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/levels/ui_game_result.h"
-#include "ui/result/game_over_ui.h"
+#include "ui/result/end/game_over_ui.h"
 #include "ui/result/run_links.h"
 
 void GameRetreatPanel::describe(Type<GameRetreatPanel>& type) {

@@ -1,11 +1,11 @@
-#include "ui/result/reward_show_label.h"
+#include "ui/result/rewards/reward_show_label.h"
 
 #include "engine/animation/tween.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/item.h"
-#include "ui/result/ui_game_item.h"
+#include "ui/result/rewards/ui_game_item.h"
 
 void RewardShowLabel::describe(Type<RewardShowLabel>& type) {
     type.field("gameItemList", &RewardShowLabel::gameItemList).required();

@@ -1,4 +1,4 @@
-#include "ui/result/game_help_and_about_panel.h"
+#include "ui/result/options/game_help_and_about_panel.h"
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

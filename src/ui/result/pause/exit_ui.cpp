@@ -1,4 +1,4 @@
-#include "ui/result/exit_ui.h"
+#include "ui/result/pause/exit_ui.h"
 
 #include "engine/data/type.h"
 #include "engine/scene/world.h"

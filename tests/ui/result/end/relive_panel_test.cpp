@@ -3,9 +3,9 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
-#include "run_end_fixture.h"
-#include "ui/result/game_relive_panel.h"
-#include "ui/result/game_result_panel.h"
+#include "ui/result/end/game_relive_panel.h"
+#include "ui/result/end/game_result_panel.h"
+#include "ui/result/run_end_fixture.h"
 #include "ui/shop/prices/show_cost_label.h"
 
 namespace {

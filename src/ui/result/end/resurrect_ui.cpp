@@ -1,4 +1,4 @@
-#include "ui/result/resurrect_ui.h"
+#include "ui/result/end/resurrect_ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@
 #include "ui/collection/upgrade_in_game.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/levels/ui_game_result.h"
-#include "ui/result/game_over_ui.h"
+#include "ui/result/end/game_over_ui.h"
 #include "ui/result/run_links.h"
 
 void ResurrectUI::describe(Type<ResurrectUI>& type) {

@@ -1,4 +1,4 @@
-#include "ui/result/game_pause_panel.h"
+#include "ui/result/pause/game_pause_panel.h"
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
@@ -6,7 +6,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/result/game_exit_panel.h"
+#include "ui/result/pause/game_exit_panel.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/control_manager.h"

@@ -1,4 +1,4 @@
-#include "ui/result/ui_companion_upgrade.h"
+#include "ui/result/rewards/ui_companion_upgrade.h"
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"

@@ -1,4 +1,4 @@
-#include "ui/result/resume_count_panel.h"
+#include "ui/result/pause/resume_count_panel.h"
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/text.h"

@@ -1,4 +1,4 @@
-#include "ui/result/ui_game_item.h"
+#include "ui/result/rewards/ui_game_item.h"
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"

@@ -2,10 +2,10 @@
 // the pop, the popup closes itself, and its callback runs exactly once
 // however it ends, an advert in between included.
 #include "engine/scene/scene_object.h"
-#include "run_end_fixture.h"
-#include "ui/result/reward_show_label.h"
-#include "ui/result/ui_game_item.h"
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/reward_show_label.h"
+#include "ui/result/rewards/ui_game_item.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
+#include "ui/result/run_end_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/result/ui_get_reward_show.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +14,7 @@
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/result/reward_show_label.h"
+#include "ui/result/rewards/reward_show_label.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/control_manager.h"

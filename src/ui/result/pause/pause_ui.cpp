@@ -1,4 +1,4 @@
-#include "ui/result/pause_ui.h"
+#include "ui/result/pause/pause_ui.h"
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"

@@ -1,4 +1,4 @@
-#include "ui/result/game_exit_panel.h"
+#include "ui/result/pause/game_exit_panel.h"
 
 #include "engine/data/type.h"
 #include "ui/framework/pooled_panels.h"

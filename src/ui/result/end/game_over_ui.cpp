@@ -1,4 +1,4 @@
-#include "ui/result/game_over_ui.h"
+#include "ui/result/end/game_over_ui.h"
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -6,9 +6,9 @@
 #include "foundation/item_manager.h"
 #include "meta/ship_manager.h"
 #include "ui/framework/pooled_panels.h"
-#include "ui/result/game_over_fish_ui.h"
-#include "ui/result/game_over_run_ui.h"
-#include "ui/result/game_over_shoot_ui.h"
+#include "ui/result/end/game_over_fish_ui.h"
+#include "ui/result/end/game_over_run_ui.h"
+#include "ui/result/end/game_over_shoot_ui.h"
 #include "ui/result/run_links.h"
 
 void GameOverUI::describe(Type<GameOverUI>& type) {

@@ -1,4 +1,4 @@
-#include "ui/result/game_relive_panel.h"
+#include "ui/result/end/game_relive_panel.h"
 #include "ui/pages/roles_attribute_panel.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@
 #include "foundation/game_data_manager.h"
 #include "ui/framework/pooled_panels.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/result/game_result_panel.h"
-#include "ui/result/game_retreat_panel.h"
+#include "ui/result/end/game_result_panel.h"
+#include "ui/result/end/game_retreat_panel.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/control_manager.h"

@@ -15,7 +15,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/dialog_veil.h"
+#include "ui/framework/dialogs/dialog_veil.h"
 
 namespace {
 

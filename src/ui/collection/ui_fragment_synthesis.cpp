@@ -10,7 +10,7 @@
 #include "meta/collectible_contracts.h"
 #include "meta/game_helper.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/front/button_pay_config.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 
 void UIPushHelper::describe(Type<UIPushHelper>& type) {

@@ -14,8 +14,8 @@
 #include "meta/role_manager.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/tween_pop.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/effects/tween_pop.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/shop/offers/push_manager.h"
 

@@ -7,8 +7,8 @@
 #include "foundation/game_event_dispatcher.h"
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_universal_view.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
 #include "ui/front/store_manager.h"
 #include "ui/hud/game_run_ui.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/item.h"
 #include "meta/fish_manager.h"
 #include "ui/fish/ui_fish_buy_sell.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 
 void UIButtonFish::describe(Type<UIButtonFish>& type) {
     type.field("m_labelName", &UIButtonFish::m_labelName).required();

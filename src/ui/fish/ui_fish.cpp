@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "meta/fish_manager.h"
 #include "ui/fish/ui_button_fish.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void UIFish::describe(Type<UIFish>& type) {
     type.field("m_buttonfish", &UIFish::m_buttonfish);

@@ -10,8 +10,8 @@
 #include "foundation/sorvik_log.h"
 #include "meta/fish_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/game_tip_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/tips/game_tip_manager.h"
 
 void describe(Enum<TypeFishBuySell>& e) { e.sequence({"Buy", "Sell"}); }
 

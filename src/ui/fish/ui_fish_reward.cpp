@@ -10,8 +10,8 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/sprites/image_util.h"
 
 namespace {
 /// Copy `list[i]` from the first entry when missing (same parent, scale and rotation).

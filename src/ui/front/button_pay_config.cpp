@@ -8,7 +8,7 @@
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/pay_config_table.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/front/item_listener.h"
 
 void ButtonPayConfig::describe(Type<ButtonPayConfig>& type) {

@@ -35,7 +35,7 @@
 #include "meta/vip_manager.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/fish/game_fish_continue_ui.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/levels/level_model_interface.h"
 #include "ui/meta/boss_system.h"

@@ -6,9 +6,9 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/touch_listener.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/input/touch_listener.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/sprites/image_util.h"
 
 void GameHelper::SetSpriteCustom(UiImage* im, const std::string& st) {
     if (!im) return;

@@ -25,7 +25,7 @@
 #include "meta/role_manager.h"
 #include "meta/ship_manager.h"
 #include "meta/vip_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_controller.h"
 #include "ui/front/legacy/kq_ui_test.h"

@@ -3,7 +3,7 @@
 #include "ui/front/kq_ui_interface.h"
 
 #include "ui/fish/game_fish_continue_ui.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/result/end/game_over_ui.h"
 #include "ui/result/end/game_relive_panel.h"

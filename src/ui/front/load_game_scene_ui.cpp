@@ -14,7 +14,7 @@
 #include "foundation/player_utils.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/framework/ui_universal_view.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/word_config_ui.h"
 #include "ui/shop/host/iap_request.h"
 

@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/hud/item_drop_mgr.h"

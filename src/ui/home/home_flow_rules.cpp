@@ -22,7 +22,7 @@
 #include "engine/data/table.h"
 #include "engine/storage/files.h"
 #include "foundation/kq_tool.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/home/scene_data_manager.h"
 
 namespace {

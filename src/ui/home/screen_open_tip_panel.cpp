@@ -8,7 +8,7 @@
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/enter_game_panel.h"
 #include "ui/home/scene_data_manager.h"
 

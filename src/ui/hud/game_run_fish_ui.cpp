@@ -21,7 +21,7 @@
 #include "meta/ship_manager.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/fish/ui_fish_game_introdution.h"
-#include "ui/framework/ui_universal_view.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/store_manager.h"
 #include "ui/hud/game_run_ui.h"

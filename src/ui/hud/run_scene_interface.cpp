@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 void RunSceneInterface::describe(Type<RunSceneInterface>& type) {

@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/levels/card_ui.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "meta/game_helper.h"
 #include "meta/pet_attribute.h"
 #include "meta/pet_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 

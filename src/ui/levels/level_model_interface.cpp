@@ -32,7 +32,7 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/ui_strenthen.h"
 #include "ui/collection/upgrade_in_game.h"
-#include "ui/framework/notice_ui.h"
+#include "ui/framework/dialogs/notice_ui.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"

@@ -9,8 +9,8 @@
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "meta/model_level_interface.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void LevelRewardItemUI::describe(Type<LevelRewardItemUI>& type) {
     type.field("spLogo", &LevelRewardItemUI::spLogo).required();

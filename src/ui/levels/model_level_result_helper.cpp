@@ -7,8 +7,8 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/levels/ui_game_result.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 

@@ -17,9 +17,9 @@
 #include "meta/model_level_interface.h"
 #include "meta/model_level_message.h"
 #include "meta/ship_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/reward_item_ui.h"
-#include "ui/framework/reward_row.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/widgets/reward_item_ui.h"
+#include "ui/framework/widgets/reward_row.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/kq_ui_interface.h"
 

@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/lucky/lucky_common.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
 #include "ui/lucky/ui_big_wheel_manager.h"

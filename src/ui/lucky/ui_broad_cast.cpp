@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void UIBroadCast::describe(Type<UIBroadCast>& type) {
     type.field("m_FMinTime", &UIBroadCast::m_FMinTime);

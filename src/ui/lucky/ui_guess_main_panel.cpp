@@ -12,7 +12,7 @@
 #include "engine/scene/world.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/lucky/guess_parts.h"
 #include "ui/lucky/ui_guess_manager.h"
 #include "ui/pages/reward_strip.h"

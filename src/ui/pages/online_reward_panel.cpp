@@ -5,7 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/pages/online_reward_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/shop/adverts/ad_manager.h"

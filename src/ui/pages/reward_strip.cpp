@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "meta/item_data.h"
-#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 
 void reward_strip::setIcon(UiImage& image, int itemID) {
     const std::string sprite = ItemManager::CloneItem(itemID, 0).spriteName;

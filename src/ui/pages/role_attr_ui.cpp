@@ -11,7 +11,7 @@
 #include "meta/role_attr.h"
 #include "meta/skill_config_manager.h"
 #include "meta/skill_v2.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/shop/adverts/ad_manager.h"

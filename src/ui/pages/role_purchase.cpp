@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/item_manager.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/gifts/gift_role_panel.h"
 #include "ui/shop/host/iap_request.h"

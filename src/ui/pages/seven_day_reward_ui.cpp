@@ -6,7 +6,7 @@
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/log.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"

@@ -5,7 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"

@@ -10,7 +10,7 @@
 #include "foundation/log.h"
 #include "foundation/player_utils.h"
 #include "foundation/sorvik_log.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void ModelLevelReward::describe(Type<ModelLevelReward>& type) {
     type.field("LevelID", &ModelLevelReward::LevelID);

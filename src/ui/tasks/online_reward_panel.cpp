@@ -9,8 +9,8 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/tasks/online_reward_mananger.h"
 

@@ -11,8 +11,8 @@
 #include "meta/pay_config_table.h"
 #include "meta/physical_system.h"
 #include "ui/collection/skill_upgrade_manager.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/framework/ui_universal_view.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/button_pay_config.h"
 
 void UI_ModelLeveBuyPhysicalPanel::describe(Type<UI_ModelLeveBuyPhysicalPanel>& type) {

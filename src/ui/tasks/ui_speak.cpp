@@ -9,8 +9,8 @@
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "meta/speak_system.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 

@@ -31,8 +31,8 @@
 #include "ui/collection/pets/ui_pet.h"
 #include "ui/collection/ships/ui_ship.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/result/rewards/ui_companion_upgrade.h"
 

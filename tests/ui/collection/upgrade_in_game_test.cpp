@@ -13,7 +13,7 @@
 #include "meta/pay_config_table.h"
 #include "ui/collection/model_button.h"
 #include "ui/collection/upgrade_in_game.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/log.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/sprites/image_util.h"
 
 /// Every level of the filtered log on for one test, as they were afterwards.
 class AllLogLevels {

@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "front_fixture.h"
 #include "meta/role_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/shop/adverts/control_manager.h"
 
 namespace {

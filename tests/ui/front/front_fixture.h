@@ -14,7 +14,7 @@
 #include "meta/collectible_contracts.h"
 #include "meta/game_helper.h"
 #include "meta/pay_config_table.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 inline constexpr const char* kFrontItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name><spriteName>xr_zuanshi</spriteName></Item>

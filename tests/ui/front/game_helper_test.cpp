@@ -14,7 +14,7 @@
 #include "front_fixture.h"
 #include "meta/game_helper_enums.h"
 #include "meta/game_helper_write_file.h"
-#include "ui/framework/touch_listener.h"
+#include "ui/framework/input/touch_listener.h"
 
 namespace {
 

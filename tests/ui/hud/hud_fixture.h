@@ -25,8 +25,8 @@
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/sprites/image_util.h"
 
 class HudTest : public ::testing::Test {
 protected:

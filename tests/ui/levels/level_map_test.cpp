@@ -5,8 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "levels_fixture.h"
-#include "ui/framework/reward_item_ui.h"
-#include "ui/framework/reward_row.h"
+#include "ui/framework/widgets/reward_item_ui.h"
+#include "ui/framework/widgets/reward_row.h"
 #include "ui/levels/map/ui_map_manager.h"
 #include "ui/levels/ui_game_result.h"
 

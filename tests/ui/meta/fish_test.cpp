@@ -7,7 +7,7 @@
 #include "meta/fish_count_manager.h"
 #include "ui/fish/fish_miss.h"
 #include "ui/fish/fish_model_control.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/meta/meta_fixture.h"
 
 namespace {

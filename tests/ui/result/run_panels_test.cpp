@@ -6,7 +6,7 @@
 #include "foundation/dynamic_data.h"
 #include "meta/music_manager.h"
 #include "run_end_fixture.h"
-#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/end/game_over_fish_ui.h"
 #include "ui/result/end/game_over_run_ui.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/player_utils.h"
 #include "ui/collection/collection_fixture.h"
-#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/tasks/level_gift_manager.h"
 #include "ui/tasks/model_level_reward_button.h"
 #include "ui/tasks/model_level_reward_manage.h"

@@ -6,7 +6,7 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/dialog_label.h"
+#include "ui/framework/effects/dialog_label.h"
 #include "ui/result/run_end_fixture.h"
 #include "ui/teach/guid_manager.h"
 #include "ui/teach/teach_context.h"

@@ -12,11 +12,11 @@
 #include "ui/collection/companions/ui_companion_card.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/framework/ui_number.h"
-#include "ui/framework/ui_position_point.h"
-#include "ui/framework/ui_universal_view.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/widgets/ui_number.h"
+#include "ui/framework/widgets/ui_position_point.h"
 
 namespace {
 CompanionManager& companions() { return CompanionManager::instance(); }

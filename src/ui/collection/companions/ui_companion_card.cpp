@@ -10,7 +10,7 @@
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 
 void UICompanionCard::describe(Type<UICompanionCard>& type) {

@@ -7,7 +7,7 @@
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
 #include "meta/collectible_row.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ui/collection/gear/ui_backpack.h"
 #include "ui/collection/gear/ui_hat.h"
 #include "ui/collection/pets/ui_pet.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 
 void UIBottomButton::describe(Type<UIBottomButton>& type) {
     type.field("m_button", &UIBottomButton::m_button);

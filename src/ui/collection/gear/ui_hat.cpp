@@ -15,8 +15,8 @@
 #include "ui/collection/gear/ui_bottom_button.h"
 #include "ui/collection/gear/ui_collocation_button.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/main/ui_main.h"
 

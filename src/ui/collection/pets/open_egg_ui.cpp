@@ -13,7 +13,7 @@
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/pages/reward_strip.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/role_stage/ui_role_model.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/home/build_scene_model_manager.h"
 
 namespace {

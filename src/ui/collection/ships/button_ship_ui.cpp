@@ -10,7 +10,7 @@
 #include "meta/role_manager.h"
 #include "meta/ship_manager.h"
 #include "ui/collection/upgrade_in_game.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 constexpr int kPassedLevels = 1150;

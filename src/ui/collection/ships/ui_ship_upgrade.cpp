@@ -11,7 +11,7 @@
 #include "meta/game_helper.h"
 #include "meta/ship_manager.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
 
 void UIShipUpgrade::describe(Type<UIShipUpgrade>& type) {

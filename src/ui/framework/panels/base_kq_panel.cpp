@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "foundation/log.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void describe(Enum<PanelOperator>& e) {
     e.sequence({"未定义", "无", "隐藏", "销毁", "动画_重置"})

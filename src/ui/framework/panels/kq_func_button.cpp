@@ -7,7 +7,7 @@
 #include "foundation/log.h"
 #include "meta/music_manager.h"
 #include "ui/framework/panels/base_kq_panel.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 constexpr std::string_view kMailEvent = "OnMailCountChangeEvent";

@@ -8,7 +8,7 @@
 #include "engine/data/type.h"
 #include "foundation/log.h"
 #include "ui/framework/panels/base_kq_panel.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void describe(Enum<PanelAniProperty>& e) {
     e.sequence({"位置", "缩放", "旋转"}).alias("Position", PanelAniProperty::Position);

@@ -9,7 +9,7 @@
 #include "meta/game_helper.h"
 #include "meta/role_manager.h"
 #include "ui/collection/upgrade_in_game.h"
-#include "ui/framework/notice_ui.h"
+#include "ui/framework/dialogs/notice_ui.h"
 #include "ui/shop/gifts/gift_ui.h"
 #include "ui/shop/packages/package_manager.h"
 #include "ui/shop/packages/ui_package_offer.h"

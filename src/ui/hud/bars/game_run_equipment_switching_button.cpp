@@ -8,7 +8,7 @@
 #include "meta/equipment_manage.h"
 #include "meta/game_helper.h"
 #include "ui/collection/ui_strenthen.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/bars/game_run_equipment_ui.h"

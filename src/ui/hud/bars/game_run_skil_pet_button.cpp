@@ -8,7 +8,7 @@
 #include "meta/pet_manager.h"
 #include "meta/skill_config_manager.h"
 #include "meta/skill_v2.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/hud/bars/game_run_skill_ui.h"
 
 void GameRunSkilPetButton::describe(Type<GameRunSkilPetButton>& type) {

@@ -15,7 +15,7 @@
 #include "meta/skill_v2.h"
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/hud/bars/game_run_skil_pet_button.h"
 #include "ui/hud/bars/game_run_skill_button.h"
 #include "ui/hud/hud_state.h"

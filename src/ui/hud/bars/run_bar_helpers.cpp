@@ -1,7 +1,7 @@
 #include "ui/hud/bars/run_bar_helpers.h"
 
 #include "engine/core/text_format.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace run_bar {

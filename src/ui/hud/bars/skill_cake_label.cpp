@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "foundation/dynamic_data.h"
 #include "meta/music_manager.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 

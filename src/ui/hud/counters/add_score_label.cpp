@@ -5,7 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/data/type.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_number.h"
+#include "ui/framework/widgets/ui_number.h"
 #include "ui/hud/hud_state.h"
 
 void AddScoreLabel::describe(Type<AddScoreLabel>& type) {

@@ -17,7 +17,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/hud/fights/game_run_crit.h"
 #include "ui/hud/fights/game_run_enemy_text.h"
 #include "ui/hud/hud_state.h"

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 
 void ClickItem::describe(Type<ClickItem>& type) {
     type.field("lifeTime", &ClickItem::lifeTime);

@@ -1,7 +1,7 @@
 #include "ui/hud/fights/game_run_crit.h"
 
 #include "engine/data/type.h"
-#include "ui/framework/ui_number.h"
+#include "ui/framework/widgets/ui_number.h"
 #include "ui/hud/hud_state.h"
 
 void GameRunCrit::describe(Type<GameRunCrit>& type) { type.field("m_number", &GameRunCrit::m_number); }

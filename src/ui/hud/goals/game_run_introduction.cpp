@@ -1,7 +1,7 @@
 #include "ui/hud/goals/game_run_introduction.h"
 
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void RunIntroduction::describe(Type<RunIntroduction>& type) {
     type.method("OnClose", &RunIntroduction::OnClose);

@@ -13,7 +13,7 @@
 #include "meta/game_helper_enums.h"
 #include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
-#include "ui/framework/tween_pop.h"
+#include "ui/framework/effects/tween_pop.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/effects/bezier.h"

@@ -6,7 +6,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_id.h"
 #include "foundation/item_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_ui.h"

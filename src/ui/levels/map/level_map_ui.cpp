@@ -8,8 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "meta/model_level_interface.h"
 #include "meta/model_level_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/levels/map/map_item_ui.h"
 
 namespace {

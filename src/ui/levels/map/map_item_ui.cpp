@@ -9,9 +9,9 @@
 #include "meta/game_helper.h"
 #include "meta/model_level_complete_manager.h"
 #include "meta/model_level_manager.h"
-#include "ui/framework/tween_pop.h"
-#include "ui/framework/ui_level_star.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/effects/tween_pop.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/levels/ui_model_level_show_panel.h"
 
 void MapItemUI::describe(Type<MapItemUI>& type) {

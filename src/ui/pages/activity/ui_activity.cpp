@@ -14,7 +14,7 @@
 #include "meta/model_level_manager.h"
 #include "meta/ship_manager.h"
 #include "ui/collection/ui_strenthen.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/main/ui_main.h"
 #include "ui/lucky/ui_broad_cast.h"

@@ -6,7 +6,7 @@
 #include "foundation/game_data_manager.h"
 #include "meta/fish_manager.h"
 #include "meta/ship_manager.h"
-#include "ui/framework/tween_pop.h"
+#include "ui/framework/effects/tween_pop.h"
 #include "ui/result/run_links.h"
 
 void GameOverFishUI::describe(Type<GameOverFishUI>& type) {

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
 #include "foundation/game_data_manager.h"
-#include "ui/framework/tween_pop.h"
+#include "ui/framework/effects/tween_pop.h"
 #include "ui/result/run_links.h"
 
 void GameOverRunUI::describe(Type<GameOverRunUI>& type) {

@@ -6,8 +6,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
-#include "ui/framework/reward_item_ui.h"
-#include "ui/framework/tween_pop.h"
+#include "ui/framework/effects/tween_pop.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/meta/boss_system.h"
 
 void GameOverShootUI::describe(Type<GameOverShootUI>& type) {

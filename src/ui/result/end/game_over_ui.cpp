@@ -5,7 +5,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "meta/ship_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/result/end/game_over_fish_ui.h"
 #include "ui/result/end/game_over_run_ui.h"
 #include "ui/result/end/game_over_shoot_ui.h"

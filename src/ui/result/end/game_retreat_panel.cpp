@@ -17,7 +17,7 @@
 #include "meta/model_level_manager.h"
 #include "meta/model_level_message.h"
 #include "meta/model_level_records.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"

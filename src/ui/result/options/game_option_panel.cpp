@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/result/options/game_help_and_about_panel.h"
 #include "ui/result/run_links.h"

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/input_field.h"
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/shop/rank/ui_rank.h"
 
 void UIChangeName::describe(Type<UIChangeName>& type) {

@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/world.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void ExitUI::describe(Type<ExitUI>& type) {
     type.method("OnSure", &ExitUI::OnSure);

@@ -1,8 +1,8 @@
 #include "ui/result/pause/game_exit_panel.h"
 
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/result/run_links.h"
 
 void GameExitPanel::describe(Type<GameExitPanel>& type) {

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/result/pause/game_exit_panel.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/adverts/ad_manager.h"

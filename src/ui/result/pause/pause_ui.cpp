@@ -8,9 +8,9 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/log.h"
 #include "meta/game_helper.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/tween_pop.h"
-#include "ui/framework/ui_universal_view.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
+#include "ui/framework/effects/tween_pop.h"
 #include "ui/result/run_links.h"
 
 void PauseUI::describe(Type<PauseUI>& type) {

@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/result/run_links.h"
 
 void ResumeCountPanel::describe(Type<ResumeCountPanel>& type) {

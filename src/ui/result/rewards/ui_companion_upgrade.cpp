@@ -14,8 +14,8 @@
 #include "ui/collection/gear/companion_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/shop/packages/package_manager.h"
 

@@ -13,7 +13,7 @@
 #include "meta/game_helper.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_panel.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/result/rewards/reward_show_label.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/adverts/ad_manager.h"

@@ -12,7 +12,7 @@
 #include "foundation/log.h"
 #include "meta/role_attr.h"
 #include "meta/role_manager.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/adverts/ad_types.h"

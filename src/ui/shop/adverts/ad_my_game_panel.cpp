@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/render/texture.h"
 #include "foundation/log.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/file_loader.h"
 
 void ADMyGamePanel::describe(Type<ADMyGamePanel>& type) {

@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "foundation/log.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void ADTipPanel::describe(Type<ADTipPanel>& type) {
     type.field("m_tipText", &ADTipPanel::m_tipText);

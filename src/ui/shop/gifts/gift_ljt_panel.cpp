@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/result/rewards/ui_get_reward_show.h"
 #include "ui/shop/adverts/ad_types.h"
 #include "ui/shop/gifts/gift_manager.h"

@@ -9,7 +9,7 @@
 #include "foundation/game_data_manager.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/shop/prices/payment_manager.h"
 
 void GiftData::describe(Type<GiftData>& type) {

@@ -3,7 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/prices/show_cost_label.h"
 
 void GiftNomalPanel::describe(Type<GiftNomalPanel>& type) {

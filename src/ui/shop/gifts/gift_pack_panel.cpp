@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/gifts/gift_manager.h"
 #include "ui/shop/prices/payment_manager.h"
 #include "ui/shop/prices/show_cost_label.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/shop/prices/payment_manager.h"
 #include "ui/shop/prices/show_cost_label.h"

@@ -1,7 +1,7 @@
 #include "ui/shop/gifts/gift_txj_panel.h"
 
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void Gift_TXJPanel::describe(Type<Gift_TXJPanel>& type) { type.base<GiftPackPanel>(); }
 RIPPLE_TYPE(Gift_TXJPanel);

@@ -12,7 +12,7 @@
 #include "meta/rider_manager.h"
 #include "meta/role_attr.h"
 #include "meta/role_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/ui_util.h"
 #include "ui/front/data_controller.h"
 

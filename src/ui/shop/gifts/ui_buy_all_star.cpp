@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "meta/role_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void UIBuyAllStar::describe(Type<UIBuyAllStar>& type) {
     type.method("onClickBuy", &UIBuyAllStar::onClickBuy);

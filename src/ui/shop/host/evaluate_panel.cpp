@@ -3,8 +3,8 @@
 #include "engine/data/type.h"
 #include "foundation/player_utils.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 constexpr const char* kFirstShowKey = "HasFirstShowInGame";

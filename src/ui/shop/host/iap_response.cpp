@@ -12,7 +12,7 @@
 #include "engine/data/type.h"
 #include "foundation/log.h"
 #include "meta/game_helper.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/shop/adverts/ad_my_game_panel.h"
 #include "ui/shop/adverts/control_manager.h"
 #include "ui/shop/host/iap_constant.h"

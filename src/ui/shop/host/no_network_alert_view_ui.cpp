@@ -1,7 +1,7 @@
 #include "ui/shop/host/no_network_alert_view_ui.h"
 
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 namespace {
 void closeAlert() { pooled_panels::hide(std::string(kNoNetworkAlertView), false); }

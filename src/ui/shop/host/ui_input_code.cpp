@@ -2,8 +2,8 @@
 
 #include "engine/canvas/input_field.h"
 #include "engine/data/type.h"
-#include "ui/framework/game_tip_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/tips/game_tip_manager.h"
 
 void UIInputCode::describe(Type<UIInputCode>& type) {
     type.field("m_fieldInputCode", &UIInputCode::m_fieldInputCode);

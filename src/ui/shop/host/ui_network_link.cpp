@@ -5,8 +5,8 @@
 #include "foundation/item_manager.h"
 #include "foundation/player_utils.h"
 #include "meta/music_manager.h"
-#include "ui/framework/game_tip_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/shop/host/network_helper.h"
 
 void UINetworkLink::describe(Type<UINetworkLink>& type) {

@@ -7,8 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/item_manager.h"
 #include "foundation/log.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

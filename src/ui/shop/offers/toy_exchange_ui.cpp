@@ -3,7 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void ToyExchangeUI::describe(Type<ToyExchangeUI>& type) {
     type.field("toyCard1Num", &ToyExchangeUI::toyCard1Num).required();

@@ -6,7 +6,7 @@
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
 
 void UIGamePropBuy::describe(Type<UIGamePropBuy>& type) {

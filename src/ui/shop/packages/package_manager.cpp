@@ -11,7 +11,7 @@
 #include "foundation/log.h"
 #include "foundation/sorvik_log.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/shop/packages/ui_package_basic.h"
 #include "ui/shop/packages/ui_package_offer.h"
 

@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "foundation/game_data_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/packages/package_manager.h"
 
 namespace {

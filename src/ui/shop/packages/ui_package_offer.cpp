@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/offers/reward_time_item_button.h"
 #include "ui/shop/packages/package_manager.h"
 #include "ui/tasks/model_level_reward_button.h"

@@ -6,7 +6,7 @@
 #include "foundation/item_manager.h"
 #include "meta/collectible_contracts.h"
 #include "meta/game_helper.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 namespace {
 constexpr int kDiamond = 1;

@@ -8,7 +8,7 @@
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/item_data.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/shop/prices/payment_manager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/prices/show_cost_label.h"
 #include "ui/shop/store/item_show.h"

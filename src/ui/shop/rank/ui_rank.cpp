@@ -13,8 +13,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/sorvik_log.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/file_loader.h"
 #include "ui/result/options/ui_change_name.h"
 

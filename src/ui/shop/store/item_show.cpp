@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "foundation/item_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 
 void ItemShow::describe(Type<ItemShow>& type) {
     type.field("itemIcon", &ItemShow::itemIcon);

@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
 #include "meta/time_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/adverts/control_manager.h"
 #include "ui/shop/store/shop_item_label.h"
 #include "ui/shop/store/shop_manager.h"

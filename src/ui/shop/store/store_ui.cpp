@@ -5,9 +5,9 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/tween_pop.h"
-#include "ui/framework/ui_position_point.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/effects/tween_pop.h"
+#include "ui/framework/widgets/ui_position_point.h"
 #include "ui/front/store_manager.h"
 #include "ui/shop/store/store_item_ui.h"
 

@@ -1,7 +1,7 @@
 #include "ui/shop/vip/vip_panel.h"
 
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void VIPPanel::describe(Type<VIPPanel>& type) { type.base<GiftPackPanel>(); }
 RIPPLE_TYPE(VIPPanel);

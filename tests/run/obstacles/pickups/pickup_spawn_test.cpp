@@ -9,7 +9,7 @@
 #include "run/obstacles/obstacle_fixture.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/spawn/spawn_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 

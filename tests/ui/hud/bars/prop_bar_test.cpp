@@ -7,7 +7,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "ui/framework/ui_alert_item.h"
+#include "ui/framework/tips/ui_alert_item.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/bars/game_run_prop_button.h"

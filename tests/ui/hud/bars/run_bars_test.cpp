@@ -12,7 +12,7 @@
 #include "meta/equipment_manage.h"
 #include "meta/skill_v2.h"
 #include "ui/collection/gear/companion_manager.h"
-#include "ui/framework/ui_alert_item.h"
+#include "ui/framework/tips/ui_alert_item.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/bars/game_run_equipment_switching_button.h"

@@ -3,7 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/dynamic_data.h"
-#include "ui/framework/num_ani_content.h"
+#include "ui/framework/effects/num_ani_content.h"
 #include "ui/front/data_controller.h"
 #include "ui/result/end/game_result_panel.h"
 #include "ui/result/run_end_fixture.h"

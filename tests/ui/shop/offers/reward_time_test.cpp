@@ -119,8 +119,8 @@ TEST_F(RewardTimeTest, BadRewardsAndBadTablesAreLoggedAndTheRestWorks) {
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/reward_item_ui.h"
-#include "ui/framework/ui_timer.h"
+#include "ui/framework/widgets/reward_item_ui.h"
+#include "ui/framework/widgets/ui_timer.h"
 #include "ui/shop/offers/reward_time_item_button.h"
 
 namespace {

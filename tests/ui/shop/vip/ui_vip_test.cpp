@@ -8,7 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
 #include "meta/vip_manager.h"
-#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/vip/vip_inf_imp.h"

@@ -8,12 +8,12 @@
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
 #include "road/format/road_log.h"
-#include "road/geometry/road_math.h"
-#include "road/geometry/segment.h"
-#include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_behavior.h"
-#include "road/geometry/track_material_factory.h"
-#include "road/geometry/track_point_generator.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/chunks/track_chunk_behavior.h"
+#include "road/geometry/chunks/track_point_generator.h"
+#include "road/geometry/materials/track_material_factory.h"
+#include "road/geometry/math/road_math.h"
 
 namespace {
 

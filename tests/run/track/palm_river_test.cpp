@@ -25,7 +25,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "road/source/road_source.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickups/pickup_spawn.h"

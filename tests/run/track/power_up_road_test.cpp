@@ -18,7 +18,7 @@
 #include "road/format/data_serializer.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/pickup_data.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "run/track/spawn/prop_spawn.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/dynamic_data.h"
-#include "road/geometry/track_material.h"
+#include "road/geometry/materials/track_material.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
 #include "run/track/ground/ground_manager.h"

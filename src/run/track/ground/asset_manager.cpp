@@ -11,7 +11,7 @@
 #include "foundation/sorvik_log.h"
 #include "road/format/data_serializer.h"
 #include "road/format/data_serializer_pool.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/ground/road_model_config.h"
 #include "run/track/ground/track_run_link.h"

@@ -20,7 +20,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/ordered_map.h"
 #include "engine/scene/component.h"
-#include "road/geometry/track_waypoint.h"
+#include "road/geometry/chunks/track_waypoint.h"
 #include "run/track/sequence/map_random.h"
 
 class Segment;

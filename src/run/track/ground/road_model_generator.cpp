@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "road/editing/editing.h"
 #include "road/editing/segment_generator_editor_behavior.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "run/track/ground/road_model_config.h"
 
 void RoadModelGenerator::describe(Type<RoadModelGenerator>& type) {

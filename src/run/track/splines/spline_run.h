@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ref.h"
-#include "road/geometry/spline.h"
+#include "road/geometry/chunks/spline.h"
 #include "run/core/runner/character_state.h"
 
 class CharacterControl;

@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "road/format/data_serializer.h"
 #include "road/format/data_serializer_pool.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/sequence/map_random.h"

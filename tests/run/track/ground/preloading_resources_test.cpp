@@ -10,7 +10,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/xml_reader.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "run/track/ground/preloading_data.h"
 #include "run/track/ground/preloading_resources.h"
 #include "run/track/sequence/combine_map_random.h"

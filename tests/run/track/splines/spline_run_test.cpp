@@ -8,7 +8,7 @@
 #include "foundation/game_event_dispatcher.h"
 #include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
-#include "road/geometry/spline.h"
+#include "road/geometry/chunks/spline.h"
 #include "run/core/game/master.h"
 #include "run/core/game/run_events.h"
 #include "run/core/run_fixture.h"

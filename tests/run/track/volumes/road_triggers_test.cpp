@@ -7,7 +7,7 @@
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_event_dispatcher.h"
-#include "road/geometry/math_utils.h"
+#include "road/geometry/math/math_utils.h"
 #include "run/core/game/run_events.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/character.h"

@@ -1,12 +1,12 @@
 #include "meta/backpack_manager.h"
 
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 #include "meta/pay_screens.h"
 
 void BackpackConfig::describe(Type<BackpackConfig>& type) {

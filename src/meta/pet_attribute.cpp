@@ -1,7 +1,7 @@
 #include "meta/pet_attribute.h"
 
-#include "foundation/collectible_table.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/values/player_utils.h"
 #include "meta/pet_inf.h"
 #include "meta/pet_manager.h"
 

@@ -28,7 +28,7 @@
 #include "engine/platform/input_queue.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "input_events.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/character.h"

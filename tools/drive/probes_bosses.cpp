@@ -10,7 +10,7 @@
 #include "driver.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/enemies/bosses/boss_control.h"
 #include "run/enemies/bosses/boss_ctrl.h"

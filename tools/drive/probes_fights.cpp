@@ -16,7 +16,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/character.h"

@@ -23,7 +23,7 @@
 #include "driver.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/runner/player_control.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/obstacles/race/base_buff_prop.h"

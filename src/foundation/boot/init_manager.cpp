@@ -8,7 +8,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 
 namespace {
 constexpr float kMatchWidthBelow = 0.65f;

@@ -17,7 +17,7 @@
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/player_control.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/master.h"

@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "meta/music_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/runner/player_control.h"

@@ -1,7 +1,7 @@
 #include "run/obstacles/obstacle_run_link.h"
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/camera/camera_follow.h"

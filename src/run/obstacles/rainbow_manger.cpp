@@ -4,7 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/graphics/screen_effects.h"
 #include "run/core/runner/character.h"

@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/md5_code.h"
+#include "foundation/tables/md5_code.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/player_control.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/md5_code.h"
+#include "foundation/tables/md5_code.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/calls_manager.h"
 #include "run/track/ground/ground_manager.h"
 #include "ui/hud/game_run_ui.h"

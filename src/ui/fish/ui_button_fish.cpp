@@ -6,7 +6,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/fish_manager.h"
 #include "ui/fish/ui_fish_buy_sell.h"
 #include "ui/framework/sprites/image_util.h"

@@ -9,8 +9,8 @@
 #include "engine/net/http_client.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
-#include "foundation/log.h"
-#include "foundation/path_config.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/path_config.h"
 
 void describe(Enum<LoadOverResault>& e) { e.sequence({"SET", "CALLBACK"}); }
 

@@ -4,8 +4,8 @@
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item_manager.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
 
 void ItemListener::describe(Type<ItemListener>& type) {
     type.field("m_labelNumber", &ItemListener::m_labelNumber);

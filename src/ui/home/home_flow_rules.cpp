@@ -21,7 +21,7 @@
 #include "engine/data/content_errors.h"
 #include "engine/data/table.h"
 #include "engine/storage/files.h"
-#include "foundation/kq_tool.h"
+#include "foundation/tables/kq_tool.h"
 #include "ui/framework/sprites/image_util.h"
 #include "ui/home/scene_data_manager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/framework/panels/ui_manager.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/run_scene_interface.h"
 
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/hud/game_run_ui.h"
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/levels/card_ui.h"

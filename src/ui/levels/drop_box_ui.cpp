@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/pet_attribute.h"
 #include "meta/pet_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "meta/model_level_interface.h"

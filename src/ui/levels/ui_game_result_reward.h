@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/model_level_records.h"
 
 template <class T>

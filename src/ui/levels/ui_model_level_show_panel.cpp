@@ -6,7 +6,7 @@
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "meta/model_level_complete_manager.h"

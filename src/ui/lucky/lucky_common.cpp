@@ -9,8 +9,8 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "foundation/item_manager.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "ui/hud/hud_state.h"
 #include "ui/pages/reward_strip.h"
 

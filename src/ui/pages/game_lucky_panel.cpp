@@ -10,7 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/tips/game_tip_manager.h"
 #include "ui/framework/widgets/reward_item_ui.h"

@@ -9,7 +9,7 @@
 #include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/main_task_model.h"
 #include "meta/task_manager.h"
 #include "meta/task_types.h"

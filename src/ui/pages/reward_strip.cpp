@@ -4,7 +4,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/item_data.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 

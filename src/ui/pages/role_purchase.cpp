@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "ui/framework/tips/game_tip_manager.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/gifts/gift_role_panel.h"

@@ -5,7 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/page_sounds.h"

@@ -6,7 +6,7 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"

@@ -9,7 +9,7 @@
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/tips/game_tip_manager.h"

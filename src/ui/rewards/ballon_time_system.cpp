@@ -5,7 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/text.h"
 #include "engine/storage/save_store.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/time_manager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/game_helper.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/widgets/reward_item_ui.h"

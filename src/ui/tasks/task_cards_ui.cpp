@@ -3,7 +3,7 @@
 #include "engine/core/routine.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "ui/framework/panels/ui_manager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/game_helper.h"
 #include "meta/model_level_interface.h"
 #include "meta/pay_config_table.h"

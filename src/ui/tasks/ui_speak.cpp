@@ -5,7 +5,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "meta/speak_system.h"

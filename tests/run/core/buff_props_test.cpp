@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/pendra_ui_game_interface.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/player_control.h"

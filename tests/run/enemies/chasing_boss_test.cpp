@@ -8,7 +8,7 @@
 #include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/character.h"
 #include "run/enemies/bosses/boss_manager.h"

@@ -11,7 +11,7 @@
 #include "../obstacles/obstacle_fixture.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/player_control.h"

@@ -1,7 +1,7 @@
 #include "obstacle_fixture.h"
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/master.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/character.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "obstacle_fixture.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/character_control.h"

@@ -7,7 +7,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"

@@ -6,8 +6,8 @@
 
 #include "engine/canvas/ui_image.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/cards/sea_report_scene.h"
 #include "ui/meta/meta_fixture.h"

@@ -12,7 +12,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/addition_manager.h"
 #include "meta/backpack_manager.h"
 #include "meta/equipment_manage.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/player_utils.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/player_utils.h"
 #include "meta/pet_manager.h"
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear/hat_manager.h"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/canvas/text.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "meta/collectible_contracts.h"
 #include "meta/pay_config_table.h"
 #include "ui/collection/ui_strenthen.h"

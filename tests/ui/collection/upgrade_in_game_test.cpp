@@ -5,7 +5,7 @@
 
 #include "../hud/hud_fixture.h"
 #include "engine/canvas/text.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/addition_manager.h"
 #include "meta/backpack_manager.h"
 #include "meta/equipment_manage.h"

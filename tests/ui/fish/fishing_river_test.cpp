@@ -6,7 +6,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/fish_manager.h"
 #include "run/core/game/master.h"
 #include "run/modes/fish/endless_level_manager.h"

@@ -15,7 +15,7 @@
 #include "engine/platform/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/sprites/image_util.h"
 

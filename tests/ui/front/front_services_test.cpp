@@ -9,7 +9,7 @@
 #include "engine/data/content_errors.h"
 #include "engine/data/templates.h"
 #include "engine/storage/files.h"
-#include "foundation/file_util.h"
+#include "foundation/tables/file_util.h"
 #include "front_fixture.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/item_listener.h"

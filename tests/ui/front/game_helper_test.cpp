@@ -10,7 +10,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/storage/files.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "front_fixture.h"
 #include "meta/game_helper_enums.h"
 #include "meta/game_helper_write_file.h"

@@ -22,9 +22,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "engine/storage/temp_folder.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/dynamic_data.h"
+#include "foundation/values/game_data_manager.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/sprites/image_util.h"
 

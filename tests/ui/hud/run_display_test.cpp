@@ -8,7 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "hud_fixture.h"
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"

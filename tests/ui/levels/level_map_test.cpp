@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "levels_fixture.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/framework/widgets/reward_row.h"

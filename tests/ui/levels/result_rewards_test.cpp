@@ -4,7 +4,7 @@
 #include "../hud/hud_fixture.h"
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/text.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/calls_manager.h"
 #include "meta/model_level_message.h"
 #include "meta/ship_manager.h"

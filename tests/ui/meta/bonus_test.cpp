@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/vip_manager.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/vip/vip_inf_imp.h"

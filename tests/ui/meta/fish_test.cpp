@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "meta/fish_count_manager.h"
 #include "ui/fish/fish_miss.h"
 #include "ui/fish/fish_model_control.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/text.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/pay_config_table.h"
 #include "ui/framework/tips/game_tip_label.h"
 #include "ui/framework/tips/game_tip_manager.h"

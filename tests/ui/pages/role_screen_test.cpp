@@ -5,7 +5,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/role_attr.h"
 #include "meta/role_manager.h"
 #include "meta/skill_config_manager.h"

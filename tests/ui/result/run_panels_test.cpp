@@ -3,7 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "meta/music_manager.h"
 #include "run_end_fixture.h"
 #include "ui/framework/widgets/reward_item_ui.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/gifts/gift_manager.h"

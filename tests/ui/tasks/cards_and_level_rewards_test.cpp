@@ -4,7 +4,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/tasks/level_gift_manager.h"

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 
 template <class T>
 class Type;

@@ -6,7 +6,7 @@
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_id.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_id.h"
+#include "foundation/items/item_manager.h"
 #include "run/modes/boat/camera_follow_sc.h"
 
 Camera* PendraUIInterfaceImpl::GetMainCamera() {

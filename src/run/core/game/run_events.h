@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 #include "run/core/runner/run_types.h"
 
 class CharacterControl;

@@ -8,7 +8,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 
 namespace {
 constexpr float kFlatDistance = 100;

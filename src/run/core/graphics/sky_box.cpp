@@ -9,7 +9,7 @@
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "road/geometry/materials/track_material.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"

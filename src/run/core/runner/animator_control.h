@@ -19,7 +19,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 
 class Animator;
 class AnimatorControl;

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "meta/skill_v2.h"
 #include "run/core/camera/on_collide_camera.h"

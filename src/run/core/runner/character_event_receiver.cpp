@@ -1,7 +1,7 @@
 #include "run/core/runner/character_event_receiver.h"
 
 #include "engine/data/type.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/game/master.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_debuff_info.h"
 #include "run/obstacles/race/buff_prop_info.h"

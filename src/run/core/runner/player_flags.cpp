@@ -5,8 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/game_data_manager.h"
 
 namespace {
 /// The coins of the run never stand in memory as they are.

@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/ordered_map.h"
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 template <class T>
 class Type;

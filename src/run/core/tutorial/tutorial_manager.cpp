@@ -4,7 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/music_manager.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"

@@ -11,7 +11,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/level_type.h"

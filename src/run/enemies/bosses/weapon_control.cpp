@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_id.h"
+#include "foundation/items/item_id.h"
 #include "meta/game_model_helper.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/master.h"

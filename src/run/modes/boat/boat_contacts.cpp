@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"

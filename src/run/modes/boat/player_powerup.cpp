@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/core/game/game_control.h"
 #include "run/core/graphics/quality_manager.h"
 #include "run/core/runner/character_control.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"

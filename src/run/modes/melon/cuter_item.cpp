@@ -10,7 +10,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "meta/music_manager.h"
 #include "run/core/camera/tap_ray.h"
 #include "run/core/runner/character.h"

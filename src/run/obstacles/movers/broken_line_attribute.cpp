@@ -13,7 +13,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/core/runner/player_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickups/pickup_spawn.h"

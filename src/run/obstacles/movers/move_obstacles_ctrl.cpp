@@ -10,7 +10,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "meta/music_manager.h"
 
 namespace {

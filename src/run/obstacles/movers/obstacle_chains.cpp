@@ -5,7 +5,7 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_run_link.h"
 

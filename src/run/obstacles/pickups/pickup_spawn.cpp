@@ -8,7 +8,7 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/obstacles/obstacle_run_link.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/track_run_link.h"

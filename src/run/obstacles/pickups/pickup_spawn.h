@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/track/spawn/spawn_base.h"
 
 class Collider;

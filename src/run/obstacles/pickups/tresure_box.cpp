@@ -4,7 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/runner/player_control.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/item_drop_mgr.h"

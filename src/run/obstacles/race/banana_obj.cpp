@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/race/base_buff_prop.h"
 #include "run/rivals/character_manager.h"

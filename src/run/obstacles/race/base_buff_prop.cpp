@@ -7,7 +7,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "run/core/runner/character_control.h"
 #include "run/rivals/character_manager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/race/base_buff_prop.h"

@@ -4,7 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 
 class CharacterControl;
 

@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/file_util.h"
+#include "foundation/tables/file_util.h"
 
 void DriverConfigInfo::describe(Type<DriverConfigInfo>& type) {
     type.field("driverId", &DriverConfigInfo::driverId);

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/pet_manager.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/animator_control.h"

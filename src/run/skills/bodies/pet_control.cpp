@@ -8,7 +8,7 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_id.h"
+#include "foundation/items/item_id.h"
 #include "meta/game_model_helper.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/master.h"

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/animator_control.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/game_model_helper.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/addition_manager.h"
 #include "meta/pet_attribute.h"
 #include "meta/pet_manager.h"

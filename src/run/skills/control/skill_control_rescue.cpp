@@ -3,7 +3,7 @@
 // fish cake and a free speed-up.
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/healthy.h"

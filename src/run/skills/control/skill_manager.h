@@ -12,8 +12,8 @@
 #include "engine/core/ref.h"
 #include "engine/data/templates.h"
 #include "engine/scene/component.h"
-#include "foundation/game_event.h"
-#include "foundation/item.h"
+#include "foundation/events/game_event.h"
+#include "foundation/items/item.h"
 #include "run/skills/control/skill_control.h"
 
 class CharacterControl;

@@ -7,7 +7,7 @@
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"

@@ -14,7 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/music_manager.h"
 #include "run/core/graphics/quality_manager.h"
 #include "run/core/runner/character.h"

@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "run/core/camera/win_camera.h"
 #include "run/core/game/level_model_manager.h"

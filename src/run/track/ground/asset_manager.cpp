@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/storage/asset_resolver.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "road/format/data_serializer.h"
 #include "road/format/data_serializer_pool.h"
 #include "road/geometry/chunks/segment.h"

@@ -6,7 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/ground/ground_util.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/track/ground/ground_manager.h"
 
 namespace {

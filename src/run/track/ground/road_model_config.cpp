@@ -6,7 +6,7 @@
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/geometry/chunks/segment.h"

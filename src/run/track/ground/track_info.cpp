@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/track/ground/ground.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "run/track/ground/track_run_link.h"
 
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "road/editing/data_serializable_behavior.h"
 #include "road/format/records/camera_data.h"
 #include "road/format/records/enemy_data.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "road/editing/data_serializable_behavior.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/trigger_data.h"

@@ -4,8 +4,8 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/values/dynamic_data.h"
 #include "road/editing/editing.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"

@@ -4,8 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "foundation/sorvik/sorvik_util.h"
-#include "foundation/sorvik_log.h"
 
 void describe(Enum<MapType>& e) {
     e.sequence({"指定", "随机", "打组", "特殊", "随机组", "分叉路", "火车专用"});

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 void InvitationInfo::describe(Type<InvitationInfo>& type) {

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "road/format/xml_reader.h"
 #include "run/core/runner/player_control.h"
 #include "run/rivals/telephone_fare.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"

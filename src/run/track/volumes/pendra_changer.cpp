@@ -12,7 +12,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/tutorial/tutorial_manager.h"

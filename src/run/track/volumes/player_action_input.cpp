@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/runner/character_state.h"
 #include "run/core/runner/player_control.h"

@@ -4,7 +4,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/addition_manager.h"
 #include "meta/collectible_contracts.h"
 #include "meta/game_helper.h"

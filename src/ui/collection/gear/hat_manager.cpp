@@ -1,10 +1,10 @@
 #include "ui/collection/gear/hat_manager.h"
 
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 
 void HatConfig::describe(Type<HatConfig>& type) {
     type.field("index", &HatConfig::index);

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/backpack_manager.h"
 #include "meta/collectible_row.h"
 #include "meta/game_helper.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/panels/base_kq_panel.h"
 
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/music_manager.h"
 #include "ui/framework/panels/ui_manager.h"
 

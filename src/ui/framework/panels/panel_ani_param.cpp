@@ -6,7 +6,7 @@
 
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/panels/base_kq_panel.h"
 #include "ui/framework/panels/ui_manager.h"
 

@@ -9,7 +9,7 @@
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/panels/base_kq_panel.h"
 #include "ui/framework/sprites/image_util.h"
 #include "ui/framework/tips/ui_alert_item.h"

@@ -6,7 +6,7 @@
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 
 namespace {
 /// At or below this height to width the layers match the height fully.

@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/sprites/atlas_map.h"
 
 namespace {

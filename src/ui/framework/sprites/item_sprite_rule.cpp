@@ -17,9 +17,9 @@
 #include "engine/data/table.h"
 #include "engine/data/type.h"
 #include "engine/storage/files.h"
-#include "foundation/item.h"
-#include "foundation/item_manager.h"
-#include "foundation/kq_tool.h"
+#include "foundation/items/item.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/tables/kq_tool.h"
 #include "ui/framework/sprites/atlas_map.h"
 #include "ui/framework/sprites/image_util.h"
 

@@ -4,8 +4,8 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
-#include "foundation/item.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item.h"
+#include "foundation/items/item_manager.h"
 #include "ui/framework/widgets/widget_images.h"
 
 void RewardItemUI::describe(Type<RewardItemUI>& type) {

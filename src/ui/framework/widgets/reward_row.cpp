@@ -2,7 +2,7 @@
 
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 
 void reward_row::fill(std::vector<Ref<RewardItemUI>>& row, const std::vector<Item>& items, float intervalX,

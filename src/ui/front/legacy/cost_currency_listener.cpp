@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/dialogs/ui_universal_view.h"
 #include "ui/front/store_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/collectible_contracts.h"
 #include "meta/equipment_manage.h"
 #include "meta/game_helper.h"

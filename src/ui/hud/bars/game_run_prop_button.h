@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 class Text;
 class UiImage;

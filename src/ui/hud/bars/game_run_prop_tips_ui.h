@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 class Text;
 class TweenPlayer;

@@ -2,8 +2,8 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/addition_manager.h"
 #include "ui/hud/bars/game_run_prop_button.h"
 #include "ui/hud/bars/game_run_prop_tips_ui.h"

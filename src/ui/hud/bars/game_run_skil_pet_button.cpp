@@ -2,8 +2,8 @@
 
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
-#include "foundation/game_event.h"
-#include "foundation/item.h"
+#include "foundation/events/game_event.h"
+#include "foundation/items/item.h"
 #include "meta/pet_attribute.h"
 #include "meta/pet_manager.h"
 #include "meta/skill_config_manager.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/role_attr.h"
 #include "meta/role_manager.h"
 #include "meta/skill_config_manager.h"

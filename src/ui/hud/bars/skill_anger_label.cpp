@@ -6,7 +6,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "ui/hud/bars/role_skills.h"
 #include "ui/hud/game_run_ui.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "meta/music_manager.h"
 #include "ui/framework/tips/game_tip_manager.h"
 #include "ui/front/kq_ui_interface.h"

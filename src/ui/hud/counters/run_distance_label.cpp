@@ -3,7 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 
 void RunDistanceLabel::describe(Type<RunDistanceLabel>& type) {
     type.field("label", &RunDistanceLabel::label).required();

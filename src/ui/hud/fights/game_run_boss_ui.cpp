@@ -8,7 +8,7 @@
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/music_manager.h"
 #include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/hud_state.h"

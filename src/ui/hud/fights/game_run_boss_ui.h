@@ -12,7 +12,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 class Animation;
 class Slider;

@@ -3,7 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/fish_manager.h"
 #include "meta/ship_manager.h"
 #include "ui/framework/effects/tween_pop.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 
 template <class T>
 class Type;

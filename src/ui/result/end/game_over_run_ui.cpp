@@ -3,8 +3,8 @@
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/dynamic_data.h"
+#include "foundation/values/game_data_manager.h"
 #include "ui/framework/effects/tween_pop.h"
 #include "ui/result/run_links.h"
 

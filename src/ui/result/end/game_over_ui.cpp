@@ -2,8 +2,8 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/ship_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/result/end/game_over_fish_ui.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/items/pay_config_item.h"
 
 template <class T>
 class Type;

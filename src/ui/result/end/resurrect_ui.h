@@ -7,7 +7,7 @@
 #include "engine/data/templates.h"
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 
 struct ItemUpgradeEvent;
 

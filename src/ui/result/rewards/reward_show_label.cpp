@@ -4,7 +4,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "ui/result/rewards/ui_game_item.h"
 
 void RewardShowLabel::describe(Type<RewardShowLabel>& type) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 #include "meta/collectible_contracts.h"
 
 template <class T>

@@ -5,8 +5,8 @@
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "ui/result/run_links.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 #include "meta/item_data.h"
 #include "ui/shop/adverts/ad_types.h"
 

@@ -5,7 +5,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/render/texture.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/file_loader.h"
 

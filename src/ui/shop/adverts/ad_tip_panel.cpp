@@ -3,7 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/music_manager.h"
 #include "ui/framework/panels/ui_manager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/platform/host.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/shop/host/iap_request.h"
 
 void KwaiManager::describe(Type<KwaiManager>& type) {

@@ -4,7 +4,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/pages/reward_strip.h"

@@ -4,8 +4,8 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 
 void ActivitysInterface::describe(Type<ActivitysInterface>& type) {
     type.method("LoginQHSuccess", &ActivitysInterface::LoginQHSuccess);

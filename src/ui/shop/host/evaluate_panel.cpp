@@ -1,7 +1,7 @@
 #include "ui/shop/host/evaluate_panel.h"
 
 #include "engine/data/type.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/host.h"
 #include "engine/storage/save_store.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/shop/adverts/kwai_manager.h"
 
 std::string IAPRequest::videoAdvertId(int site) { return fmt::format("2{:02}", site + 1); }

@@ -10,7 +10,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/game_helper.h"
 #include "ui/framework/tips/game_tip_manager.h"
 #include "ui/shop/adverts/ad_my_game_panel.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/player_utils.h"
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/tips/game_tip_manager.h"

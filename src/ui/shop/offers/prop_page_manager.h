@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 enum class PropConfigType : int {
     Normal = 0,

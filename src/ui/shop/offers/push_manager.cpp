@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/tables/file_util.h"
 #include "meta/pet_manager.h"
 #include "meta/rider_manager.h"
 #include "meta/role_attr.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 struct RewardTimeItem {
     static void describe(Type<RewardTimeItem>& type);

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 
 void ToyExchangeUI::describe(Type<ToyExchangeUI>& type) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/item.h"
 
 template <class T>
 class Type;

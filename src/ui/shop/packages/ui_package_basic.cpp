@@ -3,7 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/packages/package_manager.h"

@@ -8,11 +8,11 @@
 #include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/item_id.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/items/item_id.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/items/pay_config_item.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
 
 void PaymentChargeConfig::describe(Type<PaymentChargeConfig>& type) {
     type.field("ChargeName", &PaymentChargeConfig::ChargeName);

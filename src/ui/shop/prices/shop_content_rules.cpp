@@ -11,7 +11,7 @@
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/type.h"
-#include "foundation/content_tables.h"
+#include "foundation/tables/content_tables.h"
 #include "ui/shop/offers/reward_time_manager.h"
 #include "ui/shop/prices/payment_manager.h"
 

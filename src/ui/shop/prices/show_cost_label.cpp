@@ -5,7 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/item_data.h"
 #include "ui/framework/sprites/image_util.h"

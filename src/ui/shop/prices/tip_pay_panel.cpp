@@ -3,7 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/adverts/ad_manager.h"

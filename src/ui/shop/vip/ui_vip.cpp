@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/vip_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"

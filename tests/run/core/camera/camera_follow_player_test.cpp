@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/camera/camera_dolly_zoom_fx.h"
 #include "run/core/camera/camera_param.h"
 #include "run/core/game/master.h"

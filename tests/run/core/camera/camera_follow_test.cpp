@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/camera/camera_adjust_data.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/camera/camera_param.h"

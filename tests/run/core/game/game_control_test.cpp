@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/master.h"
 #include "run/core/run_fixture.h"

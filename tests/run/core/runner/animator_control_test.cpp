@@ -14,7 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/run_types.h"

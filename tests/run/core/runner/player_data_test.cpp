@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/player_date.h"
 #include "run/core/runner/player_flags.h"

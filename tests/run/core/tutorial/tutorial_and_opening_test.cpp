@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/master.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/obstacles/obstacle_fixture.h"
 #include "run/obstacles/pickups/gold.h"
 #include "run/obstacles/pickups/gold_spawn.h"

@@ -2,8 +2,8 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/dynamic_data.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_fixture.h"

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/healthy.h"

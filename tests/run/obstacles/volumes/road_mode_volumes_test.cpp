@@ -4,7 +4,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/level_type.h"
 #include "run/core/game/run_events.h"

@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/animator_control.h"

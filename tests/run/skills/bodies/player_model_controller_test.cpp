@@ -7,7 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/run_events.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/animator_control.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/skill_config_manager.h"
 #include "meta/skill_v2.h"
 #include "run/core/game/master.h"

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/obstacles/obstacle_fixture.h"
 #include "run/skills/bodies/sea_surf_effect.h"
 #include "run/skills/objects/slide_gold.h"

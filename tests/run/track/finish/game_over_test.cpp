@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/level_type.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/obstacle_groups/obstacle_group.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
 #include "road/geometry/chunks/spline.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "road/geometry/math/math_utils.h"
 #include "run/core/game/run_events.h"
 #include "run/core/run_fixture.h"

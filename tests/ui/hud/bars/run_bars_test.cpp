@@ -8,7 +8,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/equipment_manage.h"
 #include "meta/skill_v2.h"
 #include "ui/collection/gear/companion_manager.h"

@@ -2,7 +2,7 @@
 // report that must never leave the panel blocked.
 #include "engine/canvas/button.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "ui/framework/effects/num_ani_content.h"
 #include "ui/front/data_controller.h"
 #include "ui/result/end/game_result_panel.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/host.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/storage/save_store.h"
-#include "foundation/calendar_day.h"
+#include "foundation/values/calendar_day.h"
 #include "meta/game_helper.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/adverts/ad_manager.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/host/channel_button.h"
 #include "ui/shop/host/network_helper.h"

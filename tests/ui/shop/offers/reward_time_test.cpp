@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "meta/time_manager.h"
 #include "ui/shop/shop_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "ui/shop/prices/payment_manager.h"
 #include "ui/shop/shop_fixture.h"
 

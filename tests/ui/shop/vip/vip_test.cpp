@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "ui/meta/meta_fixture.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "engine/core/ref.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "foundation/game_event.h"
-#include "foundation/sorvik_xml_loader.h"
+#include "foundation/events/game_event.h"
+#include "foundation/sorvik/sorvik_xml_loader.h"
 #include "meta/game_helper_enums.h"  // FishRewardType: a fishing prop button passes its item id
 #include "run/modes/fish/fish/fish_species_data.h"
 

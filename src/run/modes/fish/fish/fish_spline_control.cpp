@@ -6,7 +6,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/fish_manager.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"

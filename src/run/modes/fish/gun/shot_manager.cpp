@@ -13,7 +13,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
 #include "run/modes/fish/awards/fish_award_level_manager.h"

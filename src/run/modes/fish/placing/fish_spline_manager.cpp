@@ -3,8 +3,8 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "foundation/sorvik/sorvik_spline.h"
-#include "foundation/sorvik_log.h"
 
 void FishSplineTimeControl::describe(Type<FishSplineTimeControl>& type) {
     type.field("timeList", &FishSplineTimeControl::timeList);

@@ -14,9 +14,9 @@
 #include "engine/data/type.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/platform/input.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/font.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/backend/ui_batch.h"
+#include "engine/render/text/font.h"
 #include "engine/scene/world.h"
 
 namespace {

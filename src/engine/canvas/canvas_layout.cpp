@@ -13,7 +13,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/slider.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/ui_batch.h"
 
 namespace {
 

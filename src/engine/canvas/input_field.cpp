@@ -4,7 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
-#include "engine/render/font.h"
+#include "engine/render/text/font.h"
 
 namespace {
 

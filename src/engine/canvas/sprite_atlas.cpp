@@ -17,8 +17,8 @@
 #include "engine/data/nearest_name.h"
 #include "engine/data/template_compiler.h"
 #include "engine/data/templates.h"
-#include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/texture.h"
+#include "engine/render/backend/ui_batch.h"
 
 namespace fs = std::filesystem;
 

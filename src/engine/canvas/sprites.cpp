@@ -10,8 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/data/template_compiler.h"
 #include "engine/data/templates.h"
-#include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/texture.h"
+#include "engine/render/backend/ui_batch.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/data/type.h"
-#include "engine/render/font.h"
-#include "engine/render/text_layout.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/ui_batch.h"
+#include "engine/render/text/font.h"
+#include "engine/render/text/text_layout.h"
 
 struct Text::Cache {
     std::string text;

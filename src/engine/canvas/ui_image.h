@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/canvas/graphic.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/ui_batch.h"
 
 template <class E>
 class Enum;

@@ -1,8 +1,8 @@
 #include "foundation/sorvik/sorvik_render_queue.h"
 
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik/sorvik_log.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/net/http_client.h"
-#include "engine/render/texture.h"
+#include "engine/render/backend/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
 #include "foundation/logs/log.h"

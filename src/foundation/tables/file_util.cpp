@@ -13,7 +13,7 @@
 #include "engine/data/table.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
-#include "engine/render/texture.h"
+#include "engine/render/backend/texture.h"
 #include "engine/storage/asset_resolver.h"
 #include "engine/storage/files.h"
 #include "foundation/logs/log.h"

@@ -1,8 +1,8 @@
 #include "road/editing/road_baking.h"
 
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/drawable.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "road/editing/data_serializable_behavior.h"
 #include "road/editing/segment_generator_editor_behavior.h"

@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/data/type.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/scene/scene_object.h"
 #include "road/editing/custom_data_serializable_behavior.h"
 #include "road/editing/editing.h"

@@ -10,7 +10,7 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
-#include "engine/render/drawable.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"

@@ -9,7 +9,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_layers.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/runner/player_control.h"
 #include "run/obstacles/pickups/pickup_spawn.h"

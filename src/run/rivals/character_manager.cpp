@@ -8,7 +8,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_layers.h"
-#include "engine/render/text_renderer.h"
+#include "engine/render/text/text_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/logs/log.h"
 #include "foundation/sorvik/sorvik_log.h"

@@ -6,7 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
-#include "engine/render/text_renderer.h"
+#include "engine/render/text/text_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/logs/log.h"
 #include "foundation/tables/md5_code.h"

@@ -7,7 +7,7 @@
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/net/http_client.h"
-#include "engine/render/texture.h"
+#include "engine/render/backend/texture.h"
 #include "engine/storage/files.h"
 #include "foundation/logs/log.h"
 #include "foundation/tables/path_config.h"

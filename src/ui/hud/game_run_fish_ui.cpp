@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/physics/physics_layers.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/sorvik/sorvik_log.h"

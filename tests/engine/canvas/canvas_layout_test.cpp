@@ -11,7 +11,7 @@
 #include "engine/canvas/row_layout.h"
 #include "engine/canvas/text.h"
 #include "engine/data/templates.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/ui_batch.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/templates.h"
-#include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/texture.h"
+#include "engine/render/backend/ui_batch.h"
 #include "engine/scene/world.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/canvas/sprites.h"
 #include "engine/data/templates.h"
-#include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/texture.h"
+#include "engine/render/backend/ui_batch.h"
 
 namespace {
 

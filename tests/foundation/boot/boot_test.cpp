@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/boot/boot_scripts.h"
 #include "foundation/boot/init_manager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/fault.h"
-#include "engine/render/trail_renderer.h"
+#include "engine/render/renderers/trail_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/sorvik/trail_renderer_clear.h"

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/data/table.h"
 #include "engine/data/type.h"
-#include "engine/render/texture.h"
+#include "engine/render/backend/texture.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/tables/kq_tool.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/editing/road_baking.h"

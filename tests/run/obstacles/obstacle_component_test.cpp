@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "road/format/records/obstacle_placement_data.h"

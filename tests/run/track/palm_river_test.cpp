@@ -17,7 +17,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/format/data_serializer.h"

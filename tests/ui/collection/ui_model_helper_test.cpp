@@ -7,7 +7,7 @@
 
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "meta/backpack_manager.h"
 #include "meta/equipment_manage.h"
 #include "meta/role_manager.h"

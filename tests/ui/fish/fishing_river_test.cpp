@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/fish_manager.h"
 #include "run/core/game/master.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/curve.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/scene/component.h"
 
 class Camera;

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "road/format/data_serializable.h"
 
 /// The cross-section, in the waypoint's plane (x along `tangent`, y along

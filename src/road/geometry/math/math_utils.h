@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 /// Axis-aligned box by centre and (non-negative) size.
 struct CenteredBox {

@@ -11,7 +11,7 @@
 
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 namespace roadmath {
 

@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 class MeshBuilder {
 public:

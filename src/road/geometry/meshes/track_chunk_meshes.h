@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "road/geometry/chunks/track_waypoint.h"
 
 class Material;

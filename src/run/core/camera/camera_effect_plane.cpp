@@ -3,9 +3,9 @@
 #include "engine/data/type.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/models/mesh.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/graphics/mesh_merge.h"
 #include "run/track/spawn/spawn_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/graphics/mesh_merge.h"
 

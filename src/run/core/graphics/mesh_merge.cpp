@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 void mergeChildMeshes(SceneObject& group, MirroredPieces mirrored,

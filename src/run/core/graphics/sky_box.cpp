@@ -4,9 +4,9 @@
 
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
-#include "engine/render/drawable.h"
+#include "engine/render/renderers/drawable.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/game_data_manager.h"
 #include "run/core/game/master.h"

@@ -5,7 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
-#include "engine/render/drawable.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/logs/log.h"
 #include "run/core/runner/character_control.h"

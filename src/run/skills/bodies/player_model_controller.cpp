@@ -13,7 +13,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/physics/physics_layers.h"
-#include "engine/render/drawable.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/game_data_manager.h"

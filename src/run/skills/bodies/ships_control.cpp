@@ -9,7 +9,7 @@
 #include "engine/math/math.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/drawable.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/game_model_helper.h"

@@ -4,7 +4,7 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/game/master.h"
 

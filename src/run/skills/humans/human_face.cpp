@@ -5,8 +5,8 @@
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "run/track/scenery/animations.h"
 

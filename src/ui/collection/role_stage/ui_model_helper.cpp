@@ -15,7 +15,7 @@
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event.h"
 #include "foundation/events/game_event_dispatcher.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/effects/fly_dai_bi.h"
 
 #include "engine/data/type.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 
 void FlyDaiBi::describe(Type<FlyDaiBi>& type) { type.method("FlyAniEnd", &FlyDaiBi::FlyAniEnd); }
 RIPPLE_TYPE(FlyDaiBi);

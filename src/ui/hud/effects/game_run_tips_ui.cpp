@@ -13,7 +13,7 @@
 #include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"

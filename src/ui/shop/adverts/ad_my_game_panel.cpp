@@ -4,7 +4,7 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/data/type.h"
-#include "engine/render/texture.h"
+#include "engine/render/backend/texture.h"
 #include "foundation/logs/log.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/file_loader.h"

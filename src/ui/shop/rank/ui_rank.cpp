@@ -9,7 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
-#include "engine/render/texture.h"
+#include "engine/render/backend/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/sorvik/sorvik_log.h"

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/mesh.h"
+#include "engine/render/models/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/geometry/chunks/ground_wave.h"

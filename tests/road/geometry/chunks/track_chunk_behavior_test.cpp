@@ -2,8 +2,8 @@
 
 #include "engine/physics/physics_layers.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "road/geometry/chunks/ground_wave.h"
 #include "road/geometry/chunks/track_chunk_behavior.h"
 #include "road/geometry/chunks/track_point_generator.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "run/core/graphics/curved_shader_manager.h"

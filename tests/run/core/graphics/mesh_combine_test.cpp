@@ -2,8 +2,8 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "run/core/graphics/combine_build_material.h"

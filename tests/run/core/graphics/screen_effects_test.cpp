@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/render/backend/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/models/mesh.h"
 #include "engine/render/render_scene.h"
-#include "engine/render/texture.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
 #include "run/core/game/master.h"

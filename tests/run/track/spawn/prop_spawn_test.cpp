@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/game_data_manager.h"

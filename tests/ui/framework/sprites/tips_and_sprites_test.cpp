@@ -4,7 +4,7 @@
 #include "engine/canvas/sprites.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/core/time.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/ui_batch.h"
 #include "ui/framework/effects/image_sprite_animation.h"
 #include "ui/framework/tips/ui_alert_item.h"
 #include "ui/framework/ui_fixture.h"

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/canvas/button.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/storage/save_store.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/sorvik/sorvik_log.h"

@@ -3,7 +3,7 @@
 #include "foundation/boot/boot_hooks.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/layout/canvas_scaler.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -1,7 +1,7 @@
 #include "ui/cards/sea_report_panel.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/templates.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "foundation/events/game_event_dispatcher.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -1,6 +1,6 @@
 #include "ui/collection/ui_strenthen.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"

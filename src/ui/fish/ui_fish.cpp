@@ -1,6 +1,6 @@
 #include "ui/fish/ui_fish.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"

@@ -1,8 +1,8 @@
 #include "ui/fish/ui_fish_buy_sell.h"
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -1,8 +1,8 @@
 #include "ui/fish/ui_fish_reward.h"
 
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"

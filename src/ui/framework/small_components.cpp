@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "foundation/logs/log.h"

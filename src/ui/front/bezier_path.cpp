@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/graphics/graphic.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik/sorvik_log.h"

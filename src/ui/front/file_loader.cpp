@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/canvas/sprites.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/net/http_client.h"
 #include "engine/render/backend/texture.h"

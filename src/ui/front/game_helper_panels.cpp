@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/ordered_map.h"
 #include "engine/data/templates.h"
 #include "meta/game_helper.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/items/item_manager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/widgets/slider.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

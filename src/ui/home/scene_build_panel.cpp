@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -7,8 +7,8 @@
 
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/random.h"
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/physics/physics_layers.h"

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/button.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"

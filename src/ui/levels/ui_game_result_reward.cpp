@@ -4,7 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/items/item_manager.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

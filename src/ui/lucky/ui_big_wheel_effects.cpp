@@ -1,7 +1,7 @@
 #include "ui/lucky/ui_big_wheel_effects.h"
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

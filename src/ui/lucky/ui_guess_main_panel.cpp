@@ -2,8 +2,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/random.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"

@@ -4,8 +4,8 @@
 #include "ui/collection/role_stage/ui_model_show.h"
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"

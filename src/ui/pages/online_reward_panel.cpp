@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "meta/game_helper.h"
 #include "ui/framework/panels/ui_manager.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "foundation/items/item_manager.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "ui/framework/dialogs/pooled_panels.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text.h"
 #include "engine/storage/save_store.h"
 #include "foundation/logs/log.h"

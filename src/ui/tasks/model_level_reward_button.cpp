@@ -1,8 +1,8 @@
 #include "ui/tasks/model_level_reward_button.h"
 
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/graphic.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"

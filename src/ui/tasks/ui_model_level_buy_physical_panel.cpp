@@ -1,6 +1,6 @@
 #include "ui/tasks/ui_model_level_buy_physical_panel.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/routine.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"

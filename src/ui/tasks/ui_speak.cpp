@@ -1,8 +1,8 @@
 #include "ui/tasks/ui_speak.h"
 
 #include "engine/animation/animator.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/logs/log.h"

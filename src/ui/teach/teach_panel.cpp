@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/layout_group.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/layout_group.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/dialogs/pooled_panels.h"

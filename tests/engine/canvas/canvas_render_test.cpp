@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
 #include "engine/platform/host_desktop.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/layout/canvas_scaler.h"
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
 #include "engine/render/material.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/storage/save_store.h"
 #include "foundation/values/game_data_manager.h"
 #include "foundation/values/player_utils.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/player_utils.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../hud/hud_fixture.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "foundation/logs/log.h"

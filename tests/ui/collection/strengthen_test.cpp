@@ -2,7 +2,7 @@
 // the model's kind and state, and only its own model's upgrades refresh it.
 #include <optional>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/items/item.h"
 #include "meta/collectible_contracts.h"

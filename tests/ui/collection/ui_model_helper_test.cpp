@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/render/renderers/particle_system.h"
 #include "meta/backpack_manager.h"

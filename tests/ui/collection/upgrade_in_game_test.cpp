@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "../hud/hud_fixture.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "meta/addition_manager.h"
 #include "meta/backpack_manager.h"

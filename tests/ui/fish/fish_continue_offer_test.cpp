@@ -2,7 +2,7 @@
 // wallet, and an offer that runs out or is declined answering false exactly once.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "foundation/events/game_event.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/game_data_manager.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
 #include "engine/platform/input.h"

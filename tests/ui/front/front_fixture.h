@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/items/item.h"

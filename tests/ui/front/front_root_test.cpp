@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/layout/rect_transform.h"
+#include "engine/canvas/widgets/slider.h"
 #include "engine/core/time.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"

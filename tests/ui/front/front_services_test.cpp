@@ -2,8 +2,8 @@
 // award texts and the screens' stub of the run.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "../hud/hud_fixture.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/shop/adverts/control_manager.h"

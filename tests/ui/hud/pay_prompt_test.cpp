@@ -2,7 +2,7 @@
 // prompt makes, what its buttons pay and answer, and how prices read.
 #include <optional>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "hud_fixture.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/prices/payment_manager.h"

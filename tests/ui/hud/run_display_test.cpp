@@ -5,9 +5,9 @@
 #include <functional>
 #include <numeric>
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "hud_fixture.h"
 #include "meta/game_helper.h"

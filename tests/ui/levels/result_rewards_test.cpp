@@ -3,7 +3,7 @@
 // ends, the VIP reward's claims and the closing tip.
 #include "../hud/hud_fixture.h"
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/calls_manager.h"
 #include "meta/model_level_message.h"

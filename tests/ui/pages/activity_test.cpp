@@ -2,7 +2,7 @@
 // at the price of its pay point, the shooting lock, and the launches' game values.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/pay_config_table.h"
 #include "ui/framework/tips/game_tip_label.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"

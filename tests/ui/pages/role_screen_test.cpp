@@ -3,7 +3,7 @@
 // opening from the resurrection offer.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/role_attr.h"

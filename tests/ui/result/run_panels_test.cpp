@@ -1,7 +1,7 @@
 // Pause, its question, the game-over panel's two views and the options.
-#include "engine/canvas/input_field.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
 #include "meta/music_manager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/player_utils.h"

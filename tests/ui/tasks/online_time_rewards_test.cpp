@@ -2,7 +2,7 @@
 // two dates share or a clock set back must not turn into rewards.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/player_utils.h"

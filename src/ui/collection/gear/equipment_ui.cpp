@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
+#include "engine/canvas/widgets/slider.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"

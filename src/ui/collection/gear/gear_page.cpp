@@ -1,7 +1,7 @@
 #include "ui/collection/gear/gear_page.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/items/item.h"

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "engine/animation/animation.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"

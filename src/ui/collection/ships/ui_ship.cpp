@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"

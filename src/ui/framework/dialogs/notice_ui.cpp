@@ -1,6 +1,6 @@
 #include "ui/framework/dialogs/notice_ui.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"
 #include "ui/framework/dialogs/pooled_panels.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/dialogs/simple_tips_panel.h"
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "meta/music_manager.h"

@@ -1,8 +1,8 @@
 #include "ui/framework/dialogs/ui_universal_view.h"
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/data/type.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/effects/tween_pop.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/effects/dialog_label.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 

@@ -1,6 +1,6 @@
 #include "ui/framework/effects/image_sprite_animation.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "ui/framework/sprites/image_util.h"

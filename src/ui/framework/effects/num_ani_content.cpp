@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "ui/framework/widgets/ui_number.h"

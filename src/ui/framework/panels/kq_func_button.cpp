@@ -1,7 +1,7 @@
 #include "ui/framework/panels/kq_func_button.h"
 
-#include "engine/canvas/input_field.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/data/type.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/logs/log.h"

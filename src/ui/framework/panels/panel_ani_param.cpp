@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/layout/canvas_scaler.h"
 #include "engine/data/type.h"
 #include "foundation/logs/log.h"
 #include "ui/framework/panels/base_kq_panel.h"

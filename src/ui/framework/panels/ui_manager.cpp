@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/layout/canvas_scaler.h"
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
 #include "foundation/logs/log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/layout/canvas_scaler.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "foundation/logs/log.h"

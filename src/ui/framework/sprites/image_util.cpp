@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/sprites.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"

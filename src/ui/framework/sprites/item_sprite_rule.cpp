@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "engine/canvas/sprite_atlas.h"
+#include "engine/canvas/graphics/sprite_atlas.h"
 #include "engine/core/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"

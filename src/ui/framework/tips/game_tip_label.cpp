@@ -1,6 +1,6 @@
 #include "ui/framework/tips/game_tip_label.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 
 void GameTipLabel::describe(Type<GameTipLabel>& type) {

@@ -1,8 +1,8 @@
 #include "ui/framework/tips/ui_alert_item.h"
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/data/type.h"
 #include "ui/framework/panels/ui_manager.h"
 

@@ -1,7 +1,7 @@
 #include "ui/framework/widgets/reward_item_ui.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/items/item.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "ui/framework/widgets/widget_images.h"
 

@@ -1,8 +1,8 @@
 #include "ui/framework/widgets/ui_number.h"
 
-#include "engine/canvas/graphic.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "ui/framework/widgets/widget_images.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/ui_position_point.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "ui/framework/widgets/widget_images.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

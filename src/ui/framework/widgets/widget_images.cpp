@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/widget_images.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"

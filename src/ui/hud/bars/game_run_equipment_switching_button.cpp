@@ -1,6 +1,6 @@
 #include "ui/hud/bars/game_run_equipment_switching_button.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/items/item.h"
 #include "foundation/values/game_data_manager.h"

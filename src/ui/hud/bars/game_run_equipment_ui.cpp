@@ -1,7 +1,7 @@
 #include "ui/hud/bars/game_run_equipment_ui.h"
 
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/bars/game_run_skil_pet_button.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/events/game_event.h"
 #include "foundation/items/item.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/bars/game_run_skill_ui.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "foundation/values/dynamic_data.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "foundation/values/dynamic_data.h"
 #include "meta/music_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/bars/skill_ui_context.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 
 void SkillUI::describe(Type<SkillUI>& type) {

@@ -1,6 +1,6 @@
 #include "ui/hud/counters/run_distance_label.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/values/dynamic_data.h"

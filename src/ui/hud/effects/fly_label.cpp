@@ -1,6 +1,6 @@
 #include "ui/hud/effects/fly_label.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"

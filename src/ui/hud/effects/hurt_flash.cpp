@@ -1,7 +1,7 @@
 #include "ui/hud/effects/hurt_flash.h"
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/graphics/graphic.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 

@@ -1,6 +1,6 @@
 #include "ui/hud/fights/click_item.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

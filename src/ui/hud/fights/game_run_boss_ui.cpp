@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animation.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/widgets/slider.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

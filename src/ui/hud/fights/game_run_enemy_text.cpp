@@ -1,6 +1,6 @@
 #include "ui/hud/fights/game_run_enemy_text.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "ui/hud/hud_state.h"
 

@@ -1,7 +1,7 @@
 #include "ui/hud/fights/ui_slider_blood.h"
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/model_level_interface.h"

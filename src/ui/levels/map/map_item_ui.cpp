@@ -1,8 +1,8 @@
 #include "ui/levels/map/map_item_ui.h"
 
-#include "engine/canvas/graphic.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

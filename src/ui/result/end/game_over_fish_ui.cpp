@@ -1,6 +1,6 @@
 #include "ui/result/end/game_over_fish_ui.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/time.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/canvas/button.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

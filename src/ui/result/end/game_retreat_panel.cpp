@@ -4,9 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/slider.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"

@@ -1,7 +1,7 @@
 #include "ui/result/options/game_option_panel.h"
 
-#include "engine/canvas/input_field.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -1,6 +1,6 @@
 #include "ui/result/options/ui_change_name.h"
 
-#include "engine/canvas/input_field.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/data/type.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"

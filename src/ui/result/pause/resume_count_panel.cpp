@@ -1,7 +1,7 @@
 #include "ui/result/pause/resume_count_panel.h"
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/routine.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

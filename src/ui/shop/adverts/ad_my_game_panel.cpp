@@ -1,8 +1,8 @@
 #include "ui/shop/adverts/ad_my_game_panel.h"
 
-#include "engine/canvas/sprites.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/render/backend/texture.h"
 #include "foundation/logs/log.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/adverts/ad_tip_panel.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/logs/log.h"

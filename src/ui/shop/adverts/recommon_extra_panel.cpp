@@ -1,6 +1,6 @@
 #include "ui/shop/adverts/recommon_extra_panel.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/gifts/gift_nomal_panel.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"

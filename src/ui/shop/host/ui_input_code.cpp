@@ -1,6 +1,6 @@
 #include "ui/shop/host/ui_input_code.h"
 
-#include "engine/canvas/input_field.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/data/type.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/tips/game_tip_manager.h"

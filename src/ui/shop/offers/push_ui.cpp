@@ -4,7 +4,7 @@
 #include "meta/ship_manager.h"
 #include "ui/collection/gear/hat_manager.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -1,9 +1,9 @@
 #include "ui/shop/offers/reward_time_item_button.h"
 
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/graphic.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/widgets/slider.h"
 #include "engine/core/random.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"

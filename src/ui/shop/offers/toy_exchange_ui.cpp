@@ -1,6 +1,6 @@
 #include "ui/shop/offers/toy_exchange_ui.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "foundation/items/item_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"

@@ -1,7 +1,7 @@
 #include "ui/shop/offers/ui_game_prop_buy.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"

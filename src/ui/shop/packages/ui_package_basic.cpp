@@ -1,6 +1,6 @@
 #include "ui/shop/packages/ui_package_basic.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/values/game_data_manager.h"

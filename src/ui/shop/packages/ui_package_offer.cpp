@@ -1,6 +1,6 @@
 #include "ui/shop/packages/ui_package_offer.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -1,7 +1,7 @@
 #include "ui/shop/prices/pay_confirm_dialog.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/items/item_manager.h"
 #include "meta/collectible_contracts.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/prices/tip_pay_panel.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/items/item_manager.h"

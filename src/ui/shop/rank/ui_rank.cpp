@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/canvas/mask.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/sprites.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/mask.h"
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/store/attr_label.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "ui/shop/prices/show_cost_label.h"
 

@@ -1,7 +1,7 @@
 #include "ui/shop/store/item_show_label.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/items/item_manager.h"

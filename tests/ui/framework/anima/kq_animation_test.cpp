@@ -1,7 +1,7 @@
 // The self-running interface animations: the phase machine (delays, timers,
 // follow-ups, time scale), the kinds' arrival (also of steps larger than
 // their window), and the per-frame bar, slide-in and dial.
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "ui/framework/anima/kq_alpha_anima.h"
 #include "ui/framework/anima/kq_frame_animas.h"

@@ -2,7 +2,7 @@
 // the real-time widgets: delayed hide and show, typewriter label, rolling number.
 #include <optional>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "ui/framework/dialogs/notice_ui.h"
 #include "ui/framework/dialogs/simple_tips_panel.h"

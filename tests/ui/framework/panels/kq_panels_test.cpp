@@ -3,7 +3,7 @@
 // time or cannot play), reversal, and the function buttons on such a panel.
 #include <stdexcept>
 
-#include "engine/canvas/input_field.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "ui/framework/panels/base_kq_panel.h"

@@ -1,8 +1,8 @@
 // Floating tips (staggering, reuse, game time) and the sprite cache.
 #include <algorithm>
 
-#include "engine/canvas/sprites.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/render/backend/ui_batch.h"
 #include "ui/framework/effects/image_sprite_animation.h"

@@ -1,8 +1,8 @@
 // The value widgets: confirmation layout, countdown, sprite number, segmented
 // bar, health bar, stars and page dots.
-#include "engine/canvas/button.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/time.h"
 #include "ui/framework/dialogs/ui_universal_view.h"
 #include "ui/framework/ui_fixture.h"

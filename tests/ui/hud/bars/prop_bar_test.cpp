@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "ui/framework/tips/ui_alert_item.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "foundation/items/item.h"
 #include "meta/equipment_manage.h"
 #include "meta/skill_v2.h"

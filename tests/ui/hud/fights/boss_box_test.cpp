@@ -3,7 +3,7 @@
 // target changes colour as its time runs out.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/fights/click_item.h"
 #include "ui/hud/hud_fixture.h"

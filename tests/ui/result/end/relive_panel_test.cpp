@@ -1,7 +1,7 @@
 // The resurrect offer: who gets one, its price, its two buttons, and the
 // countdown that ends the run only while the offer is in front.
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "ui/result/end/game_relive_panel.h"
 #include "ui/result/end/game_result_panel.h"

@@ -1,6 +1,6 @@
 // The run result: what it books, when it lets the player go, and the sea
 // report that must never leave the panel blocked.
-#include "engine/canvas/button.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
 #include "ui/framework/effects/num_ani_content.h"

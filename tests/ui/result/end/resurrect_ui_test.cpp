@@ -1,7 +1,7 @@
 // The older resurrect view: its upgrade hint and the play counter of its guide.
 #include "ui/result/end/resurrect_ui.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
 #include "ui/result/run_end_fixture.h"

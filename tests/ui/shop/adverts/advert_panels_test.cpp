@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/scene/scene_object.h"
 #include "ui/shop/adverts/ad_my_game_panel.h"
 #include "ui/shop/adverts/ad_tip_panel.h"

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/platform/host.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/gifts/gift_manager.h"
 #include "ui/shop/prices/payment_manager.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "meta/role_manager.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/gifts/gift_nomal_panel.h"

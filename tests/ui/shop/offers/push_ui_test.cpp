@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "meta/backpack_manager.h"
 #include "meta/collectible_contracts.h"
 #include "meta/role_attr.h"

@@ -117,7 +117,7 @@ TEST_F(RewardTimeTest, BadRewardsAndBadTablesAreLoggedAndTheRestWorks) {
 }  // namespace
 
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/framework/widgets/ui_timer.h"

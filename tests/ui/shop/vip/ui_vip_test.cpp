@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "meta/vip_manager.h"
 #include "ui/framework/widgets/reward_item_ui.h"

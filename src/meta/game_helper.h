@@ -35,8 +35,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/time.h"
-#include "foundation/callbacks.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/pay_config_item.h"
 #include "meta/collection/collectible_contracts.h"
 
 class Button;

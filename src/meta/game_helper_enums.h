@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "foundation/item_id.h"
+#include "foundation/items/item_id.h"
 
 template <class E>
 class Enum;

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/item.h"
-#include "foundation/item_manager.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
 

@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
-#include "foundation/item_manager.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/values/player_utils.h"
 #include "meta/game_helper.h"
 
 // ---------------------------------------------------------------- day counters

@@ -2,10 +2,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/canvas/button.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/storage/save_store.h"
-#include "foundation/item_manager.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
 #include "meta/pay/pay_screens.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
+#include "foundation/tables/file_util.h"
 #include "meta/game_helper.h"
 
 template <class T>

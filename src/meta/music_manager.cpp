@@ -7,9 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/screen_sounds.h"
 
 void AddCoinPitchConfig::describe(Type<AddCoinPitchConfig>& type) {

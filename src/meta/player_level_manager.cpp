@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 
 void PlayerLevelExpsCfg::describe(Type<PlayerLevelExpsCfg>& type) {
     type.field("maxLevel", &PlayerLevelExpsCfg::maxLevel);

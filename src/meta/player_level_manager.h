@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
-#include "foundation/callbacks.h"
-#include "foundation/game_event.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/events/game_event.h"
 
 /// The one row of "playerLevelExperienceCfg".
 struct PlayerLevelExpsCfg {

@@ -148,13 +148,14 @@ TEST(Layers, UpwardAndSidewaysIncludesFail) {
 }
 
 TEST(Layers, TheRunReachesTheScreensOnlyThroughTheirInterface) {
-    Include include{"run/core/game.cpp", "ui/shop/push_ui.h", 3};
+    Include include{"run/core/game.cpp", "ui/shop/offers/push_ui.h", 3};
     EXPECT_EQ(layerFaults({include}), std::vector<std::string>{"screen: " + where(include)});
     // Screens include each other freely.
-    EXPECT_TRUE(layerFaults({{"ui/hub/hub.cpp", "ui/shop/push_ui.h", 4}}).empty());
+    EXPECT_TRUE(layerFaults({{"ui/hub/hub.cpp", "ui/shop/offers/push_ui.h", 4}}).empty());
     // The interface, the HUD, the teaching and the services below the screens are the run's to include.
     EXPECT_TRUE(layerFaults({{"run/core/game.cpp", "ui/front/kq_ui_interface.h", 5},
                              {"run/core/game.cpp", "ui/hud/game_run_ui.h", 6},
+                             {"run/core/game.cpp", "ui/hud/bars/game_run_skill_ui.h", 6},
                              {"run/core/game.cpp", "ui/teach/guid_manager.h", 7},
                              {"run/core/game.cpp", "meta/roles/role_manager.h", 8}})
                     .empty());
@@ -175,9 +176,11 @@ TEST(Layers, EngineFolderCyclesFail) {
     for (const char* folder : {"core", "data", "scene"})
         EXPECT_NE(faults[0].find(std::string(folder) + " -> "), std::string::npos) << faults[0];
 
-    // Includes inside one folder, and of files at the engine's top, are no edges.
+    // Includes inside one folder (its topic folders too), and of files at the engine's top, are no edges.
     EXPECT_TRUE(layerFaults({{"engine/core/a.cpp", "engine/core/b.h", 1},
-                             {"engine/core/b.cpp", "engine/core/a.h", 1}})
+                             {"engine/core/b.cpp", "engine/core/a.h", 1},
+                             {"engine/render/backend/c.cpp", "engine/render/models/d.h", 1},
+                             {"engine/render/models/d.cpp", "engine/render/backend/c.h", 1}})
                     .empty());
 }
 }  // namespace

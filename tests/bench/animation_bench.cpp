@@ -7,7 +7,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/pose_mixer.h"
 #include "engine/animation/tween.h"
-#include "engine/render/model_asset.h"
+#include "engine/render/models/model_asset.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 

@@ -10,7 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_layout.h"
 #include "engine/data/templates.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/backend/draw_list.h"
 #include "engine/scene/world.h"
 
 namespace {

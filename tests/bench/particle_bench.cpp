@@ -2,11 +2,11 @@
 // their triangles for one camera (no GL).
 #include <benchmark/benchmark.h>
 
+#include "engine/render/backend/draw_list.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/render_scene.h"
-#include "engine/render/trail_renderer.h"
+#include "engine/render/renderers/particle_system.h"
+#include "engine/render/renderers/trail_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 

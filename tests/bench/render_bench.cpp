@@ -12,14 +12,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/window.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/font.h"
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/backend/renderer.h"
+#include "engine/render/backend/texture.h"
+#include "engine/render/backend/ui_batch.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
-#include "engine/render/text_layout.h"
-#include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/text/font.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/scene/world.h"
 #include "run_scene.h"
 

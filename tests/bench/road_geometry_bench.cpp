@@ -4,14 +4,14 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "road/geometry/road_shoulder_mesh_generator.h"
-#include "road/geometry/sidewall_mesh_generator.h"
-#include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_meshes.h"
-#include "road/geometry/track_material.h"
-#include "road/geometry/track_material_factory.h"
-#include "road/geometry/track_mesh_generator.h"
-#include "road/geometry/track_point_generator.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/chunks/track_point_generator.h"
+#include "road/geometry/materials/track_material.h"
+#include "road/geometry/materials/track_material_factory.h"
+#include "road/geometry/meshes/road_shoulder_mesh_generator.h"
+#include "road/geometry/meshes/sidewall_mesh_generator.h"
+#include "road/geometry/meshes/track_chunk_meshes.h"
+#include "road/geometry/meshes/track_mesh_generator.h"
 
 namespace {
 

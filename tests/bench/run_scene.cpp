@@ -8,8 +8,8 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/backend/draw_list.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/models/mesh.h"
 
 class RunScene {
 public:

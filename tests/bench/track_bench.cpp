@@ -6,10 +6,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/track_info.h"
-#include "run/track/track_runner.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/ground/track_info.h"
+#include "run/track/ground/track_runner.h"
 
 namespace {
 

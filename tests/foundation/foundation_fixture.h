@@ -13,7 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "engine/storage/temp_folder.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 
 class FoundationTest : public testing::Test {
 protected:

@@ -5,7 +5,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 
 class InventoryTest : public FoundationTest {
 protected:

@@ -4,7 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "foundation/sorvik_instance.h"
+#include "foundation/sorvik/sorvik_instance.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/road_log.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 
 namespace {
 

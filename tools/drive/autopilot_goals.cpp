@@ -1,8 +1,8 @@
 #include "autopilot_goals.h"
 
-#include "run/core/level_model_manager.h"
+#include "run/core/game/level_model_manager.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 
 bool autopilot_goals::seeks(const ObstacleComponent& obstacle) {
     const LevelModelManager* level = LevelModelManager::Instance.get();

@@ -9,13 +9,13 @@
 #include "engine/animation/animation.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_layout.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/selectable.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
+#include "engine/canvas/widgets/selectable.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/dialog_veil.h"
+#include "ui/framework/dialogs/dialog_veil.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item_manager.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/pets/pet_manager.h"
 #include "meta/roles/rider_manager.h"
 

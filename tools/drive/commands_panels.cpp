@@ -5,8 +5,8 @@
 #include "driver.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/game_tip_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/teach/teach_manager.h"
 
 namespace {

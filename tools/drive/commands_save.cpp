@@ -17,10 +17,10 @@
 #include "engine/storage/faulty_disk.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
-#include "foundation/item.h"
-#include "foundation/item_manager.h"
-#include "foundation/md5_code.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/item.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/tables/md5_code.h"
+#include "foundation/values/player_utils.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "ui/framework/game_tip_label.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_label.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/front/ui_buffer_helper.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"

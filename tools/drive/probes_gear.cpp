@@ -9,7 +9,7 @@
 
 #include "driver.h"
 #include "engine/core/text.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/collection/addition_manager.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/data/templates.h"
 #include "engine/scene/world.h"
 #include "road/format/data_serializer.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
 
 namespace fs = std::filesystem;

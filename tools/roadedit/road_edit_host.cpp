@@ -15,14 +15,14 @@
 #include "road/editing/editing.h"
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
-#include "road/geometry/segment.h"
-#include "road/geometry/track_material.h"
-#include "road/geometry/track_material_factory.h"
-#include "run/obstacles/gold_creater.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/materials/track_material.h"
+#include "road/geometry/materials/track_material_factory.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn_group.h"
-#include "run/track/obstacle_group.h"
-#include "run/track/spawn_manager.h"
+#include "run/obstacles/pickups/gold_creater.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

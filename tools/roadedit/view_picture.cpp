@@ -8,7 +8,7 @@
 #include <stb_image_write.h>
 #include <glm/gtc/matrix_access.hpp>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "road/editing/editing.h"
 #include "road_edit_host.h"
 

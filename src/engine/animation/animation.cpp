@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/type.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 
 void describe(Enum<WrapMode>& e) {
     e.value("Default", WrapMode::Default)

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/templates.h"
-#include "engine/render/model_asset.h"
-#include "engine/render/model_data.h"
+#include "engine/render/models/model_asset.h"
+#include "engine/render/models/model_data.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/data/type.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 
 namespace {
 /// Float noise in accumulated step times must not delay an exit by a step.

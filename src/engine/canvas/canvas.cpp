@@ -5,18 +5,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/canvas/canvas_layout.h"
-#include "engine/canvas/canvas_scaler.h"
-#include "engine/canvas/input_field.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/sprites.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/layout/canvas_scaler.h"
+#include "engine/canvas/layout/rect_transform.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/core/fault.h"
 #include "engine/data/type.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/platform/input.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/font.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/backend/ui_batch.h"
+#include "engine/render/text/font.h"
 #include "engine/scene/world.h"
 
 namespace {

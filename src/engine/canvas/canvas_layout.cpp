@@ -6,14 +6,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_group.h"
-#include "engine/canvas/content_size_fitter.h"
-#include "engine/canvas/layout_group.h"
-#include "engine/canvas/mask.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/selectable.h"
-#include "engine/canvas/slider.h"
-#include "engine/render/ui_batch.h"
+#include "engine/canvas/graphics/canvas_group.h"
+#include "engine/canvas/graphics/mask.h"
+#include "engine/canvas/layout/content_size_fitter.h"
+#include "engine/canvas/layout/layout_group.h"
+#include "engine/canvas/layout/rect_transform.h"
+#include "engine/canvas/widgets/selectable.h"
+#include "engine/canvas/widgets/slider.h"
+#include "engine/render/backend/ui_batch.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/graphics/graphic.h"
 
 class SceneObject;
 class RectTransform;

@@ -1,8 +1,8 @@
 #include "engine/canvas/canvas_models.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/drawable.h"
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 
 namespace {

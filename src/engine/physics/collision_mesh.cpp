@@ -1,7 +1,7 @@
 #include "engine/physics/collision_mesh.h"
 
 #include "engine/physics/physics_internal.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 CollisionMesh::CollisionMesh() : impl_(std::make_unique<Impl>()) {}
 CollisionMesh::~CollisionMesh() = default;

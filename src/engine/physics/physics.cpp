@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_mesh.h"
 #include "engine/physics/free_body.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 

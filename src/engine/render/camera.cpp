@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/data/type.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/backend/draw_list.h"
 #include "engine/render/render_scene.h"
 
 void describe(Enum<CameraClear>& e) { e.sequence({"Sky", "Color", "Depth", "Nothing"}); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "engine/render/drawable.h"
 #include "engine/render/light.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/render/world_bend.h"
 #include "engine/scene/world.h"
 

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/backend/draw_list.h"
 
 class Camera;
 class Drawable;

@@ -8,7 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/boot/boot_hooks.h"
 #include "foundation/boot/init_manager.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 
 void DebugData::describe(Type<DebugData>& type) {
     type.field("roleID", &DebugData::roleID);

@@ -3,12 +3,12 @@
 #include "foundation/boot/boot_hooks.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/layout/canvas_scaler.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 
 namespace {
 constexpr float kMatchWidthBelow = 0.65f;

@@ -1,8 +1,8 @@
 #include "foundation/boot/render_queue_setter.h"
 
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 
 void RenderQueueSetter::describe(Type<RenderQueueSetter>& type) {

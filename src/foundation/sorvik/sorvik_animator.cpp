@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 
 void SorvikAnimator::describe(Type<SorvikAnimator>& type) {
     type.field("anim", &SorvikAnimator::anim);

@@ -14,7 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
-#include "foundation/sorvik_instance.h"
+#include "foundation/sorvik/sorvik_instance.h"
 
 template <class T>
 class Type;

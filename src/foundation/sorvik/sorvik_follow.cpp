@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 
 void SorvikFollow::describe(Type<SorvikFollow>& type) {
     type.field("isGlobal", &SorvikFollow::isGlobal);

@@ -3,7 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 
 void SorvikSortingOrder::describe(Type<SorvikSortingOrder>& type) {
     type.field("autoPlay", &SorvikSortingOrder::autoPlay);

@@ -4,20 +4,20 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/input_field.h"
-#include "engine/canvas/mask.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/scroll_view.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/mask.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
+#include "engine/canvas/widgets/button.h"
+#include "engine/canvas/widgets/input_field.h"
+#include "engine/canvas/widgets/scroll_view.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "foundation/sorvik_instance.h"
+#include "foundation/sorvik/sorvik_instance.h"
 
 class SceneObject;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 
 void SorvikUVAnim::describe(Type<SorvikUVAnim>& type) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "engine/render/trail_renderer.h"
+#include "engine/render/renderers/trail_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "meta/collection/backpack_manager.h"
 
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/pay/pay_screens.h"
 
 void BackpackConfig::describe(Type<BackpackConfig>& type) { describeFields(type); }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/callbacks.h"
-#include "foundation/item_id.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/item_id.h"
 #include "meta/game_helper_enums.h"
 
 class Item;

@@ -1,10 +1,10 @@
 #include "meta/collection/collectible_row.h"
 
 #include "engine/core/text.h"
-#include "foundation/item.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/item.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/values/player_utils.h"
 #include "meta/pay/pay_screens.h"
 
 Item CollectibleRow::inventoryItem(int itemId) {

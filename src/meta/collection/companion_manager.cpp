@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/game_helper.h"
 

@@ -15,7 +15,7 @@
 
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 #include "meta/collection/collectible_row.h"
 
 class EquipmentConfig : public CollectibleRow {

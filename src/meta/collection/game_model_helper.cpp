@@ -11,11 +11,11 @@
 #include "engine/net/http_client.h"
 #include "engine/storage/asset_resolver.h"
 #include "engine/storage/files.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
-#include "foundation/path_config.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/tables/path_config.h"
+#include "foundation/values/player_utils.h"
 
 void ModelConfig::describe(Type<ModelConfig>& type) {
     type.field("ItemID", &ModelConfig::ItemID);

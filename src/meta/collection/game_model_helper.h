@@ -26,7 +26,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 #include "meta/game_helper_enums.h"
 
 class HttpClient;

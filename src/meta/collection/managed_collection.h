@@ -12,10 +12,10 @@
 
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 #include "meta/collection/collectible_row.h"
 
 /// The fields of a paged gear row and what reads them as they stand.

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
-#include "foundation/log.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
 #include "meta/collection/skill_v2.h"
 
 void SkillConfigManager::Initialize() {

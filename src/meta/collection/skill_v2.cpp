@@ -4,9 +4,9 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/item.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/items/item.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "meta/collection/collectible_row.h"
 #include "meta/game_helper.h"
 

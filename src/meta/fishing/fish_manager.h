@@ -21,7 +21,7 @@
 
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 struct ModelGamePoor;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item_manager.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
 #include "meta/levels/model_level_manager.h"
 #include "meta/levels/model_level_message.h"
 

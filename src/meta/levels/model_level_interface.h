@@ -13,8 +13,8 @@
 
 #include <glm/glm.hpp>
 
-#include "foundation/callbacks.h"
-#include "foundation/item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/item.h"
 
 class ButtonPayConfig;
 class PayConfigItem;

@@ -16,7 +16,7 @@
 #include "engine/core/live_count.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/levels/model_level_records.h"
 
 class ModelLevelMessage;

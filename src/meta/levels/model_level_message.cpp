@@ -4,9 +4,9 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/values/player_utils.h"
 #include "meta/levels/model_level_interface.h"
 #include "meta/levels/model_level_util.h"
 

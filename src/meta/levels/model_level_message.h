@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 template <class T>
 class Type;

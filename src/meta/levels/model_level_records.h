@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 class ModelLevelMessage;
 

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 
 std::vector<std::vector<Item>> ModelLevelUtil::ChangeStringToItemListArray(std::string_view text) {
     std::vector<std::vector<Item>> lists;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 class ModelLevelUtil {
 public:

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/values/player_utils.h"
 #include "meta/time_manager.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 
 void SpeakItem::describe(Type<SpeakItem>& type) {
     type.field("ID", &SpeakItem::ID);

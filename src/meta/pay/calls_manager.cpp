@@ -7,12 +7,12 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 
 void CallsItem::describe(Type<CallsItem>& type) {
     type.field("ID", &CallsItem::ID);

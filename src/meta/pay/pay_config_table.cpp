@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
+#include "foundation/tables/file_util.h"
 
 void PayConfigTable::ensureLoaded() {
     if (loaded_) return;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/pay_config_item.h"
+#include "foundation/items/pay_config_item.h"
 
 class PayConfigTable {
 public:

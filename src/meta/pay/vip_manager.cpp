@@ -5,11 +5,11 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 #include "meta/pay/pay_screens.h"
 
 void VipMessage::describe(Type<VipMessage>& type) {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/collection/collectible_contracts.h"
 
 /// What the VIP module asks of the screen side.

@@ -1,7 +1,7 @@
 #include "meta/pets/pet_attribute.h"
 
-#include "foundation/collectible_table.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/values/player_utils.h"
 #include "meta/pets/pet_inf.h"
 #include "meta/pets/pet_manager.h"
 

@@ -1,6 +1,6 @@
 #include "meta/pets/pet_inf.h"
 
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 
 void DefaultPetInfImpl::AddCoin() { Log::w("默认实现添加金币"); }
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 #include "meta/pets/pet_types.h"
 
 class SceneObject;

@@ -6,11 +6,11 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 
 void OpenEggConfig::describe(Type<OpenEggConfig>& type) {
     type.field("roleEggPrice", &OpenEggConfig::roleEggPrice);

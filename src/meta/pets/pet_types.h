@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 
 enum class FeedResult : int { InsufficientFood = 0, ReachToMaxLevel = 1, EvoLimited = 2, Success = 3 };
 enum class EvoResult : int { InsufficientPet = 0, NonQualified = 1, Success = 2 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/item.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/items/item.h"
 
 void Rider::describe(Type<Rider>& type) {
     type.field("itemId", &Rider::itemId);

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/data/ordered_map.h"
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 
 class Rider;
 struct RiderConfig;

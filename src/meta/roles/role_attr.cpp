@@ -6,11 +6,11 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"
-#include "foundation/collectible_table.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "meta/collection/addition_manager.h"
 
 void RoleAttr::describe(Type<RoleAttr>& type) {

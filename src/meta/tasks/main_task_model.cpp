@@ -2,7 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 
 void MainTaskModel::describe(Type<MainTaskModel>& type) {
     type.field("taskId", &MainTaskModel::taskId);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/data/type_fwd.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 class MainTaskModel {
 public:

@@ -12,12 +12,12 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/file_util.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/md5_code.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/tables/md5_code.h"
 
 void TaskManager::describe(Type<TaskManager>& type) {
     type.field("dailyTaskCount", &TaskManager::dailyTaskCount);

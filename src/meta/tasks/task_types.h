@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 
 template <class E>
 class Enum;

@@ -8,9 +8,9 @@
 #include "road/editing/data_serializable_behavior.h"
 #include "road/editing/editing.h"
 #include "road/format/records/obstacle_group_data.h"
-#include "road/geometry/segment.h"
-#include "road/geometry/track_chunk.h"
-#include "road/geometry/track_waypoint.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/chunks/track_waypoint.h"
 
 using editing::Gizmos;
 

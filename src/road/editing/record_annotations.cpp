@@ -16,9 +16,9 @@
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
-#include "road/geometry/segment.h"
-#include "road/geometry/track_chunk.h"
-#include "road/geometry/track_waypoint.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/chunks/track_waypoint.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "road/editing/road_baking.h"
 
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/drawable.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "road/editing/data_serializable_behavior.h"
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
 #include "road/format/road_log.h"
-#include "road/geometry/road_math.h"
-#include "road/geometry/segment.h"
-#include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_behavior.h"
-#include "road/geometry/track_material_factory.h"
-#include "road/geometry/track_point_generator.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/chunks/track_chunk_behavior.h"
+#include "road/geometry/chunks/track_point_generator.h"
+#include "road/geometry/materials/track_material_factory.h"
+#include "road/geometry/math/road_math.h"
 
 namespace {
 

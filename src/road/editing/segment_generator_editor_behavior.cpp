@@ -4,17 +4,17 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/data/type.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/scene/scene_object.h"
 #include "road/editing/custom_data_serializable_behavior.h"
 #include "road/editing/editing.h"
 #include "road/format/road_log.h"
-#include "road/geometry/road_math.h"
-#include "road/geometry/segment.h"
-#include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_meshes.h"
-#include "road/geometry/track_material_factory.h"
-#include "road/geometry/track_point_generator.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/chunks/track_point_generator.h"
+#include "road/geometry/materials/track_material_factory.h"
+#include "road/geometry/math/road_math.h"
+#include "road/geometry/meshes/track_chunk_meshes.h"
 
 using editing::Gizmos;
 

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "road/format/byte_stream.h"
 #include "road/format/data_serializer_pool.h"
 #include "road/format/road_log.h"

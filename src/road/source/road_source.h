@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 namespace road_source {
 

@@ -9,12 +9,12 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_layers.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
-#include "run/obstacles/pickup_spawn.h"
-#include "run/track/ground.h"
-#include "run/track/spawn_manager.h"
+#include "run/core/runner/player_control.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/track/ground/ground.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 constexpr int kCoinPickup = 1;  ///< collectible id of the coin

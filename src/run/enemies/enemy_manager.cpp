@@ -4,11 +4,11 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/level_model_manager.h"
-#include "run/core/player_control.h"
+#include "run/core/game/level_model_manager.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_road.h"
-#include "ui/hud/game_run_enemy_ui.h"
+#include "ui/hud/fights/game_run_enemy_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/data/type.h"
-#include "engine/render/text_renderer.h"
+#include "engine/render/text/text_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
 

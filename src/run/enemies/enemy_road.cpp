@@ -3,12 +3,12 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
-#include "run/core/player_control.h"
-#include "run/core/running.h"
+#include "run/core/runner/player_control.h"
+#include "run/core/runner/running.h"
 #include "run/enemies/bosses/boss_data_manager.h"
 #include "run/paths/movement_behaviour.h"
-#include "run/track/ground.h"
-#include "run/track/track_info.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/track_info.h"
 
 namespace {
 constexpr float kDefaultLaneSpacing = 3;

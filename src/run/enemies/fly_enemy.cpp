@@ -7,11 +7,11 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy_parts.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 SceneObject* look(const Ref<Animation>& clips) {

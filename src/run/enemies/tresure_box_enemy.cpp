@@ -10,11 +10,11 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy_road.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 void describe(Enum<TresureBoxEnemy::MoveType>& e) {
     e.sequence({"Type_None", "Type_CurveMove", "Type_Fall", "Type_Enter", "Type_Run", "Type_Dead",

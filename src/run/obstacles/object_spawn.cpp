@@ -4,7 +4,7 @@
 #include "engine/core/routine.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 constexpr std::string_view kPlacing = "placeObjects";

@@ -17,8 +17,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "run/obstacles/move_obstacle_attribute.h"
-#include "run/track/spawn_type.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
+#include "run/track/spawn/spawn_type.h"
 
 template <class T>
 class Type;

@@ -18,13 +18,13 @@
 #include "engine/core/ref.h"
 #include "engine/data/templates.h"
 #include "engine/scene/component.h"
-#include "run/obstacles/broken_line_attribute.h"
-#include "run/obstacles/move_obstacle_attribute.h"
+#include "run/obstacles/movers/broken_line_attribute.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
+#include "run/obstacles/movers/obstacle_chains.h"
 #include "run/obstacles/obstacle_anim_clip.h"
-#include "run/obstacles/obstacle_chains.h"
 #include "run/obstacles/obstacle_types.h"
-#include "run/obstacles/trigger_result_data.h"
-#include "run/track/spline_obstacle_attribute.h"
+#include "run/obstacles/volumes/trigger_result_data.h"
+#include "run/track/obstacle_groups/spline_obstacle_attribute.h"
 
 class Animation;
 class AudioSource;

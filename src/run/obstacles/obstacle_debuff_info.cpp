@@ -6,9 +6,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "road/format/records/obstacle_placement_data.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
 

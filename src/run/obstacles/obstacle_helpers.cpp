@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/free_body.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "run/obstacles/obstacle_component.h"
 

@@ -4,8 +4,8 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
-#include "run/track/ground.h"
+#include "run/core/runner/player_control.h"
+#include "run/track/ground/ground.h"
 
 namespace {
 

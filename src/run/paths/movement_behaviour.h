@@ -13,7 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/component.h"
-#include "run/track/track_info.h"
+#include "run/track/ground/track_info.h"
 
 template <class T>
 class Type;

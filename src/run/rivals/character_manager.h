@@ -19,7 +19,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/templates.h"
 #include "engine/scene/component.h"
-#include "run/obstacles/buff_prop_config.h"
+#include "run/obstacles/race/buff_prop_config.h"
 #include "run/rivals/reward_item.h"
 
 class CharacterControl;

@@ -6,12 +6,12 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/md5_code.h"
-#include "run/core/character_control.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "foundation/tables/md5_code.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/rivals/reward_item.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 void KnockItem::describe(Type<KnockItem>& type) { (void)type; }
 RIPPLE_TYPE(KnockItem);

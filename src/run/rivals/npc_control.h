@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "run/core/character_control.h"
+#include "run/core/runner/character_control.h"
 
 class NPCRoadChecker;
 class NpcLevelInfo;

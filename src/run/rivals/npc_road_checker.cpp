@@ -8,9 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character_control.h"
-#include "run/obstacles/base_buff_prop.h"
+#include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/race/base_buff_prop.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/component.h"
-#include "run/core/run_types.h"
+#include "run/core/runner/run_types.h"
 
 class CharacterControl;
 class ObstacleComponent;

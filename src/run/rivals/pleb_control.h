@@ -11,9 +11,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
-#include "foundation/game_data_manager.h"
-#include "run/core/character_control.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "foundation/values/game_data_manager.h"
+#include "run/core/runner/character_control.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/rivals/pleb_manager.h"
 
 class PlebObstacle;

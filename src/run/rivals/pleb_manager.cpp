@@ -4,13 +4,13 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/log.h"
-#include "foundation/sorvik_log.h"
-#include "run/core/player_control.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/values/dynamic_data.h"
+#include "foundation/values/game_data_manager.h"
+#include "run/core/runner/player_control.h"
 #include "run/rivals/pleb_control.h"
-#include "ui/hud/game_run_tips_ui.h"
+#include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 void PlebManager::describe(Type<PlebManager>& type) {

@@ -13,7 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/templates.h"
 #include "engine/scene/component.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 
 class PlebControl;
 template <class T>

@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "run/enemies/enemy.h"
-#include "run/obstacles/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 
 void PlebRoadChecker::describe(Type<PlebRoadChecker>& type) { type.base<NPCRoadChecker>(); }
 RIPPLE_TYPE(PlebRoadChecker);

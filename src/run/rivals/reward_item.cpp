@@ -2,10 +2,10 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/md5_code.h"
+#include "foundation/tables/md5_code.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/pay/calls_manager.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 void RewardNpcRunInfo::describe(Type<RewardNpcRunInfo>& type) {

@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character_control.h"
+#include "run/core/runner/character_control.h"
 #include "run/rivals/character_manager.h"
 
 void SeekerBombObj::describe(Type<SeekerBombObj>& type) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "run/obstacles/buff_prop_info.h"
+#include "run/obstacles/race/buff_prop_info.h"
 
 template <class T>
 class Type;

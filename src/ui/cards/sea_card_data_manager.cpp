@@ -9,14 +9,14 @@
 #include "engine/data/table.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 #include "ui/cards/sea_report_scene.h"
-#include "ui/result/ui_get_reward_show.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/payment_manager.h"
 
 void describe(Enum<CardDataType>& e) {
     e.value("小型鱼", CardDataType::小型鱼)

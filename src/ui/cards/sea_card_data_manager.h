@@ -22,7 +22,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/collection/item_data.h"
 
 /// The album tabs.

@@ -8,7 +8,7 @@
 
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
-#include "foundation/content_tables.h"
+#include "foundation/tables/content_tables.h"
 #include "ui/cards/sea_card_data_manager.h"
 
 namespace {

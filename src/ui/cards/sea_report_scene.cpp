@@ -7,7 +7,7 @@
 #include "meta/music_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/cards/sea_report_panel.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void CameraAni::describe(Type<CameraAni>& type) {
     type.field("roleAni", &CameraAni::roleAni);

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "meta/collection/backpack_manager.h"
 #include "meta/collection/collectible_contracts.h"
 #include "meta/collection/equipment_manage.h"

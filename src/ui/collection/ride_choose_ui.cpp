@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void RideChooseUI::describe(Type<RideChooseUI>& type) {
     type.field("buyBtn", &RideChooseUI::buyBtn);

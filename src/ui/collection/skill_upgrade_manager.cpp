@@ -1,7 +1,7 @@
 #include "ui/collection/skill_upgrade_manager.h"
 
-#include "foundation/item_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "foundation/items/item_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 bool payCollectiblePrice(const PayConfigItem& payItem, bool force, bool fragmentNeedsId) {
     ItemManager* items = ItemManager::instance.get();

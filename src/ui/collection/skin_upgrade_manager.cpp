@@ -1,6 +1,6 @@
 #include "ui/collection/skin_upgrade_manager.h"
 
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "ui/collection/skill_upgrade_manager.h"
 
 void SkinUpgradeManager::dealPay(const PayConfigItem& payItem, ItemID roleId, int toLevel,

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "foundation/item_id.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/items/item_id.h"
+#include "foundation/items/pay_config_item.h"
 
 enum class DealSkinReason : int { Unlock = 0, Upgrade = 1, QuickUpgrade = 2 };
 

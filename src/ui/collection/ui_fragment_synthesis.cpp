@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item_manager.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
 #include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/front/button_pay_config.h"
 
 namespace {

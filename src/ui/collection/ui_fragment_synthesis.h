@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/items/pay_config_item.h"
 
 template <class T>
 class Type;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/backpack_manager.h"
 #include "meta/collection/companion_manager.h"
@@ -17,7 +17,7 @@
 #include "meta/roles/role_manager.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 
 void UIPushHelper::describe(Type<UIPushHelper>& type) {

@@ -1,11 +1,11 @@
 #include "ui/collection/ui_strenthen.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "meta/collection/backpack_manager.h"
 #include "meta/collection/collectible_contracts.h"
 #include "meta/collection/companion_manager.h"
@@ -14,10 +14,10 @@
 #include "meta/pets/pet_manager.h"
 #include "meta/roles/role_manager.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/tween_pop.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/effects/tween_pop.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/shop/push_manager.h"
+#include "ui/shop/offers/push_manager.h"
 
 void UIStrenthen::describe(Type<UIStrenthen>& type) {
     type.field("m_model", &UIStrenthen::m_model);

@@ -1,15 +1,15 @@
 #include "ui/fish/ui_button_fish.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/fishing/fish_manager.h"
 #include "ui/fish/ui_fish_buy_sell.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 
 void UIButtonFish::describe(Type<UIButtonFish>& type) {
     type.field("m_labelName", &UIButtonFish::m_labelName).required();

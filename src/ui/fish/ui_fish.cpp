@@ -1,6 +1,6 @@
 #include "ui/fish/ui_fish.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "meta/fishing/fish_manager.h"
 #include "ui/fish/ui_button_fish.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void UIFish::describe(Type<UIFish>& type) {
     type.field("m_buttonfish", &UIFish::m_buttonfish);

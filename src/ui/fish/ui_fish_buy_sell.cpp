@@ -1,17 +1,17 @@
 #include "ui/fish/ui_fish_buy_sell.h"
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "meta/fishing/fish_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/game_tip_manager.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/tips/game_tip_manager.h"
 
 void describe(Enum<TypeFishBuySell>& e) { e.sequence({"Buy", "Sell"}); }
 

@@ -1,7 +1,7 @@
 #include "ui/fish/ui_fish_game_introdution.h"
 
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void UIFishGameIntrodution::describe(Type<UIFishGameIntrodution>& type) {
     type.method("OnClose", &UIFishGameIntrodution::OnClose);

@@ -5,7 +5,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 class UIFishGameIntrodution : public Component {
 public:

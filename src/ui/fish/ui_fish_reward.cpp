@@ -1,8 +1,8 @@
 #include "ui/fish/ui_fish_reward.h"
 
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
@@ -10,8 +10,8 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/sprites/image_util.h"
 
 namespace {
 /// Copy `list[i]` from the first entry when missing (same parent, scale and rotation).

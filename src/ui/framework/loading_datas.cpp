@@ -7,7 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/data/templates.h"
 #include "engine/storage/asset_resolver.h"
-#include "foundation/file_util.h"
+#include "foundation/tables/file_util.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
 
 namespace {
 constexpr int kFirstRoleId = 100;

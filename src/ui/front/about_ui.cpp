@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void AboutUI::describe(Type<AboutUI>& type) { type.method("OnClose", &AboutUI::OnClose); }
 RIPPLE_TYPE(AboutUI);

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/graphics/graphic.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 
 void BezierPath::describe(Type<BezierPath>& type) {
     type.field("m_pathInterval", &BezierPath::m_pathInterval);

@@ -2,8 +2,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/boot/boot_hooks.h"
 #include "meta/roles/role_manager.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/shop/control_manager.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/shop/adverts/control_manager.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/pay_config_item.h"
 #include "meta/game_helper_enums.h"
 
 class UiImage;

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 
 struct ItemCountChangeEvent;
 

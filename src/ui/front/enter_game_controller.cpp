@@ -3,7 +3,7 @@
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/levels/model_level_interface.h"
 #include "meta/levels/model_level_manager.h"
 #include "meta/roles/role_manager.h"

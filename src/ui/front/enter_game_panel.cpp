@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/enter_game_controller.h"
 #include "ui/teach/teach_manager.h"
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/canvas/sprites.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/net/http_client.h"
-#include "engine/render/texture.h"
+#include "engine/render/backend/texture.h"
 #include "engine/storage/files.h"
-#include "foundation/log.h"
-#include "foundation/path_config.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/path_config.h"
 
 void describe(Enum<LoadOverResault>& e) { e.sequence({"SET", "CALLBACK"}); }
 

@@ -11,7 +11,7 @@
 #include "engine/data/content_errors.h"
 #include "engine/data/type.h"
 #include "engine/storage/asset_resolver.h"
-#include "foundation/content_tables.h"
+#include "foundation/tables/content_tables.h"
 #include "meta/collection/game_model_helper.h"
 #include "meta/pay/pay_config_table.h"
 #include "ui/front/store_manager.h"

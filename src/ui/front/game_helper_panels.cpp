@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/ordered_map.h"
 #include "engine/data/templates.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/item_listener.h"
 #include "ui/front/ui_buffer_helper.h"
 

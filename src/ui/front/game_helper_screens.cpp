@@ -3,12 +3,12 @@
 // levels and counters stand below them in meta/.
 #include "meta/game_helper.h"
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/ui_image.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/touch_listener.h"
-#include "ui/framework/ui_manager.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
+#include "engine/canvas/widgets/button.h"
+#include "ui/framework/input/touch_listener.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/sprites/image_util.h"
 
 void GameHelper::SetSpriteCustom(UiImage* im, const std::string& st) {
     if (!im) return;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item_manager.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
 
 void ItemListener::describe(Type<ItemListener>& type) {
     type.field("m_labelNumber", &ItemListener::m_labelNumber);

@@ -13,7 +13,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 template <class T>
 class Type;

@@ -3,13 +3,13 @@
 #include "ui/front/kq_ui_interface.h"
 
 #include "ui/fish/game_fish_continue_ui.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/data_controller.h"
-#include "ui/result/game_over_ui.h"
-#include "ui/result/game_relive_panel.h"
-#include "ui/result/game_retreat_panel.h"
-#include "ui/result/ui_companion_upgrade.h"
-#include "ui/shop/push_ui.h"
+#include "ui/result/end/game_over_ui.h"
+#include "ui/result/end/game_relive_panel.h"
+#include "ui/result/end/game_retreat_panel.h"
+#include "ui/result/rewards/ui_companion_upgrade.h"
+#include "ui/shop/offers/push_ui.h"
 #include "ui/tasks/ui_speak.h"
 
 bool KqUIInterface::HasPanels() { return UIManager::instance.get() != nullptr; }

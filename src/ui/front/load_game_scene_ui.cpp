@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/widgets/slider.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 
 namespace {

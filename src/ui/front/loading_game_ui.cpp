@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/select_model_ui.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/framework/ui_universal_view.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/word_config_ui.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/host/iap_request.h"
 
 void PayScreens::requestMoney(int payId, float money) { IAPRequest::Pay(payId, money); }
 

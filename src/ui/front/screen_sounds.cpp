@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "meta/roles/rider.h"
 #include "meta/roles/rider_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/pages/role_audio_manager.h"
 

@@ -1,22 +1,22 @@
 #include "ui/front/select_model_ui.h"
 
 #include "engine/animation/animator.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/pages/seven_day_reward_ui.h"
-#include "ui/result/game_option_panel.h"
-#include "ui/shop/iap_request.h"
+#include "ui/result/options/game_option_panel.h"
+#include "ui/shop/host/iap_request.h"
 
 void SelectModelUI::describe(Type<SelectModelUI>& type) {
     type.field("labPlayerID", &SelectModelUI::labPlayerID);

@@ -1,7 +1,7 @@
 #include "ui/front/store_manager.h"
 
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
+#include "foundation/tables/file_util.h"
 
 void StoreItemModel::describe(Type<StoreItemModel>& type) {
     type.field("iconName", &StoreItemModel::iconName);

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/values/dynamic_data.h"
 #include "meta/collection/collectible_contracts.h"
 #include "ui/front/legacy/kq_ui_manager.h"
 #include "ui/front/ui_interface.h"

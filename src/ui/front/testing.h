@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "foundation/item_id.h"
+#include "foundation/items/item_id.h"
 
 template <class T>
 class Type;

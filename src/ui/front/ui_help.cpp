@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void UIHelp::describe(Type<UIHelp>& type) { type.method("OnClose", &UIHelp::OnClose); }
 RIPPLE_TYPE(UIHelp);

@@ -3,7 +3,7 @@
 #include "engine/data/type.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void UnlockRoleTipPanel::describe(Type<UnlockRoleTipPanel>& type) {
     type.method("OnClickToOK", &UnlockRoleTipPanel::OnClickToOK);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/text.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper_enums.h"
 
 std::string WordConfigUI::GiveAward(const std::string& awardStr) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
 #include "ui/fish/fish_model_control.h"
 #include "ui/home/scene_data_manager.h"

@@ -15,14 +15,14 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "engine/canvas/sprite_atlas.h"
+#include "engine/canvas/graphics/sprite_atlas.h"
 #include "engine/core/text.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/table.h"
 #include "engine/storage/files.h"
-#include "foundation/kq_tool.h"
-#include "ui/framework/image_util.h"
+#include "foundation/tables/kq_tool.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/home/scene_data_manager.h"
 
 namespace {

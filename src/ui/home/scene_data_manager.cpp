@@ -7,12 +7,12 @@
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
 #include "ui/home/scene_build_panel.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/payment_manager.h"
 
 void BuildData::describe(Type<BuildData>& type) {
     type.field("buildEnum", &BuildData::buildEnum);

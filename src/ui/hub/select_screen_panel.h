@@ -11,8 +11,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/events/game_event_dispatcher.h"
 
 struct ItemUpgradeEvent;
 

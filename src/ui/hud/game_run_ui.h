@@ -15,7 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 enum class GameModel : int;
 
 template <class T>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 template <class T>
 class Type;

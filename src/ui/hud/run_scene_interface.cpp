@@ -1,8 +1,8 @@
 #include "ui/hud/run_scene_interface.h"
 
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "foundation/values/game_data_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/hud/game_run_ui.h"
 
 void RunSceneInterface::describe(Type<RunSceneInterface>& type) {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "ui/levels/card_manager.h"
 
 template <class T>

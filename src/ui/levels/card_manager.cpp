@@ -4,8 +4,8 @@
 
 #include "engine/core/random.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/tables/file_util.h"
 
 void CardItem::describe(Type<CardItem>& type) {
     type.field("id", &CardItem::id);

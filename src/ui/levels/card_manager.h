@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 template <class T>
 class Type;

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"
 #include "meta/pay/vip_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/levels/card_item_ui.h"
 #include "ui/levels/card_manager.h"
 #include "ui/levels/level_over_reward_ui.h"

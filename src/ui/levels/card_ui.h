@@ -12,8 +12,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/item.h"
 #include "meta/levels/model_level_interface.h"
 
 template <class T>

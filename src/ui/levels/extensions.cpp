@@ -3,7 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 namespace {
 

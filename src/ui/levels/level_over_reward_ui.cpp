@@ -1,16 +1,16 @@
 #include "ui/levels/level_over_reward_ui.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "meta/levels/model_level_interface.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void LevelRewardItemUI::describe(Type<LevelRewardItemUI>& type) {
     type.field("spLogo", &LevelRewardItemUI::spLogo).required();

@@ -10,8 +10,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/item.h"
 
 template <class T>
 class Type;

@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
 

@@ -14,7 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/levels/model_level_records.h"
 
 template <class T>

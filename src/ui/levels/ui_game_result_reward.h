@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/levels/model_level_records.h"
 
 template <class T>

@@ -3,14 +3,14 @@
 #include <charconv>
 
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "foundation/item_manager.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "ui/hud/hud_state.h"
 #include "ui/pages/reward_strip.h"
 

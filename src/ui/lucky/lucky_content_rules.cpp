@@ -13,7 +13,7 @@
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/storage/files.h"
-#include "foundation/content_tables.h"
+#include "foundation/tables/content_tables.h"
 #include "ui/lucky/lucky_common.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/lucky/ui_guess_manager.h"

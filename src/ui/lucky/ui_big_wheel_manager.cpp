@@ -3,9 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/file_util.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 
 namespace {
 const std::string kPrizePrefix = "BigWheel.rewarditemid_";

@@ -1,10 +1,10 @@
 #include "ui/lucky/ui_broad_cast.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void UIBroadCast::describe(Type<UIBroadCast>& type) {
     type.field("m_FMinTime", &UIBroadCast::m_FMinTime);

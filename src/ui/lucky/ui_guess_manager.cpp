@@ -2,9 +2,9 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/file_util.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 
 namespace {
 constexpr int kNone = -1;

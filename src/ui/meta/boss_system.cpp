@@ -4,10 +4,10 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
 
 void BossConfig::describe(Type<BossConfig>& type) {
     type.field("index", &BossConfig::index);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/data/type_fwd.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 struct BossConfig {
     static void describe(Type<BossConfig>& type);

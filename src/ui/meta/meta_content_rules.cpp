@@ -15,9 +15,9 @@
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/type.h"
-#include "foundation/content_tables.h"
-#include "foundation/item.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/items/item.h"
+#include "foundation/items/pay_config_item.h"
+#include "foundation/tables/content_tables.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/fishing/fish_manager.h"
 #include "meta/pay/calls_manager.h"
@@ -28,10 +28,10 @@
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/meta/boss_system.h"
-#include "ui/shop/gift_manager.h"
-#include "ui/shop/package_manager.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/prop_page_manager.h"
+#include "ui/shop/gifts/gift_manager.h"
+#include "ui/shop/offers/prop_page_manager.h"
+#include "ui/shop/packages/package_manager.h"
+#include "ui/shop/prices/payment_manager.h"
 
 namespace {
 

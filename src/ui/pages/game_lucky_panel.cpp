@@ -4,25 +4,25 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
-#include "ui/framework/game_tip_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/reward_item_ui.h"
+#include "foundation/items/item_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/tips/game_tip_manager.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/pages/lucky_data_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
-#include "ui/result/ui_get_reward_show.h"
-#include "ui/shop/ad_types.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/recommon_extra_panel.h"
-#include "ui/shop/send_log_manager.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
+#include "ui/shop/adverts/ad_types.h"
+#include "ui/shop/adverts/recommon_extra_panel.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/host/send_log_manager.h"
+#include "ui/shop/prices/payment_manager.h"
 
 namespace {
 LuckyDataManager& lucky() { return LuckyDataManager::Get(); }

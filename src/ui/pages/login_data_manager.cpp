@@ -3,9 +3,9 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/calendar_day.h"
-#include "foundation/item_manager.h"
-#include "ui/shop/iap_request.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/calendar_day.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 SaveStore& store() { return SaveStore::current(); }

@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/calendar_day.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/calendar_day.h"
+#include "foundation/values/player_utils.h"
 
 namespace {
 constexpr std::string_view kCurKey = "CurLuckyTimes";

@@ -7,13 +7,13 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/calendar_day.h"
-#include "foundation/item_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/calendar_day.h"
+#include "foundation/values/player_utils.h"
 #include "meta/time_manager.h"
-#include "ui/result/ui_get_reward_show.h"
-#include "ui/shop/ad_types.h"
-#include "ui/shop/iap_request.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
+#include "ui/shop/adverts/ad_types.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 SaveStore& store() { return SaveStore::current(); }

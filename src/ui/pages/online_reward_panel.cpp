@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/pages/online_reward_manager.h"
 #include "ui/pages/page_sounds.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/control_manager.h"
-#include "ui/shop/iap_request.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/control_manager.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 bool switchOn(ADReward reward) {

@@ -1,12 +1,12 @@
 #include "ui/pages/reward_strip.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/collection/item_data.h"
-#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 
 void reward_strip::setIcon(UiImage& image, int itemID) {
     const std::string sprite = ItemManager::CloneItem(itemID, 0).spriteName;

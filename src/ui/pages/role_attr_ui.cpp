@@ -2,23 +2,23 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
 #include "meta/collection/skill_config_manager.h"
 #include "meta/collection/skill_v2.h"
 #include "meta/roles/role_attr.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/ad_tip_panel.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/send_log_manager.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/ad_tip_panel.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/host/send_log_manager.h"
+#include "ui/shop/prices/payment_manager.h"
 #include "ui/teach/teach_panel.h"
 
 namespace {

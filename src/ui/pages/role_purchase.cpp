@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "foundation/item_manager.h"
-#include "ui/framework/game_tip_manager.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/gift_role_panel.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/shop_panel.h"
-#include "ui/shop/tip_pay_panel.h"
+#include "foundation/items/item_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/gifts/gift_role_panel.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/payment_manager.h"
+#include "ui/shop/prices/tip_pay_panel.h"
+#include "ui/shop/store/shop_panel.h"
 
 namespace {
 

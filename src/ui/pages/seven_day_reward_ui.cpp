@@ -2,23 +2,23 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/pending.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
-#include "ui/framework/pooled_panels.h"
+#include "foundation/logs/log.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/page_sounds.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/pages/seven_login_datas_panel.h"
-#include "ui/result/ui_get_reward_show.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/ad_types.h"
-#include "ui/shop/control_manager.h"
-#include "ui/shop/evaluate_panel.h"
-#include "ui/shop/gift_manager.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/vip_panel.h"
+#include "ui/result/rewards/ui_get_reward_show.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/adverts/ad_types.h"
+#include "ui/shop/adverts/control_manager.h"
+#include "ui/shop/gifts/gift_manager.h"
+#include "ui/shop/host/evaluate_panel.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/vip/vip_panel.h"
 
 namespace {
 bool switchOn(ADReward reward) {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "meta/time_manager.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/rewards/treasure_box_manager.h"
-#include "ui/shop/control_manager.h"
+#include "ui/shop/adverts/control_manager.h"
 
 namespace {
 constexpr int kMaxSpecialVideoBoxes = 5;  ///< special boxes a player may earn by videos

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_id.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
+#include "foundation/items/item_id.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/values/dynamic_data.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
 #include "meta/levels/model_level_interface.h"
@@ -19,14 +19,14 @@
 #include "meta/roles/role_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/role_stage/ui_role_model.h"
-#include "ui/framework/game_tip_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/result/resume_count_panel.h"
+#include "ui/result/pause/resume_count_panel.h"
 
 namespace run_links {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/text.h"
 #include "engine/storage/save_store.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/time_manager.h"
 
 namespace {

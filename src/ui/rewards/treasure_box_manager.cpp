@@ -8,12 +8,12 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
 #include "meta/time_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
-#include "ui/shop/iap_request.h"
-#include "ui/shop/payment_manager.h"
+#include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/payment_manager.h"
 
 void TreasureBoxManager::describe(Type<TreasureBoxManager>&) {}
 RIPPLE_TYPE(TreasureBoxManager);

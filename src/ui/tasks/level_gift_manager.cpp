@@ -1,7 +1,7 @@
 #include "ui/tasks/level_gift_manager.h"
 
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
+#include "foundation/tables/file_util.h"
 
 void LevelGiftItem::describe(Type<LevelGiftItem>& type) {
     type.field("level", &LevelGiftItem::level);

@@ -1,14 +1,14 @@
 #include "ui/tasks/model_level_reward_button.h"
 
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/graphic.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/game_helper.h"
-#include "ui/framework/reward_item_ui.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/tasks/model_level_reward_manage.h"
 
 void ModelLevelRewardButton::describe(Type<ModelLevelRewardButton>& type) {

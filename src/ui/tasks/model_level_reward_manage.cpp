@@ -4,13 +4,13 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
-#include "ui/framework/ui_manager.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void ModelLevelReward::describe(Type<ModelLevelReward>& type) {
     type.field("LevelID", &ModelLevelReward::LevelID);

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
-#include "foundation/player_utils.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/tasks/online_reward_mananger.h"
 

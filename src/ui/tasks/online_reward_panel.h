@@ -7,7 +7,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "ui/tasks/level_drop_item_ui.h"
 
 class Online_Reward_Mananger;

@@ -4,12 +4,12 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/player_utils.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 
 void PrivilegeItem::describe(Type<PrivilegeItem>& type) {
     type.field("ID", &PrivilegeItem::ID);

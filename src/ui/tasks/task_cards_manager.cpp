@@ -2,8 +2,8 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
-#include "foundation/file_util.h"
-#include "foundation/player_utils.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/values/player_utils.h"
 
 void TaskCardsItem::describe(Type<TaskCardsItem>& type) {
     type.field("ID", &TaskCardsItem::ID);

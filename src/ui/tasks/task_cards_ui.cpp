@@ -3,9 +3,9 @@
 #include "engine/core/routine.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void TaskCardsUI::describe(Type<TaskCardsUI>& type) {
     type.field("m_objectTaskItems", &TaskCardsUI::m_objectTaskItems);

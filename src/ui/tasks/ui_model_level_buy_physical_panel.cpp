@@ -1,18 +1,18 @@
 #include "ui/tasks/ui_model_level_buy_physical_panel.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/routine.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/game_helper.h"
 #include "meta/levels/model_level_interface.h"
 #include "meta/levels/physical_system.h"
 #include "meta/pay/pay_config_table.h"
 #include "ui/collection/skill_upgrade_manager.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/framework/ui_universal_view.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/button_pay_config.h"
 
 void UI_ModelLeveBuyPhysicalPanel::describe(Type<UI_ModelLeveBuyPhysicalPanel>& type) {

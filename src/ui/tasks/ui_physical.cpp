@@ -1,6 +1,6 @@
 #include "ui/tasks/ui_physical.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/routine.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -10,7 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 template <class T>
 class Type;

@@ -1,6 +1,6 @@
 #include "ui/teach/guid_manager.h"
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 

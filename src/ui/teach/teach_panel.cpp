@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/layout_group.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/layout_group.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/dialog_label.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/effects/dialog_label.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/hub/select_screen_panel.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 #include "ui/teach/teach_manager.h"
 
 template <class T>

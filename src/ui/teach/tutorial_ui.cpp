@@ -1,6 +1,6 @@
 #include "ui/teach/tutorial_ui.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 

@@ -1,7 +1,7 @@
 #include "animation_fixture.h"
 
 #include "engine/data/type.h"
-#include "engine/render/model_data.h"
+#include "engine/render/models/model_data.h"
 
 void EventProbe::describe(Type<EventProbe>& type) {
     type.method("OnStep", &EventProbe::onStep);

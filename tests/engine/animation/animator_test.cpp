@@ -3,8 +3,8 @@
 #include "animation_fixture.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/data/templates.h"
-#include "engine/render/model_data.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_data.h"
+#include "engine/render/models/model_renderer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "animation_fixture.h"
 #include "engine/math/math.h"
-#include "engine/render/model_asset.h"
+#include "engine/render/models/model_asset.h"
 
 namespace {
 

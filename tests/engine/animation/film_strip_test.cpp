@@ -12,11 +12,11 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/math/rotation.h"
 #include "engine/platform/window.h"
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/backend/renderer.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/model_asset.h"
+#include "engine/render/models/model_asset.h"
 #include "engine/render/render_scene.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
 namespace {

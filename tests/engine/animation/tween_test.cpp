@@ -4,7 +4,7 @@
 
 #include "animation_fixture.h"
 #include "engine/animation/tween_player.h"
-#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphics/canvas_group.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/fault.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_queue.h"

@@ -4,15 +4,15 @@
 #include <functional>
 
 #include "canvas_fixture.h"
-#include "engine/canvas/button.h"
-#include "engine/canvas/canvas_group.h"
-#include "engine/canvas/input_field.h"
-#include "engine/canvas/mask.h"
-#include "engine/canvas/row_layout.h"
-#include "engine/canvas/scroll_view.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/toggle.h"
+#include "engine/canvas/graphics/canvas_group.h"
+#include "engine/canvas/graphics/mask.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/layout/row_layout.h"
+#include "engine/canvas/widgets/button.h"
+#include "engine/canvas/widgets/input_field.h"
+#include "engine/canvas/widgets/scroll_view.h"
+#include "engine/canvas/widgets/slider.h"
+#include "engine/canvas/widgets/toggle.h"
 #include "engine/data/type.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "canvas_fixture.h"
-#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_layout.h"
-#include "engine/canvas/canvas_scaler.h"
-#include "engine/canvas/content_size_fitter.h"
-#include "engine/canvas/grid_layout.h"
-#include "engine/canvas/row_layout.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/canvas_group.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/layout/canvas_scaler.h"
+#include "engine/canvas/layout/content_size_fitter.h"
+#include "engine/canvas/layout/grid_layout.h"
+#include "engine/canvas/layout/row_layout.h"
 #include "engine/data/templates.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/backend/ui_batch.h"
 
 namespace {
 

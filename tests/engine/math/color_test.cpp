@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 TEST(Color, LerpsClampAndBytesTruncate) {
     EXPECT_EQ(math::lerp(Color::black, Color::white, 2.0f), Color::white);

@@ -2,7 +2,7 @@
 
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collision_mesh.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 namespace {
 

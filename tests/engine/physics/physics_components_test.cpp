@@ -11,7 +11,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 

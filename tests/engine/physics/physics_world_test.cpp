@@ -4,7 +4,7 @@
 
 #include "engine/physics/collision_mesh.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 namespace {
 

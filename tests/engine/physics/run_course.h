@@ -11,7 +11,7 @@
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collision_mesh.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 
 namespace run_course {
 

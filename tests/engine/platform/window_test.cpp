@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/input_queue.h"
-#include "engine/render/renderer.h"
+#include "engine/render/backend/renderer.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/fault.h"
+#include "engine/render/backend/ui_batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
-#include "engine/render/text_renderer.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "engine/render/text/text_renderer.h"
 #include "engine/scene/world.h"
 
 namespace {

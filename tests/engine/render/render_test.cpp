@@ -9,15 +9,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/window.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/font.h"
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/backend/renderer.h"
+#include "engine/render/backend/shader_library.h"
+#include "engine/render/backend/texture.h"
+#include "engine/render/backend/ui_batch.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
-#include "engine/render/shader_library.h"
-#include "engine/render/text_mesh.h"
-#include "engine/render/texture.h"
-#include "engine/render/ui_batch.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/text/font.h"
+#include "engine/render/text/text_mesh.h"
 #include "engine/render/world_bend.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/editing/road_baking.h"
 #include "road/format/road_log_capture.h"
-#include "road/geometry/segment.h"
-#include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_behavior.h"
-#include "road/geometry/track_generator.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/chunks/track_chunk_behavior.h"
+#include "road/geometry/chunks/track_generator.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "road/format/byte_stream.h"
 #include "road/format/data_serializer.h"
 #include "road/format/data_serializer_pool.h"

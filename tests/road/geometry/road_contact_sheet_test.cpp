@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "mesh_raster.h"
-#include "road/geometry/track_material.h"
+#include "road/geometry/materials/track_material.h"
 #include "road_pieces.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "road/geometry/extra_sidewall_mesh_generator.h"
-#include "road/geometry/road_shoulder_mesh_generator.h"
-#include "road/geometry/sidewall_mesh_generator.h"
-#include "road/geometry/sidewall_mesh_generator_cave.h"
-#include "road/geometry/sidewall_mesh_generator_hill.h"
-#include "road/geometry/sidewall_mesh_generator_wall.h"
-#include "road/geometry/track_mesh_generator.h"
-#include "road/geometry/track_point_generator.h"
-#include "road/geometry/waypoint_modifier.h"
+#include "road/geometry/chunks/track_point_generator.h"
+#include "road/geometry/chunks/waypoint_modifier.h"
+#include "road/geometry/meshes/extra_sidewall_mesh_generator.h"
+#include "road/geometry/meshes/road_shoulder_mesh_generator.h"
+#include "road/geometry/meshes/sidewall_mesh_generator.h"
+#include "road/geometry/meshes/sidewall_mesh_generator_cave.h"
+#include "road/geometry/meshes/sidewall_mesh_generator_hill.h"
+#include "road/geometry/meshes/sidewall_mesh_generator_wall.h"
+#include "road/geometry/meshes/track_mesh_generator.h"
 
 TrackWaypoint sampleWaypoint(glm::vec3 position, float yaw, float pitch) {
     TrackWaypoint w = TrackWaypoint::makeDefault();

@@ -8,10 +8,10 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "road/geometry/track_chunk.h"
-#include "road/geometry/track_chunk_meshes.h"
-#include "road/geometry/track_material.h"
-#include "road/geometry/track_material_factory.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/materials/track_material.h"
+#include "road/geometry/materials/track_material_factory.h"
+#include "road/geometry/meshes/track_chunk_meshes.h"
 
 /// A waypoint of the default profile (half width 17, bed +-5 two below),
 /// turned `yaw` degrees about y and pitched `pitch` degrees about x.

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "run/core/animator_control.h"
-#include "run/core/pendra_ui_game_interface.h"
-#include "run/core/player_control.h"
-#include "run/obstacles/buff_prop_info.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "run/core/game/pendra_ui_game_interface.h"
+#include "run/core/runner/animator_control.h"
+#include "run/core/runner/player_control.h"
+#include "run/obstacles/race/buff_prop_info.h"
 #include "run_fixture.h"
 
 namespace {

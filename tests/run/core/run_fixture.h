@@ -9,7 +9,7 @@
 
 #include "../track/track_fixture.h"
 #include "engine/platform/input_queue.h"
-#include "run/core/run_types.h"
+#include "run/core/runner/run_types.h"
 
 class Character;
 class CharacterController;

@@ -5,10 +5,10 @@
 #include "../core/run_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/enemies/bosses/boss_data_manager.h"
 #include "run/enemies/bosses/cat_boss.h"
-#include "ui/hud/game_equipment_property.h"
+#include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "run/core/character.h"
-#include "run/core/master.h"
+#include "foundation/values/game_data_manager.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/character.h"
 #include "run/enemies/bosses/boss_manager.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
-#include "run/obstacles/pickup_spawn.h"
-#include "run/track/spawn_manager.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

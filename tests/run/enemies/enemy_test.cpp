@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/enemy_control.h"
@@ -13,10 +13,10 @@
 #include "run/enemies/enemy_parts.h"
 #include "run/enemies/fly_enemy.h"
 #include "run/enemies/tresure_box_enemy.h"
-#include "run/skills/skill_rabbit.h"
-#include "run/track/ground.h"
-#include "run/track/spawn_manager.h"
-#include "ui/hud/ui_slider_blood.h"
+#include "run/skills/objects/skill_rabbit.h"
+#include "run/track/ground/ground.h"
+#include "run/track/spawn/spawn_manager.h"
+#include "ui/hud/fights/ui_slider_blood.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "../core/run_fixture.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/weapon_control.h"
-#include "run/track/player_attack_boss_control.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/finish/player_attack_boss_control.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

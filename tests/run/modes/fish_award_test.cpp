@@ -11,13 +11,13 @@
 #include "../obstacles/obstacle_fixture.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "run/core/character_control.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/player_control.h"
+#include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/modes/fish/endless_level_manager.h"
-#include "run/modes/fish/fish_award_level_manager.h"
-#include "run/skills/ships_control.h"
+#include "run/skills/bodies/ships_control.h"
 
 namespace {
 

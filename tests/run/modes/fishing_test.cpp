@@ -16,12 +16,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/xml_reader.h"
-#include "run/modes/fish/fish_award_level_manager.h"
-#include "run/modes/fish/fish_group.h"
-#include "run/modes/fish/fish_level_group.h"
-#include "run/modes/fish/fish_species_data.h"
-#include "run/modes/fish/shot_manager.h"
-#include "run/modes/fish/shot_ui_test.h"
+#include "run/modes/fish/awards/fish_award_level_manager.h"
+#include "run/modes/fish/fish/fish_species_data.h"
+#include "run/modes/fish/gun/shot_manager.h"
+#include "run/modes/fish/gun/shot_ui_test.h"
+#include "run/modes/fish/placing/fish_group.h"
+#include "run/modes/fish/placing/fish_level_group.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "../core/run_fixture.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
 #include "run/modes/melon/cut_melon_control.h"
 #include "run/modes/melon/cuter_item.h"
 

@@ -6,15 +6,15 @@
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character_control.h"
-#include "run/core/healthy.h"
-#include "run/core/master.h"
-#include "run/core/player_flags.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/healthy.h"
+#include "run/core/runner/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/player_powerup.h"
 #include "run/modes/boat/powerup_manager.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/skills/humans/humans_anims.h"
-#include "run/skills/ships_control.h"
 
 namespace {
 

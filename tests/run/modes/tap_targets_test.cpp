@@ -11,7 +11,7 @@
 #include "engine/platform/input_queue.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
+#include "foundation/values/dynamic_data.h"
 #include "run/modes/boat/balloon_bomb.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/tap_attack.h"

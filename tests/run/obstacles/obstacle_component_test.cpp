@@ -3,14 +3,14 @@
 #include <set>
 
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "road/format/records/obstacle_placement_data.h"
-#include "run/core/character_control.h"
+#include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/track/obstacle_field_info.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/obstacle_groups/obstacle_field_info.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
-#include "run/core/healthy.h"
-#include "run/core/player_control.h"
-#include "run/core/run_events.h"
+#include "run/core/game/run_events.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/healthy.h"
+#include "run/core/runner/player_control.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn_group.h"
-#include "run/track/spawn_manager.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

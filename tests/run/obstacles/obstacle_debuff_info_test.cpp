@@ -3,8 +3,8 @@
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "road/format/records/obstacle_placement_data.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_debuff_info.h"
 
 namespace {

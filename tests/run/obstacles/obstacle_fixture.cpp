@@ -1,14 +1,14 @@
 #include "obstacle_fixture.h"
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
-#include "run/core/healthy.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
-#include "run/core/run_events.h"
-#include "run/track/spawn_manager.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "run/core/game/master.h"
+#include "run/core/game/run_events.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/healthy.h"
+#include "run/core/runner/player_control.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 std::vector<RaisedEvent>* recording = nullptr;

@@ -4,9 +4,9 @@
 #include "obstacle_fixture.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/track/obstacle_group.h"
-#include "run/track/obstacle_group_transition.h"
-#include "run/track/spawn_manager.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/obstacle_groups/obstacle_group_transition.h"
+#include "run/track/spawn/spawn_manager.h"
 
 // A stored placement read from a segment reaches the obstacle its group
 // shows: the pooled rock takes the record's settings and is readied.

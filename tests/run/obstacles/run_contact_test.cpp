@@ -3,14 +3,14 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "obstacle_fixture.h"
-#include "run/core/character_control.h"
-#include "run/core/run_events.h"
+#include "run/core/game/run_events.h"
+#include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
-#include "run/obstacles/pickup_spawn_group.h"
-#include "run/track/spawn_manager.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "../track/track_fixture.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/player_control.h"
 #include "run/paths/movement_behaviour.h"
-#include "run/track/ground.h"
+#include "run/track/ground/ground.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "../core/run_fixture.h"
 #include "engine/math/spline_interpolator.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/dynamic_data.h"
+#include "foundation/values/game_data_manager.h"
 #include "road/format/records/pleb_data.h"
-#include "run/core/player_control.h"
-#include "run/core/player_flags.h"
+#include "run/core/runner/player_control.h"
+#include "run/core/runner/player_flags.h"
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
-#include "run/track/pleb_obstacle.h"
+#include "run/track/obstacle_groups/pleb_obstacle.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/developer_mode.h"
 #include "road/editing/editing.h"
-#include "run/core/developer_test.h"
-#include "run/core/quality_manager.h"
-#include "run/obstacles/gold_creater.h"
-#include "run/track/combine_map_random.h"
+#include "run/core/game/developer_test.h"
+#include "run/core/graphics/quality_manager.h"
+#include "run/obstacles/pickups/gold_creater.h"
+#include "run/track/sequence/combine_map_random.h"
 #include "track_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/model_renderer.h"
+#include "engine/render/models/model_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/format/data_serializer.h"
@@ -28,12 +28,12 @@
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/vehicle_data.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "road/source/road_source.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
-#include "run/track/road_reach.h"
-#include "run/track/spawn_manager.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/track/obstacle_groups/road_reach.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace fs = std::filesystem;
 

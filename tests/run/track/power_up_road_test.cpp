@@ -18,8 +18,8 @@
 #include "road/format/data_serializer.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/pickup_data.h"
-#include "road/geometry/segment.h"
-#include "run/track/prop_spawn.h"
+#include "road/geometry/chunks/segment.h"
+#include "run/track/spawn/prop_spawn.h"
 
 namespace fs = std::filesystem;
 

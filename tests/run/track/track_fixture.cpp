@@ -11,8 +11,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "road/format/xml_reader.h"
-#include "run/core/master.h"
-#include "run/track/ground.h"
+#include "run/core/game/master.h"
+#include "run/track/ground/ground.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/world.h"
-#include "run/track/track_runner.h"
+#include "run/track/ground/track_runner.h"
 
 class Ground;
 class SaveStore;

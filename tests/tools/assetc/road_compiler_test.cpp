@@ -19,10 +19,10 @@
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
-#include "road/geometry/extra_sidewall_mesh_generator.h"
-#include "road/geometry/segment.h"
-#include "road/geometry/sidewall_mesh_generator_hill.h"
-#include "road/geometry/track_chunk.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/meshes/extra_sidewall_mesh_generator.h"
+#include "road/geometry/meshes/sidewall_mesh_generator_hill.h"
 
 namespace {
 

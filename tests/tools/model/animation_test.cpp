@@ -8,7 +8,7 @@
 
 #include <tiny_gltf.h>
 
-#include "engine/render/model_data.h"
+#include "engine/render/models/model_data.h"
 
 #include "clip_set.h"
 #include "controller.h"

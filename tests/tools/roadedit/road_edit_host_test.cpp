@@ -14,7 +14,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
-#include "road/geometry/segment.h"
+#include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
 #include "run/enemies/enemy_control.h"
 

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/cards/sea_report_scene.h"
 #include "ui/meta/meta_fixture.h"

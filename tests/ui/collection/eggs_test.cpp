@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "meta/pets/pet_reward_manager.h"
 #include "ui/collection/gear_fixture.h"
 #include "ui/collection/pets/open_egg_ui.h"

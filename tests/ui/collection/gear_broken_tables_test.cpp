@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "meta/levels/speak_system.h"
 #include "meta/pets/pet_reward_manager.h"
 #include "ui/collection/gear_fixture.h"

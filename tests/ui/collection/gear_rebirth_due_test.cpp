@@ -5,8 +5,8 @@
 #include <string>
 
 #include "../hud/hud_fixture.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/equipment_manage.h"
 #include "meta/game_helper.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "../hud/hud_fixture.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/backpack_manager.h"
 #include "meta/collection/companion_manager.h"
@@ -31,10 +31,10 @@
 #include "ui/collection/pets/ui_pet.h"
 #include "ui/collection/ships/ui_ship.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
-#include "ui/result/ui_companion_upgrade.h"
+#include "ui/result/rewards/ui_companion_upgrade.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/player_utils.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/player_utils.h"
 #include "meta/collection/hat_manager.h"
 #include "meta/pets/pet_manager.h"
 #include "meta/player_level_manager.h"

@@ -9,9 +9,9 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/player_utils.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 #include "ui/collection/gear_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/player_utils.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/player_utils.h"
 #include "meta/pets/pet_attribute.h"
 #include "meta/pets/pet_inf.h"
 #include "ui/collection/collection_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/roles/rider.h"
 #include "ui/collection/collection_fixture.h"
 

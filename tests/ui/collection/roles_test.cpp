@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
 #include "meta/roles/role_attr.h"

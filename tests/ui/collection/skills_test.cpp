@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/items/pay_config_item.h"
 #include "meta/collection/skill_v2.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/collection/skill_upgrade_manager.h"

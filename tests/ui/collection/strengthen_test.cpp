@@ -2,9 +2,9 @@
 // the model's kind and state, and only its own model's upgrades refresh it.
 #include <optional>
 
-#include "engine/canvas/text.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item.h"
+#include "engine/canvas/graphics/text.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "meta/collection/collectible_contracts.h"
 #include "meta/pay/pay_config_table.h"
 #include "ui/collection/ui_strenthen.h"

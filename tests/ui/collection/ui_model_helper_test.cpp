@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "meta/collection/backpack_manager.h"
 #include "meta/collection/equipment_manage.h"
 #include "meta/roles/role_manager.h"

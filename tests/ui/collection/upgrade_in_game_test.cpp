@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "../hud/hud_fixture.h"
-#include "engine/canvas/text.h"
-#include "foundation/game_event_dispatcher.h"
+#include "engine/canvas/graphics/text.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/backpack_manager.h"
 #include "meta/collection/equipment_manage.h"
@@ -13,7 +13,7 @@
 #include "meta/pay/pay_config_table.h"
 #include "ui/collection/model_button.h"
 #include "ui/collection/upgrade_in_game.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // wallet, and an offer that runs out or is declined answering false exactly once.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/game_event.h"
-#include "foundation/game_event_dispatcher.h"
+#include "engine/canvas/graphics/text.h"
+#include "foundation/events/game_event.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/game_data_manager.h"
 #include "ui/fish/game_fish_continue_ui.h"
 #include "ui/front/store_manager.h"
 #include "ui/hud/hud_fixture.h"

@@ -2,8 +2,8 @@
 // through), the rows' price marks and centred layout, and the price draw at the deadline.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "meta/fishing/fish_manager.h"
 #include "ui/fish/ui_button_fish.h"

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "foundation/game_data_manager.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/fishing/fish_manager.h"
-#include "run/core/master.h"
+#include "run/core/game/master.h"
 #include "run/modes/fish/endless_level_manager.h"
-#include "run/modes/fish/fish_game_manager.h"
-#include "run/modes/fish/fish_spline_control.h"
+#include "run/modes/fish/fish/fish_game_manager.h"
+#include "run/modes/fish/fish/fish_spline_control.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/hud_fixture.h"

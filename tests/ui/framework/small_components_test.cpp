@@ -1,7 +1,7 @@
 // Placeholder model pictures, set-if-changed and the log switch.
 #include "ui/framework/small_components.h"
-#include "engine/canvas/ui_image.h"
-#include "foundation/sorvik_log.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "ui/framework/ui_util.h"
 #include "ui_fixture.h"
 

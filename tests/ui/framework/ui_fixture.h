@@ -8,16 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/fault.h"
 #include "engine/data/templates.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "foundation/log.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/ui_manager.h"
+#include "foundation/logs/log.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/sprites/image_util.h"
 
 /// Every level of the filtered log on for one test, as they were afterwards.
 class AllLogLevels {

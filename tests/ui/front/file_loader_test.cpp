@@ -7,8 +7,8 @@
 #include <functional>
 #include <thread>
 
-#include "engine/canvas/ui_image.h"
-#include "engine/render/texture.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/render/backend/texture.h"
 #include "engine/storage/files.h"
 #include "front_fixture.h"
 #include "support/loopback_server.h"

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
-#include "foundation/item.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item.h"
+#include "foundation/items/item_manager.h"
 #include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 inline constexpr const char* kFrontItems = R"(<ArrayOfItem>
   <Item><itemId>1</itemId><name>钻石</name><spriteName>xr_zuanshi</spriteName></Item>

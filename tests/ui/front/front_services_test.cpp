@@ -2,14 +2,14 @@
 // award texts and the screens' stub of the run.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/templates.h"
 #include "engine/storage/files.h"
-#include "foundation/file_util.h"
+#include "foundation/tables/file_util.h"
 #include "front_fixture.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/item_listener.h"

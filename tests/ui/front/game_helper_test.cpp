@@ -5,16 +5,16 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/storage/files.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "front_fixture.h"
 #include "meta/game_helper_enums.h"
 #include "meta/game_helper_write_file.h"
-#include "ui/framework/touch_listener.h"
+#include "ui/framework/input/touch_listener.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "ui/collection/role_stage/role_anima_event.h"
 #include "ui/home/build_effect.h"
 #include "ui/home/build_scene_model_manager.h"

@@ -12,7 +12,7 @@
 #include "ui/home/build_scene_model_manager.h"
 #include "ui/home/scene_build_panel.h"
 #include "ui/meta/meta_fixture.h"
-#include "ui/shop/payment_manager.h"
+#include "ui/shop/prices/payment_manager.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "../hud/hud_fixture.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/hub/select_screen_panel.h"
-#include "ui/shop/control_manager.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/tip_pay_panel.h"
+#include "ui/shop/adverts/control_manager.h"
+#include "ui/shop/prices/payment_manager.h"
+#include "ui/shop/prices/tip_pay_panel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
@@ -22,11 +22,11 @@
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "engine/storage/temp_folder.h"
-#include "foundation/dynamic_data.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/item_manager.h"
-#include "ui/framework/image_util.h"
-#include "ui/framework/ui_manager.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/dynamic_data.h"
+#include "foundation/values/game_data_manager.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/sprites/image_util.h"
 
 class HudTest : public ::testing::Test {
 protected:

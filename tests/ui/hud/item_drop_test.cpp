@@ -9,8 +9,8 @@
 #include "hud_fixture.h"
 #include "meta/collection/collectible_contracts.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/hud/goals/random_mission_manager.h"
 #include "ui/hud/item_drop_mgr.h"
-#include "ui/hud/random_mission_manager.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // prompt makes, what its buttons pay and answer, and how prices read.
 #include <optional>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "hud_fixture.h"
-#include "ui/shop/ad_manager.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/show_cost_label.h"
-#include "ui/shop/tip_pay_panel.h"
+#include "ui/shop/adverts/ad_manager.h"
+#include "ui/shop/prices/payment_manager.h"
+#include "ui/shop/prices/show_cost_label.h"
+#include "ui/shop/prices/tip_pay_panel.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "../hud/hud_fixture.h"
-#include "engine/canvas/text.h"
-#include "foundation/game_data_manager.h"
+#include "engine/canvas/graphics/text.h"
+#include "foundation/values/game_data_manager.h"
 #include "ui/levels/card_item_ui.h"
 #include "ui/levels/card_manager.h"
 #include "ui/levels/card_ui.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "levels_fixture.h"
-#include "ui/framework/reward_item_ui.h"
-#include "ui/framework/reward_row.h"
+#include "ui/framework/widgets/reward_item_ui.h"
+#include "ui/framework/widgets/reward_row.h"
 #include "ui/levels/map/ui_map_manager.h"
 #include "ui/levels/ui_game_result.h"
 

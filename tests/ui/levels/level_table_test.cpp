@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "levels_fixture.h"
 #include "meta/levels/model_level_complete_manager.h"
 #include "meta/levels/model_level_util.h"

@@ -8,7 +8,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/levels/model_level_manager.h"
 #include "meta/levels/model_level_message.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/pay/vip_manager.h"
 #include "ui/meta/meta_fixture.h"
-#include "ui/shop/vip_inf_imp.h"
+#include "ui/shop/vip/vip_inf_imp.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "ui/home/scene_data_manager.h"
 #include "ui/meta/boss_system.h"
 #include "ui/meta/meta_fixture.h"
-#include "ui/shop/gift_manager.h"
-#include "ui/shop/package_manager.h"
-#include "ui/shop/prop_page_manager.h"
-#include "ui/shop/vip_inf_imp.h"
+#include "ui/shop/gifts/gift_manager.h"
+#include "ui/shop/offers/prop_page_manager.h"
+#include "ui/shop/packages/package_manager.h"
+#include "ui/shop/vip/vip_inf_imp.h"
 
 namespace {
 

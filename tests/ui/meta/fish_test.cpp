@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "meta/fishing/fish_count_manager.h"
 #include "ui/fish/fish_miss.h"
 #include "ui/fish/fish_model_control.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/meta/meta_fixture.h"
 
 namespace {

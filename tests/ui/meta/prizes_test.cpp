@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/pay/calls_manager.h"
 #include "ui/meta/boss_system.h"
 #include "ui/meta/meta_fixture.h"

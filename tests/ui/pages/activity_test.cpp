@@ -2,11 +2,11 @@
 // at the price of its pay point, the shooting lock, and the launches' game values.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
-#include "foundation/game_data_manager.h"
+#include "engine/canvas/graphics/text.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/pay/pay_config_table.h"
-#include "ui/framework/game_tip_label.h"
-#include "ui/framework/game_tip_manager.h"
+#include "ui/framework/tips/game_tip_label.h"
+#include "ui/framework/tips/game_tip_manager.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/pages/activity/ui_activity.h"

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/calendar_day.h"
+#include "foundation/values/calendar_day.h"
 #include "ui/pages/game_lucky_panel.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/lucky_data_manager.h"

@@ -3,9 +3,9 @@
 // opening from the resurrection offer.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/collection/skill_config_manager.h"
 #include "meta/roles/role_attr.h"
 #include "meta/roles/role_manager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"

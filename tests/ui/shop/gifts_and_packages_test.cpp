@@ -2,13 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"
 #include "ui/meta/meta_fixture.h"
-#include "ui/shop/gift_manager.h"
-#include "ui/shop/package_manager.h"
-#include "ui/shop/payment_manager.h"
-#include "ui/shop/prop_page_manager.h"
+#include "ui/shop/gifts/gift_manager.h"
+#include "ui/shop/offers/prop_page_manager.h"
+#include "ui/shop/packages/package_manager.h"
+#include "ui/shop/prices/payment_manager.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "engine/scene/scene_object.h"
 #include "foundation/foundation_fixture.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/time_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
-#include "ui/shop/control_manager.h"
+#include "ui/shop/adverts/control_manager.h"
 
 class ShopTest : public FoundationTest {
 protected:

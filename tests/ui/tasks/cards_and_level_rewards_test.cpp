@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "ui/collection/collection_fixture.h"
-#include "ui/framework/reward_item_ui.h"
+#include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/tasks/level_gift_manager.h"
 #include "ui/tasks/model_level_reward_button.h"
 #include "ui/tasks/model_level_reward_manage.h"

@@ -2,10 +2,10 @@
 // two dates share or a clock set back must not turn into rewards.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "ui/shop/shop_fixture.h"
 #include "ui/tasks/online_reward_mananger.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
 #include "meta/levels/speak_system.h"
 #include "ui/collection/collection_fixture.h"
 #include "ui/tasks/privilege_manage.h"

@@ -2,7 +2,7 @@
 // price or nothing, and permanent stamina turns both buttons and the display.
 #include <gtest/gtest.h>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "meta/levels/physical_system.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/player_utils.h"
+#include "foundation/values/player_utils.h"
 #include "meta/levels/model_level_manager.h"
 #include "ui/collection/collection_fixture.h"
 

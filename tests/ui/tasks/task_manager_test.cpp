@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/save_store.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/md5_code.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/tables/md5_code.h"
 #include "ui/collection/collection_fixture.h"
 
 namespace {

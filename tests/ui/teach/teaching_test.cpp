@@ -2,11 +2,11 @@
 // (unless they loop), a lifted button goes back where it was, and a dialogue
 // ends its step when read. Also the step guide and the swipe hints.
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/row_layout.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/row_layout.h"
 #include "engine/scene/scene_object.h"
-#include "ui/framework/dialog_label.h"
+#include "ui/framework/effects/dialog_label.h"
 #include "ui/result/run_end_fixture.h"
 #include "ui/teach/guid_manager.h"
 #include "ui/teach/teach_context.h"

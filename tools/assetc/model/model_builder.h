@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/models/mesh_data.h"
 #include "rig.h"
 
 namespace assetc {

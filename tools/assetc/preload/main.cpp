@@ -16,9 +16,9 @@
 #include "engine/data/xml_values.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "road/geometry/track_material_factory.h"
-#include "run/track/map_random.h"
-#include "run/track/preloading_resources.h"
+#include "road/geometry/materials/track_material_factory.h"
+#include "run/track/ground/preloading_resources.h"
+#include "run/track/sequence/map_random.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/weapon_control.h"
 #include "run/obstacles/obstacle_component.h"
-#include "run/obstacles/pickup_spawn.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
-#include "run/track/obstacles.h"
-#include "run/track/spawn_manager.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/obstacle_groups/obstacles.h"
+#include "run/track/spawn/spawn_manager.h"
 
 void describe(Enum<BossState>& e) { e.sequence({"空", "进入", "正常", "离开"}); }
 void describe(Enum<BossDataDropItemObsType>& e) { e.sequence({"障碍物", "收集物", "Boss属性"}); }

@@ -4,15 +4,15 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_data_manager.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/tasks/task_types.h"
-#include "run/core/camera_param.h"
-#include "run/core/game_control.h"
-#include "run/core/level_model_manager.h"
-#include "run/core/player_control.h"
-#include "run/track/ground_manager.h"
-#include "run/track/spawn_manager.h"
+#include "run/core/camera/camera_param.h"
+#include "run/core/game/game_control.h"
+#include "run/core/game/level_model_manager.h"
+#include "run/core/runner/player_control.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 
 void BossManager::describe(Type<BossManager>& type) {
     type.field("BossCD", &BossManager::BossCD);

@@ -6,12 +6,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/enemy_data.h"
-#include "run/core/level_model_manager.h"
+#include "run/core/game/level_model_manager.h"
 #include "run/enemies/enemy_control.h"
 #include "run/paths/movement_behaviour.h"
-#include "run/track/asset_manager.h"
-#include "run/track/spawn_manager.h"
-#include "ui/hud/game_run_tips_ui.h"
+#include "run/track/ground/asset_manager.h"
+#include "run/track/spawn/spawn_manager.h"
+#include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/game_run_ui.h"
 
 void BossTreasure::describe(Type<BossTreasure>& type) {}

@@ -12,14 +12,14 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
-#include "run/core/run_events.h"
+#include "run/core/game/master.h"
+#include "run/core/game/run_events.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/boss_ctrl.h"
-#include "run/track/ground.h"
-#include "run/track/ground_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
 
 void describe(Enum<RobotBossState>& e) {
     e.sequence({"Show", "MoveToPlayer", "WaitTap", "Attack", "Recover", "Die"});

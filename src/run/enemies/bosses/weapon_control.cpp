@@ -6,13 +6,13 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_id.h"
+#include "foundation/items/item_id.h"
 #include "meta/collection/game_model_helper.h"
-#include "run/core/game_control.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
-#include "run/skills/player_model_controller.h"
-#include "run/skills/ships_control.h"
+#include "run/core/game/game_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/player_control.h"
+#include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/bodies/ships_control.h"
 
 void WeaponControl::describe(Type<WeaponControl>& type) {
     type.field("bulletGap", &WeaponControl::bulletGap);

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "run/obstacles/broken_line_attribute.h"
+#include "run/obstacles/movers/broken_line_attribute.h"
 
 void BalloonBomb::describe(Type<BalloonBomb>& type) {
     type.field("WaterClip", &BalloonBomb::WaterClip);

@@ -5,11 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/camera_effect_plane.h"
-#include "run/core/quality_manager.h"
+#include "run/core/camera/camera_effect_plane.h"
+#include "run/core/graphics/quality_manager.h"
 
 void CameraEffect::describe(Type<CameraEffect>& type) {
     type.field("TempColor", &CameraEffect::TempColor);

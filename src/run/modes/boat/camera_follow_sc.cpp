@@ -7,11 +7,11 @@
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character.h"
-#include "run/core/character_control.h"
-#include "run/core/healthy.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/healthy.h"
+#include "run/core/runner/player_control.h"
 #include "run/enemies/enemy_parts.h"
 
 void CamareAttribute::describe(Type<CamareAttribute>& type) {

@@ -9,14 +9,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
-#include "run/core/character_control.h"
-#include "run/core/game_control.h"
-#include "run/core/healthy.h"
+#include "run/core/game/game_control.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/healthy.h"
 #include "run/enemies/enemy_parts.h"
 #include "run/modes/boat/camera_follow_sc.h"
 #include "run/modes/boat/pendra_boat_control.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/skills/humans/humans_anims.h"
-#include "run/skills/ships_control.h"
 
 void allScriptState::describe(Type<allScriptState>& type) {
     type.field("healthy", &allScriptState::healthy);

@@ -3,15 +3,15 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/sorvik_log.h"
-#include "run/core/character_control.h"
-#include "run/core/game_control.h"
-#include "run/core/player_flags.h"
-#include "run/core/quality_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "run/core/game/game_control.h"
+#include "run/core/graphics/quality_manager.h"
+#include "run/core/runner/character_control.h"
+#include "run/core/runner/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/powerup_manager.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/skills/humans/humans_anims.h"
-#include "run/skills/ships_control.h"
 
 void PlayerPowerup::describe(Type<PlayerPowerup>& type) {
     type.field("ship", &PlayerPowerup::ship);

@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "run/modes/boat/pendra_boat_control.h"
-#include "run/track/ground.h"
+#include "run/track/ground/ground.h"
 
 namespace {
 /// The number after the prefix, or 0 for a name that carries none.

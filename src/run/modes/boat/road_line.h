@@ -7,7 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "run/skills/model_helpers.h"
+#include "run/skills/bodies/model_helpers.h"
 
 class Collider;
 class SceneObject;

@@ -4,11 +4,11 @@
 
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "foundation/dynamic_data.h"
-#include "run/core/game_control.h"
-#include "run/core/master.h"
-#include "run/core/player_control.h"
-#include "run/modes/fish/fish_game_manager.h"
+#include "foundation/values/dynamic_data.h"
+#include "run/core/game/game_control.h"
+#include "run/core/game/master.h"
+#include "run/core/runner/player_control.h"
+#include "run/modes/fish/fish/fish_game_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_fish_ui.h"
 

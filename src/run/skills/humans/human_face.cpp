@@ -5,10 +5,10 @@
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
-#include "run/track/animations.h"
+#include "run/track/scenery/animations.h"
 
 void faceTex::describe(Type<faceTex>& type) {
     type.field("PingPong", &faceTex::PingPong);

@@ -4,8 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "run/core/character.h"
-#include "run/core/player_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
 
 void describe(Enum<humansState>& e) { e.sequence({"CG", "Game", "Over", "RideShark"}); }
 

@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/collection/companions/companion_screens.h"
-#include "ui/framework/ui_number.h"
+#include "ui/framework/widgets/ui_number.h"
 
 void CompanionUpDown::describe(Type<CompanionUpDown>& type) {
     type.field("m_animator", &CompanionUpDown::m_animator);

@@ -11,7 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 template <class T>
 class Type;

@@ -1,7 +1,7 @@
 #include "ui/collection/companions/ui_companion_bottom_button.h"
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/collection/companion_manager.h"

@@ -1,16 +1,16 @@
 #include "ui/collection/companions/ui_companion_card.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/companion_manager.h"
 #include "meta/game_helper.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/framework/ui_level_star.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/front/button_pay_config.h"
 
 void UICompanionCard::describe(Type<UICompanionCard>& type) {

@@ -1,13 +1,13 @@
 #include "ui/collection/gear/collocation_manager.h"
 
 #include "engine/data/type.h"
-#include "foundation/collectible_table.h"
-#include "foundation/file_util.h"
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/items/collectible_table.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "foundation/tables/file_util.h"
 #include "meta/collection/collectible_row.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 

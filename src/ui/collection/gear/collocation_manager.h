@@ -13,7 +13,7 @@
 
 #include "engine/data/ordered_map.h"
 #include "engine/data/type_fwd.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/collection/collectible_contracts.h"
 
 class CollocationConfig : public IPayData {

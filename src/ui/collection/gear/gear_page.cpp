@@ -1,15 +1,15 @@
 #include "ui/collection/gear/gear_page.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
-#include "ui/framework/tween_position.h"
+#include "ui/framework/effects/tween_position.h"
 #include "ui/front/button_pay_config.h"
 
 namespace gear_page {

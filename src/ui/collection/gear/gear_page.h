@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 class ButtonPayConfig;
 enum class TypeButtonPay : int;

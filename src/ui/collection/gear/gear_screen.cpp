@@ -1,7 +1,7 @@
 #include "ui/collection/gear/gear_screen.h"
 
 #include "meta/game_helper.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 namespace gear_screen {
 

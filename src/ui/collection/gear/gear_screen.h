@@ -10,8 +10,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/game_event_dispatcher.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/events/game_event_dispatcher.h"
 
 namespace gear_screen {
 /// Opens panel `name` with `opening` set meanwhile.

@@ -1,7 +1,7 @@
 #include "ui/collection/gear/ui_bottom_button.h"
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/collection/backpack_manager.h"
@@ -16,7 +16,7 @@
 #include "ui/collection/gear/ui_backpack.h"
 #include "ui/collection/gear/ui_hat.h"
 #include "ui/collection/pets/ui_pet.h"
-#include "ui/framework/image_util.h"
+#include "ui/framework/sprites/image_util.h"
 
 void UIBottomButton::describe(Type<UIBottomButton>& type) {
     type.field("m_button", &UIBottomButton::m_button);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "foundation/item.h"
+#include "foundation/items/item.h"
 
 template <class T>
 class Type;

@@ -1,7 +1,7 @@
 #include "ui/collection/gear/ui_collocation_button.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/collection/collectible_row.h"

@@ -1,7 +1,7 @@
 #include "ui/collection/pets/cancel_load_pet_warning_ui.h"
 
 #include "engine/data/type.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 
 void CancelLoadPetWarningUI::describe(Type<CancelLoadPetWarningUI>& type) {
     type.method("OnConfirm", &CancelLoadPetWarningUI::OnConfirm);

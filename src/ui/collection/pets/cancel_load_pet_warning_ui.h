@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 template <class T>
 class Type;

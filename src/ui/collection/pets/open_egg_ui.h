@@ -19,8 +19,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/item.h"
 #include "meta/pets/pet_reward_manager.h"
 
 class ButtonPayConfig;

@@ -4,8 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/log.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/logs/log.h"
 
 void describe(Enum<PetAnimState>& e) {
     e.sequence({"UIIdle", "UIIdle1", "UIIdle2", "Idle1", "Idle2", "BeTap1", "BeTap2", "Feed1", "Feed2",

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "foundation/game_event.h"
+#include "foundation/events/game_event.h"
 
 template <class T>
 class Type;

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/pets/pet_attribute.h"
 #include "meta/pets/pet_manager.h"
 

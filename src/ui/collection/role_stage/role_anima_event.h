@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 template <class T>
 class Type;

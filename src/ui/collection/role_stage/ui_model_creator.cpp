@@ -6,7 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/asset_resolver.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/roles/role_attr.h"
 #include "meta/roles/role_manager.h"
 

@@ -13,8 +13,8 @@
 #include "engine/core/routine.h"
 #include "engine/data/templates.h"
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/item.h"
 
 template <class T>
 class Type;

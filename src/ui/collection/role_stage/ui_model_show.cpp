@@ -1,12 +1,12 @@
 #include "ui/collection/role_stage/ui_model_show.h"
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphics/canvas_group.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/role_stage/ui_role_model.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/home/build_scene_model_manager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
+#include "foundation/items/item_manager.h"
 #include "meta/roles/role_attr.h"
 #include "meta/roles/role_manager.h"
 #include "ui/collection/role_stage/ui_model_creator.h"

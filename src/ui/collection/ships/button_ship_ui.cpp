@@ -1,16 +1,16 @@
 #include "ui/collection/ships/button_ship_ui.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/item_manager.h"
-#include "foundation/player_utils.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/values/player_utils.h"
 #include "meta/fishing/ship_manager.h"
 #include "meta/game_helper.h"
 #include "meta/roles/role_manager.h"
 #include "ui/collection/upgrade_in_game.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 constexpr int kPassedLevels = 1150;

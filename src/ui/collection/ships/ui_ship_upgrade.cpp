@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/item.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/fishing/ship_manager.h"
 #include "meta/game_helper.h"
 #include "ui/collection/gear/gear_page.h"
-#include "ui/framework/pooled_panels.h"
+#include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/front/button_pay_config.h"
 
 void UIShipUpgrade::describe(Type<UIShipUpgrade>& type) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/graphics/graphic.h"
 #include "engine/data/type.h"
 
 void KqAlphaAnima::describe(Type<KqAlphaAnima>& type) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/canvas/graphic.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"

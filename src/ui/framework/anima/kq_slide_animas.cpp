@@ -4,7 +4,7 @@
 
 #include "engine/data/type.h"
 #include "engine/math/math.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/anima/kq_anima_steps.h"
 
 namespace {

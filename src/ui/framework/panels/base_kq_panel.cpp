@@ -1,9 +1,9 @@
 #include "ui/framework/panels/base_kq_panel.h"
 
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "meta/music_manager.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void describe(Enum<PanelOperator>& e) {
     e.sequence({"未定义", "无", "隐藏", "销毁", "动画_重置"})

@@ -1,13 +1,13 @@
 #include "ui/framework/panels/kq_func_button.h"
 
-#include "engine/canvas/input_field.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/data/type.h"
-#include "foundation/game_event_dispatcher.h"
-#include "foundation/log.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/logs/log.h"
 #include "meta/music_manager.h"
 #include "ui/framework/panels/base_kq_panel.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 namespace {
 constexpr std::string_view kMailEvent = "OnMailCountChangeEvent";

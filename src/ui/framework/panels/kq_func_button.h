@@ -5,7 +5,7 @@
 // this build. A gift code is never written to a log.
 #pragma once
 
-#include "engine/canvas/button.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/data/templates.h"
 
 template <class T>

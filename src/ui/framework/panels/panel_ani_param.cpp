@@ -4,11 +4,11 @@
 
 #include <fmt/core.h>
 
-#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/layout/canvas_scaler.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 #include "ui/framework/panels/base_kq_panel.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/panels/ui_manager.h"
 
 void describe(Enum<PanelAniProperty>& e) {
     e.sequence({"位置", "缩放", "旋转"}).alias("Position", PanelAniProperty::Position);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 
 namespace {
 /// Depth between two panels of one layer.

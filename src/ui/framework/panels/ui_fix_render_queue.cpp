@@ -1,8 +1,8 @@
 #include "ui/framework/panels/ui_fix_render_queue.h"
 
 #include "engine/data/type.h"
-#include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
 
 void UIFixRenderQueue::describe(Type<UIFixRenderQueue>& type) {
     type.field("renderQueue", &UIFixRenderQueue::renderQueue);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "foundation/item_manager.h"
-#include "foundation/log.h"
-#include "ui/framework/ui_universal_view.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
+#include "ui/framework/dialogs/ui_universal_view.h"
 #include "ui/front/store_manager.h"
 
 void CostCurrencyListener::OnCost(int reqCode, ItemID itemId, int requestCount, const std::string& message,

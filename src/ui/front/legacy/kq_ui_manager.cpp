@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 
 void KqUIManager::describe(Type<KqUIManager>& type) {
     type.field("UIRoot", &KqUIManager::UIRoot).required();

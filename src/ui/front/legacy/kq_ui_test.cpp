@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/data/type.h"
-#include "foundation/log.h"
+#include "foundation/logs/log.h"
 
 void KqUITest::describe(Type<KqUITest>& type) {
     type.field("Boats", &KqUITest::Boats);

@@ -9,13 +9,13 @@
 #include "meta/game_helper.h"
 #include "meta/roles/role_manager.h"
 #include "ui/collection/upgrade_in_game.h"
-#include "ui/framework/notice_ui.h"
-#include "ui/shop/gift_ui.h"
-#include "ui/shop/package_manager.h"
+#include "ui/framework/dialogs/notice_ui.h"
+#include "ui/shop/gifts/gift_ui.h"
+#include "ui/shop/packages/package_manager.h"
 #include "ui/shop/packages/ui_package_offer.h"
 #include "ui/shop/rank/ui_rank.h"
-#include "ui/shop/store_ui.h"
-#include "ui/shop/ui_vip.h"
+#include "ui/shop/store/store_ui.h"
+#include "ui/shop/vip/ui_vip.h"
 
 namespace {
 constexpr int kShipPopupStep = 1000;  ///< depths above the top panel

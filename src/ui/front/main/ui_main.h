@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
+#include "foundation/events/callbacks.h"
 
 template <class T>
 class Type;

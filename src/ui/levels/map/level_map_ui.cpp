@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/levels/model_level_interface.h"
 #include "meta/levels/model_level_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/levels/map/map_item_ui.h"
 
 namespace {

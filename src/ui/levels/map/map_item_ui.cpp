@@ -1,17 +1,17 @@
 #include "ui/levels/map/map_item_ui.h"
 
-#include "engine/canvas/graphic.h"
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
 #include "meta/levels/model_level_complete_manager.h"
 #include "meta/levels/model_level_manager.h"
-#include "ui/framework/tween_pop.h"
-#include "ui/framework/ui_level_star.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/effects/tween_pop.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/widgets/ui_level_star.h"
 #include "ui/levels/ui_model_level_show_panel.h"
 
 void MapItemUI::describe(Type<MapItemUI>& type) {

@@ -1,6 +1,6 @@
 #include "ui/levels/map/scroll_view_custom.h"
 
-#include "engine/canvas/button.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/widgets/scroll_view.h"
 
 template <class T>
 class Type;

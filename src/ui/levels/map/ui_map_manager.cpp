@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
-#include "foundation/sorvik_log.h"
+#include "foundation/sorvik/sorvik_log.h"
 #include "meta/levels/model_level_manager.h"
 #include "ui/levels/map/level_map_ui.h"
 

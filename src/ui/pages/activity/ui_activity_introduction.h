@@ -17,8 +17,8 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "foundation/callbacks.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/events/callbacks.h"
+#include "foundation/items/pay_config_item.h"
 #include "ui/pages/activity/ui_activity.h"
 
 class ButtonPayConfig;

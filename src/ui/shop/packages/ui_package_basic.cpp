@@ -1,11 +1,11 @@
 #include "ui/shop/packages/ui_package_basic.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
-#include "foundation/game_data_manager.h"
+#include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/shop/package_manager.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/shop/packages/package_manager.h"
 
 namespace {
 constexpr const char* kBuyText = "立即购买";

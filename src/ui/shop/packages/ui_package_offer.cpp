@@ -1,13 +1,13 @@
 #include "ui/shop/packages/ui_package_offer.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/shop/package_manager.h"
-#include "ui/shop/reward_time_item_button.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/shop/offers/reward_time_item_button.h"
+#include "ui/shop/packages/package_manager.h"
 #include "ui/tasks/model_level_reward_button.h"
 
 void UIPackageOffer::describe(Type<UIPackageOffer>& type) {

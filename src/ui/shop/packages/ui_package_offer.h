@@ -12,7 +12,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
-#include "foundation/pay_config_item.h"
+#include "foundation/items/pay_config_item.h"
 #include "meta/game_helper_enums.h"
 
 class ModelLevelReward;

@@ -2,21 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/canvas/mask.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/sprites.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/graphics/mask.h"
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/text.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
-#include "engine/render/texture.h"
+#include "engine/render/backend/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
-#include "foundation/sorvik_log.h"
-#include "ui/framework/pooled_panels.h"
-#include "ui/framework/ui_manager.h"
+#include "foundation/sorvik/sorvik_log.h"
+#include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/file_loader.h"
-#include "ui/result/ui_change_name.h"
+#include "ui/result/options/ui_change_name.h"
 
 namespace {
 using json = nlohmann::json;

@@ -1,7 +1,7 @@
 #include "ui/shop/rank/ui_rank_item.h"
 
-#include "engine/canvas/text.h"
-#include "engine/canvas/ui_image.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 

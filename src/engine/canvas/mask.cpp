@@ -1,7 +1,0 @@
-#include "engine/canvas/mask.h"
-
-#include "engine/data/type.h"
-
-void Mask::describe(Type<Mask>& type) { type.field("showGraphic", &Mask::showGraphic); }
-
-RIPPLE_TYPE(Mask);

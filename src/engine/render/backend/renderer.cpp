@@ -1,0 +1,1025 @@
+#include "engine/render/backend/renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/core.h>
+#include <meshoptimizer.h>
+#include <stb_image_write.h>
+
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/backend/gl.h"
+#include "engine/render/backend/shader_library.h"
+#include "engine/render/backend/texture.h"
+#include "engine/render/backend/ui_batch.h"
+#include "engine/render/material.h"
+#include "engine/render/models/mesh.h"
+
+namespace {
+
+// Attribute slots shared by every scene shader (see mesh.vert.glsl).
+enum Attribute : GLuint {
+    kPosition = 0,
+    kNormal = 1,
+    kUv0 = 2,
+    kUv1 = 3,
+    kColor = 4,
+    kBones = 5,
+    kWeights = 6,
+    kModel = 7,  // four columns: 7 to 10
+};
+
+constexpr GLuint kFrameBinding = 0;
+
+// Far away, a mesh draws a simplified copy of its triangles (over the same
+// vertices) once the simplification moves no point by more than this many
+// pixels: the software driver pays for every triangle, seen or not.
+constexpr float kLodPixels = 1.0f;
+// Meshes with fewer triangles than this in a part keep that part whole.
+constexpr size_t kLodMinTriangles = 256;
+// Each level keeps about this share of the one before, at most this many levels.
+constexpr float kLodShare = 0.5f;
+constexpr int kLodLevels = 4;
+// The most a level may move a point, as a share of the mesh's size.
+constexpr float kLodMaxError = 0.08f;
+// Only things less deep than this share of their distance use simpler copies.
+constexpr float kLodDepthShare = 0.25f;
+// On a software driver the work drawn so far goes to its rasterizer threads
+// after this many draws (see drawPass).
+constexpr int kSoftwareFlushDraws = 20;
+// A picture read from its file that no frame has drawn for this long (about ten
+// seconds) leaves the GPU; drawn again, it is read again.
+constexpr uint64_t kFilePictureFrames = 600;
+constexpr size_t kStaticStride = sizeof(float) * 10 + 4;  // position, normal, uv0, uv1, colour
+constexpr size_t kSkinStride = 4 + sizeof(float) * 4;     // bone indices, weights
+
+// The frame's uniform block, in std140 layout.
+struct FrameBlock {
+    glm::mat4 view;
+    glm::mat4 projection;
+    glm::vec4 cameraPosition;
+    glm::vec4 lightDirection;
+    glm::vec4 lightColor;
+    glm::vec4 shadeColor;
+    glm::vec4 horizon;
+    glm::vec4 skyTop;
+    glm::vec4 fog;
+};
+
+template <typename T>
+void put(std::vector<uint8_t>& out, size_t at, const T& value) {
+    std::memcpy(out.data() + at, &value, sizeof(T));
+}
+
+}  // namespace
+
+// The GPU copy of a mesh: one interleaved vertex buffer, an optional skin
+// buffer, indices and a vertex array. Dies with its mesh.
+class GpuMesh {
+public:
+    explicit GpuMesh(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(3, buffers);
+    }
+    ~GpuMesh() {
+        if (!*alive_) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(3, buffers);
+    }
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    /// A simplified copy of one part: its indices, after the mesh's own, and
+    /// how far it strays from the part at most, in the mesh's units.
+    struct Lod {
+        SubMesh range;
+        float error = 0;
+    };
+
+    GLuint vao = 0;
+    GLuint buffers[3] = {0, 0, 0};  // vertices, skin, indices
+    uint64_t version = 0;
+    bool skinned = false;
+    GLsizeiptr vertexBytes = 0, indexBytes = 0;
+    /// Coarser levels of each part, finest first; empty for dynamic and skinned meshes.
+    std::vector<std::vector<Lod>> lods;
+
+private:
+    std::shared_ptr<bool> alive_;
+};
+
+class GpuTexture {
+public:
+    explicit GpuTexture(std::shared_ptr<bool> alive) : alive_(std::move(alive)) { glGenTextures(1, &id); }
+    ~GpuTexture() {
+        if (*alive_) glDeleteTextures(1, &id);
+    }
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    GLuint id = 0;
+    uint64_t version = 0;
+    glm::ivec2 size{0};
+    uint64_t lastFrame = 0;  ///< the frame it was last bound in
+    bool listed = false;     ///< among the renderer's pictures read from files
+
+private:
+    std::shared_ptr<bool> alive_;
+};
+
+namespace {
+struct Record;
+}
+
+struct Renderer::Impl {
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    ShaderLibrary shaders;
+    RenderStats stats;
+    bool instancing = true;
+    bool softwareDriver = false;  // Mesa's rasterizers on the CPU
+    int drawsUnflushed = 0;
+    glm::ivec2 renderSize{0};
+    // The smaller picture drawn when `renderSize` is below the target's.
+    GLuint scaledFbo = 0, scaledBuffers[2] = {0, 0};
+    glm::ivec2 scaledSize{0};
+
+    GLuint frameBuffer = 0;     // uniform block
+    GLuint instanceBuffer = 0;  // model matrices of the pass, in draw order
+    GLuint dynamicVao = 0, dynamicBuffer = 0;
+    GLuint uiVao = 0, uiBuffers[2] = {0, 0};
+    GLuint emptyVao = 0;  // full-screen triangles need no attributes
+    std::shared_ptr<Texture> white = Texture::solid({255, 255, 255, 255});
+    std::vector<uint8_t> scratch;
+    std::vector<glm::mat4> instanceMatrices;
+    uint64_t frame = 0;
+    /// Pictures read from their files, which can give up their GPU copy when unused
+    /// for a while (a hub page's sheet during a run): their file reads them back.
+    std::vector<std::weak_ptr<GpuTexture>> filePictures;
+    void releaseUnusedFilePictures();
+
+    // State already set, to skip repeats.
+    const Program* program = nullptr;
+    const Material* material = nullptr;
+    uint64_t materialVersion = 0;
+
+    Impl();
+    ~Impl();
+    GpuMesh& upload(const Mesh& mesh);
+    void uploadVertices(const Mesh& mesh, GpuMesh& g, GLenum usage);
+    void uploadSkin(const MeshData& d, GpuMesh& g, GLenum usage);
+    void uploadIndices(const Mesh& mesh, GpuMesh& g, GLenum usage);
+    GLuint bind(const Texture* texture, int unit);
+    void use(const Program& p);
+    void applyMaterial(const Program& p, const Material& m);
+    void setBlend(BlendMode blend, bool depthWrite, bool cull);
+    void drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target);
+    /// Sets the viewport and clears what the view asks; answers the viewport in pixels.
+    glm::ivec4 beginView(const View& view, glm::ivec2 target);
+    void sendFrameBlock(const View& view, const Environment& environment);
+    /// How large a unit looks in the pass, for choosing simplified copies.
+    struct LodScale {
+        float pixelsPerUnit;  ///< at depth 1 (perspective) or anywhere (orthographic)
+        bool orthographic;
+    };
+    /// The coarsest copy of the item's part that strays by at most kLodPixels on
+    /// screen; `nearest` and `reach` are the depth of its bounds' nearest point and
+    /// their radius, world units.
+    SubMesh chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
+                      const LodScale& screen) const;
+    /// Draws `records` in order; with `group`, runs of the same part become one
+    /// instanced draw. `matrixAt` walks the pass's model matrices.
+    void drawRecords(const DrawList& list, const std::vector<Record>& records, bool group, size_t& matrixAt);
+    void sendBones(const Program& p, const DrawList& list, const DrawItem& item);
+    void drawSky(const View& view, const Material* material);
+    void drawDynamics(const DrawList& list, const Pass& pass);
+    void drawUi(const UiBatch& batch, const View& view);
+    void drawTint(glm::vec4 tint, glm::ivec2 target);
+    void warmUp();
+};
+
+namespace {
+
+struct Record {
+    const DrawItem* item;
+    const Program* program;
+    int queue;
+    float depth;      // view-space z of the item's origin
+    SubMesh range{};  // the indices drawn: the part itself or a simplified copy
+};
+
+// Opaque draws group by what they share (so repeats become one instanced draw)
+// and the groups go front to back, which lets the depth test skip hidden pixels.
+bool sameGroupKeyLess(const Record& a, const Record& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.program != b.program) return a.program < b.program;
+    if (a.item->material != b.item->material) return a.item->material < b.item->material;
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    if (a.item->subMesh != b.item->subMesh) return a.item->subMesh < b.item->subMesh;
+    if (a.item->boneCount != b.item->boneCount) return a.item->boneCount < b.item->boneCount;
+    if (a.range.firstIndex != b.range.firstIndex) return a.range.firstIndex < b.range.firstIndex;
+    return a.depth < b.depth;
+}
+
+bool transparentBefore(const Record& a, const Record& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    return a.depth > b.depth;  // back to front
+}
+
+bool sameInstanceGroup(const Record& a, const Record& b) {
+    return a.item->boneCount == 0 && b.item->boneCount == 0 && a.program == b.program &&
+           a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
+           a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex;
+}
+
+// Simplified copies of every part of a static mesh with enough triangles, each
+// level about half the one before; their indices go to `indices`, after the mesh's.
+std::vector<std::vector<GpuMesh::Lod>> buildLods(const Mesh& mesh, std::vector<uint32_t>& indices) {
+    const MeshData& d = mesh.data();
+    std::vector<std::vector<GpuMesh::Lod>> lods(mesh.subMeshCount());
+    if (d.positions.empty()) return lods;
+    const float scale = meshopt_simplifyScale(&d.positions[0].x, d.positions.size(), sizeof(glm::vec3));
+    std::vector<uint32_t> out;
+    for (uint32_t part = 0; part < mesh.subMeshCount(); ++part) {
+        SubMesh sm = mesh.subMesh(part);
+        if (sm.indexCount / 3 < kLodMinTriangles) continue;
+        const uint32_t* source = d.indices.data() + sm.firstIndex;
+        size_t count = sm.indexCount;
+        for (int level = 0; level < kLodLevels; ++level) {
+            size_t target = size_t(float(count) * kLodShare) / 3 * 3;
+            out.resize(count);
+            float error = 0;
+            size_t kept = meshopt_simplify(out.data(), source, count, &d.positions[0].x, d.positions.size(),
+                                           sizeof(glm::vec3), target, kLodMaxError, 0, &error);
+            // A level that saves little is not worth a draw of its own.
+            if (kept == 0 || kept > count * 9 / 10) break;
+            GpuMesh::Lod lod{{uint32_t(indices.size()), uint32_t(kept)}, error * scale};
+            indices.insert(indices.end(), out.begin(), out.begin() + long(kept));
+            lods[part].push_back(lod);
+            source = indices.data() + lod.range.firstIndex;
+            count = kept;
+        }
+    }
+    return lods;
+}
+
+// Sorts by group, then orders whole groups by their nearest member.
+void sortOpaque(std::vector<Record>& records) {
+    std::sort(records.begin(), records.end(), sameGroupKeyLess);
+    struct Group {
+        size_t begin, end;
+        int queue;
+        float depth;
+    };
+    std::vector<Group> groups;
+    for (size_t i = 0; i < records.size();) {
+        size_t end = i + 1;
+        while (end < records.size() && sameInstanceGroup(records[i], records[end])) ++end;
+        groups.push_back({i, end, records[i].queue, records[i].depth});
+        i = end;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.depth < b.depth;
+    });
+    std::vector<Record> sorted;
+    sorted.reserve(records.size());
+    for (const auto& g : groups)
+        sorted.insert(sorted.end(), records.begin() + long(g.begin), records.begin() + long(g.end));
+    records.swap(sorted);
+}
+
+void modelAttributes(GLuint buffer, size_t firstMatrix) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(kModel + c);
+        glVertexAttribPointer(kModel + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<const void*>(firstMatrix * sizeof(glm::mat4) + c * 16));
+        glVertexAttribDivisor(kModel + c, 1);
+    }
+}
+
+// One item: the model matrix as constant attribute values, which leaves the
+// vertex layout (and the driver's compiled vertex fetch) unchanged.
+void constantModel(const glm::mat4& m) {
+    for (GLuint c = 0; c < 4; ++c) {
+        glDisableVertexAttribArray(kModel + c);
+        glVertexAttrib4fv(kModel + c, &m[int(c)].x);
+    }
+}
+
+void identityModel() {
+    for (GLuint c = 0; c < 4; ++c) {
+        glDisableVertexAttribArray(kModel + c);
+        glm::vec4 column(0);
+        column[c] = 1;
+        glVertexAttrib4fv(kModel + c, &column.x);
+    }
+}
+
+}  // namespace
+
+Renderer::Impl::Impl() {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    softwareDriver = renderer.find("llvmpipe") != std::string_view::npos ||
+                     renderer.find("softpipe") != std::string_view::npos;
+    glGenBuffers(1, &frameBuffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
+    glGenBuffers(1, &instanceBuffer);
+    glGenVertexArrays(1, &dynamicVao);
+    glGenBuffers(1, &dynamicBuffer);
+    glGenVertexArrays(1, &uiVao);
+    glGenBuffers(2, uiBuffers);
+    glGenVertexArrays(1, &emptyVao);
+
+    glBindVertexArray(dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer);
+    GLsizei stride = sizeof(DynamicVertex);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DynamicVertex, position));
+    glEnableVertexAttribArray(kUv0);
+    glVertexAttribPointer(kUv0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DynamicVertex, uv));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          (void*)offsetof(DynamicVertex, color));
+    identityModel();
+
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiBuffers[1]);
+    stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(UiVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(UiVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(UiVertex, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(UiVertex, clip));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(UiVertex, glyph));
+    glBindVertexArray(0);
+
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+Renderer::Impl::~Impl() {
+    *alive = false;
+    glDeleteBuffers(1, &frameBuffer);
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteVertexArrays(1, &dynamicVao);
+    glDeleteBuffers(1, &dynamicBuffer);
+    glDeleteVertexArrays(1, &uiVao);
+    glDeleteBuffers(2, uiBuffers);
+    glDeleteVertexArrays(1, &emptyVao);
+    if (scaledFbo) {
+        glDeleteFramebuffers(1, &scaledFbo);
+        glDeleteRenderbuffers(2, scaledBuffers);
+    }
+}
+
+GpuMesh& Renderer::Impl::upload(const Mesh& mesh) {
+    if (!mesh.gpu_) mesh.gpu_ = std::make_shared<GpuMesh>(alive);
+    GpuMesh& g = *mesh.gpu_;
+    if (g.version == mesh.version()) return g;
+    g.version = mesh.version();
+    const GLenum usage = mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(g.vao);
+    uploadVertices(mesh, g, usage);
+    uploadSkin(mesh.data(), g, usage);
+    uploadIndices(mesh, g, usage);
+    glBindVertexArray(0);
+    return g;
+}
+
+// Position, normal, two uv sets and colour, interleaved; a dynamic mesh of the
+// same size is written over in place.
+void Renderer::Impl::uploadVertices(const Mesh& mesh, GpuMesh& g, GLenum usage) {
+    const MeshData& d = mesh.data();
+    size_t n = d.positions.size();
+    std::vector<glm::vec3> computedNormals;
+    const std::vector<glm::vec3>* normals = &d.normals;
+    if (d.normals.size() != n) {  // lit shaders need normals; make them from the triangles
+        Mesh copy(d);
+        copy.recalculateNormals();
+        computedNormals = copy.data().normals;
+        normals = &computedNormals;
+    }
+    scratch.assign(n * kStaticStride, 0);
+    for (size_t i = 0; i < n; ++i) {
+        size_t at = i * kStaticStride;
+        put(scratch, at, d.positions[i]);
+        put(scratch, at + 12, (*normals)[i]);
+        if (i < d.uv0.size()) put(scratch, at + 24, d.uv0[i]);
+        if (i < d.uv1.size()) put(scratch, at + 32, d.uv1[i]);
+        put(scratch, at + 40, i < d.colors.size() ? d.colors[i] : Color32{});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, g.buffers[0]);
+    if (mesh.dynamic && GLsizeiptr(scratch.size()) == g.vertexBytes)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(scratch.size()), scratch.data());
+    else
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), usage);
+    g.vertexBytes = GLsizeiptr(scratch.size());
+    GLsizei stride = kStaticStride;
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, (void*)12);
+    glEnableVertexAttribArray(kUv0);
+    glVertexAttribPointer(kUv0, 2, GL_FLOAT, GL_FALSE, stride, (void*)24);
+    glEnableVertexAttribArray(kUv1);
+    glVertexAttribPointer(kUv1, 2, GL_FLOAT, GL_FALSE, stride, (void*)32);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)40);
+}
+
+// Bones and weights of a skinned mesh; any other mesh reads one bone, weight 1.
+void Renderer::Impl::uploadSkin(const MeshData& d, GpuMesh& g, GLenum usage) {
+    const size_t n = d.positions.size();
+    g.skinned = d.skin.size() == n && n > 0;
+    if (!g.skinned) {
+        glDisableVertexAttribArray(kBones);
+        glDisableVertexAttribArray(kWeights);
+        glVertexAttrib4f(kBones, 0, 0, 0, 0);
+        glVertexAttrib4f(kWeights, 1, 0, 0, 0);
+        return;
+    }
+    scratch.assign(n * kSkinStride, 0);
+    for (size_t i = 0; i < n; ++i) {
+        put(scratch, i * kSkinStride, d.skin[i].bones);
+        put(scratch, i * kSkinStride + 4, d.skin[i].weights);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, g.buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), usage);
+    glEnableVertexAttribArray(kBones);
+    glVertexAttribPointer(kBones, 4, GL_UNSIGNED_BYTE, GL_FALSE, kSkinStride, nullptr);
+    glEnableVertexAttribArray(kWeights);
+    glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, kSkinStride, (void*)4);
+}
+
+// The triangles, followed by the simpler levels of a still, unskinned mesh.
+void Renderer::Impl::uploadIndices(const Mesh& mesh, GpuMesh& g, GLenum usage) {
+    const MeshData& d = mesh.data();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[2]);
+    const std::vector<uint32_t>* indices = &d.indices;
+    std::vector<uint32_t> withLods;
+    g.lods.clear();
+    if (!mesh.dynamic && !g.skinned) {
+        withLods = d.indices;
+        g.lods = buildLods(mesh, withLods);
+        indices = &withLods;
+    }
+    GLsizeiptr indexBytes = GLsizeiptr(indices->size() * sizeof(uint32_t));
+    if (mesh.dynamic && indexBytes == g.indexBytes)
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indices->data());
+    else
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices->data(), usage);
+    g.indexBytes = indexBytes;
+}
+
+GLuint Renderer::Impl::bind(const Texture* texture, int unit) {
+    if (!texture) texture = white.get();
+    if (!texture->gpu_) texture->gpu_ = std::make_shared<GpuTexture>(alive);
+    GpuTexture& g = *texture->gpu_;
+    g.lastFrame = frame;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    if (g.version == texture->version()) return g.id;
+    g.version = texture->version();
+    glm::ivec2 size = texture->size();
+    const bool fromFile = !texture->sourceFile().empty() && !texture->keepPixels;
+    if (fromFile && !g.listed) filePictures.push_back(texture->gpu_);
+    g.listed = fromFile;
+    bool r8 = texture->format() == TextureFormat::R8;
+    GLenum format = r8 ? GL_RED : GL_RGBA;
+    const void* pixels = texture->pixels().empty() ? nullptr : texture->pixels().data();
+    // A picture read from its file on demand lives in memory only while it is uploaded.
+    std::unique_ptr<uint8_t, void (*)(void*)> decoded{nullptr, free};
+    if (!pixels && !texture->sourceFile().empty()) {
+        decoded = texture->decodeSourceFile();
+        pixels = decoded.get();
+    }
+    if (g.size != size)
+        glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                     pixels);
+    else if (pixels)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
+    g.size = size;
+    if (!pixels && texture->cleared_) {
+        // Zeros a band of rows at a time, so clearing costs no picture-sized buffer.
+        const int rows =
+            std::max(1, std::min(size.y, (256 << 10) / std::max(1, size.x * texture->bytesPerPixel())));
+        const std::vector<uint8_t> zeros(size_t(size.x) * rows * texture->bytesPerPixel(), 0);
+        for (int y = 0; y < size.y; y += rows)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(rows, size.y - y), format,
+                            GL_UNSIGNED_BYTE, zeros.data());
+    }
+    for (const Texture::Block& b : texture->blocks_)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, b.at.x, b.at.y, b.size.x, b.size.y, format, GL_UNSIGNED_BYTE,
+                        b.pixels.data());
+    texture->blocks_.clear();
+    texture->cleared_ = false;
+    bool mip = texture->filter == TextureFilter::Mipmapped;
+    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!texture->keepPixels) std::vector<uint8_t>().swap(texture->pixels_);
+    GLint mag = texture->filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : mag);
+    GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return g.id;
+}
+
+void Renderer::Impl::releaseUnusedFilePictures() {
+    std::erase_if(filePictures, [&](const std::weak_ptr<GpuTexture>& weak) {
+        std::shared_ptr<GpuTexture> g = weak.lock();
+        if (!g || !g->listed) return true;
+        if (g->size != glm::ivec2(0) && frame - g->lastFrame > kFilePictureFrames) {
+            glDeleteTextures(1, &g->id);
+            glGenTextures(1, &g->id);
+            g->size = glm::ivec2(0);
+            g->version = 0;  // read from the file again at its next draw
+        }
+        return false;
+    });
+}
+
+void Renderer::Impl::use(const Program& p) {
+    if (program == &p) return;
+    program = &p;
+    material = nullptr;
+    glUseProgram(p.id);
+}
+
+void Renderer::Impl::applyMaterial(const Program& p, const Material& m) {
+    if (material == &m && materialVersion == m.version()) return;
+    material = &m;
+    materialVersion = m.version();
+    for (const auto& u : p.properties) {
+        switch (u.type) {
+            case GL_FLOAT:
+                glUniform1f(u.location, m.getFloat(u.name, u.fallback.x));
+                break;
+            case GL_FLOAT_VEC4: {
+                glm::vec4 v = m.getVector(u.name, u.fallback);
+                glUniform4fv(u.location, 1, &v.x);
+                break;
+            }
+            case GL_SAMPLER_2D: {
+                auto t = m.getTexture(u.name);
+                bind(t.get(), u.unit);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void Renderer::Impl::setBlend(BlendMode blend, bool depthWrite, bool cull) {
+    switch (blend) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        case BlendMode::Multiply:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_DST_COLOR, GL_ZERO);
+            break;
+    }
+    glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    if (cull)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+}
+
+glm::ivec4 Renderer::Impl::beginView(const View& v, glm::ivec2 target) {
+    glm::ivec4 vp(int(v.viewport.x * target.x), int(v.viewport.y * target.y), int(v.viewport.z * target.x),
+                  int(v.viewport.w * target.y));
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    // Clearing a part of the target needs the scissor; drawing does not.
+    bool part = vp != glm::ivec4(0, 0, target.x, target.y);
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vp.x, vp.y, vp.z, vp.w);
+    }
+    GLbitfield clear = 0;
+    if (v.clearColor) {
+        glClearColor(v.background.x, v.background.y, v.background.z, v.background.w);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (v.clearDepth) clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    glDepthMask(GL_TRUE);
+    if (clear) glClear(clear);
+    glDisable(GL_SCISSOR_TEST);
+    return vp;
+}
+
+void Renderer::Impl::sendFrameBlock(const View& v, const Environment& e) {
+    FrameBlock block{v.view,
+                     v.projection,
+                     glm::vec4(v.position, e.time),
+                     glm::vec4(glm::normalize(e.lightDirection), e.rimStrength),
+                     glm::vec4(e.lightColor, 1),
+                     glm::vec4(e.shadeColor, 1),
+                     glm::vec4(e.horizon, 1),
+                     glm::vec4(e.skyTop, 1),
+                     glm::vec4(e.fogStart, e.fogEnd, v.fog ? 1 : 0, 0)};
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(block), &block);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer);
+}
+
+SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
+                                  const LodScale& screen) const {
+    SubMesh range = item.mesh->subMesh(item.subMesh);
+    if (item.boneCount > 0 || item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
+    float perUnit = screen.pixelsPerUnit;
+    float straying = 0;  // world units every level strays besides its own error
+    if (!screen.orthographic) {
+        // Something as deep as it is far (a road piece) keeps its triangles: far
+        // from the camera they would no longer follow the bend.
+        if (nearest <= 0 || reach > kLodDepthShare * nearest) return range;
+        perUnit /= nearest;
+        // The bend is quadratic in depth: a straight edge across the item's depth
+        // misses the bent surface by up to |offset| × reach² / distance².
+        const WorldBend bend = item.material->bend();
+        const float distance = std::max(bend.distance, 1e-3f);
+        straying = glm::length(bend.offset) * reach * reach / (distance * distance);
+    }
+    const glm::mat3 m(item.model);
+    const float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+    for (const GpuMesh::Lod& lod : g.lods[item.subMesh]) {
+        if ((lod.error * scale + straying) * perUnit > kLodPixels) break;
+        range = lod.range;
+    }
+    return range;
+}
+
+void Renderer::Impl::sendBones(const Program& p, const DrawList& list, const DrawItem& item) {
+    // Rows of 3 × 4 matrices, the layout the shader expects.
+    uint32_t count = std::min<uint32_t>(item.boneCount, ShaderLibrary::kMaxBones);
+    std::vector<glm::vec4> rows(count * 3);
+    for (uint32_t b = 0; b < count; ++b) {
+        glm::mat4 t = glm::transpose(list.bones[item.firstBone + b]);
+        rows[b * 3] = t[0];
+        rows[b * 3 + 1] = t[1];
+        rows[b * 3 + 2] = t[2];
+    }
+    glUniform4fv(p.bones, GLsizei(rows.size()), &rows[0].x);
+}
+
+void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>& records, bool group,
+                                 size_t& matrixAt) {
+    for (size_t i = 0; i < records.size();) {
+        size_t end = i + 1;
+        if (group && instancing)
+            while (end < records.size() && sameInstanceGroup(records[i], records[end])) ++end;
+        const Record& r = records[i];
+        const Program& p = *r.program;
+        use(p);
+        applyMaterial(p, *r.item->material);
+        setBlend(p.blend, p.depthWrite, p.cull && r.item->material->getFloat("_Cull", 1) != 0);
+        GpuMesh& g = upload(*r.item->mesh);
+        glBindVertexArray(g.vao);
+        if (end - i > 1)
+            modelAttributes(instanceBuffer, matrixAt);
+        else
+            constantModel(r.item->model);
+        if (r.item->boneCount > 0 && p.bones >= 0) sendBones(p, list, *r.item);
+        SubMesh sm = r.range;
+        GLsizei instances = GLsizei(end - i);
+        const void* offset = reinterpret_cast<const void*>(size_t(sm.firstIndex) * 4);
+        if (instances == 1)
+            glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset);
+        else
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset, instances);
+        stats.draws++;
+        // A software rasterizer starts on the tiles only when work is handed over:
+        // handing it over now and then lets its threads draw while this one goes on.
+        if (softwareDriver && ++drawsUnflushed >= kSoftwareFlushDraws) {
+            glFlush();
+            drawsUnflushed = 0;
+        }
+        stats.triangles += sm.indexCount / 3 * uint32_t(instances);
+        stats.instances += uint32_t(instances);
+        matrixAt += size_t(instances);
+        i = end;
+    }
+}
+
+void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
+    const View& v = pass.view;
+    const glm::ivec4 vp = beginView(v, target);
+    sendFrameBlock(v, list.environment);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    // Pixels one unit covers at depth 1 (perspective) or anywhere (orthographic).
+    const LodScale screen{v.projection[1][1] * 0.5f * float(vp.w), v.projection[3][3] != 0};
+    std::vector<Record> opaque, transparent;
+    for (const auto& item : pass.items) {
+        if (!item.mesh || !item.material || item.mesh->data().empty()) continue;
+        const Program& p = shaders.program(item.material->shader(), item.boneCount > 0);
+        if (p.fullscreen) continue;  // a sky material on a mesh: the sky draws it, not the mesh
+        // Depth of the bounds' centre; opaque items use their nearest extent.
+        const Bounds& b = item.mesh->bounds();
+        glm::vec4 centre = v.view * (item.model * glm::vec4(b.center, 1));
+        float reach = glm::length(glm::mat3(item.model) * b.extents);
+        int queue = item.material->queue();
+        bool clear = queue >= RenderQueue::Transparent;
+        Record r{&item, &p, queue, clear ? centre.z : centre.z - reach};
+        r.range = chooseLod(item, upload(*item.mesh), centre.z - reach, reach, screen);
+        (clear ? transparent : opaque).push_back(r);
+    }
+    sortOpaque(opaque);
+    std::stable_sort(transparent.begin(), transparent.end(), transparentBefore);
+
+    // Every model matrix of the pass in draw order; draws point into it.
+    instanceMatrices.clear();
+    for (const auto* records : {&opaque, &transparent})
+        for (const auto& r : *records) instanceMatrices.push_back(r.item->model);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceMatrices.size() * sizeof(glm::mat4)),
+                 instanceMatrices.data(), GL_STREAM_DRAW);
+
+    size_t matrixAt = 0;
+    drawRecords(list, opaque, true, matrixAt);
+    if (v.sky) drawSky(v, list.environment.skyMaterial);
+    drawRecords(list, transparent, false, matrixAt);
+    drawDynamics(list, pass);
+    if (pass.ui) drawUi(*pass.ui, v);
+    glBindVertexArray(0);
+}
+
+void Renderer::Impl::drawSky(const View& view, const Material* material) {
+    const Program& p = shaders.sky(material != nullptr);
+    use(p);
+    if (material) applyMaterial(p, *material);
+    glm::mat4 inverse = glm::inverse(view.projection * view.view);
+    glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+    setBlend(BlendMode::Opaque, false, false);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.draws++;
+    stats.triangles++;
+}
+
+void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
+    if (pass.dynamics.empty() || list.dynamicVertices.empty()) return;
+    glBindVertexArray(dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.dynamicVertices.size() * sizeof(DynamicVertex)),
+                 list.dynamicVertices.data(), GL_STREAM_DRAW);
+    glVertexAttrib3f(kNormal, 0, 1, 0);
+    identityModel();
+    for (const auto& d : pass.dynamics) {
+        if (!d.material || d.vertexCount == 0) continue;
+        const Program& p = shaders.program(d.material->shader(), false);
+        use(p);
+        applyMaterial(p, *d.material);
+        setBlend(p.blend, p.blend == BlendMode::Opaque, false);
+        glDrawArrays(GL_TRIANGLES, GLint(d.firstVertex), GLsizei(d.vertexCount));
+        stats.draws++;
+        stats.triangles += d.vertexCount / 3;
+    }
+}
+
+void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
+    if (batch.indices().empty()) return;
+    const Program& p = shaders.ui();
+    use(p);
+    glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    setBlend(BlendMode::Alpha, false, false);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices().size() * sizeof(UiVertex)),
+                 batch.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiBuffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices().size() * 4), batch.indices().data(),
+                 GL_STREAM_DRAW);
+    bind(batch.glyphAtlas(), 1);
+    for (const auto& d : batch.draws()) {
+        if (d.indexCount == 0) continue;
+        bind(d.image, 0);
+        glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(size_t(d.firstIndex) * 4));
+        stats.draws++;
+        stats.triangles += d.indexCount / 3;
+    }
+}
+
+void Renderer::Impl::drawTint(glm::vec4 tint, glm::ivec2 target) {
+    if (tint == glm::vec4(1)) return;
+    glViewport(0, 0, target.x, target.y);
+    const Program& p = shaders.tint();
+    use(p);
+    glUniform4fv(p.tint, 1, &tint.x);
+    glDisable(GL_DEPTH_TEST);
+    setBlend(BlendMode::Multiply, false, false);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    stats.draws++;
+}
+
+// Drivers finish compiling a program only at its first draw, for the state it
+// draws with (software drivers take tens of milliseconds each). One pixel of
+// every program in every way the renderer uses it, before the first frame,
+// keeps that out of the game.
+void Renderer::Impl::warmUp() {
+    MeshData d;
+    d.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    d.indices = {0, 1, 2};
+    Mesh plain(d), single(d);
+    d.skin.assign(3, BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    Mesh skinned(d);
+    DrawList list;
+    View view;
+    view.viewport = {0, 0, 1, 1};
+    view.sky = true;
+    Pass& pass = list.addPass(view);
+    std::vector<std::unique_ptr<Material>> materials;
+    for (const auto& name : ShaderLibrary::names()) {
+        if (shaders.program(name, false).fullscreen) continue;
+        materials.push_back(std::make_unique<Material>(name));
+        const Material& m = *materials.back();
+        list.add(pass, single, m, glm::mat4(1));  // alone
+        list.add(pass, plain, m, glm::mat4(1));   // and twice, instanced
+        list.add(pass, plain, m, glm::mat4(1));
+        if (m.queue() < RenderQueue::Transparent)
+            list.addSkinned(pass, skinned, m, glm::mat4(1), {glm::mat4(1)});
+        if (name.find("Particles") != std::string::npos) list.addBillboards(pass, m, {Billboard{}});
+    }
+    UiBatch ui;
+    ui.image({0, 0, 1, 1}, {}, glm::vec4(1));
+    pass.ui = &ui;
+    list.environment.screenTint = glm::vec4(0.5f);
+    Material sky("Sky");
+    glm::ivec2 pixel(1);
+    drawPass(list, pass, pixel);
+    list.environment.skyMaterial = &sky;
+    drawPass(list, pass, pixel);
+    drawTint(list.environment.screenTint, pixel);
+    glFinish();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stats = {};
+    program = nullptr;
+    material = nullptr;
+}
+
+Renderer::Renderer() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    if (version) std::sscanf(version, "OpenGL ES %d", &major);
+    if (major < 3)
+        throw std::runtime_error(
+            fmt::format("OpenGL ES 3.0 is needed; the driver offers '{}'", version ? version : "nothing"));
+    impl_ = std::make_unique<Impl>();
+    // Programs are built when first drawn with: a build is quick, and most content draws with a few.
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
+    Impl& d = *impl_;
+    if (++d.frame % 60 == 0) d.releaseUnusedFilePictures();
+    d.stats = {};
+    d.program = nullptr;
+    d.material = nullptr;
+    glm::ivec2 drawn = targetPixels;
+    GLint target = 0;
+    bool scaled = d.renderSize.x > 0 && d.renderSize.y > 0 &&
+                  (d.renderSize.x < targetPixels.x || d.renderSize.y < targetPixels.y);
+    if (scaled) {
+        // Keep the target's shape within the asked size.
+        float k = std::min(float(d.renderSize.x) / targetPixels.x, float(d.renderSize.y) / targetPixels.y);
+        drawn = glm::max(glm::ivec2(glm::vec2(targetPixels) * k), glm::ivec2(1));
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        if (d.scaledSize != drawn) {
+            if (!d.scaledFbo) {
+                glGenFramebuffers(1, &d.scaledFbo);
+                glGenRenderbuffers(2, d.scaledBuffers);
+            }
+            glBindRenderbuffer(GL_RENDERBUFFER, d.scaledBuffers[0]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, drawn.x, drawn.y);
+            glBindRenderbuffer(GL_RENDERBUFFER, d.scaledBuffers[1]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, drawn.x, drawn.y);
+            glBindFramebuffer(GL_FRAMEBUFFER, d.scaledFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      d.scaledBuffers[0]);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      d.scaledBuffers[1]);
+            d.scaledSize = drawn;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, d.scaledFbo);
+    }
+    for (const auto& pass : list.passes) d.drawPass(list, pass, drawn);
+    d.drawTint(list.environment.screenTint, drawn);
+    glDepthMask(GL_TRUE);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.scaledFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, drawn.x, drawn.y, 0, 0, targetPixels.x, targetPixels.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    }
+}
+
+void Renderer::setRenderSize(glm::ivec2 pixels) { impl_->renderSize = glm::max(pixels, glm::ivec2(0)); }
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::warm(const Texture& texture) { impl_->bind(&texture, 0); }
+
+void Renderer::warmUp() { impl_->warmUp(); }
+
+int Renderer::filePicturesOnGpu() const {
+    return int(std::count_if(impl_->filePictures.begin(), impl_->filePictures.end(), [](const auto& weak) {
+        auto g = weak.lock();
+        return g && g->size != glm::ivec2(0);
+    }));
+}
+
+void Renderer::warm(const Material& material) {
+    impl_->shaders.program(material.shader(), false);
+    for (const auto& [name, value] : material.properties())
+        if (auto* t = std::get_if<std::shared_ptr<Texture>>(&value); t && *t) impl_->bind(t->get(), 0);
+}
+
+void Renderer::setInstancing(bool on) { impl_->instancing = on; }
+
+void Renderer::finish() { glFinish(); }
+
+std::string Renderer::describe() const {
+    auto text = [](GLenum what) {
+        const char* s = reinterpret_cast<const char*>(glGetString(what));
+        return std::string(s ? s : "?");
+    };
+    return text(GL_RENDERER) + ", " + text(GL_VERSION);
+}
+
+Image Renderer::readPixels(glm::ivec2 size) const {
+    Image image{size, std::vector<uint8_t>(size_t(size.x) * size.y * 4)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // GL rows run bottom to top.
+    size_t row = size_t(size.x) * 4;
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(image.rgba.begin() + y * row, image.rgba.begin() + (y + 1) * row,
+                         image.rgba.begin() + (size.y - 1 - y) * row);
+    return image;
+}
+
+Image Renderer::renderToImage(const DrawList& list, glm::ivec2 size) {
+    size = glm::clamp(size, glm::ivec2(1), glm::ivec2(8192));
+    GLuint fbo = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    Image image;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        render(list, size);
+        image = readPixels(size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &fbo);
+    if (image.rgba.empty())
+        throw std::runtime_error(fmt::format("cannot draw a {} × {} picture", size.x, size.y));
+    return image;
+}
+
+glm::u8vec4 Image::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= size.x || y >= size.y) return glm::u8vec4(0);
+    const uint8_t* p = rgba.data() + (size_t(y) * size.x + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Renderer::savePng(const Image& image, const std::string& path) {
+    if (!stbi_write_png(path.c_str(), image.size.x, image.size.y, 4, image.rgba.data(), image.size.x * 4))
+        throw std::runtime_error(fmt::format("{}: cannot write picture", path));
+}

@@ -1,0 +1,428 @@
+#include "foundation/tables/config_update_manager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/routine.h"
+#include "engine/core/text.h"
+#include "engine/data/type.h"
+#include "engine/net/http_client.h"
+#include "engine/render/backend/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/files.h"
+#include "foundation/logs/log.h"
+#include "foundation/tables/file_util.h"
+#include "foundation/tables/kq_tool.h"
+#include "foundation/tables/md5_code.h"
+#include "foundation/values/game_data_manager.h"
+#include "foundation/values/player_utils.h"
+
+namespace {
+
+constexpr std::string_view kHttps = "https://";
+
+bool isHttps(std::string_view url) { return url.starts_with(kHttps) && url.size() > kHttps.size(); }
+
+std::string truth(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void UpdeteGroup::describe(Type<UpdeteGroup>& type) {
+    type.field("groupId", &UpdeteGroup::groupId);
+    type.field("groupIds", &UpdeteGroup::groupIds);
+}
+RIPPLE_TYPE(UpdeteGroup);
+
+void UpdateItem::describe(Type<UpdateItem>& type) {
+    type.field("downloadVer", &UpdateItem::downloadVer);
+    type.field("fileName", &UpdateItem::fileName);
+    type.field("id", &UpdateItem::id);
+    type.field("localVer", &UpdateItem::localVer);
+    type.field("type", &UpdateItem::type);
+    type.field("url", &UpdateItem::url);
+    type.field("version", &UpdateItem::version);
+}
+RIPPLE_TYPE(UpdateItem);
+
+void UpdateInfo::describe(Type<UpdateInfo>& type) {
+    type.field("groups", &UpdateInfo::groups);
+    type.field("items", &UpdateInfo::items);
+    type.field("url", &UpdateInfo::url);
+    type.field("version", &UpdateInfo::version);
+}
+RIPPLE_TYPE(UpdateInfo);
+
+void ConfigUpdateManager::describe(Type<ConfigUpdateManager>&) {}
+RIPPLE_TYPE(ConfigUpdateManager);
+
+ConfigUpdateManager::ConfigUpdateManager() = default;
+ConfigUpdateManager::~ConfigUpdateManager() = default;
+
+void ConfigUpdateManager::onCreated() {
+    instance = this;
+    if (!object().parent()) object().keepAcrossLoads();
+}
+
+void ConfigUpdateManager::onDestroyed() {
+    if (instance == this) instance.reset();
+}
+
+// ---------------------------------------------------------------- starting
+
+void ConfigUpdateManager::Initialize() {
+    // Both are made from the unchanged base values, so a second update asks the same address.
+    urlRoot_ = UPDATE_FIEL_URL_ROOT + std::to_string(GameDataManager::getVali(G_DataType::GAME_APP_ID)) + "/";
+    Log::d("ConfigUpdateManager Initialize");
+    newVer = GameDataManager::getVali(G_DataType::CONFIG_VERSION);
+    defaultFileName = std::string(kListName) + std::to_string(newVer);
+
+    mLastUpdateInfo.reset();
+    if (FileUtil::HasCfg(defaultFileName)) {
+        UpdateInfo held;
+        bool dirty = FileUtil::loadConfig(defaultFileName, held, nullptr, false);
+        Log::d(defaultFileName + " new config load result: _isNewVerResDirty_" + truth(dirty));
+        mLastUpdateInfo = std::move(held);
+    }
+    curVer = mLastUpdateInfo ? mLastUpdateInfo->version : 0;
+    try {
+        loadDefaultConfig();
+        if (newVer > 0) {
+            if (!isHttps(UPDATE_FIEL_URL_ROOT)) {
+                Log::e("ConfigUpdateManager: the server address is not https; no update");
+                return;
+            }
+            checkLocalFileIsNew();
+            start(loadNewConfig(), "loadNewConfig");
+        }
+    } catch (...) {
+        Log::e(std::current_exception());
+    }
+}
+
+void ConfigUpdateManager::loadDefaultConfig() {
+    UpdateInfo packaged;
+    FileUtil::loadConfig(defaultFileName, packaged, nullptr, true);
+    Log::d("on new old load result: " + std::to_string(packaged.version));
+    mDefaultItemsMap.clear();
+    for (const UpdateItem& item : packaged.items) mDefaultItemsMap[item.fileName] = item;
+}
+
+bool ConfigUpdateManager::checkLocalFileIsNew() {
+    if (!mLastUpdateInfo || mLastUpdateInfo->items.empty() || curVer < newVer) return false;
+    for (UpdateItem& item : mLastUpdateInfo->items) {
+        bool missing = isSafeFileName(item.fileName) &&
+                       !files::exists(PathConfig::getFilePath(item.type, item.fileName, true));
+        if (item.version != item.localVer || missing) {
+            item.localVer = 0;
+            item.downloadVer = 0;
+        }
+    }
+    return false;
+}
+
+std::string ConfigUpdateManager::listAddress() const { return urlRoot_ + defaultFileName + ".xml"; }
+
+size_t ConfigUpdateManager::pendingRequests() const { return http_ ? http_->pending() : 0; }
+
+// ---------------------------------------------------------------- the list
+
+Routine ConfigUpdateManager::loadNewConfig() {
+    if (!mLastUpdateInfo || mLastUpdateInfo->items.empty() || curVer != newVer) {
+        auto answer = std::make_shared<std::optional<HttpResponse>>();
+        Wait arrival = fetch(listAddress(), answer);
+        co_await arrival;
+        if (!(*answer)->ok()) {
+            Log::e("check update list error == " + (*answer)->error);
+            co_return;
+        }
+        UpdateInfo fetched;
+        if (KqTool::OpenSerializedInfoByContent((*answer)->body, valueTypeOf<UpdateInfo>(), &fetched) &&
+            !fetched.items.empty()) {
+            if (!mLastUpdateInfo) {
+                mLastUpdateInfo = UpdateInfo{};
+                mLastUpdateInfo->version = fetched.version;
+            }
+            mLastUpdateInfo->groups = fetched.groups;
+            std::vector<UpdateItem>& held = mLastUpdateInfo->items;
+            for (UpdateItem& item : fetched.items) {
+                auto known = std::find_if(held.begin(), held.end(),
+                                          [&](const UpdateItem& h) { return h.fileName == item.fileName; });
+                if (known != held.end()) {
+                    known->version = item.version;  // address and kind stay as first announced
+                } else {
+                    item.localVer = 0;
+                    held.push_back(std::move(item));
+                }
+            }
+        }
+    }
+    if (!mLastUpdateInfo || mLastUpdateInfo->items.empty()) co_return;
+    mUpdateItems.clear();
+    for (size_t i = 0; i < mLastUpdateInfo->items.size(); ++i) mUpdateItems[mLastUpdateInfo->items[i].id] = i;
+    mGroups.clear();
+    for (const UpdeteGroup& group : mLastUpdateInfo->groups) mGroups[group.groupId] = group;
+    compare();
+}
+
+void ConfigUpdateManager::compare() {
+    try {
+        // By id: a download may finish and rewrite the list while this walks it.
+        std::vector<int> ids;
+        for (const UpdateItem& item : mLastUpdateInfo->items) ids.push_back(item.id);
+        for (int id : ids) {
+            UpdateItem* item = heldItem(id);
+            if (!item) continue;
+            if (!isSafeFileName(item->fileName)) {
+                Log::e("update list: skipped a file whose name leaves its folder: \"" + item->fileName +
+                       "\"");
+                continue;
+            }
+            auto packaged = mDefaultItemsMap.find(item->fileName);
+            if (packaged != mDefaultItemsMap.end() && packaged->second.version == item->version) {
+                deleteFile(*item);  // the packaged copy is current
+                continue;
+            }
+            if (packaged == mDefaultItemsMap.end() && item->localVer < 0) {
+                deleteFile(*item);
+                continue;
+            }
+            if (item->version == item->localVer) {
+                if (isExternalFileExist(item)) continue;
+                Log::d("file not exist and download it");
+                item->localVer = 0;
+                start(updateConfig(id), "updateConfig");
+            } else if (item->version == item->downloadVer) {
+                CheckUpdateResult(*item);
+                Log::d("config has already download but not copy : " + item->fileName + " __" +
+                       std::to_string(item->version) + "__" + std::to_string(item->localVer));
+            } else {
+                Log::d("update config : " + item->fileName + " __" + std::to_string(item->version) + "__" +
+                       std::to_string(item->localVer));
+                start(updateConfig(id), "updateConfig");
+            }
+        }
+        saveVersion(newVer, KEY_CONFIG_VERSION);
+    } catch (const std::exception& failure) {
+        Log::d(std::string("error:") + failure.what());
+    }
+}
+
+bool ConfigUpdateManager::isExternalFileExist(const UpdateItem* item) {
+    if (!item || !isSafeFileName(item->fileName)) return false;
+    if (item->type != ConfigType::IMAGE && item->type != ConfigType::XML) return false;
+    return files::exists(getUpdateFileRootPath(item->type, item->fileName, true, false));
+}
+
+void ConfigUpdateManager::deleteFile(const UpdateItem& item) {
+    if (!isSafeFileName(item.fileName)) return;
+    std::string temporary = getUpdateFileRootPath(item.type, item.fileName, true, true);
+    if (files::exists(temporary)) {
+        files::remove(temporary);
+        Log::d("delete update temp config file " + item.fileName);
+    }
+    std::string inPlace = getUpdateFileRootPath(item.type, item.fileName, true, false);
+    if (files::exists(inPlace)) {
+        files::remove(inPlace);
+        Log::d("delete update config file " + item.fileName);
+    }
+}
+
+// ---------------------------------------------------------------- one file
+
+Wait ConfigUpdateManager::fetch(const std::string& url, std::shared_ptr<std::optional<HttpResponse>> answer) {
+    if (!isHttps(url)) {
+        HttpResponse refused;
+        refused.error = "refused an address that is not https: " + url;
+        *answer = refused;
+        return until([] { return true; });
+    }
+    if (!http_) http_ = std::make_unique<HttpClient>();
+    HttpRequest request;
+    request.url = url;
+    request.httpsOnly = true;  // also refuses a redirect to plain http
+    request.caFile = certificateFile;
+    http_->send(request, [answer](const HttpResponse& r) { *answer = r; });
+    HttpClient* http = http_.get();
+    return until([http, answer] {
+        http->poll();
+        return answer->has_value();
+    });
+}
+
+Routine ConfigUpdateManager::updateConfig(int itemId) {
+    UpdateItem* item = heldItem(itemId);
+    if (!item) co_return;
+    Log::d("更新配置==" + item->fileName);
+    const std::string url = item->url;
+    auto answer = std::make_shared<std::optional<HttpResponse>>();
+    Wait arrival = fetch(url, answer);
+    co_await arrival;
+    item = heldItem(itemId);  // the list may have been rebuilt meanwhile
+    if (!item) co_return;
+    if (!(*answer)->ok() || (*answer)->body.empty()) {
+        Log::d("download error " + (*answer)->error + "___" + url);
+        co_return;
+    }
+    try {
+        FileUtil::makesureFileExist(PathConfig::getDirPath(item->type), true);
+        // Only the old temporary copy goes: the copy in place serves until the new one replaces it.
+        files::remove(getUpdateFileRootPath(item->type, item->fileName, true, true));
+        if (!storeDownload(*item, **answer)) co_return;  // retried at the next update
+        item->downloadVer = item->version;
+        writeHeldList();
+        CheckUpdateResult(*item);
+    } catch (const std::exception& failure) {
+        Log::d(std::string("UPDATE ERROR : ") + failure.what() + "__" + url);
+    }
+}
+
+bool ConfigUpdateManager::writesNoFile(ConfigType type) {
+    return type != ConfigType::XML && type != ConfigType::PREFAB && type != ConfigType::IMAGE;
+}
+
+bool ConfigUpdateManager::storeDownload(const UpdateItem& item, const HttpResponse& answer) {
+    if (writesNoFile(item.type)) return true;
+    const std::string path = getUpdateFileRootPath(item.type, item.fileName, true, true);
+    FileUtil::makesureFileExist(path, false);
+    switch (item.type) {
+        case ConfigType::XML:
+            if (FileUtil::writeToFile(answer.body, path)) return true;
+            Log::d("download config erro : cannot write " + item.fileName);
+            return false;
+        case ConfigType::PREFAB: {
+            std::string error;
+            if (files::writeAtomic(path, answer.body, &error)) return true;
+            Log::d("download assetbounds erro : " + error);
+            return false;
+        }
+        case ConfigType::IMAGE: {
+            std::optional<std::string> png = Texture::encodedAsPng(answer.body);
+            std::string error = png ? std::string() : "not a picture";
+            if (png && files::writeAtomic(path, *png, &error)) return true;
+            Log::d("download img erro : " + error);
+            return false;
+        }
+        default:
+            return true;
+    }
+}
+
+// ---------------------------------------------------------------- putting in place
+
+UpdateItem* ConfigUpdateManager::heldItem(int id) {
+    auto found = mUpdateItems.find(id);
+    if (!mLastUpdateInfo || found == mUpdateItems.end() || found->second >= mLastUpdateInfo->items.size())
+        return nullptr;
+    return &mLastUpdateInfo->items[found->second];
+}
+
+bool ConfigUpdateManager::packagedIsCurrent(const UpdateItem& item) const {
+    auto packaged = mDefaultItemsMap.find(item.fileName);
+    return packaged != mDefaultItemsMap.end() && packaged->second.version == item.version;
+}
+
+bool ConfigUpdateManager::hasArrived(const UpdateItem& member) const {
+    return member.downloadVer == member.version || packagedIsCurrent(member);
+}
+
+void ConfigUpdateManager::CheckUpdateResult(const UpdateItem& item) {
+    const int itemId = item.id;
+    bool isMember = false;
+    std::vector<const UpdeteGroup*> complete;
+    for (const auto& [groupId, group] : mGroups) {
+        bool whole = true;
+        for (int memberId : group.groupIds) {
+            isMember = isMember || memberId == itemId;
+            const UpdateItem* member = heldItem(memberId);
+            if (!member) {
+                if (missingMembersLogged_.insert(memberId).second)
+                    Log::e("update group " + std::to_string(groupId) + " names an unknown file id " +
+                           std::to_string(memberId));
+                whole = false;
+            } else if (!hasArrived(*member)) {
+                Log::e("有关联文件没有下载完成 -- " + member->fileName);
+                whole = false;
+            } else {
+                Log::e("该文件已经更新 -- " + member->fileName);
+            }
+        }
+        if (whole) complete.push_back(&group);
+    }
+    for (const UpdeteGroup* group : complete)
+        for (int memberId : group->groupIds)
+            if (UpdateItem* member = heldItem(memberId)) TryReloadConfig(*member);
+    if (!isMember)
+        if (UpdateItem* self = heldItem(itemId)) TryReloadConfig(*self);
+}
+
+void ConfigUpdateManager::TryReloadConfig(UpdateItem& item) {
+    if (item.version == item.localVer || item.version != item.downloadVer) return;
+    if (packagedIsCurrent(item) || !isSafeFileName(item.fileName)) return;
+    if (!ReloadFile(item)) {
+        // Fetched again at the next update rather than counted as in place.
+        item.downloadVer = 0;
+        writeHeldList();
+        return;
+    }
+    item.localVer = item.version;
+    writeHeldList();
+    Log::e("文件更新完成--" + item.fileName);
+    FileUtil::ReloadConfig(item.fileName);
+}
+
+bool ConfigUpdateManager::ReloadFile(UpdateItem& item) {
+    if (writesNoFile(item.type)) return true;  // nothing was written, so nothing to move
+    std::string error;
+    // Renamed over the copy in place, so the old copy serves until the new one is whole.
+    if (files::rename(getUpdateFileRootPath(item.type, item.fileName, true, true),
+                      getUpdateFileRootPath(item.type, item.fileName, true, false), &error))
+        return true;
+    Log::e(item.fileName + "  ReloadFile Error : " + error);
+    return false;
+}
+
+void ConfigUpdateManager::writeHeldList() {
+    if (mLastUpdateInfo) FileUtil::writeConfigToFile(defaultFileName, *mLastUpdateInfo, true);
+}
+
+// ---------------------------------------------------------------- helpers
+
+std::string ConfigUpdateManager::getUpdateFileRootPath(ConfigType type, std::string_view fileName,
+                                                       bool external, bool isTmp) {
+    return isTmp ? PathConfig::getTmpFilePath(type, fileName)
+                 : PathConfig::getFilePath(type, fileName, external);
+}
+
+void ConfigUpdateManager::saveVersion(int version, std::string_view tag) {
+    PlayerUtils::Save(MD5Code::Encode(std::string(KEY_VERSION) + std::string(tag)),
+                      MD5Code::Encode(std::to_string(version)));
+}
+
+int ConfigUpdateManager::getCurVersion(std::string_view tag) {
+    std::string key = MD5Code::Encode(std::string(KEY_VERSION) + std::string(tag));
+    if (!PlayerUtils::HasKey(key)) return 0;
+    std::string text = MD5Code::Decode(PlayerUtils::GetString(key, ""));
+    return text::parseInt(text).value_or(0);
+}
+
+void ConfigUpdateManager::CreateDefaultConfig() {
+    UpdateInfo sample;
+    sample.version = 1;
+    sample.groups = {UpdeteGroup{1, {1}}, UpdeteGroup{2, {1, 2}}};
+    sample.items = {UpdateItem{}, UpdateItem{}};
+    FileUtil::writeConfigToFile(std::string(kListName) + "V", sample, false);
+}
+
+bool ConfigUpdateManager::isSafeFileName(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    if (name.front() == '/' || name.front() == '\\') return false;
+    if (name.size() >= 2 && name[1] == ':') return false;  // a drive
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}

@@ -1,0 +1,153 @@
+// One piece of road inside a segment: authored waypoints in local space, the
+// interpolator that smooths them, the records that build its meshes, and the
+// road queries (is a world point over the chunk, where is the surface).
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "road/format/data_serializable.h"
+#include "road/geometry/chunks/track_waypoint.h"
+#include "road/geometry/chunks/waypoint_interpolator.h"
+#include "road/geometry/materials/track_material_type.h"
+#include "road/geometry/math/math_utils.h"
+
+class TrackChunk;
+class Segment;
+class TrackMeshGenerator;
+class RoadShoulderMeshGenerator;
+class SidewallMeshGenerator;
+class ExtraSidewallMeshGenerator;
+class WaypointModifier;
+
+/// Axis-aligned box by its corners.
+struct AxisBox {
+    glm::vec3 min{0};
+    glm::vec3 max{0};
+};
+
+/// Authored start marker of a chunk, in its local space.
+struct TrackChunkStartPosition : IDataSerializable {
+    glm::vec3 position{0};
+
+    void Serialize(DataSerializer& dataSerializer) override;
+    static std::span<const DataField<TrackChunkStartPosition>> DataFields();
+};
+
+struct TrackChunkDebugInfo {
+    std::string segmentId = "unknown";
+    int chunkNumber = 0;
+    int itemSetNumber = 0;
+    bool flipped = false;
+};
+
+/// The answer of a road query; world space once the query returns.
+struct TrackChunkHitInfo {
+    bool hitPlatform = false;  ///< nothing sets it
+    glm::vec3 hitPoint{0};
+    glm::vec3 hitNormal{0};
+    glm::vec3 hitForward{0};
+    /// Signed height of the query point above `hitPoint`, along the waypoint normal.
+    float hitDistance = 0;
+    const TrackChunk* chunk = nullptr;  ///< the chunk that answered; not owned
+    TrackWaypoint waypoint;             ///< the interpolated waypoint at the point
+    /// Lateral offset from the road's centre line, along the tangent.
+    float pathTangetDistance = 0;
+    float pathPlaneDistance = 0;     ///< same as `hitDistance`
+    float pathDistanceAbsolute = 0;  ///< from the start of the chain
+
+    /// Keeps `waypoint` and `pathDistanceAbsolute`.
+    void clear();
+    void transform(glm::vec3 tPosition, glm::quat tRotation);
+};
+
+class TrackChunk : public IDataSerializable {
+public:
+    static constexpr float TRACK_TANGENT_DISTANCE_TOLERANCE = 1.0f;
+
+    explicit TrackChunk(int id = -1);
+
+    TrackChunkStartPosition startPosition;
+    /// Authored waypoints, local space; shared with copies made by
+    /// `cloneConfiguration`. Null when the record had none.
+    std::shared_ptr<std::vector<TrackWaypoint>> waypoints;
+    WaypointInterpolatorType waypointInterpolatorType = WaypointInterpolatorType::三次插值样条曲线;
+    // Mesh records; each may be null and is shared with copies.
+    std::shared_ptr<TrackMeshGenerator> trackMeshGenerator;
+    std::shared_ptr<RoadShoulderMeshGenerator> roadShoulderMeshGenerator;
+    std::shared_ptr<SidewallMeshGenerator> sidewallMeshGenerator;
+    std::shared_ptr<ExtraSidewallMeshGenerator> extraSidewallMeshGenerator;
+    std::shared_ptr<WaypointModifier> waypointModifier;
+    TrackMaterialType trackType = TrackMaterialType::Snow;
+    glm::vec3 position{0};           ///< world position of the local origin
+    glm::quat rotation{0, 0, 0, 0};  ///< world rotation of the local frame
+    int id = -1;
+    std::vector<TrackWaypoint> interpolatedWaypoints;  ///< local space, from `init`
+    glm::quat inverseRotation{0, 0, 0, 0};
+    AxisBox bounds;              ///< of the interpolated positions, local space
+    Segment* segment = nullptr;  ///< the segment it came from; not owned
+    TrackChunkDebugInfo debugInfo;
+    float absoluteDistance = 0;  ///< along the road from the chain's start
+
+    bool canBeInitialized() const { return waypoints && waypoints->size() > 1; }
+    bool isValid() const { return canBeInitialized(); }
+
+    /// Places the chunk right after lastChunk (level, with its heading and
+    /// pitch), or at the defaults when there is none.
+    void initPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosition, glm::quat defaultRotation);
+    void initPosition(const TrackChunk* lastChunk) {
+        initPosition(lastChunk, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    }
+    void initPosition(glm::vec3 defaultPosition, glm::quat defaultRotation) {
+        initPosition(nullptr, defaultPosition, defaultRotation);
+    }
+    /// Makes the first waypoint continue the previous chunk's profile.
+    void matchLastChunkLastWaypoint(const TrackChunk* lastChunk);
+    /// Interpolates at `interpolationResolution` road units and computes `bounds`.
+    void init(int interpolationResolution);
+
+    /// Copies of the authored ends (not the interpolated ones).
+    TrackWaypoint firstWaypoint() const;
+    TrackWaypoint lastWaypoint() const;
+    /// The interpolated length, once `init` has run.
+    float length() const;
+
+    glm::vec3 transformLocalPositionToGlobal(glm::vec3 pos) const { return rotation * pos + position; }
+    glm::quat transformLocalRotationToGlobal(glm::quat rot) const { return rotation * rot; }
+    glm::vec3 transformGlobalPositionToLocal(glm::vec3 pos) const {
+        return inverseRotation * (pos - position);
+    }
+    glm::quat transformGlobalRotationToLocal(glm::quat rot) const { return inverseRotation * rot; }
+
+    /// Whether the point lies within the chunk's extent along the road (the
+    /// lateral distance is ignored), measured in the horizontal plane.
+    bool isPointInside(glm::vec3 worldPos) const;
+    bool isPointInside(glm::vec3 worldPos, TrackChunkHitInfo& hitInfo, bool fillHitInfo = true) const;
+    /// The box's centre is moved into local space, its extents stay unrotated; touching counts.
+    bool intersectsBounds(CenteredBox worldBounds) const;
+    TrackChunkHitInfo calculateHitInfo(float distanceAbsolute) const;
+    TrackChunkHitInfo calculateHitInfo(glm::vec3 worldPos) const;
+    TrackChunkHitInfo fillHitInfo(const TrackWaypoint& waypoint, glm::vec3 localPos) const;
+    /// Horizontal distance to the nearer of the two authored ends.
+    float getMinDistanceToPosition(glm::vec3 pos) const;
+    /// The largest horizontal distance to the last waypoint's left, middle and right.
+    float getLastWaypointDistanceToPosition(glm::vec3 pos) const;
+
+    /// The copy a segment hands out: shares waypoints and records.
+    std::shared_ptr<TrackChunk> cloneConfiguration() const;
+    /// Mirrors the chunk across its local plane x = 0, on its own waypoint copy.
+    void flip();
+    static glm::quat mirrorRotation(glm::quat rotation);
+    /// A straight filler chunk of length `len`, shaped like chunkCopyLookFrom's end when given.
+    static std::shared_ptr<TrackChunk> getStraightChunk(float len, const TrackChunk* chunkCopyLookFrom);
+
+    void Serialize(DataSerializer& dataSerializer) override;
+};
+
+class TrackChunkFactory : public DefaultDataSerializableFactory<TrackChunk> {};
+class TrackChunkStartPositionFactory : public DefaultDataSerializableFactory<TrackChunkStartPosition> {};

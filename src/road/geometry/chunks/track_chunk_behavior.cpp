@@ -1,0 +1,95 @@
+#include "road/geometry/chunks/track_chunk_behavior.h"
+
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/render/camera.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "road/geometry/chunks/ground_wave.h"
+#include "road/geometry/chunks/track_chunk.h"
+#include "road/geometry/materials/track_material.h"
+
+void TrackChunkBehavior::describe(Type<TrackChunkBehavior>&) {}
+RIPPLE_TYPE(TrackChunkBehavior);
+
+namespace {
+/// Local pose zero, identity rotation, scale one.
+void resetPose(SceneObject& o) {
+    o.setLocalPosition(glm::vec3(0));
+    o.setLocalRotation(glm::quat(1, 0, 0, 0));
+    o.setLocalScale(glm::vec3(1));
+}
+}  // namespace
+
+Ref<SceneObject>& TrackChunkBehavior::show(const TrackChunkPart& part, Ref<SceneObject>& slot,
+                                           SceneObject& parent) {
+    if (!part.exists) return slot;
+    if (!slot) {
+        SceneObject& child = SceneObject::create(part.name, &parent);
+        resetPose(child);
+        slot = child;
+    }
+    slot->setActive(part.active);
+    return slot;
+}
+
+void TrackChunkBehavior::putMesh(SceneObject& target, TrackChunkPart& part) {
+    auto* renderer = target.getComponent<MeshRenderer>();
+    if (!renderer) renderer = &target.addComponent<MeshRenderer>();
+    if (!part.mesh) {
+        renderer->mesh = nullptr;
+    } else {
+        // The builder may still point at the data; it starts a new mesh for the next chunk.
+        MeshData data = std::move(*part.mesh);
+        if (renderer->mesh)
+            renderer->mesh->setData(std::move(data));
+        else
+            renderer->mesh = std::make_shared<Mesh>(std::move(data));
+    }
+    part.mesh = nullptr;
+    part.keptMesh = nullptr;
+    renderer->setSharedMaterial(part.material);
+}
+
+void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> chunk, TrackPointGenerator& pointsGenerator,
+                              const TrackChunk* lastChunk, SceneObject* model) {
+    meshes.init(std::move(chunk), pointsGenerator, lastChunk);
+    SceneObject& self = object();
+
+    if (SceneObject* track = show(meshes.track, trackObj, model ? *model : self).get()) {
+        track->setLayer(layers::index("Ground"));
+        setTrackCollider(*track, meshes.track.colliderMesh);
+        putMesh(*track, meshes.track);
+    }
+    if (SceneObject* shoulders = show(meshes.roadShoulder, roadShoulder, self).get()) {
+        roadShoulderStrips.resize(meshes.roadShoulderStrips.size());
+        for (size_t i = 0; i < meshes.roadShoulderStrips.size(); ++i)
+            if (SceneObject* strip =
+                    show(meshes.roadShoulderStrips[i], roadShoulderStrips[i], *shoulders).get())
+                putMesh(*strip, meshes.roadShoulderStrips[i]);
+    }
+    if (SceneObject* walls = show(meshes.sidewall, sidewall, self).get(); walls && meshes.sidewall.active)
+        putMesh(*walls, meshes.sidewall);
+    if (SceneObject* hall = show(meshes.extraSidewall, extraSidewall, self).get();
+        hall && meshes.extraSidewall.active)
+        putMesh(*hall, meshes.extraSidewall);
+}
+
+void TrackChunkBehavior::addGroundWave(Camera& mainCamera) {
+    if (SceneObject* track = trackObj.get()) track->addComponent<GroundWave>().setMainCamera(mainCamera);
+}
+
+void TrackChunkBehavior::addSceneObject(SceneObject& go) {
+    go.setParent(&object());
+    otherSceneObjects.push_back(go);
+}
+
+void TrackChunkBehavior::clear() {
+    for (const Ref<SceneObject>& o : otherSceneObjects)
+        if (o) destroy(*o);
+    otherSceneObjects.clear();
+}
+
+void TrackChunkBehavior::onUpdate() { meshes.update(static_cast<float>(Time::realNow())); }

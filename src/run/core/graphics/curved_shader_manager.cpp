@@ -1,0 +1,131 @@
+#include "run/core/graphics/curved_shader_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/math/math.h"
+#include "engine/render/material.h"
+#include "engine/render/renderers/drawable.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/sorvik/sorvik_log.h"
+
+namespace {
+constexpr float kFlatDistance = 100;
+}
+
+void CurvedShaderManager::describe(Type<CurvedShaderManager>& type) {
+    type.field("animCurve", &CurvedShaderManager::animCurve);
+    type.method("InitCurved", &CurvedShaderManager::InitCurved);
+    type.method("curvedTargetTestHandler", &CurvedShaderManager::curvedTargetTestHandler);
+    type.method("EditorObjHandler0", &CurvedShaderManager::EditorObjHandler0);
+    type.method("EditorObjHandler1", &CurvedShaderManager::EditorObjHandler1);
+    type.method("EditorObjHandler2", &CurvedShaderManager::EditorObjHandler2);
+    type.method("EditorObjHandler8", &CurvedShaderManager::EditorObjHandler8);
+    type.method("EditorObjHandler9", &CurvedShaderManager::EditorObjHandler9);
+}
+RIPPLE_TYPE(CurvedShaderManager);
+
+CurvedShaderManager* CurvedShaderManager::Instance() {
+    if (CurvedShaderManager* stored = instance.get()) return stored;
+    SceneObject* holder = SceneObject::find("Managers/CurvedShaderManager");
+    if (!holder) return nullptr;
+    instance = holder->getComponent<CurvedShaderManager>();
+    return instance.get();
+}
+
+void CurvedShaderManager::onCreated() { InitCurved(); }
+
+void CurvedShaderManager::onUpdate() {
+    if (isCurved) UpdateCurved(Time::delta());
+}
+
+void CurvedShaderManager::InitCurved() {
+    curvedOffset = glm::vec4(0);
+    distanceCurrValue = kFlatDistance;
+    curvedTarget.distance = kFlatDistance;
+    curvedCurrValue = glm::vec2(0);
+    curvedTarget.target = glm::vec2(0);
+    SetMaterialShader(kFlatDistance, glm::vec4(0));
+}
+
+void CurvedShaderManager::SetCurved(const ObstacleComponentCurvedVO& v) {
+    isCurved = v.isOpen;
+    if (!isCurved) {
+        InitCurved();
+        return;
+    }
+    // From the previous target, even when its blend had not finished.
+    curvedOld.SetData(curvedTarget);
+    curvedTarget.SetData(v);
+    curvedCurrTime = 0;
+}
+
+void CurvedShaderManager::UpdateCurved(float dt) {
+    curvedCurrTime += dt;
+    float t = 1;
+    if (curvedCurrTime >= curvedTarget.duration)
+        curvedCurrTime = curvedTarget.duration;
+    else
+        t = curvedCurrTime / curvedTarget.duration;
+    const float a = animCurve.evaluate(t);
+    distanceCurrValue = math::lerp(curvedOld.distance, curvedTarget.distance, a);
+    curvedCurrValue = math::lerp(curvedOld.target, curvedTarget.target, a);
+    curvedOffset.x = curvedCurrValue.x;
+    curvedOffset.y = curvedCurrValue.y;
+    SetMaterialShader(distanceCurrValue, curvedOffset);
+}
+
+void CurvedShaderManager::SetMaterialShader(float dis, glm::vec4 offset) {
+    for (const std::shared_ptr<Material>& material : materialList) {
+        if (!material) continue;
+        material->setVector("_Offset", offset);
+        material->setFloat("_Distance", dis);
+    }
+}
+
+void CurvedShaderManager::EditorObjHandler9() {
+    shaderTransformList = std::make_unique<std::vector<Ref<SceneObject>>>();
+}
+
+void CurvedShaderManager::EditorLoop(int editorTypeInd) {
+    if (!shaderTransformList) {
+        SorvikLog::Error("对象不能为空");
+        return;
+    }
+    for (const Ref<SceneObject>& root : *shaderTransformList)
+        if (SceneObject* r = root.get()) EditorLoop(*r, editorTypeInd);
+}
+
+void CurvedShaderManager::EditorLoop(SceneObject& tr, int editorTypeInd) {
+    // A copy: nothing here changes the hierarchy, but the walk must not depend on it.
+    const std::vector<SceneObject*> children(tr.children().begin(), tr.children().end());
+    for (SceneObject* child : children) {
+        if (Drawable* renderer = child->getComponent<Drawable>())
+            for (const std::shared_ptr<Material>& material : renderer->sharedMaterials) {
+                if (!material) continue;
+                if (editorTypeInd == 1) {
+                    const std::string& name = material->shader();
+                    const auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+                    if (has("Transparent"))
+                        material->setShader(SHADER_TRANSPARENT);
+                    else if (has("Diffuse") || has("Unlit"))
+                        material->setShader(SHADER_UNLIT);
+                    else if (has("Particle"))
+                        material->setShader(SHADER_PARTICLES);
+                } else if (editorTypeInd == 0) {
+                    EditorAddMaterialList(material);
+                }
+            }
+        EditorLoop(*child, editorTypeInd);
+    }
+}
+
+void CurvedShaderManager::EditorAddMaterialList(const std::shared_ptr<Material>& material) {
+    if (std::find(materialList.begin(), materialList.end(), material) != materialList.end()) return;
+    auto empty = std::find(materialList.begin(), materialList.end(), nullptr);
+    if (empty != materialList.end())
+        *empty = material;
+    else
+        materialList.push_back(material);
+}

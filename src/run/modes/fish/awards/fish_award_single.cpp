@@ -1,0 +1,23 @@
+#include "run/modes/fish/awards/fish_award_single.h"
+
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+
+void FishAwardSingle::describe(Type<FishAwardSingle>& type) {
+    type.field("showGapTime", &FishAwardSingle::showGapTime);
+    type.field("fishData", &FishAwardSingle::fishData);
+}
+RIPPLE_TYPE(FishAwardSingle);
+
+void FishAwardSingle::SetData(const FishAwardSingleData& data) {
+    showGapTime = data.showGapTime;
+    fishData = data.fishData;
+}
+
+FishAwardSingleData FishAwardSingle::GetData() const {
+    FishAwardSingleData data;
+    data.showGapTime = showGapTime;
+    data.fishData = fishData;
+    data.pos = object().position();
+    return data;
+}

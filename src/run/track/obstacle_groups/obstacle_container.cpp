@@ -1,0 +1,165 @@
+#include "run/track/obstacle_groups/obstacle_container.h"
+
+#include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/core/time.h"
+#include "engine/data/type.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/scene_object.h"
+#include "run/track/ground/track_run_link.h"
+#include "run/track/ground/track_runner.h"
+
+void ObstacleContainer::describe(Type<ObstacleContainer>& type) {
+    type.field("containerId", &ObstacleContainer::containerId);
+    type.method("Init", &ObstacleContainer::Init);
+}
+RIPPLE_TYPE(ObstacleContainer);
+
+BoxCollider* ObstacleContainer::box() const { return object().getComponent<BoxCollider>(); }
+
+void ObstacleContainer::onStart() {
+    if (type == ObstacleContainerType::曲线移动) {
+        AddChildInSplineMode();
+        splineAttribute.Init(object(), *Child);
+    } else if (type == ObstacleContainerType::两点移动) {
+        moveObstacleAttribute.Init(*this);
+    }
+    if (TrackRunner* player = TrackRunner::player()) playerTrans = &player->object();
+}
+
+bool ObstacleContainer::StartsByDistance(int activeType, float activeDistance, bool openDistanceMode,
+                                         glm::vec3 player, glm::vec3 playerForward, glm::vec3 container) {
+    if (activeType != 0) return false;  // a trigger or a keyframe starts it
+    if (openDistanceMode) return glm::length(player - container) < activeDistance;
+    return glm::dot(playerForward, container - player) < activeDistance;
+}
+
+void ObstacleContainer::onUpdate() {
+    if (!track_run::isRunning()) return;
+    if (!enabled && playerTrans) {
+        // The start settings (kind, distance, distance mode) live on the
+        // movement attribute of the container's type.
+        if (type == ObstacleContainerType::两点移动) {
+            const MoveObstacleAttribute& move = moveObstacleAttribute;
+            enabled = StartsByDistance(static_cast<int>(move.activeType), move.ActiveDistance,
+                                       move.openDistanceMode, playerTrans->position(), playerTrans->forward(),
+                                       object().position());
+        } else if (type == ObstacleContainerType::曲线移动) {
+            const SplineObstacleAttribute& a = splineAttribute;
+            enabled = StartsByDistance(int(a.activeType), a.ActiveDistance, a.openDistanceMode,
+                                       playerTrans->position(), playerTrans->forward(), object().position());
+        }
+    }
+    UpdateLate();
+}
+
+void ObstacleContainer::onTriggerEnter(Collider& other) {
+    if (!other.object().hasTag("Player")) return;
+    if (BoxCollider* b = box()) b->setEnabled(false);
+    enabled = true;
+}
+
+void ObstacleContainer::Init() {
+    enabled = false;
+    // The box is switched on only for a trigger start, which the attribute knows.
+    if (type == ObstacleContainerType::两点移动) {
+        if (BoxCollider* b = box()) b->setEnabled(moveObstacleAttribute.activeType == ActiveType::触发器激活);
+        moveObstacleAttribute.Reset();
+    } else {
+        if (BoxCollider* b = box()) b->setEnabled(false);
+        if (type == ObstacleContainerType::曲线移动) {
+            if (BoxCollider* b = box(); b && splineAttribute.activeType == ActiveType::触发器激活)
+                b->setEnabled(true);
+            splineAttribute.Reset();
+        }
+    }
+}
+
+void ObstacleContainer::UpdateLate() {
+    if (!track_run::isRunning() || !enabled) return;
+    if (type == ObstacleContainerType::曲线移动)
+        splineAttribute.Update();
+    else if (type == ObstacleContainerType::两点移动)
+        moveObstacleAttribute.Update(Time::delta());
+}
+
+void ObstacleContainer::AddChildInSplineMode() {
+    if (Child) return;
+    SceneObject& child = SceneObject::create("Spline_Child", &object());
+    child.setLocalPosition(glm::vec3(0));
+    child.setLocalRotation(glm::quat(1, 0, 0, 0));
+    child.setLocalScale(glm::vec3(1));
+    child.setActive(true);
+    Child = child;
+}
+
+void ObstacleContainer::storeSpline(ObstacleContainerFieldInfo& info) const {
+    const SplineObstacleAttribute& a = splineAttribute;
+    info.isLoop = a.isLoop;
+    info.AutoClose = a.AutoClose;
+    info.moveSpeed = a.speed;
+    info.activeDistance = a.ActiveDistance;
+    info.openDistanceMode = a.openDistanceMode;
+    info.relativeSpeed = a.relativeSpeed;
+    info.activeType = int(a.activeType);
+    if (a.mTransforms.empty()) {
+        Console::debug("移动障碍容器没有设置引导点，containerID = {}", containerId);
+        return;
+    }
+    info.splineNodePos = std::make_shared<std::vector<glm::vec3>>();
+    info.splineNodeRot = std::make_shared<std::vector<glm::quat>>();
+    for (const Ref<SceneObject>& point : a.mTransforms)
+        if (const SceneObject* p = point.get()) {
+            info.splineNodePos->push_back(p->localPosition());
+            info.splineNodeRot->push_back(p->localRotation());
+        }
+}
+
+void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
+    SceneObject& self = object();
+    self.setLocalPosition(obsInfo.localPosition);
+    self.setLocalRotation(math::sanitize(obsInfo.localRotation));
+    self.setLocalScale(obsInfo.localScale);
+    if (BoxCollider* b = box()) {
+        b->center = obsInfo.center;
+        b->size = obsInfo.size;
+    }
+    type = obsInfo.type;
+    if (type == ObstacleContainerType::两点移动)
+        moveObstacleAttribute.Deserialize(obsInfo);
+    else if (type == ObstacleContainerType::曲线移动)
+        splineAttribute.Deserialize(obsInfo, self);
+}
+
+ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
+    ObstacleContainerFieldInfo info;
+    info.containerId = containerId;
+    info.type = type;
+    const SceneObject& self = object();
+    info.localPosition = self.localPosition();
+    info.localRotation = self.localRotation();
+    info.localScale = self.localScale();
+    if (const BoxCollider* b = box()) {
+        info.center = b->center;
+        info.size = b->size;
+    }
+    // The movement part of the record comes from the attribute of the type.
+    if (type == ObstacleContainerType::两点移动) {
+        const MoveObstacleAttribute& move = moveObstacleAttribute;
+        info.openDistanceMode = move.openDistanceMode;
+        info.relativeSpeed = move.relativeSpeed;
+        info.activeType = static_cast<int>(move.activeType);
+        info.activeDistance = move.ActiveDistance;
+        info.moveSpeed = move.Speed;
+        info.moveStart = move.pointA;
+        info.moveEnd = move.pointB;
+        info.PointB = move.PointB;
+        info.rotationSmooth = move.RoationSmooth;
+        info.isLoop = move.isLoop;
+    } else if (type == ObstacleContainerType::曲线移动)
+        storeSpline(info);
+    return info;
+}
+
+void ObstacleContainer::onOriginShift(glm::vec3 offset) { moveObstacleAttribute.shiftOrigin(offset); }

@@ -1,0 +1,54 @@
+#include "ui/result/end/game_over_fish_ui.h"
+
+#include "engine/canvas/graphics/text.h"
+#include "engine/data/type.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/values/game_data_manager.h"
+#include "meta/fishing/fish_manager.h"
+#include "meta/fishing/ship_manager.h"
+#include "ui/framework/effects/tween_pop.h"
+#include "ui/result/run_links.h"
+
+void GameOverFishUI::describe(Type<GameOverFishUI>& type) {
+    type.field("m_textCoin", &GameOverFishUI::m_textCoin).required();
+    type.field("m_textFish", &GameOverFishUI::m_textFish).required();
+    type.field("m_textTime", &GameOverFishUI::m_textTime).required();
+    type.field("m_tweenPop", &GameOverFishUI::m_tweenPop);
+    type.method("Show", &GameOverFishUI::Show);
+    type.method("Hide", &GameOverFishUI::Hide);
+}
+RIPPLE_TYPE(GameOverFishUI);
+
+void GameOverFishUI::onCreated() {
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                     OnGameEvent(this, &GameOverFishUI::onItemCountChange));
+}
+
+void GameOverFishUI::onDestroyed() {
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                        OnGameEvent(this, &GameOverFishUI::onItemCountChange));
+}
+
+void GameOverFishUI::onItemCountChange(const EventSender&, GameEvent&) {
+    if (activeAndEnabled())
+        ShipManager::instance().setLastCoins(GameDataManager::getVali(G_DataType::Coin_Collection));
+}
+
+void GameOverFishUI::Show() {
+    object().setActive(true);
+    TweenPop::init(m_tweenPop.get());
+    init();
+    Refresh();
+}
+
+void GameOverFishUI::init() {
+    m_IFishCount = 0;
+    for (const auto& [item, catches] : FishManager::instance().getFishDataData())
+        m_IFishCount += static_cast<int>(catches.size());
+}
+
+void GameOverFishUI::Refresh() {
+    m_textCoin->setText(std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection)));
+    m_textFish->setText(std::to_string(m_IFishCount));
+    m_textTime->setText(run_links::runTime());
+}

@@ -1,0 +1,74 @@
+// Sprites by name: pictures from the content folder share atlas pages (so a
+// screen of them is one draw), built-in shapes carry their slice borders,
+// and a missing name gives nothing rather than a placeholder.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include "engine/canvas/graphics/sprites.h"
+#include "engine/data/templates.h"
+#include "engine/render/backend/texture.h"
+#include "engine/render/backend/ui_batch.h"
+
+namespace {
+
+class SpritesTest : public ::testing::Test {
+protected:
+    SpritesTest() : previous_(content::root()) {
+        folder_ = std::filesystem::temp_directory_path() / ("ripple-sprites-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_ / "sprites/ui");
+        content::setRoot(folder_.string());
+        Sprites::clear();
+    }
+    ~SpritesTest() override {
+        Sprites::clear();
+        content::setRoot(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    void picture(const std::string& name, int w, int h, uint8_t red) {
+        std::vector<uint8_t> rgba(size_t(w) * h * 4, 255);
+        for (size_t i = 0; i < rgba.size(); i += 4) rgba[i + 1] = rgba[i + 2] = red;
+        std::string path = (folder_ / "sprites" / (name + ".png")).string();
+        ASSERT_TRUE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4));
+    }
+
+    std::filesystem::path folder_;
+    std::string previous_;
+};
+
+TEST_F(SpritesTest, PicturesShareAPageAndKeepTheirPixelSize) {
+    picture("ui/coin", 40, 30, 10);
+    picture("ui/gem", 20, 20, 200);
+    const Sprite* coin = Sprites::find("ui/coin");
+    const Sprite* gem = Sprites::find("sprites/ui/gem.png");
+    ASSERT_TRUE(coin && gem);
+    EXPECT_EQ(coin->texture, gem->texture);
+    EXPECT_EQ(coin->pixelSize, glm::vec2(40, 30));
+    EXPECT_NE(coin->uv, gem->uv);
+    EXPECT_EQ(Sprites::find("ui/coin"), coin);  // loaded once
+
+    // The coin's pixels are where its uv says (the atlas rows run top to bottom).
+    const Texture& page = *coin->texture;
+    glm::ivec2 at(glm::vec2(coin->uv.x, coin->uv.y) * glm::vec2(page.size()) + 1.0f);
+    EXPECT_EQ(page.pixels()[(size_t(at.y) * page.size().x + at.x) * 4 + 1], 10);
+
+    UiBatch batch;
+    batch.image({0, 0, 10, 10}, *coin, glm::vec4(1));
+    batch.sliced({0, 0, 100, 100}, *Sprites::find("builtin/round"), glm::vec4(1));
+    batch.image({0, 0, 10, 10}, *gem, glm::vec4(1));
+    EXPECT_EQ(batch.draws().size(), 1u);
+}
+
+TEST_F(SpritesTest, BuiltInShapesAndMissingNames) {
+    const Sprite* round = Sprites::find("builtin/round");
+    ASSERT_TRUE(round);
+    EXPECT_EQ(round->border, glm::vec4(24));
+    EXPECT_TRUE(Sprites::find("builtin/circle"));
+    EXPECT_EQ(Sprites::find("ui/nothing"), nullptr);
+    EXPECT_EQ(Sprites::find("../outside"), nullptr);
+    EXPECT_EQ(Sprites::find(""), nullptr);
+}
+
+}  // namespace

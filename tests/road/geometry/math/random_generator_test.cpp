@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "road/geometry/math/random_generator.h"
+
+TEST(RandomGenerator, MinimalStandardSequence) {
+    RandomGenerator r;
+    r.init(1);
+    EXPECT_EQ(r.nextRandom(), 16807u);
+    EXPECT_EQ(r.nextRandom(), 282475249u);
+    EXPECT_EQ(r.nextRandom(), 1622650073u);
+    r.reset();
+    EXPECT_FLOAT_EQ(r.value(), 16807.0f / 2147483647.0f);
+    r.reset();
+    r.nextRandom();
+    r.nextRandom();
+    r.reset();
+    EXPECT_EQ(r.nextRandom(), 16807u);
+}
+
+TEST(RandomGenerator, ZeroIsAFixedPoint) {
+    RandomGenerator r;
+    r.init(0);
+    EXPECT_EQ(r.nextRandom(), 0u);
+    EXPECT_EQ(r.range(2.0f, 5.0f), 2.0f);
+    EXPECT_EQ(r.range(3, 9), 3);
+}
+
+TEST(RandomGenerator, IntegerRangeLeavesOutItsTopButForTheHighestStates) {
+    RandomGenerator r;
+    r.init(42);
+    for (int i = 0; i < 1000; ++i) {
+        int v = r.range(0, 10);
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 10);
+    }
+    // A state s with s * 16807 mod M = M - 1 gives a value of exactly 1.
+    RandomGenerator top;
+    uint64_t inverse = 1;  // 16807^-1 mod M, by Fermat
+    for (uint64_t e = RandomGenerator::M - 2, base = 16807; e;
+         e >>= 1, base = base * base % RandomGenerator::M)
+        if (e & 1) inverse = inverse * base % RandomGenerator::M;
+    top.seed = (RandomGenerator::M - 1) * inverse % RandomGenerator::M;
+    EXPECT_EQ(top.range(0, 10), 10);
+}
+
+TEST(RandomGenerator, NegativeSeedWrapsOnTheFirstStep) {
+    RandomGenerator r;
+    r.init(-1);
+    EXPECT_EQ(r.originalSeed, ~0ull);
+    uint64_t first = r.nextRandom();
+    EXPECT_EQ(first, (~0ull * 16807ull) % RandomGenerator::M);
+    EXPECT_LT(r.nextRandom(), RandomGenerator::M);
+}

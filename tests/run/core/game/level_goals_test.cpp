@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/graphics/text.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/dynamic_data.h"
+#include "foundation/values/game_data_manager.h"
+#include "meta/levels/model_level_message.h"
+#include "run/core/game/level_model_manager.h"
+#include "run/core/game/master.h"
+#include "run/core/run_fixture.h"
+#include "run/core/runner/animator_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/goals/game_run_target_ui.h"
+
+namespace {
+
+/// A level row as the table would give it.
+ModelLevelMessage level(int id, LevelType type, const char* stars, int minNumber = 0, int completeType = 0) {
+    ModelLevelMessage row;
+    row.levelID = id;
+    row.levelType = int(type);
+    row.Star_Condition_Str = stars;
+    row.minNumber = minNumber;
+    row.completeType = completeType;
+    row.completeCircle = 2;
+    row.analyzeData();
+    return row;
+}
+
+class LevelGoalTest : public RunTest {
+public:
+    LevelGoalTest() {
+        goal = &SceneObject::create("LevelRun").addComponent<LevelModelManager>();
+        GameEventDispatcher::addListener(AnimatorEvent::Name, OnGameEvent(this, &LevelGoalTest::onAnimator));
+    }
+    ~LevelGoalTest() override {
+        GameEventDispatcher::removeListener(AnimatorEvent::Name,
+                                            OnGameEvent(this, &LevelGoalTest::onAnimator));
+    }
+
+    void onAnimator(const EventSender&, GameEvent& event) {
+        auto& animation = static_cast<AnimatorEvent&>(event);
+        if (animation.eventType == AnimatorEventType::Mission_Success) ++successes;
+        if (animation.eventType == AnimatorEventType::Mission_Failed) ++failures;
+    }
+
+    /// A run display with the goal counter and the time line, as the run shows it.
+    GameRunTargetUI& display(const char* unit) {
+        SceneObject& root = SceneObject::create("GameRunUI");
+        GameRunUI& hud = root.addComponent<GameRunUI>();
+        GameRunTargetUI& target = SceneObject::create("Goal", &root).addComponent<GameRunTargetUI>();
+        target.m_objectTips = &SceneObject::create("Tips", &target.object());
+        target.m_textTargetTop = &SceneObject::create("Counter", &target.object()).addComponent<Text>();
+        target.m_objectTime = &SceneObject::create("TimeLeft", &target.object());
+        target.m_textTime = &SceneObject::create("Text", target.m_objectTime.get()).addComponent<Text>();
+        target.m_levelMessage.Unit = unit;
+        hud.m_targetUI = &target;
+        GameRunUI::instance = &hud;
+        return target;
+    }
+
+    LevelModelManager* goal = nullptr;
+    int successes = 0, failures = 0;
+};
+
+}  // namespace
+
+TEST_F(LevelGoalTest, TheEndLineJudgesEachKindByItsOwnRule) {
+    struct Case {
+        const char* name;
+        ModelLevelMessage row;
+        int coins;
+        bool completes;
+    } cases[] = {
+        {"distance, whatever the counters", level(2, LevelType::RunDistance, "100#200#300", 1500), 0, true},
+        {"coins, one short", level(3, LevelType::GetCoins, "5#8#10"), 4, false},
+        {"coins, enough", level(3, LevelType::GetCoins, "5#8#10"), 5, true},
+        // A race compares no remaining distance with its threshold: it is over at the line.
+        {"race with a positive threshold", level(7, LevelType::BuffPropMatch, "1#2#3", 1500), 0, true},
+    };
+    for (Case& c : cases) {
+        Master::SetState(GameState::Running);
+        successes = failures = 0;
+        DynamicData::Clear();
+        GameDataManager::setVal(G_DataType::Coin_Collection, c.coins);
+        goal->InitFromLevel(c.row);
+        play(0.1f);
+        EXPECT_FALSE(goal->isComplete || goal->isFailing()) << c.name << ": judged before the line";
+        goal->isLevelFinish = true;
+        play(0.1f);
+        EXPECT_EQ(goal->isComplete, c.completes) << c.name;
+        EXPECT_EQ(goal->isFailing(), !c.completes) << c.name;
+        EXPECT_EQ(Master::gameState, GameState::Pause) << c.name;
+        play(3);
+        EXPECT_EQ(successes, c.completes ? 1 : 0) << c.name;
+        EXPECT_EQ(failures, c.completes ? 0 : 1) << c.name;
+    }
+}
+
+TEST_F(LevelGoalTest, RaceLevelsRunTheirLengthOrTheirTime) {
+    goal->InitFromLevel(level(7, LevelType::BuffPropMatch, "1#2#3", 1200));
+    EXPECT_FLOAT_EQ(goal->distanceLimit, 1200);
+    EXPECT_FLOAT_EQ(goal->timeLimit, 0);
+    EXPECT_TRUE(goal->IsLevelComplete());
+    goal->InitFromLevel(level(7, LevelType::BuffPropMatch, "1#2#3", 80, 1));
+    EXPECT_FLOAT_EQ(goal->distanceLimit, 0);
+    EXPECT_FLOAT_EQ(goal->timeLimit, 80);
+}
+
+TEST_F(LevelGoalTest, KillGoalsEndTheMomentTheCountIsReachedAndNotAtTheLine) {
+    goal->InitFromLevel(level(5, LevelType::KillBoss, "2#3#4"));
+    goal->isLevelFinish = true;
+    play(0.5f);
+    EXPECT_FALSE(goal->isComplete);
+    EXPECT_FALSE(goal->isFailing());
+    EXPECT_EQ(Master::gameState, GameState::Running);
+    GameDataManager::setVal(G_DataType::Kill_NPC, 2);
+    play(0.04f);
+    EXPECT_TRUE(goal->isComplete);
+    EXPECT_EQ(Master::gameState, GameState::Pause);  // after the success animation starts
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(LevelGoalTest, ATimeLimitEndsTheLevelInTheFailureRoutineOnce) {
+    goal->InitFromLevel(level(4, LevelType::GetCoins, "5#8#10", 2, 1));
+    EXPECT_FLOAT_EQ(goal->timeLimit, 2);
+    play(1.9f);
+    EXPECT_FALSE(goal->isFailing());
+    play(0.2f);  // run time reaches 2: the frame fails it (>=), the end line need not come
+    EXPECT_TRUE(goal->isFailing());
+    EXPECT_EQ(Master::gameState, GameState::Pause);
+    EXPECT_EQ(failures, 1);
+    // The target display may call the routine as well: it runs once.
+    goal->OnLevelReset();
+    goal->OnLevelFail();
+    play(2);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(goal->isComplete);
+}
+
+TEST_F(LevelGoalTest, TheEndDoorOnTheRoadSetsTheFinish) {
+    goal->InitFromLevel(level(2, LevelType::RunDistance, "1#2#3", 1500));
+    trigger("EndDoor", {0, 1, player->position().z + 12});
+    play(1);
+    EXPECT_TRUE(goal->isLevelFinish);
+    EXPECT_TRUE(goal->isComplete);
+}
+
+TEST_F(LevelGoalTest, ProgressCountsOnlyForTheGoalsTarget) {
+    struct Case {
+        LevelType type;
+        int target;
+        LevelType reported;
+        int id;
+        int counted;
+    } cases[] = {
+        {LevelType::Boss, 2, LevelType::Boss, 2, 1},  // the cat boss
+        {LevelType::Boss, 1, LevelType::Boss, 2, 0},  // not the carrot boss
+        {LevelType::Fish, 9, LevelType::Fish, 0, 1},  // any fish level
+        {LevelType::GetPickup, 3, LevelType::GetObstacle, 3, 0},
+    };
+    for (const Case& c : cases) {
+        GameDataManager::setVal(G_DataType::Collect_Item, 0);
+        goal->type = c.type;
+        goal->targetID = c.target;
+        goal->AddTargetProgress(c.reported, c.id);
+        EXPECT_EQ(GameDataManager::getVali(G_DataType::Collect_Item), c.counted)
+            << int(c.type) << "/" << c.target << " got " << int(c.reported) << "/" << c.id;
+    }
+    goal->type = LevelType::Enemy;
+    goal->targetID = 0;
+    EXPECT_TRUE(goal->CompareEnemyTarget(17));
+    EXPECT_TRUE(goal->IsEnemyLevel());
+    goal->targetID = 4;
+    EXPECT_FALSE(goal->CompareEnemyTarget(17));
+}
+
+TEST_F(LevelGoalTest, TheEndLineIsNearInsideThreeHundredUnits) {
+    goal->distanceLimit = 1000;
+    DynamicData::setRunDistance(700.1f);
+    EXPECT_TRUE(goal->isNearEndLine());
+    DynamicData::setRunDistance(700);
+    EXPECT_FALSE(goal->isNearEndLine());
+}
+
+TEST_F(LevelGoalTest, ADeathFillsTheResurrectOffersValues) {
+    GameDataManager::setVal(G_DataType::Tmp_Data1, 42);
+    goal->type = LevelType::BossWar;
+    goal->OnPlayerDie();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data2), -1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1), 42);
+    goal->type = LevelType::GetCoins;
+    goal->showNum = 7.8f;
+    goal->OnPlayerDie();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data2), 7);
+}
+
+TEST_F(LevelGoalTest, ATimedLevelShowsTheWholeSecondsLeftBesideItsGoal) {
+    GameRunTargetUI& target = display("{0}金币");
+    goal->InitFromLevel(level(8, LevelType::GetCoins, "5#8#10", 3, 1));
+    Master::SetState(GameState::Running);
+    play(0.1f);
+    EXPECT_TRUE(target.m_objectTime->activeSelf());
+    EXPECT_EQ(target.m_textTime->text, "剩余3秒");
+    play(1.0f);
+    EXPECT_EQ(target.m_textTime->text, "剩余2秒");
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Time_Remain), 2);
+    target.init();  // the display opens after the level's opening: the line comes back at once
+    play(0.1f);
+    EXPECT_TRUE(target.m_objectTime->activeSelf());
+    EXPECT_EQ(target.m_textTime->text, "剩余2秒");
+
+    goal->InitFromLevel(level(3, LevelType::GetCoins, "5#8#10"));
+    target.init();
+    play(0.5f);
+    EXPECT_FALSE(target.m_objectTime->activeSelf()) << "a level without a time limit shows no clock";
+    GameRunUI::instance.reset();
+}
+
+TEST_F(LevelGoalTest, AShooterStretchCountsItsKillsInItsOwnWordsAndGivesTheCounterBack) {
+    GameRunTargetUI& target = display("用时{0}秒");
+    goal->InitFromLevel(level(34, LevelType::KillBoss, "1#1#1"));
+    Master::SetState(GameState::Running);
+    play(2.1f);
+    EXPECT_EQ(target.m_textTargetTop->text, "用时2秒");
+    // The road's shooter volume switches the goal to the enemies shot, as the run does.
+    goal->preType = goal->type;
+    goal->type = LevelType::Enemy;
+    GameDataManager::setVal(G_DataType::Collect_Item, 4);
+    play(0.1f);
+    EXPECT_EQ(target.m_textTargetTop->text, "击倒4个");
+    goal->type = goal->preType;
+    play(0.1f);
+    EXPECT_EQ(target.m_textTargetTop->text, "用时2秒");
+    GameRunUI::instance.reset();
+}

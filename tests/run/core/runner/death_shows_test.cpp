@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "run/core/game/master.h"
+#include "run/core/run_fixture.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/healthy.h"
+#include "run/core/runner/player_control.h"
+#include "run/core/runner/run_types.h"
+#include "run/skills/bodies/ships_control.h"
+
+namespace {
+
+/// The player's body: a container the death shows move.
+class DeathShowTest : public RunTest {
+public:
+    DeathShowTest() {
+        SceneObject& body = SceneObject::create("Body", player);
+        ships = &body.addComponent<ShipsControl>();
+        container = &SceneObject::create("PlayerContainer", &body);
+        container->setLocalPosition(rest);
+        ships->PlayerContainer = container;
+    }
+
+    const glm::vec3 rest{0, 0.2f, 0};
+    ShipsControl* ships = nullptr;
+    SceneObject* container = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DeathShowTest, APushAgainstTheScreenAndAKnockAwayAreUndoneByTheResurrection) {
+    control->playerDead(int(DeathType::PushedToScreen));
+    EXPECT_TRUE(control->isPushCam);
+    EXPECT_NEAR(container->localPosition().z, 0.77f, 1e-5f);
+    control->OnResurrect();
+    EXPECT_FALSE(control->isPushCam);
+    EXPECT_NEAR(glm::distance(container->localPosition(), rest), 0, 1e-5f);
+
+    control->playerDead(int(DeathType::KnockedAway));
+    EXPECT_TRUE(control->isKickoff);
+    play(1.1f);
+    EXPECT_NEAR(glm::distance(container->localPosition(), rest + glm::vec3(0, 6, -6)), 0, 1e-3f);
+    control->OnResurrect();
+    EXPECT_FALSE(control->isKickoff);
+    EXPECT_NEAR(glm::distance(container->localPosition(), rest), 0, 1e-5f);
+}
+
+TEST_F(DeathShowTest, WithoutAPetNothingStandsInAndARelayIsOnlyAskedAbout) {
+    EXPECT_FALSE(control->IsPetGoOnPossible());
+    control->isPetGoOn = true;
+    EXPECT_FALSE(control->IsPetGoOn());
+    EXPECT_FALSE(control->IsPetFollowPlayer());  // no level goal either
+    EXPECT_TRUE(control->PlayerRelay(false));    // running on the ground: possible
+    EXPECT_EQ(Master::gameState, GameState::Running);
+}

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "foundation/values/dynamic_data.h"
+#include "run/core/run_fixture.h"
+#include "run/core/runner/player_date.h"
+#include "run/core/runner/player_flags.h"
+
+TEST(PlayerDateTest, CombosRiseToAThousandAndAPauseRestartsTheChain) {
+    DynamicData::Clear();
+    PlayerDate data;
+    std::vector<int> rewards;
+    for (int i = 0; i < 7; ++i) {
+        rewards.push_back(data.onGotComboObj(ComboType::Track));
+        data.updateInfo(2.9f);
+    }
+    EXPECT_EQ(rewards, (std::vector<int>{100, 200, 300, 500, 800, 1000, 1000}));
+    EXPECT_NEAR(DynamicData::RunScore(), 3900, 0.5f);
+    data.updateInfo(3);
+    EXPECT_EQ(data.comboCount, 0);
+    EXPECT_EQ(data.onGotComboObj(ComboType::Hit), 100);
+}
+
+TEST(PlayerDateTest, ThirtyShieldsARun) {
+    PlayerDate data;
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(data.isCanUseShield());
+    EXPECT_FALSE(data.isCanUseShield());
+    data.onStartGame();
+    EXPECT_TRUE(data.isCanUseShield());
+}
+
+TEST_F(RunTest, PlayerFlagsClearForARunAndKeepCoinsDisguised) {
+    PlayerFlags& flags = SceneObject::create("Flags").addComponent<PlayerFlags>();
+    EXPECT_EQ(PlayerFlags::instance.get(), &flags);
+    flags.isMagnet = flags.isDoubleCoin = true;
+    flags.setSingleRoundCoin(250);
+    EXPECT_EQ(flags.singleRoundCoin(), 250);
+    EXPECT_NE(flags.storedCoins(), 250);
+    flags.Init();
+    EXPECT_EQ(flags.singleRoundCoin(), 0);
+    EXPECT_FALSE(flags.isMagnet || flags.isDoubleCoin);
+    EXPECT_EQ(flags.startTime.size(), 19u);  // yyyy-MM-dd HH:mm:ss
+
+    for (int runs : {0, 1, 2, 3}) {
+        PlayerFlags::setPlayGameNum(runs);
+        EXPECT_EQ(PlayerFlags::isNewbie(), runs < 3) << runs;
+    }
+}

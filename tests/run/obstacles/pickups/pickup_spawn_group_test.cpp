@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "run/obstacles/obstacle_fixture.h"
+#include "run/obstacles/pickups/absorb_coins.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/obstacles/pickups/pickup_spawn_group.h"
+#include "run/track/spawn/spawn_manager.h"
+
+namespace {
+
+class PickupSpawnGroupTest : public ObstacleTest {
+protected:
+    PickupSpawnGroupTest() {
+        putTemplate("Pickups/Coin", "<PickupSpawn spawnID=\"1\"/>");
+        putTemplate("Pickups/Apple", "<PickupSpawn spawnID=\"2\"/>");
+        putTemplate("Pickups/Melon", "<PickupSpawn spawnID=\"3\"/>");
+        pool->pickups = {TemplateRef("Pickups/Coin"), TemplateRef("Pickups/Apple"),
+                         TemplateRef("Pickups/Melon")};
+        player();
+    }
+
+    /// A line of `count` points along +z from (0, 0, 50), one every 2 units.
+    PickupSpawnGroup& line(int count, int kind = 1) {
+        SceneObject& obj = SceneObject::create("金币");
+        obj.setPosition({0, 0, 50});
+        PickupSpawnGroup& group = obj.addComponent<PickupSpawnGroup>();
+        group.spawnID = kind;
+        for (int i = 0; i < count; ++i) group.position.push_back({0, 1, 2.f * i});
+        return group;
+    }
+
+    static int filled(const PickupSpawnGroup& group) {
+        int n = 0;
+        for (const Ref<SceneObject>& slot : group.pickupArr) n += slot ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(PickupSpawnGroupTest, AGroupLaysOnePickupAFrameAlongItsPoints) {
+    PickupSpawnGroup& group = line(4);
+    EXPECT_EQ(group.StartPickupPosition(), glm::vec3(0, 1, 50));
+    group.ShowPickup();
+    EXPECT_TRUE(group.isSpawned);
+    EXPECT_EQ(filled(group), 1) << "the first at once";
+    world.step();
+    EXPECT_EQ(filled(group), 2);
+    world.run(5);
+    ASSERT_EQ(filled(group), 4);
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& coin = *group.pickupArr[i];
+        EXPECT_EQ(coin.name(), "Coin(Clone)");
+        EXPECT_EQ(coin.parent(), &group.object());
+        EXPECT_EQ(coin.localPosition(), group.position[i]);
+        EXPECT_NEAR(coin.localEulerAngles().y, std::fmod(360 - 15.f * i, 360.f), 1e-3f) << "yaw steps of -15";
+        EXPECT_TRUE(coin.activeSelf());
+    }
+}
+
+TEST_F(PickupSpawnGroupTest, OnlyFruitKindThreeIsHonouredEveryOtherKindLaysCoins) {
+    for (auto [kind, expected] :
+         {std::pair{1, "Coin(Clone)"}, {2, "Coin(Clone)"}, {3, "Melon(Clone)"}, {7, "Coin(Clone)"}}) {
+        PickupSpawnGroup& group = line(1, kind);
+        group.ShowPickup();
+        ASSERT_EQ(filled(group), 1);
+        EXPECT_EQ(group.pickupArr[0]->name(), expected) << "kind " << kind;
+    }
+}
+
+TEST_F(PickupSpawnGroupTest, PacedGroupsSpawnOneEveryInterval) {
+    PickupSpawnGroup& group = line(10);
+    group.spawnGroupShowType = SpawnGroupShowType::顺序出现;
+    group.interval = 0.2f;
+    group.ShowPickup();
+    // 50 steps a second: the last of ten comes 1.8 s (90 steps) after the first.
+    world.run(88);
+    EXPECT_EQ(filled(group), 9);
+    world.run(3);
+    EXPECT_EQ(filled(group), 10);
+}
+
+TEST_F(PickupSpawnGroupTest, ReturningAGroupStopsItsLayingAndGivesItsPickupsBack) {
+    PickupSpawnGroup& group = line(6);
+    group.ShowPickup();
+    world.run(2);
+    ASSERT_EQ(filled(group), 3);
+    for (int i = 0; i < int(group.pickupArr.size()); ++i) group.HidePickup(i);
+    EXPECT_EQ(pool->idleCount("Coin"), 3);
+    world.run(10);
+    EXPECT_EQ(filled(group), 0) << "the slots not yet filled stay empty";
+}
+
+TEST_F(PickupSpawnGroupTest, PickupsTakeTheGroupsMotionAndAbsorbZone) {
+    PickupSpawnGroup& group = line(2);
+    group.object().addComponent<AbsorbCoins>().activeDis = 12;
+    group.spawnGroupEffectType = SpawnGroupEffectType::抛物线;
+    group.height = 3;
+    group.time = 0.5f;
+    group.ShowPickup();
+    PickupSpawn* first = group.pickupArr[0]->getComponent<PickupSpawn>();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isShowEffect);
+    EXPECT_TRUE(first->isAbsorb);
+    EXPECT_FLOAT_EQ(first->absorbDis, 12);
+    EXPECT_FALSE(first->isSkill);
+}

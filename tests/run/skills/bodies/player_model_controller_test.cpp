@@ -1,0 +1,205 @@
+#include "run/skills/bodies/player_model_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "run/core/game/run_events.h"
+#include "run/core/run_fixture.h"
+#include "run/core/runner/animator_control.h"
+#include "run/core/runner/character.h"
+#include "run/core/runner/player_control.h"
+#include "run/skills/bodies/runner_controllers.h"
+
+namespace {
+
+std::string controller(const std::string& name) {
+    return R"({"name": ")" + name + R"(", "clips": "", "defaultState": "Run",
+ "parameters": [{"name": "IsRunning", "type": "trigger"}, {"name": "Turn_Track_Id", "type": "int"},
+  {"name": "Skill_Ani_Id", "type": "int"}, {"name": "IsRide", "type": "trigger"},
+  {"name": "Run_Ani_Id", "type": "int"}],
+ "states": [{"name": "Run", "clip": "", "speed": 1}], "transitions": []})";
+}
+
+// The player wearing a role model: holder, model with two skins, a fly
+// bone and a board with wheels.
+struct ModelTest : RunTest {
+    ModelTest() {
+        for (const char* mode : {"normal", "ride", "skateboard", "ski", "submarine"})
+            put(std::string("animation/player_") + mode + ".controller.json",
+                controller(std::string("player_") + mode));
+        holder = &SceneObject::create("Boat", player);
+        model = &SceneObject::create("PlayerModel", holder);
+        model->addComponent<Animator>();
+        SceneObject::create("level1", model);
+        SceneObject::create("level2", model);
+        SceneObject::create("level4", model);  // past the gap at 3: not a skin
+        SceneObject& spine = SceneObject::create("Spine", model);
+        SceneObject::create("FlyBone", &spine);
+        board = &SceneObject::create("Skateboard", &spine);
+        SceneObject::create("Wheels", board);
+        body = &holder->addComponent<PlayerModelController>();
+        body->upHeight = 0.4f;
+        body->init(control, false);
+    }
+    std::string mode() const {
+        Animator* a = body->bodyAnimator();
+        return a && a->runtimeController() ? a->runtimeController()->name : "";
+    }
+    SceneObject* holder = nullptr;
+    SceneObject* model = nullptr;
+    SceneObject* board = nullptr;
+    PlayerModelController* body = nullptr;
+};
+
+}  // namespace
+
+TEST(RunnerControllersTest, RoleNamesResolveToTheSharedControllers) {
+    struct Case {
+        const char* name;
+        const char* asset;
+    };
+    for (const Case& c :
+         {Case{"Players/AnimatorController/Player1Normal", "animation/player_normal.controller.json"},
+          Case{"Players/AnimatorController/Player12Skateboard",
+               "animation/player_skateboard.controller.json"},
+          Case{"Players/AnimatorController/Player3Ride", "animation/player_ride.controller.json"},
+          Case{"animation/role_stage.controller.json", "animation/role_stage.controller.json"},
+          Case{"Players/AnimatorController/PlayerNormal", ""}, Case{"Players/AnimatorController/Player2", ""},
+          Case{"Coat/Coat_1", ""}})
+        EXPECT_EQ(runnerControllerAsset(c.name), c.asset) << c.name;
+}
+
+TEST_F(ModelTest, TheSetUpFindsTheSkinsAndBonesAndDrivesTheModel) {
+    ASSERT_EQ(body->skins.size(), 2u);
+    EXPECT_EQ(body->flyerBoneTrans->name(), "FlyBone");
+    ASSERT_TRUE(body->aniControl);
+    EXPECT_EQ(&body->aniControl->object(), model);
+    EXPECT_FALSE(board->activeSelf());  // on foot: no board
+    body->UpdateSkin(1);
+    EXPECT_FALSE(body->skins[0]->activeSelf());
+    EXPECT_TRUE(body->skins[1]->activeSelf());
+    body->UpdateSkin(-1);
+    EXPECT_TRUE(body->skins[1]->activeSelf());
+    EXPECT_EQ(PlayerModelController::FindChildByName(holder, "Wheels")->name(), "Wheels");
+    EXPECT_EQ(PlayerModelController::FindChildByName(holder, "Partner"), nullptr);
+}
+
+TEST_F(ModelTest, TheRiverSetUpSurvivesResurrectionBoardsAndMounts) {
+    // Without a level the run is on the river.
+    EXPECT_EQ(mode(), "player_ride");
+    EXPECT_FLOAT_EQ(model->localPosition().y, 0.4f);
+    ASSERT_TRUE(body->inRiverMode());
+
+    body->Resurrection();
+    EXPECT_EQ(mode(), "player_ride");
+    body->skateboardState = SkateboardState::Ski;
+    body->SetSkateBoardController();
+    EXPECT_EQ(mode(), "player_ski");
+    body->EndSkateBoard();
+    EXPECT_EQ(mode(), "player_ride");
+    EXPECT_EQ(body->skateboardState, SkateboardState::NONE);
+    EXPECT_FLOAT_EQ(model->localPosition().y, 0.4f);
+    body->startDriver(1);
+    body->endDriver();
+    EXPECT_EQ(mode(), "player_ride");
+
+    // Leaving the river: the same returns run on foot.
+    body->Ride(false);
+    EXPECT_EQ(mode(), "player_normal");
+    EXPECT_FLOAT_EQ(model->localPosition().y, 0);
+    body->startDriver(1);
+    EXPECT_EQ(mode(), "player_ride");
+    body->endDriver();
+    EXPECT_EQ(mode(), "player_normal");
+    body->Resurrection();
+    EXPECT_EQ(mode(), "player_normal");
+}
+
+TEST_F(ModelTest, ABoardRideKeepsTheBoardItStartedWith) {
+    body->Ride(false);
+    body->skateboardState = SkateboardState::Ski;
+    body->SetSkateBoardController();
+    EXPECT_EQ(mode(), "player_ski");
+    body->skateboardState = SkateboardState::Skateboard;
+    body->SetSkateBoardController();
+    EXPECT_EQ(mode(), "player_ski");
+    EXPECT_FALSE(body->IsSkateBoardController());
+}
+
+TEST_F(ModelTest, OnlyTheOwnRunnersEventsAnimateTheBody) {
+    body->Ride(false);
+    Animator* a = body->bodyAnimator();
+    auto send = [](const Object* sender, AnimatorEventType type, int param) {
+        AnimatorEvent e(type, param);
+        GameEventDispatcher::dispatcherEvent(sender, e);
+    };
+    play(0.1f);  // the listeners register when the component starts
+
+    SceneObject& rival = SceneObject::create("Rival");
+    send(&rival, AnimatorEventType::Turn_Left, 0);
+    EXPECT_EQ(a->getInteger("Turn_Track_Id"), 0);
+    character->isFly = true;
+    send(control, AnimatorEventType::Turn_Left, 1);  // a return while flying
+    EXPECT_EQ(a->getInteger("Turn_Track_Id"), 0);
+    send(control, AnimatorEventType::Turn_Left, 0);
+    EXPECT_EQ(a->getInteger("Turn_Track_Id"), -1);
+    character->isFly = false;
+
+    send(control, AnimatorEventType::Use_Skill, 4);
+    send(control, AnimatorEventType::Use_Skill, 9);
+    EXPECT_EQ(a->getInteger("Skill_Ani_Id"), 0);
+    send(control, AnimatorEventType::Use_Skill, 2);
+    EXPECT_EQ(a->getInteger("Skill_Ani_Id"), 2);
+}
+
+TEST_F(ModelTest, AWornGunStaysAndAnotherIsTakenOff) {
+    SceneObject& bone = SceneObject::create("xx_gun", model);
+    SceneObject::create("Gun_3", &bone);
+    EXPECT_FALSE(body->PutOnGun(2, 0));  // worn already
+    EXPECT_EQ(bone.childCount(), 1);
+    EXPECT_FALSE(body->PutOnGun(-1, 0));
+    EXPECT_EQ(bone.childCount(), 0);
+    SceneObject& partner = SceneObject::create("Partner", model);
+    partner.setActive(false);
+    body->PlayJumpWithPartner(true);
+    EXPECT_TRUE(partner.activeSelf());
+}
+
+TEST_F(ModelTest, PaddlingVariesTheRunEverySecondAndRestoresThePace) {
+    play(0.05f);
+    PendraChangeEvent on(true, control);
+    GameEventDispatcher::dispatcherEvent(control, on);
+    EXPECT_FLOAT_EQ(body->changeRunAniTime, 1);
+    EXPECT_EQ(body->changeRunAniProb, 100);
+    EXPECT_TRUE(body->aniControl->isInLooping);
+    PendraChangeEvent off(false, control);
+    GameEventDispatcher::dispatcherEvent(control, off);
+    EXPECT_FLOAT_EQ(body->changeRunAniTime, 5);
+    EXPECT_EQ(body->changeRunAniProb, 60);
+    EXPECT_FALSE(body->aniControl->isInLooping);
+}
+
+TEST_F(ModelTest, ACertainVariationPlaysOnceEveryPeriodForOneFrame) {
+    body->Ride(false);
+    body->changeRunAniTime = 0.11f;  // six frames of 0.02 s
+    body->changeRunAniProb = 100;
+    Animator* a = body->bodyAnimator();
+    int shown = 0, last = 0;
+    for (int frame = 0; frame < 50; ++frame) {  // one second
+        world.step();
+        const int id = a->getInteger("Run_Ani_Id");
+        if (id != 0) {
+            ++shown;
+            EXPECT_EQ(last, 0) << "held past one frame";
+            EXPECT_GE(id, 1);
+            EXPECT_LE(id, 3);
+        }
+        last = id;
+    }
+    EXPECT_EQ(shown, 8);
+}

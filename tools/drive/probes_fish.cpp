@@ -10,6 +10,7 @@
 
 #include "driver.h"
 #include "meta/fishing/fish_manager.h"
+#include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/modes/fish/endless_level_manager.h"
 #include "run/modes/fish/fish/fish_game_manager.h"
 #include "run/modes/fish/gun/shot_manager.h"

@@ -12,6 +12,7 @@
 #include "meta/collection/game_model_helper.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
+#include "run/core/run_fixture.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"

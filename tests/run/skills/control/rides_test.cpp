@@ -12,6 +12,7 @@
 #include "road/format/records/vehicle_data.h"
 #include "run/core/game/master.h"
 #include "run/core/game/run_events.h"
+#include "run/core/run_fixture.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_state.h"
 #include "run/core/runner/healthy.h"

@@ -14,6 +14,7 @@
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
+#include "run/obstacles/obstacle_fixture.h"
 #include "run/skills/control/equip_skill.h"
 #include "run/skills/control/skill_control.h"
 #include "run/skills/control/skill_manager.h"

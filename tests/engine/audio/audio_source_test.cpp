@@ -177,6 +177,51 @@ TEST(AudioClip, ReadsWaveFilesAndRefusesOthers) {
         EXPECT_THROW(AudioClip::parseWav(bad), std::runtime_error);
 }
 
+TEST(AudioClip, LongClipsFromFilesStayOnlyWhileHeldShortOnesStay) {
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += char((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    auto wave = [&](uint16_t format, uint16_t blockAlign, uint16_t bits, const std::string& data) {
+        const std::string fmt = "fmt " + le(16, 4) + le(format, 2) + le(1, 2) + le(kRate, 4) +
+                                le(kRate * 2, 4) + le(blockAlign, 2) + le(bits, 2);
+        return "RIFF" + le(uint32_t(4 + fmt.size() + 8 + data.size()), 4) + "WAVE" + fmt + "data" +
+               le(uint32_t(data.size()), 4) + data;
+    };
+    const auto pcm = tone(0.2);
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "sounds");
+    std::ofstream(folder / "sounds/long.wav", std::ios::binary) << wave(
+        0x11, adpcm::kBlockBytesPerChannel, 4, adpcm::encode(pcm->samples().data(), pcm->frames(), 1));
+    std::ofstream(folder / "sounds/short.wav", std::ios::binary) << wave(
+        1, 2, 16, std::string(reinterpret_cast<const char*>(pcm->samples().data()), pcm->frames() * 2));
+    const std::string previous = content::root();
+    content::setRoot(folder.path());
+
+    std::weak_ptr<const AudioClip> longOnce, shortOnce;
+    size_t longFrames = 0;
+    {
+        auto music = AudioClip::load("sounds/long.wav");
+        auto click = AudioClip::load("sounds/short.wav");
+        ASSERT_TRUE(music && click);
+        EXPECT_TRUE(music->streamed());
+        EXPECT_FALSE(click->streamed());
+        EXPECT_EQ(AudioClip::load("sounds/long.wav"), music) << "one copy while it is held";
+        longOnce = music;
+        longFrames = music->frames();
+        shortOnce = click;
+    }
+    EXPECT_TRUE(longOnce.expired()) << "music nothing holds is not kept";
+    EXPECT_EQ(AudioClip::load("sounds/short.wav"), shortOnce.lock())
+        << "a short clip stays for its next play";
+    auto again = AudioClip::load("sounds/long.wav");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->frames(), longFrames) << "read again from its file";
+    AudioClip::clearCache();
+    content::setRoot(previous);
+}
+
 TEST(AudioClip, TheSourceFolderHasASoundWhenItHasItsRecipe) {
     // The content check reads the source folder, where a clip is still a score or a recipe.
     TempFolder folder;

@@ -177,7 +177,8 @@ TEST(AudioClip, ReadsWaveFilesAndRefusesOthers) {
         EXPECT_THROW(AudioClip::parseWav(bad), std::runtime_error);
 }
 
-TEST(AudioClip, LongClipsFromFilesStayOnlyWhileHeldShortOnesStay) {
+/// Writes a 0.2 s tone into `folder`'s sounds/ twice: long.wav kept as ADPCM (as music is), short.wav as PCM.
+void writeTones(const TempFolder& folder) {
     auto le = [](uint32_t v, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += char((v >> (8 * i)) & 0xFF);
@@ -190,12 +191,16 @@ TEST(AudioClip, LongClipsFromFilesStayOnlyWhileHeldShortOnesStay) {
                le(uint32_t(data.size()), 4) + data;
     };
     const auto pcm = tone(0.2);
-    TempFolder folder;
     std::filesystem::create_directories(folder / "sounds");
     std::ofstream(folder / "sounds/long.wav", std::ios::binary) << wave(
         0x11, adpcm::kBlockBytesPerChannel, 4, adpcm::encode(pcm->samples().data(), pcm->frames(), 1));
     std::ofstream(folder / "sounds/short.wav", std::ios::binary) << wave(
         1, 2, 16, std::string(reinterpret_cast<const char*>(pcm->samples().data()), pcm->frames() * 2));
+}
+
+TEST(AudioClip, LongClipsFromFilesStayOnlyWhileHeldShortOnesStay) {
+    TempFolder folder;
+    writeTones(folder);
     const std::string previous = content::root();
     content::setRoot(folder.path());
 
@@ -299,6 +304,30 @@ TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutputAndOneShotsFollowVo
     EXPECT_NEAR(stretches[1], 0.2, 0.01);
     EXPECT_GT(stretches[2], 0.08);  // muted after about 0.1 s (a busy machine sleeps longer),
     EXPECT_LT(stretches[2], 0.3);   // well before its 0.4 s end
+}
+
+TEST(AudioDevice, AOneShotOfALongClipHoldsItWhileItMaySound) {
+    // The device buffer the one-shot plays belongs to the clip: the clip may not go before it.
+    waveOutput();
+    TempFolder folder;
+    writeTones(folder);
+    const std::string previous = content::root();
+    content::setRoot(folder.path());
+    ASSERT_TRUE(Audio::open());
+    std::weak_ptr<const AudioClip> music;
+    {
+        World world;
+        auto& s = SceneObject::create("Speaker").addComponent<AudioSource>();
+        s.playOneShot({"sounds/long.wav"});
+        music = AudioClip::load("sounds/long.wav");
+        ASSERT_TRUE(music.lock() && music.lock()->streamed());
+        EXPECT_FALSE(music.expired()) << "held by the source that plays it";
+        destroyImmediate(s);
+        EXPECT_TRUE(music.expired()) << "let go with its source";
+    }
+    Audio::close();
+    AudioClip::clearCache();
+    content::setRoot(previous);
 }
 
 TEST(AudioDevice, CompressedClipsStreamWholeAndLoopPastTheirQueue) {

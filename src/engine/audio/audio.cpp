@@ -32,6 +32,8 @@ Device& state() {
 }
 
 /// Makes the context on the device just opened; false (closed again) when it gives none.
+/// Sounds play dry, so every context asks for no effect sends: each of the library's
+/// voices would carry their filters, some 0.8 MiB in all.
 bool start(Device& d, const ALCint* attributes) {
     d.context = alcCreateContext(d.device, attributes);
     if (!d.context || !alcMakeContextCurrent(d.context)) {
@@ -63,7 +65,8 @@ bool Audio::open() {
         Console::warning("sound: no output device, playing silent");
         return false;
     }
-    return start(d, nullptr);
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return start(d, attributes);
 }
 
 bool Audio::openLoopback(int rate) {
@@ -84,9 +87,17 @@ bool Audio::openLoopback(int rate) {
         d.device = nullptr;
         return false;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate,
-                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 rate,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
+                                 0};
     if (!start(d, attributes)) return false;
     d.renderSamples = renderSamples;
     d.rate = rate;

@@ -15,8 +15,17 @@
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& cache() {
-    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+/// A clip read from its file. Short ones stay for the next play (a failure too, so it is
+/// logged once); a long one is held only by its players and read again after its last
+/// one lets go, so music left behind on another screen costs no memory.
+struct Cached {
+    std::shared_ptr<const AudioClip> kept;
+    std::weak_ptr<const AudioClip> playing;
+    bool streamed = false;
+};
+
+std::map<std::string, Cached, std::less<>>& cache() {
+    static std::map<std::string, Cached, std::less<>> clips;
     return clips;
 }
 
@@ -127,7 +136,10 @@ std::vector<int16_t> AudioClip::samples() const {
 
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
     auto& clips = cache();
-    if (auto it = clips.find(path); it != clips.end()) return it->second;
+    if (auto it = clips.find(path); it != clips.end()) {
+        if (!it->second.streamed) return it->second.kept;
+        if (auto playing = it->second.playing.lock()) return playing;
+    }
     std::shared_ptr<const AudioClip> clip;
     std::string text;
     try {
@@ -137,12 +149,15 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
     } catch (const std::exception& e) {
         if (Console::once("sound " + std::string(path))) Console::warning("no sound {}: {}", path, e.what());
     }
-    clips.emplace(std::string(path), clip);  // a failure is remembered too, so it is read once
+    if (clip && clip->streamed())
+        clips.insert_or_assign(std::string(path), Cached{nullptr, clip, true});
+    else
+        clips.insert_or_assign(std::string(path), Cached{clip});
     return clip;
 }
 
 void AudioClip::add(std::string path, std::shared_ptr<const AudioClip> clip) {
-    cache()[std::move(path)] = std::move(clip);
+    cache()[std::move(path)] = Cached{std::move(clip)};
 }
 
 void AudioClip::clearCache() { cache().clear(); }

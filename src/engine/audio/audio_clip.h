@@ -1,7 +1,8 @@
 // A sound in memory, interleaved when stereo. Short sounds are 16-bit samples;
 // long ones (music) stay 4-bit ADPCM blocks, a quarter of the size, and are
 // decoded a little at a time as they play. Clips load from WAV files under the
-// content folder and are shared: one copy per path.
+// content folder and are shared: one copy per path, which a long clip keeps only
+// while something holds it.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ public:
     /// The clip at content path `path` ("sounds/click.wav"), loaded on first use.
     /// Null (logged once per path) when the file is missing or no WAV we read.
     static std::shared_ptr<const AudioClip> load(std::string_view path);
-    /// Puts `clip` under `path`, so `load(path)` answers it (generated sounds, tests).
+    /// Puts `clip` under `path`, so `load(path)` answers it (generated sounds, tests); kept
+    /// until `clearCache`, whatever its length.
     static void add(std::string path, std::shared_ptr<const AudioClip> clip);
     /// Forgets every loaded clip; sources keep the ones they hold.
     static void clearCache();

@@ -172,6 +172,9 @@ void AudioSource::playOneShot(const AssetPath& sound, float volumeScale) {
     const unsigned voice = shot->first;
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, ALint(c->buffer()));
+    // After the buffer is swapped: the clip it replaces may go, and its buffer with it.
+    oneShotClips_.resize(oneShots_.size());
+    oneShotClips_[size_t(shot - oneShots_.data())] = c->streamed() ? c : nullptr;
     alSourcei(voice, AL_LOOPING, AL_FALSE);
     place(voice);
     alSourcef(voice, AL_GAIN, std::max(0.0f, volume * volumeScale));
@@ -330,6 +333,7 @@ void AudioSource::release() {
     streaming_ = false;
     voice_ = 0;
     oneShots_.clear();
+    oneShotClips_.clear();
     sentVolume_ = sentPitch_ = -1;
 }
 

@@ -73,6 +73,9 @@ private:
     unsigned voice_ = 0;       ///< OpenAL source of the clip
     /// OpenAL sources of one-shots, reused once done, and each one's volume scale.
     std::vector<std::pair<unsigned, float>> oneShots_;
+    /// The long clip each one-shot source last played, held while it may still sound: the
+    /// clip owns the device buffer the source reads.
+    std::vector<std::shared_ptr<const AudioClip>> oneShotClips_;
     /// A compressed clip plays through these device buffers, refilled as they are heard.
     std::vector<unsigned> streamBuffers_;
     size_t streamFrame_ = 0;  ///< the next frame of the clip to hand to the device

@@ -332,11 +332,35 @@ public:
                 }
             }
         }
+        keepReadDocuments();
     }
 
 private:
     void problem(XmlPlace place, std::string message) {
         errors_.add(place.document ? place.document->file() : std::string(), place.line, std::move(message));
+    }
+
+    /// Keeps only the documents that builds read again (element-form values with links); the
+    /// rest of the parsed files go, and the places that pointed into them keep their lines alone.
+    void keepReadDocuments() {
+        std::unordered_set<const XmlDocument*> read;
+        for (const CompiledTemplate::Node& node : t_.nodes)
+            for (const CompiledTemplate::Component& c : node.components)
+                for (const CompiledTemplate::FieldSet& set : c.fields)
+                    if (set.linked && set.element) read.insert(set.place.document);
+        auto forget = [&](XmlPlace& place) {
+            if (!read.contains(place.document)) place.document = nullptr;
+        };
+        for (CompiledTemplate::Node& node : t_.nodes)
+            for (CompiledTemplate::Component& c : node.components) {
+                forget(c.place);
+                for (CompiledTemplate::FieldSet& set : c.fields) {
+                    forget(set.place);
+                    set.scope = nullptr;
+                    if (!set.linked) set.element = {};
+                }
+            }
+        std::erase_if(t_.documents, [&](const auto& doc) { return !read.contains(doc.get()); });
     }
 
     Scope& newScope(const XmlDocument* doc, std::string path) {

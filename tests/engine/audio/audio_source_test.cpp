@@ -177,6 +177,56 @@ TEST(AudioClip, ReadsWaveFilesAndRefusesOthers) {
         EXPECT_THROW(AudioClip::parseWav(bad), std::runtime_error);
 }
 
+/// Writes a 0.2 s tone into `folder`'s sounds/ twice: long.wav kept as ADPCM (as music is), short.wav as PCM.
+void writeTones(const TempFolder& folder) {
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += char((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    auto wave = [&](uint16_t format, uint16_t blockAlign, uint16_t bits, const std::string& data) {
+        const std::string fmt = "fmt " + le(16, 4) + le(format, 2) + le(1, 2) + le(kRate, 4) +
+                                le(kRate * 2, 4) + le(blockAlign, 2) + le(bits, 2);
+        return "RIFF" + le(uint32_t(4 + fmt.size() + 8 + data.size()), 4) + "WAVE" + fmt + "data" +
+               le(uint32_t(data.size()), 4) + data;
+    };
+    const auto pcm = tone(0.2);
+    std::filesystem::create_directories(folder / "sounds");
+    std::ofstream(folder / "sounds/long.wav", std::ios::binary) << wave(
+        0x11, adpcm::kBlockBytesPerChannel, 4, adpcm::encode(pcm->samples().data(), pcm->frames(), 1));
+    std::ofstream(folder / "sounds/short.wav", std::ios::binary) << wave(
+        1, 2, 16, std::string(reinterpret_cast<const char*>(pcm->samples().data()), pcm->frames() * 2));
+}
+
+TEST(AudioClip, LongClipsFromFilesStayOnlyWhileHeldShortOnesStay) {
+    TempFolder folder;
+    writeTones(folder);
+    const std::string previous = content::root();
+    content::setRoot(folder.path());
+
+    std::weak_ptr<const AudioClip> longOnce, shortOnce;
+    size_t longFrames = 0;
+    {
+        auto music = AudioClip::load("sounds/long.wav");
+        auto click = AudioClip::load("sounds/short.wav");
+        ASSERT_TRUE(music && click);
+        EXPECT_TRUE(music->streamed());
+        EXPECT_FALSE(click->streamed());
+        EXPECT_EQ(AudioClip::load("sounds/long.wav"), music) << "one copy while it is held";
+        longOnce = music;
+        longFrames = music->frames();
+        shortOnce = click;
+    }
+    EXPECT_TRUE(longOnce.expired()) << "music nothing holds is not kept";
+    EXPECT_EQ(AudioClip::load("sounds/short.wav"), shortOnce.lock())
+        << "a short clip stays for its next play";
+    auto again = AudioClip::load("sounds/long.wav");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->frames(), longFrames) << "read again from its file";
+    AudioClip::clearCache();
+    content::setRoot(previous);
+}
+
 TEST(AudioClip, TheSourceFolderHasASoundWhenItHasItsRecipe) {
     // The content check reads the source folder, where a clip is still a score or a recipe.
     TempFolder folder;
@@ -254,6 +304,30 @@ TEST(AudioDevice, PitchTwoLastsHalfAsLongThroughTheWaveOutputAndOneShotsFollowVo
     EXPECT_NEAR(stretches[1], 0.2, 0.01);
     EXPECT_GT(stretches[2], 0.08);  // muted after about 0.1 s (a busy machine sleeps longer),
     EXPECT_LT(stretches[2], 0.3);   // well before its 0.4 s end
+}
+
+TEST(AudioDevice, AOneShotOfALongClipHoldsItWhileItMaySound) {
+    // The device buffer the one-shot plays belongs to the clip: the clip may not go before it.
+    waveOutput();
+    TempFolder folder;
+    writeTones(folder);
+    const std::string previous = content::root();
+    content::setRoot(folder.path());
+    ASSERT_TRUE(Audio::open());
+    std::weak_ptr<const AudioClip> music;
+    {
+        World world;
+        auto& s = SceneObject::create("Speaker").addComponent<AudioSource>();
+        s.playOneShot({"sounds/long.wav"});
+        music = AudioClip::load("sounds/long.wav");
+        ASSERT_TRUE(music.lock() && music.lock()->streamed());
+        EXPECT_FALSE(music.expired()) << "held by the source that plays it";
+        destroyImmediate(s);
+        EXPECT_TRUE(music.expired()) << "let go with its source";
+    }
+    Audio::close();
+    AudioClip::clearCache();
+    content::setRoot(previous);
 }
 
 TEST(AudioDevice, CompressedClipsStreamWholeAndLoopPastTheirQueue) {

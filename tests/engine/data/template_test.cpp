@@ -60,6 +60,18 @@ TEST_F(Templates, UseWithParametersOverridesAndReferencesBuildsTheWholePanel) {
     EXPECT_EQ(script->resumed, 2);
 }
 
+TEST_F(Templates, ElementFormReferencesPointIntoEveryCopy) {
+    // The second copy is built from the compiled template alone, which reads the element again.
+    for (int copy = 0; copy < 2; ++copy) {
+        SceneObject& marks = content::instantiate("Marks");
+        auto* panel = marks.getComponent<ProbePausePanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->marks.size(), 2u) << "copy " << copy;
+        EXPECT_EQ(panel->marks[0].get(), marks.findChild("First")) << "copy " << copy;
+        EXPECT_EQ(panel->marks[1].get(), marks.findChild("Second")) << "copy " << copy;
+    }
+}
+
 TEST_F(Templates, FieldsSetAgainWhereATemplateIsUsedReplaceItsOwn) {
     SceneObject& watching = content::instantiate("Watching");
     auto* panel = watching.child(0)->getComponent<ProbePausePanel>();

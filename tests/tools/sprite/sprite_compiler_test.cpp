@@ -159,6 +159,21 @@ TEST(SpritePictures, SvgEmojiAndModel) {
     }
     EXPECT_EQ(gold.at(1, 0)[3], 0);
 
+    // A page written and read back has every pixel it had, soft edges and noise included.
+    Picture page{97, 61, {}};
+    page.rgba.resize(size_t(page.width) * page.height * 4);
+    uint32_t noise = 7;
+    for (size_t i = 0; i < page.rgba.size(); ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        page.rgba[i] = i % 8 < 4 ? uint8_t(i / 4 % 251) : uint8_t(noise >> 24);
+    }
+    const std::string file = (work / "page" / "page_0.png").string();
+    savePng(page, file);
+    const Picture back = loadPng(file);
+    EXPECT_EQ(back.width, page.width);
+    EXPECT_EQ(back.height, page.height);
+    EXPECT_TRUE(back.rgba == page.rgba);
+
     // A built model, when the content build has run.
     const char* built = std::getenv("RIPPLE_CONTENT");
     const std::string coin = built ? std::string(built) + "/models/coin.glb" : "";

@@ -13,7 +13,26 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <zlib.h>
 
+namespace {
+
+/// zlib at its tightest for the pages' PNG data: the pixels stay the same, the
+/// package about a quarter smaller than with the writer's own deflate.
+unsigned char* deflateTight(unsigned char* data, int length, int* outLength, int) {
+    uLongf size = compressBound(uLong(length));
+    auto* out = static_cast<unsigned char*>(malloc(size));
+    if (!out || compress2(out, &size, data, uLong(length), Z_BEST_COMPRESSION) != Z_OK) {
+        free(out);
+        return nullptr;
+    }
+    *outLength = int(size);
+    return out;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS deflateTight
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>

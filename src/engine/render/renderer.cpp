@@ -183,6 +183,8 @@ struct Renderer::Impl {
         float pixelsPerUnit;  ///< at depth 1 (perspective) or anywhere (orthographic)
         bool orthographic;
     };
+    /// Whether the fog wholly hides a thing whose bounds begin at depth `nearest`.
+    static bool fogHides(const View& v, const Environment& e, const DrawItem& item, float nearest);
     /// The coarsest copy of the item's part that strays by at most kLodPixels on
     /// screen; `nearest` and `reach` are the depth of its bounds' nearest point and
     /// their radius, world units.
@@ -644,6 +646,21 @@ void Renderer::Impl::sendFrameBlock(const View& v, const Environment& e) {
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer);
 }
 
+// Past the fog's end every shader draws the horizon's colour (or nothing, for the
+// additive and shadow ones): what lies wholly beyond it is at most a faint shape
+// against the low sky, and is not drawn. The world bend moves points across the view,
+// never along it, so the depth bounds the fog's distance from below. What floats
+// wholly above the eye (clouds) stands against the bluer sky and keeps its pale shape.
+bool Renderer::Impl::fogHides(const View& v, const Environment& e, const DrawItem& item, float nearest) {
+    if (!v.fog || v.projection[3][3] != 0 || e.fogEnd <= e.fogStart || nearest <= e.fogEnd) return false;
+    if (nearest <= e.fogEnd * std::max(item.material->getFloat("_FogReach", 1), 0.01f)) return false;
+    const Bounds& b = item.mesh->bounds();
+    const glm::mat4& m = item.model;
+    const float bottom = (m * glm::vec4(b.center, 1)).y - std::abs(m[0].y) * b.extents.x -
+                         std::abs(m[1].y) * b.extents.y - std::abs(m[2].y) * b.extents.z;
+    return bottom <= v.position.y;
+}
+
 SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
                                   const LodScale& screen) const {
     SubMesh range = item.mesh->subMesh(item.subMesh);
@@ -740,6 +757,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
         const Bounds& b = item.mesh->bounds();
         glm::vec4 centre = v.view * (item.model * glm::vec4(b.center, 1));
         float reach = glm::length(glm::mat3(item.model) * b.extents);
+        if (fogHides(v, list.environment, item, centre.z - reach)) continue;
         int queue = item.material->queue();
         bool clear = queue >= RenderQueue::Transparent;
         Record r{&item, &p, queue, clear ? centre.z : centre.z - reach};

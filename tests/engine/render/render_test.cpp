@@ -485,6 +485,37 @@ TEST_F(RenderTest, SkyFogAndTintReachTheScreen) {
     EXPECT_NEAR(b.z, a.z / 2, 3);
 }
 
+TEST_F(RenderTest, WhatTheFogWhollyHidesIsNotDrawn) {
+    Mesh rock = box(glm::vec3(1));  // 12 triangles
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        bool fog;
+        float fogReach;
+        uint32_t triangles;
+    } cases[] = {
+        {"past the fog's end, below the eye", {0, -3, 130}, true, 1, 0},
+        {"reaching back into the fog", {0, -3, 100.5f}, true, 1, 12},
+        {"in the fog", {0, -3, 80}, true, 1, 12},
+        {"floating above the eye", {0, 5, 130}, true, 1, 12},
+        {"a far landmark's own fog", {0, -3, 130}, true, 2, 12},
+        {"without fog", {0, -3, 130}, false, 1, 12},
+    };
+    for (const Case& c : cases) {
+        Material grey = unlit({0.5f, 0.5f, 0.5f, 1});
+        grey.setFloat("_FogReach", c.fogReach);
+        View v = sceneView();
+        v.sky = true;
+        v.fog = c.fog;
+        DrawList list;
+        list.environment.fogStart = 20;
+        list.environment.fogEnd = 100;
+        list.add(list.addPass(v), rock, grey, glm::translate(glm::mat4(1), c.at));
+        draw(list);
+        EXPECT_EQ(renderer->stats().triangles, c.triangles + 1) << c.what << " (and the sky's one)";
+    }
+}
+
 TEST_F(RenderTest, LongShaderNamesDrawWithTheirLastParts) {
     Mesh quad = box(glm::vec3(3, 3, 0.01f));
     Material half = unlit({1, 0, 0, 0.5f}, "Studio/Curved/Unlit Transparent");

@@ -46,6 +46,9 @@ constexpr int kLodLevels = 4;
 constexpr float kLodMaxError = 0.08f;
 // Only things less deep than this share of their distance use simpler copies.
 constexpr float kLodDepthShare = 0.25f;
+// The plain sky shows its horizon colour alone where the view looks down by more
+// than this (the slope where sky.frag.glsl's blend begins).
+constexpr float kSkyLow = -0.02f;
 // On a software driver the work drawn so far goes to its rasterizer threads
 // after this many draws (see drawPass).
 constexpr int kSoftwareFlushDraws = 20;
@@ -194,7 +197,7 @@ struct Renderer::Impl {
     /// instanced draw. `matrixAt` walks the pass's model matrices.
     void drawRecords(const DrawList& list, const std::vector<Record>& records, bool group, size_t& matrixAt);
     void sendBones(const Program& p, const DrawList& list, const DrawItem& item);
-    void drawSky(const View& view, const Material* material);
+    void drawSky(const View& view, const Material* material, glm::ivec4 viewport);
     void drawDynamics(const DrawList& list, const Pass& pass);
     void drawUi(const UiBatch& batch, const View& view);
     void drawTint(glm::vec4 tint, glm::ivec2 target);
@@ -233,6 +236,29 @@ bool sameInstanceGroup(const Record& a, const Record& b) {
     return a.item->boneCount == 0 && b.item->boneCount == 0 && a.program == b.program &&
            a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
            a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex;
+}
+
+// The lowest row of a viewport `rows` high where the plain sky can show more than its
+// horizon colour, given the inverse of the view's projection times view; 0 when
+// that cannot be told. The direction through a point of the screen is affine in it,
+// so its height is lowest along the left or right edge.
+int skyFloor(const glm::mat4& inverse, int rows) {
+    auto direction = [&](float x, float y) {
+        glm::vec4 far = inverse * glm::vec4(x, y, 1, 1), near = inverse * glm::vec4(x, y, -1, 1);
+        return glm::vec3(far) / far.w - glm::vec3(near) / near.w;
+    };
+    const glm::vec3 middle = direction(0, 0), across = direction(1, 0) - middle,
+                    up = direction(0, 1) - middle;
+    if (!(up.y > 0)) return 0;
+    float longest = 0;
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f}) longest = std::max(longest, glm::length(direction(x, y)));
+    // Below this height every direction, however long, slopes down by more than kSkyLow.
+    const float low = kSkyLow * longest;
+    float lowest = 1;
+    for (float x : {-1.0f, 1.0f}) lowest = std::min(lowest, (low - middle.y - across.y * x) / up.y);
+    lowest = std::clamp(lowest, -1.0f, 1.0f);
+    return std::max(0, int(std::floor((lowest + 1) * 0.5f * float(rows))) - 2);
 }
 
 // Simplified copies of every part of a static mesh with enough triangles, each
@@ -741,7 +767,9 @@ void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>
 
 void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
     const View& v = pass.view;
-    const glm::ivec4 vp = beginView(v, target);
+    View cleared = v;  // the plain sky is drawn only where it is more than its horizon colour
+    if (v.sky && !list.environment.skyMaterial) cleared.background = glm::vec4(list.environment.horizon, 1);
+    const glm::ivec4 vp = beginView(cleared, target);
     sendFrameBlock(v, list.environment);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -777,14 +805,14 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
 
     size_t matrixAt = 0;
     drawRecords(list, opaque, true, matrixAt);
-    if (v.sky) drawSky(v, list.environment.skyMaterial);
+    if (v.sky) drawSky(v, list.environment.skyMaterial, vp);
     drawRecords(list, transparent, false, matrixAt);
     drawDynamics(list, pass);
     if (pass.ui) drawUi(*pass.ui, v);
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::drawSky(const View& view, const Material* material) {
+void Renderer::Impl::drawSky(const View& view, const Material* material, glm::ivec4 vp) {
     const Program& p = shaders.sky(material != nullptr);
     use(p);
     if (material) applyMaterial(p, *material);
@@ -792,7 +820,15 @@ void Renderer::Impl::drawSky(const View& view, const Material* material) {
     glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
     setBlend(BlendMode::Opaque, false, false);
     glBindVertexArray(emptyVao);
+    // The view was cleared to the plain sky's horizon colour: only the rows above
+    // where it can differ are drawn (a software driver pays for every pixel tested).
+    const int floor = material ? 0 : skyFloor(inverse, vp.w);
+    if (floor > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vp.x, vp.y + floor, vp.z, std::max(vp.w - floor, 0));
+    }
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (floor > 0) glDisable(GL_SCISSOR_TEST);
     stats.draws++;
     stats.triangles++;
 }

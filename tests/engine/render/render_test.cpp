@@ -485,6 +485,39 @@ TEST_F(RenderTest, SkyFogAndTintReachTheScreen) {
     EXPECT_NEAR(b.z, a.z / 2, 3);
 }
 
+TEST_F(RenderTest, PlainSkyIsRightEverywhereWhateverTheCameraTilt) {
+    // Below the horizon only the clear shows; each pixel must still be the sky's own colour.
+    struct Case {
+        const char* what;
+        float pitch, roll;  // degrees, up and anticlockwise
+    } cases[] = {{"looking down", -25, 0}, {"level and rolled", 0, 35}, {"up and rolled", 20, -60}};
+    for (const Case& c : cases) {
+        View v = sceneView();
+        const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(c.roll), glm::vec3(0, 0, 1)) *
+                               glm::rotate(glm::mat4(1), glm::radians(c.pitch), glm::vec3(1, 0, 0));
+        v.view = glm::inverse(turn) * v.view;
+        v.sky = true;
+        DrawList list;
+        list.environment.horizon = {0.9f, 0.6f, 0.2f};
+        list.environment.skyTop = {0.1f, 0.2f, 0.9f};
+        list.addPass(v);
+        Image image = draw(list);
+        const glm::mat4 inverse = glm::inverse(v.projection * v.view);
+        int wrong = 0;
+        for (int y = 5; y < kSize.y; y += 10)
+            for (int x = 5; x < kSize.x; x += 10) {
+                glm::vec2 ndc((x + 0.5f) / kSize.x * 2 - 1, 1 - (y + 0.5f) / kSize.y * 2);
+                glm::vec4 far = inverse * glm::vec4(ndc, 1, 1), near = inverse * glm::vec4(ndc, -1, 1);
+                glm::vec3 dir = glm::normalize(glm::vec3(far) / far.w - glm::vec3(near) / near.w);
+                float up = std::pow(glm::smoothstep(-0.02f, 0.55f, dir.y), 0.8f);
+                glm::vec4 want(glm::mix(list.environment.horizon, list.environment.skyTop, up), 1);
+                if (!close(image.at(x, y), want, 6) && ++wrong < 4)
+                    ADD_FAILURE() << c.what << " at " << x << ", " << y << ": " << show(image.at(x, y));
+            }
+        EXPECT_EQ(wrong, 0) << c.what;
+    }
+}
+
 TEST_F(RenderTest, WhatTheFogWhollyHidesIsNotDrawn) {
     Mesh rock = box(glm::vec3(1));  // 12 triangles
     struct Case {

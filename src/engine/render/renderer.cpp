@@ -106,7 +106,7 @@ public:
     uint64_t version = 0;
     bool skinned = false;
     GLsizeiptr vertexBytes = 0, indexBytes = 0;
-    /// Coarser levels of each part, finest first; empty for dynamic and skinned meshes.
+    /// Coarser levels of each part, finest first; empty for dynamic meshes.
     std::vector<std::vector<Lod>> lods;
 
 private:
@@ -490,14 +490,15 @@ void Renderer::Impl::uploadSkin(const MeshData& d, GpuMesh& g, GLenum usage) {
     glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, kSkinStride, (void*)4);
 }
 
-// The triangles, followed by the simpler levels of a still, unskinned mesh.
+// The triangles, followed by the simpler levels of a mesh that is not rebuilt (a
+// skinned one is simplified in its rest pose: far off, its bones move it by few pixels).
 void Renderer::Impl::uploadIndices(const Mesh& mesh, GpuMesh& g, GLenum usage) {
     const MeshData& d = mesh.data();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[2]);
     const std::vector<uint32_t>* indices = &d.indices;
     std::vector<uint32_t> withLods;
     g.lods.clear();
-    if (!mesh.dynamic && !g.skinned) {
+    if (!mesh.dynamic) {
         withLods = d.indices;
         g.lods = buildLods(mesh, withLods);
         indices = &withLods;
@@ -690,7 +691,7 @@ bool Renderer::Impl::fogHides(const View& v, const Environment& e, const DrawIte
 SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
                                   const LodScale& screen) const {
     SubMesh range = item.mesh->subMesh(item.subMesh);
-    if (item.boneCount > 0 || item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
+    if (item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
     float perUnit = screen.pixelsPerUnit;
     float straying = 0;  // world units every level strays besides its own error
     if (!screen.orthographic) {

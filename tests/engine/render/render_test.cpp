@@ -401,6 +401,23 @@ TEST_F(RenderTest, FarMeshesDrawFewerTrianglesAndLongOnesKeepTheirs) {
     EXPECT_LT(atDistance, full / 2);
     EXPECT_COLOR(far, 100, 150, kRed) << "still there";
 
+    // A far rival's skinned body is simpler too, and still follows its bones.
+    MeshData withSkin = ball.data();
+    withSkin.skin.assign(withSkin.positions.size(), BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    Mesh body(std::move(withSkin));
+    auto skinnedAt = [&](float depth, Image& image) {
+        DrawList list;
+        list.addSkinned(list.addPass(sceneView()), body, red, glm::translate(glm::mat4(1), {0, 0, depth}),
+                        {glm::translate(glm::mat4(1), {0, 6, 0})});
+        image = draw(list);
+        return renderer->stats().triangles;
+    };
+    Image moved;
+    EXPECT_EQ(skinnedAt(6, moved), full);
+    EXPECT_LT(skinnedAt(120, moved), full / 2);
+    EXPECT_COLOR(moved, 100, 150, kBlack) << "moved up by its bone";
+    EXPECT_COLOR(moved, 100, 150 - int(6 / (120 * std::tan(glm::radians(30.0f))) * 150), kRed);
+
     // A road-like strip reaching far ahead keeps every triangle, or it would stop following the bend.
     MeshData strip;
     for (int r = 0; r <= 200; ++r)

@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader_library.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
 
@@ -46,6 +47,8 @@ constexpr int kLodLevels = 4;
 constexpr float kLodMaxError = 0.08f;
 // Only things less deep than this share of their distance use simpler copies.
 constexpr float kLodDepthShare = 0.25f;
+// Skinned meshes nearer than this (world units) draw whole.
+constexpr float kSkinnedLodDepth = 20.0f;
 // The plain sky shows its horizon colour alone where the view looks down by more
 // than this (the slope where sky.frag.glsl's blend begins).
 constexpr float kSkyLow = -0.02f;
@@ -191,8 +194,8 @@ struct Renderer::Impl {
     /// The coarsest copy of the item's part that strays by at most kLodPixels on
     /// screen; `nearest` and `reach` are the depth of its bounds' nearest point and
     /// their radius, world units.
-    SubMesh chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
-                      const LodScale& screen) const;
+    SubMesh chooseLod(const DrawList& list, const DrawItem& item, const GpuMesh& g, float nearest,
+                      float reach, const LodScale& screen) const;
     /// Draws `records` in order; with `group`, runs of the same part become one
     /// instanced draw. `matrixAt` walks the pass's model matrices.
     void drawRecords(const DrawList& list, const std::vector<Record>& records, bool group, size_t& matrixAt);
@@ -688,8 +691,8 @@ bool Renderer::Impl::fogHides(const View& v, const Environment& e, const DrawIte
     return bottom <= v.position.y;
 }
 
-SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
-                                  const LodScale& screen) const {
+SubMesh Renderer::Impl::chooseLod(const DrawList& list, const DrawItem& item, const GpuMesh& g, float nearest,
+                                  float reach, const LodScale& screen) const {
     SubMesh range = item.mesh->subMesh(item.subMesh);
     if (item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
     float perUnit = screen.pixelsPerUnit;
@@ -698,6 +701,9 @@ SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float 
         // Something as deep as it is far (a road piece) keeps its triangles: far
         // from the camera they would no longer follow the bend.
         if (nearest <= 0 || reach > kLodDepthShare * nearest) return range;
+        // A skinned body is measured in its rest pose, which its bones may stretch and
+        // carry: near the camera (the runner) it keeps every triangle.
+        if (item.boneCount > 0 && nearest < kSkinnedLodDepth) return range;
         perUnit /= nearest;
         // The bend is quadratic in depth: a straight edge across the item's depth
         // misses the bent surface by up to |offset| × reach² / distance².
@@ -705,8 +711,18 @@ SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float 
         const float distance = std::max(bend.distance, 1e-3f);
         straying = glm::length(bend.offset) * reach * reach / (distance * distance);
     }
-    const glm::mat3 m(item.model);
-    const float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+    auto largest = [](const glm::mat4& t) {
+        const glm::mat3 m(t);
+        return std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+    };
+    float scale = largest(item.model);
+    // A skinned mesh's bones scale it too: the largest of them counts.
+    if (item.boneCount > 0) {
+        float bones = 0;
+        for (uint32_t b = 0; b < item.boneCount; ++b)
+            bones = std::max(bones, largest(list.bones[item.firstBone + b]));
+        scale *= bones;
+    }
     for (const GpuMesh::Lod& lod : g.lods[item.subMesh]) {
         if ((lod.error * scale + straying) * perUnit > kLodPixels) break;
         range = lod.range;
@@ -790,7 +806,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
         int queue = item.material->queue();
         bool clear = queue >= RenderQueue::Transparent;
         Record r{&item, &p, queue, clear ? centre.z : centre.z - reach};
-        r.range = chooseLod(item, upload(*item.mesh), centre.z - reach, reach, screen);
+        r.range = chooseLod(list, item, upload(*item.mesh), centre.z - reach, reach, screen);
         (clear ? transparent : opaque).push_back(r);
     }
     sortOpaque(opaque);
@@ -856,10 +872,7 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
 
 void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
     if (batch.indices().empty()) return;
-    const Program& p = shaders.ui();
-    use(p);
-    glm::mat4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    const glm::mat4 viewProjection = view.projection * view.view;
     setBlend(BlendMode::Alpha, false, false);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffers[0]);
@@ -869,8 +882,15 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices().size() * 4), batch.indices().data(),
                  GL_STREAM_DRAW);
     bind(batch.glyphAtlas(), 1);
+    const Program* last = nullptr;
     for (const auto& d : batch.draws()) {
         if (d.indexCount == 0) continue;
+        const Program& p = shaders.ui(d.glyphUsed);
+        if (&p != last) {
+            use(p);
+            glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+            last = &p;
+        }
         bind(d.image, 0);
         glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(size_t(d.firstIndex) * 4));
@@ -923,6 +943,10 @@ void Renderer::Impl::warmUp() {
     }
     UiBatch ui;
     ui.image({0, 0, 1, 1}, {}, glm::vec4(1));
+    TextLayout glyph;  // and a draw with text, which has a program of its own
+    glyph.glyphs.push_back({.rect = {0, 0, 1, 1}});
+    ui.text(glyph, {0, 0}, glm::vec4(1));
+    ui.image({0, 0, 1, 1}, {white}, glm::vec4(1));
     pass.ui = &ui;
     list.environment.screenTint = glm::vec4(0.5f);
     Material sky("Sky");

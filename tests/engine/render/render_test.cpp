@@ -626,6 +626,35 @@ TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
     EXPECT_EQ(renderer->stats().draws, 2u) << "the kit atlas, then the photo; text continues either";
 }
 
+TEST_F(RenderTest, TextAndPicturesShowRightInDrawsWithAndWithoutGlyphs) {
+    Font font(Font::defaultFiles());
+    auto solid = [](glm::u8vec4 c) {
+        auto t = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);
+        for (size_t i = 0; i < t->editPixels().size(); i += 4)
+            std::copy_n(&c.x, 4, t->editPixels().begin() + long(i));
+        return t;
+    };
+    auto green = solid({0, 255, 0, 255}), red = solid({255, 0, 0, 255});
+    UiBatch ui;
+    TextLayout text = font.layout("口", {.size = 70});
+    const glm::vec2 at(-90, 100);
+    ui.text(text, at, kWhite);                        // glyphs first: the draw takes the next picture
+    ui.image({0, 60, 100, 150}, {green}, kWhite);     // a draw with glyphs and a picture
+    ui.image({-100, -150, 100, -50}, {red}, kWhite);  // a draw of a picture alone
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    Image image = draw(list);
+    EXPECT_EQ(renderer->stats().draws, 2u);
+    EXPECT_COLOR(image, 150, 20, kGreen);
+    EXPECT_COLOR(image, 100, 250, kRed);
+    int white = 0, all = 0;  // the glyphs' strokes, not their whole boxes
+    for (int y = int(150 - at.y); y < int(150 - at.y + text.size.y); ++y)
+        for (int x = int(100 + at.x); x < int(100 + at.x + text.size.x); ++x, ++all)
+            white += close(image.at(x, y), kWhite, 40);
+    EXPECT_GT(white, all / 20);
+    EXPECT_LT(white, all / 2);
+}
+
 TEST_F(RenderTest, WarmingUpLeavesNoTraceAndCountsNothing) {
     renderer->warmUp();
     EXPECT_EQ(renderer->stats().draws, 0u);

@@ -9,10 +9,16 @@ out vec4 fragColor;
 void main() {
     if (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x > vClip.z || vPosition.y > vClip.w) discard;
     vec4 c = vColor;
+#ifdef IMAGES_ONLY
+    // A software driver reads both pictures for a branch on a varying: a draw without
+    // glyphs reads only its own.
+    c *= texture(uImage, vUv);
+#else
     if (vGlyph > 0.5)
         c.a *= texture(uGlyphs, vUv).r;
     else
         c *= texture(uImage, vUv);
+#endif
     if (c.a <= 0.0) discard;
     fragColor = c;
 }

@@ -401,6 +401,23 @@ TEST_F(RenderTest, FarMeshesDrawFewerTrianglesAndLongOnesKeepTheirs) {
     EXPECT_LT(atDistance, full / 2);
     EXPECT_COLOR(far, 100, 150, kRed) << "still there";
 
+    // A far rival's skinned body is simpler too, and still follows its bones.
+    MeshData withSkin = ball.data();
+    withSkin.skin.assign(withSkin.positions.size(), BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    Mesh body(std::move(withSkin));
+    auto skinnedAt = [&](float depth, Image& image) {
+        DrawList list;
+        list.addSkinned(list.addPass(sceneView()), body, red, glm::translate(glm::mat4(1), {0, 0, depth}),
+                        {glm::translate(glm::mat4(1), {0, 6, 0})});
+        image = draw(list);
+        return renderer->stats().triangles;
+    };
+    Image moved;
+    EXPECT_EQ(skinnedAt(6, moved), full);
+    EXPECT_LT(skinnedAt(120, moved), full / 2);
+    EXPECT_COLOR(moved, 100, 150, kBlack) << "moved up by its bone";
+    EXPECT_COLOR(moved, 100, 150 - int(6 / (120 * std::tan(glm::radians(30.0f))) * 150), kRed);
+
     // A road-like strip reaching far ahead keeps every triangle, or it would stop following the bend.
     MeshData strip;
     for (int r = 0; r <= 200; ++r)
@@ -485,6 +502,70 @@ TEST_F(RenderTest, SkyFogAndTintReachTheScreen) {
     EXPECT_NEAR(b.z, a.z / 2, 3);
 }
 
+TEST_F(RenderTest, PlainSkyIsRightEverywhereWhateverTheCameraTilt) {
+    // Below the horizon only the clear shows; each pixel must still be the sky's own colour.
+    struct Case {
+        const char* what;
+        float pitch, roll;  // degrees, up and anticlockwise
+    } cases[] = {{"looking down", -25, 0}, {"level and rolled", 0, 35}, {"up and rolled", 20, -60}};
+    for (const Case& c : cases) {
+        View v = sceneView();
+        const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(c.roll), glm::vec3(0, 0, 1)) *
+                               glm::rotate(glm::mat4(1), glm::radians(c.pitch), glm::vec3(1, 0, 0));
+        v.view = glm::inverse(turn) * v.view;
+        v.sky = true;
+        DrawList list;
+        list.environment.horizon = {0.9f, 0.6f, 0.2f};
+        list.environment.skyTop = {0.1f, 0.2f, 0.9f};
+        list.addPass(v);
+        Image image = draw(list);
+        const glm::mat4 inverse = glm::inverse(v.projection * v.view);
+        int wrong = 0;
+        for (int y = 5; y < kSize.y; y += 10)
+            for (int x = 5; x < kSize.x; x += 10) {
+                glm::vec2 ndc((x + 0.5f) / kSize.x * 2 - 1, 1 - (y + 0.5f) / kSize.y * 2);
+                glm::vec4 far = inverse * glm::vec4(ndc, 1, 1), near = inverse * glm::vec4(ndc, -1, 1);
+                glm::vec3 dir = glm::normalize(glm::vec3(far) / far.w - glm::vec3(near) / near.w);
+                float up = std::pow(glm::smoothstep(-0.02f, 0.55f, dir.y), 0.8f);
+                glm::vec4 want(glm::mix(list.environment.horizon, list.environment.skyTop, up), 1);
+                if (!close(image.at(x, y), want, 6) && ++wrong < 4)
+                    ADD_FAILURE() << c.what << " at " << x << ", " << y << ": " << show(image.at(x, y));
+            }
+        EXPECT_EQ(wrong, 0) << c.what;
+    }
+}
+
+TEST_F(RenderTest, WhatTheFogWhollyHidesIsNotDrawn) {
+    Mesh rock = box(glm::vec3(1));  // 12 triangles
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        bool fog;
+        float fogReach;
+        uint32_t triangles;
+    } cases[] = {
+        {"past the fog's end, below the eye", {0, -3, 130}, true, 1, 0},
+        {"reaching back into the fog", {0, -3, 100.5f}, true, 1, 12},
+        {"in the fog", {0, -3, 80}, true, 1, 12},
+        {"floating above the eye", {0, 5, 130}, true, 1, 12},
+        {"a far landmark's own fog", {0, -3, 130}, true, 2, 12},
+        {"without fog", {0, -3, 130}, false, 1, 12},
+    };
+    for (const Case& c : cases) {
+        Material grey = unlit({0.5f, 0.5f, 0.5f, 1});
+        grey.setFloat("_FogReach", c.fogReach);
+        View v = sceneView();
+        v.sky = true;
+        v.fog = c.fog;
+        DrawList list;
+        list.environment.fogStart = 20;
+        list.environment.fogEnd = 100;
+        list.add(list.addPass(v), rock, grey, glm::translate(glm::mat4(1), c.at));
+        draw(list);
+        EXPECT_EQ(renderer->stats().triangles, c.triangles + 1) << c.what << " (and the sky's one)";
+    }
+}
+
 TEST_F(RenderTest, LongShaderNamesDrawWithTheirLastParts) {
     Mesh quad = box(glm::vec3(3, 3, 0.01f));
     Material half = unlit({1, 0, 0, 0.5f}, "Studio/Curved/Unlit Transparent");
@@ -543,6 +624,35 @@ TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
     draw(list);
     EXPECT_LE(renderer->stats().draws, 10u);
     EXPECT_EQ(renderer->stats().draws, 2u) << "the kit atlas, then the photo; text continues either";
+}
+
+TEST_F(RenderTest, TextAndPicturesShowRightInDrawsWithAndWithoutGlyphs) {
+    Font font(Font::defaultFiles());
+    auto solid = [](glm::u8vec4 c) {
+        auto t = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);
+        for (size_t i = 0; i < t->editPixels().size(); i += 4)
+            std::copy_n(&c.x, 4, t->editPixels().begin() + long(i));
+        return t;
+    };
+    auto green = solid({0, 255, 0, 255}), red = solid({255, 0, 0, 255});
+    UiBatch ui;
+    TextLayout text = font.layout("口", {.size = 70});
+    const glm::vec2 at(-90, 100);
+    ui.text(text, at, kWhite);                        // glyphs first: the draw takes the next picture
+    ui.image({0, 60, 100, 150}, {green}, kWhite);     // a draw with glyphs and a picture
+    ui.image({-100, -150, 100, -50}, {red}, kWhite);  // a draw of a picture alone
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    Image image = draw(list);
+    EXPECT_EQ(renderer->stats().draws, 2u);
+    EXPECT_COLOR(image, 150, 20, kGreen);
+    EXPECT_COLOR(image, 100, 250, kRed);
+    int white = 0, all = 0;  // the glyphs' strokes, not their whole boxes
+    for (int y = int(150 - at.y); y < int(150 - at.y + text.size.y); ++y)
+        for (int x = int(100 + at.x); x < int(100 + at.x + text.size.x); ++x, ++all)
+            white += close(image.at(x, y), kWhite, 40);
+    EXPECT_GT(white, all / 20);
+    EXPECT_LT(white, all / 2);
 }
 
 TEST_F(RenderTest, WarmingUpLeavesNoTraceAndCountsNothing) {

@@ -16,6 +16,7 @@
 #include "engine/render/backend/ui_batch.h"
 #include "engine/render/material.h"
 #include "engine/render/models/mesh.h"
+#include "engine/render/text/text_layout.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ constexpr int kLodLevels = 4;
 constexpr float kLodMaxError = 0.08f;
 // Only things less deep than this share of their distance use simpler copies.
 constexpr float kLodDepthShare = 0.25f;
+// Skinned meshes nearer than this (world units) draw whole.
+constexpr float kSkinnedLodDepth = 20.0f;
+// The plain sky shows its horizon colour alone where the view looks down by more
+// than this (the slope where sky.frag.glsl's blend begins).
+constexpr float kSkyLow = -0.02f;
 // On a software driver the work drawn so far goes to its rasterizer threads
 // after this many draws (see drawPass).
 constexpr int kSoftwareFlushDraws = 20;
@@ -103,7 +109,7 @@ public:
     uint64_t version = 0;
     bool skinned = false;
     GLsizeiptr vertexBytes = 0, indexBytes = 0;
-    /// Coarser levels of each part, finest first; empty for dynamic and skinned meshes.
+    /// Coarser levels of each part, finest first; empty for dynamic meshes.
     std::vector<std::vector<Lod>> lods;
 
 private:
@@ -183,16 +189,18 @@ struct Renderer::Impl {
         float pixelsPerUnit;  ///< at depth 1 (perspective) or anywhere (orthographic)
         bool orthographic;
     };
+    /// Whether the fog wholly hides a thing whose bounds begin at depth `nearest`.
+    static bool fogHides(const View& v, const Environment& e, const DrawItem& item, float nearest);
     /// The coarsest copy of the item's part that strays by at most kLodPixels on
     /// screen; `nearest` and `reach` are the depth of its bounds' nearest point and
     /// their radius, world units.
-    SubMesh chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
-                      const LodScale& screen) const;
+    SubMesh chooseLod(const DrawList& list, const DrawItem& item, const GpuMesh& g, float nearest,
+                      float reach, const LodScale& screen) const;
     /// Draws `records` in order; with `group`, runs of the same part become one
     /// instanced draw. `matrixAt` walks the pass's model matrices.
     void drawRecords(const DrawList& list, const std::vector<Record>& records, bool group, size_t& matrixAt);
     void sendBones(const Program& p, const DrawList& list, const DrawItem& item);
-    void drawSky(const View& view, const Material* material);
+    void drawSky(const View& view, const Material* material, glm::ivec4 viewport);
     void drawDynamics(const DrawList& list, const Pass& pass);
     void drawUi(const UiBatch& batch, const View& view);
     void drawTint(glm::vec4 tint, glm::ivec2 target);
@@ -231,6 +239,29 @@ bool sameInstanceGroup(const Record& a, const Record& b) {
     return a.item->boneCount == 0 && b.item->boneCount == 0 && a.program == b.program &&
            a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
            a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex;
+}
+
+// The lowest row of a viewport `rows` high where the plain sky can show more than its
+// horizon colour, given the inverse of the view's projection times view; 0 when
+// that cannot be told. The direction through a point of the screen is affine in it,
+// so its height is lowest along the left or right edge.
+int skyFloor(const glm::mat4& inverse, int rows) {
+    auto direction = [&](float x, float y) {
+        glm::vec4 far = inverse * glm::vec4(x, y, 1, 1), near = inverse * glm::vec4(x, y, -1, 1);
+        return glm::vec3(far) / far.w - glm::vec3(near) / near.w;
+    };
+    const glm::vec3 middle = direction(0, 0), across = direction(1, 0) - middle,
+                    up = direction(0, 1) - middle;
+    if (!(up.y > 0)) return 0;
+    float longest = 0;
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f}) longest = std::max(longest, glm::length(direction(x, y)));
+    // Below this height every direction, however long, slopes down by more than kSkyLow.
+    const float low = kSkyLow * longest;
+    float lowest = 1;
+    for (float x : {-1.0f, 1.0f}) lowest = std::min(lowest, (low - middle.y - across.y * x) / up.y);
+    lowest = std::clamp(lowest, -1.0f, 1.0f);
+    return std::max(0, int(std::floor((lowest + 1) * 0.5f * float(rows))) - 2);
 }
 
 // Simplified copies of every part of a static mesh with enough triangles, each
@@ -462,14 +493,15 @@ void Renderer::Impl::uploadSkin(const MeshData& d, GpuMesh& g, GLenum usage) {
     glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, kSkinStride, (void*)4);
 }
 
-// The triangles, followed by the simpler levels of a still, unskinned mesh.
+// The triangles, followed by the simpler levels of a mesh that is not rebuilt (a
+// skinned one is simplified in its rest pose: far off, its bones move it by few pixels).
 void Renderer::Impl::uploadIndices(const Mesh& mesh, GpuMesh& g, GLenum usage) {
     const MeshData& d = mesh.data();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[2]);
     const std::vector<uint32_t>* indices = &d.indices;
     std::vector<uint32_t> withLods;
     g.lods.clear();
-    if (!mesh.dynamic && !g.skinned) {
+    if (!mesh.dynamic) {
         withLods = d.indices;
         g.lods = buildLods(mesh, withLods);
         indices = &withLods;
@@ -644,16 +676,34 @@ void Renderer::Impl::sendFrameBlock(const View& v, const Environment& e) {
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer);
 }
 
-SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float nearest, float reach,
-                                  const LodScale& screen) const {
+// Past the fog's end every shader draws the horizon's colour (or nothing, for the
+// additive and shadow ones): what lies wholly beyond it is at most a faint shape
+// against the low sky, and is not drawn. The world bend moves points across the view,
+// never along it, so the depth bounds the fog's distance from below. What floats
+// wholly above the eye (clouds) stands against the bluer sky and keeps its pale shape.
+bool Renderer::Impl::fogHides(const View& v, const Environment& e, const DrawItem& item, float nearest) {
+    if (!v.fog || v.projection[3][3] != 0 || e.fogEnd <= e.fogStart || nearest <= e.fogEnd) return false;
+    if (nearest <= e.fogEnd * std::max(item.material->getFloat("_FogReach", 1), 0.01f)) return false;
+    const Bounds& b = item.mesh->bounds();
+    const glm::mat4& m = item.model;
+    const float bottom = (m * glm::vec4(b.center, 1)).y - std::abs(m[0].y) * b.extents.x -
+                         std::abs(m[1].y) * b.extents.y - std::abs(m[2].y) * b.extents.z;
+    return bottom <= v.position.y;
+}
+
+SubMesh Renderer::Impl::chooseLod(const DrawList& list, const DrawItem& item, const GpuMesh& g, float nearest,
+                                  float reach, const LodScale& screen) const {
     SubMesh range = item.mesh->subMesh(item.subMesh);
-    if (item.boneCount > 0 || item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
+    if (item.subMesh >= g.lods.size() || g.lods[item.subMesh].empty()) return range;
     float perUnit = screen.pixelsPerUnit;
     float straying = 0;  // world units every level strays besides its own error
     if (!screen.orthographic) {
         // Something as deep as it is far (a road piece) keeps its triangles: far
         // from the camera they would no longer follow the bend.
         if (nearest <= 0 || reach > kLodDepthShare * nearest) return range;
+        // A skinned body is measured in its rest pose, which its bones may stretch and
+        // carry: near the camera (the runner) it keeps every triangle.
+        if (item.boneCount > 0 && nearest < kSkinnedLodDepth) return range;
         perUnit /= nearest;
         // The bend is quadratic in depth: a straight edge across the item's depth
         // misses the bent surface by up to |offset| × reach² / distance².
@@ -661,8 +711,18 @@ SubMesh Renderer::Impl::chooseLod(const DrawItem& item, const GpuMesh& g, float 
         const float distance = std::max(bend.distance, 1e-3f);
         straying = glm::length(bend.offset) * reach * reach / (distance * distance);
     }
-    const glm::mat3 m(item.model);
-    const float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+    auto largest = [](const glm::mat4& t) {
+        const glm::mat3 m(t);
+        return std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+    };
+    float scale = largest(item.model);
+    // A skinned mesh's bones scale it too: the largest of them counts.
+    if (item.boneCount > 0) {
+        float bones = 0;
+        for (uint32_t b = 0; b < item.boneCount; ++b)
+            bones = std::max(bones, largest(list.bones[item.firstBone + b]));
+        scale *= bones;
+    }
     for (const GpuMesh::Lod& lod : g.lods[item.subMesh]) {
         if ((lod.error * scale + straying) * perUnit > kLodPixels) break;
         range = lod.range;
@@ -724,7 +784,9 @@ void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>
 
 void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
     const View& v = pass.view;
-    const glm::ivec4 vp = beginView(v, target);
+    View cleared = v;  // the plain sky is drawn only where it is more than its horizon colour
+    if (v.sky && !list.environment.skyMaterial) cleared.background = glm::vec4(list.environment.horizon, 1);
+    const glm::ivec4 vp = beginView(cleared, target);
     sendFrameBlock(v, list.environment);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -740,10 +802,11 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
         const Bounds& b = item.mesh->bounds();
         glm::vec4 centre = v.view * (item.model * glm::vec4(b.center, 1));
         float reach = glm::length(glm::mat3(item.model) * b.extents);
+        if (fogHides(v, list.environment, item, centre.z - reach)) continue;
         int queue = item.material->queue();
         bool clear = queue >= RenderQueue::Transparent;
         Record r{&item, &p, queue, clear ? centre.z : centre.z - reach};
-        r.range = chooseLod(item, upload(*item.mesh), centre.z - reach, reach, screen);
+        r.range = chooseLod(list, item, upload(*item.mesh), centre.z - reach, reach, screen);
         (clear ? transparent : opaque).push_back(r);
     }
     sortOpaque(opaque);
@@ -759,14 +822,14 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
 
     size_t matrixAt = 0;
     drawRecords(list, opaque, true, matrixAt);
-    if (v.sky) drawSky(v, list.environment.skyMaterial);
+    if (v.sky) drawSky(v, list.environment.skyMaterial, vp);
     drawRecords(list, transparent, false, matrixAt);
     drawDynamics(list, pass);
     if (pass.ui) drawUi(*pass.ui, v);
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::drawSky(const View& view, const Material* material) {
+void Renderer::Impl::drawSky(const View& view, const Material* material, glm::ivec4 vp) {
     const Program& p = shaders.sky(material != nullptr);
     use(p);
     if (material) applyMaterial(p, *material);
@@ -774,7 +837,15 @@ void Renderer::Impl::drawSky(const View& view, const Material* material) {
     glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
     setBlend(BlendMode::Opaque, false, false);
     glBindVertexArray(emptyVao);
+    // The view was cleared to the plain sky's horizon colour: only the rows above
+    // where it can differ are drawn (a software driver pays for every pixel tested).
+    const int floor = material ? 0 : skyFloor(inverse, vp.w);
+    if (floor > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vp.x, vp.y + floor, vp.z, std::max(vp.w - floor, 0));
+    }
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (floor > 0) glDisable(GL_SCISSOR_TEST);
     stats.draws++;
     stats.triangles++;
 }
@@ -801,10 +872,7 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
 
 void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
     if (batch.indices().empty()) return;
-    const Program& p = shaders.ui();
-    use(p);
-    glm::mat4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    const glm::mat4 viewProjection = view.projection * view.view;
     setBlend(BlendMode::Alpha, false, false);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffers[0]);
@@ -814,8 +882,15 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices().size() * 4), batch.indices().data(),
                  GL_STREAM_DRAW);
     bind(batch.glyphAtlas(), 1);
+    const Program* last = nullptr;
     for (const auto& d : batch.draws()) {
         if (d.indexCount == 0) continue;
+        const Program& p = shaders.ui(d.glyphUsed);
+        if (&p != last) {
+            use(p);
+            glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+            last = &p;
+        }
         bind(d.image, 0);
         glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(size_t(d.firstIndex) * 4));
@@ -868,6 +943,10 @@ void Renderer::Impl::warmUp() {
     }
     UiBatch ui;
     ui.image({0, 0, 1, 1}, {}, glm::vec4(1));
+    TextLayout glyph;  // and a draw with text, which has a program of its own
+    glyph.glyphs.push_back({.rect = {0, 0, 1, 1}});
+    ui.text(glyph, {0, 0}, glm::vec4(1));
+    ui.image({0, 0, 1, 1}, {white}, glm::vec4(1));
     pass.ui = &ui;
     list.environment.screenTint = glm::vec4(0.5f);
     Material sky("Sky");

@@ -37,6 +37,7 @@ constexpr ShaderDef kShaders[] = {
     {"Sky", "fullscreen.vert", "sky.frag", "#define TEXTURED\n", BlendMode::Opaque, false, false},
     {"#Tint", "fullscreen.vert", "tint.frag", "", BlendMode::Multiply, false, false},
     {"#Ui", "ui.vert", "ui.frag", "", BlendMode::Alpha, false, false},
+    {"#Ui Images", "ui.vert", "ui.frag", "#define IMAGES_ONLY\n", BlendMode::Alpha, false, false},
 };
 
 // Defaults of properties a material leaves unset.
@@ -180,7 +181,7 @@ const Program& ShaderLibrary::program(const std::string& shader, bool skinned) {
 }
 
 const Program& ShaderLibrary::sky(bool textured) { return build(textured ? "Sky" : "#Sky"); }
-const Program& ShaderLibrary::ui() { return build("#Ui"); }
+const Program& ShaderLibrary::ui(bool glyphs) { return build(glyphs ? "#Ui" : "#Ui Images"); }
 const Program& ShaderLibrary::tint() { return build("#Tint"); }
 
 const Program& ShaderLibrary::build(const std::string& key) {

@@ -52,7 +52,8 @@ public:
     const Program& program(const std::string& shader, bool skinned);
     /// The gradient sky, or the panorama of a "Sky" material.
     const Program& sky(bool textured = false);
-    const Program& ui();
+    /// The interface's program; without `glyphs`, one for draws of pictures alone.
+    const Program& ui(bool glyphs = true);
     const Program& tint();
 
     /// Every shader name a material may use.

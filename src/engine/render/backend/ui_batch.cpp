@@ -59,7 +59,10 @@ void UiBatch::use(const Texture* image, bool glyph) {
     // a draw of glyphs alone takes the first picture that follows.
     if (draws_.empty()) draws_.push_back({image, uint32_t(indices_.size()), 0, false});
     Draw& last = draws_.back();
-    if (glyph) return;
+    if (glyph) {
+        last.glyphUsed = true;
+        return;
+    }
     if (!last.imageUsed) {
         last.image = image;
         last.imageUsed = true;

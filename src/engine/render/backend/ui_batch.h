@@ -47,6 +47,7 @@ public:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         bool imageUsed = false;  ///< Some quad samples `image` (glyph quads do not).
+        bool glyphUsed = false;  ///< Some quad samples the glyph atlas.
     };
 
     /// The glyph atlas that text quads sample; set before adding text.

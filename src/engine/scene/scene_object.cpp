@@ -71,7 +71,13 @@ bool walkActive(SceneObject& o, F&& visit) {
 }  // namespace
 
 SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { world_.countName(name_, -1); }
+
+void SceneObject::setName(std::string name) {
+    world_.countName(name, 1);
+    world_.countName(name_, -1);
+    name_ = std::move(name);
+}
 
 SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
     return World::current().createObject(std::move(name), parent);
@@ -346,6 +352,7 @@ SceneObject* SceneObject::find(std::string_view nameOrPath) {
         for (size_t i = 1; at && i < parts.size(); ++i) at = childNamed(at->children_, parts[i], true);
         return at;
     }
+    if (!World::current().anyNamed(nameOrPath)) return nullptr;
     SceneObject* found = nullptr;
     for (SceneObject* root : roots())
         if (walkActive(*root, [&](SceneObject& o) { return o.name_ == nameOrPath && (found = &o); })) break;

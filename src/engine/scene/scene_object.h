@@ -71,7 +71,7 @@ public:
     static SceneObject& create(std::string name = "Object", SceneObject* parent = nullptr);
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     /// Default "Untagged".
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }

@@ -35,6 +35,7 @@ public:
     explicit CameraCull(const Camera& camera)
         : camera_(camera), view_(camera.viewMatrix()), projection_(camera.projectionMatrix()) {}
 
+    const Camera& camera() const { return camera_; }
     const glm::mat4& view() const { return view_; }
     const glm::mat4& projection() const { return projection_; }
 
@@ -62,8 +63,7 @@ private:
 /// bend shifts each face by its depth squared, so its change is bounded by the depths
 /// before and after.
 bool RenderScene::keptSees(Drawable& drawable, CameraCull& cull) const {
-    const Camera& camera = *kept_.camera;
-    if (!camera.seesLayer(drawable.object().layer())) return false;
+    if (!cull.camera().seesLayer(drawable.object().layer())) return false;
     const WorldBend bend = drawable.bend();
     const Bounds box = drawable.worldBounds();
     Drawable::Culled& kept = drawable.culled_;

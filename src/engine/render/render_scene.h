@@ -1,7 +1,9 @@
 // The drawing side of a world: its cameras and renderers, their visibility
 // (worked out each step in the visibility phase, drawn or not) and the draw
 // list of a frame. One per world, made when the first camera or renderer is
-// enabled, and gone with the world.
+// enabled, and gone with the world. With one camera, as in a run, a renderer
+// whose box stays put keeps its last answer while the camera has not moved
+// far enough to change it, so the same answers come for far fewer tests.
 #pragma once
 
 #include <memory>

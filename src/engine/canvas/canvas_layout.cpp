@@ -1,7 +1,11 @@
 #include "engine/canvas/canvas_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -20,13 +24,98 @@ namespace {
 constexpr glm::vec4 kNoClip{-1e9f, -1e9f, 1e9f, 1e9f};
 constexpr float kDrawnDepth = 4980;  // inside the canvas camera's ±5000, behind the host's card
 
-/// The first enabled T of `object`, without building a list (layout asks this a lot).
-template <class T>
-T* enabledComponent(const SceneObject& object) {
-    for (Component* c : object.components())
-        if (c->enabled() && !c->destroying())
-            if (T* t = scene_detail::componentAs<T>(c)) return t;
-    return nullptr;
+/// What the layout reads of one object, found in one pass over its components: its
+/// rectangle (enabled or not), the first enabled component of each other kind, and
+/// whether any canvas group is enabled.
+struct Parts {
+    RectTransform* rect = nullptr;
+    ContentSizeFitter* fit = nullptr;
+    LayoutGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    Selectable* selectable = nullptr;
+    Canvas* canvas = nullptr;
+    Mask* mask = nullptr;
+    Slider* slider = nullptr;
+    bool canvasGroups = false;
+};
+
+/// Where each kind the layout reads lies inside a component class, found once a class
+/// (as `componentAs` does for one kind): the layout asks every object of every canvas.
+class Kinds {
+public:
+    enum Kind { Rect, Fit, Group, Graphic_, Selectable_, Canvas_, Mask_, Slider_, CanvasGroup_, Count };
+    static constexpr int32_t kNone = INT32_MIN;
+    using Offsets = std::array<int32_t, Count>;
+
+    /// Where in `c` each kind lies, and a bit for each kind it is.
+    struct Found {
+        Offsets offsets;
+        uint32_t kinds = 0;
+    };
+
+    static const Found& of(Component* c) {
+        static Kinds kinds;
+        const std::type_info* type = &typeid(*c);
+        std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56;
+        for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
+            Seen& slot = kinds.seen_[i];
+            if (slot.type == type) return slot.found;
+            if (!slot.type) {
+                slot = {type, find(c)};
+                return slot.found;
+            }
+        }
+        thread_local Found crowded;  // a full table: worked out each time
+        crowded = find(c);
+        return crowded;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 256, kProbes = 8;
+    struct Seen {
+        const std::type_info* type = nullptr;
+        Found found;
+    };
+
+    template <class T>
+    static int32_t offset(Component* c) {
+        T* t = dynamic_cast<T*>(c);
+        return t ? int32_t(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : kNone;
+    }
+    static Found find(Component* c) {
+        Found found{{offset<RectTransform>(c), offset<ContentSizeFitter>(c), offset<LayoutGroup>(c),
+                     offset<Graphic>(c), offset<Selectable>(c), offset<Canvas>(c), offset<Mask>(c),
+                     offset<Slider>(c), offset<CanvasGroup>(c)}};
+        for (int kind = 0; kind < Count; ++kind)
+            if (found.offsets[kind] != kNone) found.kinds |= 1u << kind;
+        return found;
+    }
+
+    std::array<Seen, kSlots> seen_{};
+};
+
+Parts partsOf(const SceneObject& object) {
+    Parts parts;
+    for (Component* c : object.components()) {
+        const Kinds::Found& found = Kinds::of(c);
+        if (!found.kinds || c->destroying()) continue;  // most of a panel's components are its own
+        auto take = [&](auto*& slot, Kinds::Kind kind) {
+            using T = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
+            if (!slot && (found.kinds >> kind & 1u))
+                slot = reinterpret_cast<T*>(reinterpret_cast<char*>(c) + found.offsets[kind]);
+        };
+        take(parts.rect, Kinds::Rect);
+        if (!c->enabled()) continue;
+        take(parts.fit, Kinds::Fit);
+        take(parts.group, Kinds::Group);
+        take(parts.graphic, Kinds::Graphic_);
+        take(parts.selectable, Kinds::Selectable_);
+        take(parts.canvas, Kinds::Canvas_);
+        take(parts.mask, Kinds::Mask_);
+        take(parts.slider, Kinds::Slider_);
+        parts.canvasGroups = parts.canvasGroups || (found.kinds >> Kinds::CanvasGroup_ & 1u);
+    }
+    return parts;
 }
 
 /// The canvas-space bounding box of `rect` (local units) under `m`.
@@ -110,10 +199,11 @@ void CanvasLayout::run() {
 }
 
 glm::vec2 CanvasLayout::groupedSize(SceneObject& child) const {
-    auto* rt = child.getComponent<RectTransform>();
+    const Parts parts = partsOf(child);
+    auto* rt = parts.rect;
     if (!rt) return glm::vec2(0);
     glm::vec2 size = rt->size;
-    if (auto* fit = enabledComponent<ContentSizeFitter>(child)) {
+    if (auto* fit = parts.fit) {
         if (fit->horizontalFit == FitMode::Preferred) size.x = rt->preferred_.x;
         if (fit->verticalFit == FitMode::Preferred) size.y = rt->preferred_.y;
     }
@@ -123,24 +213,26 @@ glm::vec2 CanvasLayout::groupedSize(SceneObject& child) const {
 void CanvasLayout::measure(SceneObject& object) {
     for (SceneObject* child : object.children())
         if (child->activeSelf()) measure(*child);
-    auto* rt = object.getComponent<RectTransform>();
-    auto* fit = enabledComponent<ContentSizeFitter>(object);
+    const Parts parts = partsOf(object);
+    auto* rt = parts.rect;
+    auto* fit = parts.fit;
     if (!rt || !fit) return;
     float width = fit->horizontalFit == FitMode::Preferred ? 0 : rt->computed_.x;
-    if (auto* group = enabledComponent<LayoutGroup>(object)) {
+    if (auto* group = parts.group) {
         std::vector<glm::vec2> sizes;
         for (SceneObject* child : object.children())
             if (child->activeSelf() && child->getComponent<RectTransform>())
                 sizes.push_back(group->childSize(groupedSize(*child)));
         rt->preferred_ = group->preferredSize(sizes, width);
-    } else if (auto* graphic = enabledComponent<Graphic>(object)) {
+    } else if (auto* graphic = parts.graphic) {
         rt->preferred_ = graphic->preferredSize(width, frame());
     }
 }
 
 void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::mat4& parent, glm::vec4 clip,
                          float alpha, bool raycastable, int order, bool root) {
-    auto* rt = object.getComponent<RectTransform>();
+    const Parts parts = partsOf(object);
+    auto* rt = parts.rect;
     glm::mat4 m(1);
     if (root) {
         if (rt) {
@@ -153,7 +245,7 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
             glm::vec2 a0 = glm::vec2(parentRect) + rt->anchorMin * parentSize;
             glm::vec2 a1 = glm::vec2(parentRect) + rt->anchorMax * parentSize;
             glm::vec2 size = a1 - a0 + rt->size;
-            if (auto* fit = enabledComponent<ContentSizeFitter>(object)) {
+            if (auto* fit = parts.fit) {
                 if (fit->horizontalFit == FitMode::Preferred) size.x = rt->preferred_.x;
                 if (fit->verticalFit == FitMode::Preferred) size.y = rt->preferred_.y;
             }
@@ -176,33 +268,33 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
     }
     if (rt) rt->toCanvas_ = m;
 
-    for (Component* c : object.components()) {
-        auto* g = scene_detail::componentAs<CanvasGroup>(c);
-        if (!g || !g->enabled() || g->destroying()) continue;
-        alpha *= glm::clamp(g->alpha, 0.0f, 1.0f);
-        raycastable = raycastable && g->blocksPointer;
-    }
+    if (parts.canvasGroups)
+        for (Component* c : object.components()) {
+            auto* g = scene_detail::componentAs<CanvasGroup>(c);
+            if (!g || !g->enabled() || g->destroying()) continue;
+            alpha *= glm::clamp(g->alpha, 0.0f, 1.0f);
+            raycastable = raycastable && g->blocksPointer;
+        }
     if (!root)
-        if (auto* nested = enabledComponent<Canvas>(object); nested && nested->overrideSorting)
-            order = nested->sortingOrder;
-    auto* mask = enabledComponent<Mask>(object);
+        if (auto* nested = parts.canvas; nested && nested->overrideSorting) order = nested->sortingOrder;
+    auto* mask = parts.mask;
     if (rt) {
-        if (auto* graphic = enabledComponent<Graphic>(object)) {
+        if (auto* graphic = parts.graphic) {
             nodes.push_back(
                 {&object, rt, graphic, clip, alpha, raycastable, !mask || mask->showGraphic, order});
-        } else if (enabledComponent<Selectable>(object)) {
+        } else if (parts.selectable) {
             nodes.push_back({&object, rt, nullptr, clip, alpha, raycastable, false, order});
         }
     }
-    if (auto* slider = enabledComponent<Slider>(object)) slider->apply();
+    if (auto* slider = parts.slider) slider->apply();
 
     glm::vec4 own = rt ? rt->rect() : root ? parentRect : glm::vec4(0);
     glm::vec4 childClip = mask && rt ? intersect(clip, bounds(m, own)) : clip;
-    if (auto* group = enabledComponent<LayoutGroup>(object); group && rt) {
+    if (auto* group = parts.group; group && rt) {
         std::vector<SceneObject*> placed;
         std::vector<glm::vec2> sizes;
         for (SceneObject* child : object.children())
-            if (child->activeSelf() && child->getComponent<RectTransform>()) {
+            if (child->activeSelf() && partsOf(*child).rect) {
                 placed.push_back(child);
                 sizes.push_back(group->childSize(groupedSize(*child)));
             }

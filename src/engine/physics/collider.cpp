@@ -32,6 +32,7 @@ void Collider::attach() {
     syncedTrigger_ = isTrigger;
     id_ = physics_->world().add(syncedShape_, poseOf(object()));
     synced_ = object().localToWorld();
+    stillAt_ = 0;
     PhysicsWorld& world = physics_->world();
     world.setTrigger(id_, isTrigger);
     world.setLayer(id_, object().layer());
@@ -83,8 +84,14 @@ Motion Collider::motionNow() const {
 }
 
 void Collider::syncIfMoved(bool fields) {
-    const glm::mat4& now = object().localToWorld();
-    const bool moved = now != synced_;
+    // A matrix that matched and has not been worked out again since still matches.
+    const SceneObject& o = object();
+    const uint32_t version = o.transformVersion();
+    bool moved = false;
+    if (version != stillAt_) {
+        moved = o.localToWorld() != synced_;
+        stillAt_ = moved ? 0 : version;
+    }
     if (!moved && object().layer() == filedLayer_) {
         if (!fields || (isTrigger == syncedTrigger_ && sameShape(shape(), syncedShape_))) return;
     }
@@ -111,10 +118,14 @@ void Collider::sync(Motion motion) {
     if (now != synced_) {
         world.setPose(id_, poseOf(object()), motion);
         synced_ = now;
+        stillAt_ = 0;
     }
 }
 
-void Collider::shiftOrigin(glm::vec3 offset) { synced_[3] -= glm::vec4(offset, 0); }
+void Collider::shiftOrigin(glm::vec3 offset) {
+    synced_[3] -= glm::vec4(offset, 0);
+    stillAt_ = 0;
+}
 
 Aabb Collider::bounds() const {
     if (!physics_) return {};

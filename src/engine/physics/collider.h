@@ -59,6 +59,8 @@ private:
     ColliderId id_;
     int filedLayer_ = -1;
     glm::mat4 synced_{0};
+    /// The object's transform version when its matrix last matched `synced_`; 0 when not known.
+    uint32_t stillAt_ = 0;
     ColliderShape syncedShape_;
     bool syncedTrigger_ = false;
     bool filedTrigger_ = false;

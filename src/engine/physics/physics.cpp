@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/core/time.h"
@@ -116,9 +117,8 @@ void Physics::sync(LayerMask mask, Triggers triggers, bool fields) {
     }
     if (fields) fresh_.clear();
     for (int kind = 0; kind < (triggers == Triggers::Hit ? 2 : 1); ++kind) {
-        for (int layer = 0; layer < layers::kCount; ++layer) {
-            if (!(mask & layers::bit(layer))) continue;
-            std::vector<Collider*>& list = filed_[kind][layer];
+        for (LayerMask left = mask; left; left &= left - 1) {  // the mask's layers, lowest first
+            std::vector<Collider*>& list = filed_[kind][std::countr_zero(left)];
             for (size_t i = 0; i < list.size();) {
                 Collider* c = list[i];
                 c->syncIfMoved(fields);

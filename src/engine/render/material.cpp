@@ -42,3 +42,9 @@ std::shared_ptr<Texture> Material::getTexture(const std::string& name) const {
     if (auto* t = std::get_if<std::shared_ptr<Texture>>(&it->second)) return *t;
     return nullptr;
 }
+
+WorldBend Material::readBend() const {
+    bend_ = {glm::vec2(getVector("_Offset")), getFloat("_Distance", 100)};
+    bendVersion_ = version_;
+    return bend_;
+}

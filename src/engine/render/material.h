@@ -56,19 +56,14 @@ public:
     /// Moves on every change; the renderer re-sends properties when it does.
     uint64_t version() const { return version_; }
     /// The world bend of "_Offset" and "_Distance", read again only after a change.
-    WorldBend bend() const {
-        if (bendVersion_ != version_) {
-            bend_ = {glm::vec2(getVector("_Offset")), getFloat("_Distance", 100)};
-            bendVersion_ = version_;
-        }
-        return bend_;
-    }
+    WorldBend bend() const { return bendVersion_ == version_ ? bend_ : readBend(); }
     /// A copy with its own properties, for one renderer.
     std::shared_ptr<Material> clone() const { return std::make_shared<Material>(*this); }
 
     std::string name;
 
 private:
+    WorldBend readBend() const;
     void set(const std::string& name, MaterialProperty value);
 
     std::string shader_;

@@ -1,7 +1,9 @@
 // The drawing side of a world: its cameras and renderers, their visibility
 // (worked out each step in the visibility phase, drawn or not) and the draw
 // list of a frame. One per world, made when the first camera or renderer is
-// enabled, and gone with the world.
+// enabled, and gone with the world. With one camera, as in a run, a renderer
+// whose box stays put keeps its last answer while the camera has not moved
+// far enough to change it, so the same answers come for far fewer tests.
 #pragma once
 
 #include <memory>
@@ -52,7 +54,29 @@ private:
     /// The current world's scene, if it has one yet.
     static RenderScene* existing();
 
+    /// The one culling camera's poses of the last steps: a renderer whose box stayed put
+    /// keeps its answer while the camera has moved less than the box's clearance.
+    struct KeptCulling {
+        static constexpr uint32_t kSteps = 32;  ///< Answers older than this are tested again.
+        uint32_t generation = 0;                ///< New with each camera or projection.
+        uint32_t step = 0;
+        Ref<Camera> camera;
+        glm::mat4 projection{0};
+        glm::mat3 turn[kSteps];     ///< The view's rotation at each of the last steps...
+        glm::vec3 eye[kSteps];      ///< ...and the camera's place.
+        float turned[kSteps] = {};  ///< How far each differs from this step's rotation...
+        float moved[kSteps] = {};   ///< ...and place.
+    };
+
+    class CameraCull;
+    /// Starts this step's kept culling for `camera`, the only one.
+    void keepCulling(Camera& camera, const glm::mat4& view, const glm::mat4& projection);
+    /// Whether the kept camera sees `drawable`: the answer of its last test while that
+    /// still holds, else a new test.
+    bool keptSees(Drawable& drawable, CameraCull& cull) const;
+
     std::vector<Ref<Drawable>> drawables_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Drawable>> snapshot_;  ///< The visibility phase's copy, kept for its room.
+    KeptCulling kept_;
 };

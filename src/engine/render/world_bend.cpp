@@ -1,5 +1,9 @@
 #include "engine/render/world_bend.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/render/bounds.h"
 
 glm::vec3 WorldBend::apply(glm::vec3 p) const {
@@ -23,7 +27,7 @@ Frustum::Frustum(const glm::mat4& view, const glm::mat4& projection, WorldBend b
     for (int i = 0; i < 6; ++i) absNormals_[i] = glm::abs(glm::vec3(planes_[i]));
 }
 
-bool Frustum::visible(const Bounds& worldBounds) const {
+Bounds Frustum::viewBox(const Bounds& worldBounds) const {
     // `worldBounds.transformed(view_)`, sum for sum.
     Bounds b{glm::vec3(view_ * glm::vec4(worldBounds.center, 1)), glm::vec3(0)};
     for (int i = 0; i < 3; ++i) b.extents += absAxes_[i] * worldBounds.extents[i];
@@ -36,10 +40,31 @@ bool Frustum::visible(const Bounds& worldBounds) const {
         b.center += glm::vec3((lo + hi) * 0.5f, 0);
         b.extents += glm::vec3((hi - lo) * 0.5f, 0);
     }
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec4& p = planes_[i];
-        float r = glm::dot(absNormals_[i], b.extents);
-        if (glm::dot(glm::vec3(p), b.center) + p.w + r < 0) return false;
-    }
+    return b;
+}
+
+bool Frustum::visible(const Bounds& worldBounds) const {
+    const Bounds b = viewBox(worldBounds);
+    for (int i = 0; i < 6; ++i)
+        if (planeDistance(i, b) < 0) return false;
     return true;
+}
+
+bool Frustum::visible(const Bounds& worldBounds, float& clearance) const {
+    const Bounds b = viewBox(worldBounds);
+    float inside = std::numeric_limits<float>::infinity(), outside = 0;
+    bool finite = true;
+    for (int i = 0; i < 6; ++i) {
+        const float d = planeDistance(i, b);
+        if (d < 0)
+            outside = std::max(outside, -d);
+        else if (d >= 0)
+            inside = std::min(inside, d);
+        else
+            finite = false;  // NaN passes the plane, as in `visible`, and is never kept
+    }
+    const bool seen = outside == 0;
+    clearance = !finite ? 0 : seen ? inside : outside;
+    if (!std::isfinite(clearance)) clearance = 0;
+    return seen;
 }

@@ -71,7 +71,13 @@ bool walkActive(SceneObject& o, F&& visit) {
 }  // namespace
 
 SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { world_.countName(name_, -1); }
+
+void SceneObject::setName(std::string name) {
+    world_.countName(name, 1);
+    world_.countName(name_, -1);
+    name_ = std::move(name);
+}
 
 SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
     return World::current().createObject(std::move(name), parent);
@@ -192,20 +198,29 @@ const glm::mat4& SceneObject::localToWorld() const {
     if (worldDirty_) {
         // Models nest many nodes that add nothing to their parent's transform: those take
         // the parent's matrix as it is, where multiplying by the identity would give it back.
-        const glm::mat4* same = nullptr;
+        // Whether a parent's matrix is kept so is worked out once for all its nodes.
+        bool kept = false;
         if (sameBits(localPosition_, kNoMove) && sameBits(localRotation_, kNoTurn) &&
-            sameBits(localScale_, kNoScale))
-            same = parent_ ? &parent_->localToWorld() : &kIdentity;
-        if (same && keptByIdentity(*same)) {
-            localToWorld_ = *same;
+            sameBits(localScale_, kNoScale)) {
+            kept = !parent_ || (parent_->localToWorld(), parent_->keepsByIdentity());
+        }
+        if (kept) {
+            localToWorld_ = parent_ ? parent_->localToWorld_ : kIdentity;
+            keptByIdentity_ = 1;
         } else {
             glm::mat4 local = math::trs(localPosition_, localRotation_, localScale_);
             localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
+            keptByIdentity_ = -1;
         }
         worldDirty_ = false;
         ++transformVersion_;
     }
     return localToWorld_;
+}
+
+bool SceneObject::keepsByIdentity() const {
+    if (keptByIdentity_ < 0) keptByIdentity_ = keptByIdentity(localToWorld_) ? 1 : 0;
+    return keptByIdentity_ == 1;
 }
 
 glm::mat4 SceneObject::worldToLocal() const { return glm::inverse(localToWorld()); }
@@ -346,6 +361,7 @@ SceneObject* SceneObject::find(std::string_view nameOrPath) {
         for (size_t i = 1; at && i < parts.size(); ++i) at = childNamed(at->children_, parts[i], true);
         return at;
     }
+    if (!World::current().anyNamed(nameOrPath)) return nullptr;
     SceneObject* found = nullptr;
     for (SceneObject* root : roots())
         if (walkActive(*root, [&](SceneObject& o) { return o.name_ == nameOrPath && (found = &o); })) break;

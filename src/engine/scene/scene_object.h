@@ -71,7 +71,7 @@ public:
     static SceneObject& create(std::string name = "Object", SceneObject* parent = nullptr);
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     /// Default "Untagged".
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
@@ -246,6 +246,8 @@ private:
         return false;
     }
     void markWorldDirty();
+    /// Whether the current world matrix times the identity is itself, bit for bit.
+    bool keepsByIdentity() const;
 
     World& world_;
     std::string name_;
@@ -263,6 +265,8 @@ private:
     glm::vec3 localScale_{1};
     mutable glm::mat4 localToWorld_{1};
     mutable uint32_t transformVersion_ = 0;
+    /// Whether `localToWorld_` times the identity gives it back bit for bit; -1: not worked out.
+    mutable int8_t keptByIdentity_ = -1;
 };
 
 /// Destroys at the end of this step, or `delay` game seconds from now. The

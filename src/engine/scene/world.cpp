@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/clocks.h"
 #include "engine/core/fault.h"
@@ -38,11 +40,20 @@ void collect(SceneObject& root, std::vector<SceneObject*>& out) {
 }
 }  // namespace
 
+struct World::Names {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> counts;
+};
+
 World::World()
     : clocks_(std::make_unique<Clocks>()),
       routines_(std::make_unique<RoutineScheduler>(*clocks_)),
       delayed_(std::make_unique<DelayedCalls>(*clocks_)),
       scenes_(new Scenes(*this)),
+      names_(std::make_unique<Names>()),
       previous_(currentWorld) {
     for (int i = 0; i < 3; ++i) perFrame_[i] = std::make_unique<HookList>(kBits[i]);
     makeCurrent(this);
@@ -88,7 +99,19 @@ void World::removeSystem(int id) {
 
 // ---- Objects -------------------------------------------------------------------------------
 
+void World::countName(const std::string& name, int change) {
+    auto& counts = names_->counts;
+    if (change > 0) {
+        ++counts[name];
+    } else if (auto found = counts.find(name); found != counts.end() && --found->second == 0) {
+        counts.erase(found);
+    }
+}
+
+bool World::anyNamed(std::string_view name) const { return names_->counts.contains(name); }
+
 SceneObject& World::createObject(std::string name, SceneObject* parent) {
+    countName(name, 1);
     auto* object = new SceneObject(*this, std::move(name));
     ++objectCount_;
     object->parent_ = parent;

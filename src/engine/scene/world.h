@@ -162,6 +162,11 @@ private:
 
     // Objects.
     SceneObject& createObject(std::string name, SceneObject* parent);
+    /// How many of this world's objects, live or waiting to be freed, bear each name:
+    /// a search for a name that none bears ends without walking the scene.
+    struct Names;
+    void countName(const std::string& name, int change);
+    bool anyNamed(std::string_view name) const;
     void attachComponent(SceneObject& object, Component* component);
     void reparent(SceneObject& object, SceneObject* parent);
     void refreshActivation(SceneObject& object);
@@ -187,6 +192,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayed_;
     std::unique_ptr<Scenes> scenes_;
+    std::unique_ptr<Names> names_;
     std::unique_ptr<HookList> perFrame_[3];  ///< fixed update, update, late update
     std::vector<SceneObject*> roots_;
     std::vector<Component*> startQueue_;

@@ -134,6 +134,37 @@ TEST_F(CanvasTest, GroupsFadeAndLetThePointerThrough) {
     EXPECT_FALSE(CanvasGroup::allowsInteraction(child));
 }
 
+TEST_F(CanvasTest, DisabledAndDestroyedPartsAreLeftOutOfTheLayout) {
+    SceneObject& far = box(*root, "Far", {0, 0}, {200, 200});
+    SceneObject& near = box(*root, "Near", {0, 0}, {200, 200});
+    auto* first = near.getComponent<UiImage>();
+    auto& second = near.addComponent<UiImage>();
+    auto& fade = near.addComponent<CanvasGroup>();
+    auto& idle = near.addComponent<CanvasGroup>();
+    fade.alpha = idle.alpha = 0.5f;
+    idle.setEnabled(false);
+    auto& overlay = far.addComponent<Canvas>();
+    overlay.overrideSorting = true;
+    overlay.sortingOrder = 10;
+    overlay.setEnabled(false);
+    first->setEnabled(false);
+    auto nodeOf = [](SceneObject& o) -> const CanvasNode* {
+        for (const CanvasNode& n : CanvasLayout::refresh().nodes)
+            if (n.object == &o) return &n;
+        return nullptr;
+    };
+    ASSERT_NE(nodeOf(near), nullptr);
+    EXPECT_EQ(nodeOf(near)->graphic, &second) << "the first enabled image";
+    EXPECT_EQ(nodeOf(near)->alpha, 0.5f) << "a disabled group does not fade";
+    EXPECT_EQ(Canvas::raycast({0, 0}), &near) << "a disabled overlay does not lift its subtree";
+    idle.setEnabled(true);
+    overlay.setEnabled(true);
+    EXPECT_EQ(nodeOf(near)->alpha, 0.25f) << "every enabled group, in turn";
+    EXPECT_EQ(Canvas::raycast({0, 0}), &far);
+    destroy(second);
+    EXPECT_EQ(nodeOf(near), nullptr) << "an image on its way out draws no more";
+}
+
 TEST_F(CanvasTest, AZeroScaleBreaksNothing) {
     SceneObject& flat = box(*root, "Flat", {0, 0}, {200, 200});
     SceneObject& inner = box(flat, "Inner", {10, 0}, {50, 50});

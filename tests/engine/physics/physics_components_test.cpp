@@ -143,6 +143,12 @@ TEST_F(PhysicsScene, QueriesSeeObjectsMovedEarlierInTheStep) {
     EXPECT_NEAR(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100, enemies)->distance, 4, 1e-3f);
     enemy.setLocalScale(glm::vec3(2));
     EXPECT_NEAR(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100, enemies)->distance, 3, 1e-3f);
+    SceneObject& holder = SceneObject::create("Holder");
+    enemy.setParent(&holder);
+    holder.setPosition({0, 0, 2});  // a parent's move carries the collider
+    EXPECT_NEAR(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100, enemies)->distance, 5, 1e-3f);
+    holder.setPosition({0, 0, 0});  // and back where it was
+    EXPECT_NEAR(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100, enemies)->distance, 3, 1e-3f);
     EXPECT_NEAR(enemy.getComponent<SphereCollider>()->bounds().center().z, 5, 1e-3f);
 
     auto down = Physics::raycast({3, 10, 3}, {0, -1, 0}, 100, layers::mask({"Ground"}));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/fault.h"
 #include "engine/render/backend/ui_batch.h"
@@ -14,6 +15,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/text/text_renderer.h"
+#include "engine/render/world_bend.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -107,6 +109,61 @@ TEST_F(RenderSceneTest, BendBringsFarSideThingsIntoView) {
     material->setFloat("_Distance", 100);
     world.step();
     EXPECT_TRUE(r.isVisible());
+}
+
+TEST_F(RenderSceneTest, KeptAnswersAgreeWithAFreshTestWhereverTheCameraGoes) {
+    // Props in and out of view on every side; the camera runs, turns, jumps, zooms and
+    // bends the world, and after every step each prop must be seen exactly when a fresh
+    // test of its box says so, near the planes too.
+    std::vector<MeshRenderer*> props;
+    uint32_t seed = 7;
+    auto next = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(seed >> 8) / float(1u << 24);
+    };
+    SceneObject& eye = camera->object();
+    auto scatter = [&](int count, glm::vec3 lo, glm::vec3 hi) {  // a box ahead of the camera, in its axes
+        for (int i = 0; i < count; ++i)
+            props.push_back(
+                &prop(eye.position() +
+                      eye.rotation() * glm::vec3(next(lo.x, hi.x), next(lo.y, hi.y), next(lo.z, hi.z))));
+    };
+    scatter(300, {-90, -40, -30}, {90, 40, 1100});
+    MeshRenderer& mover = *props.front();
+    struct Leg {
+        int steps;
+        glm::vec3 move;  // per step
+        float yaw;       // degrees per step
+        float fieldOfView;
+        glm::vec2 bend;
+    };
+    const Leg legs[] = {
+        {40, {0, 0, 1.4f}, 0, 60, {0, 0}},        // a run straight ahead, longer than answers are kept
+        {20, {0.3f, 0, 1.4f}, 0.7f, 60, {0, 0}},  // a lane change while turning
+        {1, {0, 0, 300}, 0, 60, {0, 0}},          // a jump
+        {15, {0, 0.2f, 1}, -2, 60, {0, 0}},      {10, {0, 0, 1.4f}, 0, 45, {0, 0}},  // zoomed in
+        {30, {0, 0, 1.4f}, 0, 60, {-15, -5}},                                        // the world bent
+        {10, {0, 0, 0}, 0, 60, {-20, -5}},  // the bend moving, the camera still
+    };
+    float yaw = 0;
+    int step = 0;
+    for (const Leg& leg : legs) {
+        camera->fieldOfView = leg.fieldOfView;
+        material->setVector("_Offset", {leg.bend, 0, 0});
+        if (leg.bend != glm::vec2(0))
+            scatter(300, {-90, -40, 0}, {300, 60, 400});  // where the bend shows them
+        for (int i = 0; i < leg.steps; ++i, ++step) {
+            yaw += leg.yaw;
+            eye.setRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+            eye.setPosition(eye.position() + eye.rotation() * leg.move);
+            if (step % 7 == 0) mover.object().setPosition(eye.position() + eye.forward() * float(step % 50));
+            world.step();
+            const Frustum fresh(camera->viewMatrix(), camera->projectionMatrix(), material->bend());
+            for (size_t p = 0; p < props.size(); ++p)
+                ASSERT_EQ(props[p]->isVisible(), fresh.visible(props[p]->worldBounds()))
+                    << "prop " << p << " after step " << step;
+        }
+    }
 }
 
 TEST_F(RenderSceneTest, FrameListHasAPassPerCameraInDepthOrderWithWhatEachSees) {

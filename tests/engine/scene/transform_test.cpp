@@ -89,6 +89,23 @@ TEST_F(SceneTest, AnObjectCannotMoveUnderItsOwnDescendant) {
     EXPECT_TRUE(log.contains("inside it"));
 }
 
+TEST_F(SceneTest, LookupByNameFollowsRenamesAndObjectsThatShareOrLeaveAName) {
+    SceneObject& first = SceneObject::create("Twin");
+    SceneObject& second = SceneObject::create("Twin");
+    SceneObject& other = SceneObject::create("Other");
+    destroy(first);
+    world.step();  // the first is freed: its twin still bears the name
+    EXPECT_EQ(SceneObject::find("Twin"), &second);
+    other.setName("Twin");
+    second.setName("Renamed");
+    EXPECT_EQ(SceneObject::find("Twin"), &other);
+    EXPECT_EQ(SceneObject::find("Renamed"), &second);
+    EXPECT_EQ(SceneObject::find("Other"), nullptr);
+    other.setName("Other");
+    EXPECT_EQ(SceneObject::find("Twin"), nullptr);
+    EXPECT_EQ(SceneObject::find("Other"), &other);
+}
+
 TEST_F(SceneTest, LookupByNamePathTagAndComponent) {
     SceneObject& managers = SceneObject::create("Managers");
     SceneObject& spawn = SceneObject::create("SpawnManager", &managers);

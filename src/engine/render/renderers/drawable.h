@@ -48,6 +48,20 @@ protected:
     void onDestroyed() override;
 
 private:
+    /// What this renderer's last full culling test found, kept while its box and
+    /// bend stay as they were and the camera moves too little to change the answer.
+    struct Culled {
+        uint32_t generation = 0;  ///< of the render scene's kept culling; 0: nothing kept
+        uint32_t step = 0;        ///< the render scene's visibility step of the test
+        Bounds bounds;
+        glm::vec2 bendOffset{0};
+        float bendDistance = 0;
+        float reach = 0;      ///< view units from the camera to the box's farthest part, at most
+        float clearance = 0;  ///< how far the box may drift in view before the answer could change
+        bool seen = false;
+    };
+
     bool visible_ = false;
     bool ownMaterial_ = false;
+    Culled culled_;
 };

@@ -71,19 +71,10 @@ void ExtraSidewallMeshGeneratorBigCave::generateMesh(MeshBuilder& builder, const
         glm::vec3 ridge = rightTop + (leftTop - rightTop) * 0.5f + up * heightAboveFloor;
         glm::vec3 drop = up * (heightAboveFloor + heightBelowFloor);
         MeshBuilder::Positions<5> pos{rightTop - drop, rightTop, ridge, leftTop, leftTop - drop};
-        Color32 col = p.sidewallColor;
         float v = roadmath::lerp(win.vTop, win.vBottom, run.offset);
         float v2 = r == 0 ? v : roadmath::lerp(win.vTop, win.vBottom, progress.value);
-        auto uvs = [&](float vv) {
-            return MeshBuilder::Uvs<5>{glm::vec2(win.uMax, vv), glm::vec2(uWallRight, vv),
-                                       glm::vec2(uRidge, vv), glm::vec2(uWallLeft, vv),
-                                       glm::vec2(win.uMin, vv)};
-        };
-        if (r == 0) {
-            builder.startSharedQuads4(pos, {col, col, col, col, col}, uvs(v), uvs(v2));
-        } else {
-            builder.addSharedQuads4(pos, {col, col, col, col, col}, uvs(v), uvs(v2));
-        }
+        builder.archRow(r == 0, pos, p.sidewallColor, {win.uMax, uWallRight, uRidge, uWallLeft, win.uMin}, v,
+                        v2);
     }
     run.store(lastUVoffset, lastUVsign);
 }

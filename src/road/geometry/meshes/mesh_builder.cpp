@@ -103,6 +103,18 @@ void MeshBuilder::addSharedQuads4(const Positions<5>& p, const Colors<5>& c, con
     vo += 5;
 }
 
+void MeshBuilder::archRow(bool first, const Positions<5>& p, Color32 c, const std::array<float, 5>& u,
+                          float v, float v2) {
+    auto at = [&](float vv) {
+        return Uvs<5>{glm::vec2(u[0], vv), glm::vec2(u[1], vv), glm::vec2(u[2], vv), glm::vec2(u[3], vv),
+                      glm::vec2(u[4], vv)};
+    };
+    if (first)
+        startSharedQuads4(p, {c, c, c, c, c}, at(v), at(v2));
+    else
+        addSharedQuads4(p, {c, c, c, c, c}, at(v), at(v2));
+}
+
 void MeshBuilder::startEndless(std::span<const glm::vec3> p, std::span<const Color32> c,
                                std::span<const glm::vec2> uv) {
     mergeSidewall = true;

@@ -62,6 +62,11 @@ public:
     // Five vertices, four quads: cave arches; seams at both ends.
     void startSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv, const Uvs<5>& uv2);
     void addSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv, const Uvs<5>& uv2);
+    /// One row of an arch in a single colour: its five points take the texture's columns `u`
+    /// (foot, wall, apex, wall, foot) at height `v`, and `v2` in the second set. The first row
+    /// of a chunk starts the strip; each later one joins the row before.
+    void archRow(bool first, const Positions<5>& p, Color32 c, const std::array<float, 5>& u, float v,
+                 float v2);
     // Rows of any length, all rows of one strip equally long; first UV set only.
     void startEndless(std::span<const glm::vec3> p, std::span<const Color32> c,
                       std::span<const glm::vec2> uv);

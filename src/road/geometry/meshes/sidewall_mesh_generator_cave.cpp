@@ -52,19 +52,10 @@ void SidewallMeshGeneratorCave::generateMesh(MeshBuilder& builder, const std::ve
             cornerLeft - p.tangent * offset_left.x + p.normal * offset_left.y,
             leftFoot(p),
         };
-        Color32 c = p.sidewallColor;
         float v = roadmath::lerp(win.vTop, win.vBottom, run.offset);
         float v2 = i == 0 ? v : roadmath::lerp(win.vTop, win.vBottom, progress.value);
-        auto uvs = [&](float vv) {
-            return MeshBuilder::Uvs<5>{glm::vec2(win.uMax, vv), glm::vec2(uWallRight, vv),
-                                       glm::vec2(uApex, vv), glm::vec2(uWallLeft, vv),
-                                       glm::vec2(win.uMin, vv)};
-        };
-        if (i == 0) {
-            builder.startSharedQuads4(pos, {c, c, c, c, c}, uvs(v), uvs(v2));
-        } else {
-            builder.addSharedQuads4(pos, {c, c, c, c, c}, uvs(v), uvs(v2));
-        }
+        builder.archRow(i == 0, pos, p.sidewallColor, {win.uMax, uWallRight, uApex, uWallLeft, win.uMin}, v,
+                        v2);
     }
     run.store(lastUVoffset, lastUVsign);
 }

@@ -37,6 +37,7 @@
 #include "ui/fish/game_fish_continue_ui.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/home/scene_data_manager.h"
 #include "ui/levels/level_model_interface.h"
 #include "ui/meta/boss_system.h"
 #include "ui/shop/offers/prop_page_manager.h"
@@ -52,7 +53,6 @@
 namespace {
 constexpr const char* kVersionKey = "current_version";
 constexpr const char* kBestKey = "ScoreHighestHistory";
-constexpr const char* kScoreRateKey = "ScoreAddRate";
 constexpr int kFirstShip = 1300;
 constexpr int kFirstRole = 100;
 constexpr int kStartCoins = 2000, kStartDiamonds = 20;
@@ -163,9 +163,11 @@ int DataController::ScoreHighestHistory() { return SaveStore::current().getInt(k
 
 void DataController::SetScoreHighestHistory(int score) { SaveStore::current().setInt(kBestKey, score); }
 
-int DataController::ScoreAddRate() { return SaveStore::current().getInt(kScoreRateKey, 0); }
+int DataController::ScoreAddRate() { return SceneDataManager::ScoreAddRate(); }
 
-void DataController::SetScoreAddRate(int rate) { SaveStore::current().setInt(kScoreRateKey, rate); }
+void DataController::SetScoreAddRate(int rate) {
+    SaveStore::current().setInt(SceneDataManager::kScoreAddRateKey, rate);
+}
 
 void DataController::initItemCount() {
     ItemManager* inventory = items();

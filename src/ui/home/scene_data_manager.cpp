@@ -108,7 +108,9 @@ void SceneDataManager::SaveData() {
     if (SceneBuildPanel* panel = SceneBuildPanel::Instance.get()) panel->Refresh();
 }
 
-int SceneDataManager::ScoreAddRate() { return store().getInt(kScoreAddRateKey, 0); }
+int SceneDataManager::ScoreAddRate() {
+    return std::clamp(store().getInt(kScoreAddRateKey, 0), 0, kMostScoreAddRate);
+}
 
 // ---------------------------------------------------------------- queries
 
@@ -166,7 +168,7 @@ bool SceneDataManager::SetBuide(int sceneId, int index, int, bool beFree) {
         if (!payments || !payments->UseItemsCount(item.buildCost)) return false;
     }
     group.buildIndex += 1;
-    store().setInt(kScoreAddRateKey, ScoreAddRate() + 1);
+    store().setInt(kScoreAddRateKey, std::min(ScoreAddRate() + 1, kMostScoreAddRate));
     SaveData();
     UpdateSceneBulid();
     const ItemData& cost = item.buildCost;

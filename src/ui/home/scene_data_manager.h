@@ -58,6 +58,9 @@ struct SceneAttr {
     std::vector<SceneBuildData> sceneBuildList;
 
     bool complete() const;
+    /// Whether every id lies within 0 … `kMostItemId` (the scene's own from 1) and no price is negative.
+    bool inRange() const;
+    static constexpr int kMostItemId = 999'999;
 };
 
 class SceneDataManager : public Component {

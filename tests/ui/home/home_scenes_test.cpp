@@ -94,6 +94,22 @@ TEST_F(HomeTest, BuildsGoInOrderArePaidAndKeptThroughARestart) {
     EXPECT_FALSE(homes->CheckHasScreen(5002));
 }
 
+TEST_F(HomeTest, AnUpdatedTableWithIdsAtTheLargestIntOrANegativePriceLeavesThoseHomesOut) {
+    std::string table = kHomes;
+    const auto replace = [&table](const std::string& from, const std::string& to) {
+        table.replace(table.find(from), from.size(), to);
+    };
+    replace("<sceneID>5002</sceneID>", "<sceneID>2147483647</sceneID>");
+    replace("<count>50</count>", "<count>-50</count>");
+    packTable("SceneAttrs", table);
+    LogCapture log;
+    relaunchHomes();
+    ASSERT_EQ(homes->sceneAttrs.size(), 1u);
+    EXPECT_EQ(homes->sceneAttrs.front().sceneID, 5001);
+    EXPECT_TRUE(log.contains("SceneAttrs: home 2147483647 names an id or a price out of range; it is left out"));
+    EXPECT_TRUE(log.contains("SceneAttrs: home 5003"));
+}
+
 TEST_F(HomeTest, AStoredScoreBonusAtEitherLimitReadsWithinItsRangeAndABuildKeepsItThere) {
     for (int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         SaveStore::current().setInt(SceneDataManager::kScoreAddRateKey, stored);

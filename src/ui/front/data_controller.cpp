@@ -14,6 +14,7 @@
 #include "foundation/items/pay_config_item.h"
 #include "foundation/tables/config_update_manager.h"
 #include "foundation/values/game_data_manager.h"
+#include "foundation/values/online_clock.h"
 #include "foundation/values/player_utils.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/backpack_manager.h"
@@ -123,6 +124,7 @@ void DataController::onDestroyed() {
 void DataController::onStart() {
     // The meta game's managers, in the order each relies on the ones before.
     GameDataManager::Initialize();
+    OnlineClock::ensure();
     AdditionManager::instance().init();
     // The pet screens' callbacks come with the pet screens; until then the module's own.
     if (PetManager* pets = PetManager::SharedPetManager()) pets->Initialize(nullptr);

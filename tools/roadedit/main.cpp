@@ -18,8 +18,8 @@
 
 #include "engine/core/text.h"
 #include "engine/data/templates.h"
-#include "engine/storage/files.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
@@ -36,8 +36,8 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
 
 /// Written beside the target, synced, then renamed over it; false with `error` when any step fails.
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    return files::writeAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                              &error);
+    return files::writeAtomic(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
 }
 
 std::optional<glm::vec3> point(std::string_view text) {

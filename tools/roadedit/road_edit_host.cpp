@@ -204,7 +204,8 @@ bool RoadEditHost::renumberScheme(int from, int to, std::string& error) {
 
 bool RoadEditHost::layCoins(int index, int count, const std::vector<glm::vec3>& points, std::string& error) {
     if (count < 1 || count > kMostCoins) {
-        error = "a coin line holds 1 to " + std::to_string(kMostCoins) + " coins, not " + std::to_string(count);
+        error =
+            "a coin line holds 1 to " + std::to_string(kMostCoins) + " coins, not " + std::to_string(count);
         return false;
     }
     if (points.empty() || !std::all_of(points.begin(), points.end(), isFinite)) {

@@ -81,8 +81,8 @@ bool levelsInRange(std::string_view table, int key, int minLevel, int maxLevel, 
     const bool stages = maxEvolution >= 0 && maxEvolution <= kMostEvolution;
     const bool paged = page >= 0 && page <= kMostPage;
     if (levels && stages && paged) return true;
-    Log::w(fmt::format("{}: {} names levels {} to {}, {} evolutions and page {}; the row is left out", table, key,
-                       minLevel, maxLevel, maxEvolution, page));
+    Log::w(fmt::format("{}: {} names levels {} to {}, {} evolutions and page {}; the row is left out", table,
+                       key, minLevel, maxLevel, maxEvolution, page));
     return false;
 }
 

@@ -140,7 +140,8 @@ bool ItemManager::IsFristLoadItemConfig() { return PlayerUtils::GetInt(kLoadTime
 
 void ItemManager::AddItemConfigLoadTimes() {
     // Held at the largest int: wrapped below 1 it would read as a first load and grant the start again.
-    PlayerUtils::Save(kLoadTimesKey, math::addSaturated(std::max(PlayerUtils::GetInt(kLoadTimesKey, 0), 0), 1));
+    PlayerUtils::Save(kLoadTimesKey,
+                      math::addSaturated(std::max(PlayerUtils::GetInt(kLoadTimesKey, 0), 0), 1));
 }
 
 // ---------------------------------------------------------------- GameUtil

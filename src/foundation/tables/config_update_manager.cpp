@@ -136,7 +136,8 @@ Routine ConfigUpdateManager::loadNewConfig() {
             co_return;
         }
         if ((*answer)->body.size() > kMostListBytes) {
-            Log::e("update list: " + std::to_string((*answer)->body.size()) + " bytes is more than a list holds; no update");
+            Log::e("update list: " + std::to_string((*answer)->body.size()) +
+                   " bytes is more than a list holds; no update");
             co_return;
         }
         UpdateInfo fetched;
@@ -185,8 +186,9 @@ bool ConfigUpdateManager::withinBounds(const UpdateInfo& list) {
     for (const UpdeteGroup& group : list.groups) members += group.groupIds.size();
     if (list.items.size() <= kMostFiles && list.groups.size() <= kMostGroups && members <= kMostGroupMembers)
         return true;
-    Log::e("update list: " + std::to_string(list.items.size()) + " files, " + std::to_string(list.groups.size()) +
-           " groups and " + std::to_string(members) + " group entries are more than a list holds; no update");
+    Log::e("update list: " + std::to_string(list.items.size()) + " files, " +
+           std::to_string(list.groups.size()) + " groups and " + std::to_string(members) +
+           " group entries are more than a list holds; no update");
     return false;
 }
 
@@ -379,7 +381,8 @@ void ConfigUpdateManager::CheckUpdateResult(const UpdateItem& item) {
             if (whole)
                 Log::e("该文件已经更新 -- update group " + std::to_string(groupId));
             else if (waiting)
-                Log::e("有关联文件没有下载完成 -- update group " + std::to_string(groupId) + ": " + waiting->fileName);
+                Log::e("有关联文件没有下载完成 -- update group " + std::to_string(groupId) + ": " +
+                       waiting->fileName);
         }
         if (whole) complete.push_back(&group);
     }

@@ -39,7 +39,8 @@ double OnlineClock::now() {
 
 void OnlineClock::save() {
     const double seconds = std::floor(now());
-    const int whole = static_cast<int>(std::min(seconds, static_cast<double>(std::numeric_limits<int>::max())));
+    const int whole =
+        static_cast<int>(std::min(seconds, static_cast<double>(std::numeric_limits<int>::max())));
     SaveStore::current().setInt(kKey, whole);
     // What was stored is this reading's own: the next read goes on from it.
     reading.stored = whole;

@@ -63,7 +63,8 @@ int countOf(int id) {
 bool SceneAttr::inRange() const {
     // The rooms step to the homes beside by id, and a negative price would pay the player.
     auto isItem = [](int id, int least) { return id >= least && id <= kMostItemId; };
-    if (!isItem(sceneID, 1) || !isItem(unlockTyRoleID, 0) || !isItem(unlockTySceneID, 0) || !isItem(LinkRoleID, 0))
+    if (!isItem(sceneID, 1) || !isItem(unlockTyRoleID, 0) || !isItem(unlockTySceneID, 0) ||
+        !isItem(LinkRoleID, 0))
         return false;
     for (const SceneBuildData& group : sceneBuildList)
         for (const BuildData& build : group.buildDataList)
@@ -84,7 +85,8 @@ void SceneDataManager::onCreated() {
     if (sceneAttrs.empty()) FileUtil::loadConfig(kTable, sceneAttrs);
     std::erase_if(sceneAttrs, [](const SceneAttr& attr) {
         if (attr.inRange()) return false;
-        Log::w(fmt::format("SceneAttrs: home {} names an id or a price out of range; it is left out", attr.sceneID));
+        Log::w(fmt::format("SceneAttrs: home {} names an id or a price out of range; it is left out",
+                           attr.sceneID));
         return true;
     });
     if (sceneAttrs.empty()) {

@@ -34,7 +34,7 @@ public:
     static constexpr std::string_view kStartKey = "OnlineRewardStartTime";
     static constexpr std::string_view kSavedKey = "SaveOnlineRewardDiamonds";
     static constexpr std::string_view kIndexKey = "OnlineRewardIndex";
-    static constexpr int kDoubleFactor = 3;  ///< The "double" reward pays three times.
+    static constexpr int kDoubleFactor = 3;   ///< The "double" reward pays three times.
     static constexpr double kSaveEvery = 60;  ///< s of step clock between stores of the online time
 
     std::vector<OnlineRewardConfig> _onlineRewards;  ///< In order; the default steps when empty.

@@ -138,7 +138,8 @@ TEST_F(GearBrokenTablesTest, RowsWithLevelsOrPagesAtTheLargestIntAreLeftOutAndTh
         const char* fields;  ///< of the hostile row
     };
     constexpr Hostile kCases[] = {
-        {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851, "<maxEvolution>2147483647</maxEvolution>"},
+        {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851,
+         "<maxEvolution>2147483647</maxEvolution>"},
         {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851, "<maxLevel>2147483647</maxLevel>"},
         {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851, "<index>2147483647</index>"},
         {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851, "<maxLevel>-3</maxLevel>"},
@@ -149,8 +150,8 @@ TEST_F(GearBrokenTablesTest, RowsWithLevelsOrPagesAtTheLargestIntAreLeftOutAndTh
     };
     for (const Hostile& c : kCases) {
         const std::string rows = fmt::format(
-            "<ArrayOf{0}><{0}><{1}>{2}</{1}><index>1</index></{0}><{0}><{1}>{3}</{1}>{4}</{0}></ArrayOf{0}>", c.row,
-            c.key, c.sound, c.hostile, c.fields);
+            "<ArrayOf{0}><{0}><{1}>{2}</{1}><index>1</index></{0}><{0}><{1}>{3}</{1}>{4}</{0}></ArrayOf{0}>",
+            c.row, c.key, c.sound, c.hostile, c.fields);
         packTable(c.table, rows);
         LogCapture log;
         startAll();

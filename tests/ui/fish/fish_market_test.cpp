@@ -82,7 +82,8 @@ TEST_F(FishMarketTest, AStockWorthMoreThanACountHoldsFillsTheCoinsAndADamagedSto
     EXPECT_FLOAT_EQ(kind(1200).weight(), 0);
 
     items->UseItem(2, coins() - 100);
-    for (float stock : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -4.0f}) {
+    for (float stock :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -4.0f}) {
         kind(1200).setWeight(stock);
         sell.OnClickSellAll();
         sell.OnClickBuySell1();

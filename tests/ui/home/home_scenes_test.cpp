@@ -106,7 +106,8 @@ TEST_F(HomeTest, AnUpdatedTableWithIdsAtTheLargestIntOrANegativePriceLeavesThose
     relaunchHomes();
     ASSERT_EQ(homes->sceneAttrs.size(), 1u);
     EXPECT_EQ(homes->sceneAttrs.front().sceneID, 5001);
-    EXPECT_TRUE(log.contains("SceneAttrs: home 2147483647 names an id or a price out of range; it is left out"));
+    EXPECT_TRUE(
+        log.contains("SceneAttrs: home 2147483647 names an id or a price out of range; it is left out"));
     EXPECT_TRUE(log.contains("SceneAttrs: home 5003"));
 }
 
@@ -119,7 +120,8 @@ TEST_F(HomeTest, AStoredScoreBonusAtEitherLimitReadsWithinItsRangeAndABuildKeeps
     }
     SaveStore::current().setInt(SceneDataManager::kScoreAddRateKey, std::numeric_limits<int>::max());
     EXPECT_TRUE(homes->SetBuide(5001, 0, 0, true));
-    EXPECT_EQ(SaveStore::current().getInt(SceneDataManager::kScoreAddRateKey), SceneDataManager::kMostScoreAddRate);
+    EXPECT_EQ(SaveStore::current().getInt(SceneDataManager::kScoreAddRateKey),
+              SceneDataManager::kMostScoreAddRate);
 }
 
 TEST_F(HomeTest, FinishingAHomeGrantsTheNextRoleAndHomeOnce) {

@@ -166,8 +166,7 @@ TEST_F(LevelsTest, APassedCountAtTheLargestIntOpensTheWholeMapAndStays) {
     items->AddItem(ModelLevelManager::kPassedLevelItem, std::numeric_limits<int>::max());
     levels->Initialize();  // as at a launch
     EXPECT_EQ(count(1150), std::numeric_limits<int>::max()) << "nothing added to a full count";
-    for (int id : {1, 3, 5})
-        EXPECT_EQ(levels->getModelLevelMessage(id)->mStatue(), LevelStatue::Open) << id;
+    for (int id : {1, 3, 5}) EXPECT_EQ(levels->getModelLevelMessage(id)->mStatue(), LevelStatue::Open) << id;
     levels->setCurLevelID(9);
     EXPECT_EQ(levels->CheckCanGame(false), EnterGameResult::Success);
 }

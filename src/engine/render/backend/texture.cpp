@@ -54,7 +54,9 @@ void Texture::clear() {
 
 namespace {
 
-bool withinCeiling(int w, int h) { return w > 0 && h > 0 && w <= Texture::kMostSide && h <= Texture::kMostSide; }
+bool withinCeiling(int w, int h) {
+    return w > 0 && h > 0 && w <= Texture::kMostSide && h <= Texture::kMostSide;
+}
 
 void throwIfLarger(const std::string& path, int w, int h) {
     if (!withinCeiling(w, h))
@@ -91,8 +93,8 @@ std::shared_ptr<Texture> Texture::decode(std::string_view bytes, std::string nam
     int w = 0, h = 0, n = 0;
     if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return nullptr;
     // The header first: a small file may claim a picture of gigabytes.
-    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &w,
-                               &h, &n) ||
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &w, &h, &n) ||
         !withinCeiling(w, h))
         return nullptr;
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),

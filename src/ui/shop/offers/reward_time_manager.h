@@ -3,8 +3,8 @@
 // current position ("RwardTimeItem_" + version) and the moment its entry may
 // be collected ("reward_timeItemButton" + version: seconds of the online
 // clock, so setting the calendar neither brings it nearer nor puts it off;
-// older saves hold "Y-M-D h:m:s") are kept scrambled in the settings. Collecting pays the entry, moves the group on
-// (after the last back to the first) and starts the next wait.
+// older saves hold "Y-M-D h:m:s") are kept scrambled in the settings. Collecting pays the entry, moves the
+// group on (after the last back to the first) and starts the next wait.
 //
 // Made and loaded on first use of `instance()`; reloaded in place when an
 // update replaces the table.

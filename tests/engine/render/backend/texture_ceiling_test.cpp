@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string pngOf(int width, int height) { return Texture(glm::ivec2(width, height), TextureFormat::Rgba8).encodePng(); }
+std::string pngOf(int width, int height) {
+    return Texture(glm::ivec2(width, height), TextureFormat::Rgba8).encodePng();
+}
 
 TEST(TextureCeilingTest, APictureWiderOrTallerThanTheCeilingIsRefusedAndOneAtItIsRead) {
     constexpr int kMost = Texture::kMostSide;

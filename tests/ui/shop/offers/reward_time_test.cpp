@@ -41,7 +41,9 @@ protected:
         Time::setCalendar(kStart + seconds);
         played(seconds);
     }
-    void played(int64_t seconds) { SaveStore::current().setInt(OnlineClock::kKey, static_cast<int>(seconds)); }
+    void played(int64_t seconds) {
+        SaveStore::current().setInt(OnlineClock::kKey, static_cast<int>(seconds));
+    }
 };
 
 TEST_F(RewardTimeTest, AGroupCyclesItsEntriesAndEachWaitStartsAtCollection) {

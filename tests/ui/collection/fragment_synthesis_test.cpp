@@ -7,9 +7,9 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/scene/scene_object.h"
 #include "gear_fixture.h"
+#include "meta/game_helper_enums.h"
 #include "ui/collection/ui_fragment_synthesis.h"
 #include "ui/framework/widgets/reward_item_ui.h"
-#include "meta/game_helper_enums.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include "meta/music_manager.h"
 #include "run_end_fixture.h"
 #include "ui/framework/widgets/reward_item_ui.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/ui_interface.h"
+#include "ui/levels/notice_buy_bullet_ui.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/end/game_over_fish_ui.h"
 #include "ui/result/end/game_over_run_ui.h"
@@ -17,9 +20,6 @@
 #include "ui/result/options/game_option_panel.h"
 #include "ui/result/pause/game_exit_panel.h"
 #include "ui/result/pause/game_pause_panel.h"
-#include "ui/front/kq_ui_interface.h"
-#include "ui/front/ui_interface.h"
-#include "ui/levels/notice_buy_bullet_ui.h"
 
 namespace {
 

@@ -36,7 +36,8 @@ void UIMainBottomButton::init(const std::function<UIMainBottomButtonData()>& sou
 
 void UIMainBottomButton::Refresh() {
     const bool worn = m_data.type == UIMainBottomButtonType::Equiped;
-    const bool plain = m_data.type == UIMainBottomButtonType::Normal || m_data.type == UIMainBottomButtonType::Upgrade;
+    const bool plain =
+        m_data.type == UIMainBottomButtonType::Normal || m_data.type == UIMainBottomButtonType::Upgrade;
     if (Button* button = m_button.get())
         GameHelper::SetSpriteCustom(button, worn ? m_spriteNameEquiped : m_spriteNameUnequiped);
     show(m_objectFlag, worn);

@@ -31,7 +31,7 @@ class UIMainBottomButton : public Component {
 public:
     static void describe(Type<UIMainBottomButton>& type);
 
-    Ref<UiImage> m_spriteItem;                             ///< the collectible's picture
+    Ref<UiImage> m_spriteItem;                               ///< the collectible's picture
     std::string m_spriteNameUnequiped, m_spriteNameEquiped;  ///< the button's face in each state
     Ref<Button> m_button;
     UIMainBottomButtonData m_data;

@@ -117,8 +117,8 @@ void LevelMapUI::RefreshMapToCenter() {
     // A page brought back from the pool is laid out under its view again first, so that the
     // content's height counts from the view's foot.
     Canvas::layoutAll();
-    content->object().setLocalPosition(scrolledTo(content->object().localPosition(),
-                                                  button->object().localPosition().y));
+    content->object().setLocalPosition(
+        scrolledTo(content->object().localPosition(), button->object().localPosition().y));
 }
 
 glm::vec3 LevelMapUI::scrolledTo(glm::vec3 content, float buttonY) {

@@ -26,7 +26,8 @@ void LevelSymbolItem::bindMessage(const ModelLevelSimpleMessage& msg) {
 void LevelSymbolItem::Flush() {
     if (TextRenderer* label = num.get()) label->text = std::to_string(message.id);
     if (SkinnedMeshRenderer* shape = body.get())
-        if (const std::shared_ptr<Material>& look = message.isOpen ? lightBody : darkBody) shape->setSharedMaterial(look);
+        if (const std::shared_ptr<Material>& look = message.isOpen ? lightBody : darkBody)
+            shape->setSharedMaterial(look);
     const bool anyStar = message.starNumber > 0;
     for (size_t i = 0; i < stars.size(); ++i) {
         MeshRenderer* star = stars[i].get();

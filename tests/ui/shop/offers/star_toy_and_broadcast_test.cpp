@@ -26,7 +26,8 @@ TEST_F(OffersTest, TheToyExchangeShowsTheCardsHeldAndNoCoupons) {
     EXPECT_EQ(toys.toyCard1Num->text, "3");
     EXPECT_EQ(toys.toyCard2Num->text, "0");
     EXPECT_EQ(toys.toyCard4Num->text, "1");
-    for (const Ref<Text>* coupon : {&toys.Coupon5, &toys.Coupon15, &toys.Coupon30}) EXPECT_EQ((*coupon)->text, "0");
+    for (const Ref<Text>* coupon : {&toys.Coupon5, &toys.Coupon15, &toys.Coupon30})
+        EXPECT_EQ((*coupon)->text, "0");
     toys.OnExchange();
     EXPECT_EQ(count(201), 3) << "the exchange is not connected";
     toys.OnClose();
@@ -63,7 +64,8 @@ TEST_F(OffersTest, TheAllRolesBuyButtonNotesTheRolesHeldAgainAndBuysNothing) {
 TEST_F(OffersTest, TheBroadcastSelectsTheLinesOfItsIdAndShowsNone) {
     UIBigWheelManager& wheel = SceneObject::create("Wheel").addComponent<UIBigWheelManager>();
     wheel.bwBroadCastConfigList.clear();
-    for (int id : {1, 2, 3}) wheel.bwBroadCastConfigList.push_back({.id = id, .competition_version = id == 2 ? 5 : -1});
+    for (int id : {1, 2, 3})
+        wheel.bwBroadCastConfigList.push_back({.id = id, .competition_version = id == 2 ? 5 : -1});
     UIBroadCast::Show(-1);
     UIBroadCast& bar = *UIBroadCast::instance;
     ASSERT_EQ(bar.m_listBroadConfig.size(), 2u);

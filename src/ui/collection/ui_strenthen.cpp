@@ -41,13 +41,11 @@ RIPPLE_TYPE(UIStrenthen);
 
 void UIStrenthen::onCreated() {
     instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIStrenthen::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIStrenthen::onItemUpgrade));
 }
 
 void UIStrenthen::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIStrenthen::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIStrenthen::onItemUpgrade));
     if (instance == this) instance = nullptr;
 }
 

@@ -107,10 +107,10 @@ RIPPLE_TYPE(RolesAttributePanel);
 
 void RolesAttributePanel::onCreated() {
     instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &RolesAttributePanel::onItemCount));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &RolesAttributePanel::onItemCount));
     Ref<RolesAttributePanel> self = this;
     GameHelper::addTouchListener(
         *this,
@@ -124,10 +124,10 @@ void RolesAttributePanel::onCreated() {
 
 void RolesAttributePanel::onDestroyed() {
     if (instance == this) instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &RolesAttributePanel::onItemCount));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &RolesAttributePanel::onItemCount));
 }
 
 void RolesAttributePanel::onItemUpgrade(const EventSender&, ItemUpgradeEvent& upgrade) {
@@ -136,7 +136,7 @@ void RolesAttributePanel::onItemUpgrade(const EventSender&, ItemUpgradeEvent& up
     RefreshSkills();
 }
 
-void RolesAttributePanel::onItemCount(const EventSender&, GameEvent&) {
+void RolesAttributePanel::onItemCount(const EventSender&, const ItemCountChangeEvent&) {
     if (GameHelper::isOnEnable(*this)) RefreshSkills();
 }
 

@@ -112,8 +112,8 @@ void CameraFollow::onCreated() {
 
 void CameraFollow::onDestroyed() {
     // A later run scene must not call a rig that is gone.
-    GameEventDispatcher::removeListener(ChangeCameraAttriEvent::Name,
-                                        OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
+    GameEventDispatcher::removeListener<ChangeCameraAttriEvent>(
+        OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
 }
 
 void CameraFollow::Init() {
@@ -150,8 +150,8 @@ void CameraFollow::Init() {
     initParam.farClipPlane = farClipPlane;
     initParam.targetPos = targetPos;
     initParam.targetRot = math::eulerAngles(targetRot);
-    GameEventDispatcher::addListener(ChangeCameraAttriEvent::Name,
-                                     OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
+    GameEventDispatcher::addListener<ChangeCameraAttriEvent>(
+        OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
 }
 
 void CameraFollow::onLateUpdate() {

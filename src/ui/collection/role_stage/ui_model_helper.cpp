@@ -116,16 +116,14 @@ std::string UIModelHelper::selectText(int role, int weapon, int backpack, int ki
 }
 
 void UIModelHelper::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIModelHelper::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIModelHelper::onItemUpgrade));
 }
 
 void UIModelHelper::onDisabled() {
     cancelInvoke(kEndCall);
     stop("UpdateAnimation");
     destroyModel();
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIModelHelper::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIModelHelper::onItemUpgrade));
 }
 
 void UIModelHelper::init(int itemID, bool isTouch) {

@@ -1,7 +1,6 @@
 #include "ui/collection/ui_strenthen.h"
 
 #include "engine/canvas/graphics/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "foundation/events/game_event_dispatcher.h"

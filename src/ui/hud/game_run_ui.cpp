@@ -10,7 +10,6 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/widgets/button.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"

@@ -228,7 +228,7 @@ void BuildGroup::findTriggers() {
     roadChange.clear();
     roadSpline.clear();
     fishPush.clear();
-    // The holders' own components come with their Parts; until then the holders are known by name.
+    // The holders are known by name: a holder need carry no component of its own.
     const std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
         for (SceneObject* c : o.children()) {
             if (!c->activeInHierarchy()) continue;

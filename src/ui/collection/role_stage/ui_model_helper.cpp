@@ -12,7 +12,6 @@
 #include "engine/animation/animation.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/render/renderers/particle_system.h"

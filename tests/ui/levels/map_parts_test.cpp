@@ -3,6 +3,7 @@
 // level symbol of a three-dimensional map.
 #include <gtest/gtest.h>
 
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -13,19 +14,42 @@
 #include "meta/levels/model_level_complete_manager.h"
 #include "ui/levels/map/level_map_ui.h"
 #include "ui/levels/map/level_symbol_item.h"
+#include "ui/levels/map/map_item_ui.h"
 #include "ui/levels/map/map_role_scale_controller.h"
 #include "ui/levels/map/map_scroller.h"
 
 namespace {
 
-TEST(LevelMapScrollTest, TheNextLevelIsLiftedTo450AndAHigherOneLeavesTheContentAt0) {
-    struct Case {
-        float buttonY, contentY;
-    };
-    for (Case c : {Case{-1070, 1520}, Case{-170, 620}, Case{450, 0}, Case{600, 0}, Case{449, 1}}) {
-        const glm::vec3 at = LevelMapUI::scrolledTo(glm::vec3(12, -3000, 7), c.buttonY);
-        EXPECT_EQ(at, glm::vec3(12, c.contentY, 7)) << "button at " << c.buttonY;
+class LevelMapScrollTest : public LevelsTest {
+protected:
+    LevelMapScrollTest() {
+        start(60);
+        SceneObject& page = SceneObject::create("Page");
+        map = &page.addComponent<LevelMapUI>();
+        SceneObject& content = SceneObject::create("Content", &page);
+        map->m_scrollMap = &content.addComponent<RectTransform>();
+        content.setLocalPosition(glm::vec3(12, -3000, 7));
+        for (float y : {-100.0f, -300.0f, 600.0f}) {
+            SceneObject& button = SceneObject::create("Level", &content);
+            button.setLocalPosition(glm::vec3(0, y, 0));
+            map->m_listMapButton.emplace_back(&button.addComponent<MapItemUI>());
+        }
+        map->m_mapInfo.fromLevel = 20;
     }
+    /// The content's place with `passed` levels passed.
+    glm::vec3 scrolledFor(int passed) {
+        items->AddItem(1150, passed - count(1150));
+        map->RefreshMapToCenter();
+        return map->m_scrollMap->object().localPosition();
+    }
+    LevelMapUI* map = nullptr;
+};
+
+TEST_F(LevelMapScrollTest, TheNextLevelIsLiftedTo450AndAHigherOneLeavesTheContentAt0) {
+    EXPECT_EQ(scrolledFor(21), glm::vec3(12, 750, 7)) << "the page's second level is next";
+    EXPECT_EQ(scrolledFor(5), glm::vec3(12, 550, 7)) << "a page beyond the next level shows its first";
+    EXPECT_EQ(scrolledFor(50), glm::vec3(12, 0, 7)) << "past the page its last, here above 450";
+    EXPECT_EQ(LevelMapUI::scrolledTo(glm::vec3(0), 449), glm::vec3(0, 1, 0));
 }
 
 class MapScrollerTest : public LevelsTest {

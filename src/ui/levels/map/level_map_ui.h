@@ -41,8 +41,9 @@ public:
     void Refresh();
     void RefreshLevelButton();
     void RefreshLeftRightButton();
-    /// Scrolls the content so that the next level's button stands at `kNextLevelHeight` above the
-    /// content's anchor (the view's foot); a button already that high leaves the content at 0.
+    /// Scrolls the content so that the next level's button stands `kNextLevelHeight` above the
+    /// view's origin (the map page puts it at the view's foot); a button already that high leaves
+    /// the content at 0.
     void RefreshMapToCenter();
     static constexpr float kNextLevelHeight = 450;
     /// The content's place for a next level at local height `buttonY`: only its height changes.

@@ -37,9 +37,13 @@ void DesktopHost::call(std::string_view method, const std::vector<std::string>& 
         videos_.push_back({first, options_.cardSteps});
     } else if (method == "ShowInterstitial") {
         send(options_.advertReceiver, "OnInterstitialCallback", outcomeText());
-    } else if (method == "Pay") {
-        // No store here: a money payment succeeds at once, as a video does.
-        send(options_.messageReceiver, "OnPayResult", "1");
+    } else if (method == "Pay" || method == "PayQuery") {
+        // No store here: a money payment succeeds at once, as a video does, and
+        // so an order asked about again (after the game died behind the
+        // payment) was paid. The answer names the order and its pay point.
+        const std::string order = arguments.size() > 0 ? arguments[0] : std::string();
+        const std::string payId = arguments.size() > 1 ? arguments[1] : std::string();
+        send(options_.messageReceiver, "OnPayResult", "1 " + order + " " + payId);
     } else if (method == "ExitGame") {
         exitRequested_ = true;
     }

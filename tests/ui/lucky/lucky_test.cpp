@@ -8,6 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/events/game_event.h"
 #include "foundation/values/player_utils.h"
 #include "ui/lucky/lucky_common.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
@@ -29,6 +31,22 @@ std::string wheel(int id, int version, int prize, const std::string& results, co
            "</chancesid><fromserver>" + fromserver + "</fromserver><ifsingle>" + single +
            "</ifsingle></BigWheelConfig>";
 }
+
+/// The count changes in the order they happen, as "ITEM:CHANGE".
+struct Ledger {
+    Ledger() {
+        GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                         OnGameEvent(this, &Ledger::heard));
+    }
+    ~Ledger() {
+        GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                            OnGameEvent(this, &Ledger::heard));
+    }
+    void heard(const EventSender&, const ItemCountChangeEvent& change) {
+        changes.push_back(std::to_string(change.itemId) + ":" + std::to_string(change.nums));
+    }
+    std::vector<std::string> changes;
+};
 
 class LuckyTest : public ShopTest {
 protected:
@@ -179,6 +197,12 @@ TEST_F(LuckyTest, ASpinTakesItsStakeFirstAndAPlayerShortOfItNeverSpins) {
     EXPECT_EQ(count(1), 0) << "the stake, once";
     EXPECT_EQ(stars(0), 2);
     EXPECT_EQ(count(kPrize), prizes);
+    runFor(600);
+    // The spin that fills the row: its stake is taken before its prize comes.
+    items().AddItem(1, 20);
+    Ledger ledger;
+    screen.DoBigWheelStartClick(1, true);
+    EXPECT_EQ(ledger.changes, (std::vector<std::string>{"1:-20", "3:2"}));
 }
 
 // A guess takes its stake before it draws, and the loss alert's way on takes
@@ -196,9 +220,11 @@ TEST_F(LuckyTest, AGuessShortOfItsStakeIsNeverPlayed) {
     EXPECT_EQ(screen.curlevel, 0);
     EXPECT_EQ(Input::vibrations(), shakes);
     items().AddItem(2, 1);
+    Ledger ledger;
     screen.OnBigClick();
     EXPECT_EQ(count(2), 0);
     EXPECT_EQ(count(3), shields + 1);
+    EXPECT_EQ(ledger.changes, (std::vector<std::string>{"2:-10", "3:1"})) << "the stake before the prize";
 }
 
 TEST_F(LuckyTest, TheLossAlertPlaysOnOnlyOnceItsDiamondsAreTaken) {

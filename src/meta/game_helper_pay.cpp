@@ -104,8 +104,8 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
 void GameHelper::OnPayResult(bool result, int orderId, int payId) {
     const std::optional<PayOrder> order = PayOrders::find(orderId);
     if (!order || (payId != 0 && payId != order->price.id)) {
-        SorvikLog::Error("GameHelper:OnPayResult-----no open order " + std::to_string(orderId) + " for pay point " +
-                         std::to_string(payId) + ": the answer is dropped");
+        SorvikLog::Error("GameHelper:OnPayResult-----no open order " + std::to_string(orderId) +
+                         " for pay point " + std::to_string(payId) + ": the answer is dropped");
         return;
     }
     const bool waiting = s_pending.orderId == orderId;
@@ -125,8 +125,8 @@ void GameHelper::OnPayResult(bool result, int orderId, int payId) {
     if (price.priceInMoney > 0) price.priceInCoin = price.priceInDiamond = price.priceInFragment = 0;
     if (waiting) {
         PendingPay again = s_pending;
-        dealPay(&price, again.payData, again.toLevel, again.reason, again.payPos, std::move(again.callback), true,
-                1);
+        dealPay(&price, again.payData, again.toLevel, again.reason, again.payPos, std::move(again.callback),
+                true, 1);
         return;
     }
     // An order of an earlier session, or one whose screen has since asked for

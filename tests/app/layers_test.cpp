@@ -143,7 +143,8 @@ TEST(Layers, ItemsAreSpentOnlyThroughThePayPath) {
         std::stringstream text;
         text << in.rdbuf();
         ++files;
-        for (const std::string& fault : spendFaults(fs::relative(entry.path(), src).generic_string(), text.str()))
+        for (const std::string& fault :
+             spendFaults(fs::relative(entry.path(), src).generic_string(), text.str()))
             all += fault + "\n";
     }
     ASSERT_GT(files, 1000);  // the scan found the tree

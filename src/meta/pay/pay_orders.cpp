@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/save_store.h"
-#include "foundation/sorvik/sorvik_log.h"
 
 using nlohmann::json;
 
@@ -87,7 +86,8 @@ std::vector<PayOrder> PayOrders::openOrders() {
     for (const std::string& key : SaveStore::current().keys()) {
         if (key.rfind(kOrderPrefix, 0) != 0) continue;
         const std::string number = key.substr(kOrderPrefix.size());
-        if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
+        if (number.empty() || number.size() > 9 ||
+            number.find_first_not_of("0123456789") != std::string::npos)
             continue;
         ids.push_back(std::stoi(number));
     }

@@ -53,7 +53,8 @@ bool PayPath::pay(const std::vector<PayCost>& price, const std::function<void()>
 }
 
 PriceOutcome PayPath::payPrice(const PayConfigItem& price, bool moneyPaid) {
-    if (price.buyInFragmentId >= 1 && pay(price.buyInFragmentId, price.priceInFragment)) return PriceOutcome::Paid;
+    if (price.buyInFragmentId >= 1 && pay(price.buyInFragmentId, price.priceInFragment))
+        return PriceOutcome::Paid;
     const bool money = moneyPaid && price.priceInMoney > 0;
     if (price.priceInCoin >= 1)
         return pay(ItemID::Coin, price.priceInCoin) || money ? PriceOutcome::Paid : PriceOutcome::Short;

@@ -8,8 +8,9 @@ bool payCollectiblePrice(const PayConfigItem& payItem, bool force, bool fragment
     if (!ItemManager::instance) return false;
     PriceOutcome outcome = PayPath::payPrice(payItem, force);
     // A fragment price without its fragment item is short too, where the caller says so.
-    const bool fragmentsWithoutId = !fragmentNeedsId && payItem.buyInFragmentId < 1 && payItem.priceInFragment >= 1 &&
-                                    payItem.priceInCoin < 1 && payItem.priceInDiamond < 1 && payItem.priceInMoney <= 0;
+    const bool fragmentsWithoutId = !fragmentNeedsId && payItem.buyInFragmentId < 1 &&
+                                    payItem.priceInFragment >= 1 && payItem.priceInCoin < 1 &&
+                                    payItem.priceInDiamond < 1 && payItem.priceInMoney <= 0;
     if (fragmentsWithoutId) outcome = PriceOutcome::FragmentsShort;
     if (outcome == PriceOutcome::FragmentsShort) {
         if (UIManager* panels = UIManager::instance.get()) panels->showAlertTip("碎片不足,请到游戏中获取!");

@@ -165,9 +165,9 @@ void DataController::findOrderedModels() {
         return nullptr;
     });
     PayOrders::addFinder([](int itemId, int) -> PayDataPtr {
-        std::vector<IManager*> kinds = {&PackageManager::instance(), &BackpackManager::instance(),
+        std::vector<IManager*> kinds = {&PackageManager::instance(),   &BackpackManager::instance(),
                                         &CompanionManager::instance(), &RoleManager::instance(),
-                                        &EquipmentManage::instance(), &ShipManager::instance()};
+                                        &EquipmentManage::instance(),  &ShipManager::instance()};
         if (PetManager* pets = PetManager::SharedPetManager()) kinds.push_back(pets);
         for (IManager* kind : kinds)
             for (const PayDataPtr& model : kind->IData())

@@ -135,7 +135,8 @@ TEST_F(HelperTest, AMoneyPriceCompletesOnceOnItsResultAndTakesNothingElse) {
 TEST_F(HelperTest, AMoneyOrderIsSavedAndSettledByItsOwnAnswerAfterARestart) {
     auto pet = std::make_shared<FakeModel>(31);
     PayOrders::clearFinders();
-    PayOrders::addFinder([pet](int itemId, int payId) { return itemId == 31 && payId == 3107 ? pet : nullptr; });
+    PayOrders::addFinder(
+        [pet](int itemId, int payId) { return itemId == 31 && payId == 3107 ? pet : nullptr; });
     PayConfigItem money = price(0, 0, -1, 0, 6);
     money.id = 3107;
     GameHelper::dealPay(&money, pet, 7, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);

@@ -238,8 +238,8 @@ void PayItemManager::dealPay(const PayConfigItem& payItem, ItemID itemId, int co
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
     // Only a price that was taken grants: a free row and a money row not yet paid give nothing.
-    const bool priced = payItem.buyInFragmentId >= 1 || payItem.priceInCoin >= 1 || payItem.priceInDiamond >= 1 ||
-                        (payItem.priceInMoney > 0 && force);
+    const bool priced = payItem.buyInFragmentId >= 1 || payItem.priceInCoin >= 1 ||
+                        payItem.priceInDiamond >= 1 || (payItem.priceInMoney > 0 && force);
     if (priced && PayPath::payPrice(payItem, force) == PriceOutcome::Paid) items->AddItem(itemId, count);
 }
 

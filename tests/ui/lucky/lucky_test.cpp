@@ -35,12 +35,10 @@ std::string wheel(int id, int version, int prize, const std::string& results, co
 /// The count changes in the order they happen, as "ITEM:CHANGE".
 struct Ledger {
     Ledger() {
-        GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                         OnGameEvent(this, &Ledger::heard));
+        GameEventDispatcher::addListener(OnGameEvent(this, &Ledger::heard));
     }
     ~Ledger() {
-        GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                            OnGameEvent(this, &Ledger::heard));
+        GameEventDispatcher::removeListener(OnGameEvent(this, &Ledger::heard));
     }
     void heard(const EventSender&, const ItemCountChangeEvent& change) {
         changes.push_back(std::to_string(change.itemId) + ":" + std::to_string(change.nums));

@@ -34,12 +34,8 @@ std::string wheel(int id, int version, int prize, const std::string& results, co
 
 /// The count changes in the order they happen, as "ITEM:CHANGE".
 struct Ledger {
-    Ledger() {
-        GameEventDispatcher::addListener(OnGameEvent(this, &Ledger::heard));
-    }
-    ~Ledger() {
-        GameEventDispatcher::removeListener(OnGameEvent(this, &Ledger::heard));
-    }
+    Ledger() { GameEventDispatcher::addListener(OnGameEvent(this, &Ledger::heard)); }
+    ~Ledger() { GameEventDispatcher::removeListener(OnGameEvent(this, &Ledger::heard)); }
     void heard(const EventSender&, const ItemCountChangeEvent& change) {
         changes.push_back(std::to_string(change.itemId) + ":" + std::to_string(change.nums));
     }

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -383,6 +382,9 @@ void EnemyControl::Spawn(EnemyContainer* formation, const EnemyTrackInfo* firstT
     SceneObject* spawned = pool ? pool->GetSpawnObject(SpawnType::小怪, enemyId) : nullptr;
     if (!spawned) return;
     const SceneObject& out = OutPoint();
+    // A copy the pool makes on demand comes switched on: it is switched on again where it
+    // appears, as a pooled one is, since what wakes with it (a bird's climb) starts from there.
+    spawned->setActive(false);
     spawned->setPosition(out.position());
     spawned->setRotation(out.rotation());
     spawned->setActive(true);

@@ -4,6 +4,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/game/master.h"
 #include "run/enemies/bullet_manager.h"
@@ -266,6 +267,51 @@ TEST_F(EnemyTest, AFlyingEnemyGlidesDownToItsHeightAtRestThenDiesInTwoStagesWhen
     for (int i = 0; i < 31 && held; ++i) world.step();
     EXPECT_FALSE(held) << "put away within a second of its fall";
     Master::SetState(GameState::None);
+}
+
+TEST_F(EnemyTest, TheShotsThatReachAFlyingEnemyTakeOneOfItsBarEachUntilItFalls) {
+    SceneObject& obj = SceneObject::create("Gull");
+    obj.setTag("Enemy");
+    BoxCollider& body = obj.addComponent<BoxCollider>();
+    body.isTrigger = true;
+    FlyEnemy& gull = obj.addComponent<FlyEnemy>();
+    EnemyBlood& bar = obj.addComponent<EnemyBlood>();
+    bar.MaxValue = bar.curValue = 3;
+    gull.enemyBlood = bar;
+    SceneObject::create("Shots").addComponent<BulletManager>();
+    EXPECT_EQ(obj.layer(), layers::index("Enemy")) << "taps look for it among the enemies";
+    // Still gliding down: nothing hits it.
+    gull.isAction = true;
+    EXPECT_FALSE(BulletManager::CanShootTarget(obj));
+    EXPECT_FALSE(BulletManager::HurtTarget(obj));
+    EXPECT_FLOAT_EQ(bar.curValue, 3);
+    gull.isAction = false, gull.isFly = true;
+    EXPECT_TRUE(BulletManager::CanShootTarget(obj));
+    EXPECT_TRUE(BulletManager::HurtTarget(obj));
+    EXPECT_FLOAT_EQ(bar.curValue, 2);
+
+    // A homing bullet that arrives at the bird's collider is one hit.
+    SceneObject& shot = SceneObject::create("Bullet");
+    shot.setPosition({0, 0, -30});
+    Bullet& bullet = shot.addComponent<Bullet>();
+    bullet.speed = 100;
+    bullet.SetForwardTarget(body, -1);
+    for (int i = 0; i < 100 && !bullet.isFlyEnd; ++i) {
+        world.step();
+        bullet.Logic();
+    }
+    EXPECT_TRUE(bullet.isFlyEnd);
+    EXPECT_FLOAT_EQ(bar.curValue, 1);
+
+    // A blast next to it is the last hit: it falls and takes no more.
+    SceneObject& blast = SceneObject::create("Blast");
+    blast.setPosition(obj.position() + glm::vec3(0, 0, 1));
+    Bullet& bomb = blast.addComponent<Bullet>();
+    world.step();
+    bomb.Explosion(3);
+    EXPECT_TRUE(gull.isDead);
+    EXPECT_FALSE(BulletManager::CanShootTarget(obj));
+    EXPECT_FALSE(BulletManager::HurtTarget(obj));
 }
 
 TEST_F(EnemyTest, APooledEnemyComesBackAsItFirstCameWithFullHealthAndItsBarWhole) {

@@ -191,7 +191,8 @@ bool RoadEditHost::moveEnemy(int index, int enemy, float at, std::optional<float
     if (!proxy) return false;
     auto* group = proxy->object().getComponent<ObstacleGroup>();
     const size_t count = group ? group->enemys.size() : 0;
-    EnemyControl* placement = enemy >= 0 && size_t(enemy) < count ? group->enemys[size_t(enemy)].get() : nullptr;
+    EnemyControl* placement =
+        enemy >= 0 && size_t(enemy) < count ? group->enemys[size_t(enemy)].get() : nullptr;
     if (!placement) {
         error = "scheme " + std::to_string(index) + " lays " + std::to_string(count) + " enemies";
         return false;

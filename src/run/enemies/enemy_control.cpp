@@ -556,9 +556,8 @@ void EnemyControl::UpdateTrackIndexAndOffset(TrackIndexAndOffset& trackPoint,
     const float aside = float(int(trackType)) * roadWidth + shift;
     trans.setPosition(from + dir * trackPoint.deltaDistance + along * glm::vec3(1, 0, 0) * aside +
                       glm::vec3(0, up, 0));
-    trans.setRotation(dirType == EnemyDirType::与主角同向
-                          ? along
-                          : along * math::angleAxis(180.0f, glm::vec3(0, 1, 0)));
+    trans.setRotation(
+        dirType == EnemyDirType::与主角同向 ? along : along * math::angleAxis(180.0f, glm::vec3(0, 1, 0)));
 }
 
 void EnemyControl::UpdateDistance() {
@@ -590,7 +589,8 @@ void EnemyControl::UpdateAuthoring() {
         points.push_back(editor->object().transformPoint(RoadModelConfig::GetWaypointPosition(w)));
     if (points.size() < 2) return;
     SetWayPoints(points);
-    SceneObject* out = object().childCount() > 0 ? object().child(0) : &SceneObject::create("Child", &object());
+    SceneObject* out =
+        object().childCount() > 0 ? object().child(0) : &SceneObject::create("Child", &object());
     const float width = editorRoadWidth(editor->object().name());
     UpdateTrackIndexAndOffset(trackPointIn, points, object(), width, trackLength, shiftTarget, 0);
     UpdateTrackIndexAndOffset(trackPointOut, points, *out, width, track2Length, shiftOffset, height);

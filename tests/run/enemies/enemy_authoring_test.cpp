@@ -35,9 +35,8 @@ TEST_F(EnemyAuthoringTest, ALengthAlongThePathNamesItsSegmentAndOffsetAndIsClamp
         float offset;
         glm::vec3 at;
     } cases[] = {
-        {-3, 0, 0, 0, {0, 0, 0}},       {4, 4, 0, 4, {0, 0, 4}},
-        {10, 10, 0, 10, {0, 0, 10}},    {15, 15, 1, 5, {0, 0, 15}},
-        {25, 25, 2, 5, {5, 0, 20}},     {35, 30, 2, 10, {10, 0, 20}},
+        {-3, 0, 0, 0, {0, 0, 0}},   {4, 4, 0, 4, {0, 0, 4}},    {10, 10, 0, 10, {0, 0, 10}},
+        {15, 15, 1, 5, {0, 0, 15}}, {25, 25, 2, 5, {5, 0, 20}}, {35, 30, 2, 10, {10, 0, 20}},
     };
     for (const Case& c : cases) {
         float length = c.length;
@@ -88,6 +87,7 @@ TEST_F(EnemyAuthoringTest, TheOutPointsRoadDistanceFromTheInPointIsSignedAndCoun
         placement->trackPointOut = c.out;
         placement->UpdateDistance();
         EXPECT_NEAR(placement->distaceOffset, c.distance, kEps)
-            << c.in.curIndex << "+" << c.in.deltaDistance << " to " << c.out.curIndex << "+" << c.out.deltaDistance;
+            << c.in.curIndex << "+" << c.in.deltaDistance << " to " << c.out.curIndex << "+"
+            << c.out.deltaDistance;
     }
 }

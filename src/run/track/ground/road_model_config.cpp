@@ -57,8 +57,8 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
                                                                             int trackId) {
     auto points = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default);
     return JoinWaypoints(segment, trackId,
-                         [&](const std::shared_ptr<TrackChunk>& chunk, int chunkNumber, glm::vec3 modelPosition,
-                             glm::quat modelRotation) {
+                         [&](const std::shared_ptr<TrackChunk>& chunk, int chunkNumber,
+                             glm::vec3 modelPosition, glm::quat modelRotation) {
                              SceneObject& model =
                                  CreateModelObject(parent, chunkNumber, modelPosition, modelRotation);
                              // Seams are not matched: every chunk is built on its own.
@@ -70,7 +70,8 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
                          });
 }
 
-std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int trackId, const ChunkVisitor& each) {
+std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int trackId,
+                                                          const ChunkVisitor& each) {
     segment.init(0);
     glm::vec3 modelPosition(0);
     glm::quat modelRotation(1, 0, 0, 0);

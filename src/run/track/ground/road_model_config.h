@@ -37,12 +37,12 @@ struct RoadModelConfig {
     static std::vector<TrackWaypoint> CreateChunkFromSegmentGenerator(Segment& segment, SceneObject& root,
                                                                       SceneObject& parent, int trackId);
     /// Called for each chunk of a track as it is joined: the chunk, its number from 1 and its pose.
-    using ChunkVisitor =
-        std::function<void(const std::shared_ptr<TrackChunk>&, int, glm::vec3, glm::quat)>;
+    using ChunkVisitor = std::function<void(const std::shared_ptr<TrackChunk>&, int, glm::vec3, glm::quat)>;
     /// The interpolated waypoints of track `trackId`, chunk after chunk, each chunk starting where
     /// the one before ended and a seam counted once, with each waypoint's model pose set: the
     /// nodes the road's runners follow. Empty (an error logged) as for the meshes above.
-    static std::vector<TrackWaypoint> JoinWaypoints(Segment& segment, int trackId, const ChunkVisitor& each = {});
+    static std::vector<TrackWaypoint> JoinWaypoints(Segment& segment, int trackId,
+                                                    const ChunkVisitor& each = {});
     /// A new "model"<id> below `parent` at that local pose, unit scale.
     static SceneObject& CreateModelObject(SceneObject& parent, int id, glm::vec3 position,
                                           glm::quat rotation);

@@ -17,7 +17,9 @@
 #include "run/skills/objects/skill_rabbit.h"
 #include "run/track/ground/ground.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/fights/ui_slider_blood.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -316,6 +318,11 @@ TEST_F(EnemyTest, TheShotsThatReachAFlyingEnemyTakeOneOfItsBarEachUntilItFalls) 
 
 TEST_F(EnemyTest, APooledEnemyComesBackAsItFirstCameWithFullHealthAndItsBarWhole) {
     SceneObject::create("Pool").addComponent<SpawnManager>();
+    // A gun of attack 1, whatever tests before left: the rat of 3 hit points takes three hits.
+    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    const Game_EquipmentProperty held = gun;
+    gun.attack = 1;
+    gun.critAdd = 0;
     Enemy& enemy = enemyAt({0, 10, 40});
     SceneObject& barObject = SceneObject::create("Bar", &enemy.object());
     SceneObject& fill = SceneObject::create("Fill", &barObject);
@@ -358,4 +365,5 @@ TEST_F(EnemyTest, APooledEnemyComesBackAsItFirstCameWithFullHealthAndItsBarWhole
         enemy.OnHurt();
     }
     EXPECT_EQ(enemy.type, EnemyMoveType::Type_Dead) << "it takes as many hits as the first time";
+    gun = held;
 }

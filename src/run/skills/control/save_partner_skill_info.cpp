@@ -85,20 +85,22 @@ void SavePartnerSkillInfo::GenerateQTETargets() {
     logNext();
 }
 
-void SavePartnerSkillInfo::GenerateTeachQTE(int dir, bool isTeach) {
+bool SavePartnerSkillInfo::GenerateTeachQTE(int dir, bool isTeach) {
     active = true;
     state = SavePartnerStateEnum::Ready;
     qteCompleteNum = 0;
     qteTargetsList.assign(size_t(drawLength()), SwipeDir::Up);
     qteTargetsList.front() = SwipeDir(dir);
     showTip();
+    bool shown = !isTeach;
     if (GameRunUI* hud = GameRunUI::instance.get()) {
         if (!isTeach)
             hud->ShowRescueDirection(int(current()));
         else if (TutorialManager* tutorial = TutorialManager::instance.get())
-            tutorial->ShowTutorial(gestureOf(current()), nullptr);
+            shown = tutorial->ShowTutorial(gestureOf(current()), nullptr);
     }
     logNext();
+    return shown;
 }
 
 SwipeDir SavePartnerSkillInfo::GetNextQTEAction() const {

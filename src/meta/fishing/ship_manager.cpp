@@ -224,6 +224,12 @@ bool ShipTimeSystem::showReadyTime(std::string& label) {
     return ready;
 }
 
+void ShipTimeSystem::showNextReadyTime(std::string& label) {
+    bool ready = false;
+    const double t = std::trunc(currentPhase(ready));
+    label = countdown(ready ? kReadySeconds - t + kWaitSeconds : kWaitSeconds - t);
+}
+
 void ShipTimeSystem::showAllTime(std::string& label) {
     bool ready = false;
     const double e = currentPhase(ready);

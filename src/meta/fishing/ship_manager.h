@@ -134,6 +134,8 @@ public:
     bool showReadyTime(std::string& label);
     /// The same, with the time left of either phase.
     void showAllTime(std::string& label);
+    /// Writes the time until the next ready phase begins: for coins already taken in this one.
+    void showNextReadyTime(std::string& label);
 
     /// Now, in the stored form.
     static int64_t nowTicks();

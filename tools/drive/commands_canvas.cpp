@@ -89,7 +89,12 @@ void registerCanvas() {
         SceneObject* object = findByPath(name);
         RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
         if (!rect) return std::nullopt;
-        const glm::vec2 centre = rect->canvasCentre(), size = rect->rectSize(),
+        // As drawn: a layout that shrinks its cells to fit scales them.
+        SceneObject* top = object;
+        while (top->parent()) top = top->parent();
+        const glm::vec3 scale = object->lossyScale(), base = top->lossyScale();
+        const glm::vec2 drawn{base.x != 0 ? std::abs(scale.x / base.x) : 1, base.y != 0 ? std::abs(scale.y / base.y) : 1};
+        const glm::vec2 centre = rect->canvasCentre(), size = rect->rectSize() * drawn,
                         half = layout.designSize / 2.0f;
         if (size.x <= 0 || size.y <= 0) return "0";
         const glm::vec2 low = glm::max(centre - size / 2.0f, -half),

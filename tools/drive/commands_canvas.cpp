@@ -80,7 +80,8 @@ void registerCanvas() {
     });
     // 1 while an object (by name or path) is shown, 0 when there is none active.
     Driver::addProbe("shown.", [](Driver&, const std::string& name) -> std::optional<std::string> {
-        return SceneObject::find(name) ? "1" : "0";
+        const SceneObject* object = findByPath(name);
+        return object && object->activeInHierarchy() ? "1" : "0";
     });
     // The share (0 to 1, two decimals) of an object's rectangle that lies on the
     // screen: 1 for a card shown whole, near 0 for one folded below the edge.

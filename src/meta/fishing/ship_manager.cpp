@@ -135,6 +135,7 @@ void ShipManager::setStartCoins(int coin) {
 
 void ShipManager::UseStartCoins() {
     GameDataManager::addVal(G_DataType::Coin_Collection, m_startCoins);
+    m_stakeCoins = m_startCoins;
     m_startCoins = 0;
     runBegan = true;
 }

@@ -104,7 +104,7 @@ bool TutorialManager::hintShown() const {
 }
 
 void TutorialManager::onUpdate() {
-    if (!isShowUI || !Master::IsGameRun() || hintShown()) return;
+    if (!isShowUI || !normalGame() || !Master::IsGameRun() || hintShown()) return;
     if (TutorialUI* hints = openOverlay()) {
         hints->ShowWithDuration(curGesture, nullptr, kHintTime);
         if (hintShown()) return;

@@ -12,6 +12,7 @@
 #include "run/core/tutorial/tutorial_manager.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/control/skill_control.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -92,7 +93,9 @@ bool SavePartnerSkillInfo::GenerateTeachQTE(int dir, bool isTeach) {
     qteTargetsList.assign(size_t(drawLength()), SwipeDir::Up);
     qteTargetsList.front() = SwipeDir(dir);
     showTip();
-    bool shown = !isTeach;
+    // A run without the screens (started on its own) shows no hints at all: its teaching runs as
+    // the road asks. With the screens, a teaching stands only on a hint that is on screen.
+    bool shown = !isTeach || !KqUIInterface::HasPanels();
     if (GameRunUI* hud = GameRunUI::instance.get()) {
         if (!isTeach)
             hud->ShowRescueDirection(int(current()));

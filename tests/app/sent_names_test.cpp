@@ -21,10 +21,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-/// Names sent that no component answers, each where a class sends it to an
-/// object that may carry no receiver: the run's camera after a ride, the
-/// companions' refresh after an evolution, the role holder's two controllers
-/// and the tutorial's pet.
+/// Names the game sends that, as the game stands, no component answers; a
+/// send to nobody does nothing.
 const std::set<std::string> kAnsweredByNone = {"cameraBackFromRider", "RefreshAfterEvolve",
                                                "setNormalAniControl", "setRideAniControl", "UpdateTargetPet"};
 

@@ -29,5 +29,5 @@ public:
 private:
     void onCreated() override;
     void onDestroyed() override;
-    void onItemCountChange(const EventSender& sender, GameEvent& event);
+    void onItemCountChange(const EventSender& sender, const ItemCountChangeEvent& event);
 };

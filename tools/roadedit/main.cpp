@@ -5,12 +5,13 @@
 //   move-obstacle SCHEME INDEX X,Y,Z       lays the scheme's obstacles and moves one (local position)
 //   renumber-scheme FROM TO                gives a scheme another number, so the schemes change order
 //   lay-coins SCHEME COUNT X,Y,Z;X,Y,Z...  a coin line along a curve through the points
-//   runner-path-add SCHEME POINT           one more path point, 4 on from the last, on a road-runner point
+//   runner-path-add SCHEME POINT           one more path point, 4 on from the last, on road-runner point
+//                                          POINT (from 0) of the scheme
 //   runner-path-remove SCHEME POINT        its last path point goes
 //   runner-path-start SCHEME POINT         lays its path again (two path points or more)
 //   runner-show SCHEME POINT               brings its runner in where it would come in
 //   runner-hide SCHEME POINT               takes that runner off again
-// (schemes, obstacles and road-runner points count from 0). An edit saves explicitly, as the editor's save button does, so
+// (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
 #include <cstdio>

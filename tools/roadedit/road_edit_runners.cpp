@@ -10,7 +10,9 @@
 
 namespace {
 
-size_t pathPoints(const PlebObstacle& point) { return point.plebData.points ? point.plebData.points->size() : 0; }
+size_t pathPoints(const PlebObstacle& point) {
+    return point.plebData.points ? point.plebData.points->size() : 0;
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ bool RoadEditHost::editRunnerPoint(int index, int which, RunnerEdit edit, std::s
     if (!scheme(index, error)) return false;
     const std::vector<PlebObstacle*> points = runnerPoints(index);
     if (which < 0 || which >= int(points.size())) {
-        error = "scheme " + std::to_string(index) + " holds " + std::to_string(points.size()) + " runner points";
+        error =
+            "scheme " + std::to_string(index) + " holds " + std::to_string(points.size()) + " runner points";
         return false;
     }
     PlebObstacle& point = *points[size_t(which)];

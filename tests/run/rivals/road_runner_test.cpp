@@ -8,12 +8,12 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
+#include "road/editing/editing.h"
 #include "road/format/records/pleb_data.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
-#include "road/editing/editing.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/splines/hermite_spline.h"
 
@@ -219,7 +219,7 @@ TEST_F(PlacementTest, TheEditorLaysThePathPointByPointOnThePointsOwnCurve) {
     const glm::vec3 at = player->position() + glm::vec3(2, 0, 20);
     PlebObstacle& p = point(at, {}, 1);
     p.object().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // along +x
-    p.PathPointRemove();  // nothing to remove
+    p.PathPointRemove();                                                              // nothing to remove
     EXPECT_TRUE(p.plebData.points->empty());
     p.PathPointAdd();
     EXPECT_EQ(p.plebData.points->back(), glm::vec3(0, 0, 4));

@@ -203,8 +203,8 @@ TEST(RoadEditHostRunners, ARunnerPathEditedByItsButtonsLandsInItsRecord) {
     struct Refused {
         int scheme, point;
         E edit;
-    } refused[] = {{1, 0, E::PathAdd}, {0, 1, E::PathAdd}, {-1, 0, E::Show}, {0, -1, E::PathRemove},
-                   {0, 0, E::Hide}};
+    } refused[] = {
+        {1, 0, E::PathAdd}, {0, 1, E::PathAdd}, {-1, 0, E::Show}, {0, -1, E::PathRemove}, {0, 0, E::Hide}};
     for (const Refused& r : refused) {
         error.clear();
         EXPECT_FALSE(host.editRunnerPoint(r.scheme, r.point, r.edit, error)) << r.scheme << " " << r.point;

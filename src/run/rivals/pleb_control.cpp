@@ -1,7 +1,6 @@
 #include "run/rivals/pleb_control.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/core/random.h"
@@ -13,7 +12,6 @@
 #include "road/format/records/pleb_data.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/animator_control.h"
-#include "run/core/runner/character.h"
 #include "run/core/runner/character_state.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
@@ -23,7 +21,6 @@
 #include "run/skills/bodies/ships_control.h"
 #include "run/skills/control/skill_control.h"
 #include "run/track/ground/ground.h"
-#include "run/track/ground/track_info.h"
 #include "run/track/obstacle_groups/obstacles.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/spawn/spawn_manager.h"
@@ -269,18 +266,6 @@ void PlebControl::onUpdate() {
     if (CharacterState* state = characterState.get()) state->Move();
     if (!IsPathRun())
         if (PlebRoadChecker* checker = roadChecker.get()) checker->checkRoadObstacle();
-}
-
-void PlebControl::ResetRunning() {
-    CharacterControl::ResetRunning();
-    if (!character || roadWidth <= 0) return;
-    const glm::vec3 at = object().position();
-    const TrackInfo& road = character->GetMoveDirection(at);
-    if (glm::dot(road.direct, road.direct) <= 0) return;
-    const glm::vec3 middle = road.start + road.direct * road.percent;
-    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), road.direct));
-    const int standing = int(std::lround(glm::dot(at - middle, right) / roadWidth));
-    setLane(std::clamp(standing, character->minTrackIndex, character->maxTrackIndex));
 }
 
 void PlebControl::UpdateLate() {

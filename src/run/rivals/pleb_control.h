@@ -96,9 +96,6 @@ public:
     void OnHurt() override;
     void OnDead(DeathType type) override;
     bool IsPleb() const override { return true; }
-    /// Back to lane running in the lane it stands in: a runner that leaps in over a side lane runs on
-    /// there, and does not drift across to the middle into what stands in it.
-    void ResetRunning() override;
 
 protected:
     void onEnabled() override;

@@ -112,24 +112,6 @@ TEST_F(RoadRunnerTest, ThePlayerTakesAllTheFirstRunnerCarriesDoubledCoinsInclude
     EXPECT_GT(first.hitFlySpeed.y, 0);
 }
 
-TEST_F(RoadRunnerTest, BackToRunningARunnerTakesTheLaneItStandsIn) {
-    putTemplate("NPC/Lanes", "<Character/><Running/><PlebControl roadWidth=\"3\"/>");
-    plebs.prefab = TemplateRef("NPC/Lanes");
-    PlebControl* pleb = plebs.ShowPleb(0);
-    ASSERT_TRUE(pleb);
-    const glm::vec3 middle = player->position() - glm::vec3(x(), 0, 0) + glm::vec3(0, 0, 20);
-    struct Case {
-        float side;
-        int lane;
-    } cases[] = {{3.2f, 1}, {-2.6f, -1}, {0.4f, 0}, {9, 1}, {-9, -1}};
-    for (const Case& c : cases) {
-        pleb->object().setPosition(middle + glm::vec3(c.side, 0, 0));
-        pleb->ResetRunning();
-        EXPECT_EQ(pleb->lane(), c.lane) << c.side;
-        EXPECT_TRUE(pleb->IsRuning());
-    }
-}
-
 TEST_F(RoadRunnerTest, DropsWithNothingToDrawFromDropNothing) {
     PlebControl& pleb = runner(0, 30);
     PlebData drops;

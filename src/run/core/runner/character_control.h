@@ -117,8 +117,7 @@ public:
     bool IsPathRun() const;
     void SetCharacterState(CharacterState* state);
     void SetCharacterState(CharacterStateType type);
-    /// Lane running again, reset; a road runner also takes the lane it stands in.
-    virtual void ResetRunning();
+    void ResetRunning();
     /// Direction for the cameras; the first frame after a state switch keeps the old one.
     glm::vec3 GetMoveDirect();
     /// `speed` × the shared speed multiplier.

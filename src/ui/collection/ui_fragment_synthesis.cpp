@@ -9,6 +9,7 @@
 #include "foundation/items/item_manager.h"
 #include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
+#include "meta/pay/pay_path.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/front/button_pay_config.h"
@@ -34,13 +35,12 @@ void UIFragmentSynthesis::describe(Type<UIFragmentSynthesis>& type) {
 RIPPLE_TYPE(UIFragmentSynthesis);
 
 void UIFragmentSynthesis::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIFragmentSynthesis::onLevelEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIFragmentSynthesis::onLevelEvent));
 }
 
 void UIFragmentSynthesis::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIFragmentSynthesis::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &UIFragmentSynthesis::onLevelEvent));
 }
 
 void UIFragmentSynthesis::init(std::shared_ptr<IPayData> payData, TypeButtonPay type) {
@@ -126,8 +126,7 @@ void UIFragmentSynthesis::OnClickGet() {
             to = GameHelper::getLevel(d) + 1;
             break;
     }
-    ItemManager* items = ItemManager::instance.get();
-    if (!items || !items->UseItem(m_payItem.buyInFragmentId, m_payItem.priceInFragment)) return;
+    if (!PayPath::pay(m_payItem.buyInFragmentId, m_payItem.priceInFragment)) return;
     d.dealSuccess(reason, to);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/hub/select_screen_panel.h"
+#include "meta/pay/pay_path.h"
 #include "ui/levels/map/ui_map_manager.h"
 
 #include <algorithm>
@@ -136,19 +137,18 @@ RIPPLE_TYPE(SelectScreenPanel);
 void SelectScreenPanel::onCreated() {
     instance = this;
     isLuxury = true;
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &SelectScreenPanel::onItemCount));
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &SelectScreenPanel::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &SelectScreenPanel::onItemCount));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &SelectScreenPanel::onItemUpgrade));
     UIDragEvent::hub = {Ref<SceneObject>(&object()), [](bool) {},
                         [this](glm::vec2 offset) { DoMoveDrag(offset); }};
 }
 
 void SelectScreenPanel::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &SelectScreenPanel::onItemCount));
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &SelectScreenPanel::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &SelectScreenPanel::onItemCount));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &SelectScreenPanel::onItemUpgrade));
     if (UIDragEvent::hub.panel.get() == &object()) UIDragEvent::hub = {};
     if (instance == this) instance = nullptr;
 }
@@ -159,7 +159,7 @@ void SelectScreenPanel::onDisabled() {
     if (UIRoleModel* tip = roleTipModel.get()) tip->DestroyModel();
 }
 
-void SelectScreenPanel::onItemCount(const EventSender&, GameEvent&) {
+void SelectScreenPanel::onItemCount(const EventSender&, const ItemCountChangeEvent&) {
     if (activeAndEnabled()) RefreshUI();
 }
 
@@ -582,8 +582,7 @@ void SelectScreenPanel::checkRoleAvailable(CallBack_Void call) {
     };
     // Goods only once the cost is paid.
     auto payInItems = [price, done] {
-        ItemManager* inventory = ItemManager::instance.get();
-        if (!inventory || !inventory->UseItem(price.costId, price.costCount)) return;
+        if (!PayPath::pay(price.costId, price.costCount)) return;
         price.GiveBuyReward();
         done();
     };

@@ -3,6 +3,8 @@
 //   roadedit --check [--content DIR] SEGMENT.bytes...
 // EDIT is one of
 //   move-obstacle SCHEME INDEX X,Y,Z       lays the scheme's obstacles and moves one (local position)
+//   move-enemy SCHEME INDEX AT[,EXIT]      moves an enemy placement along its track: where it ends up
+//                                          (and where it appears; else as far from AT as before)
 //   renumber-scheme FROM TO                gives a scheme another number, so the schemes change order
 //   lay-coins SCHEME COUNT X,Y,Z;X,Y,Z...  a coin line along a curve through the points
 //   runner-path-add SCHEME POINT           one more path point, 4 on from the last, on road-runner point
@@ -167,6 +169,13 @@ int main(int argc, char** argv) {
         if (edit == "move-obstacle" && i + 3 < rest.size()) {
             auto to = point(rest[i + 3]);
             ok = to && host.moveObstacle(number(1), number(2), *to, error);
+            i += 3;
+        } else if (edit == "move-enemy" && i + 3 < rest.size()) {
+            const auto parts = text::split(rest[i + 3], ',');
+            const std::optional<float> at = parts.empty() ? std::nullopt : text::parseFloat(parts[0]);
+            const std::optional<float> exit = parts.size() > 1 ? text::parseFloat(parts[1]) : std::nullopt;
+            ok = at && (parts.size() < 2 || exit) && parts.size() <= 2 &&
+                 host.moveEnemy(number(1), number(2), *at, exit, error);
             i += 3;
         } else if (edit == "renumber-scheme" && i + 2 < rest.size()) {
             ok = host.renumberScheme(number(1), number(2), error);

@@ -42,6 +42,10 @@ public:
     // Edits a user would make in the editor view; false with `error` when the target is missing.
     /// Lays scheme `scheme`'s obstacles out (0-based) and moves obstacle `index` to `to` (local).
     bool moveObstacle(int scheme, int index, glm::vec3 to, std::string& error);
+    /// Moves enemy placement `enemy` of scheme `scheme` (both 0-based, the road file's order) to
+    /// end up `at` along its track, and to appear at `exit` (when given; else as far from `at` as
+    /// before). The next frame lays it there, on the road as the game will run it.
+    bool moveEnemy(int scheme, int enemy, float at, std::optional<float> exit, std::string& error);
     /// Gives scheme proxy `from` the number `to`; the array renumbers at the next frame.
     bool renumberScheme(int from, int to, std::string& error);
     /// A coin line of `count` coins along a curve through `points`, in scheme `scheme`.

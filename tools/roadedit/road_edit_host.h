@@ -18,6 +18,7 @@ class SceneObject;
 class SegmentGeneratorEditorBehavior;
 class DataSerializableArrayBehavior;
 class DataSerializableProxyBehavior;
+class PlebObstacle;
 class SpawnManager;
 
 class RoadEditHost {
@@ -49,6 +50,13 @@ public:
     bool renumberScheme(int from, int to, std::string& error);
     /// A coin line of `count` coins along a curve through `points`, in scheme `scheme`.
     bool layCoins(int scheme, int count, const std::vector<glm::vec3>& points, std::string& error);
+    /// What `editRunnerPoint` does to a road-runner point: the editor's buttons.
+    enum class RunnerEdit { PathStart, PathAdd, PathRemove, Show, Hide };
+    /// Presses `edit` on road-runner point `point` (0-based, in the order the scheme holds them) of
+    /// scheme `scheme`; false with `error` when either is missing or the button can do nothing.
+    bool editRunnerPoint(int scheme, int point, RunnerEdit edit, std::string& error);
+    /// The scheme's road-runner points, in the order it holds them; none for a missing scheme.
+    std::vector<PlebObstacle*> runnerPoints(int scheme) const;
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 

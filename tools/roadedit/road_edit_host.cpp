@@ -25,6 +25,7 @@
 #include "run/obstacles/pickups/gold_creater.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/spawn/spawn_manager.h"
 
 namespace {
@@ -143,6 +144,8 @@ void RoadEditHost::frames(int count) {
                     coins->MarkStep();
                 } else if (auto* jump = dynamic_cast<JumpTipGizmos*>(c)) {
                     jump->MarkStep();
+                } else if (auto* runner = dynamic_cast<PlebObstacle*>(c)) {
+                    runner->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
                     placement->UpdateAuthoring();
                 }

@@ -18,6 +18,7 @@ class SceneObject;
 class SegmentGeneratorEditorBehavior;
 class DataSerializableArrayBehavior;
 class DataSerializableProxyBehavior;
+class PlebObstacle;
 class SpawnManager;
 
 class RoadEditHost {
@@ -53,6 +54,13 @@ public:
     bool layCoins(int scheme, int count, const std::vector<glm::vec3>& points, std::string& error);
     /// The longest coin line laid: a piece holds a few dozen coins to a line.
     static constexpr int kMostCoins = 500;
+    /// What `editRunnerPoint` does to a road-runner point: the editor's buttons.
+    enum class RunnerEdit { PathStart, PathAdd, PathRemove, Show, Hide };
+    /// Presses `edit` on road-runner point `point` (0-based, in the order the scheme holds them) of
+    /// scheme `scheme`; false with `error` when either is missing or the button can do nothing.
+    bool editRunnerPoint(int scheme, int point, RunnerEdit edit, std::string& error);
+    /// The scheme's road-runner points, in the order it holds them; none for a missing scheme.
+    std::vector<PlebObstacle*> runnerPoints(int scheme) const;
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 

@@ -15,6 +15,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/pleb_data.h"
 #include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
 #include "run/enemies/enemy_control.h"
@@ -198,6 +199,54 @@ TEST(RoadEditHostEnemies, AMovedEnemyLandsInItsRecordAndTheFormationKeepsItsOwn)
         }
     }
     EXPECT_EQ(moved, 1);
+}
+
+TEST(RoadEditHostRunners, ARunnerPathEditedByItsButtonsLandsInItsRecord) {
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / "Road_1_62.bytes");
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, "Road_1_62", error)) << error;
+    host.frames(1);
+    const auto before = decode(bytes);
+    ASSERT_EQ(before->obstacles->size(), 1u);
+    const PlebData& was = *(*(*before->obstacles)[0]->plebs)[0];
+    ASSERT_EQ(was.points->size(), 2u);
+    using E = RoadEditHost::RunnerEdit;
+
+    // Targets that are not there, and buttons with nothing to act on, say why.
+    struct Refused {
+        int scheme, point;
+        E edit;
+    } refused[] = {
+        {1, 0, E::PathAdd}, {0, 1, E::PathAdd}, {-1, 0, E::Show}, {0, -1, E::PathRemove}, {0, 0, E::Hide}};
+    for (const Refused& r : refused) {
+        error.clear();
+        EXPECT_FALSE(host.editRunnerPoint(r.scheme, r.point, r.edit, error)) << r.scheme << " " << r.point;
+        EXPECT_FALSE(error.empty());
+    }
+
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathAdd, error)) << error;
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathAdd, error)) << error;
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathRemove, error)) << error;
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathStart, error)) << error;
+    // A look at the runner leaves the record as it was.
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::Show, error)) << error;
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::Hide, error)) << error;
+    EXPECT_FALSE(host.editRunnerPoint(0, 0, E::Hide, error)) << "hidden in the editor, it is gone";
+    host.frames(1);
+    const auto after = decode(*host.save(true));
+    const PlebData& now = *(*(*after->obstacles)[0]->plebs)[0];
+    ASSERT_EQ(now.points->size(), 3u);
+    EXPECT_EQ((*now.points)[0], (*was.points)[0]);
+    EXPECT_EQ((*now.points)[2], (*was.points)[1] + glm::vec3(0, 0, 4));
+    EXPECT_EQ(now.localPosition, was.localPosition);
+    EXPECT_EQ(now.plebId, was.plebId);
+
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathRemove, error)) << error;
+    EXPECT_FALSE(host.editRunnerPoint(0, 0, E::PathRemove, error)) << "no path point left";
+    EXPECT_FALSE(host.editRunnerPoint(0, 0, E::PathStart, error)) << "no path to lay";
 }
 
 TEST(RoadEditHostEnemies, AnEnemyMovedAlongTheRoadIsLaidAndStoredAsTheRoadFileWouldLayItThere) {

@@ -46,8 +46,8 @@
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/obstacles/race/banana_obj.h"
-#include "run/obstacles/race/big_pop_obj.h"
 #include "run/obstacles/race/base_buff_prop.h"
+#include "run/obstacles/race/big_pop_obj.h"
 #include "run/obstacles/race/buff_prop_info.h"
 #include "run/rivals/pleb_control.h"
 #include "run/skills/bodies/ships_control.h"
@@ -280,8 +280,8 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     if (bubble || peel) {
         const BuffPropInfo* thrown = bubble ? bubble->info.get() : peel->info.get();
         const PlayerControl* player = PlayerControl::Instance();
-        const bool others = thrown && player && thrown->buffCatser.get() != player &&
-                            !player->characterData.isBuffProtect;
+        const bool others =
+            thrown && player && thrown->buffCatser.get() != player && !player->characterData.isBuffProtect;
         const bool onRoad = bubble ? bubble->isActiveCollider : !peel->isTriggerd;
         if (near && others && onRoad)
             for (const Collider* collider : object.getComponents<Collider>())

@@ -2,9 +2,16 @@
 // through), the rows' price marks and centred layout, and the price draw at the deadline.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
+#include "engine/storage/files.h"
 #include "meta/fishing/fish_manager.h"
 #include "ui/fish/ui_button_fish.h"
 #include "ui/fish/ui_fish.h"
@@ -69,6 +76,24 @@ TEST_F(FishMarketTest, SalesPayThePriceCutToWholeCoinsAndNeverMoreThanHeld) {
     sell.OnClickSellAll();
     EXPECT_EQ(coins(), 17) << "nothing held, nothing sold";
     EXPECT_EQ(dialog(1201, TypeFishBuySell::Buy).m_typeFish, TypeFishBuySell::Buy);
+}
+
+TEST_F(FishMarketTest, AStockWorthMoreThanACountHoldsFillsTheCoinsAndADamagedStockSellsNothing) {
+    items->AddItem(2, 1'002'500);
+    kind(1200).setWeight(3.0e8f);  // 3.6 billion coins at 12
+    UIFishBuySell& sell = dialog(1200, TypeFishBuySell::Sell);
+    sell.OnClickSellAll();
+    EXPECT_EQ(coins(), std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(kind(1200).weight(), 0);
+
+    items->UseItem(2, coins() - 100);
+    for (float stock :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -4.0f}) {
+        kind(1200).setWeight(stock);
+        sell.OnClickSellAll();
+        sell.OnClickBuySell1();
+        EXPECT_EQ(coins(), 100) << "a stock of " << stock << " sells nothing";
+    }
 }
 
 TEST_F(FishMarketTest, RowsMarkThePriceChangeAndStandCentred) {
@@ -144,6 +169,28 @@ TEST_F(FishMarketTest, TheCatchSummaryHasAButtonPerKindThatUnfoldsToARowPerFish)
     EXPECT_FALSE(summary.m_listButton[1]->object().activeSelf()) << "one kind left";
     EXPECT_EQ(first.m_listItem[1]->object().activeSelf(), false);
     fish.clearFishData();
+}
+
+// The shipped market tells every kind apart: no two fish kinds share a picture.
+TEST_F(FishMarketTest, EveryShippedFishKindHasAPictureOfItsOwn) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    const std::string tables = std::string(source ? source : ".") + "/content/tables/";
+    for (const char* name : {"items", "FishAttr"}) {
+        std::optional<std::string> shipped = files::read(tables + name + ".xml");
+        ASSERT_TRUE(shipped) << name;
+        packTable(name, *shipped);
+    }
+    destroyImmediate(items->object());
+    items = &SceneObject::create("Items").addComponent<ItemManager>();
+    FishManager::instance().OnCfgUpdateResult("FishAttr");
+    std::map<std::string, std::string> kindOf;
+    for (const FishConfig* fish : FishManager::instance().getFishConfigList()) {
+        const Item item = fish->Iitem();
+        ASSERT_FALSE(item.spriteName.empty()) << item.name;
+        auto [it, fresh] = kindOf.emplace(item.spriteName, item.name);
+        EXPECT_TRUE(fresh) << item.name << " and " << it->second << " share " << item.spriteName;
+    }
+    EXPECT_EQ(kindOf.size(), 7u);
 }
 
 }  // namespace

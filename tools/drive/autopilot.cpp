@@ -45,7 +45,9 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/obstacles/race/banana_obj.h"
 #include "run/obstacles/race/base_buff_prop.h"
+#include "run/obstacles/race/big_pop_obj.h"
 #include "run/obstacles/race/buff_prop_info.h"
 #include "run/rivals/pleb_control.h"
 #include "run/skills/bodies/ships_control.h"
@@ -270,6 +272,24 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
         return;
     }
     const bool near = glm::distance(object.position(), eye) < kSightRange + 5;
+    // What another racer threw or dropped on the road: a big bubble's zone of suds, which holds
+    // whoever runs in, and a banana peel, which slips the next racer over it. Both are run round
+    // like a wall, unless the player's buff shield is up; the player's own never catch it.
+    const BigPopObj* bubble = object.getComponent<BigPopObj>();
+    const BananaObj* peel = bubble ? nullptr : object.getComponent<BananaObj>();
+    if (bubble || peel) {
+        const BuffPropInfo* thrown = bubble ? bubble->info.get() : peel->info.get();
+        const PlayerControl* player = PlayerControl::Instance();
+        const bool others =
+            thrown && player && thrown->buffCatser.get() != player && !player->characterData.isBuffProtect;
+        const bool onRoad = bubble ? bubble->isActiveCollider : !peel->isTriggerd;
+        if (near && others && onRoad)
+            for (const Collider* collider : object.getComponents<Collider>())
+                if (collider->enabled())
+                    if (std::optional<Aabb> box = shapeBox(*collider))
+                        out.push_back({*box, false, false, false, true, TriggerType::普通, collider});
+        return;
+    }
     // A road runner is worth running into while it carries its loot on the road; its children are
     // only its look.
     if (const PlebControl* runner = object.getComponent<PlebControl>()) {

@@ -10,12 +10,15 @@
 #include "run/core/runner/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/powerup_manager.h"
+#include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/skills/humans/humans_anims.h"
 
 void PlayerPowerup::describe(Type<PlayerPowerup>& type) {
     type.field("ship", &PlayerPowerup::ship);
     type.field("shipControl", &PlayerPowerup::shipControl);
+    type.field("rider", &PlayerPowerup::rider);
+    type.field("boardName", &PlayerPowerup::boardName);
 }
 RIPPLE_TYPE(PlayerPowerup);
 
@@ -33,8 +36,15 @@ void PlayerPowerup::onStart() {
 }
 
 SceneObject& PlayerPowerup::assembly() {
+    if (SceneObject* seated = rider.get()) return *seated;
     ShipsControl* ships = shipControl.get();
     return ships ? ships->object() : object();
+}
+
+SceneObject* PlayerPowerup::boat() {
+    if (!boardName.empty()) return PlayerModelController::FindChildByName(&assembly(), boardName);
+    ShipsControl* ships = shipControl.get();
+    return ships ? ships->Boat.get() : nullptr;
 }
 
 void PlayerPowerup::EquipShield() {
@@ -88,8 +98,7 @@ void PlayerPowerup::ride(SceneObject* mount) {
         formerRotation_ = rider.localRotation();
     }
     mounted_ = true;
-    if (ShipsControl* ships = shipControl.get())
-        if (SceneObject* boat = ships->Boat.get()) boat->setActive(false);
+    if (SceneObject* hull = boat()) hull->setActive(false);
     rider.setParent(head, false);
     rider.setLocalPosition(kRiderAt);
     rider.setLocalRotation(math::euler(kRiderAngles));
@@ -104,8 +113,7 @@ void PlayerPowerup::dismount() {
     rider.setLocalPosition(formerPosition_);
     rider.setLocalRotation(formerRotation_);
     formerParent_ = nullptr;
-    if (ShipsControl* ships = shipControl.get())
-        if (SceneObject* boat = ships->Boat.get()) boat->setActive(true);
+    if (SceneObject* hull = boat()) hull->setActive(true);
     setHumansState(static_cast<int>(humansState::Game));
 }
 

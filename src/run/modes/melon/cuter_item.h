@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/data/templates.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "run/modes/melon/cut_melon_control.h"
@@ -29,6 +30,8 @@ public:
     std::unique_ptr<std::vector<Ref<SceneObject>>> coinList;
     bool isShowToturial = false;
     float fixTime = 0;  ///< s of cutting time
+    /// Made where the melon is at every cut (juice and seeds; it goes by itself); may be empty.
+    TemplateRef cutEffect;
 
     void init(CutMelonControl& station, const CuterProperty& property);
     void onCut();

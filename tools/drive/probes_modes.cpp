@@ -1,6 +1,7 @@
 // What a script reads of the road's special games. The melon stall: `melon` (none, flying, or
 // cutting while time is slowed enough for a cut to count), `melon.cuts` (cuts of the melon in the
-// air, or of the last one read while it flew) and `melon.at` (where it shows, design units "X Y"). The rides: `ride.shark` and `ride.dolphin` (seconds left of that
+// air, or of the last one read while it flew), `melon.at` (where it shows, design units "X Y") and
+// `timescale` (the game's time scale, which the melon slows). The rides: `ride.shark` and `ride.dolphin` (seconds left of that
 // ride, 0 when off), `ride.heads` (the current series: its length and kind, as "2 Shark"), `ride.count` (its length),
 // `ride.riding` (1 while the runner stands on a mount) and `ride.flash` (1 while the runner
 // flashes, invincible).
@@ -11,6 +12,7 @@
 
 #include "driver.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/runner/healthy.h"
@@ -41,6 +43,9 @@ MelonLedger& ledger() {
 }
 
 void registerModeProbes() {
+    Driver::addProbe("timescale", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return fmt::format("{:g}", Time::scale());
+    });
     Driver::addProbe("melon", [](Driver&, const std::string&) -> std::optional<std::string> {
         ledger().look();
         const CuterItem* melon = melonInAir();

@@ -18,6 +18,8 @@ public:
     static constexpr float kHitDistance = 2;
     static constexpr float kCutSeconds = 10;
     static constexpr float kSlowFloor = 0.03f;
+    /// Seconds of game time a cut's effect lasts.
+    static constexpr float kCutEffectSeconds = 1.2f;
 
     int curCutCount = 0;
     bool isPress = false;
@@ -30,7 +32,7 @@ public:
     std::unique_ptr<std::vector<Ref<SceneObject>>> coinList;
     bool isShowToturial = false;
     float fixTime = 0;  ///< s of cutting time
-    /// Made where the melon is at every cut (juice and seeds; it goes by itself); may be empty.
+    /// Made where the melon is at every cut (juice and seeds); may be empty.
     TemplateRef cutEffect;
 
     void init(CutMelonControl& station, const CuterProperty& property);

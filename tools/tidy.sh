@@ -6,6 +6,12 @@
 # Prints what it finds and exits 1 when it finds anything. Jobs: RIPPLE_JOBS.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+for tool in clang-tidy run-clang-tidy; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing: source tools/setup.sh and build once, which installs it (tools/packages.txt)" >&2
+        exit 2
+    }
+done
 db="$root/build/release/compile_commands.json"
 [[ -f "$db" ]] || {
     echo "build the release preset first (./test or ./play)" >&2
@@ -25,7 +31,13 @@ for entry in json.load(open(source)):
 json.dump(kept, open(target, "w"))
 EOF
 out="$work/found.txt"
-run-clang-tidy -quiet -p "$work" -j "${RIPPLE_JOBS:-3}" "${1:-src/}" 2>&1 |
-    sed 's/\x1b\[[0-9;]*m//g' | grep -E "^/.*(warning|error):" | sort -u >"$out" || true
+run-clang-tidy -quiet -p "$work" -j "${RIPPLE_JOBS:-3}" "${1:-src/}" >"$work/log.txt" 2>&1 || true
+# A run that checked nothing is a failure, not a clean tree.
+grep -q "clang-tidy" "$work/log.txt" || {
+    echo "clang-tidy did not run:" >&2
+    tail -5 "$work/log.txt" >&2
+    exit 2
+}
+sed 's/\x1b\[[0-9;]*m//g' "$work/log.txt" | grep -E "^/.*(warning|error):" | sort -u >"$out" || true
 cat "$out"
 [[ ! -s "$out" ]]

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

@@ -1,6 +1,5 @@
 #include "foundation/boot/boot_scripts.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"

@@ -4,7 +4,6 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout/canvas_scaler.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Entry = std::shared_ptr<const OnGameEvent>;
+using Entry = std::shared_ptr<const GameEventListener>;
 
 struct State {
     /// Listeners per tag, in registration order; a tag's list is never removed.
@@ -23,7 +23,7 @@ State& state() {
     return s;
 }
 
-void eraseFrom(std::vector<Entry>& list, const OnGameEvent& evt) {
+void eraseFrom(std::vector<Entry>& list, const GameEventListener& evt) {
     auto it = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return *e == evt; });
     if (it != list.end()) list.erase(it);
 }
@@ -40,7 +40,7 @@ bool ownerGone(ObjectId tracked) { return tracked && !Object::find(tracked); }
 
 }  // namespace
 
-void GameEventDispatcher::addListener(std::string_view tag, OnGameEvent evt) {
+void GameEventDispatcher::add(std::string_view tag, GameEventListener evt) {
     State& s = state();
     std::erase_if(s.cacheRemove,
                   [&](const auto& pending) { return pending.first == tag && *pending.second == evt; });
@@ -48,13 +48,13 @@ void GameEventDispatcher::addListener(std::string_view tag, OnGameEvent evt) {
     if (it == s.events.end()) it = s.events.emplace(std::string(tag), std::vector<Entry>{}).first;
     auto& list = it->second;
     if (std::none_of(list.begin(), list.end(), [&](const Entry& e) { return *e == evt; }))
-        list.push_back(std::make_shared<const OnGameEvent>(std::move(evt)));
+        list.push_back(std::make_shared<const GameEventListener>(std::move(evt)));
 }
 
-void GameEventDispatcher::removeListener(std::string_view tag, const OnGameEvent& evt) {
+void GameEventDispatcher::remove(std::string_view tag, const GameEventListener& evt) {
     State& s = state();
     if (s.isDispatching) {
-        s.cacheRemove.emplace_back(std::string(tag), std::make_shared<const OnGameEvent>(evt));
+        s.cacheRemove.emplace_back(std::string(tag), std::make_shared<const GameEventListener>(evt));
         return;
     }
     if (auto it = s.events.find(tag); it != s.events.end()) eraseFrom(it->second, evt);
@@ -69,7 +69,7 @@ void GameEventDispatcher::dispatcherEvent(EventSender sender, GameEvent* evt) {
         const std::vector<Entry> listeners = it->second;
         for (const Entry& entry : listeners) {
             if (ownerGone(entry->tracked_)) {
-                removeListener(evt->_TAG, *entry);
+                remove(evt->_TAG, *entry);
                 continue;
             }
             try {

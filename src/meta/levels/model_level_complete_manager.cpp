@@ -54,8 +54,8 @@ int ModelLevelCompleteManager::passedCount() {
 
 void ModelLevelCompleteManager::Init() {
     Read();
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &ModelLevelCompleteManager::OnItemCountChangeEvent));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &ModelLevelCompleteManager::OnItemCountChangeEvent));
     stepOverHiddenPlaces();
     openLevel();
 }

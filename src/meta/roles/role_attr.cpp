@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"

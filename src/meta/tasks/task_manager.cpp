@@ -95,8 +95,8 @@ void TaskManager::onCreated() {
     instance = this;
     object().keepAcrossLoads();
     mOnCompleteEvt = std::make_unique<OnTaskCompleteEvent>();
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &TaskManager::OnItemCountChanged));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &TaskManager::OnItemCountChanged));
 }
 
 void TaskManager::onStart() {
@@ -105,8 +105,8 @@ void TaskManager::onStart() {
 
 void TaskManager::onDestroyed() {
     if (instance.get() != this) return;
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &TaskManager::OnItemCountChanged));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &TaskManager::OnItemCountChanged));
     instance = nullptr;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"

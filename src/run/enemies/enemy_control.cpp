@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"

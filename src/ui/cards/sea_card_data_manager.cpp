@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/table.h"

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"

@@ -32,14 +32,12 @@ void ModelButton::describe(Type<ModelButton>& type) {
 RIPPLE_TYPE(ModelButton);
 
 void ModelButton::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &ModelButton::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &ModelButton::onItemUpgrade));
     init();
 }
 
 void ModelButton::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &ModelButton::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &ModelButton::onItemUpgrade));
 }
 
 void ModelButton::init() {

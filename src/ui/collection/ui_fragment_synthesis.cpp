@@ -34,13 +34,12 @@ void UIFragmentSynthesis::describe(Type<UIFragmentSynthesis>& type) {
 RIPPLE_TYPE(UIFragmentSynthesis);
 
 void UIFragmentSynthesis::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIFragmentSynthesis::onLevelEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIFragmentSynthesis::onLevelEvent));
 }
 
 void UIFragmentSynthesis::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIFragmentSynthesis::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &UIFragmentSynthesis::onLevelEvent));
 }
 
 void UIFragmentSynthesis::init(std::shared_ptr<IPayData> payData, TypeButtonPay type) {

@@ -40,13 +40,11 @@ void UIPushHelper::describe(Type<UIPushHelper>& type) {
 RIPPLE_TYPE(UIPushHelper);
 
 void UIPushHelper::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIPushHelper::onLevelEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIPushHelper::onLevelEvent));
 }
 
 void UIPushHelper::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIPushHelper::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIPushHelper::onLevelEvent));
 }
 
 std::shared_ptr<IPayData> UIPushHelper::getData() {

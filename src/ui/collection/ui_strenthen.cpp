@@ -1,7 +1,6 @@
 #include "ui/collection/ui_strenthen.h"
 
 #include "engine/canvas/graphics/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "foundation/events/game_event_dispatcher.h"
@@ -41,13 +40,11 @@ RIPPLE_TYPE(UIStrenthen);
 
 void UIStrenthen::onCreated() {
     instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIStrenthen::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIStrenthen::onItemUpgrade));
 }
 
 void UIStrenthen::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIStrenthen::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIStrenthen::onItemUpgrade));
     if (instance == this) instance = nullptr;
 }
 

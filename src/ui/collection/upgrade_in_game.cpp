@@ -69,13 +69,11 @@ RIPPLE_TYPE(UpgradeInGame);
 
 void UpgradeInGame::onCreated() {
     instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UpgradeInGame::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UpgradeInGame::onItemUpgrade));
 }
 
 void UpgradeInGame::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UpgradeInGame::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UpgradeInGame::onItemUpgrade));
     if (instance == this) instance = nullptr;
 }
 

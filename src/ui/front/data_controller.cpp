@@ -107,16 +107,15 @@ RIPPLE_TYPE(DataController);
 
 void DataController::onCreated() {
     instance = this;
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &DataController::OnItmeAdded));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(OnGameEvent(this, &DataController::OnItmeAdded));
     if (!object().parent()) object().keepAcrossLoads();
     if (PlayerUtils::GetInt(kVersionKey, 0) != CurVerCode) PlayerUtils::Save(kVersionKey, CurVerCode);
     // One finger plays; the desktop's pointer is one finger already.
 }
 
 void DataController::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &DataController::OnItmeAdded));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &DataController::OnItmeAdded));
     if (instance == this) instance = nullptr;
 }
 

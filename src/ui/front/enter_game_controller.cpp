@@ -1,6 +1,5 @@
 #include "ui/front/enter_game_controller.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"

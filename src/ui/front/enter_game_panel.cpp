@@ -3,7 +3,6 @@
 #include "ui/home/build_scene_model_manager.h"
 
 #include "engine/animation/tween_player.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"

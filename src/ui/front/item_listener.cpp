@@ -31,12 +31,12 @@ void ItemListener::OnItemCountChangeEvent(const EventSender&, const ItemCountCha
 }
 
 void ItemListener::onEnabled() {
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &ItemListener::OnItemCountChangeEvent));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &ItemListener::OnItemCountChangeEvent));
     Refresh();
 }
 
 void ItemListener::onDisabled() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &ItemListener::OnItemCountChangeEvent));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &ItemListener::OnItemCountChangeEvent));
 }

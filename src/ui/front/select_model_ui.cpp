@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/game_helper.h"

@@ -136,19 +136,18 @@ RIPPLE_TYPE(SelectScreenPanel);
 void SelectScreenPanel::onCreated() {
     instance = this;
     isLuxury = true;
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &SelectScreenPanel::onItemCount));
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &SelectScreenPanel::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &SelectScreenPanel::onItemCount));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &SelectScreenPanel::onItemUpgrade));
     UIDragEvent::hub = {Ref<SceneObject>(&object()), [](bool) {},
                         [this](glm::vec2 offset) { DoMoveDrag(offset); }};
 }
 
 void SelectScreenPanel::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &SelectScreenPanel::onItemCount));
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &SelectScreenPanel::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &SelectScreenPanel::onItemCount));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &SelectScreenPanel::onItemUpgrade));
     if (UIDragEvent::hub.panel.get() == &object()) UIDragEvent::hub = {};
     if (instance == this) instance = nullptr;
 }
@@ -159,7 +158,7 @@ void SelectScreenPanel::onDisabled() {
     if (UIRoleModel* tip = roleTipModel.get()) tip->DestroyModel();
 }
 
-void SelectScreenPanel::onItemCount(const EventSender&, GameEvent&) {
+void SelectScreenPanel::onItemCount(const EventSender&, const ItemCountChangeEvent&) {
     if (activeAndEnabled()) RefreshUI();
 }
 

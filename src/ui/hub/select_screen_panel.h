@@ -122,7 +122,7 @@ private:
     void onDestroyed() override;
     void onDisabled() override;
     void onUpdate() override;
-    void onItemCount(const EventSender& sender, GameEvent& evt);
+    void onItemCount(const EventSender& sender, const ItemCountChangeEvent& evt);
     void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
     /// Plays the click and answers whether a button may act now.
     bool clickable(bool playClick = true);

@@ -119,11 +119,11 @@ void GameRunFishUI::listen(bool on) {
     const OnGameEvent upgrade(this, &GameRunFishUI::onItemUpgrade);
     const OnGameEvent coins(this, &GameRunFishUI::onCoins);
     if (on) {
-        GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, upgrade);
-        GameEventDispatcher::addListener(G_CollectionCoinEvent::Tag, coins);
+        GameEventDispatcher::addListener<ItemUpgradeEvent>(upgrade);
+        GameEventDispatcher::addListener<G_CollectionCoinEvent>(coins);
     } else {
-        GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, upgrade);
-        GameEventDispatcher::removeListener(G_CollectionCoinEvent::Tag, coins);
+        GameEventDispatcher::removeListener<ItemUpgradeEvent>(upgrade);
+        GameEventDispatcher::removeListener<G_CollectionCoinEvent>(coins);
     }
 }
 
@@ -475,7 +475,7 @@ void GameRunFishUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& up
     }
 }
 
-void GameRunFishUI::onCoins(const EventSender&, GameEvent&) {
+void GameRunFishUI::onCoins(const EventSender&, const G_CollectionCoinEvent&) {
     setText(m_textCoins, std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection)));
 }
 

@@ -28,6 +28,7 @@ struct FishConfig;
 struct EventSender;
 class GameEvent;
 struct ItemUpgradeEvent;
+struct G_CollectionCoinEvent;
 
 class GameRunFishUI : public Component {
 public:
@@ -135,7 +136,7 @@ private:
     void showNet(glm::vec3 position);
     void RefreshUpgrade(int coins);
     void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
-    void onCoins(const EventSender& sender, GameEvent& evt);
+    void onCoins(const EventSender& sender, const G_CollectionCoinEvent& evt);
     void listen(bool on);
     int shipMin() const;
     int shipMax() const;

@@ -10,7 +10,6 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/widgets/button.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
@@ -78,7 +77,6 @@ constexpr Key kKeyCard = Key::B;
 constexpr Key kKeyScoreBonus = Key::V;
 constexpr std::string_view kGameDataChange = "GameDataChangeEvent";
 constexpr std::string_view kPlayerLevelUp = "PlayerLevelUpEvent";
-constexpr std::string_view kPickUpPet = "PickUpPetEvent";
 constexpr std::string_view kRunTopCoin = "RunTopCoin";
 
 /// The current level is a shooting level, where the runner carries a weapon (none outside level mode).
@@ -185,19 +183,16 @@ void GameRunUI::onDestroyed() {
 }
 
 void GameRunUI::onEnabled() {
-    GameEventDispatcher::addListener(G_CollectionCoinEvent::Tag,
-                                     OnGameEvent(this, &GameRunUI::onCollectionCoin));
-    GameEventDispatcher::addListener(kPickUpPet, OnGameEvent(this, &GameRunUI::onPickUpPet));
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &GameRunUI::onItemUpgrade));
+    GameEventDispatcher::addListener<G_CollectionCoinEvent>(OnGameEvent(this, &GameRunUI::onCollectionCoin));
+    GameEventDispatcher::addListener<PickUpPetEvent>(OnGameEvent(this, &GameRunUI::onPickUpPet));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &GameRunUI::onItemUpgrade));
 }
 
 void GameRunUI::onDisabled() {
-    GameEventDispatcher::removeListener(G_CollectionCoinEvent::Tag,
-                                        OnGameEvent(this, &GameRunUI::onCollectionCoin));
-    GameEventDispatcher::removeListener(kPickUpPet, OnGameEvent(this, &GameRunUI::onPickUpPet));
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &GameRunUI::onItemUpgrade));
+    GameEventDispatcher::removeListener<G_CollectionCoinEvent>(
+        OnGameEvent(this, &GameRunUI::onCollectionCoin));
+    GameEventDispatcher::removeListener<PickUpPetEvent>(OnGameEvent(this, &GameRunUI::onPickUpPet));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &GameRunUI::onItemUpgrade));
 }
 
 void GameRunUI::Show() {
@@ -700,9 +695,9 @@ void GameRunUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrad
     }
 }
 
-void GameRunUI::onPickUpPet(const EventSender&, GameEvent&) { SorvikLog::Log("OnPickUpPetEvent"); }
+void GameRunUI::onPickUpPet(const EventSender&, const PickUpPetEvent&) { SorvikLog::Log("OnPickUpPetEvent"); }
 
-void GameRunUI::onCollectionCoin(const EventSender&, GameEvent&) {}
+void GameRunUI::onCollectionCoin(const EventSender&, const G_CollectionCoinEvent&) {}
 
 // ------------------------------------------------------------ log only
 // Traces of what the run asks of the display; they mark steps of normal play, so none is an error.

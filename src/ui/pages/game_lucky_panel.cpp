@@ -6,7 +6,6 @@
 
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

@@ -6,7 +6,6 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "foundation/items/item_manager.h"

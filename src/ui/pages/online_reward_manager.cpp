@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

@@ -6,7 +6,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "foundation/events/game_event_dispatcher.h"
@@ -107,10 +106,10 @@ RIPPLE_TYPE(RolesAttributePanel);
 
 void RolesAttributePanel::onCreated() {
     instance = this;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &RolesAttributePanel::onItemCount));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &RolesAttributePanel::onItemCount));
     Ref<RolesAttributePanel> self = this;
     GameHelper::addTouchListener(
         *this,
@@ -124,10 +123,10 @@ void RolesAttributePanel::onCreated() {
 
 void RolesAttributePanel::onDestroyed() {
     if (instance == this) instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &RolesAttributePanel::onItemCount));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &RolesAttributePanel::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &RolesAttributePanel::onItemCount));
 }
 
 void RolesAttributePanel::onItemUpgrade(const EventSender&, ItemUpgradeEvent& upgrade) {
@@ -136,7 +135,7 @@ void RolesAttributePanel::onItemUpgrade(const EventSender&, ItemUpgradeEvent& up
     RefreshSkills();
 }
 
-void RolesAttributePanel::onItemCount(const EventSender&, GameEvent&) {
+void RolesAttributePanel::onItemCount(const EventSender&, const ItemCountChangeEvent&) {
     if (GameHelper::isOnEnable(*this)) RefreshSkills();
 }
 

@@ -22,6 +22,7 @@ class RoleAttr;
 class RoleAttrUI;
 class UIPositionPoint;
 struct EventSender;
+struct ItemCountChangeEvent;
 struct GameEvent;
 struct ItemUpgradeEvent;
 
@@ -82,7 +83,7 @@ private:
     /// Opened by name rather than by `Show`: the current role, from the menu.
     void onEnabled() override;
     void onItemUpgrade(const EventSender& sender, ItemUpgradeEvent& event);
-    void onItemCount(const EventSender& sender, GameEvent& event);
+    void onItemCount(const EventSender& sender, const ItemCountChangeEvent& event);
     void afterPaging();
     void completeBuy();
     /// Takes the role's price in items and grants it; nothing when it is owned or cannot be paid.

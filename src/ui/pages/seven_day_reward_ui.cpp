@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/graphics/text.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/logs/log.h"
 #include "ui/framework/dialogs/pooled_panels.h"

@@ -6,7 +6,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "foundation/logs/log.h"

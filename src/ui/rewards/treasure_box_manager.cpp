@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/storage/save_store.h"

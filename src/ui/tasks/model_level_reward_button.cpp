@@ -31,16 +31,16 @@ const glm::vec4 kWhite{1};
 void ModelLevelRewardButton::onCreated() {
     if (!m_listReward.empty())
         if (RewardItemUI* first = m_listReward.front().get()) m_vec3Reward = first->object().localPosition();
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &ModelLevelRewardButton::OnItemCountChangeEvent));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &ModelLevelRewardButton::OnItemCountChangeEvent));
 }
 
 void ModelLevelRewardButton::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &ModelLevelRewardButton::OnItemCountChangeEvent));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &ModelLevelRewardButton::OnItemCountChangeEvent));
 }
 
-void ModelLevelRewardButton::OnItemCountChangeEvent(const EventSender&, GameEvent&) {
+void ModelLevelRewardButton::OnItemCountChangeEvent(const EventSender&, const ItemCountChangeEvent&) {
     if (m_reward && GameHelper::isOnEnable(*this)) Refresh();
 }
 

@@ -19,6 +19,7 @@ class TweenPlayer;
 class ModelLevelReward;
 struct EventSender;
 class GameEvent;
+struct ItemCountChangeEvent;
 
 class ModelLevelRewardButton : public Component {
 public:
@@ -46,7 +47,7 @@ public:
 private:
     void onCreated() override;
     void onDestroyed() override;
-    void OnItemCountChangeEvent(const EventSender& sender, GameEvent& evt);
+    void OnItemCountChangeEvent(const EventSender& sender, const ItemCountChangeEvent& evt);
     static void tip(const std::string& text);
 
     ModelLevelReward* m_reward = nullptr;

@@ -53,13 +53,13 @@ void UI_ModelLeveBuyPhysicalPanel::onDestroyed() {
 }
 
 void UI_ModelLeveBuyPhysicalPanel::onEnabled() {
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UI_ModelLeveBuyPhysicalPanel::OnItemCountChanged));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &UI_ModelLeveBuyPhysicalPanel::OnItemCountChanged));
 }
 
 void UI_ModelLeveBuyPhysicalPanel::onDisabled() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UI_ModelLeveBuyPhysicalPanel::OnItemCountChanged));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &UI_ModelLeveBuyPhysicalPanel::OnItemCountChanged));
 }
 
 void UI_ModelLeveBuyPhysicalPanel::OnItemCountChanged(const EventSender&, const ItemCountChangeEvent& evt) {

@@ -21,7 +21,7 @@ struct Probe {
         journal->push_back(label + ":" + evt._TAG);
         if (inside) inside();
     }
-    OnGameEvent listener() { return OnGameEvent(this, &Probe::onEvent); }
+    OnGameEvent<> listener() { return OnGameEvent(this, &Probe::onEvent); }
 };
 
 class DispatcherTest : public testing::Test {
@@ -162,32 +162,52 @@ namespace {
 struct UpgradeProbe {
     std::vector<int> items;
     void onUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) { items.push_back(upgrade.itemId); }
-    OnGameEvent listener() { return OnGameEvent(this, &UpgradeProbe::onUpgrade); }
+    OnGameEvent<ItemUpgradeEvent> listener() { return OnGameEvent(this, &UpgradeProbe::onUpgrade); }
 };
 
 std::vector<int> countsHeard;
 void onCount(const EventSender&, ItemCountChangeEvent& change) { countsHeard.push_back(change.nums); }
+void onCoins(const EventSender&, const G_CollectionCoinEvent&) {}
 
-TEST(TypedListeners, GetTheirEventClassAndLetOthersUnderTheTagPass) {
-    const std::string_view tag = ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG;
+// A listener goes only under its own class's tag: any other does not compile.
+template <class E, class L>
+concept Listens = requires(OnGameEvent<L> listener) {
+    GameEventDispatcher::addListener<E>(listener);
+    GameEventDispatcher::removeListener<E>(listener);
+};
+static_assert(Listens<G_CollectionCoinEvent, G_CollectionCoinEvent>);
+static_assert(!Listens<ItemUpgradeEvent, G_CollectionCoinEvent>);
+static_assert(!Listens<G_KillNpcEvent, G_CollectionCoinEvent>);
+static_assert(!Listens<G_CollectionCoinEvent, GameEvent>, "a plain listener names its tag itself");
+template <class L>
+concept ListensUnderABareTag = requires(OnGameEvent<L> listener) {
+    GameEventDispatcher::addListener("Any", listener);
+};
+static_assert(ListensUnderABareTag<GameEvent>);
+static_assert(!ListensUnderABareTag<G_CollectionCoinEvent>);
+static_assert(std::is_same_v<decltype(OnGameEvent(&onCoins)), OnGameEvent<G_CollectionCoinEvent>>);
+static_assert(gameEventTag<ItemCountChangeEvent>() == "ItemCountChangeEvent");
+static_assert(gameEventTag<G_TimeRemainChangeEvent>() == "TimeRemainChangeEvent");
+
+TEST(TypedListeners, ListenUnderTheirClassTagAndGetTheirEventClass) {
     UpgradeProbe probe;
-    GameEventDispatcher::addListener(tag, probe.listener());
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(probe.listener());
+    EXPECT_EQ(GameEventDispatcher::listenerCount(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG), 1);
     ItemUpgradeEvent upgrade(31);
     GameEventDispatcher::dispatcherEvent(nullptr, upgrade);
-    GameEvent plain{std::string(tag)};  // the right tag on another class
+    GameEvent plain{std::string(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG)};  // the right tag on another class
     GameEventDispatcher::dispatcherEvent(nullptr, plain);
     EXPECT_EQ(probe.items, std::vector<int>{31});
     // The same method names the same listener, for removal too.
-    GameEventDispatcher::addListener(tag, probe.listener());
-    EXPECT_EQ(GameEventDispatcher::listenerCount(tag), 1);
-    GameEventDispatcher::removeListener(tag, probe.listener());
-    EXPECT_EQ(GameEventDispatcher::listenerCount(tag), 0);
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(probe.listener());
+    EXPECT_EQ(GameEventDispatcher::listenerCount<ItemUpgradeEvent>(), 1);
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(probe.listener());
+    EXPECT_EQ(GameEventDispatcher::listenerCount<ItemUpgradeEvent>(), 0);
 
-    const std::string_view countTag = ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG;
-    GameEventDispatcher::addListener(countTag, OnGameEvent(&onCount));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(OnGameEvent(&onCount));
     ItemCountChangeEvent change(5, -2, true);
     GameEventDispatcher::dispatcherEvent(nullptr, change);
-    GameEventDispatcher::removeListener(countTag, OnGameEvent(&onCount));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(OnGameEvent(&onCount));
     GameEventDispatcher::dispatcherEvent(nullptr, change);
     EXPECT_EQ(countsHeard, std::vector<int>{-2});
 }

@@ -36,15 +36,15 @@ protected:
     ItemTest() {
         packTable("items", kItems);
         launch();
-        GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+        GameEventDispatcher::addListener(gameEventTag<ItemCountChangeEvent>(),
                                          OnGameEvent(this, &ItemTest::heard));
-        GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+        GameEventDispatcher::addListener(gameEventTag<ItemUpgradeEvent>(),
                                          OnGameEvent(this, &ItemTest::heard));
     }
     ~ItemTest() override {
-        GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+        GameEventDispatcher::removeListener(gameEventTag<ItemCountChangeEvent>(),
                                             OnGameEvent(this, &ItemTest::heard));
-        GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+        GameEventDispatcher::removeListener(gameEventTag<ItemUpgradeEvent>(),
                                             OnGameEvent(this, &ItemTest::heard));
     }
     /// A new manager on a freshly opened save, as at a launch.
@@ -174,10 +174,10 @@ TEST_F(ItemTest, EveryChangeAnnouncesItsOwnValuesEvenWhenListenersChangeItemsAga
             seen->push_back(fmt::format("{}:{}", count.itemId, count.nums));
         }
     } lateListener{&late};
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+    GameEventDispatcher::addListener(gameEventTag<ItemCountChangeEvent>(),
                                      OnGameEvent(&lateListener, &Late::on));
     items().AddItem(2, 50);
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+    GameEventDispatcher::removeListener(gameEventTag<ItemCountChangeEvent>(),
                                         OnGameEvent(&lateListener, &Late::on));
     EXPECT_EQ(events, (std::vector<std::string>{"2+50", "1+1"}));
     EXPECT_EQ(late, (std::vector<std::string>{"1:1", "2:50"})) << "the later listener sees the outer change";

@@ -34,7 +34,7 @@ protected:
         if (onHeard) onHeard(evt);
     }
 
-    std::vector<std::pair<std::string, OnGameEvent>> listening;
+    std::vector<std::pair<std::string, OnGameEvent<>>> listening;
     std::vector<std::string> heard;
     std::function<void(GameEvent&)> onHeard;
 };

@@ -18,9 +18,9 @@ struct BuffPropTest : RunTest {
         auto& event = static_cast<AnimatorEvent&>(e);
         if (event.eventType == AnimatorEventType::Throw_Obj) throwers.push_back(sender.object);
     }
-    BuffPropTest() { GameEventDispatcher::addListener(AnimatorEvent::Name, OnGameEvent(&heard)); }
+    BuffPropTest() { GameEventDispatcher::addListener(gameEventTag<AnimatorEvent>(), OnGameEvent(&heard)); }
     ~BuffPropTest() override {
-        GameEventDispatcher::removeListener(AnimatorEvent::Name, OnGameEvent(&heard));
+        GameEventDispatcher::removeListener(gameEventTag<AnimatorEvent>(), OnGameEvent(&heard));
         throwers.clear();
     }
     static std::shared_ptr<BuffPropInfo> prop(BuffPropType type) {

@@ -140,7 +140,7 @@ TEST_F(GearSetsTest, ThePlayerGainsOneLevelAnAddition) {
     auto listen = +[](const EventSender&, GameEvent& e) {
         heard->push_back(static_cast<PlayerLevelUpEvent&>(e).curLevel);
     };
-    GameEventDispatcher::addListener(PlayerLevelUpEvent::EVT_TAG, listen);
+    GameEventDispatcher::addListener(gameEventTag<PlayerLevelUpEvent>(), listen);
     player.ExpUp(70, nullptr);
     EXPECT_EQ(player.Level(), 1);
     EXPECT_EQ(player.Exp(), 10);
@@ -153,7 +153,7 @@ TEST_F(GearSetsTest, ThePlayerGainsOneLevelAnAddition) {
     EXPECT_EQ(player.Exp(), 210);
     EXPECT_EQ(reached, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(player.getLevelExp(7), 200);
-    GameEventDispatcher::removeListener(PlayerLevelUpEvent::EVT_TAG, listen);
+    GameEventDispatcher::removeListener(gameEventTag<PlayerLevelUpEvent>(), listen);
     relaunch();
     player.Load();
     EXPECT_EQ(player.Level(), 3) << "both values are stored";

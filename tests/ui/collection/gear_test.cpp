@@ -37,10 +37,10 @@ TEST_F(GearTest, WeaponUpgradesCountDealsWithinALevelThroughARestart) {
     EXPECT_EQ(level(850), 2) << "level 1 needs one deal";
 
     upgradeEvents = 0;
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, countUpgrade);
+    GameEventDispatcher::addListener(gameEventTag<ItemUpgradeEvent>(), countUpgrade);
     buy();
     buy();
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, countUpgrade);
+    GameEventDispatcher::removeListener(gameEventTag<ItemUpgradeEvent>(), countUpgrade);
     EXPECT_EQ(level(850), 2) << "level 2 needs three deals";
     EXPECT_EQ(weapons().getEquipmentUpgradeCount(850), 3);
     EXPECT_EQ(upgradeEvents, 2) << "a counted deal still tells the screens";

@@ -85,12 +85,12 @@ TEST_F(PetsTest, TheCarriedPetIsStoredAndAnnouncedOncePerChange) {
         previous = change.prePetId;
         current = change.curPetId;
     };
-    GameEventDispatcher::addListener(OnPetEquipChangeEvent::EVT_TAG, onChange);
+    GameEventDispatcher::addListener(gameEventTag<OnPetEquipChangeEvent>(), onChange);
     EXPECT_EQ(pets->m_OnBoatPetId(), -1);
     pets->setOnBoatPetId(31);
     pets->setOnBoatPetId(33);
     pets->setOnBoatPetId(33);
-    GameEventDispatcher::removeListener(OnPetEquipChangeEvent::EVT_TAG, onChange);
+    GameEventDispatcher::removeListener(gameEventTag<OnPetEquipChangeEvent>(), onChange);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(previous, 31);
     EXPECT_EQ(current, 33);

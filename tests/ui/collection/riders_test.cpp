@@ -46,11 +46,11 @@ TEST_F(RidersTest, TheCarriedRiderIsStoredAndAnnouncedOncePerChange) {
         ++changes;
         previous = static_cast<OnRiderEquipChangeEvent&>(e).preEquipId;
     };
-    GameEventDispatcher::addListener(OnRiderEquipChangeEvent::EVT_TAG, onChange);
+    GameEventDispatcher::addListener(gameEventTag<OnRiderEquipChangeEvent>(), onChange);
     EXPECT_EQ(riders().curRiderSkillID(), -1);
     riders().setCurRiderId(931);
     riders().setCurRiderId(931);
-    GameEventDispatcher::removeListener(OnRiderEquipChangeEvent::EVT_TAG, onChange);
+    GameEventDispatcher::removeListener(gameEventTag<OnRiderEquipChangeEvent>(), onChange);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(previous, -1);
     relaunch();

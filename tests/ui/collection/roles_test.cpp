@@ -76,9 +76,9 @@ TEST_F(RolesTest, SkillsStartAtTheirStartLevelAndBadEntriesAreLeftOut) {
     void (*onUpgrade)(const EventSender&, GameEvent&) = [](const EventSender&, GameEvent& e) {
         announced += static_cast<ItemUpgradeEvent&>(e).itemId == 0;
     };
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, onUpgrade);
+    GameEventDispatcher::addListener(gameEventTag<ItemUpgradeEvent>(), onUpgrade);
     row(101).SetRolSkillUpLV(2, 1);
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, onUpgrade);
+    GameEventDispatcher::removeListener(gameEventTag<ItemUpgradeEvent>(), onUpgrade);
     EXPECT_EQ(announced, 1) << "a skill level is announced with item 0";
     EXPECT_EQ(row(101).GetRoleSkillInfoByID(2)->GetLevel(), 3);
 

@@ -16,11 +16,12 @@ class FishContinueOfferTest : public HudTest {
 protected:
     FishContinueOfferTest() {
         GameFishContinueUI::s_time = 0;
-        GameEventDispatcher::addListener(GameContinueFish::Name, OnGameEvent(&FishContinueOfferTest::heard));
+        GameEventDispatcher::addListener(gameEventTag<GameContinueFish>(),
+                                         OnGameEvent(&FishContinueOfferTest::heard));
         answers().clear();
     }
     ~FishContinueOfferTest() override {
-        GameEventDispatcher::removeListener(GameContinueFish::Name,
+        GameEventDispatcher::removeListener(gameEventTag<GameContinueFish>(),
                                             OnGameEvent(&FishContinueOfferTest::heard));
         GameFishContinueUI::s_time = 0;
     }

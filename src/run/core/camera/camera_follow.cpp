@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -112,8 +111,8 @@ void CameraFollow::onCreated() {
 
 void CameraFollow::onDestroyed() {
     // A later run scene must not call a rig that is gone.
-    GameEventDispatcher::removeListener(ChangeCameraAttriEvent::Name,
-                                        OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
+    GameEventDispatcher::removeListener<ChangeCameraAttriEvent>(
+        OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
 }
 
 void CameraFollow::Init() {
@@ -150,8 +149,8 @@ void CameraFollow::Init() {
     initParam.farClipPlane = farClipPlane;
     initParam.targetPos = targetPos;
     initParam.targetRot = math::eulerAngles(targetRot);
-    GameEventDispatcher::addListener(ChangeCameraAttriEvent::Name,
-                                     OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
+    GameEventDispatcher::addListener<ChangeCameraAttriEvent>(
+        OnGameEvent(this, &CameraFollow::OnCameraAttriChange));
 }
 
 void CameraFollow::onLateUpdate() {

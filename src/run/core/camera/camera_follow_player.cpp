@@ -58,8 +58,8 @@ void CameraFollowPlayer::Initialize() {
     instance = this;
     if (CameraDollyZoomFx* zoom = dollyZoomFx.get()) zoom->defaultFollowZ = FollowDelta.z;
     if (!listening_) {
-        GameEventDispatcher::addListener(ChangeCameraAttriEvent::Name,
-                                         OnGameEvent(this, &CameraFollowPlayer::OnCameraAttriChange));
+        GameEventDispatcher::addListener<ChangeCameraAttriEvent>(
+            OnGameEvent(this, &CameraFollowPlayer::OnCameraAttriChange));
         listening_ = true;
     }
 }
@@ -67,8 +67,8 @@ void CameraFollowPlayer::Initialize() {
 void CameraFollowPlayer::onDestroyed() {
     // A later event must not reach a camera that is gone.
     if (listening_)
-        GameEventDispatcher::removeListener(ChangeCameraAttriEvent::Name,
-                                            OnGameEvent(this, &CameraFollowPlayer::OnCameraAttriChange));
+        GameEventDispatcher::removeListener<ChangeCameraAttriEvent>(
+            OnGameEvent(this, &CameraFollowPlayer::OnCameraAttriChange));
     listening_ = false;
     if (instance == this) instance.reset();
 }

@@ -1,6 +1,5 @@
 #include "run/core/camera/camera_parameter_recorder.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"

@@ -1,7 +1,6 @@
 #include "run/core/camera/win_camera.h"
 
 #include "engine/animation/animation.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/physics/character_controller.h"
 #include "run/core/runner/character_control.h"

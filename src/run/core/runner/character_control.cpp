@@ -2,7 +2,6 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

@@ -1,5 +1,7 @@
 #include "run/core/runner/character_event_receiver.h"
 
+#include <type_traits>
+
 #include "engine/data/type.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
@@ -44,27 +46,28 @@ void shakeFor(const CharacterControl& runner) {
 void CharacterEventReceiver::describe(Type<CharacterEventReceiver>&) {}
 RIPPLE_TYPE(CharacterEventReceiver);
 
-#define RUN_LISTENERS(apply)                                                                 \
-    apply(CharacterStateChangeEvent::Name, &CharacterEventReceiver::OnCharacterStateChange); \
-    apply(CharacterAccEvent::Name, &CharacterEventReceiver::OnCharacterAcc);                 \
-    apply(CharacterBounceEvent::Name, &CharacterEventReceiver::OnCharacterBounce);           \
-    apply(CharacterGetObstacleEvent::Name, &CharacterEventReceiver::OnCharacterGetObstacle); \
-    apply(CharacterDieEvent::Name, &CharacterEventReceiver::OnCharacterDie);                 \
-    apply(CharacterResurrectionEvent::Name, &CharacterEventReceiver::OnResurrection);        \
-    apply(CharacterGetHurtEvent::Name, &CharacterEventReceiver::OnCharacterHurt);            \
-    apply(CharacterGetDeathEvent::Name, &CharacterEventReceiver::OnCharacterDeath);          \
-    apply(CharacterChangeTrackEvent::Name, &CharacterEventReceiver::OnCharacterChangeTrackHandle)
+#define RUN_LISTENERS(apply)                                                                                 \
+    apply(std::type_identity<CharacterStateChangeEvent>{}, &CharacterEventReceiver::OnCharacterStateChange); \
+    apply(std::type_identity<CharacterAccEvent>{}, &CharacterEventReceiver::OnCharacterAcc);                 \
+    apply(std::type_identity<CharacterBounceEvent>{}, &CharacterEventReceiver::OnCharacterBounce);           \
+    apply(std::type_identity<CharacterGetObstacleEvent>{}, &CharacterEventReceiver::OnCharacterGetObstacle); \
+    apply(std::type_identity<CharacterDieEvent>{}, &CharacterEventReceiver::OnCharacterDie);                 \
+    apply(std::type_identity<CharacterResurrectionEvent>{}, &CharacterEventReceiver::OnResurrection);        \
+    apply(std::type_identity<CharacterGetHurtEvent>{}, &CharacterEventReceiver::OnCharacterHurt);            \
+    apply(std::type_identity<CharacterGetDeathEvent>{}, &CharacterEventReceiver::OnCharacterDeath);          \
+    apply(std::type_identity<CharacterChangeTrackEvent>{},                                                   \
+          &CharacterEventReceiver::OnCharacterChangeTrackHandle)
 
 void CharacterEventReceiver::onCreated() {
-    auto add = [this](std::string_view tag, auto method) {
-        GameEventDispatcher::addListener(tag, OnGameEvent(this, method));
+    auto add = [this]<class E>(std::type_identity<E>, auto method) {
+        GameEventDispatcher::addListener<E>(OnGameEvent(this, method));
     };
     RUN_LISTENERS(add);
 }
 
 void CharacterEventReceiver::onDestroyed() {
-    auto remove = [this](std::string_view tag, auto method) {
-        GameEventDispatcher::removeListener(tag, OnGameEvent(this, method));
+    auto remove = [this]<class E>(std::type_identity<E>, auto method) {
+        GameEventDispatcher::removeListener<E>(OnGameEvent(this, method));
     };
     RUN_LISTENERS(remove);
 }
@@ -129,7 +132,7 @@ void CharacterEventReceiver::OnCharacterGetObstacle(const EventSender& sender,
     runner->OnDestroyObstacle(false, true, lane);
 }
 
-void CharacterEventReceiver::OnCharacterHurt(const EventSender&, GameEvent&) {
+void CharacterEventReceiver::OnCharacterHurt(const EventSender&, const CharacterGetHurtEvent&) {
     PlayerControl* player = PlayerControl::Instance();
     Character* c = player ? player->character.get() : nullptr;
     if (!c || c->isInvicinble) return;
@@ -152,7 +155,7 @@ void CharacterEventReceiver::OnCharacterDeath(const EventSender&, const Characte
     if (Healthy* life = c ? c->healthy.get() : nullptr) life->SetDead(evt.deathType);
 }
 
-void CharacterEventReceiver::OnCharacterDie(const EventSender&, GameEvent&) {
+void CharacterEventReceiver::OnCharacterDie(const EventSender&, const CharacterDieEvent&) {
     Master::SetState(GameState::Die);
     if (PlayerControl* player = PlayerControl::Instance()) player->IfDie = true;
     if (MusicManager* music = MusicManager::instance.get()) {
@@ -161,7 +164,7 @@ void CharacterEventReceiver::OnCharacterDie(const EventSender&, GameEvent&) {
     }
 }
 
-void CharacterEventReceiver::OnResurrection(const EventSender&, GameEvent&) {
+void CharacterEventReceiver::OnResurrection(const EventSender&, const CharacterResurrectionEvent&) {
     if (PlayerControl* player = PlayerControl::Instance()) player->OnResurrect();
 }
 

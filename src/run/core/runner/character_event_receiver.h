@@ -9,6 +9,9 @@
 
 struct EventSender;
 class GameEvent;
+struct CharacterGetHurtEvent;
+struct CharacterResurrectionEvent;
+struct CharacterDieEvent;
 struct CharacterAccEvent;
 struct CharacterBounceEvent;
 struct CharacterChangeTrackEvent;
@@ -32,9 +35,9 @@ public:
     void OnCharacterAcc(const EventSender& sender, CharacterAccEvent& evt);
     void OnCharacterBounce(const EventSender& sender, CharacterBounceEvent& evt);
     void OnCharacterGetObstacle(const EventSender& sender, CharacterGetObstacleEvent& evt);
-    void OnCharacterDie(const EventSender& sender, GameEvent& evt);
-    void OnResurrection(const EventSender& sender, GameEvent& evt);
-    void OnCharacterHurt(const EventSender& sender, GameEvent& evt);
+    void OnCharacterDie(const EventSender& sender, const CharacterDieEvent& evt);
+    void OnResurrection(const EventSender& sender, const CharacterResurrectionEvent& evt);
+    void OnCharacterHurt(const EventSender& sender, const CharacterGetHurtEvent& evt);
     void OnCharacterDeath(const EventSender& sender, const CharacterGetDeathEvent& evt);
     void OnCharacterChangeTrackHandle(const EventSender& sender, CharacterChangeTrackEvent& evt);
 

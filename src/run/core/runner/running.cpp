@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"

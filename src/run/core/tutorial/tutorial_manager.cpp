@@ -1,6 +1,5 @@
 #include "run/core/tutorial/tutorial_manager.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"

@@ -3,7 +3,6 @@
 #include "run/modes/boat/road_line.h"
 
 #include "engine/animation/animation.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"

@@ -1,6 +1,5 @@
 #include "run/obstacles/pickups/gold.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"

@@ -1,6 +1,5 @@
 #include "run/obstacles/volumes/dead_trigger.h"
 
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"

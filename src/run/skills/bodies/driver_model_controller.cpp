@@ -33,17 +33,17 @@ RIPPLE_TYPE(DriverModelController);
 
 void DriverModelController::onCreated() {
     CompanionModel::onCreated();
-    GameEventDispatcher::addListener(AnimatorEvent::Name,
-                                     OnGameEvent(this, &DriverModelController::onAnimatorEvent));
-    GameEventDispatcher::addListener(CharacterAccEvent::Name,
-                                     OnGameEvent(this, &DriverModelController::onAccEvent));
+    GameEventDispatcher::addListener<AnimatorEvent>(
+        OnGameEvent(this, &DriverModelController::onAnimatorEvent));
+    GameEventDispatcher::addListener<CharacterAccEvent>(
+        OnGameEvent(this, &DriverModelController::onAccEvent));
 }
 
 void DriverModelController::onDestroyed() {
-    GameEventDispatcher::removeListener(AnimatorEvent::Name,
-                                        OnGameEvent(this, &DriverModelController::onAnimatorEvent));
-    GameEventDispatcher::removeListener(CharacterAccEvent::Name,
-                                        OnGameEvent(this, &DriverModelController::onAccEvent));
+    GameEventDispatcher::removeListener<AnimatorEvent>(
+        OnGameEvent(this, &DriverModelController::onAnimatorEvent));
+    GameEventDispatcher::removeListener<CharacterAccEvent>(
+        OnGameEvent(this, &DriverModelController::onAccEvent));
 }
 
 void DriverModelController::prepareDriver() {

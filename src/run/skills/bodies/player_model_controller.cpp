@@ -548,33 +548,33 @@ void PlayerModelController::PlayRun() {
 // ------------------------------------------------------------ frames and events
 
 void PlayerModelController::onStart() {
-    GameEventDispatcher::addListener(AnimatorEvent::Name,
-                                     OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
-    GameEventDispatcher::addListener(CharacterAccEvent::Name,
-                                     OnGameEvent(this, &PlayerModelController::onAccEvent));
-    GameEventDispatcher::addListener(PendraChangeEvent::Name,
-                                     OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
-    GameEventDispatcher::addListener(CharacterScoffEvent::Name,
-                                     OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
-    GameEventDispatcher::addListener(BalanceChangeEvent::Name,
-                                     OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
-    GameEventDispatcher::addListener(SwimingChangeEvent::Name,
-                                     OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
+    GameEventDispatcher::addListener<AnimatorEvent>(
+        OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
+    GameEventDispatcher::addListener<CharacterAccEvent>(
+        OnGameEvent(this, &PlayerModelController::onAccEvent));
+    GameEventDispatcher::addListener<PendraChangeEvent>(
+        OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
+    GameEventDispatcher::addListener<CharacterScoffEvent>(
+        OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
+    GameEventDispatcher::addListener<BalanceChangeEvent>(
+        OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
+    GameEventDispatcher::addListener<SwimingChangeEvent>(
+        OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
 }
 
 void PlayerModelController::onDestroyed() {
-    GameEventDispatcher::removeListener(AnimatorEvent::Name,
-                                        OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
-    GameEventDispatcher::removeListener(CharacterAccEvent::Name,
-                                        OnGameEvent(this, &PlayerModelController::onAccEvent));
-    GameEventDispatcher::removeListener(PendraChangeEvent::Name,
-                                        OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
-    GameEventDispatcher::removeListener(
-        CharacterScoffEvent::Name, OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
-    GameEventDispatcher::removeListener(BalanceChangeEvent::Name,
-                                        OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
-    GameEventDispatcher::removeListener(SwimingChangeEvent::Name,
-                                        OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
+    GameEventDispatcher::removeListener<AnimatorEvent>(
+        OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
+    GameEventDispatcher::removeListener<CharacterAccEvent>(
+        OnGameEvent(this, &PlayerModelController::onAccEvent));
+    GameEventDispatcher::removeListener<PendraChangeEvent>(
+        OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
+    GameEventDispatcher::removeListener<CharacterScoffEvent>(
+        OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
+    GameEventDispatcher::removeListener<BalanceChangeEvent>(
+        OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
+    GameEventDispatcher::removeListener<SwimingChangeEvent>(
+        OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
     if (SceneObject* ring = swimRing.get()) destroy(*ring);
 }
 

@@ -82,13 +82,13 @@ void SkillControl::onCreated() {
 }
 
 void SkillControl::onStart() {
-    GameEventDispatcher::addListener(CharacterGetPropEvent::Name,
-                                     OnGameEvent(this, &SkillControl::OnCharacterGetProp));
+    GameEventDispatcher::addListener<CharacterGetPropEvent>(
+        OnGameEvent(this, &SkillControl::OnCharacterGetProp));
 }
 
 void SkillControl::onDestroyed() {
-    GameEventDispatcher::removeListener(CharacterGetPropEvent::Name,
-                                        OnGameEvent(this, &SkillControl::OnCharacterGetProp));
+    GameEventDispatcher::removeListener<CharacterGetPropEvent>(
+        OnGameEvent(this, &SkillControl::OnCharacterGetProp));
 }
 
 Character* SkillControl::character() const {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"

@@ -1,7 +1,6 @@
 #include "run/skills/control/skill_manager.h"
 #include "run/modes/fish/awards/fish_award_level_manager.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

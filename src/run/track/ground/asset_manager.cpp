@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"

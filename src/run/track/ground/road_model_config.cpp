@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/pending.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"

@@ -1,7 +1,6 @@
 #include "run/track/obstacle_groups/obstacle_container.h"
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"

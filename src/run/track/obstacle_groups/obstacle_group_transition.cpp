@@ -2,7 +2,6 @@
 
 #include "run/obstacles/race/buff_prop_info.h"
 
-#include "engine/core/pending.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"

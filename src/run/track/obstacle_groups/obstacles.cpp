@@ -2,6 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/road_baking.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/track_run_link.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
@@ -55,7 +56,11 @@ Routine Obstacles::SetActive() {
         if (BuildGroup* group = buildGroup.get()) {
             group->Init(buildLoadType);
             // In dynamic mode the group places its builds itself, step by step.
-            if (group->IsBuildLoadStatic()) group->ShowBuild();
+            if (group->IsBuildLoadStatic()) {
+                if (const RoadBakingReceiver* baking = RoadBakingReceiver::Instance())
+                    group->SetRoadBakingData(baking->GetRoadBakingData(object().name(), buildId));
+                group->ShowBuild();
+            }
         }
     }
     isInDisable = false;

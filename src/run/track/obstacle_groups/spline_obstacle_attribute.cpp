@@ -5,7 +5,6 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

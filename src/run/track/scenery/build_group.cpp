@@ -7,9 +7,11 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "road/editing/data_serializable_behavior.h"
+#include "road/editing/road_baking.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/trigger_data.h"
 #include "run/core/graphics/combine_build_material.h"
@@ -141,8 +143,28 @@ void BuildGroup::ShowBuild() {
         place(*build, *parent, info);
         builds[i] = build;
     }
-    // This engine bakes no light maps: the road's own meshes need nothing here.
+    applyRoadLightMaps();
     start(CombineMaterial(), "CombineMaterial");
+}
+
+void BuildGroup::applyRoadLightMaps() {
+    SceneObject* road = object().parent();
+    SceneObject* model = road ? road->findChild("model") : nullptr;
+    if (!model) return;
+    const RoadBakingData* baking = roadBakingData.get();
+    const auto* entries = baking && baking->roadBakingData ? baking->roadBakingData.get() : nullptr;
+    size_t j = 0;
+    for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>()) {
+        // A list shorter than the meshes leaves the rest without a light map.
+        const LightmapBakingData* entry = entries && j < entries->size() ? (*entries)[j].get() : nullptr;
+        if (entry) {
+            renderer->lightmapIndex = entry->lightmapIndex;
+            renderer->lightmapScaleOffset = entry->lightmapTilingOffset;
+        } else {
+            renderer->lightmapIndex = -1;
+        }
+        ++j;
+    }
 }
 
 Routine BuildGroup::CombineMaterial() {
@@ -228,7 +250,7 @@ void BuildGroup::findTriggers() {
     roadChange.clear();
     roadSpline.clear();
     fishPush.clear();
-    // The holders' own components come with their Parts; until then the holders are known by name.
+    // The holders are known by name: a holder need carry no component of its own.
     const std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
         for (SceneObject* c : o.children()) {
             if (!c->activeInHierarchy()) continue;

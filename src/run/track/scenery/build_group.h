@@ -7,6 +7,7 @@
 // player comes within `ObstacleGroup::ShowDistance` in dynamic mode.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "run/track/scenery/build_info.h"
 
 struct BuildGroupData;
+struct RoadBakingData;
 struct BuildInfoData;
 template <class T>
 class Type;
@@ -41,12 +43,17 @@ public:
     int buildLoadType = 0;  ///< `GroundBuildLoad` of the segment: 0 dynamic allowed, 1 static only
     /// Holders of "Combine" builds, one per template name, made by `ShowBuild`; owned.
     std::vector<Ref<SceneObject>> combines;
+    /// The baked light maps of the road piece's meshes for this scheme, or none;
+    /// set by the road's holder before a static show.
+    std::shared_ptr<RoadBakingData> roadBakingData;
 
     /// Prepares a visit: `builds` empty, of the length of `buildList`.
     void Init(int buildLoadType);
     /// Static in the endless run, when the ground manager says so, or when the segment allows nothing else.
     bool IsBuildLoadStatic() const;
-    /// The static show: every build placed now; "Combine" builds merged, one holder a frame.
+    void SetRoadBakingData(std::shared_ptr<RoadBakingData> data) { roadBakingData = std::move(data); }
+    /// The static show: the road's meshes take their light maps, every build is
+    /// placed now, and "Combine" builds are merged, one holder a frame.
     void ShowBuild();
     /// Puts the visit away: every build back to the pool, holders gone, the group off.
     void DestroyBuild();
@@ -83,6 +90,9 @@ private:
     void onDisabled() override;
     /// Hangs `build` below `parent` with the pose of `info` and starts its motion.
     static void place(SceneObject& build, SceneObject& parent, const BuildInfo& info);
+    /// Each mesh renderer below the road piece's "model" (the group's sibling)
+    /// takes its entry of `roadBakingData`, in order; without one, no light map.
+    void applyRoadLightMaps();
     /// Refreshes the three arrays the group finds among its active descendants.
     void findTriggers();
 };

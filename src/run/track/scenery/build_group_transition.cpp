@@ -1,6 +1,5 @@
 #include "run/track/scenery/build_group_transition.h"
 
-#include "engine/core/pending.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"

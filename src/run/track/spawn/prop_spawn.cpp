@@ -1,7 +1,6 @@
 #include "run/track/spawn/prop_spawn.h"
 
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/capsule_collider.h"

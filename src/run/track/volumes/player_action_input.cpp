@@ -1,7 +1,6 @@
 #include "run/track/volumes/player_action_input.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/core/pending.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"

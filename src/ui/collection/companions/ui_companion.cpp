@@ -65,17 +65,13 @@ void UICompanion::onDestroyed() {
 void UICompanion::onEnabled() {
     // Opened by name rather than by `Show`: set up as `Show` would.
     if (!opening) init(nullptr);
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UICompanion::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UICompanion::onCountEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UICompanion::onLevelEvent));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(OnGameEvent(this, &UICompanion::onCountEvent));
 }
 
 void UICompanion::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UICompanion::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UICompanion::onCountEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UICompanion::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(OnGameEvent(this, &UICompanion::onCountEvent));
 }
 
 void UICompanion::Show(CallBack_Void callback) {

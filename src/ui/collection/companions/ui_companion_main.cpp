@@ -100,10 +100,8 @@ void UICompanionMain::onCreated() {
         [self] {
             if (self) self->OnClickNext();
         });
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UICompanionMain::onLevelEvent));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UICompanionMain::onCountEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UICompanionMain::onLevelEvent));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(OnGameEvent(this, &UICompanionMain::onCountEvent));
 }
 
 void UICompanionMain::onEnabled() {
@@ -113,10 +111,9 @@ void UICompanionMain::onEnabled() {
 
 void UICompanionMain::onDestroyed() {
     if (instance == this) instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UICompanionMain::onLevelEvent));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UICompanionMain::onCountEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UICompanionMain::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &UICompanionMain::onCountEvent));
 }
 
 void UICompanionMain::Show() {

@@ -15,13 +15,14 @@ void pageBySwipes(Component& screen, CallBack_Void back, CallBack_Void on) {
     GameHelper::addTouchListener(screen, std::move(back), std::move(on));
 }
 
-void listen(bool on, const OnGameEvent& level, const OnGameEvent& count) {
+void listen(bool on, const OnGameEvent<ItemUpgradeEvent>& level,
+            const OnGameEvent<ItemCountChangeEvent>& count) {
     if (on) {
-        GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, level);
-        GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, count);
+        GameEventDispatcher::addListener<ItemUpgradeEvent>(level);
+        GameEventDispatcher::addListener<ItemCountChangeEvent>(count);
     } else {
-        GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, level);
-        GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, count);
+        GameEventDispatcher::removeListener<ItemUpgradeEvent>(level);
+        GameEventDispatcher::removeListener<ItemCountChangeEvent>(count);
     }
 }
 

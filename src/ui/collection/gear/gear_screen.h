@@ -19,7 +19,8 @@ void open(const char* name, bool& opening);
 /// Turns `screen`'s pages by a swipe: `back` to the left, `on` to the right.
 void pageBySwipes(Component& screen, CallBack_Void back, CallBack_Void on);
 /// Adds the two inventory listeners, or removes them.
-void listen(bool on, const OnGameEvent& level, const OnGameEvent& count);
+void listen(bool on, const OnGameEvent<ItemUpgradeEvent>& level,
+            const OnGameEvent<ItemCountChangeEvent>& count);
 }  // namespace gear_screen
 
 template <class Screen>

@@ -336,7 +336,7 @@ void UIPet::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
     OnClickCarry();
 }
 
-void UIPet::onCountEvent(const EventSender&, GameEvent&) {
+void UIPet::onCountEvent(const EventSender&, const ItemCountChangeEvent&) {
     if (!GameHelper::isOnEnable(*this)) return;
     RefreshCollection();
     RefreshButtons();

@@ -23,6 +23,7 @@ class UICollocationButton;
 class TweenPosition;
 class PetAttribute;
 class GameEvent;
+struct ItemCountChangeEvent;
 struct EventSender;
 struct ItemUpgradeEvent;
 enum class DealReason : int;
@@ -91,7 +92,7 @@ private:
     bool packageOwned() const;
     void deal(DealReason reason);
     void onLevelEvent(const EventSender& sender, const ItemUpgradeEvent& evt);
-    void onCountEvent(const EventSender& sender, GameEvent& evt);
+    void onCountEvent(const EventSender& sender, const ItemCountChangeEvent& evt);
 
     std::shared_ptr<PetAttribute> _petAtt;
 };

@@ -12,7 +12,6 @@
 #include "engine/animation/animation.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/render/renderers/particle_system.h"
@@ -116,16 +115,14 @@ std::string UIModelHelper::selectText(int role, int weapon, int backpack, int ki
 }
 
 void UIModelHelper::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIModelHelper::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIModelHelper::onItemUpgrade));
 }
 
 void UIModelHelper::onDisabled() {
     cancelInvoke(kEndCall);
     stop("UpdateAnimation");
     destroyModel();
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIModelHelper::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIModelHelper::onItemUpgrade));
 }
 
 void UIModelHelper::init(int itemID, bool isTouch) {

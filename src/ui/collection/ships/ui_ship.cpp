@@ -78,13 +78,11 @@ void UIShip::onDestroyed() {
 void UIShip::onEnabled() {
     // Opened by name rather than by `Show`: set up as `Show` would.
     if (!opening) init();
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIShip::onLevelEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIShip::onLevelEvent));
 }
 
 void UIShip::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIShip::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIShip::onLevelEvent));
 }
 
 void UIShip::Show() {

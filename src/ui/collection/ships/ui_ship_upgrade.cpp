@@ -32,13 +32,11 @@ void UIShipUpgrade::describe(Type<UIShipUpgrade>& type) {
 RIPPLE_TYPE(UIShipUpgrade);
 
 void UIShipUpgrade::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIShipUpgrade::onLevelEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIShipUpgrade::onLevelEvent));
 }
 
 void UIShipUpgrade::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIShipUpgrade::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIShipUpgrade::onLevelEvent));
 }
 
 void UIShipUpgrade::Show(std::shared_ptr<ShipConfig> config, int depth, CallBack_Void callback) {

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/widgets/button.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"

@@ -4,7 +4,6 @@
 
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event.h"
@@ -85,10 +84,8 @@ RIPPLE_TYPE(UIMain);
 void UIMain::onCreated() {
     instance = this;
     // Opening the panel changes no role's level.
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIMain::onItemUpgrade));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &UIMain::onItemCount));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIMain::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(OnGameEvent(this, &UIMain::onItemCount));
     Ref<UIMain> self = this;
     GameHelper::addTouchListener(
         *this,
@@ -102,10 +99,8 @@ void UIMain::onCreated() {
 
 void UIMain::onDestroyed() {
     if (instance == this) instance = nullptr;
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIMain::onItemUpgrade));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &UIMain::onItemCount));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIMain::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(OnGameEvent(this, &UIMain::onItemCount));
 }
 
 void UIMain::onItemUpgrade(const EventSender&, ItemUpgradeEvent& upgrade) {

@@ -15,6 +15,7 @@ template <class T>
 class Type;
 class ButtonPayConfig;
 class GameEvent;
+struct ItemCountChangeEvent;
 class RoleAttr;
 class Text;
 class UILevelStar;
@@ -80,7 +81,7 @@ private:
     void onCreated() override;
     void onDestroyed() override;
     void onItemUpgrade(const EventSender& sender, ItemUpgradeEvent& event);
-    void onItemCount(const EventSender&, GameEvent&) {}
+    void onItemCount(const EventSender&, const ItemCountChangeEvent&) {}
     /// Whether the player owns the shown role.
     bool owned();
     /// The stage shows the shown role.

@@ -1,6 +1,5 @@
 #include "ui/hud/bars/game_equipment_property.h"
 
-#include "engine/core/pending.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/sorvik/sorvik_log.h"

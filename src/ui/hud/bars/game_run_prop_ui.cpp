@@ -17,16 +17,14 @@ void GameRunPropUI::describe(Type<GameRunPropUI>& type) {
 RIPPLE_TYPE(GameRunPropUI);
 
 void GameRunPropUI::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &GameRunPropUI::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &GameRunPropUI::onItemUpgrade));
 }
 
 void GameRunPropUI::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &GameRunPropUI::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &GameRunPropUI::onItemUpgrade));
 }
 
-void GameRunPropUI::onItemUpgrade(const EventSender&, GameEvent&) { initCDTime(); }
+void GameRunPropUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent&) { initCDTime(); }
 
 void GameRunPropUI::Show() {
     if (GameRunPropTipsUI* tips = m_propTips.get()) tips->Hide();

@@ -9,6 +9,7 @@
 
 struct EventSender;
 class GameEvent;
+struct ItemUpgradeEvent;
 class GameRunPropButton;
 class GameRunPropTipsUI;
 template <class T>
@@ -35,5 +36,5 @@ protected:
     void onDisabled() override;
 
 private:
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
 };

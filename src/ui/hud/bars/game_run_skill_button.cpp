@@ -35,13 +35,12 @@ void GameRunSkillButton::describe(Type<GameRunSkillButton>& type) {
 RIPPLE_TYPE(GameRunSkillButton);
 
 void GameRunSkillButton::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &GameRunSkillButton::onLevelEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &GameRunSkillButton::onLevelEvent));
 }
 
 void GameRunSkillButton::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &GameRunSkillButton::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &GameRunSkillButton::onLevelEvent));
 }
 
 void GameRunSkillButton::init(int itemID) {

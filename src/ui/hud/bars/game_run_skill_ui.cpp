@@ -88,17 +88,15 @@ void GameRunSkillUI::initPetSkill() {
 }
 
 void GameRunSkillUI::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &GameRunSkillUI::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &GameRunSkillUI::onItemUpgrade));
 }
 
 void GameRunSkillUI::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &GameRunSkillUI::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &GameRunSkillUI::onItemUpgrade));
     reminding_ = false;  // the reminder ends with the bar's object
 }
 
-void GameRunSkillUI::onItemUpgrade(const EventSender&, GameEvent&) {
+void GameRunSkillUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent&) {
     initPetSkill();
     initSkill();
 }

@@ -53,6 +53,6 @@ protected:
 
 private:
     Routine callback_checkNoBuy();
-    void onItemUpgrade(const struct EventSender& sender, class GameEvent& evt);
+    void onItemUpgrade(const struct EventSender& sender, const struct ItemUpgradeEvent& evt);
     bool reminding_ = false;
 };

@@ -10,7 +10,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/graphics/text.h"
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/render/renderers/particle_system.h"

@@ -4,7 +4,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/core/text_format.h"
 #include "engine/data/type.h"
 #include "foundation/sorvik/sorvik_log.h"

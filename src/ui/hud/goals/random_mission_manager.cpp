@@ -1,6 +1,5 @@
 #include "ui/hud/goals/random_mission_manager.h"
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "foundation/items/item_id.h"

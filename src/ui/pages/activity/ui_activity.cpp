@@ -61,16 +61,14 @@ void UIActivity::onDestroyed() {
 }
 
 void UIActivity::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UIActivity::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UIActivity::onItemUpgrade));
 }
 
 void UIActivity::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UIActivity::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &UIActivity::onItemUpgrade));
 }
 
-void UIActivity::onItemUpgrade(const EventSender&, GameEvent&) { RefreshAnimation(); }
+void UIActivity::onItemUpgrade(const EventSender&, const ItemUpgradeEvent&) { RefreshAnimation(); }
 
 void UIActivity::Show() {
     UIBroadCast::Show(-1);

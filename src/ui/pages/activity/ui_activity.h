@@ -12,6 +12,7 @@
 #include "foundation/events/callbacks.h"
 
 class GameEvent;
+struct ItemUpgradeEvent;
 struct EventSender;
 
 /// The three activities, in the order of the introduction's description objects.
@@ -60,5 +61,5 @@ private:
     void onEnabled() override;
     void onDisabled() override;
     Routine highlight();
-    void onItemUpgrade(const EventSender& sender, GameEvent& evt);
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
 };

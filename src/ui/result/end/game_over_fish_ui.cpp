@@ -20,16 +20,16 @@ void GameOverFishUI::describe(Type<GameOverFishUI>& type) {
 RIPPLE_TYPE(GameOverFishUI);
 
 void GameOverFishUI::onCreated() {
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &GameOverFishUI::onItemCountChange));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &GameOverFishUI::onItemCountChange));
 }
 
 void GameOverFishUI::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &GameOverFishUI::onItemCountChange));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(
+        OnGameEvent(this, &GameOverFishUI::onItemCountChange));
 }
 
-void GameOverFishUI::onItemCountChange(const EventSender&, GameEvent&) {
+void GameOverFishUI::onItemCountChange(const EventSender&, const ItemCountChangeEvent&) {
     if (activeAndEnabled())
         ShipManager::instance().setLastCoins(GameDataManager::getVali(G_DataType::Coin_Collection));
 }

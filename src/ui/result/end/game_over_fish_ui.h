@@ -27,5 +27,5 @@ public:
 private:
     void onCreated() override;
     void onDestroyed() override;
-    void onItemCountChange(const EventSender& sender, GameEvent& event);
+    void onItemCountChange(const EventSender& sender, const ItemCountChangeEvent& event);
 };

@@ -1,7 +1,6 @@
 #include "ui/result/end/game_over_shoot_ui.h"
 
 #include "engine/canvas/graphics/ui_image.h"
-#include "engine/core/pending.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"

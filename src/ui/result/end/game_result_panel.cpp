@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/canvas/widgets/button.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/items/item_manager.h"

@@ -7,7 +7,6 @@
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/widgets/slider.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"

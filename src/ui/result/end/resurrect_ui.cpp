@@ -48,13 +48,11 @@ void ResurrectUI::describe(Type<ResurrectUI>& type) {
 RIPPLE_TYPE(ResurrectUI);
 
 void ResurrectUI::onCreated() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &ResurrectUI::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &ResurrectUI::onItemUpgrade));
 }
 
 void ResurrectUI::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &ResurrectUI::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &ResurrectUI::onItemUpgrade));
 }
 
 void ResurrectUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) {

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/widgets/input_field.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"

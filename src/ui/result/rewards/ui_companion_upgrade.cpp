@@ -42,14 +42,13 @@ void UICompanionUpgrade::describe(Type<UICompanionUpgrade>& type) {
 RIPPLE_TYPE(UICompanionUpgrade);
 
 void UICompanionUpgrade::onEnabled() {
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &UICompanionUpgrade::onLevelEvent));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &UICompanionUpgrade::onLevelEvent));
     if (!payData) RefreshEmpty();
 }
 
 void UICompanionUpgrade::onDisabled() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &UICompanionUpgrade::onLevelEvent));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(
+        OnGameEvent(this, &UICompanionUpgrade::onLevelEvent));
 }
 
 void UICompanionUpgrade::init(PayDataPtr data, bool close, CallBack_Void_B callback, bool isSpecial) {

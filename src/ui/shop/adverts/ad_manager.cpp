@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"

@@ -1,7 +1,6 @@
 #include "ui/shop/adverts/ad_tip_panel.h"
 
 #include "engine/canvas/graphics/text.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "foundation/logs/log.h"
 #include "meta/music_manager.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/graphics/text.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"

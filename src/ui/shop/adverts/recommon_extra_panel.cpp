@@ -1,7 +1,6 @@
 #include "ui/shop/adverts/recommon_extra_panel.h"
 
 #include "engine/canvas/graphics/text.h"
-#include "engine/core/pending.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"

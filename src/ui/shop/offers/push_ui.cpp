@@ -79,17 +79,13 @@ RIPPLE_TYPE(PushUI);
 void PushUI::onCreated() {
     instance = this;
     mGuidManager = object().getComponent<GuidManager>();
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                     OnGameEvent(this, &PushUI::onItemUpgrade));
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                     OnGameEvent(this, &PushUI::onItemCount));
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &PushUI::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(OnGameEvent(this, &PushUI::onItemCount));
 }
 
 void PushUI::onDestroyed() {
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
-                                        OnGameEvent(this, &PushUI::onItemUpgrade));
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &PushUI::onItemCount));
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &PushUI::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(OnGameEvent(this, &PushUI::onItemCount));
     if (instance == this) instance = nullptr;
 }
 
@@ -105,7 +101,7 @@ void PushUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrade) 
     Refresh();
 }
 
-void PushUI::onItemCount(const EventSender&, GameEvent&) {
+void PushUI::onItemCount(const EventSender&, const ItemCountChangeEvent&) {
     if (m_payData && GameHelper::isOnEnable(*this)) Refresh();
 }
 

@@ -22,6 +22,7 @@ class TweenPop;
 class UIModelHelper;
 class EventSender;
 class GameEvent;
+struct ItemCountChangeEvent;
 struct ItemUpgradeEvent;
 
 /// Kind of the offered item.
@@ -97,5 +98,5 @@ private:
     void RefreshTips();
     Routine rotateNotices();
     void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& upgrade);
-    void onItemCount(const EventSender& sender, GameEvent& evt);
+    void onItemCount(const EventSender& sender, const ItemCountChangeEvent& evt);
 };

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/core/text_format.h"

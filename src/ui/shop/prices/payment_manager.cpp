@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/pending.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "foundation/items/item_id.h"

@@ -26,14 +26,13 @@ RIPPLE_TYPE(ItemShowLabel);
 
 void ItemShowLabel::onEnabled() {
     if (beControlByItemCount)
-        GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                         OnGameEvent(this, &ItemShowLabel::onItemCount));
+        GameEventDispatcher::addListener<ItemCountChangeEvent>(
+            OnGameEvent(this, &ItemShowLabel::onItemCount));
     Refresh(m_itmeID, -1);
 }
 
 void ItemShowLabel::onDisabled() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-                                        OnGameEvent(this, &ItemShowLabel::onItemCount));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(OnGameEvent(this, &ItemShowLabel::onItemCount));
 }
 
 void ItemShowLabel::onItemCount(const EventSender&, const ItemCountChangeEvent& change) {

@@ -35,10 +35,11 @@ class LevelGoalTest : public RunTest {
 public:
     LevelGoalTest() {
         goal = &SceneObject::create("LevelRun").addComponent<LevelModelManager>();
-        GameEventDispatcher::addListener(AnimatorEvent::Name, OnGameEvent(this, &LevelGoalTest::onAnimator));
+        GameEventDispatcher::addListener(gameEventTag<AnimatorEvent>(),
+                                         OnGameEvent(this, &LevelGoalTest::onAnimator));
     }
     ~LevelGoalTest() override {
-        GameEventDispatcher::removeListener(AnimatorEvent::Name,
+        GameEventDispatcher::removeListener(gameEventTag<AnimatorEvent>(),
                                             OnGameEvent(this, &LevelGoalTest::onAnimator));
     }
 

@@ -166,9 +166,11 @@ struct AnimatorRequestTest : RunTest {
         auto& event = static_cast<AnimatorEvent&>(e);
         requests.push_back({sender.object, event.eventType});
     }
-    AnimatorRequestTest() { GameEventDispatcher::addListener(AnimatorEvent::Name, OnGameEvent(&heard)); }
+    AnimatorRequestTest() {
+        GameEventDispatcher::addListener(gameEventTag<AnimatorEvent>(), OnGameEvent(&heard));
+    }
     ~AnimatorRequestTest() override {
-        GameEventDispatcher::removeListener(AnimatorEvent::Name, OnGameEvent(&heard));
+        GameEventDispatcher::removeListener(gameEventTag<AnimatorEvent>(), OnGameEvent(&heard));
         requests.clear();
     }
     struct Request {

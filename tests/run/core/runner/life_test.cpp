@@ -133,7 +133,8 @@ TEST_F(LifeTest, ContactsOutsideRunningAreIgnored) {
 }
 
 TEST_F(LifeTest, ARivalsDeathVolumesBombsAndDeathLeaveThePlayerAlone) {
-    GameEventDispatcher::addListener(CharacterDieEvent::Name, OnGameEvent(this, &LifeTest::countDie));
+    GameEventDispatcher::addListener(gameEventTag<CharacterDieEvent>(),
+                                     OnGameEvent(this, &LifeTest::countDie));
     SceneObject& rival = SceneObject::create("Rival");
     rival.setPosition({6, 0.05f, 10});
     auto& rivalMover = rival.addComponent<CharacterController>();
@@ -162,7 +163,8 @@ TEST_F(LifeTest, ARivalsDeathVolumesBombsAndDeathLeaveThePlayerAlone) {
     EXPECT_EQ(life->HealthyValue(), 0);
     EXPECT_EQ(dieEvents, 1);
     EXPECT_EQ(control->deathType, DeathType::Fall);
-    GameEventDispatcher::removeListener(CharacterDieEvent::Name, OnGameEvent(this, &LifeTest::countDie));
+    GameEventDispatcher::removeListener(gameEventTag<CharacterDieEvent>(),
+                                        OnGameEvent(this, &LifeTest::countDie));
 }
 
 TEST_F(LifeTest, AFallResurrectionTakesTheLaneNearestWhereThePlayerLands) {

@@ -83,8 +83,8 @@ TEST_F(RoadModeTest, TheRiverModeTurnsSwipesOffAndCentresTheRunnerOnlyForThePlay
 TEST_F(RoadModeTest, SwimAndTiltVolumesReactOncePerEnabling) {
     swims = tilts = 0;
     const OnGameEvent swimListener(&onSwim), tiltListener(&onTilt);
-    GameEventDispatcher::addListener(SwimingChangeEvent::Name, swimListener);
-    GameEventDispatcher::addListener(BalanceChangeEvent::Name, tiltListener);
+    GameEventDispatcher::addListener(gameEventTag<SwimingChangeEvent>(), swimListener);
+    GameEventDispatcher::addListener(gameEventTag<BalanceChangeEvent>(), tiltListener);
 
     SwimingTrigger& swim = volume<SwimingTrigger>();
     BalanceChanger& tilt = volume<BalanceChanger>();
@@ -108,8 +108,8 @@ TEST_F(RoadModeTest, SwimAndTiltVolumesReactOncePerEnabling) {
     EXPECT_FALSE(me->isBalanceShift);
     EXPECT_EQ(me->character->trackId, 0) << "leaving tilt steering centres the runner";
 
-    GameEventDispatcher::removeListener(SwimingChangeEvent::Name, swimListener);
-    GameEventDispatcher::removeListener(BalanceChangeEvent::Name, tiltListener);
+    GameEventDispatcher::removeListener(gameEventTag<SwimingChangeEvent>(), swimListener);
+    GameEventDispatcher::removeListener(gameEventTag<BalanceChangeEvent>(), tiltListener);
 }
 
 TEST_F(RoadModeTest, TheSwimmingLessonIsRememberedAcrossRuns) {
@@ -161,7 +161,7 @@ TEST_F(RoadModeTest, TheRidersStopFlightAndGrowUpVolumes) {
 
     grows = 0;
     const OnGameEvent listener(&onGrow);
-    GameEventDispatcher::addListener(CharacterGrowUpEvent::Name, listener);
+    GameEventDispatcher::addListener(gameEventTag<CharacterGrowUpEvent>(), listener);
     GrowupTest& grow = volume<GrowupTest>();
     grow.object().notifyTrigger(Contact::Enter, *mine);
     grow.object().notifyTrigger(Contact::Enter, *cat);
@@ -170,5 +170,5 @@ TEST_F(RoadModeTest, TheRidersStopFlightAndGrowUpVolumes) {
     grow.setEnabled(true);
     grow.object().notifyTrigger(Contact::Enter, *cat);
     EXPECT_EQ(grows, 2) << "any collider tagged Player";
-    GameEventDispatcher::removeListener(CharacterGrowUpEvent::Name, listener);
+    GameEventDispatcher::removeListener(gameEventTag<CharacterGrowUpEvent>(), listener);
 }

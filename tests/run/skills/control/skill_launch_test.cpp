@@ -43,12 +43,12 @@ protected:
         cutIn->target = me->object();
         cutIn->timeIn = cutIn->timeOut = 0.3f;
         shown.clear();
-        GameEventDispatcher::addListener(AnimatorEvent::Name, OnGameEvent(&onAnimator));
+        GameEventDispatcher::addListener(gameEventTag<AnimatorEvent>(), OnGameEvent(&onAnimator));
         Master::SetState(GameState::Running);
         world.step();
     }
     ~SkillLaunchTest() override {
-        GameEventDispatcher::removeListener(AnimatorEvent::Name, OnGameEvent(&onAnimator));
+        GameEventDispatcher::removeListener(gameEventTag<AnimatorEvent>(), OnGameEvent(&onAnimator));
         Master::SetState(GameState::None);
     }
     void seconds(double s) {

@@ -41,11 +41,11 @@ protected:
         musicHolder.setActive(false);  // its start would play the theme
         music = &musicHolder.addComponent<MusicManager>();
         MusicManager::instance = music;
-        GameEventDispatcher::addListener(AnimatorEvent::Name,
+        GameEventDispatcher::addListener(gameEventTag<AnimatorEvent>(),
                                          OnGameEvent(this, &LevelEndShowTest::onAnimator));
     }
     ~LevelEndShowTest() override {
-        GameEventDispatcher::removeListener(AnimatorEvent::Name,
+        GameEventDispatcher::removeListener(gameEventTag<AnimatorEvent>(),
                                             OnGameEvent(this, &LevelEndShowTest::onAnimator));
         MusicManager::instance.reset();
     }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/road_baking.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/obstacles.h"
+#include "run/track/scenery/build_group.h"
 #include "run/track/track_fixture.h"
 
 namespace {
@@ -78,4 +81,69 @@ TEST_F(ObstaclesTest, DropsWithoutAShownGroupAreIgnored) {
     world.step();
     holder->AddObstacles(obstacle);
     EXPECT_EQ(scheme(1).getComponent<ObstacleGroup>()->dropObsList.size(), 1u);
+}
+
+namespace {
+
+std::shared_ptr<RoadBakingData> baked(int buildId, std::initializer_list<int> indexes) {
+    auto record = std::make_shared<RoadBakingData>();
+    record->buildId = buildId;
+    record->roadBakingData = makeDataList<std::shared_ptr<LightmapBakingData>>();
+    for (int index : indexes) {
+        auto entry = std::make_shared<LightmapBakingData>();
+        entry->lightmapIndex = index;
+        entry->lightmapTilingOffset = glm::vec4(0.5f, 0.25f, float(index), 0);
+        record->roadBakingData->push_back(entry);
+    }
+    return record;
+}
+
+}  // namespace
+
+// A static show hands the decoration scheme the receiver's record of this road
+// and scheme, or none; the road's meshes take it entry by entry.
+TEST_F(ObstaclesTest, AStaticShowGivesTheRoadMeshesTheLightMapsBakedForItsScheme) {
+    SceneObject& model = SceneObject::create("model", road);
+    MeshRenderer* meshes[3] = {&SceneObject::create("a", &model).addComponent<MeshRenderer>(),
+                               &SceneObject::create("b", &model).addComponent<MeshRenderer>(), nullptr};
+    meshes[2] = &SceneObject::create("c", &SceneObject::create("inner", &model)).addComponent<MeshRenderer>();
+    for (int n = 1; n <= 2; ++n) {
+        SceneObject& scheme = SceneObject::create("装饰方案" + std::to_string(n), road);
+        scheme.addComponent<BuildGroup>();
+        scheme.setActive(false);
+        holder->build.push_back(scheme);
+    }
+    auto lightMaps = [&] {
+        std::vector<int> out;
+        for (MeshRenderer* mesh : meshes) out.push_back(mesh->lightmapIndex);
+        return out;
+    };
+    constexpr int kStatic = 1;
+
+    // No receiver in the scene: nothing is asked, and the meshes have no light map.
+    for (MeshRenderer* mesh : meshes) mesh->lightmapIndex = 9;
+    holder->SetObstacleID(1, 1, kStatic);
+    world.step();
+    EXPECT_EQ(lightMaps(), (std::vector<int>{-1, -1, -1}));
+
+    RoadBakingReceiver& receiver = SceneObject::create("Baking").addComponent<RoadBakingReceiver>();
+    receiver.roadBakingDic["Road_1_3"] = {baked(0, {4, 5, 6}), baked(1, {7, 8})};
+    receiver.roadBakingDic["Road_1_4"] = {baked(0, {1, 1, 1})};
+    holder->SetObstacleID(1, 1, kStatic);
+    world.step();
+    EXPECT_EQ(lightMaps(), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(meshes[1]->lightmapScaleOffset, glm::vec4(0.5f, 0.25f, 5, 0));
+
+    // The second scheme's record is told apart by its build id; it is one entry short.
+    holder->SetObstacleID(1, 2, kStatic);
+    world.step();
+    EXPECT_EQ(lightMaps(), (std::vector<int>{7, 8, -1}));
+
+    // A road the receiver never harvested gets no record.
+    road->setName("Road_2_1");
+    holder->SetObstacleID(1, 1, kStatic);
+    world.step();
+    EXPECT_FALSE(holder->build[0].get()->getComponent<BuildGroup>()->roadBakingData);
+    EXPECT_EQ(lightMaps(), (std::vector<int>{-1, -1, -1}));
+    RoadBakingReceiver::instance = nullptr;
 }

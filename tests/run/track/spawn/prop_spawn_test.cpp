@@ -48,11 +48,11 @@ protected:
         pool->props = {TemplateRef("Prop/Magnet"), TemplateRef("Prop/Pistol"), TemplateRef("Prop/Vehicle"),
                        TemplateRef("Prop/PetItem")};
         taken = &events_;
-        GameEventDispatcher::addListener(CharacterGetPropEvent::Name, OnGameEvent(&onTaken));
+        GameEventDispatcher::addListener(gameEventTag<CharacterGetPropEvent>(), OnGameEvent(&onTaken));
         scheme = &SceneObject::create("障碍方案1").addComponent<ObstacleGroup>();
     }
     ~PropTest() override {
-        GameEventDispatcher::removeListener(CharacterGetPropEvent::Name, OnGameEvent(&onTaken));
+        GameEventDispatcher::removeListener(gameEventTag<CharacterGetPropEvent>(), OnGameEvent(&onTaken));
         taken = nullptr;
     }
     /// A prop template, number `id` of the pool.

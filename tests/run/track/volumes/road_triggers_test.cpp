@@ -91,7 +91,7 @@ TEST_F(RunTest, PaddlingVolumesFireOncePerEnablingEvenWhenPassedTwice) {
     SceneObject& listener = SceneObject::create("listener");
     Counter& counter = listener.addComponent<Counter>();
     counter.count = &changes;
-    GameEventDispatcher::addListener(std::string(PendraChangeEvent::Name),
+    GameEventDispatcher::addListener(gameEventTag<PendraChangeEvent>(),
                                      OnGameEvent(&counter, &Counter::onPendra));
     auto& paddle = volume<PendraChanger>(*player, 6);
     play(0.6f);
@@ -105,7 +105,7 @@ TEST_F(RunTest, PaddlingVolumesFireOncePerEnablingEvenWhenPassedTwice) {
     player->setPosition({0, player->position().y, paddle.object().position().z - 4});
     play(0.6f);
     EXPECT_EQ(changes, 2);
-    GameEventDispatcher::removeListener(std::string(PendraChangeEvent::Name),
+    GameEventDispatcher::removeListener(gameEventTag<PendraChangeEvent>(),
                                         OnGameEvent(&counter, &Counter::onPendra));
 }
 

@@ -85,13 +85,12 @@ RIPPLE_TYPE(FishAwardLevelManager);
 
 void FishAwardLevelManager::onCreated() {
     instance = this;
-    GameEventDispatcher::addListener(GameContinueFish::Name,
-                                     OnGameEvent(this, &FishAwardLevelManager::onContinue));
+    GameEventDispatcher::addListener<GameContinueFish>(OnGameEvent(this, &FishAwardLevelManager::onContinue));
 }
 
 void FishAwardLevelManager::onDestroyed() {
-    GameEventDispatcher::removeListener(GameContinueFish::Name,
-                                        OnGameEvent(this, &FishAwardLevelManager::onContinue));
+    GameEventDispatcher::removeListener<GameContinueFish>(
+        OnGameEvent(this, &FishAwardLevelManager::onContinue));
     if (instance == this) instance.reset();
 }
 

@@ -1,10 +1,10 @@
 // What a script reads of the road's special games. The melon stall: `melon` (none, flying, or
 // cutting while time is slowed enough for a cut to count), `melon.cuts` (cuts of the melon in the
 // air, or of the last one read while it flew), `melon.at` (where it shows, design units "X Y") and
-// `timescale` (the game's time scale, which the melon slows). The rides: `ride.shark` and `ride.dolphin` (seconds left of that
-// ride, 0 when off), `ride.heads` (the current series: its length and kind, as "2 Shark"), `ride.count` (its length),
-// `ride.riding` (1 while the runner stands on a mount) and `ride.flash` (1 while the runner
-// flashes, invincible).
+// `timescale` (the game's time scale, which the melon slows). The rides: `ride.shark` and `ride.dolphin`
+// (seconds left of that ride, 0 when off), `ride.heads` (the current series: its length and kind, as "2
+// Shark"), `ride.count` (its length), `ride.riding` (1 while the runner stands on a mount) and `ride.flash`
+// (1 while the runner flashes, invincible).
 #include <optional>
 #include <string>
 

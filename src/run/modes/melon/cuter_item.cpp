@@ -112,7 +112,8 @@ void CuterItem::onCut() {
     ++curCutCount;
     if (MusicManager* music = MusicManager::instance.get(); music && !cuterProperty.cutSound.path.empty())
         music->Play(cuterProperty.cutSound);
-    if (cutEffect) destroy(cutEffect.instantiate(object().position(), glm::quat(1, 0, 0, 0)), kCutEffectSeconds);
+    if (cutEffect)
+        destroy(cutEffect.instantiate(object().position(), glm::quat(1, 0, 0, 0)), kCutEffectSeconds);
     if (curCutCount > cuterProperty.cutCount) {
         Time::setScale(1);
         if (CutMelonControl* station = target.get()) station->destroyObjs();

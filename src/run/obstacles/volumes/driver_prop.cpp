@@ -21,7 +21,8 @@ RIPPLE_TYPE(DriverProp);
 namespace {
 int bossesBeaten() {
     const GameControl* game = GameControl::instance.get();
-    const PlayerFlags* flags = game && game->playerFlags ? game->playerFlags.get() : PlayerFlags::instance.get();
+    const PlayerFlags* flags =
+        game && game->playerFlags ? game->playerFlags.get() : PlayerFlags::instance.get();
     return flags ? flags->beatBossCount : 0;
 }
 }  // namespace

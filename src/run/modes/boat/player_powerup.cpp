@@ -6,6 +6,7 @@
 #include "foundation/sorvik/sorvik_log.h"
 #include "run/core/game/game_control.h"
 #include "run/core/graphics/quality_manager.h"
+#include "run/core/runner/animator_control.h"
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
@@ -118,9 +119,19 @@ void PlayerPowerup::dismount() {
 }
 
 void PlayerPowerup::setHumansState(int state) {
-    // Role models use an animator; only a legacy human model has the component.
-    if (HumansAnims* humans = assembly().getComponentInChildren<HumansAnims>(Inactive::Include))
+    // A legacy human model has the component; a role model's animator takes its ride pose, and
+    // runs again after it.
+    if (HumansAnims* humans = assembly().getComponentInChildren<HumansAnims>(Inactive::Include)) {
         humans->HumansState = static_cast<humansState>(state);
+        return;
+    }
+    if (PlayerModelController* body = assembly().getComponentInChildren<PlayerModelController>())
+        if (AnimatorControl* animator = body->aniControl.get()) {
+            if (static_cast<humansState>(state) == humansState::RideShark)
+                animator->playRide(-1);
+            else
+                animator->SetTrigger("IsRunning");
+        }
 }
 
 void PlayerPowerup::onUpdate() {

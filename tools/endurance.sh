@@ -17,7 +17,8 @@
 #         action on the error stream); then the screens and levels the seeds reached
 # kills   200 SIGKILLs at random moments of buying, building, collecting, spinning the
 #         turntable and the lucky wheel, guessing, buying gear, selling fish, finishing
-#         runs and levels and collecting their rewards; the save must open after each,
+#         runs and levels and collecting their rewards, and behind the host's payment sheet;
+#         the save must open after each,
 #         and no payment may lack its goods, nor goods come twice (RIPPLE_KILLS=10 picks
 #         fewer rounds, one for each player, as CI does; fewer than ten play the first
 #         players only, as CI does under the sanitizers)
@@ -234,6 +235,9 @@ held_moment() {
 #          cost of the things built, and the score bonus rose by one for each
 # collect  a new day each round: the day's sign-in and the online-time steps; the
 #          goods grew by exactly what the marks set since the last check pay
+# money    buys the lucky package with money, each answer held a second behind the
+#          host's sheet: after the next launch no order is open, and the shields are
+#          five for every order made
 # The others play each round again without the kill (`replay_player`), and the killed
 # save must hold the goods of one of the moments between two taps, or two runs: every
 # item's count and level, and what each keeps in the save beside them.
@@ -260,6 +264,15 @@ kills() {
     printf '%s\n' "tap Buy" "await GetRewardsPanel_new 2" "wait 0.5" "tap 收下" "await ShopPanel_new 2" "wait 0.3" \
         >"$work/buy.play"
     printf '%s\n' "$title" "print item.1" "print item.2" >"$work/shop_check.play"
+    # Money: the lucky package (five shields) bought over and over, each payment's
+    # answer held a second behind the host's sheet, so that kills fall between the
+    # host taking the money and the game hearing of it. After the next launch every
+    # order made has been settled and paid its shields once.
+    printf '%s\n' "include $steps/to_hub.play" "teach over" >"$work/money_prepare.play"
+    printf '%s\n' "${to_hub[@]}" "payment sheet 1" "print steps" "repeat 100000 $work/money_buy.play" \
+        >"$work/money_spend.play"
+    printf '%s\n' "open UIPackageLucky" "wait 0.8" "tap Buy" "wait 1.4" >"$work/money_buy.play"
+    printf '%s\n' "$title" "wait 0.5" "print item.6" "print pay.orders" "print pay.open" >"$work/money_check.play"
     # The homes
     printf '%s\n' "include $steps/to_hub.play" "teach over" "give 金币 10000000" "give 钻石 100000" \
         >"$work/build_prepare.play"
@@ -347,7 +360,7 @@ kills() {
     }
 
     local shop="$work/shop" build="$work/build" collect="$work/collect" who
-    local players=(shop build collect spin run gear wheel guess fish level)
+    local players=(shop build collect spin run gear wheel guess fish level money)
     # Only the players that get a round are made ready (fewer rounds than players: the first ones).
     local playing=" ${players[*]:0:rounds} "
     for who in spin run gear wheel guess fish level; do
@@ -384,6 +397,13 @@ kills() {
         signed="$(value saved.SaveHasLoginRewardIndex "$work/collect_check.out")"
     fi
 
+    local shields0=0 orders=0
+    if [[ $playing == *" money "* ]]; then
+        play money_prepare --data-dir "$work/money" "${launch[@]}"
+        play money_check --data-dir "$work/money" "${launch[@]}"
+        shields0="$(value item.6 "$work/money_check.out")"
+    fi
+
     local round alive killed=0 built=0 cleared=0 bought=0 signins=0 online=0
     declare -A reached
     for round in $(seq 1 "$rounds"); do
@@ -400,6 +420,18 @@ kills() {
                 exit 1
             fi
             bought=$((c - coins0))
+            ;;
+        money)
+            kill_round "$work/money" 2 "$work/money_spend.play" --seed "$round" "${launch[@]}"
+            killed=$((killed + alive))
+            play money_check --data-dir "$work/money" "${launch[@]}"
+            local m="$work/money_check.out"
+            orders="$(value pay.orders "$m")"
+            if (($(value pay.open "$m") != 0 || $(value item.6 "$m") != shields0 + 5 * orders)); then
+                echo "FAILED: kill $round (money): $orders orders made, $(value pay.open "$m") still open after a" \
+                    "launch, and $(value item.6 "$m") shields held, not $((shields0 + 5 * orders))"
+                exit 1
+            fi
             ;;
         build)
             kill_round "$build" 1 "$work/build_spend.play" --seed "$round" "${launch[@]}"
@@ -517,8 +549,8 @@ kills() {
     done
     echo "kills: $rounds rounds ($killed while playing); the save opened each time and no payment lacked" \
         "its goods: shop $bought coins bought; build $built things built ($((cleared / 36)) times all homes);" \
-        "collect $signins sign-ins and $online online steps; moments reached by the others:" \
-        "$(for who in "${players[@]:3}"; do printf '%s %s; ' "$who" "${reached[$who]:-0}"; done)"
+        "collect $signins sign-ins and $online online steps; money $orders orders settled; moments reached by the others:" \
+        "$(for who in "${players[@]:3:7}"; do printf '%s %s; ' "$who" "${reached[$who]:-0}"; done)"
 }
 
 for part in "${parts[@]}"; do "$part"; done

@@ -13,8 +13,12 @@
 // Payment: a price (`PayConfigItem`) is paid in fragments first, else in the
 // first of coins, diamonds, money that it names, and only that one; a deal
 // either takes its whole price and reports success to the model and the
-// caller, or takes nothing. A shortage reports nothing. A money price waits
-// for `OnPayResult`. Pay points get their prices from `PayConfigTable`.
+// caller, or takes nothing. A shortage reports nothing. Every price is taken
+// through `PayPath`. A money price becomes an order in the save (`PayOrders`)
+// in the step that asks the host, and waits for `OnPayResult` naming that
+// order; an order left open by a killed game is settled when the host answers
+// the next launch's question about it. Pay points get their prices from
+// `PayConfigTable`.
 //
 // Main thread only. The pending payment is one slot: a second request
 // replaces it.
@@ -59,6 +63,7 @@ struct PendingPayment {
     int count = 0;
     CallBack_Void_B callback;
     PayPosCustom payPos = static_cast<PayPosCustom>(0);
+    int orderId = 0;  ///< the money order asked of the host; 0 for none
 };
 
 class GameHelper {
@@ -118,8 +123,13 @@ public:
     /// Does nothing; the callback is not called.
     static void dealPay(int itemID, int payID, PayPosCustom payPos, CallBack_Void_B callback, int payCount,
                         int payLogWantedItemID);
-    /// Completes the pending payment with an outside payment result.
-    static void OnPayResult(bool result, int params1, int params2);
+    /// Settles the money order `orderId` with the host's answer: the goods on
+    /// success, the caller's callback when the order is the pending payment.
+    /// `payId`, when not 0, must be the order's pay point. An answer for no
+    /// open order is dropped.
+    static void OnPayResult(bool result, int orderId, int payId);
+    /// Asks the host about every order a previous session left open (launch).
+    static void settleOpenOrders();
     static void ShowNotOpen();
     static void sendPayLog(const PayDataPtr& payData, DealReason reason, PayPosCustom pos, int toLevel) {}
 

@@ -8,6 +8,8 @@
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
+#include "meta/pay/pay_orders.h"
+#include "meta/pay/pay_path.h"
 #include "meta/pay/pay_screens.h"
 
 namespace {
@@ -21,10 +23,6 @@ constexpr int kDiamond = static_cast<int>(ItemIDCustom::Diamond);
 constexpr float kDealPressLock = 0.35f;
 
 int countOf(int itemId) { return ItemManager::instance ? ItemManager::instance->GetItem(itemId).Count() : 0; }
-
-bool use(int itemId, int count) {
-    return ItemManager::instance && ItemManager::instance->UseItem(itemId, count);
-}
 
 }  // namespace
 
@@ -63,24 +61,31 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
     const PayConfigItem& price = *payItem;
 
     // One price is paid, whole: the fragments, else the first currency named.
-    bool paid = price.buyInFragmentId >= 1 && use(price.buyInFragmentId, price.priceInFragment);
-    if (!paid) {
-        bool moneyPaid = price.priceInMoney > 0 && force;
-        if (price.priceInCoin >= 1) {
-            paid = use(kCoin, price.priceInCoin) || moneyPaid;
-        } else if (price.priceInDiamond >= 1) {
-            paid = use(kDiamond, price.priceInDiamond) || moneyPaid;
-        } else if (price.priceInMoney > 0) {
-            paid = moneyPaid;
-            // Else the host takes the money and answers through OnPayResult.
-            if (!force) PayScreens::requestMoney(price.id, price.priceInMoney);
-        } else if (price.priceInFragment >= 1 && price.buyInFragmentId >= 1) {
+    switch (PayPath::payPrice(price, force)) {
+        case PriceOutcome::Paid:
+            break;
+        case PriceOutcome::Short:
+            return;
+        case PriceOutcome::FragmentsShort:
             PayScreens::fragmentsShort();
-        } else {
-            paid = true;  // nothing to pay
+            return;
+        case PriceOutcome::WaitsForMoney: {
+            // The host takes the money and answers through OnPayResult. The
+            // order goes into the save with this step, so that the goods are
+            // not lost if the game dies behind the host's payment sheet.
+            PayOrder order;
+            order.price = price;
+            order.forModel = s_pending.payData != nullptr;
+            order.itemId = order.forModel ? s_pending.payData->Iitem().itemId : toLevel;
+            order.reason = reason;
+            order.toLevel = toLevel;
+            order.count = count;
+            order.payPos = payPos;
+            s_pending.orderId = PayOrders::open(order);
+            PayScreens::requestMoney(s_pending.orderId, price.id, price.priceInMoney);
+            return;
         }
     }
-    if (!paid) return;
 
     // The deal is done: end the pending payment before anyone hears of it, so
     // that a repeated outside result grants nothing and a callback may start
@@ -96,22 +101,53 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
     SaveStore::current().checkpoint();
 }
 
-void GameHelper::OnPayResult(bool result, int, int) {
-    PayScreens::hideWaiting();
+void GameHelper::OnPayResult(bool result, int orderId, int payId) {
+    const std::optional<PayOrder> order = PayOrders::find(orderId);
+    if (!order || (payId != 0 && payId != order->price.id)) {
+        SorvikLog::Error("GameHelper:OnPayResult-----no open order " + std::to_string(orderId) +
+                         " for pay point " + std::to_string(payId) + ": the answer is dropped");
+        return;
+    }
+    const bool waiting = s_pending.orderId == orderId;
+    if (waiting) PayScreens::hideWaiting();
+    // Settled in this step, with the goods: a second answer finds nothing open.
+    PayOrders::close(orderId);
     if (!result) {
+        if (!waiting) return;
         CallBack_Void_B callback = std::move(s_pending.callback);
-        s_pending.callback = nullptr;
+        s_pending = {};
         if (callback) callback(false);
         return;
     }
-    if (!s_pending.payItem) return;
-    PayConfigItem price = *s_pending.payItem;
+    PayConfigItem price = order->price;
     // Money arrived from outside: it pays the deal, so no coins or diamonds
     // are taken on top of it.
     if (price.priceInMoney > 0) price.priceInCoin = price.priceInDiamond = price.priceInFragment = 0;
-    PendingPay again = s_pending;
-    dealPay(&price, again.payData, again.toLevel, again.reason, again.payPos, std::move(again.callback), true,
-            1);
+    if (waiting) {
+        PendingPay again = s_pending;
+        dealPay(&price, again.payData, again.toLevel, again.reason, again.payPos, std::move(again.callback),
+                true, 1);
+        return;
+    }
+    // An order of an earlier session, or one whose screen has since asked for
+    // another payment: its goods come without the caller, and the payment now
+    // pending stays as it is.
+    if (PayPath::payPrice(price, true) != PriceOutcome::Paid) return;
+    if (order->forModel) {
+        if (PayDataPtr model = PayOrders::findModel(order->itemId, order->price.id)) {
+            model->dealSuccess(order->reason, order->toLevel);
+        } else {
+            SorvikLog::Error("GameHelper:OnPayResult-----order " + std::to_string(orderId) +
+                             ": no model of item " + std::to_string(order->itemId));
+        }
+    } else if (order->count > 0 && ItemManager::instance) {
+        ItemManager::instance->AddItem(order->itemId, order->count);
+    }
+    SaveStore::current().checkpoint();
+}
+
+void GameHelper::settleOpenOrders() {
+    for (const PayOrder& order : PayOrders::openOrders()) PayScreens::queryMoney(order.id, order.price.id);
 }
 
 void GameHelper::dealPay(int itemID, const PayConfigItem& payItem, PayPosCustom payPos,

@@ -2,7 +2,7 @@
 // below it (engine, then foundation and road, then meta, then ui, then run,
 // then app), the run reaches the screens only through their interface, the
 // HUD and the teaching, and the engine's folders include each other without a
-// cycle.
+// cycle. Items are spent only by the inventory and the one pay path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,53 @@ std::vector<Include> scan(const fs::path& src) {
             if (std::regex_search(text, m, directive)) includes.push_back({from, m[1], line});
     }
     return includes;
+}
+
+/// The files that may spend items themselves: the inventory and the pay path.
+bool maySpend(const std::string& file) {
+    return file.rfind("foundation/items/", 0) == 0 || file == "meta/pay/pay_path.cpp";
+}
+
+/// Every line of `text` (the file `file` under src/) that spends items beside the pay path.
+std::vector<std::string> spendFaults(const std::string& file, const std::string& text) {
+    static const std::regex spend(R"(\bUseItem(WithoutLog|s)?\s*\()");
+    std::vector<std::string> faults;
+    if (maySpend(file)) return faults;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number)
+        if (std::regex_search(line, spend)) faults.push_back(file + ":" + std::to_string(number));
+    return faults;
+}
+
+TEST(Layers, ItemsAreSpentOnlyThroughThePayPath) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    ASSERT_NE(source, nullptr);
+    const fs::path src = fs::path(source) / "src";
+    std::string all;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".inl")) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        ++files;
+        for (const std::string& fault :
+             spendFaults(fs::relative(entry.path(), src).generic_string(), text.str()))
+            all += fault + "\n";
+    }
+    ASSERT_GT(files, 1000);  // the scan found the tree
+    EXPECT_EQ(all, "");
+}
+
+TEST(Layers, ASpendBesideThePayPathFails) {
+    const std::string spends = "void f() {\n    items->UseItem(2, 10);\n}\n";
+    EXPECT_EQ(spendFaults("ui/lucky/wheel.cpp", spends), std::vector<std::string>{"ui/lucky/wheel.cpp:2"});
+    EXPECT_EQ(spendFaults("meta/x.cpp", "a.UseItemWithoutLog (1, 2);\nb.UseItems({});\n").size(), 2u);
+    EXPECT_TRUE(spendFaults("meta/pay/pay_path.cpp", spends).empty());
+    EXPECT_TRUE(spendFaults("foundation/items/item_manager.cpp", spends).empty());
+    EXPECT_TRUE(spendFaults("ui/x.cpp", "pay->UseItemsCount(cost);\nPayPath::pay(2, 10);\n").empty());
 }
 
 TEST(Layers, TheTreeIncludesOnlyDownward) {

@@ -38,6 +38,7 @@
 #include "run/enemies/bosses/cat_boss.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/enemies/enemy_base.h"
+#include "run/enemies/fly_enemy.h"
 #include "run/modes/boat/ride_heads.h"
 #include "run/modes/fish/fish/fish_game_manager.h"
 #include "run/modes/fish/fish/fish_spline_control.h"
@@ -53,6 +54,8 @@
 #include "run/track/finish/player_attack_boss_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
+#include "ui/hud/fights/game_run_enemy_ui.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -486,6 +489,8 @@ std::vector<Target> enemiesInView() {
     for (SceneObject* root : SceneObject::roots()) gatherEnemies(*root, enemies);
     for (const SceneObject* enemy : enemies) {
         if (EnemyBase* base = enemy->getComponent<EnemyBase>(); base && base->CheckDead()) continue;
+        // A shot bird tumbles out of the sky.
+        if (const FlyEnemy* bird = enemy->getComponent<FlyEnemy>(); bird && bird->isDead) continue;
         const Collider* body = enemy->getComponentInChildren<Collider>();
         std::optional<Aabb> box = body ? shapeBox(*body) : std::nullopt;
         const glm::vec3 centre = box ? box->center() : enemy->position();
@@ -502,6 +507,35 @@ std::vector<Target> enemiesInView() {
     std::sort(seen.begin(), seen.end(),
               [](const Target& a, const Target& b) { return a.distance < b.distance; });
     return seen;
+}
+
+/// Where the enemy tutorial's fingers point (window pixels, from the top): the enemy it wants
+/// tapped; none while no finger shows.
+std::vector<glm::vec2> tutorialFingers() {
+    std::vector<glm::vec2> at;
+    GameRunUI* hud = GameRunUI::instance.get();
+    const SceneObject* display = hud ? hud->m_enemyUI.get() : nullptr;
+    const GameRunEnemyUI* fingers =
+        display && display->activeInHierarchy() ? display->getComponent<GameRunEnemyUI>() : nullptr;
+    if (!fingers) return at;
+    for (const Ref<SceneObject>& finger : fingers->m_listFinger)
+        if (finger && finger->activeInHierarchy())
+            at.push_back(Canvas::designToPixels(glm::vec2(finger->position())));
+    return at;
+}
+
+/// While the tutorial points, the enemy under its finger comes first: the others take no hit yet.
+void followFingers(std::vector<Target>& targets) {
+    const std::vector<glm::vec2> fingers = tutorialFingers();
+    if (fingers.empty()) return;
+    auto gap = [&](const Target& t) {
+        float nearest = -1;
+        for (glm::vec2 f : fingers)
+            if (const float d = glm::distance(f, t.pixels); nearest < 0 || d < nearest) nearest = d;
+        return nearest;
+    };
+    std::stable_sort(targets.begin(), targets.end(),
+                     [&](const Target& a, const Target& b) { return gap(a) < gap(b); });
 }
 
 /// Whether a finger at `pixels` (window pixels, from the top) could land on the interface: a
@@ -716,6 +750,7 @@ private:
     bool shoot() {
         if (!shoots) return false;
         std::vector<Target> targets = enemiesInView();
+        followFingers(targets);
         if (targets.empty()) targets = fishInView();
         std::map<const SceneObject*, long> still;
         for (const Target& t : targets)

@@ -1,5 +1,6 @@
 #include "counts.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "foundation/values/game_data_manager.h"
 #include "foundation/values/player_utils.h"
 #include "meta/collection/companion_manager.h"
+#include "meta/pay/pay_orders.h"
 #include "ui/home/scene_data_manager.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
 #include "ui/lucky/ui_guess_main_panel.h"
@@ -100,6 +102,13 @@ void registerCounts() {
     // A whole number in the save as stored under KEY (plain, not scrambled); 0 when missing.
     Driver::addProbe("saved.", [](Driver&, const std::string& key) -> std::optional<std::string> {
         return std::to_string(SaveStore::current().getInt(key, 0));
+    });
+    // `pay.open`: the money orders that wait for the host's answer; `pay.orders`: every order made.
+    Driver::addProbe("pay.", [](Driver&, const std::string& what) -> std::optional<std::string> {
+        if (what == "open") return std::to_string(PayOrders::openOrders().size());
+        if (what == "orders")
+            return std::to_string(std::max(1, SaveStore::current().getInt(PayOrders::kNextKey, 1)) - 1);
+        return std::nullopt;
     });
     // A whole number in the scrambled side of the save under KEY; 0 when missing.
     Driver::addProbe("scrambled.", [](Driver&, const std::string& key) -> std::optional<std::string> {

@@ -11,9 +11,21 @@
 #include "app/game_app.h"
 #include "driver.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/bone_attachment.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/canvas_group.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/graphics/mask.h"
+#include "engine/canvas/layout/canvas_scaler.h"
+#include "engine/canvas/layout/content_size_fitter.h"
+#include "engine/canvas/layout/layout_group.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/models/model_renderer.h"
+#include "engine/render/renderers/drawable.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -40,20 +52,48 @@ private:
     uint64_t value_ = 1469598103934665603ull;
 };
 
+/// A component that only draws: renderers, models, interface graphics and
+/// layout, cameras and lights. A change of look changes these, and nothing the
+/// game decides reads them.
+bool onlyDrawn(const Component& component) {
+    if (dynamic_cast<const ParticleSystem*>(&component)) return false;  // its lives end effects
+    return dynamic_cast<const Drawable*>(&component) || dynamic_cast<const Graphic*>(&component) ||
+           dynamic_cast<const ModelRenderer*>(&component) || dynamic_cast<const RectTransform*>(&component) ||
+           dynamic_cast<const LayoutGroup*>(&component) ||
+           dynamic_cast<const ContentSizeFitter*>(&component) ||
+           dynamic_cast<const CanvasScaler*>(&component) || dynamic_cast<const CanvasGroup*>(&component) ||
+           dynamic_cast<const Mask*>(&component) || dynamic_cast<const Camera*>(&component) ||
+           dynamic_cast<const Light*>(&component) || dynamic_cast<const BoneAttachment*>(&component);
+}
+
+/// An object that only draws, with all below it: a model's parts, a label, a picture.
+bool onlyDrawn(const SceneObject& object) {
+    for (const Component* component : object.components())
+        if (!onlyDrawn(*component)) return false;
+    for (const SceneObject* child : object.children())
+        if (!onlyDrawn(*child)) return false;
+    return true;
+}
+
+/// The game's state below `object`, apart from what is only drawn: objects
+/// that only draw are left out, and so are the drawing components of the
+/// others and the places of interface objects, which their layout gives them.
 void hashObject(StateHash& hash, const SceneObject& object) {
+    if (onlyDrawn(object)) return;
     hash.add(object.name());
     hash.addValue(object.activeSelf());
-    hash.addValue(object.localPosition());
-    hash.addValue(object.localRotation());
-    hash.addValue(object.localScale());
+    if (!object.getComponent<RectTransform>()) {
+        hash.addValue(object.localPosition());
+        hash.addValue(object.localRotation());
+        hash.addValue(object.localScale());
+    }
     for (const Component* component : object.components()) {
+        if (onlyDrawn(*component)) continue;
         hash.add(component->typeName());
         hash.addValue(component->enabled());
-        // Game logic reads animator states and particle lives, drawn or not.
+        // Game logic reads which state an animator is in and how many particles live.
         if (const auto* animator = dynamic_cast<const Animator*>(component)) {
-            AnimatorStateInfo state = animator->currentState();
-            hash.add(state.name);
-            hash.addValue(state.normalizedTime);
+            hash.add(animator->currentState().name);
         } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
             hash.addValue(particles->particleCount());
         }

@@ -6,7 +6,8 @@
 // does for a passive skill, and `skill music` the music wave after its cut-in, as a configured skill of that
 // kind does (no row names one); `die` kills the runner on the spot, as the road's death colliders do,
 // whatever it is doing; `pose` is the state the runner's model plays, `height` the runner's height in the
-// world.
+// world; `birds` the flying enemies in the sky (dying ones not counted), and `bird.ahead` how far the
+// nearest of them flies ahead of the runner and how high above it ("-" without one).
 #include <optional>
 
 #include <fmt/core.h>
@@ -22,6 +23,7 @@
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bullet_manager.h"
+#include "run/enemies/fly_enemy.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/control/skill_control.h"
 #include "run/skills/objects/clean_obstacle_item.h"
@@ -55,7 +57,36 @@ int countWaves(const SceneObject& object) {
     return n;
 }
 
+void gatherBirds(const SceneObject& object, std::vector<const FlyEnemy*>& out) {
+    if (!object.activeSelf()) return;
+    if (const FlyEnemy* bird = object.getComponent<FlyEnemy>(); bird && !bird->isDead && !bird->isRecycle)
+        out.push_back(bird);
+    for (const SceneObject* child : object.children()) gatherBirds(*child, out);
+}
+
+std::vector<const FlyEnemy*> birds() {
+    std::vector<const FlyEnemy*> out;
+    for (const SceneObject* root : SceneObject::roots()) gatherBirds(*root, out);
+    return out;
+}
+
 void registerFightProbes() {
+    Driver::addProbe("birds", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(birds().size());
+    });
+    Driver::addProbe("bird.ahead", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const PlayerControl* player = PlayerControl::Instance();
+        const SceneObject* runner = player ? &player->object() : nullptr;
+        const FlyEnemy* nearest = nullptr;
+        float gap = 0;
+        for (const FlyEnemy* bird : birds()) {
+            const float d = runner ? glm::distance(bird->object().position(), runner->position()) : 0;
+            if (!nearest || d < gap) nearest = bird, gap = d;
+        }
+        if (!nearest || !runner) return std::string("-");
+        const glm::vec3 offset = nearest->object().position() - runner->position();
+        return fmt::format("{:.1f},{:.1f}", glm::dot(offset, runner->forward()), offset.y);
+    });
     Driver::addProbe("enemies", [](Driver&, const std::string&) -> std::optional<std::string> {
         const BulletManager* shots = BulletManager::instance.get();
         int n = 0;

@@ -3,8 +3,16 @@
 //   roadedit --check [--content DIR] SEGMENT.bytes...
 // EDIT is one of
 //   move-obstacle SCHEME INDEX X,Y,Z       lays the scheme's obstacles and moves one (local position)
+//   move-enemy SCHEME INDEX AT[,EXIT]      moves an enemy placement along its track: where it ends up
+//                                          (and where it appears; else as far from AT as before)
 //   renumber-scheme FROM TO                gives a scheme another number, so the schemes change order
 //   lay-coins SCHEME COUNT X,Y,Z;X,Y,Z...  a coin line along a curve through the points
+//   runner-path-add SCHEME POINT           one more path point, 4 on from the last, on road-runner point
+//                                          POINT (from 0) of the scheme
+//   runner-path-remove SCHEME POINT        its last path point goes
+//   runner-path-start SCHEME POINT         lays its path again (two path points or more)
+//   runner-show SCHEME POINT               brings its runner in where it would come in
+//   runner-hide SCHEME POINT               takes that runner off again
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
@@ -61,6 +69,17 @@ std::optional<std::vector<uint8_t>> canonical(const std::vector<uint8_t>& bytes)
     auto record = DataSerializer::Deserialize(bytes, SegmentFactory::Instance());
     if (!record) return std::nullopt;
     return DataSerializer::Serialize(*record, SegmentFactory::Instance());
+}
+
+/// The road-runner point button an edit names.
+std::optional<RoadEditHost::RunnerEdit> runnerEdit(const std::string& edit) {
+    using E = RoadEditHost::RunnerEdit;
+    if (edit == "runner-path-start") return E::PathStart;
+    if (edit == "runner-path-add") return E::PathAdd;
+    if (edit == "runner-path-remove") return E::PathRemove;
+    if (edit == "runner-show") return E::Show;
+    if (edit == "runner-hide") return E::Hide;
+    return std::nullopt;
 }
 
 std::string pieceName(const std::string& path) { return fs::path(path).stem().string(); }
@@ -151,6 +170,13 @@ int main(int argc, char** argv) {
             auto to = point(rest[i + 3]);
             ok = to && host.moveObstacle(number(1), number(2), *to, error);
             i += 3;
+        } else if (edit == "move-enemy" && i + 3 < rest.size()) {
+            const auto parts = text::split(rest[i + 3], ',');
+            const std::optional<float> at = parts.empty() ? std::nullopt : text::parseFloat(parts[0]);
+            const std::optional<float> exit = parts.size() > 1 ? text::parseFloat(parts[1]) : std::nullopt;
+            ok = at && (parts.size() < 2 || exit) && parts.size() <= 2 &&
+                 host.moveEnemy(number(1), number(2), *at, exit, error);
+            i += 3;
         } else if (edit == "renumber-scheme" && i + 2 < rest.size()) {
             ok = host.renumberScheme(number(1), number(2), error);
             i += 2;
@@ -160,6 +186,15 @@ int main(int argc, char** argv) {
                 if (auto v = point(p)) points.push_back(*v);
             ok = host.layCoins(number(1), number(2), points, error);
             i += 3;
+        } else if (auto button = runnerEdit(edit)) {
+            // Two whole numbers: a word or a fraction is no scheme, and is not taken as scheme 0.
+            auto scheme = i + 1 < rest.size() ? text::parseInt(rest[i + 1]) : std::nullopt;
+            auto which = i + 2 < rest.size() ? text::parseInt(rest[i + 2]) : std::nullopt;
+            if (!scheme || !which)
+                error = edit + " takes SCHEME POINT, two whole numbers";
+            else
+                ok = host.editRunnerPoint(*scheme, *which, *button, error);
+            i += 2;
         } else {
             error = "unknown edit " + edit;
         }

@@ -18,10 +18,12 @@
 #include "road/geometry/chunks/segment.h"
 #include "road/geometry/materials/track_material.h"
 #include "road/geometry/materials/track_material_factory.h"
+#include "run/enemies/enemy_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickups/gold_creater.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/spawn/spawn_manager.h"
 
 namespace {
@@ -138,6 +140,10 @@ void RoadEditHost::frames(int count) {
                     coins->MarkStep();
                 } else if (auto* jump = dynamic_cast<JumpTipGizmos*>(c)) {
                     jump->MarkStep();
+                } else if (auto* runner = dynamic_cast<PlebObstacle*>(c)) {
+                    runner->MarkStep();
+                } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
+                    placement->UpdateAuthoring();
                 }
             }
         });
@@ -180,6 +186,23 @@ bool RoadEditHost::moveObstacle(int index, int obstacle, glm::vec3 to, std::stri
         return false;
     }
     laid[size_t(obstacle)]->object().setLocalPosition(to);
+    return true;
+}
+
+bool RoadEditHost::moveEnemy(int index, int enemy, float at, std::optional<float> exit, std::string& error) {
+    DataSerializableProxyBehavior* proxy = scheme(index, error);
+    if (!proxy) return false;
+    auto* group = proxy->object().getComponent<ObstacleGroup>();
+    const size_t count = group ? group->enemys.size() : 0;
+    EnemyControl* placement =
+        enemy >= 0 && size_t(enemy) < count ? group->enemys[size_t(enemy)].get() : nullptr;
+    if (!placement) {
+        error = "scheme " + std::to_string(index) + " lays " + std::to_string(count) + " enemies";
+        return false;
+    }
+    // The appearance point keeps its distance from where the enemy ends up, unless given.
+    placement->track2Length = exit ? *exit : placement->track2Length + (at - placement->trackLength);
+    placement->trackLength = at;
     return true;
 }
 

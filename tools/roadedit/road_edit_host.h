@@ -18,6 +18,7 @@ class SceneObject;
 class SegmentGeneratorEditorBehavior;
 class DataSerializableArrayBehavior;
 class DataSerializableProxyBehavior;
+class PlebObstacle;
 class SpawnManager;
 
 class RoadEditHost {
@@ -41,10 +42,21 @@ public:
     // Edits a user would make in the editor view; false with `error` when the target is missing.
     /// Lays scheme `scheme`'s obstacles out (0-based) and moves obstacle `index` to `to` (local).
     bool moveObstacle(int scheme, int index, glm::vec3 to, std::string& error);
+    /// Moves enemy placement `enemy` of scheme `scheme` (both 0-based, the road file's order) to
+    /// end up `at` along its track, and to appear at `exit` (when given; else as far from `at` as
+    /// before). The next frame lays it there, on the road as the game will run it.
+    bool moveEnemy(int scheme, int enemy, float at, std::optional<float> exit, std::string& error);
     /// Gives scheme proxy `from` the number `to`; the array renumbers at the next frame.
     bool renumberScheme(int from, int to, std::string& error);
     /// A coin line of `count` coins along a curve through `points`, in scheme `scheme`.
     bool layCoins(int scheme, int count, const std::vector<glm::vec3>& points, std::string& error);
+    /// What `editRunnerPoint` does to a road-runner point: the editor's buttons.
+    enum class RunnerEdit { PathStart, PathAdd, PathRemove, Show, Hide };
+    /// Presses `edit` on road-runner point `point` (0-based, in the order the scheme holds them) of
+    /// scheme `scheme`; false with `error` when either is missing or the button can do nothing.
+    bool editRunnerPoint(int scheme, int point, RunnerEdit edit, std::string& error);
+    /// The scheme's road-runner points, in the order it holds them; none for a missing scheme.
+    std::vector<PlebObstacle*> runnerPoints(int scheme) const;
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 

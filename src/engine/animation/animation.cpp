@@ -32,6 +32,11 @@ Animation::Animation() = default;
 Animation::~Animation() = default;
 
 void Animation::onCreated() {
+    if (!clipsLoaded_) loadClips();
+}
+
+void Animation::loadClips() {
+    clipsLoaded_ = true;
     // A model placed by a renderer on this object brings its own clips.
     if (model.path.empty())
         if (auto* r = getComponent<ModelRenderer>()) model = r->model;
@@ -62,6 +67,7 @@ void Animation::addClip(std::shared_ptr<const AnimationClip> c, std::string name
 }
 
 AnimationState* Animation::state(std::string_view name) {
+    if (!clipsLoaded_) loadClips();
     for (auto& s : states_)
         if (s->name_ == name) return s.get();
     return nullptr;

@@ -83,7 +83,8 @@ public:
     void addClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
     int clipCount() const { return int(states_.size()); }
 
-    /// The state of a clip, or null when there is none of that name.
+    /// The state of a clip, or null when there is none of that name. Asked before this
+    /// component's created hook (by an owner higher up waking first), it loads the clips then.
     AnimationState* state(std::string_view name);
     const AnimationState* state(std::string_view name) const;
     std::vector<AnimationState*> states();
@@ -115,6 +116,7 @@ public:
 private:
     void onCreated() override;
     void onStart() override;
+    void loadClips();
     AnimationState* require(std::string_view name);
     // For events and buttons bound by name.
     void playByName(const std::string& name) { play(name); }
@@ -126,6 +128,7 @@ private:
         std::string name;
         float fade = 0;
     };
+    bool clipsLoaded_ = false;
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::vector<Queued> queue_;
     PoseMixer mixer_;

@@ -1,5 +1,7 @@
 #include "engine/platform/host_desktop.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -37,9 +39,18 @@ void DesktopHost::call(std::string_view method, const std::vector<std::string>& 
         videos_.push_back({first, options_.cardSteps});
     } else if (method == "ShowInterstitial") {
         send(options_.advertReceiver, "OnInterstitialCallback", outcomeText());
-    } else if (method == "Pay") {
-        // No store here: a money payment succeeds at once, as a video does.
-        send(options_.messageReceiver, "OnPayResult", "1");
+    } else if (method == "Pay" || method == "PayQuery") {
+        // No store here: a money payment succeeds at once, as a video does, and
+        // so an order asked about again (after the game died behind the
+        // payment) was paid. The answer names the order and its pay point.
+        const std::string order = arguments.size() > 0 ? arguments[0] : std::string();
+        const std::string payId = arguments.size() > 1 ? arguments[1] : std::string();
+        HostMessage answer{options_.messageReceiver, "OnPayResult", "1 " + order + " " + payId};
+        if (method == "Pay" && paySteps_ > 0) {
+            payments_.emplace_back(std::move(answer), paySteps_);
+        } else {
+            outbox_.push_back({std::move(answer)});
+        }
     } else if (method == "ExitGame") {
         exitRequested_ = true;
     }
@@ -62,6 +73,11 @@ void DesktopHost::poll() {
     // make new requests, which are answered at a later poll.
     std::deque<Outgoing> ready;
     ready.swap(outbox_);
+    // One payment sheet at a time: when it closes the money is taken, and its answer goes out.
+    if (!payments_.empty() && --payments_.front().second <= 0) {
+        ready.push_back({std::move(payments_.front().first)});
+        payments_.pop_front();
+    }
 
     if (!videos_.empty()) {
         Video& video = videos_.front();

@@ -58,6 +58,9 @@ public:
     const std::optional<HostCard>& card() const { return card_; }
     /// How later adverts end (scripts set this); Success by default.
     void setAdvertOutcome(AdvertOutcome outcome) { outcome_ = outcome; }
+    /// Steps a money payment's sheet stands before its answer comes (scripts
+    /// set this, to end a game behind it); 0 by default: the next poll.
+    void setPaymentSheetSteps(int steps) { paySteps_ = steps < 0 ? 0 : steps; }
     /// A message as the phone's host would send it unasked (a redeem answer, a
     /// late result), delivered at the next poll like every other; for scripts
     /// that play a host which misbehaves.
@@ -85,6 +88,9 @@ private:
     bool switchesSent_ = false;
     bool exitRequested_ = false;
     bool focused_ = true;
+    int paySteps_ = 0;
+    /// Payment answers waiting for their sheet to close, with the steps left.
+    std::deque<std::pair<HostMessage, int>> payments_;
     std::deque<Video> videos_;     ///< The front one is on the card.
     std::deque<Outgoing> outbox_;  ///< Delivered at the next poll.
     std::optional<HostCard> card_;

@@ -17,6 +17,7 @@
 #include "foundation/values/player_utils.h"
 #include "meta/fishing/fish_manager.h"
 #include "meta/game_helper_write_file.h"
+#include "meta/pay/pay_path.h"
 
 void ShipConfig::describe(Type<ShipConfig>& type) {
     type.field("itemID", &ShipConfig::itemID);
@@ -121,7 +122,7 @@ void ShipManager::initFishCoin(int) {
     m_startCoins = coins;
     setLastCoins(coins);
     FishManager::instance().clearFishData();
-    if (items) items->UseItemWithoutLog(ItemID::Coin, coins);
+    PayPath::pay({{ItemID::Coin, coins}}, false);
     escrowOpen = true;
     runBegan = false;
 }

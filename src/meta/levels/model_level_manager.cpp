@@ -13,6 +13,7 @@
 #include "meta/levels/model_level_interface.h"
 #include "meta/levels/model_level_message.h"
 #include "meta/levels/physical_system.h"
+#include "meta/pay/pay_path.h"
 #include "meta/pay/vip_manager.h"
 
 namespace {
@@ -135,10 +136,7 @@ EnterGameResult ModelLevelManager::CheckCanGame(bool usePhysic) {
     // A level is open once every level before it has been passed.
     if (itemCount(kPassedLevelItem) < curLevelID - 1) return EnterGameResult::Last_Level_Not_Complete;
     if (itemCount(kStaminaItem) < costPhyForLevel) return EnterGameResult::Lock_Physical;
-    if (usePhysic) {
-        ItemManager* items = ItemManager::instance.get();
-        if (!items || !items->UseItem(kStaminaItem, costPhyForLevel)) return EnterGameResult::Lock_Physical;
-    }
+    if (usePhysic && !PayPath::pay(kStaminaItem, costPhyForLevel)) return EnterGameResult::Lock_Physical;
     return EnterGameResult::Success;
 }
 
@@ -182,11 +180,12 @@ GameOverMessage ModelLevelManager::gameOverAndGetReward(int resultNum, bool isNo
 
     if (starNum != 0) {
         if (isGetReward) getRewardByItems(result.rewardItems);
-        // Each star above the stored best earns its own reward, once.
-        const int best = row->star();
+        // Each star earns its own reward once, whether the try that reached it
+        // was won or lost: the stars paid are stored with their rewards.
+        const int paid = std::max({row->star(), row->starsPaid(), 0});
         const auto& starRewards = row->getStarReward();
-        for (int i = std::max(best, 0); i < starNum && i < int(starRewards.size()); ++i)
-            getRewardByItems(starRewards[i]);
+        for (int i = paid; i < starNum && i < int(starRewards.size()); ++i) getRewardByItems(starRewards[i]);
+        if (starNum > paid) row->setStarsPaid(starNum);
     } else {
         result.rewardItems.clear();
     }

@@ -13,6 +13,7 @@
 namespace {
 constexpr const char* kStarKey = "game_level_start_";
 constexpr const char* kStatueKey = "game_level_statue_";
+constexpr const char* kStarsPaidKey = "game_level_stars_paid_";
 constexpr const char* kSuccessKey = "level_success_";
 constexpr const char* kFailedKey = "level_failed_";
 }  // namespace
@@ -152,6 +153,8 @@ bool ModelLevelMessage::isShoot() const {
 
 int ModelLevelMessage::star() const { return PlayerUtils::GetInt(key(kStarKey), 0); }
 void ModelLevelMessage::setStar(int value) const { PlayerUtils::Save(key(kStarKey), value); }
+int ModelLevelMessage::starsPaid() const { return PlayerUtils::GetInt(key(kStarsPaidKey), 0); }
+void ModelLevelMessage::setStarsPaid(int value) const { PlayerUtils::Save(key(kStarsPaidKey), value); }
 LevelStatue ModelLevelMessage::mStatue() const {
     return LevelStatue(PlayerUtils::GetInt(key(kStatueKey), 0));
 }

@@ -112,6 +112,9 @@ public:
     // Stored progress, read and written at once.
     int star() const;
     void setStar(int value) const;
+    /// How many of the level's stars have paid their reward, won or lost.
+    int starsPaid() const;
+    void setStarsPaid(int value) const;
     LevelStatue mStatue() const;
     void setMStatue(LevelStatue value) const;
     int successTimes() const;

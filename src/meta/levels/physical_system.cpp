@@ -8,6 +8,7 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/logs/log.h"
 #include "foundation/values/player_utils.h"
+#include "meta/pay/pay_path.h"
 #include "meta/time_manager.h"
 
 namespace {
@@ -70,8 +71,7 @@ bool PhysicalSystem::buyPermanent() {
 bool PhysicalSystem::costPhysicalPoint(int value) {
     if (isPermanent()) return true;
     changeThePhysicalMessage();
-    if (count(kItem) < value) return false;
-    if (ItemManager* items = ItemManager::instance.get()) items->UseItem(kItem, value);
+    if (!PayPath::pay(kItem, value)) return false;
     Save();
     return true;
 }

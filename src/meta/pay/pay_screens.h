@@ -8,9 +8,12 @@
 
 class PayScreens {
 public:
-    /// Asks the host to take `money` for pay point `payId`; the answer comes
-    /// through `GameHelper::OnPayResult`.
-    static void requestMoney(int payId, float money);
+    /// Asks the host to take `money` for pay point `payId` under order
+    /// `orderId`; the answer comes through `GameHelper::OnPayResult`.
+    static void requestMoney(int orderId, int payId, float money);
+    /// Asks the host whether order `orderId` of pay point `payId`, left open by
+    /// an earlier session, was paid; answered like a payment.
+    static void queryMoney(int orderId, int payId);
     /// Tells the player that the fragments do not reach the price, when the panels are made.
     static void fragmentsShort();
     /// A passing notice, when the panels are made.

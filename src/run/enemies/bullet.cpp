@@ -19,6 +19,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
+#include "run/enemies/fly_enemy.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/paths/curve_path.h"
 #include "ui/hud/bars/game_equipment_property.h"
@@ -188,7 +189,11 @@ void Bullet::HomingStep(float dt) {
     if (isEnemyVisible) {
         Collider* aim = target.get();
         EnemyBase* enemy = aim ? aim->object().getComponentInParent<EnemyBase>() : nullptr;
-        if (enemy) {
+        FlyEnemy* flier = aim && !enemy ? aim->object().getComponentInParent<FlyEnemy>() : nullptr;
+        if (flier) {
+            BulletManager::HurtTarget(aim->object());
+            isFlyEnd = true;
+        } else if (enemy) {
             if (enemy->CanShoot()) {
                 Enemy* minion = dynamic_cast<Enemy*>(enemy);
                 if (isSkill && minion)
@@ -251,18 +256,15 @@ bool Bullet::CheckEffectIsPlayOver() {
 }
 
 void Bullet::Explosion(float blast) {
-    for (Collider* hit : Physics::overlapSphere(object().position(), blast, layers::mask({"Enemy"}))) {
-        EnemyBase* enemy = hit->object().getComponentInParent<EnemyBase>();
-        if (enemy && enemy->CanShoot()) enemy->OnHurt();
-    }
+    for (Collider* hit : Physics::overlapSphere(object().position(), blast, layers::mask({"Enemy"})))
+        BulletManager::HurtTarget(hit->object());
 }
 
 void Bullet::onTriggerEnter(Collider& other) {
     const BulletManager* shots = BulletManager::instance.get();
     if (!shots || shots->shootType != GunShootType::散弹 || isEffectHit) return;
     if (!other.object().hasTag("Enemy")) return;
-    EnemyBase* enemy = other.object().getComponentInParent<EnemyBase>();
-    if (enemy && enemy->CanShoot()) enemy->OnHurt();
+    BulletManager::HurtTarget(other.object());
 }
 
 Routine Bullet::ResetTrail() {

@@ -19,6 +19,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/enemy.h"
+#include "run/enemies/fly_enemy.h"
 #include "run/skills/control/skill_manager.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/bars/game_equipment_property.h"
@@ -161,12 +162,33 @@ void BulletManager::SetBulletPrefab(int type, int count) {
 }
 
 bool BulletManager::CanShootEnemy(EnemyBase& enemy) const {
-    if (!enemy.CanShoot()) return false;
+    return enemy.CanShoot() && InShootingCone(enemy.object());
+}
+
+bool BulletManager::InShootingCone(const SceneObject& target) const {
     const SceneObject* muzzle = Muzzle();
     if (!muzzle) return false;
-    const glm::vec3 offset = colliderCentre(enemy.object()) - muzzle->position();
+    const glm::vec3 offset = colliderCentre(target) - muzzle->position();
     return glm::dot(muzzle->forward(), offset) >= minShootDistance &&
            std::abs(glm::dot(muzzle->right(), offset)) <= minShiftDistance;
+}
+
+bool BulletManager::CanShootTarget(const SceneObject& hit) {
+    if (EnemyBase* enemy = hit.getComponentInParent<EnemyBase>()) return enemy->CanShoot();
+    const FlyEnemy* flier = hit.getComponentInParent<FlyEnemy>();
+    return flier && flier->CanShoot();
+}
+
+bool BulletManager::HurtTarget(SceneObject& hit) {
+    if (EnemyBase* enemy = hit.getComponentInParent<EnemyBase>()) {
+        if (!enemy->CanShoot()) return false;
+        enemy->OnHurt();
+        return true;
+    }
+    FlyEnemy* flier = hit.getComponentInParent<FlyEnemy>();
+    if (!flier || !flier->CanShoot()) return false;
+    flier->OnColliderResult();
+    return true;
 }
 
 bool BulletManager::CheckDirectionWithPlayer(glm::vec3 dir) const {
@@ -220,11 +242,13 @@ void BulletManager::EnemySelected(glm::vec3 position) {
             CreateBulletDirection(from, dir, range);
     };
     EnemyBase* enemy = hit ? hit->collider->object().getComponentInParent<EnemyBase>() : nullptr;
-    if (hit && enemy) {
-        if (CanShootEnemy(*enemy)) {
-            const float offset = glm::dot(runner.right(), enemy->object().position() - runner.position());
+    FlyEnemy* flier = hit && !enemy ? hit->collider->object().getComponentInParent<FlyEnemy>() : nullptr;
+    SceneObject* aimedAt = enemy ? &enemy->object() : (flier ? &flier->object() : nullptr);
+    if (hit && aimedAt) {
+        if (enemy ? CanShootEnemy(*enemy) : flier->CanShoot() && InShootingCone(*aimedAt)) {
+            const float offset = glm::dot(runner.right(), aimedAt->position() - runner.position());
             RaiseShoot(SideOfOffset(offset, player->roadWidth));
-            const float range = unlimitedRange(enemy->object()) ? -1 : attack;
+            const float range = unlimitedRange(*aimedAt) ? -1 : attack;
             Collider& aimed = *hit->collider;
             if (!CheckScatteredBulletType()) {
                 Bullet* bullet = CreateBulletTarget(from, aimed, range);
@@ -232,7 +256,8 @@ void BulletManager::EnemySelected(glm::vec3 position) {
                     auto chain = std::make_shared<BulletShootRepeat>();
                     chain->maxCount = maxRepeatBulletCount;
                     chain->curBullet = bullet;
-                    chain->closeList.emplace_back(enemy);
+                    // The chain jumps on among road enemies; a bird it starts on is struck once.
+                    if (enemy) chain->closeList.emplace_back(enemy);
                     Ref<BulletManager> self(this);
                     chain->CreateBulletEvent([self](BulletShootRepeat& sender) -> Bullet* {
                         BulletManager* shots = self.get();

@@ -96,6 +96,14 @@ public:
     /// A tap at the screen point `position` (pixels from the bottom left).
     void EnemySelected(glm::vec3 position);
     bool CanShootEnemy(EnemyBase& enemy) const;
+    /// `target` lies ahead of the muzzle and near enough to its line to be shot at.
+    bool InShootingCone(const SceneObject& target) const;
+    /// What the player's shots hit where `hit` is: a road enemy (or boss) or a flying enemy
+    /// that can be shot now.
+    static bool CanShootTarget(const SceneObject& hit);
+    /// One hit of a shot on what `hit` belongs to: a road enemy is hurt, a flying enemy loses
+    /// one of its bar. False when it is neither or cannot be shot now.
+    static bool HurtTarget(SceneObject& hit);
     bool CheckDirectionWithPlayer(glm::vec3 dir) const;
     Bullet* CreateBullet(glm::vec3 position);
     Bullet* CreateBulletTarget(glm::vec3 position, Collider& target, float distance);

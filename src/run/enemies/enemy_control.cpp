@@ -6,11 +6,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
+#include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/records/enemy_data.h"
+#include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_waypoint.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
@@ -22,6 +27,7 @@
 #include "run/enemies/tresure_box_enemy.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
+#include "run/track/ground/road_model_config.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/fights/game_run_boss_ui.h"
 #include "ui/hud/game_run_ui.h"
@@ -45,6 +51,21 @@ std::vector<BossAttackData> scheduleOf(const std::vector<BossAttackDataList>& ta
                                        const char* name) {
     const int id = scheduleIndex(int(table.size()), choices, picked, name);
     return id >= 0 ? table[size_t(id)].attackData : std::vector<BossAttackData>();
+}
+
+/// Lane spacing of a road whose editor object is named "Word_N...": the run's spacing of scene N,
+/// else the lanes' own 3 units, as the roads are laid.
+float editorRoadWidth(const std::string& name) {
+    constexpr float kLaneSpacing = 3;
+    const size_t bar = name.find('_');
+    if (bar == std::string::npos) return kLaneSpacing;
+    const size_t end = name.find('_', bar + 1);
+    const std::optional<int> scene =
+        text::parseInt(name.substr(bar + 1, end == std::string::npos ? std::string::npos : end - bar - 1));
+    const GroundManager* manager = GroundManager::Instance();
+    if (scene && manager && *scene >= 1 && *scene <= int(manager->roadWidth.size()))
+        return manager->roadWidth[size_t(*scene - 1)];
+    return kLaneSpacing;
 }
 
 GameRunBossUI* bossDisplay() {
@@ -193,6 +214,7 @@ void EnemyControl::Deserialize(const EnemyControlData& d) {
 }
 
 void EnemyControl::Laid() {
+    authored_ = placing();
     laidPosition_ = object().localPosition();
     laidRotation_ = object().localRotation();
     laidOutPosition_ = OutPoint().localPosition();
@@ -382,6 +404,9 @@ void EnemyControl::Spawn(EnemyContainer* formation, const EnemyTrackInfo* firstT
     SceneObject* spawned = pool ? pool->GetSpawnObject(SpawnType::小怪, enemyId) : nullptr;
     if (!spawned) return;
     const SceneObject& out = OutPoint();
+    // A copy the pool makes on demand comes switched on: it is switched on again where it
+    // appears, as a pooled one is, since what wakes with it (a bird's climb) starts from there.
+    spawned->setActive(false);
     spawned->setPosition(out.position());
     spawned->setRotation(out.rotation());
     spawned->setActive(true);
@@ -481,4 +506,97 @@ void EnemyControl::BossCallBack() {
         cat->Init(throws, int(trackType), HP, bossReward);
         cat->SetEnemyControlPos(at, on);
     }
+}
+
+// ------------------------------------------------------------ authoring
+
+EnemyControl::Placing EnemyControl::placing() const {
+    return {trackLength, track2Length, shiftTarget, shiftOffset, height, trackType, dirType, pathId};
+}
+
+void EnemyControl::SetWayPoints(const std::vector<glm::vec3>& wayPoints) {
+    wayPointDistances.assign(wayPoints.size(), 0);
+    totalDistance = 0;
+    for (size_t i = 1; i < wayPoints.size(); ++i) {
+        wayPointDistances[i] = glm::distance(wayPoints[i - 1], wayPoints[i]);
+        totalDistance += wayPointDistances[i];
+    }
+}
+
+void EnemyControl::UpdateTrackIndexAndOffset(TrackIndexAndOffset& trackPoint,
+                                             const std::vector<glm::vec3>& wayPoints, SceneObject& trans,
+                                             float roadWidth, float& length, float shift, float up) {
+    const int count = int(std::min(wayPoints.size(), wayPointDistances.size()));
+    if (count < 2) return;
+    const std::vector<float>& d = wayPointDistances;
+    if (length <= 0) {
+        length = 0;
+        trackPoint = {0, 0};
+    } else if (length >= totalDistance) {
+        length = totalDistance;
+        trackPoint = {count - 2, d[size_t(count - 1)]};
+    } else {
+        float sum = 0;
+        for (int i = 1; i < count; ++i) {
+            sum += d[size_t(i)];
+            if (length <= sum) {
+                trackPoint = {i - 1, d[size_t(i)] - (sum - length)};
+                break;
+            }
+        }
+    }
+    const int k = trackPoint.curIndex;
+    const glm::vec3 from = wayPoints[size_t(k)];
+    const glm::vec3 dir = math::normalize(wayPoints[size_t(k + 1)] - from);
+    const glm::vec3 next =
+        k + 2 < count ? math::normalize(wayPoints[size_t(k + 2)] - wayPoints[size_t(k + 1)]) : dir;
+    const float segment = d[size_t(k + 1)];
+    const glm::vec3 blend = math::lerp(dir, next, segment > 0 ? trackPoint.deltaDistance / segment : 0);
+    const glm::quat along = math::lookRotation(glm::vec3(blend.x, 0, blend.z));
+    const float aside = float(int(trackType)) * roadWidth + shift;
+    trans.setPosition(from + dir * trackPoint.deltaDistance + along * glm::vec3(1, 0, 0) * aside +
+                      glm::vec3(0, up, 0));
+    trans.setRotation(
+        dirType == EnemyDirType::与主角同向 ? along : along * math::angleAxis(180.0f, glm::vec3(0, 1, 0)));
+}
+
+void EnemyControl::UpdateDistance() {
+    const std::vector<float>& d = wayPointDistances;
+    auto segment = [&](int k) { return k + 1 < int(d.size()) && k >= 0 ? d[size_t(k + 1)] : 0.0f; };
+    // From cursor a on to cursor b further along: the rest of a's segment, those between, b's part.
+    auto forward = [&](const TrackIndexAndOffset& a, const TrackIndexAndOffset& b) {
+        float sum = segment(a.curIndex) - a.deltaDistance + b.deltaDistance;
+        for (int k = a.curIndex + 1; k < b.curIndex; ++k) sum += segment(k);
+        return sum;
+    };
+    const TrackIndexAndOffset& in = trackPointIn;
+    const TrackIndexAndOffset& out = trackPointOut;
+    if (in.curIndex == out.curIndex)
+        distaceOffset = out.deltaDistance - in.deltaDistance;
+    else if (in.curIndex < out.curIndex)
+        distaceOffset = forward(in, out);
+    else
+        distaceOffset = -forward(out, in);
+}
+
+void EnemyControl::UpdateAuthoring() {
+    if (editing::playing() || (authored_ && *authored_ == placing())) return;
+    auto* editor = object().getComponentInParent<SegmentGeneratorEditorBehavior>(Inactive::Include);
+    auto* sequence = editor ? dynamic_cast<SegmentSequence*>(editor->segmentGenerator.get()) : nullptr;
+    if (!sequence || pathId < 1 || pathId > sequence->getTrackCount()) return;
+    std::vector<glm::vec3> points;
+    for (const TrackWaypoint& w : RoadModelConfig::JoinWaypoints(*sequence, pathId - 1))
+        points.push_back(editor->object().transformPoint(RoadModelConfig::GetWaypointPosition(w)));
+    if (points.size() < 2) return;
+    SetWayPoints(points);
+    SceneObject* out =
+        object().childCount() > 0 ? object().child(0) : &SceneObject::create("Child", &object());
+    const float width = editorRoadWidth(editor->object().name());
+    UpdateTrackIndexAndOffset(trackPointIn, points, object(), width, trackLength, shiftTarget, 0);
+    UpdateTrackIndexAndOffset(trackPointOut, points, *out, width, track2Length, shiftOffset, height);
+    UpdateDistance();
+    const SceneObject* parent = object().parent();
+    const EnemyContainer* formation = parent ? parent->getComponent<EnemyContainer>() : nullptr;
+    containerId = formation ? formation->containerID : 0;
+    authored_ = placing();
 }

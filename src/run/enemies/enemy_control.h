@@ -97,6 +97,10 @@ public:
     bool isBossRoadUsed = false, canntAppear = false;
     Ref<EnemyContainer> container;
 
+    // ---- authoring in the road editor, which makes what the record stores
+    std::vector<float> wayPointDistances;  ///< from the waypoint before, units; entry 0 is 0
+    float totalDistance = 0;               ///< the path's length
+
     /// Builds the placement from its stored record (own pose and the out point's child).
     void Deserialize(const EnemyControlData& data);
     /// Notes the pose the placement was laid at, once it stands under its formation.
@@ -109,6 +113,22 @@ public:
     void CreateSquareEnemy(EnemyContainer& container, const EnemyTrackInfo& firstTrackIn);
     void BossCallBack();
     void RemoveEnemy(EnemyBase& enemy, bool isSquare);
+
+    /// Measures the path through `wayPoints` into `wayPointDistances` and `totalDistance`.
+    void SetWayPoints(const std::vector<glm::vec3>& wayPoints);
+    /// Places `trans` `trackLength` along the path through `wayPoints` (world points, measured by
+    /// `SetWayPoints`; the length is clamped to the path), `shift` aside of the placement's lane
+    /// (`roadWidth` a lane) and `height` up, facing along the road (against it when the enemy runs
+    /// at the player), and writes the node and the distance past it to `trackPoint`.
+    void UpdateTrackIndexAndOffset(TrackIndexAndOffset& trackPoint, const std::vector<glm::vec3>& wayPoints,
+                                   SceneObject& trans, float roadWidth, float& trackLength, float shift,
+                                   float height);
+    /// `distaceOffset`: the signed road distance from the in point to the out point along the path.
+    void UpdateDistance();
+    /// The road editor's pass (never while playing): once a value that places the placement
+    /// changed (its lengths, offsets, height, lane, direction or track), it lays both points on
+    /// its track of the segment it is edited in and stores where they are.
+    void UpdateAuthoring();
 
     /// The first entry with `draw` below its threshold; the last when none matches; -1 for an empty list.
     static int PickWeighted(const std::vector<BossAttackRandom>& choices, int draw);
@@ -126,6 +146,16 @@ private:
     void CheckWake();
     void Spawn(EnemyContainer* formation, const EnemyTrackInfo* firstTrackIn);
     const BezierData* DrawCurve() const;
+    /// What places the placement, as last laid or authored.
+    struct Placing {
+        float trackLength, track2Length, shiftTarget, shiftOffset, height;
+        TrackType trackType;
+        EnemyDirType dirType;
+        int pathId;
+        bool operator==(const Placing&) const = default;
+    };
+    Placing placing() const;
+    std::optional<Placing> authored_;
     bool badNodeLogged_ = false;
     std::shared_ptr<const EnemyControlData> stored_;
     glm::vec3 laidPosition_{0};

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
@@ -37,6 +38,13 @@ RIPPLE_TYPE(FlyEnemy);
 
 void FlyEnemy::setColliders(bool on) {
     for (Collider* c : object().getComponents<Collider>()) c->setEnabled(on);
+}
+
+// Taps and shots look for their targets on the enemy layer.
+void FlyEnemy::onCreated() {
+    const int layer = layers::index("Enemy");
+    for (Collider* c : object().getComponentsInChildren<Collider>(Inactive::Include))
+        c->object().setLayer(layer);
 }
 
 void FlyEnemy::onEnabled() {

@@ -1,8 +1,9 @@
 // A flying road enemy: it glides down from above to its flying height,
 // arriving at rest, then flies along with the player, shootable, and dies in
 // two stages (its dying clip, then its dead look's clip) when its health bar
-// runs out. Nothing in the content places one yet: no hit path reaches it but
-// `OnColliderResult`.
+// runs out. An enemy placement lays it like any road enemy; the player's
+// shots (a tap on it, a pellet, a blast) reach it through `OnColliderResult`,
+// one hit each.
 #pragma once
 
 #include <string>
@@ -34,6 +35,7 @@ public:
     void OnColliderResult();
 
 private:
+    void onCreated() override;
     void onEnabled() override;
     void onStart() override;
     void onUpdate() override;

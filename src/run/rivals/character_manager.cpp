@@ -17,10 +17,12 @@
 #include "foundation/values/game_data_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/master.h"
+#include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/rivals/npc_control.h"
 #include "run/rivals/npc_level_info.h"
+#include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
@@ -40,6 +42,7 @@ void CharacterManager::describe(Type<CharacterManager>& type) {
     type.field("rankLabelPrefab", &CharacterManager::rankLabelPrefab);
     type.field("propTextures", &CharacterManager::propTextures);
     type.method("characterStartRun", &CharacterManager::characterStartRun);
+    type.method("PlayNPCSelectAni", &CharacterManager::PlayNPCSelectAni);
 }
 RIPPLE_TYPE(CharacterManager);
 
@@ -66,10 +69,12 @@ glm::vec3 labelPlace(const CharacterControl& racer) {
     return {-float(racer.lane()) * CharacterManager::kLabelInset, CharacterManager::kRivalLabelHeight, 0};
 }
 
-/// The role a rival's model shows: its assembly's, else the number in its setting's name.
+/// The role a racer's model shows: its assembly's, else the player's chosen role, else the number
+/// in a rival's setting's name.
 int roleIndexOf(const CharacterControl& racer) {
     if (const ShipsControl* ships = racer.object().getComponentInChildren<ShipsControl>(Inactive::Include))
-        return ships->playerId;
+        if (ships->playerId >= 0 || !racer.IsPlayer()) return ships->playerId;
+    if (racer.IsPlayer()) return GameDataManager::getCurrentRoleIndex();
     const auto* rival = dynamic_cast<const NPCControl*>(&racer);
     const NpcLevelInfo* info = rival ? rival->npcLevelInfo.get() : nullptr;
     return info ? std::max(0, info->roleNumber() - 1) : 0;
@@ -393,7 +398,42 @@ CharacterControl* CharacterManager::racerAhead(int rank) const {
 
 // ---------------------------------------------------------------- race-start previews
 
-void CharacterManager::characterStartRun() { createCharacterRankLabel(); }
+void CharacterManager::characterStartRun() {
+    createCharacterRankLabel();
+    for (const Ref<CharacterControl>& entry : characters) {
+        CharacterControl* racer = entry.get();
+        PlayerModelController* model = racer ? racer->characterModelCtrl.get() : nullptr;
+        if (!model) continue;
+        if (AnimatorControl* anim = model->aniControl.get()) anim->playJump(-1);
+        if (const auto* rival = dynamic_cast<const NPCControl*>(racer))
+            model->PutOnEquipInGame(rival->equipId, true);
+        else
+            model->PutOnEquipInGame(true);
+    }
+}
+
+std::string CharacterManager::playerSelectText(int roleIndex) {
+    // The role's choice pose with no gun and no bag worn, in the pose's first variant; the screens'
+    // four numbers, since a text of fewer leaves the model nothing to read the rest from.
+    return std::to_string(roleIndex + 1) + "_-1_-1_-1";
+}
+
+void CharacterManager::PlayNPCSelectAni() {
+    for (const Ref<CharacterControl>& entry : characters) {
+        CharacterControl* racer = entry.get();
+        PlayerModelController* model = racer ? racer->characterModelCtrl.get() : nullptr;
+        if (!model) continue;
+        const auto* rival = dynamic_cast<const NPCControl*>(racer);
+        if (!rival) {
+            // The player's model answers by name, as it answers the role screens.
+            model->object().sendMessage("playSelectRoleAni", playerSelectText(roleIndexOf(*racer)));
+            continue;
+        }
+        if (AnimatorControl* anim = model->aniControl.get())
+            anim->playSelectRoleAni(model->GetSelectIndex(rival->equipId), -1);
+        model->PutOnEquipInGame(rival->equipId, false);
+    }
+}
 
 void CharacterManager::createCharacterRankLabel() {
     if (!rankLabelPrefab) return;

@@ -105,8 +105,13 @@ public:
     /// race, while the goal card is up (`intro`) or near the player.
     bool labelShown(const CharacterControl& racer, bool penniless, bool intro) const;
     void update() { checkCharacterRank(); }
+    /// A race's start shown before it runs: the labels, a jump of every racer and its run equipment.
     void characterStartRun();
     void createCharacterRankLabel();
+    /// Every racer strikes its role's choice pose, rivals in the equipment the screens show.
+    void PlayNPCSelectAni();
+    /// What the player's model is sent for its choice pose: role number, no gun, no bag, variant −1.
+    static std::string playerSelectText(int roleIndex);
 
     // Buffs and money between racers.
     void characterGotBuffProp(CharacterControl* character, std::shared_ptr<BuffPropInfo> info, bool isReward,

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
@@ -42,12 +43,14 @@ bool levelIs(LevelType type) {
 
 void NPCControl::describe(Type<NPCControl>& type) {
     type.base<CharacterControl>();
+    type.field("npcModelId", &NPCControl::npcModelId);
     type.field("npcModel", &NPCControl::npcModel);
     type.field("startSpeed", &NPCControl::startSpeed);
     type.field("tempSpeed", &NPCControl::tempSpeed);
     type.field("word", &NPCControl::word);
     type.method("PlayRandomRun", &NPCControl::PlayRandomRun);
     type.method("StartPlayAnim", &NPCControl::StartPlayAnim);
+    type.method("createNpcModel", &NPCControl::createNpcModel);
 }
 RIPPLE_TYPE(NPCControl);
 
@@ -100,6 +103,20 @@ void NPCControl::StartPlayAnim() {
             anim->Play("Run_Ani_Normal");
             break;
     }
+}
+
+void NPCControl::createNpcModel() {
+    const std::string path = std::string(kNpcModels) + std::to_string(npcModelId + 1);
+    if (!content::templateExists(path)) {
+        Log::w("NPCControl: no rival body " + path);
+        return;
+    }
+    SceneObject& body = content::instantiate(path, &object());
+    body.setLocalPosition(glm::vec3(0));
+    body.setLocalRotation(glm::quat(1, 0, 0, 0));
+    npcModel = body;
+    if (PlayerModelController* model = body.getComponentInChildren<PlayerModelController>(Inactive::Include))
+        model->init(this, false);
 }
 
 void NPCControl::scoffPlayer(NpcLevelInfo* info) {

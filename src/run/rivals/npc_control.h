@@ -29,11 +29,14 @@ public:
     static constexpr int kMaxDisMin = 50, kMaxDisMax = 70;
     /// Level 3 near its end line holds rivals back.
     static constexpr int kRubberBandLevel = 3;
+    /// The bodies `createNpcModel` builds: this followed by a number from 1.
+    static constexpr const char* kNpcModels = "Npc/Npc_";
 
     Ref<NPCRoadChecker> roadChecker;
     Ref<NpcLevelInfo> npcLevelInfo;  ///< a race rival's settings
     Ref<PlayerControl> playerCtl;
-    Ref<SceneObject> npcModel;  ///< its model holder, when set on the template
+    int npcModelId = 0;         ///< `createNpcModel` builds "Npc/Npc_" + (this + 1)
+    Ref<SceneObject> npcModel;  ///< its model holder, when set on the template or created
     float startSpeed = 25;      ///< the speed it runs at before anything changes it
     bool canChangeSpeed = false;
     bool isStart = false;
@@ -53,6 +56,9 @@ public:
     void destroyThis();
     void PlayRandomRun(int id);
     void StartPlayAnim();
+    /// Builds the body `npcModelId` names under the rival and binds its model controller as a
+    /// runner's; a missing body is logged and changes nothing.
+    void createNpcModel();
     static float RandomMaxDis();
 
     void UpdateLate() override;

@@ -8,6 +8,7 @@
 #include "foundation/sorvik/sorvik_log.h"
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
+#include "road/editing/editing.h"
 #include "run/core/runner/player_control.h"
 #include "run/rivals/pleb_control.h"
 #include "ui/hud/effects/game_run_tips_ui.h"
@@ -90,7 +91,16 @@ bool PlebManager::HasPleb(int plebId) const {
 }
 
 void PlebManager::HidePleb(int plebId) {
-    if (PlebControl* pleb = GetPleb(plebId)) pleb->object().setActive(false);
+    PlebControl* pleb = GetPleb(plebId);
+    if (!pleb) return;
+    if (editing::playing()) {
+        pleb->object().setActive(false);
+        return;
+    }
+    // In the editor a runner shown for a look goes for good: the next look makes it again.
+    SceneObject& gone = pleb->object();
+    plebList[size_t(plebId)].reset();
+    destroyImmediate(gone);
 }
 
 void PlebManager::HideAllPleb() {

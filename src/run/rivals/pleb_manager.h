@@ -58,6 +58,7 @@ public:
     bool HasPleb(int plebId) const;
     /// Logs what is wrong with `plebId`; true when it names a runner.
     bool CheckPleb(int plebId) const;
+    /// Takes runner `plebId` off the road; outside play (in the editor) it is destroyed at once.
     void HidePleb(int plebId);
     void HideAllPleb();
     /// True when a runner nearby takes the pickup of kind `spawnID` at `itemVec`.

@@ -1,25 +1,22 @@
 #include "ui/collection/skill_upgrade_manager.h"
 
 #include "foundation/items/item_manager.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/panels/ui_manager.h"
 
 bool payCollectiblePrice(const PayConfigItem& payItem, bool force, bool fragmentNeedsId) {
-    ItemManager* items = ItemManager::instance.get();
-    if (!items) return false;
-    if (payItem.buyInFragmentId > 0 && items->UseItem(payItem.buyInFragmentId, payItem.priceInFragment))
-        return true;
-    const bool moneyToo = force && payItem.priceInMoney > 0;
-    if (payItem.priceInCoin > 0) return items->UseItem(ItemID::Coin, payItem.priceInCoin) || moneyToo;
-    if (payItem.priceInDiamond >= 1)
-        return items->UseItem(ItemID::Diamond, payItem.priceInDiamond) || moneyToo;
-    if (payItem.priceInMoney > 0) return force;
-    const bool fragmentPrice =
-        payItem.priceInFragment >= 1 && (!fragmentNeedsId || payItem.buyInFragmentId >= 1);
-    if (fragmentPrice) {
+    if (!ItemManager::instance) return false;
+    PriceOutcome outcome = PayPath::payPrice(payItem, force);
+    // A fragment price without its fragment item is short too, where the caller says so.
+    const bool fragmentsWithoutId = !fragmentNeedsId && payItem.buyInFragmentId < 1 &&
+                                    payItem.priceInFragment >= 1 && payItem.priceInCoin < 1 &&
+                                    payItem.priceInDiamond < 1 && payItem.priceInMoney <= 0;
+    if (fragmentsWithoutId) outcome = PriceOutcome::FragmentsShort;
+    if (outcome == PriceOutcome::FragmentsShort) {
         if (UIManager* panels = UIManager::instance.get()) panels->showAlertTip("碎片不足,请到游戏中获取!");
         return false;
     }
-    return true;  // free
+    return outcome == PriceOutcome::Paid;
 }
 
 void SkillUpgradeManager::dealPay(const PayConfigItem& payItem, ItemID roleId, int toLevel, int maxLevel,

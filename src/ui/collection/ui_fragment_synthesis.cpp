@@ -9,6 +9,7 @@
 #include "foundation/items/item_manager.h"
 #include "meta/collection/collectible_contracts.h"
 #include "meta/game_helper.h"
+#include "meta/pay/pay_path.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/front/button_pay_config.h"
@@ -125,8 +126,7 @@ void UIFragmentSynthesis::OnClickGet() {
             to = GameHelper::getLevel(d) + 1;
             break;
     }
-    ItemManager* items = ItemManager::instance.get();
-    if (!items || !items->UseItem(m_payItem.buyInFragmentId, m_payItem.priceInFragment)) return;
+    if (!PayPath::pay(m_payItem.buyInFragmentId, m_payItem.priceInFragment)) return;
     d.dealSuccess(reason, to);
 }
 

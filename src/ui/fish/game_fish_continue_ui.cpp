@@ -7,6 +7,7 @@
 #include "foundation/items/item_id.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/dialogs/ui_universal_view.h"
 #include "ui/front/store_manager.h"
@@ -87,7 +88,7 @@ void GameFishContinueUI::OnClickContinue() {
     // The wallet reports the spend as a gain and a consumption of the same amount.
     if (ItemManager* items = ItemManager::instance.get()) {
         items->AddItem(ItemID::Coin, cost);
-        items->UseItem(ItemID::Coin, cost);
+        PayPath::pay(ItemID::Coin, cost);
     }
     GameDataManager::addVal(G_DataType::Coin_Collection, -cost);
     ++s_time;

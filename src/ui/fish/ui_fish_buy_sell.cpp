@@ -10,6 +10,7 @@
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/fishing/fish_manager.h"
 #include "meta/game_helper.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/tips/game_tip_manager.h"
 
@@ -132,6 +133,6 @@ void UIFishBuySell::buySell(float amount, TypeFishBuySell type) {
         return;
     }
     SorvikLog::Log("buySell: ", cost);
-    if (!items->UseItem(m_payItemID, static_cast<int>(cost))) return;
+    if (!PayPath::pay(m_payItemID, static_cast<int>(cost))) return;
     fish->setWeight(fish->weight() + amount);
 }

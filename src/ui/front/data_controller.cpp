@@ -28,6 +28,7 @@
 #include "meta/levels/model_level_manager.h"
 #include "meta/levels/speak_system.h"
 #include "meta/pay/calls_manager.h"
+#include "meta/pay/pay_orders.h"
 #include "meta/pay/vip_manager.h"
 #include "meta/pets/pet_attribute.h"
 #include "meta/pets/pet_manager.h"
@@ -142,6 +143,9 @@ void DataController::onStart() {
     CallsManager::instance().Initialize();
     SpeakSystem::instance().Initialize();
     PackageManager::instance().init1();
+    findOrderedModels();
+    // A money payment the last session asked for and never heard back about.
+    GameHelper::settleOpenOrders();
     BossSystem::instance().initLog();
     ShipManager::instance().UseLastCoins();
     RewardTimeManager::initDebug();
@@ -149,6 +153,26 @@ void DataController::onStart() {
     initItemCount();
     initPoorUI();
     startConfigUpdate();
+}
+
+void DataController::findOrderedModels() {
+    PayOrders::clearFinders();
+    PayOrders::addFinder([](int itemId, int payId) -> PayDataPtr {
+        if (itemId != VIPManager::kVipItem) return nullptr;
+        for (int level = 1; level <= VIPManager::getMaxLevel(); ++level)
+            if (auto vip = VIPManager::getMessagePtr(level); vip && vip->unlock == payId) return vip;
+        return nullptr;
+    });
+    PayOrders::addFinder([](int itemId, int) -> PayDataPtr {
+        std::vector<IManager*> kinds = {&PackageManager::instance(),   &BackpackManager::instance(),
+                                        &CompanionManager::instance(), &RoleManager::instance(),
+                                        &EquipmentManage::instance(),  &ShipManager::instance()};
+        if (PetManager* pets = PetManager::SharedPetManager()) kinds.push_back(pets);
+        for (IManager* kind : kinds)
+            for (const PayDataPtr& model : kind->IData())
+                if (model && model->Iitem().itemId == itemId) return model;
+        return nullptr;
+    });
 }
 
 void DataController::startConfigUpdate() {

@@ -67,6 +67,8 @@ public:
     /// Sets the application id and the configuration version, then starts the
     /// online table update when a server address is configured.
     static void startConfigUpdate();
+    /// Tells the money orders how to find the models they buy again.
+    static void findOrderedModels();
 
     // Tuning getters: fixed answers; no setting feeds them.
     static bool IsPushSDK(int) { return true; }

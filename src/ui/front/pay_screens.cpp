@@ -8,7 +8,9 @@
 #include "ui/front/word_config_ui.h"
 #include "ui/shop/host/iap_request.h"
 
-void PayScreens::requestMoney(int payId, float money) { IAPRequest::Pay(payId, money); }
+void PayScreens::requestMoney(int orderId, int payId, float money) { IAPRequest::Pay(orderId, payId, money); }
+
+void PayScreens::queryMoney(int orderId, int payId) { IAPRequest::PayQuery(orderId, payId); }
 
 void PayScreens::fragmentsShort() {
     if (UIManager::instance)

@@ -1,4 +1,5 @@
 #include "ui/hub/select_screen_panel.h"
+#include "meta/pay/pay_path.h"
 #include "ui/levels/map/ui_map_manager.h"
 
 #include <algorithm>
@@ -581,8 +582,7 @@ void SelectScreenPanel::checkRoleAvailable(CallBack_Void call) {
     };
     // Goods only once the cost is paid.
     auto payInItems = [price, done] {
-        ItemManager* inventory = ItemManager::instance.get();
-        if (!inventory || !inventory->UseItem(price.costId, price.costCount)) return;
+        if (!PayPath::pay(price.costId, price.costCount)) return;
         price.GiveBuyReward();
         done();
     };

@@ -9,6 +9,7 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/game_helper.h"
+#include "meta/pay/pay_path.h"
 #include "meta/pay/vip_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"
@@ -279,8 +280,7 @@ void CardUI::showButtons(bool shown) {
 }
 
 void CardUI::CollectionAll() {
-    ItemManager* items = ItemManager::instance.get();
-    if (!items || !items->UseItem(mCost.itemId, mCost.Count())) return;
+    if (!PayPath::pay(mCost.itemId, mCost.Count())) return;
     const bool vipPlayer = VIPManager::isVip();
     std::string tip;
     for (const Ref<CardItemUI>& ref : cards) {

@@ -15,6 +15,7 @@
 #include "foundation/sorvik/sorvik_log.h"
 #include "foundation/values/player_utils.h"
 #include "meta/music_manager.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/sprites/image_util.h"
@@ -431,19 +432,18 @@ void UIBigWheelMainPanel::keep(const Spin& spin) {
 
 void UIBigWheelMainPanel::DoBigWheelStartClick(int setResult, bool CostItem) {
     if (bigWheelState != BigWheelState::Wheelstart || hadThisSingleItem) return;
+    // The stake is taken whole before the wheel turns; a player short of it never spins.
+    if (CostItem && !PayPath::pay(curCostItemId, curCostItemNum)) return;
     if (thisTimeNeedFree) {
         thisTimeNeedFree = false;
         PlayerUtils::Save(versionKey(".Free"), "1");
     }
-    if (CostItem && lucky::held(curCostItemId) < curCostItemNum) return;
     show(StartButtonObj, false);
     show(guideFinger, false);
     lucky::playClip(BigWheelObj.get(), "bigWheelClick");
     const Spin spin = decide(setResult);
     ++playtimes;
     keep(spin);
-    if (CostItem && curCostItemNum > 0)
-        if (ItemManager* items = ItemManager::instance.get()) items->UseItem(curCostItemId, curCostItemNum);
     if (curCostItemNum != 0 && CostItem && AlertTipLabel) {
         AlertTipLabel->setText("消耗" + lucky::itemName(curCostItemId) + "x" +
                                std::to_string(curCostItemNum));
@@ -546,9 +546,7 @@ Routine UIBigWheelMainPanel::DoBigWheel(Spin spin) {
 void UIBigWheelMainPanel::OnRefreshClick() {
     // A refresh running already has been paid for: a second tap pays nothing.
     if (bigWheelState != BigWheelState::Wheelstart) return;
-    ItemManager* items = ItemManager::instance.get();
-    if (!items || lucky::held(kCoin) < RefreshCostNum) return;
-    items->UseItem(kCoin, RefreshCostNum);
+    if (!PayPath::pay(kCoin, RefreshCostNum)) return;
     if (isUseRefresh) start(RefreshReward(true), "RefreshReward");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/values/player_utils.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/lucky/guess_parts.h"
 #include "ui/lucky/ui_guess_manager.h"
@@ -300,7 +301,8 @@ void UIGuessMainPanel::OnBigOrSmallClick(bool big) {
     // Behind an alert or the big-win panel, or with every star lit, a press counts for nothing.
     if (!c || guessState != GuessState::Choosing || gamePause || curlevel >= thresholds()) return;
     if (PaoMaDengsBegin* ring = PaoMaDengsBegin::instance.get(); ring && ring->doingPaoMaDengsBegin) return;
-    if (lucky::held(c->use_itemid) < c->use_itemnum) return;
+    // The stake is taken whole before the draw; a player short of it never plays.
+    if (!PayPath::pay(c->use_itemid, c->use_itemnum)) return;
     pressedBig = big;
     const int t = guesschanceList[static_cast<size_t>(curlevel)];
     const int r = Random::range(0, kDraws);
@@ -335,7 +337,6 @@ void UIGuessMainPanel::OnBigOrSmallClick(bool big) {
     }
     start(resolve(guessResult), "resolve");
     ChangeGuessState(GuessState::Choosed);
-    if (ItemManager* items = ItemManager::instance.get()) items->UseItem(c->use_itemid, c->use_itemnum);
     RefreshTopInfo();
 }
 
@@ -392,9 +393,7 @@ void UIGuessMainPanel::ShowBigWinPanelObj() {
 void UIGuessMainPanel::OnAlertContinueClick() {
     const GuessConfig* c = config();
     if (continueLineShown && c) {
-        ItemManager* items = ItemManager::instance.get();
-        if (!items || lucky::held(c->continue_itemid) < c->coutinue_itemnum) return;
-        items->UseItem(c->continue_itemid, c->coutinue_itemnum);
+        if (!PayPath::pay(c->continue_itemid, c->coutinue_itemnum)) return;
         RefreshTopInfo();
     }
     gamePause = false;
@@ -439,9 +438,7 @@ void UIGuessMainPanel::ShakeScreen() {
 void UIGuessMainPanel::OnRefreshClick() {
     // A refresh under way has been paid for: a second tap pays nothing.
     if (guessState == GuessState::Choosed || guessState == GuessState::Refreshing) return;
-    ItemManager* items = ItemManager::instance.get();
-    if (!items || lucky::held(kCoin) < RefreshCostNum) return;
-    items->UseItem(kCoin, RefreshCostNum);
+    if (!PayPath::pay(kCoin, RefreshCostNum)) return;
     RefreshRewardItem();
 }
 

@@ -31,16 +31,14 @@ int countOf(int itemId) {
     return items ? items->GetItem(itemId).Count() : 0;
 }
 
-/// An unaffordable price reads as progress, "owned/price"; an affordable one
-/// shows the price alone (the page's pills show what is owned), so "5500/1000"
-/// never reads as a price of 5500.
-void showPrice(SceneObject* block, const ItemData& price, bool affordable) {
+/// The price reads as what is owned over what the next level costs, "300/250", whether or not it
+/// is affordable: the button's colour tells the two apart.
+void showPrice(SceneObject* block, const ItemData& price) {
     if (!block) return;
     cost_view::show(block, price);
     if (SceneObject* text = block->findChild("Price"))
         if (Text* label = text->getComponent<Text>())
-            label->setText(affordable ? std::to_string(price.count)
-                                      : fmt::format("{}/{}", countOf(price.itemID), price.count));
+            label->setText(fmt::format("{}/{}", countOf(price.itemID), price.count));
 }
 }  // namespace
 
@@ -89,10 +87,10 @@ void RoleAttrUI::Refresh(int index, RoleSkillInfo& info, bool watchVideo, std::f
     show(btnUPLV, !video && !atTop && owned && affordable);
     show(btnUPLVByLost, !video && !atTop && owned && !affordable);
     if (price && affordable) {
-        showPrice(upLVCost.get(), *price, true);
+        showPrice(upLVCost.get(), *price);
         Log::d(fmt::format("RefreshOther -> {}", ItemManager::CloneItem(price->itemID, 0).name));
     }
-    if (price && !affordable) showPrice(upLVCostByLost.get(), *price, false);
+    if (price && !affordable) showPrice(upLVCostByLost.get(), *price);
 
     if (attrLVList.empty() || !attrLVList.front()) return;
     const int pips = std::max(top, info.MaxLevel);

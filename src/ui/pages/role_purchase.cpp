@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/items/item_manager.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/tips/game_tip_manager.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/gifts/gift_role_panel.h"
@@ -31,8 +32,7 @@ void toast(const std::string& text) {
 /// Takes the price and hands the role over; nothing when the role is owned meanwhile or the price
 /// cannot be paid.
 void pay(int roleItemID, const PaymentData& price, const std::function<void()>& bought) {
-    ItemManager* items = ItemManager::instance.get();
-    if (!items || owns(roleItemID) || !items->UseItem(price.costId, price.costCount)) return;
+    if (owns(roleItemID) || !PayPath::pay(price.costId, price.costCount)) return;
     price.GiveBuyReward();
     if (price.costId == kCoin || price.costId == kDiamond)
         IAPRequest::SendCoinConsume(price.costId == kDiamond, -price.costCount,

@@ -26,7 +26,6 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/game_run_ui.h"
-#include "ui/result/pause/resume_count_panel.h"
 
 namespace run_links {
 
@@ -176,7 +175,8 @@ void toast(std::string_view text) {
 
 void closePause(const std::string& panel) {
     pooled_panels::hide(panel, false);
-    ResumeCountPanel::Show();
+    resumeGame();
+    showPauseButton();
 }
 
 void leaveRun(const std::string& panel) {

@@ -18,7 +18,7 @@ void hideRunDisplay();
 void showPauseButton();
 
 // The pause panels.
-/// Closes the pause panel `panel`: after a count the run goes on and its pause button shows again.
+/// Closes the pause panel `panel`: the run goes on at once and its pause button shows again.
 void closePause(const std::string& panel);
 /// Gives the run up from the pause panel `panel`: the panel, the run display
 /// and any teaching close, and the level interface takes the player to the hub.

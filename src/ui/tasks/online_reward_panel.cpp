@@ -9,6 +9,7 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
 #include "foundation/values/player_utils.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/pages/reward_strip.h"
@@ -154,8 +155,7 @@ void Online_Reward_Panel::OnClickDoubleRewards() {
 }
 
 void Online_Reward_Panel::dealGetDoubleReward() {
-    ItemManager* items = ItemManager::instance.get();
-    if (!items || !items->UseItem(c_costKind(), c_costNumber())) return;
+    if (!PayPath::pay(c_costKind(), c_costNumber())) return;
     grantDouble();
 }
 

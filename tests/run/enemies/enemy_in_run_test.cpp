@@ -20,6 +20,7 @@
 #include "run/enemies/bosses/carrot_boss.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
+#include "run/enemies/fly_enemy.h"
 #include "run/paths/bezier_util.h"
 #include "run/skills/objects/skill_rabbit_manager.h"
 #include "run/track/ground/ground.h"
@@ -154,4 +155,26 @@ TEST_F(EnemyPlacementTest, ACurveIdTheSceneLacksMeansNoCurve) {
     EXPECT_TRUE(p.curCurve[1]);
     EXPECT_FALSE(p.curCurve[2]);
     EXPECT_FALSE(p.curCurve[3]);
+}
+
+TEST_F(EnemyPlacementTest, ABirdTheSpawnerMakesOnDemandClimbsFromWhereItAppearsAsAPooledOneDoes) {
+    putTemplate("Enemy/Gull", R"(<FlyEnemy maxHeight="9" fallHeight="3"/>)");
+    content::clearCache();
+    SpawnManager& pool = SceneObject::create("SpawnManager").addComponent<SpawnManager>();
+    pool.enemys = {TemplateRef("Enemy/Gull")};
+    EnemyControl& p = placement(road(), 1, 1e6f);
+    SceneObject& out = SceneObject::create("Child", &p.object());
+    out.setPosition(road().object().position() + glm::vec3(0, 0, 60));
+    p.Init();
+    play(0.1f);
+    ASSERT_TRUE(p.isCreated);
+    SceneObject* bird = SceneObject::find("Gull(Clone)");
+    ASSERT_TRUE(bird);
+    ASSERT_TRUE(bird->getComponent<FlyEnemy>());
+    // Without a glide clip it flies at once where its climb left it: up from its appearance point.
+    EXPECT_NEAR(bird->position().y - out.position().y, 9, 1e-3f);
+    EXPECT_NEAR(glm::distance(glm::vec2(bird->position().x, bird->position().z),
+                              glm::vec2(out.position().x, out.position().z)),
+                0, 5)
+        << "flying on at the runner's pace from there";
 }

@@ -4,6 +4,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/game/master.h"
 #include "run/enemies/bullet_manager.h"
@@ -16,7 +17,9 @@
 #include "run/skills/objects/skill_rabbit.h"
 #include "run/track/ground/ground.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/fights/ui_slider_blood.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -268,8 +271,58 @@ TEST_F(EnemyTest, AFlyingEnemyGlidesDownToItsHeightAtRestThenDiesInTwoStagesWhen
     Master::SetState(GameState::None);
 }
 
+TEST_F(EnemyTest, TheShotsThatReachAFlyingEnemyTakeOneOfItsBarEachUntilItFalls) {
+    SceneObject& obj = SceneObject::create("Gull");
+    obj.setTag("Enemy");
+    BoxCollider& body = obj.addComponent<BoxCollider>();
+    body.isTrigger = true;
+    FlyEnemy& gull = obj.addComponent<FlyEnemy>();
+    EnemyBlood& bar = obj.addComponent<EnemyBlood>();
+    bar.MaxValue = bar.curValue = 3;
+    gull.enemyBlood = bar;
+    SceneObject::create("Shots").addComponent<BulletManager>();
+    EXPECT_EQ(obj.layer(), layers::index("Enemy")) << "taps look for it among the enemies";
+    // Still gliding down: nothing hits it.
+    gull.isAction = true;
+    EXPECT_FALSE(BulletManager::CanShootTarget(obj));
+    EXPECT_FALSE(BulletManager::HurtTarget(obj));
+    EXPECT_FLOAT_EQ(bar.curValue, 3);
+    gull.isAction = false, gull.isFly = true;
+    EXPECT_TRUE(BulletManager::CanShootTarget(obj));
+    EXPECT_TRUE(BulletManager::HurtTarget(obj));
+    EXPECT_FLOAT_EQ(bar.curValue, 2);
+
+    // A homing bullet that arrives at the bird's collider is one hit.
+    SceneObject& shot = SceneObject::create("Bullet");
+    shot.setPosition({0, 0, -30});
+    Bullet& bullet = shot.addComponent<Bullet>();
+    bullet.speed = 100;
+    bullet.SetForwardTarget(body, -1);
+    for (int i = 0; i < 100 && !bullet.isFlyEnd; ++i) {
+        world.step();
+        bullet.Logic();
+    }
+    EXPECT_TRUE(bullet.isFlyEnd);
+    EXPECT_FLOAT_EQ(bar.curValue, 1);
+
+    // A blast next to it is the last hit: it falls and takes no more.
+    SceneObject& blast = SceneObject::create("Blast");
+    blast.setPosition(obj.position() + glm::vec3(0, 0, 1));
+    Bullet& bomb = blast.addComponent<Bullet>();
+    world.step();
+    bomb.Explosion(3);
+    EXPECT_TRUE(gull.isDead);
+    EXPECT_FALSE(BulletManager::CanShootTarget(obj));
+    EXPECT_FALSE(BulletManager::HurtTarget(obj));
+}
+
 TEST_F(EnemyTest, APooledEnemyComesBackAsItFirstCameWithFullHealthAndItsBarWhole) {
     SceneObject::create("Pool").addComponent<SpawnManager>();
+    // A gun of attack 1, whatever tests before left: the rat of 3 hit points takes three hits.
+    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    const Game_EquipmentProperty held = gun;
+    gun.attack = 1;
+    gun.critAdd = 0;
     Enemy& enemy = enemyAt({0, 10, 40});
     SceneObject& barObject = SceneObject::create("Bar", &enemy.object());
     SceneObject& fill = SceneObject::create("Fill", &barObject);
@@ -312,4 +365,5 @@ TEST_F(EnemyTest, APooledEnemyComesBackAsItFirstCameWithFullHealthAndItsBarWhole
         enemy.OnHurt();
     }
     EXPECT_EQ(enemy.type, EnemyMoveType::Type_Dead) << "it takes as many hits as the first time";
+    gun = held;
 }

@@ -8,12 +8,14 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
+#include "road/editing/editing.h"
 #include "road/format/records/pleb_data.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
+#include "run/track/splines/hermite_spline.h"
 
 namespace {
 
@@ -193,6 +195,67 @@ TEST_F(PlacementTest, ARunnerBroughtInCarriesWhatItsPointGivesIt) {
     const int before = coins();
     plebs.UpdateHitPlayer();
     EXPECT_EQ(coins() - before, 7);
+}
+
+TEST_F(PlacementTest, TheEditorLaysThePathPointByPointOnThePointsOwnCurve) {
+    const glm::vec3 at = player->position() + glm::vec3(2, 0, 20);
+    PlebObstacle& p = point(at, {}, 1);
+    p.object().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // along +x
+    p.PathPointRemove();                                                              // nothing to remove
+    EXPECT_TRUE(p.plebData.points->empty());
+    p.PathPointAdd();
+    EXPECT_EQ(p.plebData.points->back(), glm::vec3(0, 0, 4));
+    EXPECT_FALSE(p.object().getComponent<HermiteSpline>()) << "one point is no path yet";
+    p.PathPointAdd();
+    p.PathPointAdd();
+    EXPECT_EQ(*p.plebData.points, (std::vector<glm::vec3>{{0, 0, 4}, {0, 0, 8}, {0, 0, 12}}));
+    HermiteSpline* own = p.object().getComponent<HermiteSpline>();
+    ASSERT_TRUE(own);
+    const SplineInterpolator& curve = own->interpolator;
+    // The points are the point's own: turned with it, they run along +x.
+    EXPECT_NEAR(glm::distance(curve.getHermiteAtTime(0), at + glm::vec3(4, 0, 0)), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(curve.getHermiteAtTime(1), at + glm::vec3(12, 0, 0)), 0, 1e-3f);
+    p.PathPointRemove();
+    EXPECT_NEAR(glm::distance(curve.getHermiteAtTime(1), at + glm::vec3(8, 0, 0)), 0, 1e-3f)
+        << "laid again over the two left";
+    p.PathPointRemove();
+    EXPECT_NEAR(glm::distance(curve.getHermiteAtTime(1), at + glm::vec3(8, 0, 0)), 0, 1e-3f)
+        << "one point left: the path stays as it was";
+    EXPECT_EQ(p.plebData.points->size(), 1u);
+    p.plebData.points = nullptr;  // a record without a list
+    p.PathPointAdd();
+    ASSERT_TRUE(p.plebData.points);
+    EXPECT_EQ(p.plebData.points->size(), 1u);
+}
+
+TEST_F(PlacementTest, ALookAtTheRunnerStandsItAtTheStartAndTheEditorDestroysItAfter) {
+    putTemplate("NPC/Snatcher", "<PlebControl/>");
+    plebs.prefab = TemplateRef("NPC/Snatcher");
+    const glm::vec3 at = player->position() + glm::vec3(0, 0, 25);
+    PlebObstacle& p = point(at, {{6, 1, -4}, {0, 0, 0}});
+    p.plebData.plebId = 1;
+    p.ShowTemp();
+    PlebControl* shown = plebs.GetPleb(1);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(glm::distance(shown->object().position(), at + glm::vec3(6, 1, -4)), 0, 1e-4f);
+    p.HideTemp();
+    EXPECT_FALSE(shown->object().activeSelf()) << "in play a runner taken off waits to come back";
+    EXPECT_TRUE(plebs.HasPleb(1));
+
+    {
+        struct Editing {
+            Editing() { editing::setPlaying(false); }
+            ~Editing() { editing::setPlaying(true); }
+        } editor;
+        p.ShowTemp();
+        ASSERT_EQ(plebs.GetPleb(1), shown);
+        EXPECT_TRUE(shown->object().activeSelf());
+        p.HideTemp();
+    }
+    EXPECT_FALSE(plebs.HasPleb(1)) << "outside play it goes at once";
+    p.ShowTemp();
+    ASSERT_TRUE(plebs.GetPleb(1));
+    EXPECT_NE(plebs.GetPleb(1), shown) << "and the next look makes a new one";
 }
 
 }  // namespace

@@ -192,7 +192,8 @@ void everyObstacleIdNamesItsOwnTemplate(const RunWorld& world) {
     for (int map : levelMaps(world.level, world.scene)) {
         auto piece = readPiece(map, world.scene);
         ASSERT_TRUE(piece && piece->obstacles) << pieceName(map, world.scene);
-        for (const auto& scheme : *piece->obstacles)
+        for (const auto& scheme : *piece->obstacles) {
+            if (!scheme->obstacleInfoList) continue;  // a scheme of enemies alone
             for (const Placement& p : *scheme->obstacleInfoList) {
                 ASSERT_TRUE(p->obstacleID >= 1 && p->obstacleID <= int(names.size()))
                     << pieceName(map, world.scene) << " names obstacle " << p->obstacleID;
@@ -205,6 +206,7 @@ void everyObstacleIdNamesItsOwnTemplate(const RunWorld& world) {
                 EXPECT_TRUE(copy.hasTag("Obstacle")) << path;
                 destroyImmediate(copy);
             }
+        }
     }
 }
 
@@ -233,9 +235,11 @@ void piecesRunFromEasyToDense(const RunWorld& world) {
     for (int map = 1; map <= world.pieces; ++map) {
         auto piece = readPiece(map, world.scene);
         ASSERT_TRUE(piece && piece->obstacles) << pieceName(map, world.scene);
-        ASSERT_EQ(piece->obstacles->size(), size_t(kSchemes)) << pieceName(map, world.scene);
+        // Past the three, a piece may hold a scheme that one level alone lays (level 2's lesson).
+        ASSERT_GE(piece->obstacles->size(), size_t(kSchemes)) << pieceName(map, world.scene);
         size_t previousCount = 0;
-        for (const auto& scheme : *piece->obstacles) {
+        for (size_t i = 0; i < size_t(kSchemes); ++i) {
+            const auto& scheme = (*piece->obstacles)[i];
             ASSERT_TRUE(scheme->obstacleInfoList) << pieceName(map, world.scene);
             EXPECT_GE(scheme->obstacleInfoList->size(), previousCount)
                 << pieceName(map, world.scene) << ": easy to dense";

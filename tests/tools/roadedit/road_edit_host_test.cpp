@@ -14,6 +14,7 @@
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/pleb_data.h"
 #include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
 #include "run/enemies/enemy_control.h"
@@ -182,4 +183,89 @@ TEST(RoadEditHostEnemies, AMovedEnemyLandsInItsRecordAndTheFormationKeepsItsOwn)
         }
     }
     EXPECT_EQ(moved, 1);
+}
+
+TEST(RoadEditHostRunners, ARunnerPathEditedByItsButtonsLandsInItsRecord) {
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / "Road_1_62.bytes");
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, "Road_1_62", error)) << error;
+    host.frames(1);
+    const auto before = decode(bytes);
+    ASSERT_EQ(before->obstacles->size(), 1u);
+    const PlebData& was = *(*(*before->obstacles)[0]->plebs)[0];
+    ASSERT_EQ(was.points->size(), 2u);
+    using E = RoadEditHost::RunnerEdit;
+
+    // Targets that are not there, and buttons with nothing to act on, say why.
+    struct Refused {
+        int scheme, point;
+        E edit;
+    } refused[] = {
+        {1, 0, E::PathAdd}, {0, 1, E::PathAdd}, {-1, 0, E::Show}, {0, -1, E::PathRemove}, {0, 0, E::Hide}};
+    for (const Refused& r : refused) {
+        error.clear();
+        EXPECT_FALSE(host.editRunnerPoint(r.scheme, r.point, r.edit, error)) << r.scheme << " " << r.point;
+        EXPECT_FALSE(error.empty());
+    }
+
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathAdd, error)) << error;
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathAdd, error)) << error;
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathRemove, error)) << error;
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathStart, error)) << error;
+    // A look at the runner leaves the record as it was.
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::Show, error)) << error;
+    ASSERT_TRUE(host.editRunnerPoint(0, 0, E::Hide, error)) << error;
+    EXPECT_FALSE(host.editRunnerPoint(0, 0, E::Hide, error)) << "hidden in the editor, it is gone";
+    host.frames(1);
+    const auto after = decode(*host.save(true));
+    const PlebData& now = *(*(*after->obstacles)[0]->plebs)[0];
+    ASSERT_EQ(now.points->size(), 3u);
+    EXPECT_EQ((*now.points)[0], (*was.points)[0]);
+    EXPECT_EQ((*now.points)[2], (*was.points)[1] + glm::vec3(0, 0, 4));
+    EXPECT_EQ(now.localPosition, was.localPosition);
+    EXPECT_EQ(now.plebId, was.plebId);
+
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathRemove, error)) << error;
+    EXPECT_FALSE(host.editRunnerPoint(0, 0, E::PathRemove, error)) << "no path point left";
+    EXPECT_FALSE(host.editRunnerPoint(0, 0, E::PathStart, error)) << "no path to lay";
+}
+
+TEST(RoadEditHostEnemies, AnEnemyMovedAlongTheRoadIsLaidAndStoredAsTheRoadFileWouldLayItThere) {
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / "Road_1_50.bytes");
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, "Road_1_50", error)) << error;
+    host.frames(1);
+    // The rats' stretch: the first rat ends up 100 along the road (appearing at 120), the second
+    // 150 along in the left lane.
+    const auto before = decode(bytes);
+    const ObstacleGroupData& read = *(*before->obstacles)[0];
+    ASSERT_TRUE(read.enemys && read.enemys->size() >= 2);
+    const EnemyControlData& first = *(*read.enemys)[0];
+    const EnemyControlData& second = *(*read.enemys)[1];
+    ASSERT_FLOAT_EQ(first.trackLength, 100);
+    ASSERT_FLOAT_EQ(second.trackLength, 150);
+    EXPECT_FALSE(host.moveEnemy(0, 99, 150, std::nullopt, error));
+    ASSERT_TRUE(host.moveEnemy(0, 0, 150, std::nullopt, error)) << error;
+    host.frames(1);
+    const auto after = decode(*host.save(true));
+    const EnemyControlData& moved = *(*(*after->obstacles)[0]->enemys)[0];
+    // Where the game's cursor puts it: the node and the distance past it of the rat laid at 150.
+    EXPECT_EQ(moved.curIndex, second.curIndex);
+    EXPECT_NEAR(moved.deltaDistance, second.deltaDistance, 0.05f);
+    EXPECT_FLOAT_EQ(moved.trackLength, 150);
+    // It still appears 20 on from where it ends up, so the walk in is as long as before.
+    EXPECT_FLOAT_EQ(moved.track2Length, 170);
+    EXPECT_NEAR(moved.distaceOffset, 20, 0.05f);
+    // Its pose moved along with it: level with the other rat, one lane to its right.
+    EXPECT_NEAR(moved.localPosition.z, second.localPosition.z, 0.05f);
+    EXPECT_NEAR(moved.localPosition.x - second.localPosition.x, 3, 0.05f);
+    // The rats it was not asked to move keep their records.
+    EXPECT_EQ((*(*after->obstacles)[0]->enemys)[1]->curIndex, second.curIndex);
+    EXPECT_EQ((*(*after->obstacles)[0]->enemys)[1]->localPosition, second.localPosition);
 }

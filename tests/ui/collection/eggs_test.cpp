@@ -154,6 +154,16 @@ TEST_F(EggsTest, TheRewardPanelShowsTenThenBuildsTheItemWhenTheFragmentsSuffice)
         else
             EXPECT_EQ(lack.getComponent<Text>()->text, "还差3个螃蟹碎片");
     }
+    // The item comes only with its fragments: short of them, nothing is built or taken.
+    items().AddItem(51, 9 - count(51));
+    const int pets = count(31);
+    EXPECT_FALSE(ui.addItem());
+    EXPECT_EQ(count(31), pets);
+    EXPECT_EQ(count(51), 9);
+    items().AddItem(51, 1);
+    EXPECT_TRUE(ui.addItem());
+    EXPECT_EQ(count(31), pets + 1);
+    EXPECT_EQ(count(51), 0);
     destroyImmediate(root);
 }
 

@@ -14,6 +14,7 @@
 #include "front_fixture.h"
 #include "meta/game_helper_enums.h"
 #include "meta/game_helper_write_file.h"
+#include "meta/pay/pay_orders.h"
 #include "ui/framework/input/touch_listener.h"
 
 namespace {
@@ -103,23 +104,89 @@ TEST_F(HelperTest, ADealTakesOnePriceWholeOrNothing) {
 TEST_F(HelperTest, AMoneyPriceCompletesOnceOnItsResultAndTakesNothingElse) {
     auto pet = std::make_shared<FakeModel>(31);
     PayConfigItem both = price(100, 0, -1, 0, 6);
-    own(2, 50);  // short of coins: the deal waits for money
+    own(2, 50);  // short of coins: the coin price decides, and nothing is asked of the host
     GameHelper::dealPay(&both, pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
     EXPECT_TRUE(results.empty());
-    own(2, 500);  // coins arrive meanwhile; the money still pays
-    GameHelper::OnPayResult(true, 0, 0);
+    EXPECT_EQ(GameHelper::pendingPayment().orderId, 0);
+    GameHelper::OnPayResult(true, 0, 0);  // an answer without its order settles nothing
+    EXPECT_TRUE(pet->deals.empty());
+
+    PayConfigItem money = price(0, 0, -1, 0, 6);
+    own(2, 500);
+    GameHelper::dealPay(&money, pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    const int order = GameHelper::pendingPayment().orderId;
+    ASSERT_GT(order, 0);
+    GameHelper::OnPayResult(true, order, 0);
     EXPECT_EQ(count(2), 500) << "money paid: no coins on top";
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(pet->deals.size(), 1u);
-    GameHelper::OnPayResult(true, 0, 0);  // a repeated result grants nothing
+    GameHelper::OnPayResult(true, order, 0);  // a repeated result grants nothing
     EXPECT_EQ(pet->deals.size(), 1u);
     EXPECT_EQ(results.size(), 1u);
 
-    PayConfigItem money = price(0, 0, -1, 0, 12);
+    money.priceInMoney = 12;
     GameHelper::dealPay(&money, pet, 3, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
-    GameHelper::OnPayResult(false, 0, 0);
+    GameHelper::OnPayResult(false, GameHelper::pendingPayment().orderId, 0);
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
     EXPECT_EQ(pet->deals.size(), 1u);
+    EXPECT_TRUE(PayOrders::openOrders().empty()) << "a refusal settles the order too";
+}
+
+TEST_F(HelperTest, AMoneyOrderIsSavedAndSettledByItsOwnAnswerAfterARestart) {
+    auto pet = std::make_shared<FakeModel>(31);
+    PayOrders::clearFinders();
+    PayOrders::addFinder(
+        [pet](int itemId, int payId) { return itemId == 31 && payId == 3107 ? pet : nullptr; });
+    PayConfigItem money = price(0, 0, -1, 0, 6);
+    money.id = 3107;
+    GameHelper::dealPay(&money, pet, 7, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    PayConfigItem prop = price(0, 0, -1, 0, 2);
+    prop.id = 80000;
+    GameHelper::dealPay(1200, prop, PayPosCustom::道具购买界面, heard(), 5, 1200);
+    ASSERT_EQ(PayOrders::openOrders().size(), 2u) << "each order is in the save from the step that asks";
+    const PayOrder first = PayOrders::openOrders()[0], second = PayOrders::openOrders()[1];
+
+    // The game dies behind the payment sheet: only the save is left.
+    restart();
+    GameHelper::resetPayment();
+    ASSERT_EQ(PayOrders::openOrders().size(), 2u);
+
+    // Answers that name no open order, or the wrong pay point, settle nothing.
+    GameHelper::OnPayResult(true, 0, 0);
+    GameHelper::OnPayResult(true, second.id + 1, 0);
+    GameHelper::OnPayResult(true, first.id, 80000);
+    EXPECT_TRUE(pet->deals.empty());
+    EXPECT_EQ(PayOrders::openOrders().size(), 2u);
+
+    GameHelper::OnPayResult(true, first.id, 3107);
+    EXPECT_EQ(pet->deals, (std::vector<FakeModel::Deal>{{DealReason::Upgrade, 7}}));
+    GameHelper::OnPayResult(true, second.id, 80000);
+    EXPECT_EQ(count(1200), 5) << "a plain purchase gives the counted item";
+    EXPECT_TRUE(results.empty()) << "the callers died with the game";
+    EXPECT_TRUE(PayOrders::openOrders().empty());
+    GameHelper::OnPayResult(true, first.id, 3107);  // settled: a repeated answer gives nothing
+    EXPECT_EQ(pet->deals.size(), 1u);
+    PayOrders::clearFinders();
+}
+
+TEST_F(HelperTest, ALaterPaymentLeavesAnEarlierOrderToItsOwnAnswer) {
+    auto pet = std::make_shared<FakeModel>(31), other = std::make_shared<FakeModel>(32);
+    PayOrders::clearFinders();
+    PayOrders::addFinder([pet](int itemId, int) { return itemId == 31 ? pet : nullptr; });
+    PayConfigItem money = price(0, 0, -1, 0, 6);
+    GameHelper::dealPay(&money, pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    const int first = GameHelper::pendingPayment().orderId;
+    GameHelper::dealPay(&money, other, 3, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    const int second = GameHelper::pendingPayment().orderId;
+    ASSERT_NE(first, second);
+    GameHelper::OnPayResult(true, first, 0);
+    EXPECT_EQ(pet->deals.size(), 1u) << "the first order's goods, not the pending one's";
+    EXPECT_TRUE(other->deals.empty());
+    EXPECT_EQ(GameHelper::pendingPayment().orderId, second);
+    GameHelper::OnPayResult(true, second, 0);
+    EXPECT_EQ(other->deals.size(), 1u);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    PayOrders::clearFinders();
 }
 
 TEST_F(HelperTest, ACallbackMayStartTheNextPayment) {
@@ -134,7 +201,7 @@ TEST_F(HelperTest, ACallbackMayStartTheNextPayment) {
         },
         1, 0);
     EXPECT_FALSE(secondHeard);
-    GameHelper::OnPayResult(true, 0, 0);
+    GameHelper::OnPayResult(true, GameHelper::pendingPayment().orderId, 0);
     EXPECT_TRUE(secondHeard) << "the second payment kept its callback";
     EXPECT_EQ(count(2), 200);
     EXPECT_THROW(GameHelper::dealPay(2, first, PayPosCustom::商店界面, nullptr, 1, 0), std::invalid_argument);

@@ -202,3 +202,22 @@ TEST_F(LevelsTest, TheInterfaceAnswersItsFixedRulesAndCachesSprites) {
     EXPECT_EQ(impl.getSpriteName(2), "xr_jinbi");
     EXPECT_EQ(MethodHelper::lookups(), before + 1);
 }
+
+// A lost try pays the stars it reached, and no try pays them again: dying
+// after the second star, again and again, and then winning pays each star once.
+TEST_F(LevelsTest, AStarPaysOnceWhetherItsTryWasLostOrWon) {
+    start(3);
+    levels->setCurLevelID(2);
+    levels->gameOverAndGetReward(250, true, false, true);
+    EXPECT_EQ(count(2), 10 + 20);
+    for (int again = 0; again < 3; ++again) levels->gameOverAndGetReward(250, true, false, true);
+    EXPECT_EQ(count(2), 10 + 20) << "the lost tries pay their stars once";
+    levels->gameOverAndGetReward(150, true, true, true);
+    EXPECT_EQ(count(2), 10 + 20) << "a win with fewer stars pays none again";
+    const int twoStars = count(2);
+    levels->gameOverAndGetReward(300, true, true, true);
+    const int third = count(2) - twoStars;
+    EXPECT_GT(third, 0) << "the third star is new";
+    levels->gameOverAndGetReward(300, true, false, true);
+    EXPECT_EQ(count(2), twoStars + third);
+}

@@ -8,6 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "foundation/events/game_event.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/player_utils.h"
 #include "ui/lucky/lucky_common.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
@@ -29,6 +31,16 @@ std::string wheel(int id, int version, int prize, const std::string& results, co
            "</chancesid><fromserver>" + fromserver + "</fromserver><ifsingle>" + single +
            "</ifsingle></BigWheelConfig>";
 }
+
+/// The count changes in the order they happen, as "ITEM:CHANGE".
+struct Ledger {
+    Ledger() { GameEventDispatcher::addListener(OnGameEvent(this, &Ledger::heard)); }
+    ~Ledger() { GameEventDispatcher::removeListener(OnGameEvent(this, &Ledger::heard)); }
+    void heard(const EventSender&, const ItemCountChangeEvent& change) {
+        changes.push_back(std::to_string(change.itemId) + ":" + std::to_string(change.nums));
+    }
+    std::vector<std::string> changes;
+};
 
 class LuckyTest : public ShopTest {
 protected:
@@ -156,6 +168,74 @@ TEST_F(LuckyTest, ASpinKeepsItsStarsAndPrizeAtTheTapAndASecondTapDoesNothing) {
     screen.DoBigWheelStartClick(-2, false);
     runFor(600);
     EXPECT_EQ(count(kPrize), before + 2);
+}
+
+// The stake is taken whole before the wheel turns: short of it, the wheel
+// keeps still, and no star or prize comes.
+TEST_F(LuckyTest, ASpinTakesItsStakeFirstAndAPlayerShortOfItNeverSpins) {
+    wheels(wheel(0, 2, kPrize, "1,-1,2,0,1,-2,3,0", "0,0,0"));
+    UIBigWheelManager& m = makeWheelManager();
+    m.init(2, 2, false);
+    UIBigWheelMainPanel& screen = openWheel();
+    screen.curCostItemId = 1;
+    screen.curCostItemNum = 20;
+    items().AddItem(1, 19 - count(1));
+    const int prizes = count(kPrize), before = stars(0);
+    screen.DoBigWheelStartClick(2, true);
+    EXPECT_EQ(screen.bigWheelState, BigWheelState::Wheelstart) << "one diamond short: no spin";
+    EXPECT_EQ(stars(0), before);
+    EXPECT_EQ(count(1), 19);
+    items().AddItem(1, 1);
+    screen.DoBigWheelStartClick(2, true);
+    EXPECT_EQ(screen.bigWheelState, BigWheelState::Wheeling);
+    EXPECT_EQ(count(1), 0) << "the stake, once";
+    EXPECT_EQ(stars(0), 2);
+    EXPECT_EQ(count(kPrize), prizes);
+    runFor(600);
+    // The spin that fills the row: its stake is taken before its prize comes.
+    items().AddItem(1, 20);
+    Ledger ledger;
+    screen.DoBigWheelStartClick(1, true);
+    EXPECT_EQ(ledger.changes, (std::vector<std::string>{"1:-20", "3:2"}));
+}
+
+// A guess takes its stake before it draws, and the loss alert's way on takes
+// its diamonds before it plays on: short of either, nothing is played or won.
+TEST_F(LuckyTest, AGuessShortOfItsStakeIsNeverPlayed) {
+    guesses(guess(0, 2, "99"));  // this guess always wins
+    UIGuessMainPanel& screen = openGuess(2);
+    screen.OnStartClick();
+    items().AddItem(2, 9 - count(2));
+    const int shields = count(3);
+    const int shakes = Input::vibrations();
+    screen.OnBigClick();
+    EXPECT_EQ(count(3), shields) << "no prize without the stake";
+    EXPECT_EQ(count(2), 9);
+    EXPECT_EQ(screen.curlevel, 0);
+    EXPECT_EQ(Input::vibrations(), shakes);
+    items().AddItem(2, 1);
+    Ledger ledger;
+    screen.OnBigClick();
+    EXPECT_EQ(count(2), 0);
+    EXPECT_EQ(count(3), shields + 1);
+    EXPECT_EQ(ledger.changes, (std::vector<std::string>{"2:-10", "3:1"})) << "the stake before the prize";
+}
+
+TEST_F(LuckyTest, TheLossAlertPlaysOnOnlyOnceItsDiamondsAreTaken) {
+    guesses(guess(0, 2, "-1,99"));
+    UIGuessMainPanel& screen = openGuess(2);
+    screen.OnStartClick();
+    screen.OnBigClick();  // a loss
+    runFor(20);
+    ASSERT_TRUE(screen.gamePause);
+    items().AddItem(1, 4 - count(1));
+    screen.OnAlertContinueClick();
+    EXPECT_TRUE(screen.gamePause) << "one diamond short: the alert stays";
+    EXPECT_EQ(count(1), 4);
+    items().AddItem(1, 1);
+    screen.OnAlertContinueClick();
+    EXPECT_FALSE(screen.gamePause);
+    EXPECT_EQ(count(1), 0);
 }
 
 TEST_F(LuckyTest, LossesStopAtNoStarsAndAStoredCountBeyondTheWheelIsClamped) {

@@ -91,7 +91,7 @@ TEST_F(RoleScreenTest, LinesBeyondTheShownRolesSkillsAreHidden) {
     EXPECT_EQ(panel->m_roleIndex, 4);
 }
 
-TEST_F(RoleScreenTest, ALevelPastThePriceListIsTheTopAndShortPricesShowWhatIsOwned) {
+TEST_F(RoleScreenTest, ALevelPastThePriceListIsTheTopAndBothPricesReadOwnedOverNeeded) {
     items().AddItem(2, 50);
     panel->RefreshSkills();
     EXPECT_TRUE(shown(line(0).btnUPLVByLost));
@@ -100,7 +100,7 @@ TEST_F(RoleScreenTest, ALevelPastThePriceListIsTheTopAndShortPricesShowWhatIsOwn
     items().AddItem(2, 5400);
     panel->RefreshSkills();
     ASSERT_TRUE(shown(line(0).btnUPLV));
-    EXPECT_EQ(price(0), "100") << "an affordable price is the price, not 5450/100";
+    EXPECT_EQ(price(0), "5450/100") << "affordable, it still reads owned over needed";
 
     RoleAttr& role = *RoleManager::instance().getRoleAttr(100);
     role.skillInfos[0].level = 2;  // skill 2 lists prices for two levels only

@@ -7,6 +7,9 @@
 #include "meta/music_manager.h"
 #include "run_end_fixture.h"
 #include "ui/framework/widgets/reward_item_ui.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/ui_interface.h"
+#include "ui/levels/notice_buy_bullet_ui.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/end/game_over_fish_ui.h"
 #include "ui/result/end/game_over_run_ui.h"
@@ -21,6 +24,44 @@
 namespace {
 
 using RunPanelsTest = RunEndTest;
+
+/// The run as the pause panels see it: how often it was told to go on.
+struct CountingRun : TestUIInterface {
+    int resumes = 0;
+    void ResumeGame() override { ++resumes; }
+};
+
+class ResumeTest : public RunEndTest {
+protected:
+    ResumeTest() { SceneObject::create("Facade").addComponent<KqUIInterface>().SetUIInterface(run); }
+    std::shared_ptr<CountingRun> run = std::make_shared<CountingRun>();
+};
+
+TEST_F(ResumeTest, TheBackKeyOnPauseAndTheBulletNoticesCloseResumeTheRunAtOnce) {
+    GamePausePanel::Show();
+    ASSERT_EQ(top(), GamePausePanel::c_name);
+    queue.push({.kind = InputEventKind::Back});
+    steps(1);
+    EXPECT_EQ(run->resumes, 1) << "no count before the run goes on";
+    EXPECT_NE(top(), GamePausePanel::c_name);
+
+    // The bullet notice resumes on closing, whoever paused the run, and only on closing.
+    NoticeBuyBulletUI::Show(-1);
+    ASSERT_EQ(top(), NoticeBuyBulletUI::Name);
+    SceneObject* notice = manager->GetPanel(NoticeBuyBulletUI::Name);
+    ASSERT_TRUE(notice);
+    NoticeBuyBulletUI& bullets = *notice->getComponent<NoticeBuyBulletUI>();
+    bullets.OnConfirm();
+    bullets.OnPayResult(false, 0, 0);
+    EXPECT_EQ(run->resumes, 1);
+    EXPECT_EQ(top(), NoticeBuyBulletUI::Name);
+    bullets.OnPayResult(true, 0, 0);
+    EXPECT_EQ(run->resumes, 2);
+    EXPECT_NE(top(), NoticeBuyBulletUI::Name);
+    NoticeBuyBulletUI::Show(-1);
+    bullets.OnClose();
+    EXPECT_EQ(run->resumes, 3);
+}
 
 TEST_F(RunPanelsTest, LeavingFromPauseAsksFirstAndACancelKeepsThePause) {
     GameDataManager::setVal(G_DataType::Coin_Collection, 42);

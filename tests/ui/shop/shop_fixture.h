@@ -20,6 +20,7 @@ protected:
   <Item><itemId>2</itemId><name>金币</name></Item>
   <Item><itemId>3</itemId><name>护盾</name></Item>
   <Item><itemId>4</itemId><name>双倍金币</name></Item>
+  <Item><itemId>1150</itemId><name>已通关卡</name></Item>
   <Item><itemId>12</itemId><name>道具币</name></Item>
   <Item><itemId>13</itemId><name>道具券</name></Item>
   <Item><itemId>20</itemId><name>磁铁</name></Item>

@@ -42,6 +42,9 @@
 #include "ui/hud/game_run_ui.h"
 
 namespace {
+/// Units between the node a track query names and the node of that number on the current piece
+/// beyond which the query is about another piece.
+constexpr float kStaleQuery = 0.05f;
 
 /// A frame counts for distance only when the player moved more than this (squared units).
 constexpr float kLeastMove = 0.001f;
@@ -196,14 +199,18 @@ void PlayerControl::UpdatePlayerTrackInfo() {
     if (!ground || !lane || ground->trackNode.size() < 2) return;
     const int last = int(ground->trackNode.size()) - 1;
     const int index = std::clamp(lane->groundTrackInfo.id, 0, last - 1);
+    const SceneObject* from = ground->trackNode[index].get();
+    const SceneObject* to = ground->trackNode[index + 1].get();
+    if (!from || !to) return;
+    // The road can move on to the next piece before the runner's own query does: a query still
+    // about the piece it is leaving names a node of that piece, and the cursor waits a step
+    // rather than jump to that node's number on the new piece.
+    if (hasTrackInfo && glm::distance(from->position(), lane->groundTrackInfo.start) > kStaleQuery) return;
     playerTrackInfo.trackPoint.curIndex = index;
     playerTrackInfo.trackPoint.deltaDistance =
         Running::GetGroundDistance(*ground, index) * lane->groundTrackInfo.percent;
     playerTrackInfo.curGround = ground;
     playerTrackInfo.curGroundNodes = ground->trackNode;
-    const SceneObject* from = ground->trackNode[index].get();
-    const SceneObject* to = ground->trackNode[index + 1].get();
-    if (!from || !to) return;
     playerTrackInfo.start = from->position();
     playerTrackInfo.moveDir = glm::normalize(to->position() - from->position());
     playerTrackInfo.wayPointDis = glm::distance(from->position(), to->position());

@@ -9,6 +9,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
@@ -68,6 +69,12 @@ void PlayerModelController::describe(Type<PlayerModelController>& type) {
     type.field("skinId", &PlayerModelController::skinId);
     type.field("upHeight", &PlayerModelController::upHeight);
     type.field("hasCloak", &PlayerModelController::hasCloak);
+    type.method("Init", &PlayerModelController::Init);
+    type.method("playSelectRoleAni", &PlayerModelController::playSelectRoleAni);
+    type.method("playTouch", &PlayerModelController::playTouch);
+    type.method("initWeaponByLevel", &PlayerModelController::initWeaponByLevel);
+    type.method("hideWaterParticle", &PlayerModelController::hideWaterParticle);
+    type.method("playIdleAni", &PlayerModelController::playIdleAni);
 }
 RIPPLE_TYPE(PlayerModelController);
 
@@ -100,7 +107,8 @@ void PlayerModelController::init(CharacterControl* runner, bool) {
 }
 
 void PlayerModelController::Init(int) {
-    if (!charactorCtrl) charactorCtrl = PlayerControl::Instance();
+    if (PlayerControl* own = PlayerControl::Instance(); !charactorCtrl && own && !own->characterModelCtrl)
+        charactorCtrl = own;
     if (charactorCtrl && charactorCtrl.get() == PlayerControl::Instance()) player = this;
     if (CharacterControl* own = charactorCtrl.get()) own->characterModelCtrl = this;
     getAnimatorCtrl();
@@ -519,6 +527,28 @@ void PlayerModelController::PlayJumpWithPartner(bool start) {
 
 void PlayerModelController::OnPlaySavePartner(int state) {
     if (aniControl) aniControl->playSavePartner(state);
+}
+
+void PlayerModelController::playSelectRoleAni(const std::string& info) {
+    Console::debug("playSelectRoleAni {}", info);
+    const auto numbers = text::parseInts(info, '_');
+    if (!numbers || numbers->size() != 4) return;
+    const int role = (*numbers)[0], weapon = (*numbers)[1], bag = (*numbers)[2];
+    int idle = (*numbers)[3];
+    if ((weapon == -1 && idle == 2) || (idle == 3 && bag == -1)) idle = 1;
+    const int layer = layers::index("UI");
+    PutOnGun(weapon, layer);
+    PutOnBag(bag, layer);
+    if (aniControl) aniControl->playSelectRoleAni(role, idle);
+}
+
+void PlayerModelController::playTouch(const std::string& info) {
+    const auto numbers = text::parseInts(info, '_');
+    if (!numbers || numbers->size() != 2) return;
+    const int layer = layers::index("UI");
+    PutOnGun((*numbers)[0], layer);
+    PutOnBag((*numbers)[1], layer);
+    if (aniControl) aniControl->playTouch();
 }
 
 void PlayerModelController::playIdleAni(int aniId) {

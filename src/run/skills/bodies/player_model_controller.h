@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,7 +80,8 @@ public:
     // ---- set-up
     /// Loads the controllers, binds the runner (the player when null) and fits the parts.
     void init(CharacterControl* runner, bool isNpc);
-    /// Called by the model loader; binds the player when no runner is bound.
+    /// Called by the model loader; binds the player when no runner is bound and
+    /// the player has no model yet (a preview over a run leaves the runner's body be).
     void Init(int roleId);
     /// Depth first in child order, `tr` itself first; null when absent.
     static SceneObject* FindChildByName(SceneObject* tr, std::string_view childName);
@@ -141,6 +143,15 @@ public:
     void PlayJumpWithPartner(bool start);
     /// The rescue poses: 0 while the swipes are awaited, 1 when the partner is saved.
     void OnPlaySavePartner(int state);
+    // ---- screen previews, sent by name by the role screens' model view
+    /// "role_weapon_bag_idle": wears the gun and bag on the interface layer (-1
+    /// for none) and plays the selection animation with that idle number (1 for
+    /// a role, 2 for a weapon, 3 for a backpack; 1 when the weapon or bag is missing).
+    void playSelectRoleAni(const std::string& info);
+    /// "weapon_bag": wears them on the interface layer and plays the touch animation.
+    void playTouch(const std::string& info);
+    /// The stage's water needs no hiding here.
+    void hideWaterParticle() {}
     void playIdleAni(int aniId);
     void PlayRoleFailAnim();
 

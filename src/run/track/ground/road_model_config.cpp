@@ -55,13 +55,29 @@ void RoadModelConfig::CreateChunkFromSegmentGenerators(Segment* segment, SceneOb
 std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segment& segment, SceneObject&,
                                                                             SceneObject& parent,
                                                                             int trackId) {
+    auto points = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default);
+    return JoinWaypoints(segment, trackId,
+                         [&](const std::shared_ptr<TrackChunk>& chunk, int chunkNumber,
+                             glm::vec3 modelPosition, glm::quat modelRotation) {
+                             SceneObject& model =
+                                 CreateModelObject(parent, chunkNumber, modelPosition, modelRotation);
+                             // Seams are not matched: every chunk is built on its own.
+                             TrackChunkBehavior& behavior = model.addComponent<TrackChunkBehavior>();
+                             behavior.init(chunk, *points, nullptr, &model);
+                             if (chunk->trackType == TrackMaterialType::River)
+                                 if (CameraFollow* rig = CameraFollow::Instance.get(); rig && rig->cam)
+                                     behavior.addGroundWave(*rig->cam);
+                         });
+}
+
+std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int trackId,
+                                                          const ChunkVisitor& each) {
     segment.init(0);
     glm::vec3 modelPosition(0);
     glm::quat modelRotation(1, 0, 0, 0);
     int chunkNumber = 0;
     std::vector<TrackWaypoint> list;
     std::shared_ptr<TrackChunk> previous;
-    auto points = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default);
     while (segment.hasNextChunk(trackId)) {
         std::shared_ptr<TrackChunk> chunk = segment.getNextChunk(trackId);
         if (!chunk) {
@@ -83,10 +99,7 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
             modelRotation = math::lookRotation(last.forward(), math::kUp);
         }
         ++chunkNumber;
-        SceneObject& model = CreateModelObject(parent, chunkNumber, modelPosition, modelRotation);
-        // Seams are not matched: every chunk is built on its own.
-        TrackChunkBehavior& behavior = model.addComponent<TrackChunkBehavior>();
-        behavior.init(chunk, *points, nullptr, &model);
+        if (each) each(chunk, chunkNumber, modelPosition, modelRotation);
         const auto& interpolated = chunk->interpolatedWaypoints;
         for (size_t i = previous ? 1 : 0; i < interpolated.size(); ++i) {
             TrackWaypoint w = interpolated[i];
@@ -94,9 +107,6 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
             w.modelRotation = modelRotation;
             list.push_back(w);
         }
-        if (chunk->trackType == TrackMaterialType::River)
-            if (CameraFollow* rig = CameraFollow::Instance.get(); rig && rig->cam)
-                behavior.addGroundWave(*rig->cam);
         previous = chunk;
     }
     return list;

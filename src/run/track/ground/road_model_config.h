@@ -13,6 +13,8 @@
 // the scheme holder when there is a scheme.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,6 +25,7 @@ class Segment;
 class SegmentSequence;
 class SceneObject;
 struct TrackWaypoint;
+class TrackChunk;
 
 struct RoadModelConfig {
     /// Builds the whole road model of `segment` below `root` and its mesh
@@ -33,6 +36,13 @@ struct RoadModelConfig {
     /// or has fewer than 2 waypoints.
     static std::vector<TrackWaypoint> CreateChunkFromSegmentGenerator(Segment& segment, SceneObject& root,
                                                                       SceneObject& parent, int trackId);
+    /// Called for each chunk of a track as it is joined: the chunk, its number from 1 and its pose.
+    using ChunkVisitor = std::function<void(const std::shared_ptr<TrackChunk>&, int, glm::vec3, glm::quat)>;
+    /// The interpolated waypoints of track `trackId`, chunk after chunk, each chunk starting where
+    /// the one before ended and a seam counted once, with each waypoint's model pose set: the
+    /// nodes the road's runners follow. Empty (an error logged) as for the meshes above.
+    static std::vector<TrackWaypoint> JoinWaypoints(Segment& segment, int trackId,
+                                                    const ChunkVisitor& each = {});
     /// A new "model"<id> below `parent` at that local pose, unit scale.
     static SceneObject& CreateModelObject(SceneObject& parent, int id, glm::vec3 position,
                                           glm::quat rotation);

@@ -7,7 +7,14 @@
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
 
-void PlebObstacle::describe(Type<PlebObstacle>& type) { type.field("color", &PlebObstacle::color); }
+void PlebObstacle::describe(Type<PlebObstacle>& type) {
+    type.field("color", &PlebObstacle::color);
+    type.method("PathPointStart", &PlebObstacle::PathPointStart);
+    type.method("PathPointAdd", &PlebObstacle::PathPointAdd);
+    type.method("PathPointRemove", &PlebObstacle::PathPointRemove);
+    type.method("ShowTemp", &PlebObstacle::ShowTemp);
+    type.method("HideTemp", &PlebObstacle::HideTemp);
+}
 RIPPLE_TYPE(PlebObstacle);
 
 void PlebObstacle::SetData(const PlebData& dataVal) {

@@ -42,6 +42,27 @@ public:
                      glm::vec3 stay) const;
     glm::vec3 startSite() const;
 
+    // The editor's buttons and view.
+    /// A new last path point goes this far on from the one before it (local units).
+    static constexpr glm::vec3 kPathStep{0, 0, 4};
+    /// Seconds of path time between two samples of the path drawn in the editor view.
+    static constexpr float kMarkStep = 0.02f;
+    /// Lays the path on the interpolator of the point's own object.
+    void PathPointStart();
+    /// One more path point, `kPathStep` past the last; the path is laid again once it has two.
+    void PathPointAdd();
+    /// The last path point goes; the path is laid again while two or more are left.
+    void PathPointRemove();
+    /// Brings the runner in and stands it where it would come in.
+    void ShowTemp();
+    /// Takes the runner off again (outside play it is destroyed at once).
+    void HideTemp();
+    /// The editor view: the point's cube and, from three points on, its path.
+    void MarkStep();
+
 protected:
     void onUpdate() override { CheckHit(); }
+
+private:
+    SplineInterpolator& ownSpline();
 };

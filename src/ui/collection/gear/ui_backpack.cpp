@@ -231,6 +231,11 @@ void UIBackpack::deal(DealReason reason) {
 }
 
 void UIBackpack::OnClickUnlockBackpack() {
+    // On the package page the same button reads "免费开启" and opens a package still to buy.
+    if (m_index == 0) {
+        buyGift();
+        return;
+    }
     // The only way to own a backpack: the unlock deal, as on the weapon and hat screens.
     if (auto bag = m_backpackConfig(); bag && !gear_page::owned(*bag)) deal(DealReason::Unlock);
 }

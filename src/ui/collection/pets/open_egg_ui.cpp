@@ -13,6 +13,7 @@
 #include "foundation/logs/log.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/game_helper.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/pages/reward_strip.h"
@@ -345,9 +346,10 @@ Routine EggRewardUI::showTen() {
     co_await seconds(0.5f);
     showAll(m_listObjectTen, false);
     showAll(m_objectFinalShow, true);
-    ItemManager* items = ItemManager::instance.get();
-    const int have = items ? items->GetItem(m_eggParam.fragmentId).Count() : 0;
-    if (have < m_eggParam.fragmentCout) {
+    // The pet comes only once its fragments are taken; a player short of them is shown what is missing.
+    if (!addItem()) {
+        ItemManager* items = ItemManager::instance.get();
+        const int have = items ? items->GetItem(m_eggParam.fragmentId).Count() : 0;
         showAll(m_listGet, false);
         showAll(m_listGetNot, true);
         const std::string name = items ? items->GetItem(m_eggParam.fragmentId).name : std::string();
@@ -356,16 +358,15 @@ Routine EggRewardUI::showTen() {
     } else {
         showAll(m_listGet, true);
         showAll(m_listGetNot, false);
-        addItem();
     }
     if (m_model) m_model->sendMessage("init", std::to_string(m_eggParam.requireItemId));
 }
 
-void EggRewardUI::addItem() {
-    ItemManager* items = ItemManager::instance.get();
-    if (!items) return;
-    items->UseItem(m_eggParam.fragmentId, m_eggParam.fragmentCout);
-    items->AddItem(m_eggParam.requireItemId, 1);
+bool EggRewardUI::addItem() {
+    const int pet = m_eggParam.requireItemId;
+    return PayPath::pay({{m_eggParam.fragmentId, m_eggParam.fragmentCout}}, [pet] {
+        if (ItemManager* items = ItemManager::instance.get()) items->AddItem(pet, 1);
+    });
 }
 
 void EggRewardUI::RefreshButton() {

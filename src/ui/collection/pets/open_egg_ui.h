@@ -131,8 +131,8 @@ public:
     void OnClickOne();
     void OnClickTen();
     void OnClose();
-    /// Spends the fragments and adds the item the player is after.
-    void addItem();
+    /// Takes the fragments and gives the pet; false, with nothing taken or given, when they fall short.
+    bool addItem();
     void playMusicDanChou();
 
     const std::vector<Item>& rewards() const { return m_eggRewards; }

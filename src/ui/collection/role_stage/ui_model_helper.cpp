@@ -38,6 +38,19 @@ constexpr int kUILayer = 5;
 constexpr int kFirstRole = 100, kFirstPet = 31, kFirstWeapon = 850, kFirstBackpack = 500, kFirstHat = 400,
               kFirstCompanion = 1400, kFirstShip = 1300;
 constexpr int kIdleVariants = 3;
+/// The role's model holder: its controller answers the stage's animations by name.
+constexpr std::string_view kRoleHolder = "Players/Prefab/PlayerPrefab";
+
+/// The role's figure on the run's model holder, as the model loader builds a role.
+SceneObject& figureOnHolder(const std::string& figure, int roleIndex) {
+    SceneObject& made = content::instantiate(figure);
+    if (!content::templateExists(kRoleHolder)) return made;
+    SceneObject& holder = content::instantiate(kRoleHolder);
+    made.setParent(&holder, false);
+    made.setLocalPosition(glm::vec3(0));
+    holder.sendMessage("Init", roleIndex);
+    return holder;
+}
 constexpr const char* kOpenClip = "open";
 constexpr const char* kEndCall = "getPackage";
 
@@ -168,7 +181,7 @@ void UIModelHelper::showRole(int roleItemId) {
     if (!roles && role) {
         // Without a loader of their own the roles show the figure the role pages use.
         const std::string figure = UIModelCreator::FigurePath(role->itemID);
-        SetModelInfo(figure.empty() ? nullptr : &content::instantiate(figure), rolePos);
+        SetModelInfo(figure.empty() ? nullptr : &figureOnHolder(figure, role->itemID - kFirstRole), rolePos);
         return;
     }
     if (!roles || !role) {

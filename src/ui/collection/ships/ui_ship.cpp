@@ -16,6 +16,7 @@
 #include "meta/fishing/ship_manager.h"
 #include "meta/game_helper.h"
 #include "meta/levels/model_level_interface.h"
+#include "meta/pay/pay_path.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
@@ -183,11 +184,11 @@ void UIShip::callback_startGame() {
     auto ship = m_shipConfig();
     ItemManager* items = ItemManager::instance.get();
     if (!ship || !items) return;
-    const int coins = std::min(m_coinCost, items->GetItem(ItemID::Coin).Count());
+    const int coins = std::max(0, std::min(m_coinCost, items->GetItem(ItemID::Coin).Count()));
+    if (!PayPath::pay(ItemID::Coin, coins)) return;
     ships().setStartCoins(coins);
     // Recorded too, so that they come back if the game ends before the run settles.
     ships().setLastCoins(coins);
-    items->UseItem(ItemID::Coin, coins);
     ships().setCurrentShipByItemID(ship->itemID);
     GameDataManager::setVal(G_DataType::Game_Mode, kFishingMode);
     if (DataController* root = DataController::instance.get()) root->SaveGameData();

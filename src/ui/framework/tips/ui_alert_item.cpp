@@ -13,6 +13,7 @@ constexpr float kSlideAwaySeconds = 0.3f;
 void UIAlertItem::describe(Type<UIAlertItem>& type) {
     type.field("tipLabel", &UIAlertItem::tipLabel);
     type.field("defaultTime", &UIAlertItem::defaultTime);
+    type.method("showTip", static_cast<void (UIAlertItem::*)(const std::string&)>(&UIAlertItem::showTip));
 }
 RIPPLE_TYPE(UIAlertItem);
 

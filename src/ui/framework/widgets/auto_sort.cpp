@@ -51,6 +51,7 @@ void AutoSort::describe(Type<AutoSort>& type) {
     type.field("direct", &AutoSort::direct);
     type.field("itemSize", &AutoSort::itemSize);
     type.method("Sort", &AutoSort::Sort);
+    type.method("Flush", &AutoSort::Flush);
 }
 RIPPLE_TYPE(AutoSort);
 

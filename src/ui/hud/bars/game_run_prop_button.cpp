@@ -9,6 +9,7 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/game_helper_enums.h"
+#include "meta/pay/pay_path.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/bars/game_run_prop_ui.h"
@@ -84,11 +85,12 @@ void GameRunPropButton::OnClickProp() {
         return;
     }
     KqUIInterface* facade = KqUIInterface::instance.get();
+    // The prop is held (checked above, in this step), so the run's use of it is paid just after.
     if (!facade || !facade->inf().UseProp(FishRewardType(m_itemID), m_time)) {
         run_bar::alert(kRefused);
         return;
     }
-    items->UseItem(m_itemID, 1);
+    PayPath::pay(m_itemID, 1);
     GameDataManager::addCostItem(m_itemID, 1);
     m_time = GameRunPropUI::s_cdTime;
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-/// The content is scrolled so that the next level's button stands this far above the view's middle.
-constexpr float kAboveMiddle = 100;
 /// The level dialogues of the map are numbered from this plus the passed-level count.
 constexpr int kMapSpeakBase = 2001;
 
@@ -111,25 +109,21 @@ void LevelMapUI::RefreshLeftRightButton() {
 
 void LevelMapUI::RefreshMapToCenter() {
     RectTransform* content = m_scrollMap.get();
-    SceneObject* holder = content ? content->object().parent() : nullptr;
-    RectTransform* view = holder ? holder->getComponent<RectTransform>() : nullptr;
-    if (!content || !view || m_listMapButton.empty()) return;
+    if (!content || m_listMapButton.empty()) return;
     const int last = int(m_listMapButton.size()) - 1;
     const int i = std::clamp(ModelLevelManager::passedLevels() - m_mapInfo.fromLevel, 0, last);
     MapItemUI* button = m_listMapButton[size_t(i)].get();
-    RectTransform* place = button ? button->object().getComponent<RectTransform>() : nullptr;
-    if (!place) return;
-    // Measured where they are drawn, whether or not the page has been laid out before.
+    if (!button) return;
+    // A page brought back from the pool is laid out under its view again first, so that the
+    // content's height counts from the view's foot.
     Canvas::layoutAll();
-    const float viewHalf = view->rectSize().y / 2, contentHalf = content->rectSize().y / 2;
-    const float viewMiddle = view->canvasCentre().y, contentMiddle = content->canvasCentre().y;
-    float shift = viewMiddle + kAboveMiddle - place->canvasCentre().y;
-    // The content still covers the whole view: no water above its first level or below its last.
-    shift = std::min(shift, (viewMiddle - viewHalf) - (contentMiddle - contentHalf));
-    shift = std::max(shift, (viewMiddle + viewHalf) - (contentMiddle + contentHalf));
-    glm::vec3 at = content->object().localPosition();
-    at.y += shift;
-    content->object().setLocalPosition(at);
+    content->object().setLocalPosition(
+        scrolledTo(content->object().localPosition(), button->object().localPosition().y));
+}
+
+glm::vec3 LevelMapUI::scrolledTo(glm::vec3 content, float buttonY) {
+    content.y = std::max(0.0f, kNextLevelHeight - buttonY);
+    return content;
 }
 
 void LevelMapUI::setStarVisible(bool visible) {

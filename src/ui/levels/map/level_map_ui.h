@@ -41,7 +41,13 @@ public:
     void Refresh();
     void RefreshLevelButton();
     void RefreshLeftRightButton();
+    /// Scrolls the content so that the next level's button stands `kNextLevelHeight` above the
+    /// view's origin (the map page puts it at the view's foot); a button already that high leaves
+    /// the content at 0.
     void RefreshMapToCenter();
+    static constexpr float kNextLevelHeight = 450;
+    /// The content's place for a next level at local height `buttonY`: only its height changes.
+    static glm::vec3 scrolledTo(glm::vec3 content, float buttonY);
     void setStarVisible(bool visible);
     SceneObject* m_objectStars();
     bool m_isGuid() const;

@@ -14,6 +14,7 @@
 #include "meta/collection/equipment_manage.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
+#include "meta/pay/pay_path.h"
 #include "meta/pay/vip_manager.h"
 #include "meta/roles/role_manager.h"
 #include "ui/collection/ui_push_helper.h"
@@ -187,11 +188,7 @@ void UIActivityIntroduction::OnClose() {
 }
 
 bool UIActivityIntroduction::payFishStart() {
-    ItemManager* items = ItemManager::instance.get();
-    if (!m_fishPayConfig || !items) return false;
-    const int price = m_fishPayConfig->priceInDiamond;
-    if (items->GetItem(ItemID::Diamond).Count() < price) return false;
-    return items->UseItem(ItemID::Diamond, price);
+    return m_fishPayConfig && PayPath::pay(ItemID::Diamond, m_fishPayConfig->priceInDiamond);
 }
 
 void UIActivityIntroduction::OnClickStartGame() {

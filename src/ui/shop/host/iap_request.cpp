@@ -40,8 +40,12 @@ void IAPRequest::OpenAD(AdType type, const std::string& advId, const std::string
     }
 }
 
-void IAPRequest::Pay(int payId, float money) {
-    if (host_) host_->call("Pay", {std::to_string(payId), fmt::format("{}", money)});
+void IAPRequest::Pay(int orderId, int payId, float money) {
+    if (host_) host_->call("Pay", {std::to_string(orderId), std::to_string(payId), fmt::format("{}", money)});
+}
+
+void IAPRequest::PayQuery(int orderId, int payId) {
+    if (host_) host_->call("PayQuery", {std::to_string(orderId), std::to_string(payId)});
 }
 
 void IAPRequest::ExiGame() {

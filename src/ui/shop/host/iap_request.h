@@ -26,9 +26,12 @@ public:
     /// The advert id of an interstitial at `site`: "10" and the site.
     static std::string interstitialAdvertId(int site);
 
-    /// Asks the host to take a money payment for pay point `payId`; the answer
-    /// arrives as "OnPayResult" on the host's message object. Nothing without a host.
-    static void Pay(int payId, float money);
+    /// Asks the host to take a money payment for pay point `payId` under order
+    /// `orderId`; the answer arrives as "OnPayResult" on the host's message
+    /// object, as "RESULT ORDER PAYID" (RESULT 1 for paid). Nothing without a host.
+    static void Pay(int orderId, int payId, float money);
+    /// Asks the host about an order an earlier session left open; answered the same way.
+    static void PayQuery(int orderId, int payId);
     static void ExiGame();
     /// Any host method with one text (a request's JSON).
     static void CallAndroid(std::string_view method, const std::string& request);

@@ -1,5 +1,6 @@
 #include "ui/shop/host/iap_response.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -85,8 +86,10 @@ void remoteSwitches(const json& message) {
         controls->SetCopControl(freeMall, rewardAd, popRatios, rewardRatios);
 }
 
-/// The most a redeem code grants of one item: more is a forged or broken answer.
+/// The most a redeem code grants of one item, all its entries together.
 constexpr int64_t kMostRedeemed = 1'000'000;
+/// The count of levels passed: progress, never redeemed.
+constexpr int kPassedLevelsItem = 1150;
 
 // A count of goods a code grants: whole, from 1 up to the ceiling.
 int redeemedCount(const json& value) {
@@ -109,12 +112,29 @@ void cdKeyResult(const json& message) {
     }
     const json& rewards = member(data, "data");
     if (!rewards.is_array()) throw Malformed{"'data.data' is not an array"};
-    // Read whole before anything is granted.
-    std::vector<int> goodsid, count;
+    // Read whole before anything is granted. The entries of one item are
+    // added up, and the total, not each entry, meets the ceiling.
+    std::vector<int> goodsid;
+    std::vector<int64_t> total;
     for (const json& reward : rewards) {
-        goodsid.push_back(integer(member(reward, "goodsid"), "goodsid"));
-        count.push_back(redeemedCount(member(reward, "count")));
+        const int id = integer(member(reward, "goodsid"), "goodsid");
+        const int n = redeemedCount(member(reward, "count"));
+        // Progress is earned by playing: a code never grants it.
+        if (id == kPassedLevelsItem) {
+            Log::w(fmt::format("IAPResponse: a redeem code may not grant item {}; left out", id));
+            continue;
+        }
+        auto at = std::find(goodsid.begin(), goodsid.end(), id);
+        if (at == goodsid.end()) {
+            goodsid.push_back(id);
+            total.push_back(n);
+        } else {
+            int64_t& sum = total[static_cast<size_t>(at - goodsid.begin())];
+            sum = std::min<int64_t>(sum + n, kMostRedeemed);
+        }
     }
+    if (goodsid.empty()) throw Malformed{"a redeem answer that grants nothing"};
+    std::vector<int> count(total.begin(), total.end());
     auto joined = [](const std::vector<int>& v) {
         std::vector<std::string> parts;
         for (int x : v) parts.push_back(std::to_string(x));
@@ -199,4 +219,14 @@ void IAPResponse::ShowNativeAD() {
     ADMyGamePanel::Show(NativeData(), "");
 }
 
-void IAPResponse::OnPayResult(const std::string& result) { GameHelper::OnPayResult(result == "1", 0, 0); }
+void IAPResponse::OnPayResult(const std::string& result) {
+    // "RESULT ORDER PAYID": an answer that does not name its order and pay point settles nothing.
+    const std::vector<std::string_view> parts = text::split(result, ' ');
+    std::optional<int> order = parts.size() == 3 ? text::parseInt(parts[1]) : std::nullopt;
+    std::optional<int> payId = parts.size() == 3 ? text::parseInt(parts[2]) : std::nullopt;
+    if (!order || !payId || *order < 1 || (parts[0] != "1" && parts[0] != "0")) {
+        Log::w("OnPayResult: an answer without its order is dropped: " + result);
+        return;
+    }
+    GameHelper::OnPayResult(parts[0] == "1", *order, *payId);
+}

@@ -26,6 +26,7 @@ void ExchangePanelUI::describe(Type<ExchangePanelUI>& type) {
     type.method("OnClickTrade", &ExchangePanelUI::OnClickTrade);
     type.method("OnClose", &ExchangePanelUI::OnClose);
     type.method("OnGoodsReward", &ExchangePanelUI::OnGoodsReward);
+    type.method("SetData", &ExchangePanelUI::SetData);
 }
 RIPPLE_TYPE(ExchangePanelUI);
 

@@ -1,4 +1,5 @@
 #include "ui/shop/prices/payment_manager.h"
+#include "meta/pay/pay_path.h"
 #include "ui/shop/prices/tip_pay_panel.h"
 
 #include <algorithm>
@@ -183,15 +184,17 @@ bool PaymentManager::UseItemsCount(const ItemData& cost) {
 bool PaymentManager::UseItemsCount(const std::vector<ItemData>& costs) {
     ItemManager* items = ItemManager::instance.get();
     if (!items) return false;
+    std::vector<PayCost> price;
+    for (const ItemData& cost : costs) price.emplace_back(cost.itemID, cost.count);
+    if (PayPath::pay(price)) return true;
     for (const ItemData& cost : costs) {
         if (items->GetItem(cost.itemID).Count() < cost.count) {
             Log::d(std::string("UseItemsCount -> ") + (beCloseAndroid ? "True" : "False"));
             TipPayPanel::Show(cost.itemID, cost.count, nullptr);
-            return false;
+            break;
         }
     }
-    for (const ItemData& cost : costs) items->UseItem(cost.itemID, cost.count);
-    return true;
+    return false;
 }
 
 void PaymentManager::Buy(int, int, const PayResult& callBack) {
@@ -233,16 +236,10 @@ void PayItemManager::dealPay(const PayConfigItem& payItem, ItemID itemId, int co
     _count = count;
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
-    auto grant = [&] { items->AddItem(itemId, count); };
-    if (payItem.buyInFragmentId >= 1 && items->UseItem(payItem.buyInFragmentId, payItem.priceInFragment)) {
-        grant();
-    } else if (payItem.priceInCoin >= 1) {
-        if (items->UseItem(ItemID::Coin, payItem.priceInCoin)) grant();
-    } else if (payItem.priceInDiamond >= 1) {
-        if (items->UseItem(ItemID::Diamond, payItem.priceInDiamond)) grant();
-    } else if (payItem.priceInMoney > 0 && force) {
-        grant();
-    }
+    // Only a price that was taken grants: a free row and a money row not yet paid give nothing.
+    const bool priced = payItem.buyInFragmentId >= 1 || payItem.priceInCoin >= 1 ||
+                        payItem.priceInDiamond >= 1 || (payItem.priceInMoney > 0 && force);
+    if (priced && PayPath::payPrice(payItem, force) == PriceOutcome::Paid) items->AddItem(itemId, count);
 }
 
 void PayItemManager::OnPayResult(bool result, int, int) {

@@ -5,6 +5,7 @@
 #include "engine/data/type.h"
 #include "foundation/items/item_manager.h"
 #include "meta/music_manager.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/prices/show_cost_label.h"
@@ -170,10 +171,12 @@ void TipPayPanel::answer(bool result) {
 }
 
 bool TipPayPanel::payWithItem() {
-    ItemManager* items = ItemManager::instance.get();
-    if (!items || !costPayItem || !items->UseItem(costPayItem->costId, needCostItemCount)) return false;
-    items->AddItem(itemId, needCount);
-    return true;
+    if (!costPayItem) return false;
+    const int bought = itemId;
+    const int count = needCount;
+    return PayPath::pay({{costPayItem->costId, needCostItemCount}}, [bought, count] {
+        if (ItemManager* items = ItemManager::instance.get()) items->AddItem(bought, count);
+    });
 }
 
 void TipPayPanel::OnClickOK() {

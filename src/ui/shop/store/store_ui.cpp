@@ -39,7 +39,9 @@ void StoreUI::onEnabled() {
 }
 
 void StoreUI::Show() {
-    pooled_panels::show(c_name, pooled_panels::topDepth() + kDepthAboveTop);
+    // Above every panel shown, not only the top one: opened from the role main panel, the model
+    // stage's figures stand some 400 in front of their own depth and would cover the store.
+    pooled_panels::showAbove(c_name);
     if (StoreUI* store = instance.get()) store->init();
 }
 

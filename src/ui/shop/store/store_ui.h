@@ -18,7 +18,6 @@ class StoreUI : public Component {
 public:
     static void describe(Type<StoreUI>& type);
     static constexpr const char* c_name = "StorePanel";
-    static constexpr int kDepthAboveTop = 500;
     static inline Ref<StoreUI> instance;
 
     std::vector<Ref<StoreItemUI>> m_listStoreItem;  ///< the first is the template for more

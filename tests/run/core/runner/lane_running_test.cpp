@@ -416,3 +416,29 @@ TEST_F(RunTest, ATouchSwipesOnceTheMomentItIsLongEnoughAndTiesGoUp) {
     finger(InputEventKind::PointerUp, {230, 560});
     RenderScene::setScreenSize({720, 1280});
 }
+
+TEST_F(RunTest, ThePlayersRoadCursorWaitsForItsOwnQueryWhenTheRoadMovesOnFirst) {
+    play(0.5f);
+    ASSERT_TRUE(control->hasTrackInfo);
+    Ground* first = control->playerTrackInfo.curGround.get();
+    ASSERT_TRUE(first);
+    const int was = control->playerTrackInfo.trackPoint.curIndex;
+    ASSERT_GT(was, -1);
+    Ground& next = straightPiece("Next", 200);
+    next.trackNode = next.trackNodes[0].nodes;
+    next.object().setPosition({0, 0, 1000});
+    // The road moves on before the runner's own query does: that still names a node of the first
+    // piece, and the cursor does not jump to that node's number on the next one.
+    manager->curGround = &next;
+    control->UpdatePlayerTrackInfo();
+    EXPECT_EQ(control->playerTrackInfo.curGround.get(), first);
+    EXPECT_EQ(control->playerTrackInfo.trackPoint.curIndex, was);
+    // Once the query is about the next piece, the cursor stands on it.
+    lane->groundTrackInfo.id = 0;
+    lane->groundTrackInfo.start = next.trackNode[0]->position();
+    lane->groundTrackInfo.percent = 0.25f;
+    control->UpdatePlayerTrackInfo();
+    EXPECT_EQ(control->playerTrackInfo.curGround.get(), &next);
+    EXPECT_EQ(control->playerTrackInfo.trackPoint.curIndex, 0);
+    EXPECT_NEAR(control->playerTrackInfo.trackPoint.deltaDistance, 10, 1e-3f) << "a quarter of 40";
+}

@@ -203,3 +203,40 @@ TEST_F(ModelTest, ACertainVariationPlaysOnceEveryPeriodForOneFrame) {
     }
     EXPECT_EQ(shown, 8);
 }
+
+// The role screens' stage shows a role on a holder of its own and animates it
+// by name; the run's player keeps its own model meanwhile.
+TEST_F(ModelTest, TheRoleStageAnimatesItsHolderByNameAndLeavesThePlayersBodyBe) {
+    put("animation/stage.controller.json", R"({"name": "stage", "clips": "", "defaultState": "Idle",
+ "parameters": [{"name": "Idle_Ani_Id", "type": "int"}, {"name": "playerId", "type": "int"},
+  {"name": "IsPlaySelectRole", "type": "trigger"}, {"name": "IsTouch", "type": "trigger"}],
+ "states": [{"name": "Idle", "clip": "", "speed": 1}], "transitions": []})");
+    SceneObject& stage = SceneObject::create("PlayerPrefab");
+    SceneObject& figure = SceneObject::create("otter", &stage);
+    Animator& animator = figure.addComponent<Animator>();
+    animator.setController(loadRunnerController("animation/stage.controller.json"));
+    PlayerModelController& shown = stage.addComponent<PlayerModelController>();
+    stage.sendMessage("Init", 0);
+    ASSERT_TRUE(shown.aniControl);
+    EXPECT_EQ(control->characterModelCtrl.get(), body) << "a preview took the runner's body";
+    EXPECT_EQ(PlayerModelController::player.get(), body);
+
+    struct Case {
+        const char* info;
+        int idle;  // what the selection plays
+    };
+    for (const Case& c : {Case{"3_-1_-1_1", 1}, Case{"3_2_-1_2", 2}, Case{"3_-1_-1_2", 1},
+                          Case{"3_-1_-1_3", 1}, Case{"3_-1_4_3", 3}}) {
+        animator.setInteger("Idle_Ani_Id", 0);
+        stage.sendMessage("playSelectRoleAni", std::string(c.info));
+        EXPECT_EQ(animator.getInteger("Idle_Ani_Id"), c.idle) << c.info;
+        EXPECT_EQ(animator.getInteger("playerId"), 3) << c.info;
+    }
+    animator.setInteger("playerId", 0);
+    for (const char* bad : {"3_-1_-1", "3_x_-1_1", ""})
+        stage.sendMessage("playSelectRoleAni", std::string(bad));
+    EXPECT_EQ(animator.getInteger("playerId"), 0) << "a text that is not four numbers plays nothing";
+    stage.sendMessage("hideWaterParticle");
+    stage.sendMessage("initWeaponByLevel", 2);
+    stage.sendMessage("playTouch", std::string("-1_-1"));
+}

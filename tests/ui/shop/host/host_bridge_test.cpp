@@ -12,6 +12,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/values/calendar_day.h"
 #include "meta/game_helper.h"
+#include "meta/pay/pay_orders.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/adverts/control_manager.h"
@@ -324,8 +325,9 @@ TEST_F(HostBridgeTest, TheDesktopHostTakesAMoneyPaymentOnceInALaterStep) {
     desktop.poll();
     EXPECT_EQ(answers, 1);
     desktop.poll();
-    GameHelper::OnPayResult(true, 0, 0);  // a repeated answer finds no payment open
+    GameHelper::OnPayResult(true, 1, 12300);  // a repeated answer finds no payment open
     EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(PayOrders::openOrders().empty());
 }
 
 TEST_F(HostBridgeTest, ThePlayersIdIsMadeOnceAndKept) {
@@ -361,5 +363,29 @@ TEST_F(HostBridgeTest, ARedeemAnswerGrantsOnlyForAWaitingCodeOnceAndInSaneCounts
                 count + "}]}}");
     }
     EXPECT_EQ(count(2), 1500);
+    EXPECT_EQ(Faults::count(), 0);
+}
+
+// A redeem answer's entries of one item are added up and the total meets the
+// ceiling; an answer with nothing to grant and the count of levels passed
+// give nothing.
+TEST_F(HostBridgeTest, ARedeemAnswerIsCappedPerItemAndNeverGrantsProgress) {
+    auto redeem = [&](const std::string& entries) {
+        IAPRequest::SendZbCDKeyRequest("GIFT2027");
+        message(R"({"cmd":"/c/useCdkey","data":{"code":"1","data":[)" + entries + "]}}");
+    };
+    LogCapture log;
+    std::string many;
+    for (int i = 0; i < 3000; ++i) many += std::string(i ? "," : "") + R"({"goodsid":2,"count":1000000})";
+    redeem(many + R"(,{"goodsid":1,"count":30})");
+    EXPECT_EQ(count(2), 1000000) << "3,000 entries of a million are one million";
+    EXPECT_EQ(count(1), 30);
+
+    redeem("");
+    redeem(R"({"goodsid":1150,"count":1000000})");
+    redeem(R"({"goodsid":1150,"count":40},{"goodsid":1,"count":5})");
+    EXPECT_EQ(count(1150), 0) << "progress is never redeemed";
+    EXPECT_EQ(count(1), 35);
+    EXPECT_EQ(count(2), 1000000);
     EXPECT_EQ(Faults::count(), 0);
 }

@@ -13,6 +13,7 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/layout/rect_transform.h"
 #include "engine/canvas/widgets/selectable.h"
+#include "engine/core/text.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/dialogs/dialog_veil.h"
@@ -23,9 +24,20 @@ bool onScreen(glm::vec2 p, glm::vec2 design) {
     return std::abs(p.x) <= design.x / 2 && std::abs(p.y) <= design.y / 2;
 }
 
+/// The `n`th (from 1) active object named `name`, in the order the screen draws them.
+SceneObject* nthNamed(std::string_view name, int n) {
+    for (const CanvasNode& node : CanvasLayout::refresh().nodes)
+        if (node.object->name() == name && --n == 0) return node.object;
+    return nullptr;
+}
+
 /// An object by name or path; a path's first name may be any object's (a
-/// panel's "Name(Clone)"), the rest runs down from it.
+/// panel's "Name(Clone)"), the rest runs down from it. "NAME[N]" is the Nth shown
+/// object of that name (the third row of a list).
 SceneObject* findByPath(const std::string& name) {
+    if (const size_t open = name.rfind('['); open != std::string::npos && name.ends_with(']'))
+        if (std::optional<int> n = text::parseInt(name.substr(open + 1, name.size() - open - 2)); n && *n > 0)
+            return nthNamed(std::string_view(name).substr(0, open), *n);
     if (SceneObject* whole = SceneObject::find(name)) return whole;
     const size_t slash = name.find('/');
     if (slash == std::string::npos) return nullptr;
@@ -68,7 +80,8 @@ void registerCanvas() {
     });
     // 1 while an object (by name or path) is shown, 0 when there is none active.
     Driver::addProbe("shown.", [](Driver&, const std::string& name) -> std::optional<std::string> {
-        return SceneObject::find(name) ? "1" : "0";
+        const SceneObject* object = findByPath(name);
+        return object && object->activeInHierarchy() ? "1" : "0";
     });
     // The share (0 to 1, two decimals) of an object's rectangle that lies on the
     // screen: 1 for a card shown whole, near 0 for one folded below the edge.
@@ -77,7 +90,12 @@ void registerCanvas() {
         SceneObject* object = findByPath(name);
         RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
         if (!rect) return std::nullopt;
-        const glm::vec2 centre = rect->canvasCentre(), size = rect->rectSize(),
+        // As drawn: a layout that shrinks its cells to fit scales them.
+        SceneObject* top = object;
+        while (top->parent()) top = top->parent();
+        const glm::vec3 scale = object->lossyScale(), base = top->lossyScale();
+        const glm::vec2 drawn{base.x != 0 ? std::abs(scale.x / base.x) : 1, base.y != 0 ? std::abs(scale.y / base.y) : 1};
+        const glm::vec2 centre = rect->canvasCentre(), size = rect->rectSize() * drawn,
                         half = layout.designSize / 2.0f;
         if (size.x <= 0 || size.y <= 0) return "0";
         const glm::vec2 low = glm::max(centre - size / 2.0f, -half),

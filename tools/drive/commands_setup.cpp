@@ -85,6 +85,14 @@ std::map<std::string, std::string>& kept() {
 /// "@WHAT+3": what a script compares with an earlier state of its own.
 std::string expected(const std::string& value) {
     if (value.empty() || value[0] != '@') return value;
+    // "@{NAME}TEXT": the kept value followed by some text, as a screen writes it ("@{score}分").
+    if (value.starts_with("@{")) {
+        const size_t close = value.find('}');
+        if (close == std::string::npos) throw DriveError("'" + value + "' lacks its }");
+        auto found = kept().find(value.substr(2, close - 2));
+        if (found == kept().end()) throw DriveError("nothing was kept as '" + value.substr(2, close - 2) + "'");
+        return found->second + value.substr(close + 1);
+    }
     const size_t op = value.find_first_of("*+", 1);
     const std::string name = value.substr(1, op == std::string::npos ? std::string::npos : op - 1);
     auto found = kept().find(name);

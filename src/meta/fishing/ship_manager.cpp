@@ -136,6 +136,7 @@ void ShipManager::setStartCoins(int coin) {
 
 void ShipManager::UseStartCoins() {
     GameDataManager::addVal(G_DataType::Coin_Collection, m_startCoins);
+    m_stakeCoins = m_startCoins;
     m_startCoins = 0;
     runBegan = true;
 }
@@ -223,6 +224,12 @@ bool ShipTimeSystem::showReadyTime(std::string& label) {
     const double e = currentPhase(ready);
     label = ready ? "可领取" : countdown(kWaitSeconds - std::trunc(e));
     return ready;
+}
+
+void ShipTimeSystem::showNextReadyTime(std::string& label) {
+    bool ready = false;
+    const double t = std::trunc(currentPhase(ready));
+    label = countdown(ready ? kReadySeconds - t + kWaitSeconds : kWaitSeconds - t);
 }
 
 void ShipTimeSystem::showAllTime(std::string& label) {

@@ -96,9 +96,13 @@ public:
     /// its coins back now, once; then nothing is kept.
     void leaveRun();
     int startCoins() const { return m_startCoins; }
+    /// The coins the last fishing run took from the wallet as it began, which its collected coins
+    /// hold and bring home with the catch; 0 before any.
+    int stakeCoins() const { return m_stakeCoins; }
     /// A new launch: nothing is held in memory any more (the stored last coins stay).
     void forgetRun() {
         m_startCoins = 0;
+        m_stakeCoins = 0;
         escrowOpen = false;
         runBegan = false;
     }
@@ -113,6 +117,7 @@ private:
 
     OrderedMap<int, std::shared_ptr<ShipConfig>> m_dicShip;
     int m_startCoins = 0;
+    int m_stakeCoins = 0;
     bool escrowOpen = false;  ///< a run holds the wallet and has not paid it back
     bool runBegan = false;    ///< the start coins went into the run's collected coins
     std::vector<PayDataPtr> _IData;
@@ -134,6 +139,8 @@ public:
     bool showReadyTime(std::string& label);
     /// The same, with the time left of either phase.
     void showAllTime(std::string& label);
+    /// Writes the time until the next ready phase begins: for coins already taken in this one.
+    void showNextReadyTime(std::string& label);
 
     /// Now, in the stored form.
     static int64_t nowTicks();

@@ -144,8 +144,9 @@ void CharacterManager::Logic() {
     }
 }
 
-void CharacterManager::endNpcScoff(bool isResetRundis) {
-    if (isResetRundis) DynamicData::setRunDistance(0);
+// The run's distance goes on from where it was: nothing in the chase measures from the taunt,
+// and taking it back to 0 sent the distance meter back and cost the distance tasks the stretch.
+void CharacterManager::endNpcScoff(bool) {
     if (LevelModelManager* level = LevelModelManager::Instance.get()) level->isLevelStart = true;
 }
 

@@ -91,6 +91,8 @@ public:
     void Init(NpcLevelInfo* levelInfo);
     void Init(const std::vector<NpcLevelInfo*>& levelInfo);
     void Logic();
+    /// The taunt is over: the level goal starts counting. `isResetRundis` no longer resets
+    /// the run distance, which goes on for the meter and the tasks.
     void endNpcScoff(bool isResetRundis);
     void clearNpc();
     void clearAllNpc();

@@ -232,8 +232,12 @@ void UIGuessMainPanel::RefreshRewardInfo() {
 
 void UIGuessMainPanel::RefreshTopInfo() {
     showCount(m_TopInfo.daibiInfo_1, kCoin, lucky::held(kCoin));
-    if (const GuessConfig* c = config())
-        showCount(m_TopInfo.daibiInfo_2, c->use_itemid, lucky::held(c->use_itemid));
+    const GuessConfig* c = config();
+    // A stake of coins is counted by the coin display already: one pill, not the same one twice.
+    const bool ownStake = c && c->use_itemid != kCoin;
+    if (ownStake) showCount(m_TopInfo.daibiInfo_2, c->use_itemid, lucky::held(c->use_itemid));
+    if (Text* count = m_TopInfo.daibiInfo_2.daibi_num.get())
+        if (SceneObject* pill = count->object().parent()) pill->setActive(ownStake);
 }
 
 // ---------------------------------------------------------------- states

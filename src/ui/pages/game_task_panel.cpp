@@ -36,6 +36,11 @@ int views(bool today) {
     return adverts ? adverts->GetVideoWatchTime(VideoSite::TaskWatchVideo, today) : 0;
 }
 
+/// "done/goal", the count held at the goal once it is passed (a 6918-point run reads 3000/3000).
+std::string progressText(int value, int goal) {
+    return fmt::format("{}/{}", goal > 0 ? std::min(value, goal) : value, goal);
+}
+
 void setProgress(UiImage* bar, int value, int goal) {
     if (bar)
         bar->fillAmount = goal > 0 ? std::min(1.0f, static_cast<float>(value) / static_cast<float>(goal)) : 0;
@@ -67,7 +72,7 @@ void TaskUILabel::Refresh(int slot, std::shared_ptr<MainTaskModel> task, bool vi
     if (beVideo) {
         const int seen = views(true), limit = views(false);
         if (Text* title = taskTitle.get()) title->setText("观看视频3次");
-        if (Text* goal = taskTarget.get()) goal->setText(fmt::format("{}/{}", seen, limit));
+        if (Text* goal = taskTarget.get()) goal->setText(progressText(seen, limit));
         setProgress(taskProgress.get(), seen, limit);
         if (SceneObject* row = rewardShow.get())
             reward_strip::show(*row, {ItemData(kDiamond, kVideoDiamonds)});
@@ -75,7 +80,7 @@ void TaskUILabel::Refresh(int slot, std::shared_ptr<MainTaskModel> task, bool vi
         const MainTaskModel& t = *taskData;
         if (Text* title = taskTitle.get()) title->setText(t.taskDescript);
         if (Text* goal = taskTarget.get())
-            goal->setText(fmt::format("{}/{}", t.taskProgressValue, t.TaskTargetValue()));
+            goal->setText(progressText(t.taskProgressValue, t.TaskTargetValue()));
         setProgress(taskProgress.get(), t.taskProgressValue, t.TaskTargetValue());
         if (SceneObject* row = rewardShow.get())
             reward_strip::show(*row, {ItemData(t.getItem().itemId, t.getItem().Count())});

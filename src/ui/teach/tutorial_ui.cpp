@@ -66,6 +66,7 @@ void TutorialUI::ShowWithDuration(Gesture id, SceneObject*, float seconds) {
 
 Routine TutorialUI::hint(Gesture id) {
     Hide();
+    cur = {};
     switch (id) {
         case Gesture::Left:
             ShowLeft();

@@ -2,9 +2,15 @@
 // through), the rows' price marks and centred layout, and the price draw at the deadline.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
+#include "engine/storage/files.h"
 #include "meta/fishing/fish_manager.h"
 #include "ui/fish/ui_button_fish.h"
 #include "ui/fish/ui_fish.h"
@@ -144,6 +150,28 @@ TEST_F(FishMarketTest, TheCatchSummaryHasAButtonPerKindThatUnfoldsToARowPerFish)
     EXPECT_FALSE(summary.m_listButton[1]->object().activeSelf()) << "one kind left";
     EXPECT_EQ(first.m_listItem[1]->object().activeSelf(), false);
     fish.clearFishData();
+}
+
+// The shipped market tells every kind apart: no two fish kinds share a picture.
+TEST_F(FishMarketTest, EveryShippedFishKindHasAPictureOfItsOwn) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    const std::string tables = std::string(source ? source : ".") + "/content/tables/";
+    for (const char* name : {"items", "FishAttr"}) {
+        std::optional<std::string> shipped = files::read(tables + name + ".xml");
+        ASSERT_TRUE(shipped) << name;
+        packTable(name, *shipped);
+    }
+    destroyImmediate(items->object());
+    items = &SceneObject::create("Items").addComponent<ItemManager>();
+    FishManager::instance().OnCfgUpdateResult("FishAttr");
+    std::map<std::string, std::string> kindOf;
+    for (const FishConfig* fish : FishManager::instance().getFishConfigList()) {
+        const Item item = fish->Iitem();
+        ASSERT_FALSE(item.spriteName.empty()) << item.name;
+        auto [it, fresh] = kindOf.emplace(item.spriteName, item.name);
+        EXPECT_TRUE(fresh) << item.name << " and " << it->second << " share " << item.spriteName;
+    }
+    EXPECT_EQ(kindOf.size(), 7u);
 }
 
 }  // namespace

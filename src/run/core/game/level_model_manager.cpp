@@ -189,9 +189,23 @@ void LevelModelManager::UpdateLevelTypeLogic() {
 }
 
 void LevelModelManager::onLateUpdate() {
-    if (standAlone || isComplete || Master::gameState != GameState::Running) return;
+    if (standAlone || isComplete) return;
+    // What comes in while the run stands (the score of the hit that ends it) still reaches the
+    // goal counter, so it never reads less than the score beside it; only a running run decides.
+    if (Master::gameState != GameState::Running) {
+        refreshCounter();
+        return;
+    }
     UpdateLevelTypeLogic();
     checkLevelEnd();
+}
+
+void LevelModelManager::refreshCounter() {
+    showNum = GetCurNum();
+    if (hasHud() && showNum != pre_value) {
+        pre_value = showNum;
+        if (GameRunTargetUI* goal = goalDisplay()) goal->changeUIShow(showNum);
+    }
 }
 
 float LevelModelManager::GetCurNum() const {
@@ -247,11 +261,7 @@ void LevelModelManager::checkLevelEnd() {
         pre_value = -1;
         if (GameRunTargetUI* goal = goalDisplay()) goal->ShowEnemyStretch(stretch);
     }
-    showNum = GetCurNum();
-    if (hasHud() && showNum != pre_value) {
-        pre_value = showNum;
-        if (GameRunTargetUI* goal = goalDisplay()) goal->changeUIShow(showNum);
-    }
+    refreshCounter();
     // A racer reads its place on the goal counter, not the distance left.
     if (type == LevelType::BuffPropMatch && hasHud())
         if (const CharacterManager* rivals = CharacterManager::Instance())

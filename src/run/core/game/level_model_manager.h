@@ -71,6 +71,8 @@ public:
     void StartLevelAfterTutorial();
     void UpdateLevelTypeLogic();
     void checkLevelEnd();
+    /// The progress of this frame (`showNum`), sent to the goal counter when it changed.
+    void refreshCounter();
     float GetCurNum() const;
 
     /// Time-out or a long fall: the display hears of it, then the failure routine.

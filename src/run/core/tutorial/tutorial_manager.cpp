@@ -1,5 +1,6 @@
 #include "run/core/tutorial/tutorial_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
@@ -7,7 +8,9 @@
 #include "meta/music_manager.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
+#include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
+#include "run/skills/control/skill_control.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/goals/random_mission_manager.h"
@@ -51,10 +54,19 @@ bool TutorialManager::IsEnemyTutorial() {
 }
 
 namespace {
-/// The run's hint overlay, when the panel manager holds it.
+/// The run's hint overlay, when the panel manager holds it, shown or not.
 TutorialUI* overlay() {
     SceneObject* panel = KqUIInterface::GetPanel(TutorialUI::PanelName);
     return panel ? panel->getComponent<TutorialUI>() : nullptr;
+}
+
+/// The overlay on screen: opened, or opened again when the last run or another
+/// screen closed it (the panel manager keeps it, hidden). None when it cannot be.
+TutorialUI* openOverlay() {
+    TutorialUI* hints = overlay();
+    if (!hints || !hints->object().activeInHierarchy()) KqUIInterface::ShowPanel(TutorialUI::PanelName, 0);
+    hints = overlay();
+    return hints && hints->object().activeInHierarchy() ? hints : nullptr;
 }
 }  // namespace
 
@@ -62,8 +74,14 @@ void TutorialManager::hideOverlay() {
     if (TutorialUI* hints = overlay()) hints->Hide();
 }
 
-void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* target) {
-    if (!normalGame()) return;
+bool TutorialManager::ShowTutorial(Gesture gesture, SceneObject* target) {
+    if (!normalGame()) return false;
+    TutorialUI* hints = openOverlay();
+    if (!hints) {
+        Console::warning("tutorial: no overlay for the hint of gesture {}; the run does not wait",
+                         int(gesture));
+        return false;
+    }
     if (MusicManager* music = MusicManager::instance.get()) {
         if (gesture == Gesture::Left) music->PlayerScrollLeft();
         if (gesture == Gesture::Right) music->PlayerScrollRight();
@@ -72,11 +90,35 @@ void TutorialManager::ShowTutorial(Gesture gesture, SceneObject* target) {
     }
     curGesture = gesture;
     inputGesture = Gesture::None;
-    // Outside the scene's own tutorial the overlay is not open yet: a teaching opens it.
-    if (!overlay()) KqUIInterface::ShowPanel(TutorialUI::PanelName, 0);
-    if (TutorialUI* hints = overlay()) hints->ShowWithDuration(gesture, target, kHintTime);
+    hints->ShowWithDuration(gesture, target, kHintTime);
     isShowUI = isEnableInput = true;
     if (PlayerControl* player = PlayerControl::Instance()) playerSpeed = player->currentSpeed();
+    return true;
+}
+
+bool TutorialManager::hintShown() const {
+    const TutorialUI* hints = overlay();
+    if (!hints || !hints->object().activeInHierarchy()) return false;
+    const SceneObject* group = hints->cur.get();
+    return !group || group->activeInHierarchy();
+}
+
+void TutorialManager::onUpdate() {
+    if (!isShowUI || !normalGame() || !Master::IsGameRun() || hintShown()) return;
+    if (TutorialUI* hints = openOverlay()) {
+        hints->ShowWithDuration(curGesture, nullptr, kHintTime);
+        if (hintShown()) return;
+    }
+    releaseHint();
+}
+
+void TutorialManager::releaseHint() {
+    Console::warning("tutorial: the hint of gesture {} left the screen; the run goes on", int(curGesture));
+    const bool slowed = isWaiting();
+    isShowUI = isEnableInput = false;
+    inputGesture = Gesture::None;
+    if (PlayerControl* player = PlayerControl::Instance(); player && slowed) player->setCurrentSpeed(playerSpeed);
+    if (SkillControl* skills = SkillControl::player()) skills->AbandonTeach();
 }
 
 void TutorialManager::Logic() {
@@ -97,7 +139,7 @@ void TutorialManager::hideCurTutorialTip() {
 // The overlay shows the tip text for `time` seconds.
 void TutorialManager::ShowTutorialTip(const std::string& tip, float time) {
     if (!normalGame()) return;
-    if (TutorialUI* hints = overlay()) hints->ShowTip(tip, time);
+    if (TutorialUI* hints = openOverlay()) hints->ShowTip(tip, time);
 }
 
 void TutorialManager::EndTutorial() {

@@ -6,7 +6,9 @@
 //
 // A component of the run scene. Hints show only in a normal game (with the
 // panel manager); `IsTutorial` reads false whatever happens, so the screens
-// and the skill buttons never see the tutorial as running.
+// and the skill buttons never see the tutorial as running. Nothing waits for a
+// swipe that is not shown: a hint opens the overlay again when the last run or
+// another screen closed it, and a wait whose hint cannot be shown ends.
 #pragma once
 
 #include <string>
@@ -51,7 +53,11 @@ public:
 
     /// Whether the tutorial runs and a hint waits for its swipe.
     bool isWaiting() const { return isTutorial && isEnableInput; }
-    void ShowTutorial(Gesture gesture, SceneObject* target);
+    /// Puts up the hint of `gesture` and waits for its swipe; false, and no wait,
+    /// when the hint cannot be put on screen.
+    bool ShowTutorial(Gesture gesture, SceneObject* target);
+    /// Whether the hint being waited for is on screen.
+    bool hintShown() const;
     /// Accepts the awaited swipe, if it is the one given.
     void Logic();
     void hideCurTutorialTip();
@@ -61,6 +67,9 @@ public:
 
 private:
     void onCreated() override;
+    /// A hint whose overlay another screen closed is put back; one that cannot be stops the wait.
+    void onUpdate() override;
+    void releaseHint();
     void onDestroyed() override;
     static bool normalGame();
     void hideOverlay();

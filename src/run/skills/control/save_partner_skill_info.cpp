@@ -12,6 +12,7 @@
 #include "run/core/tutorial/tutorial_manager.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/control/skill_control.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 
 namespace {
@@ -85,20 +86,24 @@ void SavePartnerSkillInfo::GenerateQTETargets() {
     logNext();
 }
 
-void SavePartnerSkillInfo::GenerateTeachQTE(int dir, bool isTeach) {
+bool SavePartnerSkillInfo::GenerateTeachQTE(int dir, bool isTeach) {
     active = true;
     state = SavePartnerStateEnum::Ready;
     qteCompleteNum = 0;
     qteTargetsList.assign(size_t(drawLength()), SwipeDir::Up);
     qteTargetsList.front() = SwipeDir(dir);
     showTip();
+    // A run without the screens (started on its own) shows no hints at all: its teaching runs as
+    // the road asks. With the screens, a teaching stands only on a hint that is on screen.
+    bool shown = !isTeach || !KqUIInterface::HasPanels();
     if (GameRunUI* hud = GameRunUI::instance.get()) {
         if (!isTeach)
             hud->ShowRescueDirection(int(current()));
         else if (TutorialManager* tutorial = TutorialManager::instance.get())
-            tutorial->ShowTutorial(gestureOf(current()), nullptr);
+            shown = tutorial->ShowTutorial(gestureOf(current()), nullptr);
     }
     logNext();
+    return shown;
 }
 
 SwipeDir SavePartnerSkillInfo::GetNextQTEAction() const {

@@ -22,7 +22,8 @@ struct SavePartnerSkillInfo {
     /// A random rescue sequence of Up, Down, Left and Right, shown at once.
     void GenerateQTETargets();
     /// A sequence whose first target is `dir`; a teaching shows the gesture hint.
-    void GenerateTeachQTE(int dir, bool isTeach);
+    /// False when a teaching's hint cannot be put on screen.
+    bool GenerateTeachQTE(int dir, bool isTeach);
     /// The current target's tip ("向上滑动", ...); empty without a running sequence.
     std::string SwipeTypeToString() const;
     /// The current target; None without a list.

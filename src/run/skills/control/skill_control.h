@@ -204,6 +204,9 @@ public:
     void StartTeachCtrl(int dir);
     /// The player swiped the taught direction: the runner goes on as before.
     void CompleteTeach();
+    /// A teaching whose hint is not on screen ends untaught: the runner goes on
+    /// as before and the swipe is taught at the next chance.
+    void AbandonTeach();
     Routine DoSavePartner();
     Routine DoCompleteSavePartner();
     Routine DoTeach(int dir);

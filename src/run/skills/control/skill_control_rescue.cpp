@@ -76,13 +76,19 @@ Routine SkillControl::DoTeach(int dir) {
     if (!c) co_return;
     // A stop the speed rules leave alone until the teaching is done.
     characterCtrl->StopRun();
-    c->savePartnerSkillInfo.GenerateTeachQTE(dir, true);
     c->isCanControl = false;
     c->isCanShift = false;
     c->isTeach = true;
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetPauseBtnEnable(false);
+    // A run never waits for a swipe that nothing on screen asks for.
+    if (!c->savePartnerSkillInfo.GenerateTeachQTE(dir, true)) {
+        Console::warning("teaching of swipe {}: its hint cannot be shown; the run goes on", dir);
+        AbandonTeach();
+        co_return;
+    }
     co_await seconds(kSequenceReady);
-    if (Character* now = character()) now->savePartnerSkillInfo.state = SavePartnerStateEnum::QTE;
+    if (Character* now = character(); now && now->isTeach)
+        now->savePartnerSkillInfo.state = SavePartnerStateEnum::QTE;
 }
 
 void SkillControl::CompleteTeach() {
@@ -95,6 +101,14 @@ void SkillControl::CompleteTeach() {
     if (CharacterControl* runner = characterCtrl.get(); runner && runner->isStopRun) runner->RestRun();
     if (TutorialManager* tutorial = TutorialManager::instance.get()) tutorial->hideCurTutorialTip();
     if (GameRunUI* hud = GameRunUI::instance.get()) hud->SetPauseBtnEnable(true);
+}
+
+void SkillControl::AbandonTeach() {
+    Character* c = character();
+    if (!c || !c->isTeach) return;
+    c->savePartnerSkillInfo.active = false;
+    c->savePartnerSkillInfo.state = SavePartnerStateEnum::None;
+    CompleteTeach();
 }
 
 Routine SkillControl::DoCompleteTeach() {

@@ -210,8 +210,14 @@ void UICompanionMain::RefreshCarry() {
 
 void UICompanionMain::RefreshCard() {
     if (UICompanionCard* card = m_card.get()) card->init(m_index, true);
-    if (UICompanionCard* before = m_cardPrevious.get())
-        if (auto previous = m_configPrevious()) before->init(previous->index, false);
+    if (UICompanionCard* before = m_cardPrevious.get()) {
+        // Beside the companion shown stands the one shown before the last page step; before any
+        // step that is the same one, which would stand twice with two buy buttons: none stands.
+        auto previous = m_configPrevious();
+        const bool other = previous && previous->index != m_index;
+        before->object().setActive(other);
+        if (other) before->init(previous->index, false);
+    }
 }
 
 void UICompanionMain::RefreshSkill() {

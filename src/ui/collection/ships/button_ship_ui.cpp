@@ -53,7 +53,10 @@ void ButtonShipUI::place() {
 
 bool ButtonShipUI::showTime() {
     std::string label;
-    const bool ready = ShipTimeSystem::instance().showReadyTime(label);
+    ShipTimeSystem& clock = ShipTimeSystem::instance();
+    const bool ready = clock.showReadyTime(label);
+    // Coins taken in this ready phase: the label counts down to the next ones, not "可领取".
+    if (ready && PlayerUtils::GetInt(kTakenKey, 0) == 1) clock.showNextReadyTime(label);
     if (Text* time = m_labelTime.get()) time->setText(label);
     return ready;
 }

@@ -1,6 +1,7 @@
 #include "ui/collection/ships/ui_ship.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/graphics/text.h"
@@ -19,6 +20,7 @@
 #include "meta/pay/pay_path.h"
 #include "ui/collection/gear/gear_page.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
+#include "ui/collection/role_stage/ui_model_show.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/fish/ui_fish.h"
 #include "ui/framework/dialogs/pooled_panels.h"
@@ -90,6 +92,12 @@ void UIShip::Show() {
     opening = true;
     pooled_panels::show(c_name, pooled_panels::topDepth() + 1);
     opening = false;
+    // The role figures of the page below would stand over the ship, and over this screen's
+    // dialogs, which draw after every model: the stage hides while the ship screen is open.
+    // It is put out of sight in place, so that shown again it stands where it stood, under the page.
+    UIModelShow* stage = UIModelShow::instance();
+    s_stageHidden = stage && stage->object().activeInHierarchy();
+    if (s_stageHidden) stage->object().setActive(false);
     if (UIShip* screen = s_instance.get()) screen->init();
 }
 
@@ -225,7 +233,11 @@ void UIShip::OnClickKnow() {
     }
 }
 
-void UIShip::OnClose() { pooled_panels::hide(c_name, false); }
+void UIShip::OnClose() {
+    pooled_panels::hide(c_name, false);
+    if (std::exchange(s_stageHidden, false))
+        if (UIModelShow* stage = UIModelShow::instance()) stage->object().setActive(true);
+}
 
 void UIShip::onLevelEvent(const EventSender&, const ItemUpgradeEvent& evt) {
     if (CollectibleRow::inventoryItem(evt.itemId).tag == "ship") Refresh();

@@ -30,6 +30,8 @@ public:
     static constexpr std::string_view c_key = "is_ship_first_time_open";
     static inline bool opening = false;  ///< `Show` is opening the panel and sets it up itself.
     static inline Ref<UIShip> s_instance;
+    /// `Show` hid the role stage of the page it opened over; closing shows it again.
+    static inline bool s_stageHidden = false;
 
     int m_index = 1;
     Ref<UIModelHelper> m_model;

@@ -60,6 +60,7 @@ void UIMain::describe(Type<UIMain>& type) {
     type.field("selectText", &UIMain::selectText).required();
     type.field("m_objectUnlock", &UIMain::m_objectUnlock).required();
     type.field("m_buttonRoleUnlock", &UIMain::m_buttonRoleUnlock).required();
+    type.field("m_buttonRoleUpgrade", &UIMain::m_buttonRoleUpgrade);
     type.field("m_stringUnlock", &UIMain::m_stringUnlock);
     type.field("m_postionPoint", &UIMain::m_postionPoint).required();
     type.method("OnClose", &UIMain::OnClose);
@@ -165,6 +166,13 @@ void UIMain::RefreshButtonUnlockQuickUpgrade() {
         price->init(
             role->getPayConfigIDUnlock(), [itemID] { return !ownsItem(itemID); }, m_stringUnlock, "",
             TypeButtonPay::Unlock, 0);
+    }
+    // The upgrade says what it takes before it takes it.
+    if (ButtonPayConfig* upgrade = m_buttonRoleUpgrade.get()) {
+        const int level = GameHelper::getLevel(*role), top = role->getMaxLevel();
+        upgrade->init(
+            role->getPayConfigIDUpgradeByLevel(level), [own, level, top] { return own && level < top; }, "升级",
+            level < top ? "升级" : "已满级", TypeButtonPay::None, 0);
     }
     if (SceneObject* select = btnSelect.get()) select->setActive(own);
     if (Text* caption = selectText.get())

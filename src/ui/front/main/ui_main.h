@@ -39,6 +39,7 @@ public:
     Ref<Text> selectText;
     Ref<SceneObject> m_objectUnlock;
     Ref<ButtonPayConfig> m_buttonRoleUnlock;
+    Ref<ButtonPayConfig> m_buttonRoleUpgrade;  ///< the upgrade button, with the price it takes
     std::string m_stringUnlock = "解锁";
     Ref<UIPositionPoint> m_postionPoint;
 

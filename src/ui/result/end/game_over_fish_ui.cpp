@@ -14,6 +14,7 @@ void GameOverFishUI::describe(Type<GameOverFishUI>& type) {
     type.field("m_textFish", &GameOverFishUI::m_textFish).required();
     type.field("m_textTime", &GameOverFishUI::m_textTime).required();
     type.field("m_tweenPop", &GameOverFishUI::m_tweenPop);
+    type.field("m_textStake", &GameOverFishUI::m_textStake);
     type.method("Show", &GameOverFishUI::Show);
     type.method("Hide", &GameOverFishUI::Hide);
 }
@@ -48,7 +49,19 @@ void GameOverFishUI::init() {
 }
 
 void GameOverFishUI::Refresh() {
-    m_textCoin->setText(std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection)));
+    const int coins = GameDataManager::getVali(G_DataType::Coin_Collection);
+    m_textCoin->setText(std::to_string(coins));
+    // The coins go home whole, the stake among them: the panel says so, so that the wallet's gain
+    // over the trip (the coins less the stake) is no surprise.
+    if (Text* stake = m_textStake.get()) {
+        const int held = ShipManager::instance().stakeCoins();
+        stake->object().setActive(held > 0);
+        if (held > 0 && coins >= held)
+            stake->setText("含出海本金" + std::to_string(held) + "，捕获" + std::to_string(coins - held) +
+                           "，一并带回");
+        else if (held > 0)
+            stake->setText("出海本金" + std::to_string(held) + "，带回" + std::to_string(coins));
+    }
     m_textFish->setText(std::to_string(m_IFishCount));
     m_textTime->setText(run_links::runTime());
 }

@@ -17,6 +17,8 @@ public:
 
     int m_IFishCount = 0;
     Ref<Text> m_textCoin, m_textFish, m_textTime;
+    /// Says how much of the coins is the stake the run set out with; may be empty.
+    Ref<Text> m_textStake;
     Ref<TweenPop> m_tweenPop;  ///< May be empty.
 
     void Show();

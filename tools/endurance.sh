@@ -10,7 +10,8 @@
 #         runner's farthest distance from the world's origin (which follows it)
 # rounds  fifty rounds of hub, run and result; objects and listeners against five
 # monkey  random input for 10 minutes on seeds 1-20, three at once (give the sanitizer
-#         build too): no fault, no count below zero, and back always leads to the
+#         build too), starting by turns from the hub (a new player's and a later one's), the
+#         lucky wheel, the weapon screen and the fish market: no fault, no count below zero, and back always leads to the
 #         hub, the level map or the title (in a run, to its pause); a failure names
 #         the seed and the action and lists what could be tapped there (with
 #         RIPPLE_MONKEY_SHOT=FILE.png a picture of it, with RIPPLE_MONKEY_TRACE=1 every
@@ -96,12 +97,20 @@ EOF
 }
 
 monkey() {
-    # Odd seeds play a new player from the first hub; even seeds a player some way in
-    # (the first visit's teaching done, coins and diamonds to spend and 44 levels passed),
-    # for whom the map's every page, the races and the gear are open.
-    printf '%s\n' "include $steps/to_hub.play" "monkey 600" "expect faults == 0" >"$work/monkey_1.play"
-    printf '%s\n' "include $steps/second_visit.play" "give 金币 200000" "give 钻石 20000" "give 1150 44" \
-        "monkey 600" "expect faults == 0" >"$work/monkey_0.play"
+    # Seeds start in turn (by seed mod 5) from: the hub of a player some way in (the first
+    # visit's teaching done, coins and diamonds to spend and 44 levels passed, so the map's
+    # every page, the races and the gear are open); a new player's first hub; the lucky wheel
+    # on the title; that later player's weapon screen; and its fish market.
+    local later=("include $steps/second_visit.play" "give 金币 200000" "give 钻石 20000" "give 1150 44")
+    local role=("tap RoleMain" "await UIMain 5" "wait 0.6")
+    local ending=("monkey 600" "expect faults == 0")
+    printf '%s\n' "${later[@]}" "${ending[@]}" >"$work/monkey_0.play"
+    printf '%s\n' "include $steps/to_hub.play" "${ending[@]}" >"$work/monkey_1.play"
+    printf '%s\n' "include $steps/open_wheel.play" "${ending[@]}" >"$work/monkey_2.play"
+    printf '%s\n' "${later[@]}" "${role[@]}" "tap Weapon" "await EquipmentUI 3" "wait 0.6" "${ending[@]}" \
+        >"$work/monkey_3.play"
+    printf '%s\n' "${later[@]}" "${role[@]}" "tap Ship" "await UIShip 5" "wait 0.6" "tap 知道了" "wait 0.5" \
+        "tap 鱼市" "await UIFish 3" "wait 0.6" "${ending[@]}" >"$work/monkey_4.play"
     # Every seed plays, RIPPLE_MONKEYS_AT_ONCE (3) side by side; the failures are told
     # one by one and counted at the end, then every screen any seed saw.
     local seeds=(${RIPPLE_SEEDS:-$(seq 1 20)}) seed failed=0 pids=() pid live
@@ -114,7 +123,7 @@ monkey() {
         done
         {
             rc=0
-            "$drive" --seed "$seed" "$work/monkey_$((seed % 2)).play" >"$work/monkey.$seed.out" \
+            "$drive" --seed "$seed" "$work/monkey_$((seed % 5)).play" >"$work/monkey.$seed.out" \
                 2>"$work/monkey.$seed.err" || rc=$?
             echo "$rc" >"$work/monkey.$seed.rc"
         } &

@@ -94,7 +94,8 @@ void registerCanvas() {
         SceneObject* top = object;
         while (top->parent()) top = top->parent();
         const glm::vec3 scale = object->lossyScale(), base = top->lossyScale();
-        const glm::vec2 drawn{base.x != 0 ? std::abs(scale.x / base.x) : 1, base.y != 0 ? std::abs(scale.y / base.y) : 1};
+        const glm::vec2 drawn{base.x != 0 ? std::abs(scale.x / base.x) : 1,
+                              base.y != 0 ? std::abs(scale.y / base.y) : 1};
         const glm::vec2 centre = rect->canvasCentre(), size = rect->rectSize() * drawn,
                         half = layout.designSize / 2.0f;
         if (size.x <= 0 || size.y <= 0) return "0";

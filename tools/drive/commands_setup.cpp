@@ -90,7 +90,8 @@ std::string expected(const std::string& value) {
         const size_t close = value.find('}');
         if (close == std::string::npos) throw DriveError("'" + value + "' lacks its }");
         auto found = kept().find(value.substr(2, close - 2));
-        if (found == kept().end()) throw DriveError("nothing was kept as '" + value.substr(2, close - 2) + "'");
+        if (found == kept().end())
+            throw DriveError("nothing was kept as '" + value.substr(2, close - 2) + "'");
         return found->second + value.substr(close + 1);
     }
     const size_t op = value.find_first_of("*+", 1);

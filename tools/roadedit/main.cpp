@@ -27,6 +27,7 @@
 #include "engine/core/text.h"
 #include "engine/data/templates.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
@@ -41,15 +42,10 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out) return false;
-    }
-    fs::rename(temporary, path);
-    return true;
+/// Written beside the target, synced, then renamed over it; false with `error` when any step fails.
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+    return files::writeAtomic(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
 }
 
 std::optional<glm::vec3> point(std::string_view text) {
@@ -182,9 +178,13 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (edit == "lay-coins" && i + 3 < rest.size()) {
             std::vector<glm::vec3> points;
-            for (std::string_view p : text::split(rest[i + 3], ';'))
-                if (auto v = point(p)) points.push_back(*v);
-            ok = host.layCoins(number(1), number(2), points, error);
+            bool read = true;
+            for (std::string_view p : text::split(rest[i + 3], ';')) {
+                auto v = point(p);
+                read = read && v;
+                if (v) points.push_back(*v);
+            }
+            ok = read && host.layCoins(number(1), number(2), points, error);
             i += 3;
         } else if (auto button = runnerEdit(edit)) {
             // Two whole numbers: a word or a fraction is no scheme, and is not taken as scheme 0.
@@ -215,8 +215,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot be written\n", shot.c_str());
         return 1;
     }
-    if (!output.empty() && !writeFile(output, *saved)) {
-        std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
+    if (!output.empty() && !writeFile(output, *saved, error)) {
+        std::fprintf(stderr, "%s: cannot be written: %s\n", output.c_str(), error.c_str());
         return 1;
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "road_edit_host.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -29,6 +31,8 @@
 namespace {
 
 constexpr int kCoinKind = 1;  ///< collectible kind of a coin
+
+bool isFinite(const glm::vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 /// Every object below `root`, `root` first.
 void walk(SceneObject& root, const std::function<void(SceneObject&)>& visit) {
@@ -171,6 +175,10 @@ DataSerializableProxyBehavior* RoadEditHost::scheme(int index, std::string& erro
 }
 
 bool RoadEditHost::moveObstacle(int index, int obstacle, glm::vec3 to, std::string& error) {
+    if (!isFinite(to)) {
+        error = "a position must be three finite numbers";
+        return false;
+    }
     DataSerializableProxyBehavior* proxy = scheme(index, error);
     if (!proxy) return false;
     auto* group = proxy->object().getComponent<ObstacleGroup>();
@@ -218,6 +226,15 @@ bool RoadEditHost::renumberScheme(int from, int to, std::string& error) {
 }
 
 bool RoadEditHost::layCoins(int index, int count, const std::vector<glm::vec3>& points, std::string& error) {
+    if (count < 1 || count > kMostCoins) {
+        error =
+            "a coin line holds 1 to " + std::to_string(kMostCoins) + " coins, not " + std::to_string(count);
+        return false;
+    }
+    if (points.empty() || !std::all_of(points.begin(), points.end(), isFinite)) {
+        error = "a coin line needs points of three finite numbers";
+        return false;
+    }
     DataSerializableProxyBehavior* proxy = scheme(index, error);
     if (!proxy) return false;
     SpawnManager* pool = SpawnManager::Instance();

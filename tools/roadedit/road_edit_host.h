@@ -40,7 +40,8 @@ public:
     std::optional<std::vector<uint8_t>> save(bool explicitSave);
 
     // Edits a user would make in the editor view; false with `error` when the target is missing.
-    /// Lays scheme `scheme`'s obstacles out (0-based) and moves obstacle `index` to `to` (local).
+    /// Lays scheme `scheme`'s obstacles out (0-based) and moves obstacle `index` to `to` (local);
+    /// a `to` that is not finite is refused.
     bool moveObstacle(int scheme, int index, glm::vec3 to, std::string& error);
     /// Moves enemy placement `enemy` of scheme `scheme` (both 0-based, the road file's order) to
     /// end up `at` along its track, and to appear at `exit` (when given; else as far from `at` as
@@ -48,8 +49,11 @@ public:
     bool moveEnemy(int scheme, int enemy, float at, std::optional<float> exit, std::string& error);
     /// Gives scheme proxy `from` the number `to`; the array renumbers at the next frame.
     bool renumberScheme(int from, int to, std::string& error);
-    /// A coin line of `count` coins along a curve through `points`, in scheme `scheme`.
+    /// A coin line of `count` coins (1 … `kMostCoins`) along a curve through `points`, in scheme
+    /// `scheme`; false with `error` for a count outside that range or a point that is not finite.
     bool layCoins(int scheme, int count, const std::vector<glm::vec3>& points, std::string& error);
+    /// The longest coin line laid: a piece holds a few dozen coins to a line.
+    static constexpr int kMostCoins = 500;
     /// What `editRunnerPoint` does to a road-runner point: the editor's buttons.
     enum class RunnerEdit { PathStart, PathAdd, PathRemove, Show, Hide };
     /// Presses `edit` on road-runner point `point` (0-based, in the order the scheme holds them) of

@@ -76,6 +76,16 @@ void logMissingKey(std::string_view table, int key) {
     Log::w(fmt::format("{}: a row without its key (read {}) is left out", table, key));
 }
 
+bool levelsInRange(std::string_view table, int key, int minLevel, int maxLevel, int maxEvolution, int page) {
+    const bool levels = maxLevel >= 1 && maxLevel <= kMostLevel && minLevel >= 0 && minLevel <= maxLevel;
+    const bool stages = maxEvolution >= 0 && maxEvolution <= kMostEvolution;
+    const bool paged = page >= 0 && page <= kMostPage;
+    if (levels && stages && paged) return true;
+    Log::w(fmt::format("{}: {} names levels {} to {}, {} evolutions and page {}; the row is left out", table,
+                       key, minLevel, maxLevel, maxEvolution, page));
+    return false;
+}
+
 bool checkBonusList(std::string_view table, int key, std::string_view field, std::string_view text,
                     int stages, int blocks, int maxLevel) {
     const std::vector<std::vector<int>> groups = parseStages(text);

@@ -56,6 +56,14 @@ inline bool isKey(int key) { return key > 0; }
 /// Diamonds (1) and coins (2): what a row's item field reads when it was left out, never a collectible.
 inline bool isCurrency(int item) { return item == 1 || item == 2; }
 
+/// The most levels and evolutions a row may name, and its highest page. The screens add to these
+/// and multiply them (levels across stages, bonus blocks), so a downloaded row past them is left out.
+inline constexpr int kMostLevel = 1000, kMostEvolution = 100, kMostPage = 10'000;
+/// Whether a row's levels, evolutions and page lie in range: 0 ≤ `minLevel` ≤ `maxLevel` ≤
+/// `kMostLevel` with `maxLevel` ≥ 1, 0 ≤ `maxEvolution` ≤ `kMostEvolution`, 0 ≤ `page` ≤
+/// `kMostPage`. Writes "TABLE: KEY ... ; the row is left out" to the log when not.
+bool levelsInRange(std::string_view table, int key, int minLevel, int maxLevel, int maxEvolution, int page);
+
 /// Logs a bonus list too short for its levels: `text` ("#" between stages) should hold `stages`
 /// groups of `blocks` × `maxLevel` ids. The levels past the ids held show no bonus (the reads are
 /// bounded), so the row is kept. True when the list is whole.

@@ -1,5 +1,6 @@
 #include "foundation/items/item_manager.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/data/type.h"
@@ -138,7 +139,9 @@ std::string ItemManager::GetItemDataString() const {
 bool ItemManager::IsFristLoadItemConfig() { return PlayerUtils::GetInt(kLoadTimesKey, 0) < 1; }
 
 void ItemManager::AddItemConfigLoadTimes() {
-    PlayerUtils::Save(kLoadTimesKey, PlayerUtils::GetInt(kLoadTimesKey, 0) + 1);
+    // Held at the largest int: wrapped below 1 it would read as a first load and grant the start again.
+    PlayerUtils::Save(kLoadTimesKey,
+                      math::addSaturated(std::max(PlayerUtils::GetInt(kLoadTimesKey, 0), 0), 1));
 }
 
 // ---------------------------------------------------------------- GameUtil

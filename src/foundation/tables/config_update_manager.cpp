@@ -135,33 +135,61 @@ Routine ConfigUpdateManager::loadNewConfig() {
             Log::e("check update list error == " + (*answer)->error);
             co_return;
         }
+        if ((*answer)->body.size() > kMostListBytes) {
+            Log::e("update list: " + std::to_string((*answer)->body.size()) +
+                   " bytes is more than a list holds; no update");
+            co_return;
+        }
         UpdateInfo fetched;
         if (KqTool::OpenSerializedInfoByContent((*answer)->body, valueTypeOf<UpdateInfo>(), &fetched) &&
-            !fetched.items.empty()) {
+            !fetched.items.empty() && withinBounds(fetched)) {
             if (!mLastUpdateInfo) {
                 mLastUpdateInfo = UpdateInfo{};
                 mLastUpdateInfo->version = fetched.version;
             }
             mLastUpdateInfo->groups = fetched.groups;
             std::vector<UpdateItem>& held = mLastUpdateInfo->items;
+            std::map<std::string, size_t, std::less<>> heldByName;
+            for (size_t i = 0; i < held.size(); ++i) heldByName.emplace(held[i].fileName, i);
             for (UpdateItem& item : fetched.items) {
-                auto known = std::find_if(held.begin(), held.end(),
-                                          [&](const UpdateItem& h) { return h.fileName == item.fileName; });
-                if (known != held.end()) {
-                    known->version = item.version;  // address and kind stay as first announced
+                auto known = heldByName.find(item.fileName);
+                if (known != heldByName.end()) {
+                    held[known->second].version = item.version;  // address and kind stay as first announced
                 } else {
                     item.localVer = 0;
+                    heldByName.emplace(item.fileName, held.size());
                     held.push_back(std::move(item));
                 }
             }
         }
     }
     if (!mLastUpdateInfo || mLastUpdateInfo->items.empty()) co_return;
+    // Held files the server dropped stay listed: the merge may still pass what a list holds.
+    if (!withinBounds(*mLastUpdateInfo)) co_return;
     mUpdateItems.clear();
     for (size_t i = 0; i < mLastUpdateInfo->items.size(); ++i) mUpdateItems[mLastUpdateInfo->items[i].id] = i;
     mGroups.clear();
+    groupsOfMember_.clear();
+    groupStateLogged_.clear();
     for (const UpdeteGroup& group : mLastUpdateInfo->groups) mGroups[group.groupId] = group;
+    for (const auto& [groupId, group] : mGroups) {
+        std::vector<int> members = group.groupIds;
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        for (int memberId : members) groupsOfMember_[memberId].push_back(groupId);
+    }
     compare();
+}
+
+bool ConfigUpdateManager::withinBounds(const UpdateInfo& list) {
+    size_t members = 0;
+    for (const UpdeteGroup& group : list.groups) members += group.groupIds.size();
+    if (list.items.size() <= kMostFiles && list.groups.size() <= kMostGroups && members <= kMostGroupMembers)
+        return true;
+    Log::e("update list: " + std::to_string(list.items.size()) + " files, " +
+           std::to_string(list.groups.size()) + " groups and " + std::to_string(members) +
+           " group entries are more than a list holds; no update");
+    return false;
 }
 
 void ConfigUpdateManager::compare() {
@@ -327,12 +355,14 @@ bool ConfigUpdateManager::hasArrived(const UpdateItem& member) const {
 
 void ConfigUpdateManager::CheckUpdateResult(const UpdateItem& item) {
     const int itemId = item.id;
-    bool isMember = false;
+    auto groupsOfItem = groupsOfMember_.find(itemId);
+    const bool isMember = groupsOfItem != groupsOfMember_.end();
     std::vector<const UpdeteGroup*> complete;
-    for (const auto& [groupId, group] : mGroups) {
+    for (int groupId : isMember ? groupsOfItem->second : std::vector<int>{}) {
+        const UpdeteGroup& group = mGroups.at(groupId);
         bool whole = true;
+        const UpdateItem* waiting = nullptr;
         for (int memberId : group.groupIds) {
-            isMember = isMember || memberId == itemId;
             const UpdateItem* member = heldItem(memberId);
             if (!member) {
                 if (missingMembersLogged_.insert(memberId).second)
@@ -340,11 +370,19 @@ void ConfigUpdateManager::CheckUpdateResult(const UpdateItem& item) {
                            std::to_string(memberId));
                 whole = false;
             } else if (!hasArrived(*member)) {
-                Log::e("有关联文件没有下载完成 -- " + member->fileName);
+                if (!waiting) waiting = member;
                 whole = false;
-            } else {
-                Log::e("该文件已经更新 -- " + member->fileName);
             }
+        }
+        // Once a state: a group of many files is checked at each arrival.
+        auto logged = groupStateLogged_.find(groupId);
+        if (logged == groupStateLogged_.end() || logged->second != whole) {
+            groupStateLogged_[groupId] = whole;
+            if (whole)
+                Log::e("该文件已经更新 -- update group " + std::to_string(groupId));
+            else if (waiting)
+                Log::e("有关联文件没有下载完成 -- update group " + std::to_string(groupId) + ": " +
+                       waiting->fileName);
         }
         if (whole) complete.push_back(&group);
     }

@@ -13,6 +13,11 @@
 // fails, is cut or cannot be stored changes nothing; the packaged tables stay
 // in force and the file is tried again at the next update.
 //
+// A list is refused whole when it holds more than `kMostFiles` files,
+// `kMostGroups` groups, `kMostGroupMembers` group entries in all, or more than
+// `kMostListBytes`: the checks walk a file's groups, which are indexed by
+// member, and a group's state is logged once.
+//
 // One component, on the first scene, kept across loads. Nothing runs unless
 // `Initialize` is called, which the game does only when a base address is set.
 #pragma once
@@ -81,6 +86,12 @@ public:
     static constexpr std::string_view KEY_VERSION = "_key_v_";
     static constexpr std::string_view KEY_CONFIG_VERSION = "_c_v_k_";
     static constexpr std::string_view kListName = "updateConfig";
+    static constexpr size_t kMostFiles = 2000, kMostGroups = 1000, kMostGroupMembers = 20'000;
+    static constexpr size_t kMostListBytes = 4u << 20;
+
+    /// Whether a list keeps within the bounds above (its bytes are checked where they arrive);
+    /// logs why not.
+    static bool withinBounds(const UpdateInfo& list);
 
     /// Name of the update list: "updateConfig" + the configuration version.
     std::string defaultFileName = std::string(kListName);
@@ -146,4 +157,6 @@ private:
     std::string urlRoot_;  ///< UPDATE_FIEL_URL_ROOT + app id + "/", made afresh by each Initialize.
     std::unique_ptr<HttpClient> http_;
     std::set<int> missingMembersLogged_;
+    std::map<int, std::vector<int>> groupsOfMember_;  ///< file id -> the groups naming it
+    std::map<int, bool> groupStateLogged_;            ///< group id -> whole when logged
 };

@@ -1,7 +1,10 @@
 #include "foundation/values/calendar_day.h"
 
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/storage/save_store.h"
+#include "foundation/values/online_clock.h"
 
 namespace calendar_day {
 
@@ -18,6 +21,28 @@ int firstDayOfYear(int year) {
     return dayOf(Time::toSeconds(first));
 }
 
+/// The latest day seen, after today's day has been weighed against it.
+int latestDay(int now) {
+    SaveStore& store = SaveStore::current();
+    const int latest = store.getInt(kLatestKey, 0);
+    if (now >= latest) {
+        if (now > latest) store.setInt(kLatestKey, now);
+        if (store.hasKey(kBehindKey)) store.deleteKey(kBehindKey);
+        return now;
+    }
+    // Behind: believed once it has stayed so for a while of play.
+    const int online = static_cast<int>(std::floor(OnlineClock::now()));
+    const int since = store.getInt(kBehindKey, online);
+    if (!store.hasKey(kBehindKey) || since > online) {
+        store.setInt(kBehindKey, online);
+        return latest;
+    }
+    if (online - since < kCorrectedAfter) return latest;
+    store.setInt(kLatestKey, now);
+    store.deleteKey(kBehindKey);
+    return now;
+}
+
 }  // namespace
 
 int dayOf(int64_t moment) {
@@ -27,14 +52,7 @@ int dayOf(int64_t moment) {
     return static_cast<int>(days);
 }
 
-int today() {
-    SaveStore& store = SaveStore::current();
-    const int now = dayOf(Time::calendarSeconds());
-    const int latest = store.getInt(kLatestKey, 0);
-    if (now <= latest) return latest;
-    store.setInt(kLatestKey, now);
-    return now;
-}
+int today() { return latestDay(dayOf(Time::calendarSeconds())); }
 
 bool isNewDay(int storedDay) {
     const int now = today();
@@ -44,7 +62,8 @@ bool isNewDay(int storedDay) {
         if (stored > now) stored = firstDayOfYear(year - 1) + storedDay - 1;
         storedDay = stored;
     }
-    return storedDay < now;
+    // A run stored past today was made before the calendar was corrected: that day is gone.
+    return storedDay != now;
 }
 
 }  // namespace calendar_day

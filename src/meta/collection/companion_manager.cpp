@@ -70,6 +70,9 @@ void CompanionManager::LoadConfig() {
                    ", a currency, as its companion; it is left out");
             continue;
         }
+        if (!collectible::levelsInRange(c_stringFileName, row.itemID, row.minLevel, row.maxLevel, 0,
+                                        row.index))
+            continue;
         collectible::checkBonusList(c_stringFileName, row.itemID, "property", row.property, 1, 2,
                                     row.maxLevel);
         sound.push_back(std::move(row));

@@ -108,13 +108,18 @@ void EquipmentManage::loadEquipmentAttrs() {
     FileUtil::loadConfig(c_equipment_attrs_name, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("equipmentattrs: no rows; there are no weapons");
+    std::vector<EquipmentConfig> sound;
     for (EquipmentConfig& row : rows) {
+        if (!collectible::levelsInRange(c_equipment_attrs_name, row.equipmentID, row.minLevel, row.maxLevel,
+                                        row.maxEvolution, row.index))
+            continue;
         row.init();
         collectible::checkBonusList(c_equipment_attrs_name, row.equipmentID, "propertyInfo", row.propertyInfo,
                                     row.maxEvolution + 1, 4, row.maxLevel);
+        sound.push_back(std::move(row));
     }
     equimentMap = collectible::byKey(
-        rows, [](const EquipmentConfig& row) { return row.equipmentID; }, c_equipment_attrs_name);
+        sound, [](const EquipmentConfig& row) { return row.equipmentID; }, c_equipment_attrs_name);
     for (size_t i = 0; i < equimentMap.size(); ++i) {
         const auto& row = equimentMap.valueAt(i);
         if (equipmentIndexMap.contains(row->index))

@@ -86,11 +86,16 @@ void ShipManager::loadingConfig() {
     FileUtil::loadConfig(c_pathfileName, rows,
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("ShipAttr: no rows; ships give no bonuses");
-    for (const ShipConfig& row : rows)
+    std::vector<ShipConfig> sound;
+    for (ShipConfig& row : rows) {
+        if (!collectible::levelsInRange(c_pathfileName, row.itemID, row.minLevel, row.maxLevel, 0, row.index))
+            continue;
         collectible::checkBonusList(c_pathfileName, row.itemID, "propertyInfo", row.propertyInfo, 1, 4,
                                     row.maxLevel);
+        sound.push_back(std::move(row));
+    }
     m_dicShip = collectible::byKey(
-        rows, [](const ShipConfig& row) { return row.itemID; }, c_pathfileName);
+        sound, [](const ShipConfig& row) { return row.itemID; }, c_pathfileName);
 }
 
 void ShipManager::OnCfgUpdateResult(const std::string& cfgName) {

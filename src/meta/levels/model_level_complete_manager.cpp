@@ -49,7 +49,11 @@ ModelLevelCompleteManager& ModelLevelCompleteManager::instance() {
 
 int ModelLevelCompleteManager::passedCount() {
     ItemManager* items = ItemManager::instance.get();
-    return items ? items->GetItem(ModelLevelManager::kPassedLevelItem).Count() : 0;
+    const int stored = items ? items->GetItem(ModelLevelManager::kPassedLevelItem).Count() : 0;
+    // Read within the map: a count past its last level (a damaged or edited save) is the whole
+    // map passed, and the steps below may add one to it.
+    ModelLevelManager* manager = levels();
+    return std::clamp(stored, 0, manager ? manager->getLevelNumber() : 0);
 }
 
 void ModelLevelCompleteManager::Init() {

@@ -69,6 +69,9 @@ void PetManager::LoadPetConfigList() {
             collectible::logMissingKey(kConfigList, row.m_PetId);
             continue;
         }
+        if (!collectible::levelsInRange(kConfigList, row.m_PetId, row.minLevel, row.maxLevel,
+                                        row.maxEvolution, row.index))
+            continue;
         collectible::checkBonusList(kConfigList, row.m_PetId, "additionId", row.additionId,
                                     row.maxEvolution + 1, 2, row.maxLevel);
         bool repeated = false;

@@ -1,5 +1,9 @@
 #include "ui/fish/ui_fish_buy_sell.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/widgets/button.h"
@@ -115,20 +119,26 @@ void UIFishBuySell::buySell(float amount, TypeFishBuySell type) {
     const FishConfig* fish = m_fish();
     ItemManager* items = ItemManager::instance.get();
     if (!fish || !items) return;
-    const float price = static_cast<float>(fish->getCurrentPrice());
-    const float cost = price * amount;
+    // An amount or a stock that is not a finite positive number (a damaged
+    // save) trades nothing: an endless stock would sell for ever.
+    if (!std::isfinite(amount) || !(amount > 0)) return;
+    // In double, then held to what a count holds: a large stock at a high
+    // price passes the largest int, and a float cast past it is undefined.
+    const double cost = std::min(static_cast<double>(fish->getCurrentPrice()) * amount,
+                                 static_cast<double>(std::numeric_limits<int>::max()));
     if (type == TypeFishBuySell::Sell) {
-        if (amount > fish->weight()) {
+        const float stock = fish->weight();
+        if (!std::isfinite(stock) || !(stock > 0)) return;
+        if (amount > stock) {
             if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(m_stringTipSell);
             return;
         }
-        if (amount <= 0) return;
-        fish->setWeight(fish->weight() - amount);
-        items->AddItem(m_payItemID, static_cast<int>(cost));
+        fish->setWeight(stock - amount);
+        if (cost > 0) items->AddItem(m_payItemID, static_cast<int>(cost));
         return;
     }
     // Exactly what is held buys: only a cost above it is refused.
-    if (cost > static_cast<float>(items->GetItem(m_payItemID).Count())) {
+    if (cost > static_cast<double>(items->GetItem(m_payItemID).Count())) {
         m_count = amount;
         return;
     }

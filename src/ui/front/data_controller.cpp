@@ -14,6 +14,7 @@
 #include "foundation/items/pay_config_item.h"
 #include "foundation/tables/config_update_manager.h"
 #include "foundation/values/game_data_manager.h"
+#include "foundation/values/online_clock.h"
 #include "foundation/values/player_utils.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/backpack_manager.h"
@@ -38,6 +39,7 @@
 #include "ui/fish/game_fish_continue_ui.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/home/scene_data_manager.h"
 #include "ui/levels/level_model_interface.h"
 #include "ui/meta/boss_system.h"
 #include "ui/shop/offers/prop_page_manager.h"
@@ -53,7 +55,6 @@
 namespace {
 constexpr const char* kVersionKey = "current_version";
 constexpr const char* kBestKey = "ScoreHighestHistory";
-constexpr const char* kScoreRateKey = "ScoreAddRate";
 constexpr int kFirstShip = 1300;
 constexpr int kFirstRole = 100;
 constexpr int kStartCoins = 2000, kStartDiamonds = 20;
@@ -123,6 +124,7 @@ void DataController::onDestroyed() {
 void DataController::onStart() {
     // The meta game's managers, in the order each relies on the ones before.
     GameDataManager::Initialize();
+    OnlineClock::ensure();
     AdditionManager::instance().init();
     // The pet screens' callbacks come with the pet screens; until then the module's own.
     if (PetManager* pets = PetManager::SharedPetManager()) pets->Initialize(nullptr);
@@ -186,9 +188,11 @@ int DataController::ScoreHighestHistory() { return SaveStore::current().getInt(k
 
 void DataController::SetScoreHighestHistory(int score) { SaveStore::current().setInt(kBestKey, score); }
 
-int DataController::ScoreAddRate() { return SaveStore::current().getInt(kScoreRateKey, 0); }
+int DataController::ScoreAddRate() { return SceneDataManager::ScoreAddRate(); }
 
-void DataController::SetScoreAddRate(int rate) { SaveStore::current().setInt(kScoreRateKey, rate); }
+void DataController::SetScoreAddRate(int rate) {
+    SaveStore::current().setInt(SceneDataManager::kScoreAddRateKey, rate);
+}
 
 void DataController::initItemCount() {
     ItemManager* inventory = items();

@@ -59,6 +59,18 @@ int countOf(int id) {
 
 }  // namespace
 
+bool SceneAttr::inRange() const {
+    // The rooms step to the homes beside by id, and a negative price would pay the player.
+    auto isItem = [](int id, int least) { return id >= least && id <= kMostItemId; };
+    if (!isItem(sceneID, 1) || !isItem(unlockTyRoleID, 0) || !isItem(unlockTySceneID, 0) ||
+        !isItem(LinkRoleID, 0))
+        return false;
+    for (const SceneBuildData& group : sceneBuildList)
+        for (const BuildData& build : group.buildDataList)
+            if (!isItem(build.buildCost.itemID, 0) || build.buildCost.count < 0) return false;
+    return true;
+}
+
 bool SceneAttr::complete() const {
     for (const SceneBuildData& group : sceneBuildList)
         if (!group.complete()) return false;
@@ -70,6 +82,12 @@ bool SceneAttr::complete() const {
 void SceneDataManager::onCreated() {
     Instance = Ref<SceneDataManager>(*this);
     if (sceneAttrs.empty()) FileUtil::loadConfig(kTable, sceneAttrs);
+    std::erase_if(sceneAttrs, [](const SceneAttr& attr) {
+        if (attr.inRange()) return false;
+        Log::w(fmt::format("SceneAttrs: home {} names an id or a price out of range; it is left out",
+                           attr.sceneID));
+        return true;
+    });
     if (sceneAttrs.empty()) {
         Log::w("SceneAttrs: no home scenes");
         return;
@@ -107,7 +125,9 @@ void SceneDataManager::SaveData() {
     if (SceneBuildPanel* panel = SceneBuildPanel::Instance.get()) panel->Refresh();
 }
 
-int SceneDataManager::ScoreAddRate() { return store().getInt(kScoreAddRateKey, 0); }
+int SceneDataManager::ScoreAddRate() {
+    return std::clamp(store().getInt(kScoreAddRateKey, 0), 0, kMostScoreAddRate);
+}
 
 // ---------------------------------------------------------------- queries
 
@@ -165,7 +185,7 @@ bool SceneDataManager::SetBuide(int sceneId, int index, int, bool beFree) {
         if (!payments || !payments->UseItemsCount(item.buildCost)) return false;
     }
     group.buildIndex += 1;
-    store().setInt(kScoreAddRateKey, ScoreAddRate() + 1);
+    store().setInt(kScoreAddRateKey, std::min(ScoreAddRate() + 1, kMostScoreAddRate));
     SaveData();
     UpdateSceneBulid();
     const ItemData& cost = item.buildCost;

@@ -58,6 +58,9 @@ struct SceneAttr {
     std::vector<SceneBuildData> sceneBuildList;
 
     bool complete() const;
+    /// Whether every id lies within 0 … `kMostItemId` (the scene's own from 1) and no price is negative.
+    bool inRange() const;
+    static constexpr int kMostItemId = 999'999;
 };
 
 class SceneDataManager : public Component {
@@ -68,6 +71,8 @@ public:
     static constexpr std::string_view kTable = "SceneAttrs";
     static constexpr std::string_view kCurScreenKey = "Screen_CurScreenID";
     static constexpr std::string_view kScoreAddRateKey = "ScoreAddRate";
+    /// The bonus read from the save lies within 0 … this: one a build, and no table holds this many.
+    static constexpr int kMostScoreAddRate = 10'000;
 
     std::vector<SceneAttr> sceneAttrs;  ///< in menu order
     std::string hasBuildBGSprite;
@@ -99,6 +104,7 @@ public:
     void UpdateSceneBulid();
     void ReadData();
     void SaveData();
+    /// The stored bonus, held within 0 … `kMostScoreAddRate` (a damaged save may hold any int).
     static int ScoreAddRate();
 
 protected:

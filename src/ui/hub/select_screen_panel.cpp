@@ -19,6 +19,7 @@
 #include "foundation/items/item_id.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
+#include "foundation/values/online_clock.h"
 #include "meta/collection/item_data.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
@@ -191,6 +192,7 @@ void SelectScreenPanel::Show(int sceneId, bool showUnlock) {
     if (wasUp) hub->replayEntrance();
     // Back at the hub is a calm moment: the session goes from the log into the
     // file itself, and what the save has to say comes before any offer.
+    OnlineClock::save();
     SaveStore::current().checkpoint();
     if (NoticeUI::ShowSaveMessage()) return;
     hub->offerGift();

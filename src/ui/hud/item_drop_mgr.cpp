@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "engine/math/math.h"
 #include "engine/storage/save_store.h"
 #include "foundation/items/item_id.h"
 #include "foundation/items/item_manager.h"
@@ -43,7 +44,7 @@ void ItemDropMgr::describe(Type<ItemDropMgr>& type) {
 RIPPLE_TYPE(ItemDropMgr);
 
 void ItemDropMgr::onCreated() {
-    runGameCount = SaveStore::current().getInt(kRunCountKey, 0);
+    runGameCount = std::max(SaveStore::current().getInt(kRunCountKey, 0), 0);
     instance = this;
 }
 
@@ -62,10 +63,11 @@ void ItemDropMgr::onUpdate() {
 
 void ItemDropMgr::LevelInit() {
     setOwnBox(1);
-    ++runGameCount;
+    runGameCount = math::addSaturated(runGameCount, 1);
     hasDropedCard = false;
-    canDropCardCurRun =
-        Random::range(0, 100) <= std::max(kCardOdds - kCardOddsStep * runGameCount, kCardOddsFloor);
+    // Past the floor more runs change nothing: the count is cut there before it is multiplied.
+    const int fallen = std::min(runGameCount, (kCardOdds - kCardOddsFloor) / kCardOddsStep + 1);
+    canDropCardCurRun = Random::range(0, 100) <= std::max(kCardOdds - kCardOddsStep * fallen, kCardOddsFloor);
     if (ItemDropMgr* m = instance.get()) m->lastPropTime = 0;
     SaveStore::current().setInt(kRunCountKey, runGameCount);
 }

@@ -95,11 +95,22 @@ void OnlineRewardManager::Load() {
 void OnlineRewardManager::Save() { store().setString(kStartKey, TimeManager::dateTimeText(_startDate)); }
 
 void OnlineRewardManager::onUpdate() {
+    // A killed session loses at most a minute of the day's online time.
+    if (Time::realNow() - lastSave_ >= kSaveEvery) saveOnlineTime();
     if (_onlineRewards.empty()) return;
     _onlineRewardDiamonds = OnlineTime() < CurMaxOnlineTime() ? 0 : CurMaxOnlineTimeReward();
 }
 
-void OnlineRewardManager::onQuit() { store().setInt(kSavedKey, OnlineTime()); }
+void OnlineRewardManager::onPause(bool paused) {
+    if (paused) saveOnlineTime();
+}
+
+void OnlineRewardManager::onQuit() { saveOnlineTime(); }
+
+void OnlineRewardManager::saveOnlineTime() {
+    lastSave_ = Time::realNow();
+    store().setInt(kSavedKey, OnlineTime());
+}
 
 void OnlineRewardManager::GetOnlineReward(bool beDouble) {
     // After the last step the manager still points at it, and a second press in the

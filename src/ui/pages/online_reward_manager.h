@@ -7,7 +7,8 @@
 //
 // Keys: "OnlineRewardStartTime" (plain text, `TimeManager::dateTimeText`; a
 // text that does not read counts as another day), "SaveOnlineRewardDiamonds"
-// (plain int: seconds carried from earlier runs of the day, written at quit)
+// (plain int: seconds carried from earlier runs of the day, written every
+// minute, at focus loss and at quit)
 // and "OnlineRewardIndex" (scrambled, saved at once).
 #pragma once
 
@@ -33,7 +34,8 @@ public:
     static constexpr std::string_view kStartKey = "OnlineRewardStartTime";
     static constexpr std::string_view kSavedKey = "SaveOnlineRewardDiamonds";
     static constexpr std::string_view kIndexKey = "OnlineRewardIndex";
-    static constexpr int kDoubleFactor = 3;  ///< The "double" reward pays three times.
+    static constexpr int kDoubleFactor = 3;   ///< The "double" reward pays three times.
+    static constexpr double kSaveEvery = 60;  ///< s of step clock between stores of the online time
 
     std::vector<OnlineRewardConfig> _onlineRewards;  ///< In order; the default steps when empty.
 
@@ -58,7 +60,11 @@ private:
     void onCreated() override;
     void onDestroyed() override;
     void onUpdate() override;
+    void onPause(bool paused) override;
     void onQuit() override;
+    /// Stores the seconds counted so far today, as at quit.
+    void saveOnlineTime();
+    double lastSave_ = 0;  ///< step clock of the last store
     const OnlineRewardConfig& current() const;
 
     int _onlineRewardIndex = 0;

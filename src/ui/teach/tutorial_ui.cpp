@@ -3,6 +3,7 @@
 #include "engine/canvas/graphics/text.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "ui/hud/game_run_ui.h"
 
 void describe(Enum<Gesture>& e) {
     e.sequence({"Left", "Right", "Up", "Down", "Click", "Dark", "ShowTip", "MeshRoom", "Slingshot_1",
@@ -19,6 +20,7 @@ void TutorialUI::describe(Type<TutorialUI>& type) {
     type.field("otherPanel", &TutorialUI::otherPanel).required();
     type.field("contentLabel", &TutorialUI::contentLabel).required();
     type.method("Hide", &TutorialUI::Hide);
+    type.method("OnClose", &TutorialUI::OnClose);
     type.method("ShowLeft", &TutorialUI::ShowLeft);
     type.method("ShowRight", &TutorialUI::ShowRight);
     type.method("ShowUp", &TutorialUI::ShowUp);
@@ -95,4 +97,8 @@ Routine TutorialUI::hint(Gesture id) {
             break;
     }
     co_await seconds(duration);
+}
+
+void TutorialUI::OnClose() {
+    if (GameRunUI* run = GameRunUI::instance.get()) run->OnClose();
 }

@@ -1,7 +1,7 @@
 // The in-run tutorial panel ("TutorialPanel"): the hint for one gesture, or a
 // text tip. The run's gesture tutorial shows a hint for the gesture it expects
 // and hides it when that gesture is made. Every hint begins by hiding all
-// groups; a hint stays until `Hide`.
+// groups; a hint stays until `Hide`. Back goes through it to the run.
 #pragma once
 
 #include <string>
@@ -45,6 +45,9 @@ public:
     void ShowSlingshot(int step);
     void ShowClick() { showClick = true; }
     void ShowMeshRoom() {}
+    /// Back while a hint stands over the run: the overlay has no back of its own, so the run's
+    /// display beneath pauses, as its pause button does.
+    void OnClose();
     void SetData(int t, int p) {
         type = t;
         path = p;

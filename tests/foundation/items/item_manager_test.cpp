@@ -85,6 +85,11 @@ TEST_F(ItemTest, AFreshInstallationOwnsNothingAndCountsItsLaunches) {
     EXPECT_FALSE(ItemManager::IsFristLoadItemConfig());
     launch();
     EXPECT_EQ(PlayerUtils::GetInt("item_config_load_times", 0), 2);
+    // Launches stop counting at the largest int, never wrapping back to a first load.
+    PlayerUtils::Save("item_config_load_times", std::numeric_limits<int>::max());
+    launch();
+    EXPECT_EQ(PlayerUtils::GetInt("item_config_load_times", 0), std::numeric_limits<int>::max());
+    EXPECT_FALSE(ItemManager::IsFristLoadItemConfig());
     ASSERT_NE(items().getItemsByTag("role"), nullptr);
     EXPECT_EQ(items().getItemsByTag("role")->size(), 2u);
     EXPECT_EQ(items().getItemsByTag("skin"), nullptr);

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/data/table.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
@@ -192,6 +193,60 @@ TEST_F(ConfigUpdateTest, AGroupWaitsForItsLastMemberAndAPackagedCurrentMemberCou
     EXPECT_EQ(table("c"), "new c");
     EXPECT_FALSE(inPlace("p")) << "the packaged copy serves";
     EXPECT_EQ(reloads, (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(ConfigUpdateTest, ManyFilesInOneGroupAreCheckedByTheirGroupsAndItsStateIsLoggedOnce) {
+    // Forty files of one group, each also alone in a group of its own; the last is cut.
+    constexpr int kFiles = 40;
+    std::vector<UpdateItem> list;
+    std::vector<UpdeteGroup> groups{UpdeteGroup{1, {}}};
+    for (int id = 10; id < 10 + kFiles; ++id) {
+        const std::string name = "f" + std::to_string(id);
+        if (id + 1 < 10 + kFiles) server.page("/" + name + ".xml", rows(name));
+        list.push_back(item(id, name, server.url("/" + name + ".xml")));
+        groups[0].groupIds.push_back(id);
+        groups.push_back(UpdeteGroup{id, {id}});
+    }
+    server.cut("/f49.xml");
+    serveList(list, groups);
+    LogCapture log;
+    update();
+    size_t aboutGroupOne = 0;
+    for (const LogCapture::Entry& entry : log.entries())
+        aboutGroupOne += entry.text.find("update group 1:") != std::string::npos;
+    EXPECT_EQ(aboutGroupOne, 1u) << "its state, once, not every member at every arrival";
+    EXPECT_TRUE(reloads.empty()) << "the group waits for its last file";
+    EXPECT_EQ(held("f48").downloadVer, 2);
+}
+
+TEST_F(ConfigUpdateTest, AListHoldingMoreThanAListMayIsRefusedWhole) {
+    server.page("/a.xml", rows("new a"));
+    std::vector<UpdateItem> many;
+    for (int id = 1; id <= static_cast<int>(ConfigUpdateManager::kMostFiles) + 1; ++id)
+        many.push_back(item(id, id == 1 ? "a" : "x" + std::to_string(id), server.url("/a.xml")));
+    std::vector<UpdeteGroup> crowded(ConfigUpdateManager::kMostGroups + 1, UpdeteGroup{1, {1}});
+    UpdeteGroup huge{1, std::vector<int>(ConfigUpdateManager::kMostGroupMembers + 1, 1)};
+    struct Case {
+        const char* what;
+        std::vector<UpdateItem> items;
+        std::vector<UpdeteGroup> groups;
+    } cases[] = {
+        {"too many files", many, {}},
+        {"too many groups", {item(1, "a", server.url("/a.xml"))}, crowded},
+        {"too many group entries", {item(1, "a", server.url("/a.xml"))}, {huge}},
+    };
+    for (const Case& c : cases) {
+        serveList(c.items, c.groups);
+        LogCapture log;
+        update();
+        EXPECT_TRUE(log.contains("more than a list holds; no update")) << c.what;
+        for (const std::string& path : server.asked()) EXPECT_NE(path, "/a.xml") << c.what;
+        EXPECT_EQ(table("a"), "packaged a") << c.what;
+    }
+    server.page("/7/updateConfig3.xml", std::string(ConfigUpdateManager::kMostListBytes + 1, ' '));
+    LogCapture log;
+    update();
+    EXPECT_TRUE(log.contains("bytes is more than a list holds; no update"));
 }
 
 TEST_F(ConfigUpdateTest, AnUpdatedTableServesUntilItsGroupsNextVersionIsWhole) {

@@ -13,6 +13,22 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work"
 cp -al "$content" "$work/content"
 rm "$work/content/Segments/Road_1_1.bytes"
+# Refused with a message, never an abort: a coin count past any line, a position that is not a
+# number, and a piece that cannot be put in place (a folder stands where it goes).
+refused() {  # refused EXPECTED-MESSAGE ARGS...
+    local expected="$1" rc=0
+    shift
+    "$roadedit" --content "$content" "$content/Segments/Road_1_1.bytes" "$@" 2>"$work/refused.err" || rc=$?
+    if ((rc != 1)) || ! grep -q -- "$expected" "$work/refused.err"; then
+        echo "roadedit $* ended with $rc: $(cat "$work/refused.err")" >&2
+        exit 1
+    fi
+}
+refused "coins, not 2000000000" lay-coins 0 2000000000 "0,0,24;0,0,40"
+refused "finite" lay-coins 0 8 "0,0,24;nan,0,40"
+refused "finite" move-obstacle 0 0 inf,0,70
+mkdir -p "$work/folder.bytes"
+refused "cannot be written" renumber-scheme 2 0 -o "$work/folder.bytes"
 "$roadedit" --content "$content" "$content/Segments/Road_1_1.bytes" \
     move-obstacle 0 0 1.5,0,70 renumber-scheme 2 0 lay-coins 0 8 "0,0,24;3,0,32;0,0,40" \
     -o "$work/content/Segments/Road_1_1.bytes"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,21 @@ TEST_F(RoadEditHostTest, ALaidCoinLineBecomesAPickupGroup) {
     ASSERT_EQ(line.position->size(), 6u);
     EXPECT_EQ(line.position->front(), glm::vec3(0, 0, 20));  // the curve's start and end
     EXPECT_EQ(line.position->back(), glm::vec3(0, 0, 40));
+}
+
+TEST_F(RoadEditHostTest, ACoinCountOutsideItsRangeOrAPositionThatIsNotFiniteIsRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::vector<glm::vec3> line{{0, 0, 20}, {0, 0, 40}};
+    for (int count : {0, -3, RoadEditHost::kMostCoins + 1, 2'000'000'000}) {
+        EXPECT_FALSE(host->layCoins(0, count, line, error)) << count;
+        EXPECT_NE(error.find("coins, not"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(host->layCoins(0, 6, {{0, 0, 20}, {nan, 0, 30}}, error));
+    EXPECT_FALSE(host->layCoins(0, 6, {{0, inf, 20}}, error));
+    EXPECT_FALSE(host->moveObstacle(0, 1, {0, 0, nan}, error));
+    EXPECT_FALSE(host->moveObstacle(0, 1, {-inf, 0, 0}, error));
+    EXPECT_EQ(*host->save(true), *host->save(true)) << "nothing was laid or moved";
+    EXPECT_TRUE(host->layCoins(0, RoadEditHost::kMostCoins, line, error)) << error;
 }
 
 TEST_F(RoadEditHostTest, TheViewIsDrawnIntoAPicture) {

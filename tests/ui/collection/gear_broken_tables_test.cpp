@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
@@ -124,6 +126,46 @@ TEST_F(GearBrokenTablesTest, EveryManagerStartsOnABrokenTableAndTheInventoryStay
         startAll();
         EXPECT_TRUE(names(log, "openEggConfig")) << text;
         expectInventoryIntact("openEggConfig");
+    }
+}
+
+TEST_F(GearBrokenTablesTest, RowsWithLevelsOrPagesAtTheLargestIntAreLeftOutAndTheOthersServe) {
+    struct Hostile {
+        const char* table;
+        const char* row;  ///< the record's element name
+        const char* key;  ///< its key field
+        int sound, hostile;
+        const char* fields;  ///< of the hostile row
+    };
+    constexpr Hostile kCases[] = {
+        {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851,
+         "<maxEvolution>2147483647</maxEvolution>"},
+        {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851, "<maxLevel>2147483647</maxLevel>"},
+        {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851, "<index>2147483647</index>"},
+        {"equipmentattrs", "EquipmentConfig", "equipmentID", 850, 851, "<maxLevel>-3</maxLevel>"},
+        {"CompanionAttr", "CompanionConfig", "itemID", 1401, 1402, "<maxLevel>2147483647</maxLevel>"},
+        {"CompanionAttr", "CompanionConfig", "itemID", 1401, 1402, "<index>2147483647</index>"},
+        {"ShipAttr", "ShipConfig", "itemID", 1300, 1301, "<maxLevel>2147483647</maxLevel>"},
+        {"ShipAttr", "ShipConfig", "itemID", 1300, 1301, "<minLevel>9</minLevel>"},
+    };
+    for (const Hostile& c : kCases) {
+        const std::string rows = fmt::format(
+            "<ArrayOf{0}><{0}><{1}>{2}</{1}><index>1</index></{0}><{0}><{1}>{3}</{1}>{4}</{0}></ArrayOf{0}>",
+            c.row, c.key, c.sound, c.hostile, c.fields);
+        packTable(c.table, rows);
+        LogCapture log;
+        startAll();
+        ask();
+        EXPECT_TRUE(log.contains(fmt::format("{}: {} names levels", c.table, c.hostile))) << rows;
+        const std::string table = c.table;
+        auto loaded = [&](int id) {
+            if (table == "equipmentattrs") return weapons().getEquipmentByItemID(id) != nullptr;
+            if (table == "CompanionAttr") return companions().getCompanionByItemID(id) != nullptr;
+            return ships().getShipConfigByItemID(id) != nullptr;
+        };
+        EXPECT_TRUE(loaded(c.sound)) << rows;
+        EXPECT_FALSE(loaded(c.hostile)) << rows;
+        expectInventoryIntact(rows);
     }
 }
 

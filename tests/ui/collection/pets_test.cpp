@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/player_utils.h"
@@ -46,6 +47,22 @@ TEST_F(PetsTest, LookupsTakeNumbersOrIds) {
     EXPECT_EQ(pets->IData().size(), 3u);
     EXPECT_EQ(pets->GetPetAttribute(31)->GetSkillDescription(), "skill 4");
     EXPECT_FLOAT_EQ(pets->GetPetAttribute(31)->GetSkillCD(2), 8);
+}
+
+TEST_F(PetsTest, AnUpdatedListWithLevelsAtTheLargestIntLeavesThoseRowsOut) {
+    packTable("petConfigList", R"(<ArrayOfPetConfig>
+  <PetConfig><m_PetId>31</m_PetId><index>1</index><minLevel>1</minLevel><maxLevel>5</maxLevel></PetConfig>
+  <PetConfig><m_PetId>32</m_PetId><index>2</index><maxLevel>5</maxLevel><maxEvolution>2147483647</maxEvolution>
+    <additionId>1,2#3</additionId></PetConfig>
+  <PetConfig><m_PetId>33</m_PetId><index>3</index><maxLevel>2147483647</maxLevel><additionId>1,2</additionId></PetConfig>
+  <PetConfig><m_PetId>34</m_PetId><index>2147483647</index><maxLevel>5</maxLevel></PetConfig>
+</ArrayOfPetConfig>)");
+    LogCapture log;
+    pets->LoadPetConfigList();
+    EXPECT_EQ(pets->PetCount(), 1);
+    EXPECT_NE(pets->GetPetAttribute(31), nullptr);
+    for (int id : {32, 33, 34}) EXPECT_EQ(pets->GetPetAttribute(id), nullptr) << id;
+    EXPECT_TRUE(log.contains("petConfigList: 33 names levels 0 to 2147483647"));
 }
 
 TEST_F(PetsTest, BonusesComeFromTheStageOfTheLevel) {

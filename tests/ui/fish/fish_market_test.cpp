@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,6 +76,24 @@ TEST_F(FishMarketTest, SalesPayThePriceCutToWholeCoinsAndNeverMoreThanHeld) {
     sell.OnClickSellAll();
     EXPECT_EQ(coins(), 17) << "nothing held, nothing sold";
     EXPECT_EQ(dialog(1201, TypeFishBuySell::Buy).m_typeFish, TypeFishBuySell::Buy);
+}
+
+TEST_F(FishMarketTest, AStockWorthMoreThanACountHoldsFillsTheCoinsAndADamagedStockSellsNothing) {
+    items->AddItem(2, 1'002'500);
+    kind(1200).setWeight(3.0e8f);  // 3.6 billion coins at 12
+    UIFishBuySell& sell = dialog(1200, TypeFishBuySell::Sell);
+    sell.OnClickSellAll();
+    EXPECT_EQ(coins(), std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(kind(1200).weight(), 0);
+
+    items->UseItem(2, coins() - 100);
+    for (float stock :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -4.0f}) {
+        kind(1200).setWeight(stock);
+        sell.OnClickSellAll();
+        sell.OnClickBuySell1();
+        EXPECT_EQ(coins(), 100) << "a stock of " << stock << " sells nothing";
+    }
 }
 
 TEST_F(FishMarketTest, RowsMarkThePriceChangeAndStandCentred) {

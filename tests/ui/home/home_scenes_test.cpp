@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -9,6 +11,7 @@
 #include "engine/data/content_errors.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
+#include "ui/front/data_controller.h"
 #include "ui/home/build_scene_model_manager.h"
 #include "ui/home/scene_build_panel.h"
 #include "ui/meta/meta_fixture.h"
@@ -89,6 +92,36 @@ TEST_F(HomeTest, BuildsGoInOrderArePaidAndKeptThroughARestart) {
     EXPECT_FALSE(homes->SetBuide(5001, 7, 0, true)) << "no such group";
     EXPECT_EQ(SceneDataManager::ScoreAddRate(), 2);
     EXPECT_FALSE(homes->CheckHasScreen(5002));
+}
+
+TEST_F(HomeTest, AnUpdatedTableWithIdsAtTheLargestIntOrANegativePriceLeavesThoseHomesOut) {
+    std::string table = kHomes;
+    const auto replace = [&table](const std::string& from, const std::string& to) {
+        table.replace(table.find(from), from.size(), to);
+    };
+    replace("<sceneID>5002</sceneID>", "<sceneID>2147483647</sceneID>");
+    replace("<count>50</count>", "<count>-50</count>");
+    packTable("SceneAttrs", table);
+    LogCapture log;
+    relaunchHomes();
+    ASSERT_EQ(homes->sceneAttrs.size(), 1u);
+    EXPECT_EQ(homes->sceneAttrs.front().sceneID, 5001);
+    EXPECT_TRUE(
+        log.contains("SceneAttrs: home 2147483647 names an id or a price out of range; it is left out"));
+    EXPECT_TRUE(log.contains("SceneAttrs: home 5003"));
+}
+
+TEST_F(HomeTest, AStoredScoreBonusAtEitherLimitReadsWithinItsRangeAndABuildKeepsItThere) {
+    for (int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SaveStore::current().setInt(SceneDataManager::kScoreAddRateKey, stored);
+        const int held = stored > 0 ? SceneDataManager::kMostScoreAddRate : 0;
+        EXPECT_EQ(SceneDataManager::ScoreAddRate(), held) << stored;
+        EXPECT_EQ(DataController::ScoreAddRate(), held) << stored;
+    }
+    SaveStore::current().setInt(SceneDataManager::kScoreAddRateKey, std::numeric_limits<int>::max());
+    EXPECT_TRUE(homes->SetBuide(5001, 0, 0, true));
+    EXPECT_EQ(SaveStore::current().getInt(SceneDataManager::kScoreAddRateKey),
+              SceneDataManager::kMostScoreAddRate);
 }
 
 TEST_F(HomeTest, FinishingAHomeGrantsTheNextRoleAndHomeOnce) {

@@ -2,6 +2,7 @@
 // the once-a-run card, box contents by row, the server wait with its single
 // delivery, and the pet mission.
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -54,6 +55,14 @@ TEST_F(ItemDropTest, RunsAreCountedAndTheFirstRunAlwaysAllowsOneCard) {
     }
     EXPECT_NEAR(allowed / double(kRuns), 0.31, 0.04);
     EXPECT_EQ(save->getInt(ItemDropMgr::kRunCountKey), 7 + kRuns);
+
+    // The count stops at the largest int, its odds at the floor.
+    ItemDropMgr::runGameCount = std::numeric_limits<int>::max();
+    ItemDropMgr::LevelInit();
+    EXPECT_EQ(save->getInt(ItemDropMgr::kRunCountKey), std::numeric_limits<int>::max());
+    save->setInt(ItemDropMgr::kRunCountKey, -40);
+    SceneObject::create("Drops").addComponent<ItemDropMgr>();
+    EXPECT_EQ(ItemDropMgr::runGameCount, 0) << "a count below zero reads as none";
 }
 
 TEST_F(ItemDropTest, WindowsOpenAtGrowingIntervalsAndCloseOnADrop) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "foundation/values/game_data_manager.h"
 #include "levels_fixture.h"
@@ -156,6 +158,17 @@ TEST_F(LevelsTest, ThePassedCountStepsOverThePlacesOfLevelsToCome) {
     EXPECT_EQ(count(1150), 7);
     items->AddItem(ModelLevelManager::kPassedLevelItem, 2);
     EXPECT_EQ(count(1150), 9);
+}
+
+TEST_F(LevelsTest, APassedCountAtTheLargestIntOpensTheWholeMapAndStays) {
+    start(table({1, 2, 3, 4, 5, 8, 9, 10, 40}));
+    items->AddItem(ModelLevelManager::kStaminaItem, 100);
+    items->AddItem(ModelLevelManager::kPassedLevelItem, std::numeric_limits<int>::max());
+    levels->Initialize();  // as at a launch
+    EXPECT_EQ(count(1150), std::numeric_limits<int>::max()) << "nothing added to a full count";
+    for (int id : {1, 3, 5}) EXPECT_EQ(levels->getModelLevelMessage(id)->mStatue(), LevelStatue::Open) << id;
+    levels->setCurLevelID(9);
+    EXPECT_EQ(levels->CheckCanGame(false), EnterGameResult::Success);
 }
 
 TEST_F(LevelsTest, AResultThatIsNoNormalSuccessPaysItsStarsButStoresNothing) {

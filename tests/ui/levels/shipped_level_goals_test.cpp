@@ -43,14 +43,16 @@ TEST_F(ShippedLevelGoalsTest, TheCardOfAFreshLevelNamesWhatWinsIt) {
         const std::string card = level->getTargetDescription(0);
         const std::vector<int>& stars = level->getStarCondition();
         ASSERT_EQ(stars.size(), 3u);
-        const int timeLimit = level->completeType == kTimedByMinNumber ? level->minNumber : level->getLimitTime();
+        const int timeLimit =
+            level->completeType == kTimedByMinNumber ? level->minNumber : level->getLimitTime();
         // A time the card gives ("…秒内…") is the run's time limit.
         if (std::optional<int> seconds = numberBefore(card, "秒内")) {
             EXPECT_EQ(*seconds, timeLimit) << card;
         }
         // The number the card puts in place of the goal text's X.
-        const std::optional<int> named =
-            level->targetDescription.find('X') != std::string::npos ? std::optional<int>(stars[0]) : std::nullopt;
+        const std::optional<int> named = level->targetDescription.find('X') != std::string::npos
+                                             ? std::optional<int>(stars[0])
+                                             : std::nullopt;
         switch (level->levelType) {
             case kRunDistance:
                 // Won at the end line, which lies at the level's length; every star is won there.

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/save_store.h"
 #include "foundation/values/calendar_day.h"
+#include "foundation/values/online_clock.h"
 #include "ui/pages/game_lucky_panel.h"
 #include "ui/pages/login_data_manager.h"
 #include "ui/pages/lucky_data_manager.h"
@@ -168,6 +169,18 @@ TEST_F(DailyRewardsTest, OnlineStepsPayWhenTheirTimeIsReachedAndCarryTimeWithinA
 
 // Online time is counted by the steps: the calendar set back or forward
 // while playing neither takes time away nor gives any.
+TEST_F(DailyRewardsTest, AKilledSessionKeepsItsOnlineTimeUpToTheLastMinute) {
+    OnlineRewardManager& online = OnlineRewardManager::Get();
+    online._onlineRewards = {{300, 5}};
+    playSeconds(130);
+    dropManagers();  // killed: no quit
+    relaunch();
+    OnlineRewardManager& again = OnlineRewardManager::Get();
+    again._onlineRewards = {{300, 5}};
+    EXPECT_GE(again.OnlineTime(), 120);
+    EXPECT_LE(again.OnlineTime(), 130);
+}
+
 TEST_F(DailyRewardsTest, OnlineTimeCountsTheStepsWhateverTheCalendarDoes) {
     OnlineRewardManager& online = OnlineRewardManager::Get();
     online._onlineRewards = {{60, 5}, {300, 10}};
@@ -207,6 +220,34 @@ TEST_F(DailyRewardsTest, TheSignInTakesNoDayTwiceWhereverTheCalendarIsSet) {
     EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 2) << "the same day in the older form";
     launchOnDay(366);
     EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 3);
+}
+
+// A calendar once far ahead: the sign-in of that day holds the days before it
+// for about a day of play, then the calendar is believed and the days count
+// from it again, each paying once.
+TEST_F(DailyRewardsTest, ACalendarOnceFarAheadHoldsTheSignInForADayOfPlayNotUntilItsDate) {
+    auto play = [](double seconds) {
+        SaveStore& store = SaveStore::current();
+        store.setInt(OnlineClock::kKey, store.getInt(OnlineClock::kKey) + static_cast<int>(seconds));
+    };
+    launchOnDay(400);
+    LoginDataManager::Get().SetLogin(*LoginDataManager::Get().GetLoginDay(1), false);
+    launchOnDay(1);
+    EXPECT_TRUE(LoginDataManager::Get().CheckHasLogin()) << "at once, a day before the claim pays nothing";
+    play(calendar_day::kCorrectedAfter - 3600);
+    launchOnDay(1);
+    EXPECT_TRUE(LoginDataManager::Get().CheckHasLogin());
+    play(3600);
+    launchOnDay(1);
+    ASSERT_FALSE(LoginDataManager::Get().CheckHasLogin()) << "a day of play later the calendar is believed";
+    EXPECT_EQ(LoginDataManager::Get().TodayLoginIndex(), 2);
+    LoginDataManager::Get().SetLogin(*LoginDataManager::Get().GetLoginDay(2), false);
+    launchOnDay(1);
+    EXPECT_TRUE(LoginDataManager::Get().CheckHasLogin()) << "and that day pays once";
+    launchOnDay(0);
+    EXPECT_TRUE(LoginDataManager::Get().CheckHasLogin()) << "a day back from it neither";
+    launchOnDay(2);
+    EXPECT_FALSE(LoginDataManager::Get().CheckHasLogin());
 }
 
 TEST_F(DailyRewardsTest, TheTurntableDrawsByTodaysWeightsAndTheFirstSpinEverIsSlotSix) {

@@ -52,8 +52,25 @@ void Texture::clear() {
     cleared_ = true;
 }
 
+namespace {
+
+bool withinCeiling(int w, int h) {
+    return w > 0 && h > 0 && w <= Texture::kMostSide && h <= Texture::kMostSide;
+}
+
+void throwIfLarger(const std::string& path, int w, int h) {
+    if (!withinCeiling(w, h))
+        throw std::runtime_error(
+            fmt::format("{}: a picture of {}x{} is larger than any the game uses", path, w, h));
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
     int w = 0, h = 0, n = 0;
+    if (!stbi_info(path.c_str(), &w, &h, &n))
+        throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, stbi_failure_reason()));
+    throwIfLarger(path, w, h);
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data)
         throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, stbi_failure_reason()));
@@ -75,6 +92,11 @@ std::optional<std::string> Texture::encodedAsPng(std::string_view bytes) {
 std::shared_ptr<Texture> Texture::decode(std::string_view bytes, std::string name) {
     int w = 0, h = 0, n = 0;
     if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return nullptr;
+    // The header first: a small file may claim a picture of gigabytes.
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &w, &h, &n) ||
+        !withinCeiling(w, h))
+        return nullptr;
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) return nullptr;
@@ -101,6 +123,7 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
     int w = 0, h = 0, n = 0;
     if (!stbi_info(path.c_str(), &w, &h, &n))
         throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, stbi_failure_reason()));
+    throwIfLarger(path, w, h);
     auto texture = std::make_shared<Texture>();
     texture->size_ = {w, h};
     texture->sourceFile_ = path;

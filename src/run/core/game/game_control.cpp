@@ -138,7 +138,7 @@ Routine GameControl::DoStartGame() {
         ground->StartInVehicle();
     if (PlayerFlags* flags = playerFlags.get()) flags->Init();
     if (TutorialManager* tutorial = tutorialManager.get(); tutorial && !tutorial->isTutorial) {
-        if (playerFlags) PlayerFlags::setPlayGameNum(PlayerFlags::PlayGameNum() + 1);
+        if (playerFlags) PlayerFlags::countPlayedGame();
         if (RandomMissionManager* mission = RandomMissionManager::instance.get()) mission->Initialize();
     }
     if (BossManager* bosses = BossManager::instance.get()) bosses->Init();

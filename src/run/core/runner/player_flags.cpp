@@ -1,9 +1,12 @@
 #include "run/core/runner/player_flags.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/math/math.h"
 #include "engine/storage/save_store.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
@@ -48,13 +51,15 @@ void PlayerFlags::Init() {
 int PlayerFlags::singleRoundCoin() const { return _singleRoundCoin + kCoinOffset; }
 void PlayerFlags::setSingleRoundCoin(int coins) { _singleRoundCoin = coins - kCoinOffset; }
 
-int PlayerFlags::PlayGameNum() { return SaveStore::current().getInt(kPlayGameNumKey, 0); }
+int PlayerFlags::PlayGameNum() { return std::max(SaveStore::current().getInt(kPlayGameNumKey, 0), 0); }
 
 void PlayerFlags::setPlayGameNum(int count) {
     SaveStore& store = SaveStore::current();
     store.setInt(kPlayGameNumKey, count);
     store.save();
 }
+
+void PlayerFlags::countPlayedGame() { setPlayGameNum(math::addSaturated(PlayGameNum(), 1)); }
 
 void PlayerFlags::AddCostItem(int itemID, int num) {
     if (Item* item = costItems.find(itemID)) {

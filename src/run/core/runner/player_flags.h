@@ -46,6 +46,8 @@ public:
     /// Runs played, kept under "playGameNum"; storing saves at once.
     static int PlayGameNum();
     static void setPlayGameNum(int count);
+    /// One game more, held at the largest int.
+    static void countPlayedGame();
     static bool isNewbie() { return PlayGameNum() < kNewbieRuns; }
     void AddCostItem(int itemID, int num);
 

@@ -117,7 +117,8 @@ void TutorialManager::releaseHint() {
     const bool slowed = isWaiting();
     isShowUI = isEnableInput = false;
     inputGesture = Gesture::None;
-    if (PlayerControl* player = PlayerControl::Instance(); player && slowed) player->setCurrentSpeed(playerSpeed);
+    if (PlayerControl* player = PlayerControl::Instance(); player && slowed)
+        player->setCurrentSpeed(playerSpeed);
     if (SkillControl* skills = SkillControl::player()) skills->AbandonTeach();
 }
 

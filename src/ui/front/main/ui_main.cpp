@@ -171,8 +171,8 @@ void UIMain::RefreshButtonUnlockQuickUpgrade() {
     if (ButtonPayConfig* upgrade = m_buttonRoleUpgrade.get()) {
         const int level = GameHelper::getLevel(*role), top = role->getMaxLevel();
         upgrade->init(
-            role->getPayConfigIDUpgradeByLevel(level), [own, level, top] { return own && level < top; }, "升级",
-            level < top ? "升级" : "已满级", TypeButtonPay::None, 0);
+            role->getPayConfigIDUpgradeByLevel(level), [own, level, top] { return own && level < top; },
+            "升级", level < top ? "升级" : "已满级", TypeButtonPay::None, 0);
     }
     if (SceneObject* select = btnSelect.get()) select->setActive(own);
     if (Text* caption = selectText.get())

@@ -1,9 +1,10 @@
 // Free rewards that come back on a timer. Table "RewardTimeAttr" holds groups
 // (`version`), each a cycle of entries with a wait and items. A group's
 // current position ("RwardTimeItem_" + version) and the moment its entry may
-// be collected ("reward_timeItemButton" + version, "Y-M-D h:m:s") are kept
-// scrambled in the settings. Collecting pays the entry, moves the group on
-// (after the last back to the first) and starts the next wait.
+// be collected ("reward_timeItemButton" + version: seconds of the online
+// clock, so setting the calendar neither brings it nearer nor puts it off;
+// older saves hold "Y-M-D h:m:s") are kept scrambled in the settings. Collecting pays the entry, moves the
+// group on (after the last back to the first) and starts the next wait.
 //
 // Made and loaded on first use of `instance()`; reloaded in place when an
 // update replaces the table.
@@ -47,8 +48,8 @@ public:
 
     /// The group's current entry; null for a group the table lacks.
     const RewardTimeItem* getRewardTimeItemByVersion(int version) const;
-    /// The moment the current entry may be collected (local calendar seconds);
-    /// the first read stores now + the entry's wait.
+    /// The moment the current entry may be collected, as a local calendar moment
+    /// (now + the online time left); the first read stores the wait.
     int64_t getDateTimeByVersion(int version) const;
     bool isReady(int version) const;
     /// Moves the group to its next entry and starts its wait; listeners run.
@@ -65,6 +66,9 @@ public:
 
 private:
     RewardTimeManager() = default;
+    /// The online clock's moment (`OnlineClock`, whole seconds) at which the current entry may be
+    /// collected; the first read stores now + the entry's wait.
+    int64_t readyOnline(int version) const;
     /// The stored position, within the group.
     int positionOf(int version, size_t groupSize) const;
 

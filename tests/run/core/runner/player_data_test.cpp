@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"
 #include "run/core/run_fixture.h"
@@ -45,4 +47,12 @@ TEST_F(RunTest, PlayerFlagsClearForARunAndKeepCoinsDisguised) {
         PlayerFlags::setPlayGameNum(runs);
         EXPECT_EQ(PlayerFlags::isNewbie(), runs < 3) << runs;
     }
+    // The count of games stops at the largest int; a count below zero (a damaged save) reads as none.
+    PlayerFlags::setPlayGameNum(std::numeric_limits<int>::max());
+    PlayerFlags::countPlayedGame();
+    EXPECT_EQ(PlayerFlags::PlayGameNum(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(PlayerFlags::isNewbie());
+    PlayerFlags::setPlayGameNum(std::numeric_limits<int>::min());
+    PlayerFlags::countPlayedGame();
+    EXPECT_EQ(PlayerFlags::PlayGameNum(), 1);
 }

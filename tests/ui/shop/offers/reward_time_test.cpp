@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/storage/save_store.h"
+#include "foundation/values/online_clock.h"
 #include "foundation/values/player_utils.h"
 #include "meta/time_manager.h"
 #include "ui/shop/shop_fixture.h"
@@ -34,7 +36,14 @@ protected:
     }
     RewardTimeManager& manager() { return RewardTimeManager::instance(); }
     int position(int version) { return PlayerUtils::GetInt("RwardTimeItem_" + std::to_string(version), 0); }
-    void at(int64_t seconds) { Time::setCalendar(kStart + seconds); }
+    /// `seconds` played since the start: the calendar and the online clock both.
+    void at(int64_t seconds) {
+        Time::setCalendar(kStart + seconds);
+        played(seconds);
+    }
+    void played(int64_t seconds) {
+        SaveStore::current().setInt(OnlineClock::kKey, static_cast<int>(seconds));
+    }
 };
 
 TEST_F(RewardTimeTest, AGroupCyclesItsEntriesAndEachWaitStartsAtCollection) {
@@ -78,6 +87,24 @@ TEST_F(RewardTimeTest, AOneEntryGroupWaitsAgainAndListenersHearEveryCollection) 
     manager().collect(2, nullptr);
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(count(3), 2);
+}
+
+TEST_F(RewardTimeTest, TheWaitIsOnlineTimeWhateverTheCalendarDoes) {
+    EXPECT_EQ(manager().getDateTimeByVersion(2), kStart + 120);
+    Time::setCalendar(kStart + 86'400);
+    EXPECT_FALSE(manager().isReady(2)) << "a calendar set ahead brings nothing nearer";
+    EXPECT_EQ(manager().getDateTimeByVersion(2), kStart + 86'400 + 120) << "shown as the time left from now";
+    Time::setCalendar(kStart - 7'200);
+    played(120);
+    EXPECT_TRUE(manager().isReady(2)) << "a calendar set back puts nothing off";
+    manager().collect(2, nullptr);
+    EXPECT_EQ(count(3), 1);
+
+    // An older save's calendar moment carries what was left of its wait, at most the wait.
+    PlayerUtils::Save("reward_timeItemButton2", TimeManager::dateTimeText(Time::calendarSeconds() + 50));
+    EXPECT_EQ(manager().getDateTimeByVersion(2), Time::calendarSeconds() + 50);
+    PlayerUtils::Save("reward_timeItemButton2", TimeManager::dateTimeText(Time::calendarSeconds() + 99'999));
+    EXPECT_EQ(manager().getDateTimeByVersion(2), Time::calendarSeconds() + 120);
 }
 
 TEST_F(RewardTimeTest, AStoredPositionBeyondAShortenedGroupWrapsAndAMissingGroupGivesNothing) {

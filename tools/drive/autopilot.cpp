@@ -39,9 +39,11 @@
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/fly_enemy.h"
+#include "run/modes/boat/ride_heads.h"
 #include "run/modes/fish/fish/fish_game_manager.h"
 #include "run/modes/fish/fish/fish_spline_control.h"
 #include "run/modes/fish/gun/shot_manager.h"
+#include "run/modes/melon/cuter_item.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_types.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
@@ -87,6 +89,10 @@ constexpr float kTiltPerLane = 0.5f;
 constexpr float kShootRange = 75, kTapInterval = 0.2f;
 /// Pixels kept clear of the screen's edges, where the display's buttons sit.
 constexpr float kTapMargin = 0.12f;
+/// A slash across a melon starts and ends this share of the screen's width to either side of it,
+/// in this many moves of the finger.
+constexpr float kSlashReach = 0.2f;
+constexpr int kSlashMoves = 6;
 
 /// In the vehicle: the runner's body from its feet up, units, and the seconds of lead a depth
 /// change is begun with, for the first level and each one more (a level takes about a second).
@@ -288,6 +294,15 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
                 if (collider->enabled())
                     if (std::optional<Aabb> box = shapeBox(*collider))
                         out.push_back({*box, false, false, false, true, TriggerType::普通, collider});
+        return;
+    }
+    // A shark or dolphin head on the water is worth running into: three of a kind make a ride.
+    if (object.getComponent<SharkRide>() || object.getComponent<DolphinRide>()) {
+        if (near)
+            for (const Collider* collider : object.getComponents<Collider>())
+                if (collider->enabled())
+                    if (std::optional<Aabb> box = shapeBox(*collider))
+                        out.push_back({*box, false, true, false, false, TriggerType::普通, collider});
         return;
     }
     // A road runner is worth running into while it carries its loot on the road; its children are
@@ -553,6 +568,16 @@ bool nearButton(glm::vec2 pixels) {
     return false;
 }
 
+/// A melon thrown at the runner, while time is slowed enough for a cut to count (the game shows
+/// it in slow motion, with the cut hint).
+const CuterItem* melonToCut() {
+    for (SceneObject* root : SceneObject::roots())
+        if (root->activeInHierarchy())
+            if (const CuterItem* melon = root->getComponentInChildren<CuterItem>(); melon && melon->isCanCut)
+                return melon;
+    return nullptr;
+}
+
 /// The fish a player sees in the fishing run: on the screen, ahead of the ship and within the gun's
 /// reach across and along the river, nearest first. Only while the ship wears its gun.
 std::vector<Target> fishInView() {
@@ -653,6 +678,7 @@ public:
             return;
         }
         if (drive_input::scriptTouching()) return;  // the script's finger is on the screen
+        if (slashMelon()) return;
         if (!queued_.empty() && queued_.front().at <= step_) {
             // A jump planned in the air goes the moment the runner is down (a roll
             // in the air is fine: it drives the runner down).
@@ -704,9 +730,40 @@ private:
     struct Stroke {
         glm::vec2 from, to;
         int moved = 0;
+        int moves = drive_input::kQuickStrokeMoves;
     };
 
     static long reactionSteps() { return std::lround(kReactionTime / Time::kStep); }
+
+    /// A melon flying at the runner in slow motion: a reaction time after it slows, the finger
+    /// slashes across it, to and fro, each pass a cut, until it is gone. The runner does not steer
+    /// meanwhile, so nothing planned for the road counts.
+    bool slashMelon() {
+        const CuterItem* melon = melonToCut();
+        const Camera* eye = Camera::main();
+        if (!melon || !eye) {
+            melonSince_ = -1;
+            return false;
+        }
+        queued_.clear();
+        if (melonSince_ < 0) melonSince_ = step_;
+        if (step_ - melonSince_ < reactionSteps()) return true;
+        const glm::vec3 p = eye->worldToScreenPoint(melon->object().position());
+        if (p.z <= 0) return true;
+        const glm::vec2 screen = glm::vec2(Canvas::screenPixels());
+        const glm::vec2 at{p.x, screen.y - p.y};
+        const glm::vec2 low = screen * kTapMargin, high = screen * (1 - kTapMargin);
+        slashSide_ = -slashSide_;
+        // A little slanted, as a thumb slashes.
+        const glm::vec2 reach = glm::vec2(1, 0.3f) * (screen.x * kSlashReach * float(slashSide_));
+        Stroke slash{glm::clamp(at - reach, low, high), glm::clamp(at + reach, low, high), 0, kSlashMoves};
+        if (nearButton(slash.from) || nearButton(slash.to)) return true;
+        drive_input::pushMouse(drive_input::Mouse::Down, slash.from);
+        stroke_ = slash;
+        return true;
+    }
+    long melonSince_ = -1;  ///< the step the melon was first seen slowed
+    int slashSide_ = 1;     ///< which way the last slash went
 
     /// Taps the nearest enemy it has seen for a reaction time, now and then, as a player taps what
     /// it wants shot; true when it tapped.
@@ -987,11 +1044,10 @@ private:
 
     void continueStroke(Driver&) {
         Stroke& s = *stroke_;
-        if (s.moved < drive_input::kQuickStrokeMoves) {
+        if (s.moved < s.moves) {
             ++s.moved;
-            drive_input::pushMouse(
-                drive_input::Mouse::Move,
-                s.from + (s.to - s.from) * (float(s.moved) / drive_input::kQuickStrokeMoves));
+            drive_input::pushMouse(drive_input::Mouse::Move,
+                                   s.from + (s.to - s.from) * (float(s.moved) / float(s.moves)));
             return;
         }
         drive_input::pushMouse(drive_input::Mouse::Up, s.to);

@@ -1,14 +1,18 @@
 // Melon cutting: a melon slows time as it comes at the runner and always gives time and control back,
-// when it reaches the runner and when its road piece is put away before the game ended.
+// when it reaches the runner and when its road piece is put away before the game ended; its cuts drop
+// coins up to the allowed count, and the cut after them ends the game.
 #include <gtest/gtest.h>
 
 #include "../core/run_fixture.h"
 #include "engine/core/time.h"
+#include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/modes/melon/cut_melon_control.h"
 #include "run/modes/melon/cuter_item.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 
@@ -18,6 +22,9 @@ protected:
         SceneObject& stationObject = SceneObject::create("Station");
         stationObject.setActive(false);
         station = &stationObject.addComponent<CutMelonControl>();
+        putTemplate("Coin", "<PickupSpawn spawnID=\"1\"/>");
+        pool = &SceneObject::create("Pool").addComponent<SpawnManager>();
+        pool->pickups = {TemplateRef("Coin"), TemplateRef("Coin")};
         play(0.5f);
     }
     ~MelonTest() override { Time::setScale(1); }
@@ -30,8 +37,38 @@ protected:
         item.init(*station, CuterProperty{});
         return item;
     }
+    /// The coins lying out of the pool, active.
+    int coinsOut() {
+        int n = 0;
+        for (SceneObject* root : SceneObject::roots())
+            if (root->activeSelf() && root->getComponent<PickupSpawn>()) ++n;
+        return n;
+    }
     CutMelonControl* station = nullptr;
+    SpawnManager* pool = nullptr;
 };
+
+TEST_F(MelonTest, TenCutsDropFiftyCoinsAndTheEleventhEndsTheGameDroppingNone) {
+    Ref<CuterItem> item = melon(30);
+    for (int cut = 1; cut <= 10; ++cut) {
+        item->onCut();
+        ASSERT_EQ(coinsOut(), cut * 5);
+    }
+    ASSERT_TRUE(item);
+    item->onCut();
+    EXPECT_EQ(coinsOut(), 50) << "the last cut drops nothing";
+    world.step();
+    EXPECT_FALSE(item) << "the game is over";
+    EXPECT_FALSE(station->IsCanThrow);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(character->isCanControl);
+    for (SceneObject* root : SceneObject::roots()) {
+        const PickupSpawn* coin = root->getComponent<PickupSpawn>();
+        if (coin && root->activeSelf()) {
+            EXPECT_TRUE(coin->startMagnet) << "the coins fly to the runner";
+        }
+    }
+}
 
 TEST_F(MelonTest, AMelonPutAwayDuringItsSlowWindowGivesTimeAndControlBack) {
     CuterItem& item = melon(30);

@@ -110,6 +110,29 @@ TEST_F(PowerupTest, ADolphinRideThatReplacesASharkRideEndsOnTheBoatItStartedFrom
     EXPECT_FALSE(manager->dolphinObject->activeSelf());
 }
 
+TEST_F(PowerupTest, ARunnerWhoseAssemblyIsItselfSeatsItsRoleAndHidesOnlyTheBoard) {
+    // The lane runner: the assembly is the runner; the role's container rides, its board put away.
+    SceneObject& runner = SceneObject::create("Runner");
+    runner.addComponent<ShipsControl>();
+    SceneObject& seat = SceneObject::create("PlayerContainer", &runner);
+    SceneObject& role = SceneObject::create("Role", &seat);
+    SceneObject& board = SceneObject::create("Board", &role);
+    PlayerPowerup& own = runner.addComponent<PlayerPowerup>();
+    own.ship = &SceneObject::create("RideSeat", &runner);
+    own.rider = seat;
+    own.boardName = "Board";
+    world.step();
+    manager->powerUp = own;
+    manager->RideDolphin();
+    EXPECT_EQ(runner.parent(), nullptr);
+    EXPECT_EQ(seat.parent(), manager->dolphinObject->findChild(PlayerPowerup::kHeadPath));
+    EXPECT_FALSE(board.activeSelf());
+    EXPECT_TRUE(role.activeSelf());
+    seconds(10.1f);
+    EXPECT_EQ(seat.parent(), &runner);
+    EXPECT_TRUE(board.activeSelf());
+}
+
 TEST_F(PowerupTest, TimersWaitWhileTheRunIsNotRunningAndEndTheirPowerUpOnce) {
     manager->EquipMagnet();
     manager->EquipShield();

@@ -6,16 +6,20 @@
 #include "foundation/sorvik/sorvik_log.h"
 #include "run/core/game/game_control.h"
 #include "run/core/graphics/quality_manager.h"
+#include "run/core/runner/animator_control.h"
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/powerup_manager.h"
+#include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/skills/humans/humans_anims.h"
 
 void PlayerPowerup::describe(Type<PlayerPowerup>& type) {
     type.field("ship", &PlayerPowerup::ship);
     type.field("shipControl", &PlayerPowerup::shipControl);
+    type.field("rider", &PlayerPowerup::rider);
+    type.field("boardName", &PlayerPowerup::boardName);
 }
 RIPPLE_TYPE(PlayerPowerup);
 
@@ -33,8 +37,15 @@ void PlayerPowerup::onStart() {
 }
 
 SceneObject& PlayerPowerup::assembly() {
+    if (SceneObject* seated = rider.get()) return *seated;
     ShipsControl* ships = shipControl.get();
     return ships ? ships->object() : object();
+}
+
+SceneObject* PlayerPowerup::boat() {
+    if (!boardName.empty()) return PlayerModelController::FindChildByName(&assembly(), boardName);
+    ShipsControl* ships = shipControl.get();
+    return ships ? ships->Boat.get() : nullptr;
 }
 
 void PlayerPowerup::EquipShield() {
@@ -88,8 +99,7 @@ void PlayerPowerup::ride(SceneObject* mount) {
         formerRotation_ = rider.localRotation();
     }
     mounted_ = true;
-    if (ShipsControl* ships = shipControl.get())
-        if (SceneObject* boat = ships->Boat.get()) boat->setActive(false);
+    if (SceneObject* hull = boat()) hull->setActive(false);
     rider.setParent(head, false);
     rider.setLocalPosition(kRiderAt);
     rider.setLocalRotation(math::euler(kRiderAngles));
@@ -104,15 +114,24 @@ void PlayerPowerup::dismount() {
     rider.setLocalPosition(formerPosition_);
     rider.setLocalRotation(formerRotation_);
     formerParent_ = nullptr;
-    if (ShipsControl* ships = shipControl.get())
-        if (SceneObject* boat = ships->Boat.get()) boat->setActive(true);
+    if (SceneObject* hull = boat()) hull->setActive(true);
     setHumansState(static_cast<int>(humansState::Game));
 }
 
 void PlayerPowerup::setHumansState(int state) {
-    // Role models use an animator; only a legacy human model has the component.
-    if (HumansAnims* humans = assembly().getComponentInChildren<HumansAnims>(Inactive::Include))
+    // A legacy human model has the component; a role model's animator takes its ride pose, and
+    // runs again after it.
+    if (HumansAnims* humans = assembly().getComponentInChildren<HumansAnims>(Inactive::Include)) {
         humans->HumansState = static_cast<humansState>(state);
+        return;
+    }
+    if (PlayerModelController* body = assembly().getComponentInChildren<PlayerModelController>())
+        if (AnimatorControl* animator = body->aniControl.get()) {
+            if (static_cast<humansState>(state) == humansState::RideShark)
+                animator->playRide(-1);
+            else
+                animator->SetTrigger("IsRunning");
+        }
 }
 
 void PlayerPowerup::onUpdate() {

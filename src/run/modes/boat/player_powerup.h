@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
@@ -22,6 +23,11 @@ public:
     Ref<SceneObject> shield, shark, dolphin;
     Ref<SceneObject> rideWaterObj;  ///< the splash under the current mount
     Ref<ShipsControl> shipControl;
+    /// What sits on the mount's head: the boat assembly when unset. A runner whose assembly is
+    /// the runner itself seats its role's container instead.
+    Ref<SceneObject> rider;
+    /// The part of the rider hidden while it rides (its board); the assembly's boat when empty.
+    std::string boardName;
 
     void EquipShield();
     void DestroyShield();
@@ -39,6 +45,8 @@ private:
     void dismount();
     void setHumansState(int state);
     SceneObject& assembly();
+    /// What the ride hides: the named board under the rider, else the assembly's boat.
+    SceneObject* boat();
 
     bool mounted_ = false;
     Ref<SceneObject> formerParent_;

@@ -110,7 +110,8 @@ void PowerupManager::GetPowerUpItem(PowerUpItemType getType) {
 void PowerupManager::smoke() {
     if (!SmokePrefab || !powerUp) return;
     const SceneObject& at = powerUp->object();
-    SmokePrefab.instantiate(at.position() + at.forward() * 3.0f + at.up(), at.rotation());
+    destroy(SmokePrefab.instantiate(at.position() + at.forward() * 3.0f + at.up(), at.rotation()),
+            kSmokeSeconds);
 }
 
 void PowerupManager::RideShark() {

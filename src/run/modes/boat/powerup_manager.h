@@ -22,6 +22,8 @@ public:
     static constexpr int RideSharkNeedPropNum = 3;
     static constexpr int RideDolphinNeedPropNum = 3;
     static constexpr float kInvincibleSeconds = 3;
+    /// Seconds a ride's puff of smoke lasts.
+    static constexpr float kSmokeSeconds = 1.5f;
 
     TemplateRef BubbleShield, SharkPrefab, DolphinPrefab, SmokePrefab;
     Ref<PlayerPowerup> powerUp;  ///< the player's side; it registers itself when it starts

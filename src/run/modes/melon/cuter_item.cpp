@@ -25,7 +25,10 @@
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/teach/gesture.h"
 
-void CuterItem::describe(Type<CuterItem>& type) { type.method("destroyThis", &CuterItem::destroyThis); }
+void CuterItem::describe(Type<CuterItem>& type) {
+    type.field("cutEffect", &CuterItem::cutEffect);
+    type.method("destroyThis", &CuterItem::destroyThis);
+}
 RIPPLE_TYPE(CuterItem);
 
 namespace {
@@ -109,6 +112,8 @@ void CuterItem::onCut() {
     ++curCutCount;
     if (MusicManager* music = MusicManager::instance.get(); music && !cuterProperty.cutSound.path.empty())
         music->Play(cuterProperty.cutSound);
+    if (cutEffect)
+        destroy(cutEffect.instantiate(object().position(), glm::quat(1, 0, 0, 0)), kCutEffectSeconds);
     if (curCutCount > cuterProperty.cutCount) {
         Time::setScale(1);
         if (CutMelonControl* station = target.get()) station->destroyObjs();

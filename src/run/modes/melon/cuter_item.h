@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/data/templates.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "run/modes/melon/cut_melon_control.h"
@@ -17,6 +18,8 @@ public:
     static constexpr float kHitDistance = 2;
     static constexpr float kCutSeconds = 10;
     static constexpr float kSlowFloor = 0.03f;
+    /// Seconds of game time a cut's effect lasts.
+    static constexpr float kCutEffectSeconds = 1.2f;
 
     int curCutCount = 0;
     bool isPress = false;
@@ -29,6 +32,8 @@ public:
     std::unique_ptr<std::vector<Ref<SceneObject>>> coinList;
     bool isShowToturial = false;
     float fixTime = 0;  ///< s of cutting time
+    /// Made where the melon is at every cut (juice and seeds); may be empty.
+    TemplateRef cutEffect;
 
     void init(CutMelonControl& station, const CuterProperty& property);
     void onCut();

@@ -263,12 +263,11 @@ SceneObject* SpawnManager::GetSpawnObject(SpawnType type, int spawnID) {
 }
 
 SceneObject* SpawnManager::GetSpawnObject(SpawnType type) {
-    const TemplateRef* prefab = slot(prefabs, int(type));
+    const TemplateRef* prefab = prefabAt(int(type));
     return prefab ? GetSpawnObjectByPrefab(*prefab) : nullptr;
 }
 
-SceneObject* SpawnManager::GetSpawnObject(int ID) {
-    const int index = ID - 1;
+const TemplateRef* SpawnManager::prefabAt(int index) {
     if (index < 0) return nullptr;
     // Obstacles the preload list does not name are loaded on first use.
     if (!slot(prefabs, index) && index < int(prefabNames.size())) {
@@ -277,7 +276,11 @@ SceneObject* SpawnManager::GetSpawnObject(int ID) {
         if (int(prefabs.size()) <= index) prefabs.resize(index + 1);
         prefabs[index] = TemplateRef(path);
     }
-    const TemplateRef* prefab = slot(prefabs, index);
+    return slot(prefabs, index);
+}
+
+SceneObject* SpawnManager::GetSpawnObject(int ID) {
+    const TemplateRef* prefab = prefabAt(ID - 1);
     if (!prefab) return nullptr;
     try {
         return &take(*prefab);

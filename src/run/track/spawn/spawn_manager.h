@@ -143,5 +143,7 @@ private:
     /// Makes `count` copies named `name` (their template's name when empty) and gives them back.
     void preloadCopies(const TemplateRef& prefab, int count, const std::string& name = {});
     const std::vector<TemplateRef>* listOf(SpawnType type) const;
+    /// Entry `index` of `prefabs`, loaded from `prefabNames` on first use; null when neither names one.
+    const TemplateRef* prefabAt(int index);
     static inline Ref<SpawnManager> instance_;
 };

@@ -22,6 +22,9 @@ namespace {
 constexpr float kNearestStart = 10000;  ///< units: farther rooms are never nearest
 constexpr float kArrived = 0.1f;        ///< units in x from the view centre
 constexpr float kTurnRate = 180;        ///< easing factor per second of the role's turn back
+/// Seconds a build may take at most: the builder's clip reports its end at 1.46 s;
+/// a clip cut short by another (the role told to idle or walk) never reports.
+constexpr float kBuildLongest = 3;
 }  // namespace
 
 void RoomInfo::describe(Type<RoomInfo>& type) {
@@ -96,6 +99,7 @@ RoomInfo* BuildSceneModelManager::GetRoomInfo(int sceneId) {
 }
 
 void BuildSceneModelManager::Hide() {
+    finishBuild();
     if (Camera* camera = myCamera.get()) camera->object().setActive(false);
     HideRoleModel();
     for (RoomInfo& room : roomInfoList)
@@ -105,10 +109,12 @@ void BuildSceneModelManager::Hide() {
 }
 
 void BuildSceneModelManager::HideRoleModel() {
+    finishBuild();
     if (UIRoleModel* role = roleModel.get()) role->DestroyModel();
 }
 
 void BuildSceneModelManager::RefreshModel(int roleId) {
+    finishBuild();
     if (UIRoleModel* role = roleModel.get()) role->RefreshModel(roleId);
 }
 
@@ -132,6 +138,7 @@ void BuildSceneModelManager::refreshRooms() {
 }
 
 void BuildSceneModelManager::SetShowScene(int sceneId) {
+    finishBuild();
     if (Camera* camera = myCamera.get()) camera->object().setActive(true);
     curRoomSceneId = sceneId;
     RoomInfo* room = curRoomInfo();
@@ -178,6 +185,10 @@ std::array<glm::vec3, 4> BuildSceneModelManager::GetCorners(float distance) cons
 }
 
 void BuildSceneModelManager::onUpdate() {
+    if (beBuildingRoomAni) {
+        buildSeconds += Time::delta();
+        if (buildSeconds > kBuildLongest) finishBuild();
+    }
     UIRoleModel* role = roleModel.get();
     if (!role) return;
     SceneObject& stand = role->object();
@@ -259,6 +270,7 @@ void BuildSceneModelManager::UpdateSelectSceneRoom() {
 
 void BuildSceneModelManager::SetSceneBuildRoom(int sceneId, int buildIndex, int buildItemIndex) {
     beBuildingRoomAni = true;
+    buildSeconds = 0;
     // A walk still under way (after a drag of the hub) would turn the builder away
     // every step, and the build's clip, whose events end the build, would never play.
     beMoveAni = false;
@@ -301,6 +313,14 @@ void BuildSceneModelManager::SetSceneBuildRoom(int sceneId, int buildIndex, int 
     role->SetBuildAnimaCallBack([self](int state) {
         if (self) self->OnBuildState(state);
     });
+}
+
+void BuildSceneModelManager::finishBuild() {
+    // The builder's clip reports the build's end; a builder taken away or a room
+    // shown anew mid-build would leave the building page waiting for ever, slid
+    // out and deaf to back. The build ends now instead.
+    if (!beBuildingRoomAni) return;
+    OnBuildState(1);
 }
 
 void BuildSceneModelManager::OnBuildState(int state) {

@@ -64,6 +64,7 @@ public:
 
     int curRoomSceneId = 0;
     bool beBuildingRoomAni = false;
+    float buildSeconds = 0;  ///< how long the build under way has run
     bool beMoveAni = false;
     bool beMoveLeft = false;
     glm::vec3 cameraOffestPos{0};
@@ -90,6 +91,8 @@ public:
     void UpdateSelectSceneRoom();
     /// The build animation's report: 0 the item appears, 1 the build is over.
     void OnBuildState(int state);
+    /// Ends a build under way at once, as its clip would have.
+    void finishBuild();
 
 private:
     void onCreated() override;

@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
+#include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/front/data_controller.h"
 #include "ui/home/build_scene_model_manager.h"
 #include "ui/home/scene_build_panel.h"
@@ -246,6 +248,34 @@ TEST_F(BuildPageTest, ClosingIsRefusedWhileTheRoomPlaysABuild) {
     panel->SetStartBuild(0, 0, false);
     EXPECT_FALSE(rooms.beBuildingRoomAni);
     EXPECT_EQ(built(5001, 0), 1);
+}
+
+// A builder whose clip never reports (cut short, or the builder taken away)
+// must not hold the page: it slid out for the build and refuses back until it ends.
+TEST_F(BuildPageTest, ABuildWhoseClipNeverReportsStillEndsAndTheRoomsGoingAwayEndItAtOnce) {
+    BuildSceneModelManager& rooms = SceneObject::create("Rooms").addComponent<BuildSceneModelManager>();
+    SceneObject& stand = SceneObject::create("Role");
+    UIRoleModel& role = stand.addComponent<UIRoleModel>();
+    role.m_model = &SceneObject::create("Figure", &stand);  // a figure with no clip: no report comes
+    rooms.roleModel = &role;
+    items().AddItem(2, 2000);
+    panel->m_SceneId = 5001;
+    panel->Refresh();
+
+    panel->SetStartBuild(0, 0, false);
+    ASSERT_TRUE(rooms.beBuildingRoomAni);
+    for (int i = 0; i < static_cast<int>(1 / Time::kStep); ++i) world.step();
+    EXPECT_TRUE(rooms.beBuildingRoomAni) << "a second in, the clip may still report";
+    panel->OnClose();
+    EXPECT_TRUE(panel->object().activeSelf());
+    for (int i = 0; i < static_cast<int>(3 / Time::kStep); ++i) world.step();
+    EXPECT_FALSE(rooms.beBuildingRoomAni) << "the build ends by itself";
+
+    panel->SetStartBuild(0, 1, false);
+    ASSERT_TRUE(rooms.beBuildingRoomAni);
+    rooms.Hide();
+    EXPECT_FALSE(rooms.beBuildingRoomAni) << "the rooms hidden mid-build end it now";
+    EXPECT_EQ(built(5001, 0), 2);
 }
 
 }  // namespace

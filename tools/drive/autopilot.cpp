@@ -39,6 +39,7 @@
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/fly_enemy.h"
+#include "run/modes/boat/powerup_manager.h"
 #include "run/modes/boat/ride_heads.h"
 #include "run/modes/fish/fish/fish_game_manager.h"
 #include "run/modes/fish/fish/fish_spline_control.h"
@@ -296,13 +297,19 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
                         out.push_back({*box, false, false, false, true, TriggerType::普通, collider});
         return;
     }
-    // A shark or dolphin head on the water is worth running into: three of a kind make a ride.
-    if (object.getComponent<SharkRide>() || object.getComponent<DolphinRide>()) {
+    // A shark or dolphin head on the water is worth running into: three of a kind make a ride. Two
+    // of a kind taken in a row (the player remembers which), a head of the other kind would start
+    // the series afresh, so it is run round instead.
+    const bool shark = object.getComponent<SharkRide>() != nullptr;
+    if (shark || object.getComponent<DolphinRide>()) {
+        const PowerupManager* rides = PowerupManager::instance.get();
+        const PowerUpItemType kind = shark ? PowerUpItemType::Shark : PowerUpItemType::Dolphin;
+        const bool breaks = rides && rides->powerUpItemNum == 2 && rides->curPowerUpType != kind;
         if (near)
             for (const Collider* collider : object.getComponents<Collider>())
                 if (collider->enabled())
                     if (std::optional<Aabb> box = shapeBox(*collider))
-                        out.push_back({*box, false, true, false, false, TriggerType::普通, collider});
+                        out.push_back({*box, false, !breaks, false, breaks, TriggerType::普通, collider});
         return;
     }
     // A road runner is worth running into while it carries its loot on the road; its children are

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ShippedLevelGoalsTest, TheCardOfAFreshLevelNamesWhatWinsIt) {
-    ASSERT_EQ(levels->messages().size(), 47u);
+    ASSERT_EQ(levels->messages().size(), 48u);
     for (const auto& [id, level] : levels->messages()) {
         SCOPED_TRACE("level " + std::to_string(id));
         const std::string card = level->getTargetDescription(0);

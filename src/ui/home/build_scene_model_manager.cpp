@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/animation/tween.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/logs/log.h"
 #include "ui/collection/role_stage/ui_role_animator.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/front/data_controller.h"
@@ -99,7 +102,7 @@ RoomInfo* BuildSceneModelManager::GetRoomInfo(int sceneId) {
 }
 
 void BuildSceneModelManager::Hide() {
-    finishBuild();
+    finishBuild("the rooms hidden");
     if (Camera* camera = myCamera.get()) camera->object().setActive(false);
     HideRoleModel();
     for (RoomInfo& room : roomInfoList)
@@ -109,12 +112,12 @@ void BuildSceneModelManager::Hide() {
 }
 
 void BuildSceneModelManager::HideRoleModel() {
-    finishBuild();
+    finishBuild("the builder taken away");
     if (UIRoleModel* role = roleModel.get()) role->DestroyModel();
 }
 
 void BuildSceneModelManager::RefreshModel(int roleId) {
-    finishBuild();
+    finishBuild("the builder changed");
     if (UIRoleModel* role = roleModel.get()) role->RefreshModel(roleId);
 }
 
@@ -138,7 +141,7 @@ void BuildSceneModelManager::refreshRooms() {
 }
 
 void BuildSceneModelManager::SetShowScene(int sceneId) {
-    finishBuild();
+    finishBuild("a room shown anew");
     if (Camera* camera = myCamera.get()) camera->object().setActive(true);
     curRoomSceneId = sceneId;
     RoomInfo* room = curRoomInfo();
@@ -187,7 +190,7 @@ std::array<glm::vec3, 4> BuildSceneModelManager::GetCorners(float distance) cons
 void BuildSceneModelManager::onUpdate() {
     if (beBuildingRoomAni) {
         buildSeconds += Time::delta();
-        if (buildSeconds > kBuildLongest) finishBuild();
+        if (buildSeconds > kBuildLongest) finishBuild("the clip never reported");
     }
     UIRoleModel* role = roleModel.get();
     if (!role) return;
@@ -315,11 +318,12 @@ void BuildSceneModelManager::SetSceneBuildRoom(int sceneId, int buildIndex, int 
     });
 }
 
-void BuildSceneModelManager::finishBuild() {
+void BuildSceneModelManager::finishBuild(const char* why) {
     // The builder's clip reports the build's end; a builder taken away or a room
     // shown anew mid-build would leave the building page waiting for ever, slid
     // out and deaf to back. The build ends now instead.
     if (!beBuildingRoomAni) return;
+    Log::w(fmt::format("a build ended before its clip did: {}", why));
     OnBuildState(1);
 }
 

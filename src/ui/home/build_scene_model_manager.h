@@ -92,7 +92,7 @@ public:
     /// The build animation's report: 0 the item appears, 1 the build is over.
     void OnBuildState(int state);
     /// Ends a build under way at once, as its clip would have.
-    void finishBuild();
+    void finishBuild(const char* why);
 
 private:
     void onCreated() override;

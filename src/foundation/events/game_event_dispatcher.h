@@ -131,6 +131,15 @@ public:
     static void removeListener(const OnGameEvent<E>& evt) {
         remove(gameEventTag<E>(), evt);
     }
+    /// Adds every listener when `on`, else removes every one: a component names the events it
+    /// hears once and calls this from its start (or enable) and again from its end.
+    template <class... E>
+    static void listen(bool on, const OnGameEvent<E>&... evts) {
+        if (on)
+            (addListener(evts), ...);
+        else
+            (removeListener(evts), ...);
+    }
     /// A listener of any event under a tag that names no event class.
     static void addListener(std::string_view tag, OnGameEvent<GameEvent> evt) { add(tag, std::move(evt)); }
     static void removeListener(std::string_view tag, const OnGameEvent<GameEvent>& evt) { remove(tag, evt); }

@@ -212,4 +212,27 @@ TEST(TypedListeners, ListenUnderTheirClassTagAndGetTheirEventClass) {
     EXPECT_EQ(countsHeard, std::vector<int>{-2});
 }
 
+TEST(TypedListeners, OneListOfListenersIsAddedAndRemovedWhole) {
+    UpgradeProbe probe;
+    countsHeard.clear();
+    const auto listen = [&](bool on) {
+        GameEventDispatcher::listen(on, probe.listener(), OnGameEvent(&onCount));
+    };
+    listen(true);
+    listen(true);  // listening again adds nothing twice
+    EXPECT_EQ(GameEventDispatcher::listenerCount<ItemUpgradeEvent>(), 1);
+    EXPECT_EQ(GameEventDispatcher::listenerCount<ItemCountChangeEvent>(), 1);
+    ItemUpgradeEvent upgrade(7);
+    ItemCountChangeEvent change(5, 3, true);
+    GameEventDispatcher::dispatcherEvent(nullptr, upgrade);
+    GameEventDispatcher::dispatcherEvent(nullptr, change);
+    listen(false);
+    EXPECT_EQ(GameEventDispatcher::listenerCount<ItemUpgradeEvent>(), 0);
+    EXPECT_EQ(GameEventDispatcher::listenerCount<ItemCountChangeEvent>(), 0);
+    GameEventDispatcher::dispatcherEvent(nullptr, upgrade);
+    GameEventDispatcher::dispatcherEvent(nullptr, change);
+    EXPECT_EQ(probe.items, std::vector<int>{7});
+    EXPECT_EQ(countsHeard, std::vector<int>{3});
+}
+
 }  // namespace

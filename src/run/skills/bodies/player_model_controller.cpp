@@ -577,35 +577,20 @@ void PlayerModelController::PlayRun() {
 
 // ------------------------------------------------------------ frames and events
 
-void PlayerModelController::onStart() {
-    GameEventDispatcher::addListener<AnimatorEvent>(
-        OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
-    GameEventDispatcher::addListener<CharacterAccEvent>(
-        OnGameEvent(this, &PlayerModelController::onAccEvent));
-    GameEventDispatcher::addListener<PendraChangeEvent>(
-        OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
-    GameEventDispatcher::addListener<CharacterScoffEvent>(
-        OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
-    GameEventDispatcher::addListener<BalanceChangeEvent>(
-        OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
-    GameEventDispatcher::addListener<SwimingChangeEvent>(
-        OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
-}
+void PlayerModelController::onStart() { listen(true); }
 
 void PlayerModelController::onDestroyed() {
-    GameEventDispatcher::removeListener<AnimatorEvent>(
-        OnGameEvent(this, &PlayerModelController::onAnimatorEvent));
-    GameEventDispatcher::removeListener<CharacterAccEvent>(
-        OnGameEvent(this, &PlayerModelController::onAccEvent));
-    GameEventDispatcher::removeListener<PendraChangeEvent>(
-        OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle));
-    GameEventDispatcher::removeListener<CharacterScoffEvent>(
-        OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle));
-    GameEventDispatcher::removeListener<BalanceChangeEvent>(
-        OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle));
-    GameEventDispatcher::removeListener<SwimingChangeEvent>(
-        OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
+    listen(false);
     if (SceneObject* ring = swimRing.get()) destroy(*ring);
+}
+
+void PlayerModelController::listen(bool on) {
+    GameEventDispatcher::listen(on, OnGameEvent(this, &PlayerModelController::onAnimatorEvent),
+                                OnGameEvent(this, &PlayerModelController::onAccEvent),
+                                OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle),
+                                OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle),
+                                OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle),
+                                OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
 }
 
 void PlayerModelController::OnBalanceChangeHandle(const EventSender&, BalanceChangeEvent& event) {

@@ -172,6 +172,8 @@ private:
     void onStart() override;
     void onUpdate() override;
     void onDestroyed() override;
+    /// Hears (on) or stops hearing the runner's animation, speed, ride, taunt, balance and swim events.
+    void listen(bool on);
     void getAnimatorCtrl();
     void AutoFit();
     void onAnimatorEvent(const EventSender& sender, AnimatorEvent& event);

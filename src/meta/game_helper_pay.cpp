@@ -1,6 +1,8 @@
 // The payment dispatch of the helper facade.
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/canvas/widgets/button.h"
 #include "engine/storage/save_store.h"
@@ -21,6 +23,24 @@ constexpr int kDiamond = static_cast<int>(ItemIDCustom::Diamond);
 /// click: the screen changes under the finger, and the second tap of a double
 /// tap would press what took the first one's place.
 constexpr float kDealPressLock = 0.35f;
+
+/// Told when an order cannot be stored (a full or read-only disk): the host is not asked.
+constexpr std::string_view kCannotBuyNow = "存档暂时无法写入，现在无法购买，请稍后再试。";
+
+/// Grants an order's kept goods, as the deal would, and tells the player.
+void grantGoods(const std::vector<DealGood>& goods) {
+    ItemManager* items = ItemManager::instance.get();
+    if (!items) return;
+    std::string message = "恭喜您";
+    for (const DealGood& good : goods) {
+        items->AddItem(good.itemId, good.count);
+        if (good.level > 0 && items->find(good.itemId) && items->GetItem(good.itemId).Level() < good.level)
+            items->UpgradeItemTo(good.itemId, good.level);
+        if (good.count > 0)
+            message += "获得 " + items->GetItem(good.itemId).name + "X" + std::to_string(good.count) + "\n";
+    }
+    PayScreens::notice(message);
+}
 
 int countOf(int itemId) { return ItemManager::instance ? ItemManager::instance->GetItem(itemId).Count() : 0; }
 
@@ -65,14 +85,16 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
         case PriceOutcome::Paid:
             break;
         case PriceOutcome::Short:
+        case PriceOutcome::Refused:
             return;
         case PriceOutcome::FragmentsShort:
             PayScreens::fragmentsShort();
             return;
         case PriceOutcome::WaitsForMoney: {
             // The host takes the money and answers through OnPayResult. The
-            // order goes into the save with this step, so that the goods are
-            // not lost if the game dies behind the host's payment sheet.
+            // order is on disk before the host is asked, with the goods it
+            // buys, so that they are not lost if the game dies behind the
+            // host's payment sheet, nor changed by a table updated meanwhile.
             PayOrder order;
             order.price = price;
             order.forModel = s_pending.payData != nullptr;
@@ -81,7 +103,23 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
             order.toLevel = toLevel;
             order.count = count;
             order.payPos = payPos;
-            s_pending.orderId = PayOrders::open(order);
+            if (order.forModel) {
+                order.goods = s_pending.payData->dealGoods(reason);
+            } else if (count > 0) {
+                order.goods = {{toLevel, count, 0}};
+            }
+            const int orderId = PayOrders::open(order);
+            if (orderId == 0 || !SaveStore::current().commitNow()) {
+                // An order that cannot be kept is never paid for: the host is not asked.
+                if (orderId != 0) PayOrders::close(orderId);
+                SorvikLog::Error("GameHelper:dealPay-----the order cannot be stored: the host is not asked");
+                CallBack_Void_B refused = std::move(s_pending.callback);
+                s_pending = {};
+                PayScreens::notice(std::string(kCannotBuyNow));
+                if (refused) refused(false);
+                return;
+            }
+            s_pending.orderId = orderId;
             PayScreens::requestMoney(s_pending.orderId, price.id, price.priceInMoney);
             return;
         }
@@ -110,9 +148,8 @@ void GameHelper::OnPayResult(bool result, int orderId, int payId) {
     }
     const bool waiting = s_pending.orderId == orderId;
     if (waiting) PayScreens::hideWaiting();
-    // Settled in this step, with the goods: a second answer finds nothing open.
-    PayOrders::close(orderId);
     if (!result) {
+        PayOrders::close(orderId);
         if (!waiting) return;
         CallBack_Void_B callback = std::move(s_pending.callback);
         s_pending = {};
@@ -123,8 +160,20 @@ void GameHelper::OnPayResult(bool result, int orderId, int payId) {
     // Money arrived from outside: it pays the deal, so no coins or diamonds
     // are taken on top of it.
     if (price.priceInMoney > 0) price.priceInCoin = price.priceInDiamond = price.priceInFragment = 0;
+    // Each order is settled in the step that grants its goods, so a second
+    // answer finds nothing open.
     if (waiting) {
         PendingPay again = s_pending;
+        PayOrders::close(orderId);
+        if (order->forModel && !order->goods.empty()) {
+            // The goods kept in the order, not what the table says now.
+            s_pending = {};
+            Button::holdNewcomers(kDealPressLock);
+            grantGoods(order->goods);
+            if (again.callback) again.callback(true);
+            SaveStore::current().checkpoint();
+            return;
+        }
         dealPay(&price, again.payData, again.toLevel, again.reason, again.payPos, std::move(again.callback),
                 true, 1);
         return;
@@ -132,17 +181,28 @@ void GameHelper::OnPayResult(bool result, int orderId, int payId) {
     // An order of an earlier session, or one whose screen has since asked for
     // another payment: its goods come without the caller, and the payment now
     // pending stays as it is.
-    if (PayPath::payPrice(price, true) != PriceOutcome::Paid) return;
-    if (order->forModel) {
-        if (PayDataPtr model = PayOrders::findModel(order->itemId, order->price.id)) {
-            model->dealSuccess(order->reason, order->toLevel);
-        } else {
+    if (PayPath::payPrice(price, true) != PriceOutcome::Paid) {
+        SorvikLog::Error("GameHelper:OnPayResult-----order " + std::to_string(orderId) +
+                         ": its price is damaged");
+        PayOrders::close(orderId);
+        return;
+    }
+    if (!order->goods.empty()) {
+        grantGoods(order->goods);
+    } else if (order->forModel) {
+        PayDataPtr model = PayOrders::findModel(order->itemId, order->price.id);
+        if (!model) {
+            // Kept open: it is asked about again at the next launch, and paid once a table names it.
             SorvikLog::Error("GameHelper:OnPayResult-----order " + std::to_string(orderId) +
-                             ": no model of item " + std::to_string(order->itemId));
+                             ": no model of item " + std::to_string(order->itemId) +
+                             "; the order stays open");
+            return;
         }
+        model->dealSuccess(order->reason, order->toLevel);
     } else if (order->count > 0 && ItemManager::instance) {
         ItemManager::instance->AddItem(order->itemId, order->count);
     }
+    PayOrders::close(orderId);
     SaveStore::current().checkpoint();
 }
 

@@ -114,6 +114,10 @@ void registerCounts() {
     Driver::addProbe("scrambled.", [](Driver&, const std::string& key) -> std::optional<std::string> {
         return std::to_string(PlayerUtils::GetInt(key, 0));
     });
+    // The text in the scrambled side of the save under KEY; empty when missing.
+    Driver::addProbe("scrambledtext.", [](Driver&, const std::string& key) -> std::optional<std::string> {
+        return PlayerUtils::GetString(key, "");
+    });
     // `keys.PREFIX`: every whole number in the save whose key (named as it was written, plain or
     // scrambled) starts with PREFIX, as KEY=VALUE in the order of keys ("none" when there is none).
     Driver::addProbe("keys.", [](Driver&, const std::string& prefix) -> std::optional<std::string> {

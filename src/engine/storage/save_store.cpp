@@ -726,6 +726,17 @@ void SaveStore::save() {
     if (db_ || reconnect()) flush();
 }
 
+bool SaveStore::commitNow() {
+    if (path_.empty()) {
+        forgetPending();
+        return true;
+    }
+    if (detached_) return false;
+    if (!hasPending()) return problem_ == SaveProblem::None;
+    stepsSinceTry_ = 0;
+    return (db_ || reconnect()) && flush();
+}
+
 void SaveStore::checkpoint() {
     if (path_.empty()) return;
     checkpointWanted_ = true;

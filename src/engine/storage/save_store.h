@@ -89,6 +89,10 @@ public:
 
     /// Stores pending writes now, or, inside a step, at the step's end.
     void save();
+    /// Stores pending writes now, even inside a step, and answers whether they
+    /// reached the disk (true for a store in memory, which has none). For what
+    /// must be on disk before the game goes on: an order before the host is asked.
+    bool commitNow();
     /// Saves, then moves what the write-ahead log holds into the file itself
     /// and syncs it (inside a step: at its end). For calm moments (back at
     /// the hub, after a purchase): a power cut loses at most what came since.

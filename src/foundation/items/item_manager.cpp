@@ -63,6 +63,15 @@ void ItemManager::changeCount(int itemId, int num, bool needSendLog) {
 
 void ItemManager::AddItem(int itemId, int num) { changeCount(itemId, num, true); }
 
+int ItemManager::clampCount(int itemId, int most) {
+    const int count = GetItem(itemId).Count();
+    if (count <= most || !ItemDic.find(itemId)) return std::min(count, most);
+    Log::w("item " + std::to_string(itemId) + ": count " + std::to_string(count) + " read as " +
+           std::to_string(most));
+    changeCount(itemId, most - count, false);
+    return most;
+}
+
 bool ItemManager::UseItem(int itemId, int num) {
     if (GetItem(itemId).Count() < num) return false;
     changeCount(itemId, -num, true);

@@ -37,6 +37,8 @@ public:
     /// Spends every listed count, or nothing at all when the sum per id
     /// exceeds what the player has.
     bool UseItems(const std::vector<Item>& items);
+    /// Lowers a count above `most` (a damaged save) to `most` and stores it; answers the count.
+    int clampCount(int itemId, int most);
     /// Adds `level` to the level.
     void UpgradeItem(int itemId, int level);
     /// Sets the level; the event is raised even when it does not change.

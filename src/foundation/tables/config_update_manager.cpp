@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "engine/core/routine.h"
 #include "engine/core/text.h"
@@ -73,6 +74,7 @@ void ConfigUpdateManager::Initialize() {
     // Both are made from the unchanged base values, so a second update asks the same address.
     urlRoot_ = UPDATE_FIEL_URL_ROOT + std::to_string(GameDataManager::getVali(G_DataType::GAME_APP_ID)) + "/";
     Log::d("ConfigUpdateManager Initialize");
+    downloaded_ = 0;
     newVer = GameDataManager::getVali(G_DataType::CONFIG_VERSION);
     defaultFileName = std::string(kListName) + std::to_string(newVer);
 
@@ -148,6 +150,7 @@ Routine ConfigUpdateManager::loadNewConfig() {
                 mLastUpdateInfo->version = fetched.version;
             }
             mLastUpdateInfo->groups = fetched.groups;
+            dropUnnamed(fetched);
             std::vector<UpdateItem>& held = mLastUpdateInfo->items;
             std::map<std::string, size_t, std::less<>> heldByName;
             for (size_t i = 0; i < held.size(); ++i) heldByName.emplace(held[i].fileName, i);
@@ -164,7 +167,7 @@ Routine ConfigUpdateManager::loadNewConfig() {
         }
     }
     if (!mLastUpdateInfo || mLastUpdateInfo->items.empty()) co_return;
-    // Held files the server dropped stay listed: the merge may still pass what a list holds.
+    // A held list of an earlier version may still be longer than a list holds.
     if (!withinBounds(*mLastUpdateInfo)) co_return;
     mUpdateItems.clear();
     for (size_t i = 0; i < mLastUpdateInfo->items.size(); ++i) mUpdateItems[mLastUpdateInfo->items[i].id] = i;
@@ -255,6 +258,42 @@ void ConfigUpdateManager::deleteFile(const UpdateItem& item) {
     }
 }
 
+void ConfigUpdateManager::dropUnnamed(const UpdateInfo& fetched) {
+    std::set<std::string, std::less<>> named;
+    for (const UpdateItem& item : fetched.items) named.insert(item.fileName);
+    std::vector<UpdateItem>& held = mLastUpdateInfo->items;
+    std::vector<UpdateItem> kept;
+    for (UpdateItem& item : held) {
+        if (named.contains(item.fileName)) {
+            kept.push_back(std::move(item));
+            continue;
+        }
+        Log::d("update list: " + item.fileName + " is no longer named; its copy goes");
+        const bool inPlace = item.localVer > 0;
+        deleteFile(item);
+        if (inPlace && item.type == ConfigType::XML && isSafeFileName(item.fileName))
+            FileUtil::ReloadConfig(item.fileName);
+    }
+    held = std::move(kept);
+}
+
+bool ConfigUpdateManager::roomFor(uint64_t bytes, const std::string& fileName) {
+    if (downloaded_ + bytes > downloadBudget) {
+        Log::e("update: " + fileName + " (" + std::to_string(bytes) +
+               " bytes) passes what one update downloads");
+        return false;
+    }
+    std::error_code error;
+    const std::filesystem::space_info space =
+        std::filesystem::space(PathConfig::getDirPath(ConfigType::XML), error);
+    if (!error && space.available < bytes + kSaveMargin) {
+        Log::e("update: " + fileName + " would leave too little room for the save; not stored");
+        return false;
+    }
+    downloaded_ += bytes;
+    return true;
+}
+
 // ---------------------------------------------------------------- one file
 
 Wait ConfigUpdateManager::fetch(const std::string& url, std::shared_ptr<std::optional<HttpResponse>> answer) {
@@ -291,6 +330,7 @@ Routine ConfigUpdateManager::updateConfig(int itemId) {
         Log::d("download error " + (*answer)->error + "___" + url);
         co_return;
     }
+    if (!roomFor((*answer)->body.size(), item->fileName)) co_return;  // retried at the next update
     try {
         FileUtil::makesureFileExist(PathConfig::getDirPath(item->type), true);
         // Only the old temporary copy goes: the copy in place serves until the new one replaces it.

@@ -13,15 +13,20 @@
 // fails, is cut or cannot be stored changes nothing; the packaged tables stay
 // in force and the file is tried again at the next update.
 //
-// A list is refused whole when it holds more than `kMostFiles` files,
+// A server's list is refused whole when it holds more than `kMostFiles` files,
 // `kMostGroups` groups, `kMostGroupMembers` group entries in all, or more than
 // `kMostListBytes`: the checks walk a file's groups, which are indexed by
-// member, and a group's state is logged once.
+// member, and a group's state is logged once. The held list keeps only the
+// files the server's latest list names: the others go, with their copies, and
+// the packaged tables serve again. Downloads of one update stop at
+// `downloadBudget` bytes, and none is stored that would leave less than
+// `kSaveMargin` free beside the save.
 //
 // One component, on the first scene, kept across loads. Nothing runs unless
 // `Initialize` is called, which the game does only when a base address is set.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +93,9 @@ public:
     static constexpr std::string_view kListName = "updateConfig";
     static constexpr size_t kMostFiles = 2000, kMostGroups = 1000, kMostGroupMembers = 20'000;
     static constexpr size_t kMostListBytes = 4u << 20;
+    static constexpr uint64_t kDownloadBudget = 32u << 20;  ///< bytes one update may download
+    static constexpr uint64_t kSaveMargin = 64u << 20;      ///< bytes left free for the save
+    uint64_t downloadBudget = kDownloadBudget;
 
     /// Whether a list keeps within the bounds above (its bytes are checked where they arrive);
     /// logs why not.
@@ -159,4 +167,9 @@ private:
     std::set<int> missingMembersLogged_;
     std::map<int, std::vector<int>> groupsOfMember_;  ///< file id -> the groups naming it
     std::map<int, bool> groupStateLogged_;            ///< group id -> whole when logged
+    uint64_t downloaded_ = 0;                         ///< bytes downloaded by this update
+    /// Whether `bytes` more may be downloaded and stored; logs why not.
+    bool roomFor(uint64_t bytes, const std::string& fileName);
+    /// Drops the held files that `fetched` does not name, and their copies.
+    void dropUnnamed(const UpdateInfo& fetched);
 };

@@ -1,6 +1,9 @@
 #include "foundation/values/calendar_day.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/storage/save_store.h"
@@ -31,10 +34,13 @@ int latestDay(int now) {
         return now;
     }
     // Behind: believed once it has stayed so for a while of play.
-    const int online = static_cast<int>(std::floor(OnlineClock::now()));
-    const int since = store.getInt(kBehindKey, online);
-    if (!store.hasKey(kBehindKey) || since > online) {
-        store.setInt(kBehindKey, online);
+    // In 64 bits: a damaged mark at the far end of an int does not wrap.
+    const int64_t online = static_cast<int64_t>(std::floor(OnlineClock::now()));
+    const int64_t since = store.getInt(kBehindKey, -1);
+    // No mark, or one in the future or below 0 (damaged): behind since now.
+    if (!store.hasKey(kBehindKey) || since > online || since < 0) {
+        store.setInt(kBehindKey,
+                     static_cast<int>(std::clamp<int64_t>(online, 0, std::numeric_limits<int>::max())));
         return latest;
     }
     if (online - since < kCorrectedAfter) return latest;

@@ -32,9 +32,19 @@ public:
     virtual Item Iitem() const = 0;
 };
 
+/// One item a deal grants: `count` of `itemId`, raised to at least `level`.
+struct DealGood {
+    int itemId = 0;
+    int count = 0;
+    int level = 0;
+};
+
 /// One collectible model that can be unlocked, upgraded and reborn.
 class IPayData : public IItemData {
 public:
+    /// The items `dealSuccess` grants for `reason` when the deal is nothing but items (a
+    /// package), so that a payment can keep them until it is settled; empty otherwise.
+    virtual std::vector<DealGood> dealGoods(DealReason) { return {}; }
     /// Applies a paid deal: unlocks the model or brings it to `toLevel`. Called
     /// once per payment, after the price is taken; never with `Intelligent`.
     virtual void dealSuccess(DealReason reason, int toLevel) = 0;

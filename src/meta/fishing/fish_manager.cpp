@@ -97,6 +97,14 @@ void FishManager::LoadConfig() {
                          [](const std::string& name) { instance().OnCfgUpdateResult(name); });
     if (rows.empty()) Log::w("FishAttr: no rows; there are no fish");
     for (FishConfig& row : rows) {
+        // A row outside what the game can count (a damaged or hostile update) is left out whole.
+        constexpr int kMostFish = 10'000, kMostPrice = 100'000'000;
+        if (row.fishID < 1 || row.fishID > kMostFish || row.priceMin < 0 || row.priceMin > kMostPrice ||
+            row.priceMax < 0 || row.priceMax > kMostPrice) {
+            Log::w(fmt::format("FishAttr: item {} (fish {}, price {} to {}) is out of range; left out",
+                               row.itemID, row.fishID, row.priceMin, row.priceMax));
+            continue;
+        }
         if (m_dictFish.contains(row.itemID)) {
             Log::w(fmt::format("FishAttr: item {} twice; the first row counts", row.itemID));
             continue;

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/data/type.h"
+#include "foundation/logs/log.h"
 #include "foundation/tables/file_util.h"
+#include "meta/pay/pay_path.h"
 
 void PayConfigTable::ensureLoaded() {
     if (loaded_) return;
@@ -12,7 +16,15 @@ void PayConfigTable::ensureLoaded() {
     FileUtil::loadConfig(kTable, loaded, [](const std::string& name) {
         if (name == kTable) reload();
     });
-    rows_ = std::move(loaded);
+    rows_.clear();
+    for (PayConfigItem& row : loaded) {
+        // A row the update server sent with a price that cannot be paid sells nothing.
+        if (!PayPath::soundPrice(row)) {
+            Log::e(fmt::format("payCfg: pay point {} has a price that cannot be paid; left out", row.id));
+            continue;
+        }
+        rows_.push_back(std::move(row));
+    }
 }
 
 void PayConfigTable::reload() {

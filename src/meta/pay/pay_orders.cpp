@@ -1,6 +1,7 @@
 #include "meta/pay/pay_orders.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string>
 
@@ -28,6 +29,9 @@ std::string textOf(const PayOrder& o) {
               {"toLevel", o.toLevel},
               {"count", o.count},
               {"pos", static_cast<int>(o.payPos)}};
+    json goods = json::array();
+    for (const DealGood& good : o.goods) goods.push_back({good.itemId, good.count, good.level});
+    j["goods"] = goods;
     return j.dump();
 }
 
@@ -49,6 +53,13 @@ std::optional<PayOrder> parse(const std::string& text) {
         o.toLevel = j.at("toLevel").get<int>();
         o.count = j.at("count").get<int>();
         o.payPos = static_cast<PayPosCustom>(j.at("pos").get<int>());
+        if (auto goods = j.find("goods"); goods != j.end()) {
+            for (const json& good : goods->get<std::vector<json>>()) {
+                const auto parts = good.get<std::vector<int>>();
+                if (parts.size() != 3 || parts[1] < 0) return std::nullopt;
+                o.goods.push_back({parts[0], parts[1], parts[2]});
+            }
+        }
         return o;
     } catch (const json::exception&) {
         return std::nullopt;
@@ -60,7 +71,9 @@ std::optional<PayOrder> parse(const std::string& text) {
 int PayOrders::open(PayOrder order) {
     SaveStore& save = SaveStore::current();
     const int id = std::max(1, save.getInt(kNextKey, 1));
-    save.setInt(kNextKey, id == std::numeric_limits<int>::max() ? id : id + 1);
+    // The last id marks the end: no order may take an id another one had.
+    if (id == std::numeric_limits<int>::max()) return 0;
+    save.setInt(kNextKey, id + 1);
     order.id = id;
     save.setString(keyOf(id), textOf(order));
     return id;
@@ -86,10 +99,12 @@ std::vector<PayOrder> PayOrders::openOrders() {
     for (const std::string& key : SaveStore::current().keys()) {
         if (key.rfind(kOrderPrefix, 0) != 0) continue;
         const std::string number = key.substr(kOrderPrefix.size());
-        if (number.empty() || number.size() > 9 ||
-            number.find_first_not_of("0123456789") != std::string::npos)
+        int id = 0;
+        const char* end = number.data() + number.size();
+        if (auto [ptr, ec] = std::from_chars(number.data(), end, id);
+            ec != std::errc() || ptr != end || id < 1)
             continue;
-        ids.push_back(std::stoi(number));
+        ids.push_back(id);
     }
     std::sort(ids.begin(), ids.end());
     std::vector<PayOrder> orders;

@@ -3,9 +3,9 @@
 // host's payment sheet still knows, at the next launch, what the player paid
 // for: the host's answer names the order, and only that order is settled.
 //
-// An order holds its pay point's price and what it buys: a model (found again
-// by the finders that the kinds register, by item id and pay point) or, for a
-// plain purchase, a count of an item.
+// An order holds its pay point's price and what it buys: its goods (item ids,
+// counts and levels) when the deal is nothing but items, else a model (found
+// again by the finders that the kinds register, by item id and pay point).
 #pragma once
 
 #include <functional>
@@ -27,6 +27,10 @@ struct PayOrder {
     int toLevel = 0;
     int count = 0;
     PayPosCustom payPos = static_cast<PayPosCustom>(0);
+    /// What the order buys when its goods are plain items, kept from the moment it was
+    /// opened: a table updated before it is settled changes nothing. Empty for a deal
+    /// that is more than items (a model unlocked or raised), and in orders of earlier versions.
+    std::vector<DealGood> goods;
 };
 
 class PayOrders {
@@ -34,7 +38,8 @@ public:
     static constexpr std::string_view kNextKey = "PayOrders.next";
     static constexpr std::string_view kOrderPrefix = "PayOrder.";
 
-    /// Gives the order the next id and stores it; answers the id.
+    /// Gives the order the next id and stores it; answers the id, or 0 when
+    /// every id has been used.
     static int open(PayOrder order);
     /// The open order of that id; nothing when none is open (settled, never
     /// made, or damaged in the save).

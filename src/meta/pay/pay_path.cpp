@@ -1,8 +1,12 @@
 #include "meta/pay/pay_path.h"
 
+#include <cmath>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
 
 namespace {
 
@@ -52,8 +56,23 @@ bool PayPath::pay(const std::vector<PayCost>& price, const std::function<void()>
     return true;
 }
 
+bool PayPath::soundPrice(const PayConfigItem& price) {
+    if (price.priceInCoin < 0 || price.priceInDiamond < 0 || price.priceInFragment < 0 ||
+        price.priceInLess < 0)
+        return false;
+    if (!std::isfinite(price.priceInMoney) || price.priceInMoney < 0) return false;
+    // Fragments named with no count, and nothing else: a price of nothing for what is sold.
+    const bool fragmentsOnly = price.priceInCoin < 1 && price.priceInDiamond < 1 && price.priceInMoney <= 0;
+    return !(fragmentsOnly && price.buyInFragmentId >= 1 && price.priceInFragment < 1);
+}
+
 PriceOutcome PayPath::payPrice(const PayConfigItem& price, bool moneyPaid) {
-    if (price.buyInFragmentId >= 1 && pay(price.buyInFragmentId, price.priceInFragment))
+    if (!soundPrice(price)) {
+        Log::e(fmt::format("pay point {}: its price is not one that can be paid; refused", price.id));
+        return PriceOutcome::Refused;
+    }
+    if (price.buyInFragmentId >= 1 && price.priceInFragment >= 1 &&
+        pay(price.buyInFragmentId, price.priceInFragment))
         return PriceOutcome::Paid;
     const bool money = moneyPaid && price.priceInMoney > 0;
     if (price.priceInCoin >= 1)

@@ -22,6 +22,7 @@ enum class PriceOutcome : unsigned char {
     Short,           ///< Too few coins or diamonds: nothing taken.
     FragmentsShort,  ///< A price in fragments alone that they do not reach: nothing taken.
     WaitsForMoney,   ///< A money price: the host takes it.
+    Refused,  ///< A price that cannot be paid (a negative part, money that is no number): nothing taken.
 };
 
 /// One part of a price: `count` of item `itemId`.
@@ -56,5 +57,9 @@ public:
     /// all, else the first of coins and diamonds that it names, and only that
     /// one. `moneyPaid` says the money part was paid outside (the host took
     /// it): a money price, and a coin or diamond price beside one, is then paid.
+    /// A price with a negative part, money that is not a finite number, or fragments
+    /// named with no count and nothing else is refused whole.
     static PriceOutcome payPrice(const PayConfigItem& price, bool moneyPaid);
+    /// Whether `price` can be paid at all (see `payPrice`).
+    static bool soundPrice(const PayConfigItem& price);
 };

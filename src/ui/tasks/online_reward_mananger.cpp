@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -17,7 +16,6 @@
 #include "foundation/tables/file_util.h"
 #include "foundation/values/calendar_day.h"
 #include "foundation/values/game_data_manager.h"
-#include "foundation/values/online_clock.h"
 #include "foundation/values/player_utils.h"
 #include "meta/levels/model_level_interface.h"
 #include "ui/tasks/online_reward_panel.h"
@@ -144,9 +142,6 @@ std::string Online_Reward_Mananger::GetTime() { return Online_Prefix + getToday(
 std::string Online_Reward_Mananger::LastGetTime() {
     return Online_Prefix + getToday() + Online_Last_Get_Time;
 }
-std::string Online_Reward_Mananger::LastGetOnline() {
-    return Online_Prefix + getToday() + Online_Last_Get_Online;
-}
 std::string Online_Reward_Mananger::GetDouble(int number) {
     return Online_Prefix + getToday() + Online_Double_Reward + std::to_string(number);
 }
@@ -163,37 +158,38 @@ const OnlineRewardData* Online_Reward_Mananger::current() const {
     return &rewardDatas[static_cast<size_t>(row)];
 }
 
-int64_t Online_Reward_Mananger::onlineNow() { return static_cast<int64_t>(std::floor(OnlineClock::now())); }
-
-int64_t Online_Reward_Mananger::startOnline() {
+int64_t Online_Reward_Mananger::startTicks() {
     const auto stored = parseTicks(PlayerUtils::GetString(LastGetTime(), ""));
     const CalendarTime today = rewardDay();
-    const int64_t online = onlineNow();
+    const int64_t now = nowTicks();
     if (stored) {
         const CalendarTime day = dateOfTicks(*stored);
         if (day.year == today.year && day.month == today.month && day.day == today.day) {
-            // A start past the online clock (a save from another device) starts now.
-            const auto start = parseTicks(PlayerUtils::GetString(LastGetOnline(), ""));
-            if (start && *start <= online) return *start;
-            PlayerUtils::Save(LastGetOnline(), std::to_string(online));
-            return online;
+            // A start ahead of now (the calendar set back) waits the step's time from now, no
+            // longer. On a calendar behind the latest day seen nothing gets ready: the start holds.
+            if (*stored <= now) return *stored;
+            const CalendarTime calendar = dateOfTicks(now);
+            if (calendar.year != today.year || calendar.month != today.month || calendar.day != today.day)
+                return now;
+            PlayerUtils::Save(LastGetTime(), std::to_string(now));
+            return now;
         }
     }
     // None yet today, unreadable, or left by another day with the same text (11 January
     // and 1 November): today starts now, with nothing taken.
     if (PlayerUtils::HasKey(LastGetTime())) PlayerUtils::Save(GetTime(), 0);
-    PlayerUtils::Save(LastGetTime(), std::to_string(nowTicks()));
-    PlayerUtils::Save(LastGetOnline(), std::to_string(online));
-    return online;
+    PlayerUtils::Save(LastGetTime(), std::to_string(now));
+    return now;
 }
 
 int64_t Online_Reward_Mananger::remaining() {
     if (rewardDatas.empty()) return 0;
     // The start first: a day started afresh has taken nothing.
-    const int64_t start = startOnline();
+    const int64_t start = startTicks();
     const OnlineRewardData* step = current();
     const int64_t wait = static_cast<int64_t>(step->time) * kSecondsPerMinute;
-    return std::clamp<int64_t>(wait - (onlineNow() - start), 0, wait);
+    const int64_t elapsed = (nowTicks() - start) / kTicksPerSecond;
+    return std::clamp<int64_t>(wait - elapsed, 0, wait);
 }
 
 void Online_Reward_Mananger::RefreshTime() {
@@ -234,7 +230,6 @@ void Online_Reward_Mananger::onGetReward2(bool bl) {
 void Online_Reward_Mananger::TrueGetNormalReward() {
     PlayerUtils::Save(GetTime(), math::addSaturated(taken(), 1));
     PlayerUtils::Save(LastGetTime(), std::to_string(nowTicks()));
-    PlayerUtils::Save(LastGetOnline(), std::to_string(onlineNow()));
 }
 
 void Online_Reward_Mananger::TryeGetDoubleReward() { PlayerUtils::Save(GetDouble(taken() + 1), 1); }

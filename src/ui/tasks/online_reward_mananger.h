@@ -1,13 +1,13 @@
 // Online-time rewards of the task screen: several times a calendar day a
 // waiting time runs out and a reward can be taken, or a doubled reward for a
-// price in items (the very first doubling is free). The wait is online time
-// (`OnlineClock`, so setting the calendar neither lengthens nor shortens it)
-// from the day's last claim, or from the day's first count-down.
+// price in items (the very first doubling is free). The wait is calendar time
+// from the day's last claim, or from the day's first count-down, whether or
+// not the game was open in between; a calendar set back never makes it read
+// longer than the step's own wait.
 //
 // Keys, scrambled, per day text D (year, month and day run together):
 // "OnlineReward" + D + "Get_Time" (rewards taken), + "Last_Get_Time" (the
-// claim time in ticks of 100 ns since year 1, which tells the day), +
-// "Last_Get_Online" (the online clock then), + "Get_Double_Reward" + n;
+// claim time in ticks of 100 ns since year 1), + "Get_Double_Reward" + n;
 // and "online_first_time" (the free doubling used). A stored time that does
 // not read, or whose date is another day that shares the text, starts the
 // day afresh. The day is `calendar_day`'s: a calendar set back stays on the
@@ -52,7 +52,6 @@ public:
     static constexpr const char* Online_Prefix = "OnlineReward";
     static constexpr const char* Online_Last_Get_Time = "Last_Get_Time";
     static constexpr const char* Online_Get_Time = "Get_Time";
-    static constexpr const char* Online_Last_Get_Online = "Last_Get_Online";
     static constexpr const char* Online_Double_Reward = "Get_Double_Reward";
     static constexpr int kPassedLevels = 1150;
     static constexpr int kBalloonAfterLevels = 2;
@@ -79,8 +78,6 @@ public:
     static std::string getToday();
     static std::string GetTime();
     static std::string LastGetTime();
-    /// The online clock when today's wait began, whole seconds.
-    static std::string LastGetOnline();
     static std::string GetDouble(int number);
     /// The local calendar now, in ticks of 100 ns since the start of year 1.
     static int64_t nowTicks();
@@ -88,7 +85,7 @@ public:
 private:
     void onCreated() override;
     void onUpdate() override;
-    /// Today's start of the wait on the online clock, stored now when there is none that belongs to today.
-    int64_t startOnline();
-    static int64_t onlineNow();
+    /// Today's start of the wait in ticks, stored now when there is none that belongs to today
+    /// or when it lies ahead of now.
+    int64_t startTicks();
 };

@@ -249,6 +249,39 @@ TEST_F(ConfigUpdateTest, AListHoldingMoreThanAListMayIsRefusedWhole) {
     EXPECT_TRUE(log.contains("bytes is more than a list holds; no update"));
 }
 
+TEST_F(ConfigUpdateTest, OnlyTheServersListCountsAndTheHeldListForgetsWhatTheServerNoLongerNames) {
+    server.page("/a.xml", rows("new a"));
+    server.page("/b.xml", rows("new b"));
+    // Exactly as many files as a list holds: the packaged entries held beside them do not count.
+    std::vector<UpdateItem> full{item(1, "a", server.url("/a.xml")), item(2, "b", server.url("/b.xml"))};
+    for (int id = 3; id <= static_cast<int>(ConfigUpdateManager::kMostFiles); ++id)
+        full.push_back(item(id, "../x" + std::to_string(id), server.url("/x.xml")));  // skipped, never asked
+    serveList(full);
+    update();
+    EXPECT_EQ(table("a"), "new a");
+    EXPECT_EQ(table("b"), "new b");
+
+    // The next list names only "c": "a" and "b" go from the held list, their copies with them.
+    server.page("/c.xml", rows("new c"));
+    serveList({item(3, "c", server.url("/c.xml"))});
+    update();
+    EXPECT_EQ(table("c"), "new c");
+    EXPECT_FALSE(inPlace("a"));
+    EXPECT_EQ(table("a"), "packaged a");
+    EXPECT_EQ(held("a").fileName, "fileName") << "no longer held";
+}
+
+TEST_F(ConfigUpdateTest, DownloadsStopAtTheBudgetOfOneUpdate) {
+    server.page("/a.xml", rows(std::string(600, 'a')));
+    server.page("/b.xml", rows(std::string(600, 'b')));
+    manager->downloadBudget = 1000;
+    serveList({item(1, "a", server.url("/a.xml")), item(2, "b", server.url("/b.xml"))});
+    LogCapture log;
+    update();
+    EXPECT_TRUE(log.contains("passes what one update downloads"));
+    EXPECT_NE(inPlace("a"), inPlace("b")) << "one of the two fits, the other waits for the next update";
+}
+
 TEST_F(ConfigUpdateTest, AnUpdatedTableServesUntilItsGroupsNextVersionIsWhole) {
     server.page("/a.xml", rows("new a"));
     server.page("/b.xml", rows("new b"));

@@ -2,6 +2,7 @@
 // nothing, pay points priced from the table, day counters and text parsing.
 #include "meta/game_helper.h"
 
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 
@@ -9,18 +10,36 @@
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
+#include "engine/storage/faulty_disk.h"
 #include "engine/storage/files.h"
+#include "engine/storage/save_store.h"
 #include "foundation/values/player_utils.h"
 #include "front_fixture.h"
 #include "meta/game_helper_enums.h"
 #include "meta/game_helper_write_file.h"
 #include "meta/pay/pay_orders.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/input/touch_listener.h"
 
 namespace {
 
 class HelperTest : public FrontTest {
 protected:
+    /// A tip panel whose last tip `lastTip` reads.
+    void tips() {
+        ASSERT_TRUE(
+            files::writeAtomic(contentDir / "templates/UI/Tip.xml",
+                               R"(<Object name="Tip"><RectTransform/><Text/><UIAlertItem/></Object>)"));
+        content::clearCache();
+        UIManager& m = panels();
+        m.AlertTip = TemplateRef("UI/Tip");
+        m.AlertTipPanel = &SceneObject::create("Tips", m.UIRoot.get());
+    }
+    std::string lastTip() {
+        steps(2);
+        std::vector<Text*> all = manager->AlertTipPanel->getComponentsInChildren<Text>();
+        return all.empty() ? std::string() : all.back()->text;
+    }
     /// Records every result the caller hears.
     CallBack_Void_B heard() {
         return [this](bool ok) { results.push_back(ok); };
@@ -167,6 +186,114 @@ TEST_F(HelperTest, AMoneyOrderIsSavedAndSettledByItsOwnAnswerAfterARestart) {
     GameHelper::OnPayResult(true, first.id, 3107);  // settled: a repeated answer gives nothing
     EXPECT_EQ(pet->deals.size(), 1u);
     PayOrders::clearFinders();
+}
+
+TEST_F(HelperTest, AnOrderThatCannotBeStoredAsksTheHostForNothing) {
+    tips();
+    auto pet = std::make_shared<FakeModel>(31);
+    PayConfigItem money = price(0, 0, -1, 0, 6);
+    FaultyDisk disk;
+    restart();  // the save opens on the disk that can fail
+    for (DiskFault fault : {DiskFault::Full, DiskFault::ReadOnly}) {
+        SCOPED_TRACE(fault == DiskFault::Full ? "full" : "read-only");
+        results.clear();
+        disk.set(fault);
+        GameHelper::dealPay(&money, pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+        EXPECT_EQ(GameHelper::pendingPayment().orderId, 0) << "no order waits for the host";
+        EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_TRUE(PayOrders::openOrders().empty());
+        disk.set(DiskFault::None);
+        EXPECT_EQ(lastTip(), "存档暂时无法写入，现在无法购买，请稍后再试。");
+    }
+    // With the disk back the order is on disk before the host hears of it.
+    GameHelper::dealPay(&money, pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    ASSERT_GT(GameHelper::pendingPayment().orderId, 0);
+    EXPECT_FALSE(SaveStore::current().hasPending()) << "committed in the step that asks";
+}
+
+TEST_F(HelperTest, AnOrderKeepsItsGoodsThroughATableChangeAndIsNeverClosedUnpaid) {
+    // A package whose contents a table update changes between the payment and its answer.
+    struct Package : FakeModel {
+        using FakeModel::FakeModel;
+        std::vector<DealGood> dealGoods(DealReason) override { return goods; }
+        std::vector<DealGood> goods{{1, 300, 0}, {851, 1, 3}};
+    };
+    auto pack = std::make_shared<Package>(100);
+    PayOrders::clearFinders();
+    PayOrders::addFinder([pack](int itemId, int) -> PayDataPtr { return itemId == 100 ? pack : nullptr; });
+    PayConfigItem money = price(0, 0, -1, 0, 30);
+    GameHelper::dealPay(&money, pack, 1, DealReason::Unlock, PayPosCustom::宠物界面, heard(), false, 1);
+    const int order = GameHelper::pendingPayment().orderId;
+    restart();
+    GameHelper::resetPayment();
+    pack->goods = {{1, 1, 0}};  // the row now pays one diamond
+    GameHelper::OnPayResult(true, order, 0);
+    EXPECT_EQ(count(1), 300) << "what was bought, not what the table says now";
+    EXPECT_EQ(count(851), 1);
+    EXPECT_EQ(items->GetItem(851).Level(), 3);
+    EXPECT_TRUE(pack->deals.empty());
+    EXPECT_TRUE(PayOrders::openOrders().empty());
+
+    // A model order whose model no table names any more stays open until one does.
+    auto pet = std::make_shared<FakeModel>(31);
+    GameHelper::dealPay(&money, pet, 4, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);
+    const int lost = GameHelper::pendingPayment().orderId;
+    GameHelper::resetPayment();
+    GameHelper::OnPayResult(true, lost, 0);
+    EXPECT_EQ(PayOrders::openOrders().size(), 1u) << "not closed without its goods";
+    PayOrders::addFinder([pet](int itemId, int) -> PayDataPtr { return itemId == 31 ? pet : nullptr; });
+    GameHelper::OnPayResult(true, lost, 0);
+    EXPECT_EQ(pet->deals, (std::vector<FakeModel::Deal>{{DealReason::Upgrade, 4}}));
+    EXPECT_TRUE(PayOrders::openOrders().empty());
+    PayOrders::clearFinders();
+}
+
+TEST_F(HelperTest, ThePayPathRefusesAPriceThatCannotBePaid) {
+    own(851, 0), own(1041, 5), own(2, 100);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        PayConfigItem price;
+    } bad[] = {
+        {"negative coins", price(-5, 0)},
+        {"the smallest int", price(std::numeric_limits<int>::min(), 0)},
+        {"negative diamonds", price(0, -1)},
+        {"negative money", price(0, 0, -1, 0, -6)},
+        {"money that is no number", price(0, 0, -1, 0, nan)},
+        {"infinite money", price(0, 0, -1, 0, std::numeric_limits<float>::infinity())},
+        {"no fragments", price(0, 0, 1041, 0)},
+        {"negative fragments", price(0, 0, 1041, -3)},
+    };
+    for (const auto& [what, p] : bad) {
+        results.clear();
+        EXPECT_EQ(PayPath::payPrice(p, false), PriceOutcome::Refused) << what;
+        GameHelper::dealPay(&p, nullptr, 851, DealReason::Unlock, PayPosCustom::武器界面, heard(), false, 1);
+        EXPECT_TRUE(results.empty()) << what << ": nothing given away";
+        EXPECT_EQ(GameHelper::pendingPayment().orderId, 0) << what;
+    }
+    EXPECT_EQ(count(1041), 5);
+    EXPECT_EQ(count(2), 100);
+    // The table drops such rows when it is read.
+    prices(R"(<PayConfigItem><id>1</id><priceInCoin>-5</priceInCoin></PayConfigItem>
+              <PayConfigItem><id>2</id><buyInFragmentId>1041</buyInFragmentId></PayConfigItem>
+              <PayConfigItem><id>3</id><priceInCoin>5</priceInCoin></PayConfigItem>)");
+    EXPECT_EQ(PayConfigTable::find(1), nullptr);
+    EXPECT_EQ(PayConfigTable::find(2), nullptr);
+    EXPECT_NE(PayConfigTable::find(3), nullptr);
+}
+
+TEST_F(HelperTest, TheOrderCounterStopsAtItsEndAndEveryIdIsAskedAbout) {
+    PayOrder order;
+    order.price = price(0, 0, -1, 0, 6);
+    SaveStore::current().setInt(PayOrders::kNextKey, std::numeric_limits<int>::max() - 1);
+    const int last = PayOrders::open(order);
+    EXPECT_EQ(last, std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(PayOrders::open(order), 0) << "no id is used twice";
+    ASSERT_EQ(PayOrders::openOrders().size(), 1u) << "a ten-digit id is read back";
+    EXPECT_EQ(PayOrders::openOrders()[0].id, last);
+    GameHelper::dealPay(&order.price, nullptr, 2, DealReason::Other, PayPosCustom::商店界面, heard(), false,
+                        1);
+    EXPECT_EQ(results, std::vector<bool>{false}) << "past the end no order is opened";
 }
 
 TEST_F(HelperTest, ALaterPaymentLeavesAnEarlierOrderToItsOwnAnswer) {

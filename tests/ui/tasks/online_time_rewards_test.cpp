@@ -5,8 +5,6 @@
 #include "engine/canvas/graphics/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "engine/storage/save_store.h"
-#include "foundation/values/online_clock.h"
 #include "foundation/values/player_utils.h"
 #include "ui/shop/shop_fixture.h"
 #include "ui/tasks/online_reward_mananger.h"
@@ -34,13 +32,6 @@ protected:
         Time::setCalendar(when);
         manager().RefreshTime();
     }
-    /// `seconds` more of online time.
-    void played(int seconds) {
-        online_ += seconds;
-        SaveStore::current().setInt(OnlineClock::kKey, online_);
-        manager().RefreshTime();
-    }
-    int online_ = 0;
     Online_Reward_Mananger* manager_ = nullptr;
     Text* label_ = nullptr;
 };
@@ -55,31 +46,43 @@ TEST(OnlineRewardTexts, BadEntriesAreLeftOutAndAnEmptyTextHasNoGroup) {
     EXPECT_TRUE(OnlineRewardData::explainString("#,#_").empty());
 }
 
-TEST_F(OnlineTimeRewardsTest, TheWaitRunsInOnlineTimeFromTheDaysFirstCountDownAndFromEachClaim) {
+TEST_F(OnlineTimeRewardsTest, TheWaitRunsOnTheCalendarFromTheDaysFirstCountDownAndFromEachClaim) {
     at({2027, 3, 1, 9, 0, 0});
     EXPECT_EQ(label_->text, "05:00");
-    played(239);
+    at({2027, 3, 1, 9, 3, 59});
     EXPECT_EQ(label_->text, "01:01");
-    at({2027, 3, 1, 11, 0, 0});
-    EXPECT_EQ(label_->text, "01:01") << "a calendar set ahead collects nothing";
-    played(300);
+    at({2027, 3, 1, 9, 5, 0});
     EXPECT_EQ(label_->text, "");
     manager().TrueGetNormalReward();
     manager().RefreshTime();
     EXPECT_EQ(label_->text, "10:00") << "the second step waits ten minutes from the claim";
-    at({2027, 3, 1, 9, 1, 0});
-    played(600);
-    EXPECT_EQ(manager().remaining(), 0) << "a calendar set back puts nothing off";
+    at({2027, 3, 1, 11, 0, 0});
+    EXPECT_EQ(label_->text, "") << "a calendar moved on makes the step ready";
 }
 
-TEST_F(OnlineTimeRewardsTest, TheWaitGoesOnThroughAKillFromTheOnlineClocksLastSave) {
+TEST_F(OnlineTimeRewardsTest, TheWaitGoesOnWithTheGameClosed) {
     at({2027, 3, 1, 9, 0, 0});
-    for (int step = 0; step < 200 * 50; ++step) world.step();
-    OnlineClock::save();  // as its keeper does every minute
     relaunch();
     manager_ = nullptr;
+    at({2027, 3, 1, 9, 4, 0});
+    EXPECT_EQ(manager().remaining(), 60);
+    relaunch();
+    manager_ = nullptr;
+    at({2027, 3, 1, 9, 6, 0});
+    EXPECT_EQ(manager().remaining(), 0);
+}
+
+TEST_F(OnlineTimeRewardsTest, ACalendarSetBackNeverReadsLongerThanTheStepsWaitNorPaysTwice) {
     at({2027, 3, 1, 9, 0, 0});
-    EXPECT_EQ(manager().remaining(), 100);
+    at({2027, 3, 1, 9, 5, 0});
+    manager().TrueGetNormalReward();
+    at({2027, 3, 1, 7, 0, 0});
+    EXPECT_EQ(label_->text, "10:00") << "two hours back: the step's own wait, from now";
+    at({2027, 3, 1, 7, 9, 59});
+    EXPECT_EQ(manager().remaining(), 1);
+    at({2027, 3, 1, 9, 5, 0});
+    EXPECT_EQ(manager().remaining(), 0);
+    EXPECT_EQ(manager().taken(), 1) << "nothing is counted as taken by the moves";
 }
 
 TEST_F(OnlineTimeRewardsTest, ADayThatSharesItsKeysOrAnUnreadableTimeStartsAfresh) {

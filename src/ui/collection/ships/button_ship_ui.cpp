@@ -1,5 +1,7 @@
 #include "ui/collection/ships/button_ship_ui.h"
 
+#include <limits>
+
 #include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
@@ -40,8 +42,10 @@ void ButtonShipUI::onEnabled() {
 void ButtonShipUI::onDisabled() { stop("timer"); }
 
 void ButtonShipUI::place() {
-    const ItemManager* items = ItemManager::instance.get();
-    const int n = (items ? items->GetItem(kPassedLevels).Count() : 0) + 1;
+    ItemManager* items = ItemManager::instance.get();
+    // A count at the end of an int (a damaged save) is written back one short of it, so the next place is
+    // counted.
+    const int n = (items ? items->clampCount(kPassedLevels, std::numeric_limits<int>::max() - 1) : 0) + 1;
     for (const ShipPoint& point : m_listShip) {
         if (point.m_minLevel == n) return;
         if (point.m_minLevel < n && n < point.m_maxLevel) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/type.h"
+#include "foundation/items/item_manager.h"
 #include "foundation/logs/log.h"
 #include "meta/game_helper.h"
 #include "ui/framework/tips/game_tip_manager.h"
@@ -94,10 +95,12 @@ constexpr int kPassedLevelsItem = 1150;
 // A count of goods a code grants: whole, from 1 up to the ceiling.
 int redeemedCount(const json& value) {
     if (!value.is_number_integer()) throw Malformed{"'count' is not an integer"};
-    // Read wide: a count past 32 bits is refused, not cut.
-    if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(kMostRedeemed)
-                                   : value.get<int64_t>() < 1 || value.get<int64_t>() > kMostRedeemed)
-        throw Malformed{fmt::format("'count' {} is outside 1 to {}", value.dump(), kMostRedeemed)};
+    // Read wide: a count past 32 bits is refused, not cut. The reader keeps 0 and up unsigned.
+    const bool inRange =
+        value.is_number_unsigned()
+            ? value.get<uint64_t>() >= 1 && value.get<uint64_t>() <= static_cast<uint64_t>(kMostRedeemed)
+            : value.get<int64_t>() >= 1 && value.get<int64_t>() <= kMostRedeemed;
+    if (!inRange) throw Malformed{fmt::format("'count' {} is outside 1 to {}", value.dump(), kMostRedeemed)};
     return static_cast<int>(value.get<int64_t>());
 }
 
@@ -119,6 +122,9 @@ void cdKeyResult(const json& message) {
     for (const json& reward : rewards) {
         const int id = integer(member(reward, "goodsid"), "goodsid");
         const int n = redeemedCount(member(reward, "count"));
+        // An item the inventory does not know would open an empty reward card.
+        if (ItemManager::instance && !ItemManager::instance->find(id))
+            throw Malformed{fmt::format("'goodsid' {} is no item", id)};
         // Progress is earned by playing: a code never grants it.
         if (id == kPassedLevelsItem) {
             Log::w(fmt::format("IAPResponse: a redeem code may not grant item {}; left out", id));

@@ -48,8 +48,8 @@ std::string readyKey(int version) {
 
 int64_t onlineNow() { return static_cast<int64_t>(std::floor(OnlineClock::now())); }
 
-void saveTimeByKey(const std::string& key, int64_t onlineMoment) {
-    PlayerUtils::Save(key, std::to_string(onlineMoment));
+void saveTimeByKey(const std::string& key, int64_t moment) {
+    PlayerUtils::Save(key, TimeManager::dateTimeText(moment));
 }
 
 }  // namespace
@@ -94,28 +94,26 @@ const RewardTimeItem* RewardTimeManager::getRewardTimeItemByVersion(int version)
     return &group->second[static_cast<size_t>(positionOf(version, group->second.size()))];
 }
 
-int64_t RewardTimeManager::readyOnline(int version) const {
+int64_t RewardTimeManager::getDateTimeByVersion(int version) const {
     const RewardTimeItem* entry = getRewardTimeItemByVersion(version);
     const int64_t wait = entry ? entry->time : 0;
-    const int64_t online = onlineNow();
+    const int64_t now = TimeManager::NowTime();
     const std::string key = readyKey(version);
     const std::string stored = PlayerUtils::GetString(key, "");
-    // Never further off than the entry's wait: a moment from another device or a damaged save starts it.
-    if (auto moment = text::parseInt64(stored); moment && *moment <= online + wait) return *moment;
-    int64_t ready = online + wait;
-    // A save of an older version holds a calendar moment: what was left of its wait carries on.
-    if (auto calendar = TimeManager::parseDateTime(stored))
-        ready = online + std::clamp<int64_t>(*calendar - TimeManager::NowTime(), 0, wait);
+    // Never further off than the entry's wait: a calendar set back (or a moment from another
+    // device) does not lengthen it, and nothing is paid for the moved calendar.
+    if (auto moment = TimeManager::parseDateTime(stored); moment && *moment <= now + wait) return *moment;
+    int64_t ready = now + wait;
+    // A save of an earlier version holds the online clock's moment: what was left of its wait carries on.
+    if (auto online = text::parseInt64(stored))
+        ready = now + std::clamp<int64_t>(*online - onlineNow(), 0, wait);
     saveTimeByKey(key, ready);
     return ready;
 }
 
-int64_t RewardTimeManager::getDateTimeByVersion(int version) const {
-    const int64_t ready = readyOnline(version);
-    return TimeManager::NowTime() + std::max<int64_t>(ready - onlineNow(), 0);
+bool RewardTimeManager::isReady(int version) const {
+    return TimeManager::NowTime() >= getDateTimeByVersion(version);
 }
-
-bool RewardTimeManager::isReady(int version) const { return onlineNow() >= readyOnline(version); }
 
 void RewardTimeManager::AddRewardTimeItemByVersion(int version) {
     auto group = m_dictRewardTime.find(version);
@@ -123,7 +121,7 @@ void RewardTimeManager::AddRewardTimeItemByVersion(int version) {
     const size_t n = group->second.size();
     const int next = (positionOf(version, n) + 1) % static_cast<int>(n);
     PlayerUtils::Save(positionKey(version), next);
-    saveTimeByKey(readyKey(version), onlineNow() + group->second[static_cast<size_t>(next)].time);
+    saveTimeByKey(readyKey(version), TimeManager::NowTime() + group->second[static_cast<size_t>(next)].time);
     // Copied: a listener may remove itself.
     std::map<int, Listener> listeners = m_callback;
     for (auto& [id, listener] : listeners)

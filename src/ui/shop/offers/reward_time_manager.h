@@ -48,8 +48,8 @@ public:
 
     /// The group's current entry; null for a group the table lacks.
     const RewardTimeItem* getRewardTimeItemByVersion(int version) const;
-    /// The moment the current entry may be collected, as a local calendar moment
-    /// (now + the online time left); the first read stores the wait.
+    /// The local calendar moment at which the current entry may be collected; the first read
+    /// stores now + the entry's wait, and a stored moment further off than that counts as it.
     int64_t getDateTimeByVersion(int version) const;
     bool isReady(int version) const;
     /// Moves the group to its next entry and starts its wait; listeners run.
@@ -66,9 +66,6 @@ public:
 
 private:
     RewardTimeManager() = default;
-    /// The online clock's moment (`OnlineClock`, whole seconds) at which the current entry may be
-    /// collected; the first read stores now + the entry's wait.
-    int64_t readyOnline(int version) const;
     /// The stored position, within the group.
     int positionOf(int version, size_t groupSize) const;
 

@@ -109,6 +109,19 @@ void PackageConfigUI::dealSuccess(DealReason reason, int) {
     items->AddItem(itemID, 0);
 }
 
+std::vector<DealGood> PackageConfigUI::dealGoods(DealReason reason) {
+    std::vector<DealGood> goods;
+    if (reason != DealReason::Unlock) return goods;
+    const std::vector<int> ids = getGiftItemID();
+    const std::vector<int> counts = getGiftItemCount();
+    const std::vector<int> levels = getGiftItemLevel();
+    for (size_t i = 0; i < ids.size(); ++i)
+        goods.push_back({ids[i], i < counts.size() ? counts[i] : 0, i < levels.size() ? levels[i] : 0});
+    // The package's own count is stored again so that screens refresh.
+    goods.push_back({itemID, 0, 0});
+    return goods;
+}
+
 int PackageConfigUI::s_isShowSpecialText() { return GameHelper::GetIntParam("packagePayConfig", 0); }
 
 namespace {

@@ -46,6 +46,8 @@ public:
     /// Unlock adds every content item, raises it to its level and shows what
     /// was granted; any other reason logs "packageconfig 支付出现异常".
     void dealSuccess(DealReason reason, int toLevel) override;
+    /// Unlock: every content item with its count and level.
+    std::vector<DealGood> dealGoods(DealReason reason) override;
     int getPayConfigIDUnlock() override { return unlockPayID; }
     int getMaxLevel() override { return 1; }
     int getMinLevel() override { return 1; }

@@ -280,6 +280,26 @@ TEST_F(HostBridgeTest, GarbledMessagesGrantAndSwitchNothingButStillPauseTheSound
     EXPECT_EQ(count(2), 500);
 }
 
+TEST_F(HostBridgeTest, ARedeemOfNothingOrOfNoItemIsRefusedWhole) {
+    LogCapture log;
+    const struct {
+        const char* answer;
+        const char* why;
+    } refused[] = {
+        {R"({"cmd":"/c/useCdkey","data":{"code":"1","data":[{"goodsid":2,"count":0}]}})",
+         "'count' 0 is outside"},
+        {R"({"cmd":"/c/useCdkey","data":{"code":"1","data":[{"goodsid":2,"count":5},{"goodsid":987654,"count":1}]}})",
+         "'goodsid' 987654 is no item"},
+    };
+    for (const auto& [answer, why] : refused) {
+        IAPRequest::SendZbCDKeyRequest("GIFT2027");
+        message(answer);
+        EXPECT_TRUE(log.contains(why)) << answer;
+    }
+    EXPECT_EQ(count(2), 0);
+    EXPECT_EQ(Faults::count(), 0);
+}
+
 TEST_F(HostBridgeTest, TheDesktopHostsSwitchesAndAnswersArriveByName) {
     DesktopHost desktop;
     desktop.setReceiver([](const HostMessage& m) {

@@ -36,14 +36,7 @@ protected:
     }
     RewardTimeManager& manager() { return RewardTimeManager::instance(); }
     int position(int version) { return PlayerUtils::GetInt("RwardTimeItem_" + std::to_string(version), 0); }
-    /// `seconds` played since the start: the calendar and the online clock both.
-    void at(int64_t seconds) {
-        Time::setCalendar(kStart + seconds);
-        played(seconds);
-    }
-    void played(int64_t seconds) {
-        SaveStore::current().setInt(OnlineClock::kKey, static_cast<int>(seconds));
-    }
+    void at(int64_t seconds) { Time::setCalendar(kStart + seconds); }
 };
 
 TEST_F(RewardTimeTest, AGroupCyclesItsEntriesAndEachWaitStartsAtCollection) {
@@ -89,22 +82,33 @@ TEST_F(RewardTimeTest, AOneEntryGroupWaitsAgainAndListenersHearEveryCollection) 
     EXPECT_EQ(count(3), 2);
 }
 
-TEST_F(RewardTimeTest, TheWaitIsOnlineTimeWhateverTheCalendarDoes) {
-    EXPECT_EQ(manager().getDateTimeByVersion(2), kStart + 120);
-    Time::setCalendar(kStart + 86'400);
-    EXPECT_FALSE(manager().isReady(2)) << "a calendar set ahead brings nothing nearer";
-    EXPECT_EQ(manager().getDateTimeByVersion(2), kStart + 86'400 + 120) << "shown as the time left from now";
-    Time::setCalendar(kStart - 7'200);
-    played(120);
-    EXPECT_TRUE(manager().isReady(2)) << "a calendar set back puts nothing off";
+TEST_F(RewardTimeTest, TheReadyTimeIsStoredAsCalendarTextAndTheWaitRunsWithTheGameClosed) {
+    Time::setCalendar(Time::toSeconds({2027, 3, 4, 9, 5, 7}));
+    manager().getDateTimeByVersion(2);
+    EXPECT_EQ(PlayerUtils::GetString("reward_timeItemButton2", ""), "2027-3-4 9:7:7");
+    relaunch();
+    Time::setCalendar(Time::toSeconds({2027, 3, 4, 9, 7, 7}));
+    EXPECT_TRUE(manager().isReady(2)) << "two minutes of calendar, none of them played";
     manager().collect(2, nullptr);
     EXPECT_EQ(count(3), 1);
+    EXPECT_EQ(PlayerUtils::GetString("reward_timeItemButton2", ""), "2027-3-4 9:9:7");
+}
 
-    // An older save's calendar moment carries what was left of its wait, at most the wait.
-    PlayerUtils::Save("reward_timeItemButton2", TimeManager::dateTimeText(Time::calendarSeconds() + 50));
+TEST_F(RewardTimeTest, ACalendarSetBackNeverMakesTheWaitLongerNorPaysTwice) {
+    manager().getDateTimeByVersion(2);
+    Time::setCalendar(kStart - 7'200);
+    EXPECT_EQ(manager().getDateTimeByVersion(2), kStart - 7'200 + 120) << "at most the entry's wait";
+    EXPECT_FALSE(manager().isReady(2));
+    Time::setCalendar(kStart - 7'200 + 120);
+    EXPECT_TRUE(manager().isReady(2));
+    manager().collect(2, nullptr);
+    manager().collect(2, nullptr);
+    EXPECT_EQ(count(3), 1) << "the next entry waits its own time from the collection";
+
+    // A save of an earlier version holds the online clock's moment: what was left of it carries on.
+    SaveStore::current().setInt(OnlineClock::kKey, 1000);
+    PlayerUtils::Save("reward_timeItemButton2", std::to_string(1050));
     EXPECT_EQ(manager().getDateTimeByVersion(2), Time::calendarSeconds() + 50);
-    PlayerUtils::Save("reward_timeItemButton2", TimeManager::dateTimeText(Time::calendarSeconds() + 99'999));
-    EXPECT_EQ(manager().getDateTimeByVersion(2), Time::calendarSeconds() + 120);
 }
 
 TEST_F(RewardTimeTest, AStoredPositionBeyondAShortenedGroupWrapsAndAMissingGroupGivesNothing) {

@@ -18,12 +18,14 @@
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/track_waypoint.h"
 #include "road/geometry/materials/track_material.h"
 #include "road/geometry/materials/track_material_factory.h"
 #include "run/enemies/enemy_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickups/gold_creater.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
+#include "run/track/ground/road_model_config.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/spawn/spawn_manager.h"
@@ -197,6 +199,20 @@ bool RoadEditHost::moveObstacle(int index, int obstacle, glm::vec3 to, std::stri
     return true;
 }
 
+float RoadEditHost::trackLength(int pathId) const {
+    SegmentGeneratorEditorBehavior* e = editor();
+    auto* sequence = e ? dynamic_cast<SegmentSequence*>(e->segmentGenerator.get()) : nullptr;
+    if (!sequence || pathId < 1 || pathId > sequence->getTrackCount()) return 0;
+    float length = 0;
+    std::optional<glm::vec3> previous;
+    for (const TrackWaypoint& w : RoadModelConfig::JoinWaypoints(*sequence, pathId - 1)) {
+        const glm::vec3 at = RoadModelConfig::GetWaypointPosition(w);
+        if (previous) length += glm::distance(*previous, at);
+        previous = at;
+    }
+    return length;
+}
+
 bool RoadEditHost::moveEnemy(int index, int enemy, float at, std::optional<float> exit, std::string& error) {
     DataSerializableProxyBehavior* proxy = scheme(index, error);
     if (!proxy) return false;
@@ -209,7 +225,21 @@ bool RoadEditHost::moveEnemy(int index, int enemy, float at, std::optional<float
         return false;
     }
     // The appearance point keeps its distance from where the enemy ends up, unless given.
-    placement->track2Length = exit ? *exit : placement->track2Length + (at - placement->trackLength);
+    const float appears = exit ? *exit : placement->track2Length + (at - placement->trackLength);
+    if (!std::isfinite(at) || !std::isfinite(appears)) {
+        error = "an enemy's places along its track must be finite numbers";
+        return false;
+    }
+    // Both lie on the piece: from its start to the end of the enemy's track through it.
+    const float length = trackLength(placement->pathId);
+    for (float along : {at, appears}) {
+        if (along < 0 || along > length) {
+            error = "an enemy's places lie from 0 to " + std::to_string(length) + " along its track, not " +
+                    std::to_string(along);
+            return false;
+        }
+    }
+    placement->track2Length = appears;
     placement->trackLength = at;
     return true;
 }

@@ -68,6 +68,8 @@ public:
     bool shot(const std::string& path, int width = 540, int height = 960) const;
 
     SegmentGeneratorEditorBehavior* editor() const;
+    /// The length of track `pathId` (from 1) through the piece; 0 when the piece has no such track.
+    float trackLength(int pathId) const;
     DataSerializableArrayBehavior* schemes() const;
     /// Store requests made through `editorEvent` since opening.
     int storeRequests() const { return storeRequests_; }

@@ -60,15 +60,11 @@ bool RoadEditHost::editRunnerPoint(int index, int which, RunnerEdit edit, std::s
             }
             return true;
         }
-        case RunnerEdit::Hide: {
-            PlebManager* runners = PlebManager::Instance();
-            if (!runners || !runners->HasPleb(point.plebData.plebId)) {
-                error = name + ": runner " + std::to_string(point.plebData.plebId) + " is not shown";
-                return false;
-            }
+        case RunnerEdit::Hide:
+            // A look at the runner lasts for the edits of one call and is no part of the road's
+            // record: a runner not shown (a show of an earlier call) is hidden already.
             point.HideTemp();
             return true;
-        }
     }
     return false;
 }

@@ -19,6 +19,7 @@
 #include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
 #include "run/enemies/enemy_control.h"
+#include "run/rivals/pleb_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -220,7 +221,7 @@ TEST(RoadEditHostRunners, ARunnerPathEditedByItsButtonsLandsInItsRecord) {
         int scheme, point;
         E edit;
     } refused[] = {
-        {1, 0, E::PathAdd}, {0, 1, E::PathAdd}, {-1, 0, E::Show}, {0, -1, E::PathRemove}, {0, 0, E::Hide}};
+        {1, 0, E::PathAdd}, {0, 1, E::PathAdd}, {-1, 0, E::Show}, {0, -1, E::PathRemove}, {0, -1, E::Hide}};
     for (const Refused& r : refused) {
         error.clear();
         EXPECT_FALSE(host.editRunnerPoint(r.scheme, r.point, r.edit, error)) << r.scheme << " " << r.point;
@@ -233,8 +234,12 @@ TEST(RoadEditHostRunners, ARunnerPathEditedByItsButtonsLandsInItsRecord) {
     ASSERT_TRUE(host.editRunnerPoint(0, 0, E::PathStart, error)) << error;
     // A look at the runner leaves the record as it was.
     ASSERT_TRUE(host.editRunnerPoint(0, 0, E::Show, error)) << error;
+    host.frames(1);
+    PlebManager* runners = PlebManager::Instance();
+    ASSERT_TRUE(runners && runners->HasPleb(was.plebId)) << "shown";
     ASSERT_TRUE(host.editRunnerPoint(0, 0, E::Hide, error)) << error;
-    EXPECT_FALSE(host.editRunnerPoint(0, 0, E::Hide, error)) << "hidden in the editor, it is gone";
+    EXPECT_FALSE(runners->HasPleb(was.plebId)) << "hidden in the editor, it is gone";
+    EXPECT_TRUE(host.editRunnerPoint(0, 0, E::Hide, error)) << "hiding a runner not shown leaves it hidden";
     host.frames(1);
     const auto after = decode(*host.save(true));
     const PlebData& now = *(*(*after->obstacles)[0]->plebs)[0];
@@ -267,6 +272,18 @@ TEST(RoadEditHostEnemies, AnEnemyMovedAlongTheRoadIsLaidAndStoredAsTheRoadFileWo
     ASSERT_FLOAT_EQ(first.trackLength, 100);
     ASSERT_FLOAT_EQ(second.trackLength, 150);
     EXPECT_FALSE(host.moveEnemy(0, 99, 150, std::nullopt, error));
+    // Places that are no numbers, or off the piece, are refused and change nothing.
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float at;
+        std::optional<float> exit;
+    } off[] = {{nan, std::nullopt},    {inf, std::nullopt}, {1e38f, std::nullopt}, {-5, std::nullopt},
+               {100000, std::nullopt}, {150, nan},          {150, -inf},           {150, 1e38f}};
+    for (const auto& [at, exit] : off) {
+        error.clear();
+        EXPECT_FALSE(host.moveEnemy(0, 0, at, exit, error)) << at;
+        EXPECT_FALSE(error.empty());
+    }
     ASSERT_TRUE(host.moveEnemy(0, 0, 150, std::nullopt, error)) << error;
     host.frames(1);
     const auto after = decode(*host.save(true));

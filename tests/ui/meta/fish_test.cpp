@@ -63,6 +63,21 @@ TEST_F(FishTest, PriceDrawsStayInTheirRangeAndKeepThePreviousPrice) {
     EXPECT_FLOAT_EQ(fixed->weight(), 3) << "kept through a restart";
 }
 
+TEST_F(FishTest, RowsOutsideWhatTheGameCountsAreLeftOut) {
+    packTable("FishAttr", R"(<ArrayOfFishConfig>
+  <FishConfig><itemID>1200</itemID><fishID>1</fishID><priceMin>-2147483648</priceMin><priceMax>2147483647</priceMax></FishConfig>
+  <FishConfig><itemID>1201</itemID><fishID>2147483647</fishID><priceMin>5</priceMin><priceMax>9</priceMax></FishConfig>
+  <FishConfig><itemID>1202</itemID><fishID>3</fishID><priceMin>5</priceMin><priceMax>9</priceMax></FishConfig>
+</ArrayOfFishConfig>)");
+    fish().OnCfgUpdateResult("FishAttr");
+    EXPECT_EQ(fish().getFishConfigByItemID(1200), nullptr) << "prices at the ends of an int";
+    EXPECT_EQ(fish().getFishConfigByItemID(1201), nullptr) << "a fish number at the end of an int";
+    ASSERT_NE(fish().getFishConfigByItemID(1202), nullptr);
+    fish().randomFishPrice();
+    const int price = fish().getFishConfigByItemID(1202)->getCurrentPrice();
+    EXPECT_TRUE(price >= 5 && price < 9) << price;
+}
+
 TEST_F(FishTest, CatchesAreRecordedByKindAndCleared) {
     fish().addFishData(1);
     fish().addFishData(1);

@@ -118,9 +118,10 @@ bool maySpend(const std::string& file) {
     return file.rfind("foundation/items/", 0) == 0 || file == "meta/pay/pay_path.cpp";
 }
 
-/// Every line of `text` (the file `file` under src/) that spends items beside the pay path.
+/// Every line of `text` (the file `file` under src/) that spends items beside the pay path:
+/// a use of items, or an addition of a negative count.
 std::vector<std::string> spendFaults(const std::string& file, const std::string& text) {
-    static const std::regex spend(R"(\bUseItem(WithoutLog|s)?\s*\()");
+    static const std::regex spend(R"(\bUseItem(WithoutLog|s)?\s*\(|\bAddItem\s*\([^,;]*,\s*-)");
     std::vector<std::string> faults;
     if (maySpend(file)) return faults;
     std::istringstream in(text);
@@ -155,6 +156,9 @@ TEST(Layers, ASpendBesideThePayPathFails) {
     const std::string spends = "void f() {\n    items->UseItem(2, 10);\n}\n";
     EXPECT_EQ(spendFaults("ui/lucky/wheel.cpp", spends), std::vector<std::string>{"ui/lucky/wheel.cpp:2"});
     EXPECT_EQ(spendFaults("meta/x.cpp", "a.UseItemWithoutLog (1, 2);\nb.UseItems({});\n").size(), 2u);
+    EXPECT_EQ(spendFaults("ui/x.cpp", "items->AddItem(model.debris, -model.count);\nAddItem(2, 5);\n"),
+              std::vector<std::string>{"ui/x.cpp:1"})
+        << "a negative addition spends";
     EXPECT_TRUE(spendFaults("meta/pay/pay_path.cpp", spends).empty());
     EXPECT_TRUE(spendFaults("foundation/items/item_manager.cpp", spends).empty());
     EXPECT_TRUE(spendFaults("ui/x.cpp", "pay->UseItemsCount(cost);\nPayPath::pay(2, 10);\n").empty());

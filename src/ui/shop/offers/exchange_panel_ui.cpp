@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/logs/log.h"
+#include "meta/pay/pay_path.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
@@ -76,11 +77,11 @@ void ExchangePanelUI::OnClickTrade(int number) {
 void ExchangePanelUI::trade(const ExchangeModel& model) {
     ItemManager* items = ItemManager::instance.get();
     if (!items) return;
-    if (items->GetItem(model.debrisItem).Count() < model.exchangeNum) {
+    // The fragments are a price: paid whole through the pay path, or nothing happens.
+    if (!PayPath::pay(model.debrisItem, model.exchangeNum)) {
         tip(ItemManager::CloneItem(model.debrisItem, 0).name + "不足!");
         return;
     }
-    items->AddItem(model.debrisItem, -model.exchangeNum);
     if (model.isExchangeAgain) {
         items->AddItem(model.exchangeItem, 1);
     } else if (KqUIInterface* run = KqUIInterface::instance.get()) {

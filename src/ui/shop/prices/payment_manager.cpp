@@ -197,18 +197,12 @@ bool PaymentManager::UseItemsCount(const std::vector<ItemData>& costs) {
     return false;
 }
 
-void PaymentManager::Buy(int, int, const PayResult& callBack) {
-    if (callBack && beSuccess) callBack(true);
-}
-
 void PaymentManager::Buy(int itemId, int count, const std::vector<ItemData>& cost,
                          const PayResult& callBack) {
     const bool paid = UseItemsCount(cost);
     if (paid && ItemManager::instance) ItemManager::instance->AddItem(itemId, count);
     if (callBack) callBack(paid);
 }
-
-void PaymentManager::Buy(const PayConfigItem&, const PayResult&) {}
 
 void PaymentManager::BuyCharge(const PaymentData& data, const PayResult& payResult) {
     // Copied: the entry may be rebuilt by a table update before the answer.
@@ -221,27 +215,4 @@ void PaymentManager::BuyCharge(const PaymentData& data, const PayResult& payResu
 
 void PaymentManager::BuyCharge(int, const PayResult& payResult) {
     if (payResult && beSuccess) payResult(true);
-}
-
-// ---------------------------------------------------------------- legacy
-
-PayConfigItem& PayItemManager::pendingItem() {
-    static PayConfigItem item;
-    return item;
-}
-
-void PayItemManager::dealPay(const PayConfigItem& payItem, ItemID itemId, int count, bool force) {
-    pendingItem() = payItem;
-    _itemId = static_cast<int>(itemId);
-    _count = count;
-    ItemManager* items = ItemManager::instance.get();
-    if (!items) return;
-    // Only a price that was taken grants: a free row and a money row not yet paid give nothing.
-    const bool priced = payItem.buyInFragmentId >= 1 || payItem.priceInCoin >= 1 ||
-                        payItem.priceInDiamond >= 1 || (payItem.priceInMoney > 0 && force);
-    if (priced && PayPath::payPrice(payItem, force) == PriceOutcome::Paid) items->AddItem(itemId, count);
-}
-
-void PayItemManager::OnPayResult(bool result, int, int) {
-    if (result) dealPay(pendingItem(), static_cast<ItemID>(_itemId), _count, true);
 }

@@ -21,7 +21,6 @@
 #include "engine/scene/component.h"
 #include "meta/collection/item_data.h"
 
-struct PayConfigItem;
 enum class ItemID : int;
 
 /// One money price, table "PaymentChargeConfig".
@@ -113,7 +112,7 @@ public:
 
     std::vector<PaymentChargeConfig> PaymentChargeConfigs;
     std::vector<PaymentConfig> PaymentConfigs;
-    /// False: charges and the plain `Buy` answer nothing at all.
+    /// False: charges answer nothing at all.
     bool beSuccess = true;
     /// Read by the role screens: a shortfall offers a video (true) or opens the shop (false).
     bool beCloseAndroid = false;
@@ -131,12 +130,8 @@ public:
     bool UseItemsCount(const ItemData& cost);
     bool UseItemsCount(const std::vector<ItemData>& costs);
 
-    /// Answers true (when `beSuccess`); grants nothing.
-    void Buy(int itemId, int count, const PayResult& callBack);
     /// Pays `cost`, then adds `count` of the item; answers whether it was paid.
     void Buy(int itemId, int count, const std::vector<ItemData>& cost, const PayResult& callBack);
-    /// Legacy pay point: does nothing.
-    void Buy(const PayConfigItem& pay, const PayResult& callBack);
     /// Money purchase of an entry: grants its rewards, then answers true.
     void BuyCharge(const PaymentData& data, const PayResult& payResult);
     /// Money purchase of a charge row: answers true at once; grants nothing.
@@ -149,19 +144,4 @@ private:
     void onDestroyed() override;
     void loadCharges();
     void loadPayments();
-};
-
-/// The pending legacy purchase of `dealPay`.
-class PayItemManager {
-public:
-    /// Pays in fragments, coins or diamonds, by preference, then adds the
-    /// item; a money price adds it only when `force`.
-    static void dealPay(const PayConfigItem& payItem, ItemID itemId, int count, bool force);
-    /// Repeats the pending purchase with `force` when `result`.
-    static void OnPayResult(bool result, int param1, int param2);
-
-private:
-    static PayConfigItem& pendingItem();
-    static inline int _itemId = 0;
-    static inline int _count = 0;
 };

@@ -18,9 +18,10 @@
 #         action on the error stream); then the screens and levels the seeds reached
 # kills   200 SIGKILLs at random moments of buying, building, collecting, spinning the
 #         turntable and the lucky wheel, guessing, buying gear, selling fish, finishing
-#         runs and levels and collecting their rewards, and behind the host's payment sheet;
-#         the save must open after each,
-#         and no payment may lack its goods, nor goods come twice (RIPPLE_KILLS=10 picks
+#         runs and levels and collecting their rewards, behind the host's payment sheet, and
+#         at the moment the host is asked for money (the disk by turns fine, full and
+#         read-only); the save must open after each,
+#         and no payment may lack its goods, nor goods come twice (RIPPLE_KILLS=12 picks
 #         fewer rounds, one for each player, as CI does; fewer than ten play the first
 #         players only, as CI does under the sanitizers)
 #
@@ -282,6 +283,12 @@ kills() {
         >"$work/money_spend.play"
     printf '%s\n' "open UIPackageLucky" "wait 0.8" "tap Buy" "wait 1.4" >"$work/money_buy.play"
     printf '%s\n' "$title" "wait 0.5" "print item.6" "print pay.orders" "print pay.open" >"$work/money_check.play"
+    # Money at the moment the host is asked: the host takes it (writing the store's own record,
+    # the ledger, outside the save) and the game dies in that same step; by turns the disk is
+    # fine, full or read-only while buying. After the next launch every payment the host took
+    # has paid its shields once, and none was asked while its order could not be stored.
+    printf '%s\n' "include $steps/to_hub.play" "teach over" >"$work/charge_prepare.play"
+    local disks=(fine full readonly)
     # The homes
     printf '%s\n' "include $steps/to_hub.play" "teach over" "give 金币 10000000" "give 钻石 100000" \
         >"$work/build_prepare.play"
@@ -369,7 +376,7 @@ kills() {
     }
 
     local shop="$work/shop" build="$work/build" collect="$work/collect" who
-    local players=(shop build collect spin run gear wheel guess fish level money)
+    local players=(shop build collect spin run gear wheel guess fish level money charge)
     # Only the players that get a round are made ready (fewer rounds than players: the first ones).
     local playing=" ${players[*]:0:rounds} "
     for who in spin run gear wheel guess fish level; do
@@ -412,6 +419,13 @@ kills() {
         play money_check --data-dir "$work/money" "${launch[@]}"
         shields0="$(value item.6 "$work/money_check.out")"
     fi
+    local charge0=0 charged=0 m
+    : >"$work/ledger"
+    if [[ $playing == *" charge "* ]]; then
+        play charge_prepare --data-dir "$work/charge" "${launch[@]}"
+        play money_check --data-dir "$work/charge" "${launch[@]}"
+        charge0="$(value item.6 "$work/money_check.out")"
+    fi
 
     local round alive killed=0 built=0 cleared=0 bought=0 signins=0 online=0
     declare -A reached
@@ -441,6 +455,23 @@ kills() {
                     "launch, and $(value item.6 "$m") shields held, not $((shields0 + 5 * orders))"
                 exit 1
             fi
+            ;;
+        charge)
+            local fault=${disks[$(((round / ${#players[@]} + 2) % ${#disks[@]}))]} taken
+            printf '%s\n' "${to_hub[@]}" "payment ledger $work/ledger die" "disk $fault" "print steps" \
+                "repeat 100000 $work/money_buy.play" >"$work/charge_spend.play"
+            kill_round "$work/charge" 3 "$work/charge_spend.play" --seed "$round" "${launch[@]}"
+            killed=$((killed + alive))
+            play money_check --data-dir "$work/charge" "${launch[@]}"
+            taken=$(wc -l <"$work/ledger")
+            m="$work/money_check.out"
+            if (($(value pay.open "$m") != 0 || $(value item.6 "$m") != charge0 + 5 * taken)); then
+                echo "FAILED: kill $round (charge, disk $fault): the host took $taken payments, $(value pay.open "$m")" \
+                    "orders are still open after a launch, and $(value item.6 "$m") shields are held, not" \
+                    "$((charge0 + 5 * taken))"
+                exit 1
+            fi
+            charged=$taken
             ;;
         build)
             kill_round "$build" 1 "$work/build_spend.play" --seed "$round" "${launch[@]}"
@@ -558,7 +589,8 @@ kills() {
     done
     echo "kills: $rounds rounds ($killed while playing); the save opened each time and no payment lacked" \
         "its goods: shop $bought coins bought; build $built things built ($((cleared / 36)) times all homes);" \
-        "collect $signins sign-ins and $online online steps; money $orders orders settled; moments reached by the others:" \
+        "collect $signins sign-ins and $online online steps; money $orders orders settled; charge $charged" \
+        "payments taken as the game died, each paid; moments reached by the others:" \
         "$(for who in "${players[@]:3:7}"; do printf '%s %s; ' "$who" "${reached[$who]:-0}"; done)"
 }
 

@@ -25,7 +25,7 @@ constexpr int kDiamond = static_cast<int>(ItemIDCustom::Diamond);
 constexpr float kDealPressLock = 0.35f;
 
 /// Told when an order cannot be stored (a full or read-only disk): the host is not asked.
-constexpr std::string_view kCannotBuyNow = "存档暂时无法写入，现在无法购买，请稍后再试。";
+constexpr std::string_view kCannotBuyNow = "存档无法写入，现在不能购买";
 
 /// Grants an order's kept goods, as the deal would, and tells the player.
 void grantGoods(const std::vector<DealGood>& goods) {

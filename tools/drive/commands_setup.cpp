@@ -203,13 +203,23 @@ void registerSetup() {
         if (how != "success" && how != "fail") throw DriveError("advert takes success or fail");
         d.game().host().setAdvertOutcome(how == "success" ? AdvertOutcome::Success : AdvertOutcome::Fail);
     });
-    Driver::addCommand("payment", "payment sheet SECONDS", [](Driver& d, const ScriptLine& line) {
-        if (Driver::word(line, 1) != "sheet") throw DriveError("payment takes sheet SECONDS");
-        const std::optional<float> seconds = text::parseFloat(Driver::word(line, 2));
-        if (!seconds || !(*seconds >= 0) || *seconds > 600)
-            throw DriveError("payment sheet takes 0 to 600 seconds");
-        d.game().host().setPaymentSheetSteps(static_cast<int>(*seconds * 50 + 0.5f));
-    });
+    Driver::addCommand("payment", "payment sheet SECONDS | payment ledger FILE [die]",
+                       [](Driver& d, const ScriptLine& line) {
+                           if (Driver::word(line, 1) == "ledger") {
+                               const std::string& file = Driver::word(line, 2);
+                               const std::string how = line.words.size() > 3 ? line.words[3] : std::string();
+                               if (file.empty() || (!how.empty() && how != "die"))
+                                   throw DriveError("payment ledger takes FILE [die]");
+                               d.game().host().setPaymentLedger(file, how == "die");
+                               return;
+                           }
+                           if (Driver::word(line, 1) != "sheet")
+                               throw DriveError("payment takes sheet SECONDS or ledger FILE [die]");
+                           const std::optional<float> seconds = text::parseFloat(Driver::word(line, 2));
+                           if (!seconds || !(*seconds >= 0) || *seconds > 600)
+                               throw DriveError("payment sheet takes 0 to 600 seconds");
+                           d.game().host().setPaymentSheetSteps(static_cast<int>(*seconds * 50 + 0.5f));
+                       });
     Driver::addCommand("print", "print WHAT", [](Driver& d, const ScriptLine& line) {
         const std::string& what = Driver::word(line, 1);
         std::printf("%s=%s\n", what.c_str(), d.probe(what).c_str());

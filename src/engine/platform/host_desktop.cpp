@@ -1,5 +1,7 @@
 #include "engine/platform/host_desktop.h"
 
+#include <csignal>
+#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -46,6 +48,13 @@ void DesktopHost::call(std::string_view method, const std::vector<std::string>& 
         const std::string order = arguments.size() > 0 ? arguments[0] : std::string();
         const std::string payId = arguments.size() > 1 ? arguments[1] : std::string();
         HostMessage answer{options_.messageReceiver, "OnPayResult", "1 " + order + " " + payId};
+        if (method == "Pay" && !ledger_.empty()) {
+            {
+                std::ofstream ledger(ledger_, std::ios::app);
+                ledger << order << " " << payId << "\n";
+            }
+            if (dieOnPayment_) std::raise(SIGKILL);
+        }
         if (method == "Pay" && paySteps_ > 0) {
             payments_.emplace_back(std::move(answer), paySteps_);
         } else {

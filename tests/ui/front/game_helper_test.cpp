@@ -203,7 +203,7 @@ TEST_F(HelperTest, AnOrderThatCannotBeStoredAsksTheHostForNothing) {
         EXPECT_EQ(results, std::vector<bool>{false});
         EXPECT_TRUE(PayOrders::openOrders().empty());
         disk.set(DiskFault::None);
-        EXPECT_EQ(lastTip(), "存档暂时无法写入，现在无法购买，请稍后再试。");
+        EXPECT_EQ(lastTip(), "存档无法写入，现在不能购买");
     }
     // With the disk back the order is on disk before the host hears of it.
     GameHelper::dealPay(&money, pet, 2, DealReason::Upgrade, PayPosCustom::宠物界面, heard(), false, 1);

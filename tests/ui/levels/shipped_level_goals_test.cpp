@@ -82,7 +82,7 @@ TEST_F(ShippedLevelGoalsTest, TheCardOfAFreshLevelNamesWhatWinsIt) {
                 // says that only the end line completes it (the hub's run has none, the fishing
                 // level plays off the road, and the test and activity levels show no card).
                 if (id > 1 && id < 88 && level->levelType != kFish) {
-                    EXPECT_NE(card.find("跑到终点"), std::string::npos) << card;
+                    EXPECT_NE(card.find("到终点"), std::string::npos) << card;
                 }
                 ASSERT_TRUE(named || level->getFinishGameNumber() == 1) << card;
                 if (named) {

@@ -293,6 +293,21 @@ TEST_F(RunDisplayTest, TheGoalCounterFormatsItsClocksAndFliesOnNewWholeValues) {
     EXPECT_EQ(space->childCount(), before) << "flights end by themselves";
 }
 
+// The display opens for a new level after its goal first counted 0 there: the
+// counter speaks the new level's unit at once, not the last one's until it moves.
+TEST_F(RunDisplayTest, TheGoalCounterShowsItsOwnUnitFromTheStart) {
+    GameRunUI& hud = show(GameModel::冒险模式);
+    hud.ShowTargetPanel(true);
+    GameRunTargetUI& goal = *hud.m_targetUI;
+    goal.m_levelMessage.Unit = "金币";
+    goal.changeUIShow(12);
+    ASSERT_EQ(goal.m_textTargetTop->text, "12金币");
+    goal.changeUIShow(0);  // the next level's first count, before its display opens
+    goal.m_levelMessage.Unit = "块";
+    goal.init();
+    EXPECT_EQ(goal.m_textTargetTop->text, "0块");
+}
+
 TEST_F(RunDisplayTest, ARaceCounterShowsThePlaceNotTheDistanceLeft) {
     GameRunUI& hud = show(GameModel::冒险模式);
     hud.ShowTargetPanel(true);

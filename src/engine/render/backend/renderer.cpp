@@ -164,6 +164,7 @@ struct Renderer::Impl {
     GLuint emptyVao = 0;                            // full-screen triangles need no attributes
     GLuint batchVao = 0, batchBuffers[2] = {0, 0};  // parts of one material moved into the world
     std::vector<uint32_t> batchIndices;
+    std::vector<UiVertex> uiVertices;  // a batch's vertices, marked where a run reads two pictures
     std::shared_ptr<Texture> white = Texture::solid({255, 255, 255, 255});
     std::vector<uint8_t> scratch;
     std::vector<glm::mat4> instanceMatrices;
@@ -1002,29 +1003,76 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
 void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
     if (batch.indices().empty()) return;
     const glm::mat4 viewProjection = view.projection * view.view;
+    const std::vector<UiBatch::Draw>& draws = batch.draws();
+    // Runs of draws that go back and forth between two pictures (a kit and a font's
+    // sheet of icons, say) draw as one, each quad reading its own picture. Reading two
+    // costs every pixel of the run more, so it is done only where it saves two draws.
+    struct Run {
+        size_t begin, end;
+        const Texture* second = nullptr;  ///< null: a single draw
+    };
+    std::vector<Run> runs;
+    for (size_t i = 0; i < draws.size();) {
+        const Texture* first = draws[i].image;
+        const Texture* second = nullptr;
+        size_t end = i + 1;
+        for (; end < draws.size(); ++end) {
+            const Texture* next = draws[end].image;
+            if (next == first || (second && next == second)) continue;
+            if (second || !draws[end].imageUsed) break;
+            second = next;
+        }
+        if (second && end - i >= 3) {
+            runs.push_back({i, end, second});
+            i = end;
+        } else {
+            runs.push_back({i, i + 1});
+            ++i;
+        }
+    }
+    const std::vector<UiVertex>* vertices = &batch.vertices();
+    if (std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.second; })) {
+        uiVertices = batch.vertices();
+        for (const Run& run : runs) {
+            if (!run.second) continue;
+            for (size_t k = run.begin; k < run.end; ++k) {
+                if (draws[k].image != run.second) continue;
+                const UiBatch::Draw& d = draws[k];
+                for (uint32_t at = d.firstIndex; at < d.firstIndex + d.indexCount; ++at) {
+                    UiVertex& v = uiVertices[batch.indices()[at]];
+                    if (v.glyph < 0.5f) v.glyph = 2;
+                }
+            }
+        }
+        vertices = &uiVertices;
+    }
     setBlend(BlendMode::Alpha, false, false);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices().size() * sizeof(UiVertex)),
-                 batch.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices->size() * sizeof(UiVertex)), vertices->data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiBuffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices().size() * 4), batch.indices().data(),
                  GL_STREAM_DRAW);
     bind(batch.glyphAtlas(), 1);
     const Program* last = nullptr;
-    for (const auto& d : batch.draws()) {
-        if (d.indexCount == 0) continue;
-        const Program& p = shaders.ui(d.glyphUsed);
+    for (const Run& run : runs) {
+        const UiBatch::Draw& d = draws[run.begin];
+        uint32_t count = 0;
+        for (size_t k = run.begin; k < run.end; ++k) count += draws[k].indexCount;
+        if (count == 0) continue;
+        const Program& p = run.second ? shaders.uiTwoImages() : shaders.ui(d.glyphUsed);
         if (&p != last) {
             use(p);
             glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
             last = &p;
         }
         bind(d.image, 0);
-        glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
+        if (run.second) bind(run.second, 2);
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(size_t(d.firstIndex) * 4));
         stats.draws++;
-        stats.triangles += d.indexCount / 3;
+        stats.triangles += count / 3;
     }
 }
 
@@ -1087,6 +1135,10 @@ void Renderer::Impl::warmUp() {
     drawPass(list, pass, pixel);
     list.environment.skyMaterial = &sky;
     drawPass(list, pass, pixel);
+    UiBatch alternating;  // pictures back and forth, drawn as one
+    for (bool plain : {true, false, true})
+        alternating.image({0, 0, 1, 1}, {plain ? nullptr : white}, glm::vec4(1));
+    drawUi(alternating, view);
     drawTint(list.environment.screenTint, pixel);
     glFinish();
     glDepthMask(GL_TRUE);

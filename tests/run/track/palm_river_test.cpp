@@ -44,7 +44,7 @@ constexpr int kSchemes = 3;
 constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
 constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
 constexpr size_t kLanesPerRow = 3;
-constexpr int kCurveGate = 24;  ///< the unseen curve trigger, laid in every world
+constexpr int kCurveGate = 24;        ///< the unseen curve trigger, laid in every world
 constexpr float kBlockRadius = 1.6f;  ///< no coin this close to a block's centre
 
 using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
@@ -205,7 +205,8 @@ void everyObstacleIdNamesItsOwnTemplate(const RunWorld& world) {
                 ASSERT_TRUE(obstacle) << path;
                 EXPECT_EQ(obstacle->obstacleID, p->obstacleID) << path;
                 // The curve gate is met like an obstacle but stands in no runner's way.
-                EXPECT_TRUE(copy.hasTag(p->obstacleID == kCurveGate ? "Obstacle_Interective" : "Obstacle")) << path;
+                EXPECT_TRUE(copy.hasTag(p->obstacleID == kCurveGate ? "Obstacle_Interective" : "Obstacle"))
+                    << path;
                 destroyImmediate(copy);
             }
         }

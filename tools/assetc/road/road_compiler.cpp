@@ -446,7 +446,31 @@ struct Compiler {
             o->aiType = 1;
         }
         motion(it, *o);
+        bend(it, *o);
         return o;
+    }
+
+    /// bend=X,Y (or bend=flat) on a curve trigger's legend: the world's bend once the player
+    /// touches it, blended in over bendtime= seconds (2), seen from benddistance= units (100).
+    void bend(const Item& it, ObstacleComponentFieldInfoData& o) {
+        if (!it.options.contains("bend")) {
+            for (const char* option : {"bendtime", "benddistance"})
+                if (it.options.contains(option))
+                    error(it.line, fmt::format("{}= belongs with bend=", option));
+            return;
+        }
+        ObstacleComponentCurvedVO& curved = *o.obstacleCurved;
+        if (it.options.at("bend") == "flat") {
+            curved.isOpen = false;
+        } else {
+            const std::vector<float> xy = numbers(it, "bend", 0);
+            if (xy.size() != 2) error(it.line, "bend= is X,Y (the shift at the bend's distance) or flat");
+            if (xy.size() == 2) curved.target = {xy[0], xy[1]};
+        }
+        curved.duration = number(it, "bendtime").value_or(curved.duration);
+        curved.distance = number(it, "benddistance").value_or(curved.distance);
+        if (curved.duration < 0) error(it.line, "bendtime= is 0 or more seconds");
+        if (curved.distance <= 0) error(it.line, "benddistance= must be above 0");
     }
 
     /// Splits "a/b/c" (the separator between list entries of one option).

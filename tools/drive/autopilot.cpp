@@ -56,11 +56,11 @@
 #include "run/skills/bodies/ships_control.h"
 #include "run/track/finish/player_attack_boss_control.h"
 #include "run/track/ground/ground.h"
-#include "ui/front/kq_ui_interface.h"
-#include "ui/teach/tutorial_ui.h"
 #include "run/track/ground/ground_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/fights/game_run_enemy_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/teach/tutorial_ui.h"
 
 namespace {
 

@@ -89,7 +89,7 @@ constexpr long kFinaleTapSteps = 7;
 /// Tilt (-1 to 1) per lane between where the runner is and where it should be.
 constexpr float kTiltPerLane = 0.5f;
 /// How far, and how often (in steps), the hand rocks the phone while the tilt lesson shows.
-constexpr float kLessonRock = 0.3f;
+constexpr float kLessonRock = 0.2f;
 constexpr long kLessonRockSteps = 24;
 /// Enemies nearer than this are worth a tap, units; a tap at most this often, seconds.
 constexpr float kShootRange = 75, kTapInterval = 0.2f;

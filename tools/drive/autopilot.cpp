@@ -57,8 +57,10 @@
 #include "run/track/finish/player_attack_boss_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/fights/game_run_enemy_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/teach/tutorial_ui.h"
 
 namespace {
 
@@ -86,6 +88,9 @@ constexpr float kPrizeRange = 60;
 constexpr long kFinaleTapSteps = 7;
 /// Tilt (-1 to 1) per lane between where the runner is and where it should be.
 constexpr float kTiltPerLane = 0.5f;
+/// How far, and how often (in steps), the hand rocks the phone while the tilt lesson shows.
+constexpr float kLessonRock = 0.2f;
+constexpr long kLessonRockSteps = 24;
 /// Enemies nearer than this are worth a tap, units; a tap at most this often, seconds.
 constexpr float kShootRange = 75, kTapInterval = 0.2f;
 /// Pixels kept clear of the screen's edges, where the display's buttons sit.
@@ -551,6 +556,14 @@ std::vector<glm::vec2> tutorialFingers() {
     return at;
 }
 
+/// Whether the run shows the tilt lesson: the hint that asks for the phone to be tipped each way.
+bool tiltLessonShown() {
+    SceneObject* panel = KqUIInterface::GetPanel(TutorialUI::PanelName);
+    const TutorialUI* hints = panel ? panel->getComponent<TutorialUI>() : nullptr;
+    const SceneObject* hint = hints ? hints->riderPanel.get() : nullptr;
+    return hint && hint->activeInHierarchy();
+}
+
 /// While the tutorial points, the enemy under its finger comes first: the others take no hit yet.
 void followFingers(std::vector<Target>& targets) {
     const std::vector<glm::vec2> fingers = tutorialFingers();
@@ -882,6 +895,12 @@ private:
                 if (clearAhead(*view, lane) > clearAhead(*view, best) + 1) best = lane;
             // Half a lane off gives a half tilt; rounded so that a steady hand sends nothing new.
             wanted = std::round(std::clamp((float(best) - view->lane) * kTiltPerLane, -1.0f, 1.0f) * 10) / 10;
+            // While the lesson shows, the hand tries the tilt out as the hint asks: a rock to one
+            // side and back, over and over, about the way it steers.
+            if (tiltLessonShown()) {
+                const bool swing = (step_ / kLessonRockSteps) % 2 != 0;
+                wanted = std::clamp(wanted + (swing ? kLessonRock : -kLessonRock), -1.0f, 1.0f);
+            }
         }
         tilts_.push_back({step_ + reactionSteps(), wanted});
         while (!tilts_.empty() && tilts_.front().at <= step_) {

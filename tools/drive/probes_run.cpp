@@ -145,6 +145,12 @@ void registerRunProbes() {
         if (player->IsPathRun()) return "path";
         return "lanes";
     });
+    // How the player steers: "tilt" (tipping the phone, swipes do nothing) or "swipes".
+    Driver::addProbe("steering", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        if (!player) return std::nullopt;
+        return player->isBalanceShift ? "tilt" : "swipes";
+    });
     Driver::addProbe("life", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         if (!player) return std::nullopt;

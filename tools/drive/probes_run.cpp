@@ -28,6 +28,7 @@
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "run/track/volumes/sling_shot_control.h"
 #include "ui/hud/item_drop_mgr.h"
 
 namespace {
@@ -140,6 +141,7 @@ void registerRunProbes() {
     Driver::addProbe("ride", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         if (!player) return std::nullopt;
+        if (player->object().getComponentInParent<SlingShotControl>()) return "sling";
         if (player->character && player->character->isVehicling()) return "vehicle";
         if (player->isRoadSpline) return "guide";
         if (player->IsSplineRun()) return "spline";

@@ -35,6 +35,7 @@
 #include "run/core/game/master.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
+#include "run/core/tutorial/tutorial_manager.h"
 #include "run/enemies/bosses/cat_boss.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/enemies/enemy_base.h"
@@ -60,6 +61,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/fights/game_run_enemy_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/teach/gesture.h"
 #include "ui/teach/tutorial_ui.h"
 
 namespace {
@@ -669,6 +671,20 @@ bool safeLane(const View& view, int lane, float until, float delay = kReactionTi
     return !first || first->near > view.speed * (delay + kLaneChangeTime);
 }
 
+/// The gesture whose hint the tutorial shows on screen now, if any.
+std::optional<Gesture> hintOnScreen() {
+    const TutorialManager* tutorial = TutorialManager::instance.get();
+    if (!tutorial || !tutorial->isShowUI || !tutorial->hintShown()) return std::nullopt;
+    return tutorial->curGesture;
+}
+
+/// Rocking the phone to answer the snowball's tilt hint: this far each way, this many steps a side.
+constexpr float kHintRock = 0.6f;
+constexpr long kHintRockSteps = 15;
+/// A sling is pulled back by a drag this long (design units, a third of the screen), then let go.
+constexpr float kSlingDrag = 420;
+constexpr int kSlingDragMoves = 12;
+
 class Autopilot {
 public:
     bool shoots = true;  ///< taps the enemies it sees
@@ -708,6 +724,7 @@ public:
             return;
         }
         if (answerSequence()) return;
+        if (pullSling(driver)) return;
         if (useBuff(driver)) return;
         if (strikeBoss()) return;
         if (shoot()) return;
@@ -889,7 +906,10 @@ private:
     /// clear stretch, decided a reaction time before the hand moves.
     void steerByTilt(Driver& driver, const std::optional<View>& view) {
         float wanted = 0;
-        if (view && view->tilting) {
+        if (hintOnScreen() == Gesture::River) {
+            // The snowball's hint asks for a tilt: the phone is rocked until the hint goes.
+            wanted = (step_ / kHintRockSteps) % 2 == 0 ? kHintRock : -kHintRock;
+        } else if (view && view->tilting) {
             int best = int(std::lround(view->lane));
             for (int lane = view->minLane; lane <= view->maxLane; ++lane)
                 if (clearAhead(*view, lane) > clearAhead(*view, best) + 1) best = lane;
@@ -1058,6 +1078,20 @@ private:
             return nullptr;
         }
         return nullptr;
+    }
+
+    /// Seated in a sling shot (its hint to pull back is up), one long drag down pulls it back and
+    /// letting go fires it.
+    bool pullSling(Driver& driver) {
+        if (hintOnScreen() != Gesture::Slingshot_1) return false;
+        Stroke s;
+        s.from = driver.toPixels(drive_input::kSwipeStart);
+        s.to = driver.toPixels(drive_input::kSwipeStart + glm::vec2(0, -kSlingDrag));
+        s.moves = kSlingDragMoves;
+        drive_input::pushMouse(drive_input::Mouse::Down, s.from);
+        stroke_ = s;
+        queued_.clear();
+        return true;
     }
 
     void beginStroke(Driver& driver, const char* way) {

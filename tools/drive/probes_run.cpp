@@ -23,10 +23,12 @@
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/rainbow_manger.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "run/track/volumes/sling_shot_control.h"
 #include "ui/hud/item_drop_mgr.h"
 
 namespace {
@@ -139,6 +141,7 @@ void registerRunProbes() {
     Driver::addProbe("ride", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         if (!player) return std::nullopt;
+        if (player->object().getComponentInParent<SlingShotControl>()) return "sling";
         if (player->character && player->character->isVehicling()) return "vehicle";
         if (player->isRoadSpline) return "guide";
         if (player->IsSplineRun()) return "spline";
@@ -173,6 +176,17 @@ void registerRunProbes() {
     });
     Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));
+    });
+    // `piece`: the name of the road piece under the runner; `rainbow`: 1 while it is on the
+    // rainbow road.
+    Driver::addProbe("piece", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        Ground* piece = road ? road->curGround.get() : nullptr;
+        return piece ? piece->object().name() : std::string("none");
+    });
+    Driver::addProbe("rainbow", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const RainbowManger* rainbow = RainbowManger::instance.get();
+        return rainbow && rainbow->isInRainbow ? "1" : "0";
     });
     // Treasure boxes picked up in this run.
     Driver::addProbe("boxes", [](Driver&, const std::string&) -> std::optional<std::string> {

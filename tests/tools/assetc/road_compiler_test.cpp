@@ -146,6 +146,23 @@ group
     EXPECT_EQ(list[0]->aiType, 1);
 }
 
+TEST_F(RoadCompilerTest, ACoinLineNamesItsGroupTemplate) {
+    std::string text = kHeader;
+    text += R"(chunk
+  to 0 0 64
+group
+  coins line from=10 to=20 id=1 group=pull
+  coins line from=30 to=40 id=1
+)";
+    ASSERT_EQ(compile({source("pulled", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& groups = *(*seq->obstacles)[0]->pickupGroups;
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0]->name.value_or(""), "pull");
+    EXPECT_NE(groups[1]->name.value_or(""), "pull");
+}
+
 TEST_F(RoadCompilerTest, ADepthPieceTellsRivalsTheWayToAnOpenLevelAndLaysCoinsAtDepthHeights) {
     std::string text = kHeader;
     text += R"(depth
@@ -377,6 +394,8 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
          "round=1 lies outside the stage's 1 drops"},
         {"chunk\n  to 0 0 64\ngroup\n  stage life=0\n", 7, "a stage belongs to the boss line before it"},
         {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10\n", 7, "mover needs points="},
+        {"chunk\n  to 0 0 64\ngroup\n  coins line from=1 to=9 id=1 group=Magnet/pull\n", 7,
+         "group= names a template of PickupGroups/"},
         {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10 points=0,0,0\n", 7, "at least two points"},
         {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10 points=0,0,0;1,0 speed=1\n", 7,
          "X,Y,Z triples"},

@@ -639,6 +639,13 @@ struct Compiler {
         float lateral = number(it, "lane").value_or(0);
         const auto [lift, liftTo] = coinLift(it, shape == "line");
         auto group = pickups(it.line, id, 0);
+        // group=NAME: the group is built from the template PickupGroups/NAME (an absorb zone, say).
+        if (it.options.contains("group")) {
+            const std::string& name = it.options.at("group");
+            if (name.empty() || name.find('/') != std::string::npos)
+                error(it.line, "group= names a template of PickupGroups/, without a folder");
+            group->name = name;
+        }
         group->splinePointsPos = makeDataList<glm::vec3>();
         if (shape == "line") {
             float from = required(it, "from"), to = required(it, "to"),

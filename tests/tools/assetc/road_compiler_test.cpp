@@ -311,6 +311,43 @@ scenery
     EXPECT_EQ((*guides[0]->splineNodesPos)[1], glm::vec3(0, 4, 10));
 }
 
+TEST_F(RoadCompilerTest, APlacedBuildCarriesItsMotion) {
+    std::string text = kHeader;
+    text += R"(
+chunk
+  to 0 0 64
+scenery
+  place rock at=10 lane=-12
+  place bird at=20 lane=12 move=0,8,40 speed=6 acc=2 active=60 clip=fly clipspeed=1.5
+  place mill at=30 lane=12 spin=z speed=1.2
+  place flag at=40 lane=12 still clip=rise
+)";
+    ASSERT_EQ(compile({source("builds", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& builds = *(*seq->builds)[0]->buildList;
+    ASSERT_EQ(builds.size(), 4u);
+    EXPECT_FALSE(builds[0]->buildCompInfo);  // a still model carries no motion
+    const auto& bird = *builds[1]->buildCompInfo;
+    EXPECT_EQ(bird.moveType, 0);
+    EXPECT_EQ(bird.target, glm::vec3(0, 8, 40));
+    EXPECT_EQ(bird.speed, 6);
+    EXPECT_EQ(bird.acceration, 2);
+    EXPECT_EQ(bird.activeDis, 60);
+    ASSERT_TRUE(bird.animClip);
+    EXPECT_EQ(bird.animClip->name, "fly");
+    EXPECT_EQ(bird.animClip->speed, 1.5f);
+    const auto& mill = *builds[2]->buildCompInfo;
+    EXPECT_EQ(mill.moveType, 1);
+    EXPECT_EQ(mill.rotateType, 2);
+    EXPECT_FLOAT_EQ(mill.speed, 1.2f);
+    EXPECT_FALSE(mill.animClip);
+    const auto& flag = *builds[3]->buildCompInfo;
+    EXPECT_EQ(flag.moveType, 2);
+    ASSERT_TRUE(flag.animClip);
+    EXPECT_EQ(flag.animClip->name, "rise");
+}
+
 TEST_F(RoadCompilerTest, EnemiesAndBossPlans) {
     std::string text = kHeader;
     text += R"(
@@ -403,6 +440,11 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
          "the lane at the end"},
         {"chunk\n  to 0 0 64\nscenery\n  guide at=10 size=9,3,2 speed=0 points=0,0,0;0,0,9\n", 7,
          "speed= must be above 0"},
+        {"chunk\n  to 0 0 64\nscenery\n  place bird at=10 lane=12 move=0,0,9\n", 7, "needs speed= or acc="},
+        {"chunk\n  to 0 0 64\nscenery\n  place mill at=10 lane=12 spin=w speed=1\n", 7, "spin= is x, y or z"},
+        {"chunk\n  to 0 0 64\nscenery\n  place bird at=10 lane=12 move=0,0,9 spin=y speed=1\n", 7,
+         "moves, spins or stands still"},
+        {"chunk\n  to 0 0 64\nscenery\n  place bird at=10 lane=12 active=40\n", 7, "active= needs move="},
         {"chunk\n  to 0 0 64\ngroup\n  legend B obstacle=1 pass=depth1\n  rows at=8\n  | B . . |\n", 7,
          "belongs in a depth piece"},
         {"chunk\n  to 0 0 64\ngroup\n  coins line from=8 to=20 depth=1 id=1\n", 7,

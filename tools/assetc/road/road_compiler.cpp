@@ -1177,6 +1177,40 @@ struct Compiler {
         return b;
     }
 
+    // What a placed build's BuildComponent does once the player is near: move=X,Y,Z (to that
+    // offset, speed= units a second, acc= their gain a second), spin=x|y|z (about its own axis,
+    // speed= radians a second) or still; active= how far ahead it wakes, clip= what it plays once.
+    std::shared_ptr<BuildComponentInfoData> buildMotion(const Item& it) {
+        const bool moves = it.options.contains("move"), spins = it.options.contains("spin"),
+                   still = std::count(it.words.begin(), it.words.end(), "still") > 0;
+        if (!moves && !spins && !still && !it.options.contains("clip")) {
+            for (const char* key : {"active", "acc", "clipspeed"})
+                if (it.options.contains(key))
+                    error(it.line, fmt::format("{}= needs move=, spin= or clip=", key));
+            return nullptr;
+        }
+        if (int(moves) + int(spins) + int(still) > 1) error(it.line, "a build moves, spins or stands still");
+        auto m = std::make_shared<BuildComponentInfoData>();
+        m->moveType = moves ? 0 : spins ? 1 : 2;
+        if (moves) m->target = vector(it, "move").value_or(glm::vec3(0));
+        if (spins) {
+            const std::string& axis = it.options.at("spin");
+            if (axis != "x" && axis != "y" && axis != "z") error(it.line, "spin= is x, y or z");
+            m->rotateType = axis == "x" ? 0 : axis == "y" ? 1 : 2;
+        }
+        m->speed = number(it, "speed").value_or(0);
+        if ((moves || spins) && m->speed == 0 && !it.options.contains("acc"))
+            error(it.line, "a moving build needs speed= or acc=");
+        m->acceration = number(it, "acc").value_or(0);
+        m->activeDis = number(it, "active").value_or(0);
+        if (it.options.contains("clip")) {
+            m->animClip = std::make_shared<ObstacleAnimClipData>();
+            m->animClip->name = it.options.at("clip");
+            m->animClip->speed = number(it, "clipspeed").value_or(1);
+        }
+        return m;
+    }
+
     void sceneryItem(const Item& it, int ordinal, BuildGroupData& out) {
         const std::string& c = it.command;
         std::string name = it.words.empty() ? "" : it.words[0];
@@ -1212,8 +1246,9 @@ struct Compiler {
             if (name.empty()) error(it.line, "place names a model: place rock at=40 lane=-12");
             Pose pose = road(it, required(it, "at"));
             pose.position = up(pose, number(it, "y").value_or(0));
-            add(out.buildList,
-                build(name, pose, number(it, "yaw").value_or(0), number(it, "scale").value_or(1)));
+            auto b = build(name, pose, number(it, "yaw").value_or(0), number(it, "scale").value_or(1));
+            b->buildCompInfo = buildMotion(it);
+            add(out.buildList, b);
         } else if (c == "dead") {
             auto d = std::make_shared<DeadTriggerData>();
             d->name = fmt::format("dead_{}", it.line);

@@ -10,6 +10,7 @@
 #include "driver.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
+#include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"
@@ -27,7 +28,9 @@
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "ui/hud/goals/random_mission_manager.h"
 #include "ui/hud/item_drop_mgr.h"
+#include "ui/pages/role_audio_manager.h"
 
 namespace {
 
@@ -164,6 +167,23 @@ void registerRunProbes() {
         CameraFollow* rig = CameraFollow::Instance.get();
         if (!rig) return std::nullopt;
         return fmt::format("{:.3f}", glm::length(rig->shakeOffset));
+    });
+    // The in-run mission: its kind and the distance that completes it ("Doudou:3000"), or "None".
+    Driver::addProbe("mission", [](Driver&, const std::string&) -> std::optional<std::string> {
+        RandomMissionManager* mission = RandomMissionManager::instance.get();
+        if (!mission) return std::nullopt;
+        if (mission->curMissionType == RandomMissionType::None) return std::string("None");
+        return fmt::format(
+            "{}:{}",
+            enumInfoOf<RandomMissionType>().nameOf(static_cast<std::int64_t>(mission->curMissionType)),
+            mission->targetDistance);
+    });
+    // The clip of the roles' voices playing, or "none".
+    Driver::addProbe("voice", [](Driver&, const std::string&) -> std::optional<std::string> {
+        RoleAudioManager* voices = RoleAudioManager::Instance.get();
+        AudioSource* source = voices ? voices->_audioSource.get() : nullptr;
+        if (!source) return std::nullopt;
+        return source->isPlaying() ? source->clip.path : std::string("none");
     });
     Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));

@@ -31,6 +31,7 @@
 #include "ui/hud/goals/random_mission_manager.h"
 #include "ui/hud/item_drop_mgr.h"
 #include "ui/pages/role_audio_manager.h"
+#include "ui/teach/teach_manager.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void registerRunProbes() {
         MusicManager* music = MusicManager::instance.get();
         AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
         if (!source) return std::nullopt;
-        return source->isPlaying() ? source->clip.path : std::string("none");
+        return source->clip.path.empty() ? std::string("none") : source->clip.path;
     });
     // How far the run camera stands off its path for a shake, in units (0 when still).
     Driver::addProbe("shake", [](Driver&, const std::string&) -> std::optional<std::string> {
@@ -178,12 +179,20 @@ void registerRunProbes() {
             enumInfoOf<RandomMissionType>().nameOf(static_cast<std::int64_t>(mission->curMissionType)),
             mission->targetDistance);
     });
-    // The clip of the roles' voices playing, or "none".
+    // The object the teaching finger stands on ("Roles"), or "none" while it is hidden.
+    Driver::addProbe("finger", [](Driver&, const std::string&) -> std::optional<std::string> {
+        TeachManager* teach = TeachManager::Instance.get();
+        SceneObject* finger = teach ? teach->teachFingerTF.get() : nullptr;
+        if (!finger) return std::nullopt;
+        if (!finger->activeInHierarchy() || !finger->parent()) return std::string("none");
+        return finger->parent()->name();
+    });
+    // The roles' voice played last (it may have ended), or "none".
     Driver::addProbe("voice", [](Driver&, const std::string&) -> std::optional<std::string> {
         RoleAudioManager* voices = RoleAudioManager::Instance.get();
         AudioSource* source = voices ? voices->_audioSource.get() : nullptr;
         if (!source) return std::nullopt;
-        return source->isPlaying() ? source->clip.path : std::string("none");
+        return source->clip.path.empty() ? std::string("none") : source->clip.path;
     });
     Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));

@@ -383,9 +383,10 @@ void GameRunUI::onLateUpdate() {
         score->setText(std::to_string(static_cast<int>(DynamicData::RunScore())));
     RefreshCollectCoin();
     refreshChargeRing();
-    // The in-run mission hears the distance run so far; it completes once the
-    // distance reaches its target.
-    if (RandomMissionManager* mission = RandomMissionManager::instance.get())
+    // An armed in-run mission hears the distance run so far; it completes once
+    // the distance reaches its target.
+    if (RandomMissionManager* mission = RandomMissionManager::instance.get();
+        mission && mission->curMissionType != RandomMissionType::None)
         mission->UpdateDistance(DynamicData::RunDistance());
     developerKeys();
 }

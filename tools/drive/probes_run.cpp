@@ -10,6 +10,7 @@
 #include "driver.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
+#include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"
@@ -29,7 +30,10 @@
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/volumes/sling_shot_control.h"
+#include "ui/hud/goals/random_mission_manager.h"
 #include "ui/hud/item_drop_mgr.h"
+#include "ui/pages/role_audio_manager.h"
+#include "ui/teach/teach_manager.h"
 
 namespace {
 
@@ -166,13 +170,38 @@ void registerRunProbes() {
         MusicManager* music = MusicManager::instance.get();
         AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
         if (!source) return std::nullopt;
-        return source->isPlaying() ? source->clip.path : std::string("none");
+        return source->clip.path.empty() ? std::string("none") : source->clip.path;
     });
     // How far the run camera stands off its path for a shake, in units (0 when still).
     Driver::addProbe("shake", [](Driver&, const std::string&) -> std::optional<std::string> {
         CameraFollow* rig = CameraFollow::Instance.get();
         if (!rig) return std::nullopt;
         return fmt::format("{:.3f}", glm::length(rig->shakeOffset));
+    });
+    // The in-run mission: its kind and the distance that completes it ("Doudou:3000"), or "None".
+    Driver::addProbe("mission", [](Driver&, const std::string&) -> std::optional<std::string> {
+        RandomMissionManager* mission = RandomMissionManager::instance.get();
+        if (!mission) return std::nullopt;
+        if (mission->curMissionType == RandomMissionType::None) return std::string("None");
+        return fmt::format(
+            "{}:{}",
+            enumInfoOf<RandomMissionType>().nameOf(static_cast<std::int64_t>(mission->curMissionType)),
+            mission->targetDistance);
+    });
+    // The object the teaching finger stands on ("Roles"), or "none" while it is hidden.
+    Driver::addProbe("finger", [](Driver&, const std::string&) -> std::optional<std::string> {
+        TeachManager* teach = TeachManager::Instance.get();
+        SceneObject* finger = teach ? teach->teachFingerTF.get() : nullptr;
+        if (!finger) return std::nullopt;
+        if (!finger->activeInHierarchy() || !finger->parent()) return std::string("none");
+        return finger->parent()->name();
+    });
+    // The roles' voice played last (it may have ended), or "none".
+    Driver::addProbe("voice", [](Driver&, const std::string&) -> std::optional<std::string> {
+        RoleAudioManager* voices = RoleAudioManager::Instance.get();
+        AudioSource* source = voices ? voices->_audioSource.get() : nullptr;
+        if (!source) return std::nullopt;
+        return source->clip.path.empty() ? std::string("none") : source->clip.path;
     });
     Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));

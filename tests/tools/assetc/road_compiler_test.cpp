@@ -163,6 +163,36 @@ group
     EXPECT_NE(groups[1]->name.value_or(""), "pull");
 }
 
+TEST_F(RoadCompilerTest, CurveGatesCarryTheirBend) {
+    std::string text = kHeader;
+    text += R"(
+chunk
+  to 0 0 64
+group
+  legend Z obstacle=24 bend=-12,-3 bendtime=2.5 pass=up,down
+  legend Y obstacle=24 bend=flat
+  legend B obstacle=7 pass=up
+  rows at=8
+  | . Z . |
+  rows at=30
+  | B . Y |
+)";
+    ASSERT_EQ(compile({source("bend", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& list = *(*seq->obstacles)[0]->obstacleInfoList;
+    ASSERT_EQ(list.size(), 3u);
+    const ObstacleComponentCurvedVO& bend = *list[0]->obstacleCurved;
+    EXPECT_TRUE(bend.isOpen);
+    EXPECT_EQ(bend.target, glm::vec2(-12, -3));
+    EXPECT_FLOAT_EQ(bend.duration, 2.5f);
+    EXPECT_FLOAT_EQ(bend.distance, 100);
+    EXPECT_FALSE(list[2]->obstacleCurved->isOpen);  // flat: back to the straight world at once
+    // An obstacle without bend= keeps the record's defaults.
+    EXPECT_TRUE(list[1]->obstacleCurved->isOpen);
+    EXPECT_EQ(list[1]->obstacleCurved->target, glm::vec2(0));
+}
+
 TEST_F(RoadCompilerTest, ADepthPieceTellsRivalsTheWayToAnOpenLevelAndLaysCoinsAtDepthHeights) {
     std::string text = kHeader;
     text += R"(depth
@@ -421,6 +451,13 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
         {"chunk\n  to 0 0 64\ngroup\n  camera at=1 distance=6 height=3\n", 7, "camera needs radius="},
         {"chunk\n  to 0 0 64\nscenery\n  lanechange at=10 size=10,4,2\n", 7, "target= names the lane"},
         {"chunk\n  to 0 0 64\ngroup\n  rows at=8\n  | . . |\n", 8, "a row is three lanes between bars"},
+        {"chunk\n  to 0 0 64\ngroup\n  legend Z obstacle=24 bend=3\n  rows at=8\n  | . Z . |\n", 7,
+         "bend= is X,Y"},
+        {"chunk\n  to 0 0 64\ngroup\n  legend Z obstacle=24 bendtime=2\n  rows at=8\n  | . Z . |\n", 7,
+         "bendtime= belongs with bend="},
+        {"chunk\n  to 0 0 64\ngroup\n  legend Z obstacle=24 bend=1,2 benddistance=0\n  rows at=8\n  | . Z . "
+         "|\n",
+         7, "benddistance= must be above 0"},
         {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 lane=2\n", 7, "enemy lanes are -1, 0 and 1"},
         {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 attack=1:30,2:70\n", 7, "end at 100"},
         {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 attack=1:70,2:30,3:100\n", 7, "must rise"},

@@ -238,7 +238,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"PlayerTelephoneFare", "not yet laid"},
     {"DriverManager", "not yet laid"},
     {"ModelShow", "not yet laid"},
-    {"LookPlayer", "not yet laid"},
     {"MoveAlongRoad", "not yet laid"},
     {"HumanFace", "not yet laid"},
     {"HumanFaceAnim", "not yet laid"},

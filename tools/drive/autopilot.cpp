@@ -1093,7 +1093,14 @@ private:
     /// Seated in a sling shot (its hint to pull back is up), one long drag down pulls it back and
     /// letting go fires it.
     bool pullSling(Driver& driver) {
-        if (hintOnScreen() != Gesture::Slingshot_1) return false;
+        if (hintOnScreen() != Gesture::Slingshot_1) {
+            slingSeenAt_.reset();
+            return false;
+        }
+        // The hand moves a reaction time after the hint comes up.
+        if (!slingSeenAt_) slingSeenAt_ = step_;
+        if (step_ < *slingSeenAt_ + reactionSteps()) return false;
+        slingSeenAt_.reset();
         Stroke s;
         s.from = driver.toPixels(drive_input::kSwipeStart);
         s.to = driver.toPixels(drive_input::kSwipeStart + glm::vec2(0, -kSlingDrag));
@@ -1135,6 +1142,7 @@ private:
     std::deque<Tilt> tilts_;
     float tilt_ = 0;
     std::optional<Stroke> stroke_;
+    std::optional<long> slingSeenAt_;  ///< the step the sling's hint was first seen
 };
 
 const char* shapeName(Shape shape) {

@@ -2,6 +2,7 @@
 // code adds it (by type, by name, or as a singleton made on demand), or it is
 // on the short list below with the reason it has none. A class built and
 // registered but laid nowhere is a rule the game never plays.
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -124,7 +125,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"TrailRendererClear", "the game's rules place it nowhere; every trail of the run is made fresh"},
     {"CardAnima", "no screen's rules turn a card"},
     {"SimpleTipsPanel", "nothing calls its Show"},
-    {"Tween", "nothing adds one: nothing calls its AutoManagerTween"},
     {"KqFuncButton", "no screen's rules carry it"},
     {"DontDestroyObject", "the game's rules place it nowhere"},
     {"DefaultRoleModel", "nothing binds a role to one"},
@@ -228,13 +228,17 @@ std::vector<Source> scan(const fs::path& root, const std::set<std::string>& exte
     return sources;
 }
 
-/// The class names content lays: every element of its scenes and templates.
+/// The class names content lays: every element of its scenes and templates,
+/// outside comments (a class may begin in lower case).
 std::set<std::string> laidByContent(const std::vector<Source>& content) {
-    static const std::regex element(R"(<([A-Z][A-Za-z0-9_]*)[\s/>])");
+    static const std::regex comment(R"(<!--[\s\S]*?-->)");
+    static const std::regex element(R"(<([A-Za-z_][A-Za-z0-9_]*)[\s/>])");
     std::set<std::string> names;
-    for (const Source& source : content)
-        for (std::sregex_iterator it(source.text.begin(), source.text.end(), element), end; it != end; ++it)
+    for (const Source& source : content) {
+        const std::string text = std::regex_replace(source.text, comment, " ");
+        for (std::sregex_iterator it(text.begin(), text.end(), element), end; it != end; ++it)
             names.insert((*it)[1]);
+    }
     return names;
 }
 
@@ -250,6 +254,28 @@ std::set<std::string> addedByCode(const std::vector<Source>& code) {
             for (int group = 1; group <= 3; ++group)
                 if ((*it)[group].matched) names.insert((*it)[group]);
     return names;
+}
+
+/// The class's name in code, which may differ from the name content writes.
+std::string codeName(const TypeInfo& type) {
+    if (!type.cppType) return type.name;
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.cppType->name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name;
+    std::free(demangled);
+    if (const size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+/// The registered names that content lays or code adds: code adds a class by its
+/// name in code, content and names by the registered one.
+std::set<std::string> homedNames(const std::vector<const TypeInfo*>& components,
+                                 const std::set<std::string>& laid, const std::set<std::string>& added) {
+    std::set<std::string> homed = laid;
+    for (const std::string& name : added) homed.insert(name);
+    for (const TypeInfo* type : components)
+        if (added.contains(codeName(*type))) homed.insert(type->name);
+    return homed;
 }
 
 /// The classes with no home: neither they nor any class built on them is laid or
@@ -283,9 +309,8 @@ TEST(ComponentHomes, EveryComponentClassIsLaidAddedOrListed) {
     for (Source& source : scan(fs::path(root) / "content/templates", {".xml"})) content.push_back(source);
     ASSERT_GT(code.size(), 1000u);  // the scans found the tree
     ASSERT_GT(content.size(), 200u);
-    std::set<std::string> homed = laidByContent(content);
-    for (const std::string& name : addedByCode(code)) homed.insert(name);
     const auto components = registeredComponents();
+    const std::set<std::string> homed = homedNames(components, laidByContent(content), addedByCode(code));
     std::set<std::string> registered;
     for (const TypeInfo* type : components) registered.insert(type->name);
     // The list names only registered classes that still have no home.
@@ -307,6 +332,11 @@ class HungLantern : public StrayLantern {
 public:
     static void describe(Type<HungLantern>& type) { type.base<StrayLantern>(); }
 };
+// Content calls this one "Glass"; code adds it as what it is.
+class LanternGlass : public Component {
+public:
+    static void describe(Type<LanternGlass>& type) { type.name("Glass"); }
+};
 
 TEST(ComponentHomes, AClassWithNoHomeFails) {
     const TypeInfo& stray = typeOf<StrayLantern>();
@@ -320,11 +350,18 @@ TEST(ComponentHomes, AClassWithNoHomeFails) {
     // Content lays elements; code adds by type, by name, by get-or-add and by singleton.
     EXPECT_EQ(laidByContent({{"a.xml", "<Object name=\"x\"><StrayLantern/>\n<HungLantern a=\"1\">"}}),
               (std::set<std::string>{"HungLantern", "Object", "StrayLantern"}));
+    // A commented-out element lays nothing; a class in lower case is laid all the same.
+    EXPECT_EQ(laidByContent({{"a.xml", "<!-- <HungLantern/>\n<StrayLantern/> --><wickTrimmer t=\"2\"/>"}}),
+              std::set<std::string>{"wickTrimmer"});
     EXPECT_EQ(addedByCode({{"a.cpp",
                             "o.addComponent<Lamp>(); o.addComponent(\"Wick\"); "
                             "SorvikGameObjectUtil::GetComponent<Oil>(o); o.getComponent<Glass>();\n"
                             "class Keeper : public Singleton<Keeper> {};"}}),
               (std::set<std::string>{"Keeper", "Lamp", "Oil", "Wick"}));
+    // Code that adds a class by its name in code homes the name content knows it by.
+    const TypeInfo& glass = typeOf<LanternGlass>();
+    EXPECT_TRUE(homedNames({&glass}, {}, {"LanternGlass"}).contains("Glass"));
+    EXPECT_EQ(homeless({&glass}, homedNames({&glass}, {}, {"LanternGlass"}), {}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -132,6 +132,13 @@ const std::map<std::string, std::string> kHomeless = {
     {"AttrLabel", "nothing calls its Refresh"},
     {"ModelShow", "the game's rules place it nowhere"},
     {"LookPlayer", "the game's rules place it nowhere"},
+    {"SorvikSpline",
+     "only developer tools read its path: the level editor's river paths and the coin-line authoring"},
+    {"ObstacleMotorCS", "it moves what the moving spawn point places, and nothing in the run calls that"},
+    {"ObjectSpawn", "nothing in the run calls its CreateObject"},
+    {"MoveObjectSpawn", "nothing in the run calls its CreateObject"},
+    {"Troublemaker", "the game's rules place it nowhere"},
+    {"CleanObstacleShipEatTrigger", "no vehicle's rules carry it"},
     // The boat run's own: nothing starts the boat run.
     {"SkipCGUI", "it skips the boat run's opening, and nothing starts the boat run"},
     {"CameraEffectPlane", "only the boat run's lens droplets show its planes; nothing starts the boat run"},
@@ -196,16 +203,10 @@ const std::map<std::string, std::string> kHomeless = {
 
     // --- not yet laid -------------------------------------------------------
     // (built and registered, but neither laid nor given its reason yet)
-    {"SorvikSpline", "not yet laid"},
     {"UISortItem", "not yet laid"},
     {"TapAttackLocal", "not yet laid"},
-    {"ObstacleMotorCS", "not yet laid"},
-    {"ObjectSpawn", "not yet laid"},
-    {"MoveObjectSpawn", "not yet laid"},
-    {"Troublemaker", "not yet laid"},
     {"TelephoneFare", "not yet laid"},
     {"PlayerTelephoneFare", "not yet laid"},
-    {"CleanObstacleShipEatTrigger", "not yet laid"},
     {"MapRandomManager", "not yet laid"},
     {"PlayerActionUtils", "not yet laid"},
 };

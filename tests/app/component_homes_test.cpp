@@ -86,7 +86,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"PlayerModelInfo", "nothing calls its Init"},
     {"TrackChunkBehaviorPool", "only the road library's own builder takes from it, and nothing creates that"},
     {"SpawnManagerA", "nothing creates it, looks it up or calls it: the run uses its own pool"},
-    {"DriverManager", "nothing reads the mount table it loads"},
     {"TimeScaleManager", "nothing asks it to ease the time scale"},
     {"CameraFollowPlayer", "nothing drives it: the run's camera is the follow rig"},
     {"CameraDollyZoomFx", "it zooms the second follow camera, which nothing drives"},

@@ -205,7 +205,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"UISortItem", "not yet laid"},
     {"TapAttackLocal", "not yet laid"},
     {"TelephoneFare", "not yet laid"},
-    {"PlayerTelephoneFare", "not yet laid"},
     {"MapRandomManager", "not yet laid"},
     {"PlayerActionUtils", "not yet laid"},
 };

@@ -67,21 +67,6 @@ float Random::value() {
 
 float Random::range(float min, float max) { return min + (max - min) * value(); }
 
-uint32_t RandomSequence::next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-}
-
-float RandomSequence::range(float min, float max) {
-    return min + (max - min) * float(next() >> 8) / float((1u << 24) - 1);
-}
-
-int RandomSequence::range(int min, int max) {
-    if (min == max) return min;
-    const bool down = max < min;
-    const uint64_t span = down ? uint64_t(int64_t(min) - max) : uint64_t(int64_t(max) - min);
-    const int64_t offset = int64_t((uint64_t(next()) * span) >> 32);
-    return static_cast<int>(down ? int64_t(min) - offset : int64_t(min) + offset);
+float Random::sideRange(float min, float max) {
+    return min + (max - min) * (float(step(sideState) % 16777217u) / 16777216.0f);
 }

@@ -179,6 +179,7 @@ const std::map<std::string, std::string> kHomeless = {
     {"TweenShake", "laid by other branches"},
     {"TweenShakePosition", "laid by other branches"},
     {"TweenShakeScale", "laid by other branches"},
+    {"TweenShakeRotation", "laid by other branches"},
     {"DelayShow", "laid by other branches"},
     {"AutoSort", "laid by other branches"},
     {"UIFinger", "laid by other branches"},

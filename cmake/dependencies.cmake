@@ -18,10 +18,11 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 find_library(MBEDCRYPTO_LIBRARY mbedcrypto REQUIRED)
 
 add_library(ripple_deps INTERFACE)
-target_include_directories(ripple_deps SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS} /usr/include/stb)
+# libcurl is not linked: the HTTP client loads it at its first request (its header only).
+target_include_directories(ripple_deps SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS} /usr/include/stb)
 target_link_libraries(ripple_deps INTERFACE
   SDL2::SDL2 ${BULLET_LIBRARIES} OpenAL::OpenAL Freetype::Freetype SQLite::SQLite3
-  pugixml::pugixml nlohmann_json::nlohmann_json fmt::fmt CURL::libcurl
+  pugixml::pugixml nlohmann_json::nlohmann_json fmt::fmt
   meshoptimizer::meshoptimizer PkgConfig::GLESV2 PkgConfig::EGL ${MBEDCRYPTO_LIBRARY}
-  Threads::Threads)
+  ${CMAKE_DL_LIBS} Threads::Threads)
 target_compile_definitions(ripple_deps INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)

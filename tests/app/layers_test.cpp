@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -97,9 +99,22 @@ std::vector<std::string> layerFaults(const std::vector<Include>& includes) {
     return faults;
 }
 
-/// The quoted includes of every source file under `src`.
+/// What `written` (as it stands between the quotes or brackets of an include in
+/// `from`, a file under src/) names under src/. Quoted paths that start with a
+/// dot, or with no module's name, are read from the including file's folder, as
+/// the compiler reads them first; the rest, and every bracketed path, from src/.
+/// A path that climbs out of src/ keeps its leading "..", which no module owns.
+std::string resolve(const std::string& from, const std::string& written, bool quoted) {
+    fs::path path(written);
+    const std::string first = split(written)[0];
+    if (quoted && (first == "." || first == ".." || !kRank.contains(first)))
+        path = fs::path(from).parent_path() / path;
+    return path.lexically_normal().generic_string();
+}
+
+/// The includes, quoted or bracketed, of every source file under `src`.
 std::vector<Include> scan(const fs::path& src) {
-    static const std::regex directive(R"(^\s*#\s*include\s*\"([^\"]+)\")");
+    static const std::regex directive(R"re(^\s*#\s*include\s*(["<])([^">]+)[">])re");
     std::vector<Include> includes;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         std::string ext = entry.path().extension().string();
@@ -108,7 +123,8 @@ std::vector<Include> scan(const fs::path& src) {
         std::string text, from = fs::relative(entry.path(), src).generic_string();
         std::smatch m;
         for (int line = 1; std::getline(in, text); ++line)
-            if (std::regex_search(text, m, directive)) includes.push_back({from, m[1], line});
+            if (std::regex_search(text, m, directive))
+                includes.push_back({from, resolve(from, m[2], m[1] == "\""), line});
     }
     return includes;
 }
@@ -197,6 +213,37 @@ TEST(Layers, UpwardAndSidewaysIncludesFail) {
             EXPECT_EQ(faults[0], "upward: " + where(c.include));
         }
     }
+}
+
+TEST(Layers, IncludesAreReadHoweverTheyAreWritten) {
+    struct Case {
+        const char* from;
+        const char* written;
+        bool quoted;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"ui/hub/hub.cpp", "../../run/core/game.h", true, "run/core/game.h"},
+        {"ui/hub/hub.cpp", "./hub_icons.h", true, "ui/hub/hub_icons.h"},
+        {"ui/hub/hub.cpp", "hub_icons.h", true, "ui/hub/hub_icons.h"},
+        {"ui/hub/hub.cpp", "run/core/game.h", false, "run/core/game.h"},
+        {"ui/hub/hub.cpp", "ui/../run/core/game.h", false, "run/core/game.h"},
+        {"ui/hub/hub.cpp", "run/./core/game.h", true, "run/core/game.h"},
+        {"run/core/game.cpp", "glm/glm.hpp", false, "glm/glm.hpp"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(resolve(c.from, c.written, c.quoted), c.names) << c.written;
+
+    // Climbing up to a module above, or reaching one by brackets, is caught like any upward include.
+    fs::path src = fs::temp_directory_path() / ("layers_test_" + std::to_string(::getpid()));
+    fs::create_directories(src / "ui/hub");
+    std::ofstream(src / "ui/hub/hub.cpp") << "#include \"../../run/core/game.h\"\n"
+                                          << "  #  include <app/game_app.h>\n"
+                                          << "#include <vector>\n";
+    std::vector<Include> includes = scan(src);
+    fs::remove_all(src);
+    std::vector<std::string> faults = layerFaults(includes);
+    EXPECT_EQ(faults, (std::vector<std::string>{"upward: ui/hub/hub.cpp:1 includes run/core/game.h",
+                                                "upward: ui/hub/hub.cpp:2 includes app/game_app.h"}));
 }
 
 TEST(Layers, TheRunReachesTheScreensOnlyThroughTheirInterface) {

@@ -35,6 +35,7 @@
 #include "run/core/game/master.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
+#include "run/core/tutorial/tutorial_manager.h"
 #include "run/enemies/bosses/cat_boss.h"
 #include "run/enemies/bosses/robot_boss_ctrl.h"
 #include "run/enemies/enemy_base.h"
@@ -57,8 +58,11 @@
 #include "run/track/finish/player_attack_boss_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/hud/fights/game_run_enemy_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/teach/gesture.h"
+#include "ui/teach/tutorial_ui.h"
 
 namespace {
 
@@ -86,6 +90,11 @@ constexpr float kPrizeRange = 60;
 constexpr long kFinaleTapSteps = 7;
 /// Tilt (-1 to 1) per lane between where the runner is and where it should be.
 constexpr float kTiltPerLane = 0.5f;
+/// Seconds ahead that a lane the lean sweeps across must be clear.
+constexpr float kTiltCrossTime = 0.5f;
+/// How far, and how often (in steps), the hand rocks the phone while the tilt lesson shows.
+constexpr float kLessonRock = 0.2f;
+constexpr long kLessonRockSteps = 24;
 /// Enemies nearer than this are worth a tap, units; a tap at most this often, seconds.
 constexpr float kShootRange = 75, kTapInterval = 0.2f;
 /// Pixels kept clear of the screen's edges, where the display's buttons sit.
@@ -551,6 +560,14 @@ std::vector<glm::vec2> tutorialFingers() {
     return at;
 }
 
+/// Whether the run shows the tilt lesson: the hint that asks for the phone to be tipped each way.
+bool tiltLessonShown() {
+    SceneObject* panel = KqUIInterface::GetPanel(TutorialUI::PanelName);
+    const TutorialUI* hints = panel ? panel->getComponent<TutorialUI>() : nullptr;
+    const SceneObject* hint = hints ? hints->riderPanel.get() : nullptr;
+    return hint && hint->activeInHierarchy();
+}
+
 /// While the tutorial points, the enemy under its finger comes first: the others take no hit yet.
 void followFingers(std::vector<Target>& targets) {
     const std::vector<glm::vec2> fingers = tutorialFingers();
@@ -656,6 +673,20 @@ bool safeLane(const View& view, int lane, float until, float delay = kReactionTi
     return !first || first->near > view.speed * (delay + kLaneChangeTime);
 }
 
+/// The gesture whose hint the tutorial shows on screen now, if any.
+std::optional<Gesture> hintOnScreen() {
+    const TutorialManager* tutorial = TutorialManager::instance.get();
+    if (!tutorial || !tutorial->isShowUI || !tutorial->hintShown()) return std::nullopt;
+    return tutorial->curGesture;
+}
+
+/// Rocking the phone to answer the snowball's tilt hint: this far each way, this many steps a side.
+constexpr float kHintRock = 0.6f;
+constexpr long kHintRockSteps = 15;
+/// A sling is pulled back by a drag this long (design units, a third of the screen), then let go.
+constexpr float kSlingDrag = 420;
+constexpr int kSlingDragMoves = 12;
+
 class Autopilot {
 public:
     bool shoots = true;  ///< taps the enemies it sees
@@ -695,6 +726,7 @@ public:
             return;
         }
         if (answerSequence()) return;
+        if (pullSling(driver)) return;
         if (useBuff(driver)) return;
         if (strikeBoss()) return;
         if (shoot()) return;
@@ -876,12 +908,29 @@ private:
     /// clear stretch, decided a reaction time before the hand moves.
     void steerByTilt(Driver& driver, const std::optional<View>& view) {
         float wanted = 0;
-        if (view && view->tilting) {
-            int best = int(std::lround(view->lane));
-            for (int lane = view->minLane; lane <= view->maxLane; ++lane)
-                if (clearAhead(*view, lane) > clearAhead(*view, best) + 1) best = lane;
+        if (hintOnScreen() == Gesture::River) {
+            // The snowball's hint asks for a tilt: the phone is rocked until the hint goes.
+            wanted = (step_ / kHintRockSteps) % 2 == 0 ? kHintRock : -kHintRock;
+        } else if (view && view->tilting) {
+            const int here = int(std::lround(view->lane));
+            int best = here;
+            for (int lane = view->minLane; lane <= view->maxLane; ++lane) {
+                if (clearAhead(*view, lane) <= clearAhead(*view, best) + 1) continue;
+                // The lean there sweeps across the lanes between: none may hold something alongside
+                // or just ahead, or the runner leans into it.
+                bool open = true;
+                for (int way = std::min(here, lane); way <= std::max(here, lane); ++way)
+                    if (way != here && clearAhead(*view, way) < view->speed * kTiltCrossTime) open = false;
+                if (open) best = lane;
+            }
             // Half a lane off gives a half tilt; rounded so that a steady hand sends nothing new.
             wanted = std::round(std::clamp((float(best) - view->lane) * kTiltPerLane, -1.0f, 1.0f) * 10) / 10;
+            // While the lesson shows, the hand tries the tilt out as the hint asks: a rock to one
+            // side and back, over and over, about the way it steers.
+            if (tiltLessonShown()) {
+                const bool swing = (step_ / kLessonRockSteps) % 2 != 0;
+                wanted = std::clamp(wanted + (swing ? kLessonRock : -kLessonRock), -1.0f, 1.0f);
+            }
         }
         tilts_.push_back({step_ + reactionSteps(), wanted});
         while (!tilts_.empty() && tilts_.front().at <= step_) {
@@ -1041,6 +1090,27 @@ private:
         return nullptr;
     }
 
+    /// Seated in a sling shot (its hint to pull back is up), one long drag down pulls it back and
+    /// letting go fires it.
+    bool pullSling(Driver& driver) {
+        if (hintOnScreen() != Gesture::Slingshot_1) {
+            slingSeenAt_.reset();
+            return false;
+        }
+        // The hand moves a reaction time after the hint comes up.
+        if (!slingSeenAt_) slingSeenAt_ = step_;
+        if (step_ < *slingSeenAt_ + reactionSteps()) return false;
+        slingSeenAt_.reset();
+        Stroke s;
+        s.from = driver.toPixels(drive_input::kSwipeStart);
+        s.to = driver.toPixels(drive_input::kSwipeStart + glm::vec2(0, -kSlingDrag));
+        s.moves = kSlingDragMoves;
+        drive_input::pushMouse(drive_input::Mouse::Down, s.from);
+        stroke_ = s;
+        queued_.clear();
+        return true;
+    }
+
     void beginStroke(Driver& driver, const char* way) {
         Stroke s;
         s.from = driver.toPixels(drive_input::kSwipeStart);
@@ -1072,6 +1142,7 @@ private:
     std::deque<Tilt> tilts_;
     float tilt_ = 0;
     std::optional<Stroke> stroke_;
+    std::optional<long> slingSeenAt_;  ///< the step the sling's hint was first seen
 };
 
 const char* shapeName(Shape shape) {

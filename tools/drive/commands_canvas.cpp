@@ -122,13 +122,22 @@ void registerCanvas() {
         if (!rect) return std::nullopt;
         return fmt::format("{:.0f}", glm::length(glm::vec3(rect->toCanvas()[0])) * rect->rectSize().x);
     });
-    // The vertical centre of an object's rectangle, design units above the screen's middle.
-    Driver::addProbe("y.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+    // "below.A,B": how far B's rectangle lies below A's, design units from A's bottom edge down to
+    // B's top edge (below 0 where they overlap), as drawn after every scale.
+    Driver::addProbe("below.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        const size_t comma = name.find(',');
+        if (comma == std::string::npos) return std::nullopt;
         CanvasLayout::refresh();
-        SceneObject* object = findByPath(name);
-        RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
-        if (!rect) return std::nullopt;
-        return fmt::format("{:.0f}", rect->canvasCentre().y);
+        SceneObject* upper = findByPath(name.substr(0, comma));
+        SceneObject* lower = findByPath(name.substr(comma + 1));
+        RectTransform* a = upper ? upper->getComponent<RectTransform>() : nullptr;
+        RectTransform* b = lower ? lower->getComponent<RectTransform>() : nullptr;
+        if (!a || !b) return std::nullopt;
+        auto height = [](const RectTransform& r) {
+            return glm::length(glm::vec3(r.toCanvas()[1])) * r.rectSize().y;
+        };
+        const float gap = (a->canvasCentre().y - height(*a) / 2) - (b->canvasCentre().y + height(*b) / 2);
+        return fmt::format("{:.0f}", gap);
     });
     // The clip an object's clip player plays ("none" when it plays none).
     Driver::addProbe("clip.", [](Driver&, const std::string& name) -> std::optional<std::string> {

@@ -2,22 +2,32 @@
 // in the run), `shots` (the gun's shots in flight), `award` (the award phase: 0 none yet, 1 checking,
 // 2 the ship stopping, 3 running, 4 the wait after it), `award.kind` (3 shoal, 4 shark, 5 second
 // shoal, of the last prop phase), `award.count` (phases started), `fish.timeup` (1 once the timed
-// run is over) and `fish.weight` (the 斤 of every fish held for the market, to a hundredth).
+// run is over), `fish.weight` (the 斤 of every fish held for the market, to a hundredth) and
+// `roomfish` (the decorative fish swimming across the home rooms now).
 #include <optional>
 #include <string>
 
 #include <fmt/core.h>
 
 #include "driver.h"
+#include "engine/scene/scene_object.h"
 #include "meta/fishing/fish_manager.h"
 #include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/modes/fish/endless_level_manager.h"
 #include "run/modes/fish/fish/fish_game_manager.h"
 #include "run/modes/fish/gun/shot_manager.h"
+#include "ui/fish/fish_model_control.h"
 
 namespace {
 
 void registerFishProbes() {
+    Driver::addProbe("roomfish", [](Driver&, const std::string&) -> std::optional<std::string> {
+        int n = 0;
+        for (SceneObject* root : SceneObject::roots())
+            for (const FishModelControl* room : root->getComponentsInChildren<FishModelControl>())
+                n += room->swimming();
+        return std::to_string(n);
+    });
     Driver::addProbe("fish", [](Driver&, const std::string&) -> std::optional<std::string> {
         FishGameManager* fish = FishGameManager::instance.get();
         return std::to_string(fish && !fish->CheckFishEmpty() ? fish->fishList.size() : 0);

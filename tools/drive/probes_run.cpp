@@ -10,6 +10,7 @@
 #include "driver.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
+#include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"
@@ -23,11 +24,16 @@
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/rainbow_manger.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "run/track/volumes/sling_shot_control.h"
+#include "ui/hud/goals/random_mission_manager.h"
 #include "ui/hud/item_drop_mgr.h"
+#include "ui/pages/role_audio_manager.h"
+#include "ui/teach/teach_manager.h"
 
 namespace {
 
@@ -139,11 +145,18 @@ void registerRunProbes() {
     Driver::addProbe("ride", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         if (!player) return std::nullopt;
+        if (player->object().getComponentInParent<SlingShotControl>()) return "sling";
         if (player->character && player->character->isVehicling()) return "vehicle";
         if (player->isRoadSpline) return "guide";
         if (player->IsSplineRun()) return "spline";
         if (player->IsPathRun()) return "path";
         return "lanes";
+    });
+    // How the player steers: "tilt" (tipping the phone, swipes do nothing) or "swipes".
+    Driver::addProbe("steering", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        if (!player) return std::nullopt;
+        return player->isBalanceShift ? "tilt" : "swipes";
     });
     Driver::addProbe("life", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
@@ -157,7 +170,7 @@ void registerRunProbes() {
         MusicManager* music = MusicManager::instance.get();
         AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
         if (!source) return std::nullopt;
-        return source->isPlaying() ? source->clip.path : std::string("none");
+        return source->clip.path.empty() ? std::string("none") : source->clip.path;
     });
     // How far the run camera stands off its path for a shake, in units (0 when still).
     Driver::addProbe("shake", [](Driver&, const std::string&) -> std::optional<std::string> {
@@ -165,8 +178,50 @@ void registerRunProbes() {
         if (!rig) return std::nullopt;
         return fmt::format("{:.3f}", glm::length(rig->shakeOffset));
     });
+    // The in-run mission: its kind and the distance that completes it ("Doudou:3000"), or "None".
+    Driver::addProbe("mission", [](Driver&, const std::string&) -> std::optional<std::string> {
+        RandomMissionManager* mission = RandomMissionManager::instance.get();
+        if (!mission) return std::nullopt;
+        if (mission->curMissionType == RandomMissionType::None) return std::string("None");
+        return fmt::format(
+            "{}:{}",
+            enumInfoOf<RandomMissionType>().nameOf(static_cast<std::int64_t>(mission->curMissionType)),
+            mission->targetDistance);
+    });
+    // The object the teaching finger stands on ("Roles"), or "none" while it is hidden.
+    Driver::addProbe("finger", [](Driver&, const std::string&) -> std::optional<std::string> {
+        TeachManager* teach = TeachManager::Instance.get();
+        SceneObject* finger = teach ? teach->teachFingerTF.get() : nullptr;
+        if (!finger) return std::nullopt;
+        if (!finger->activeInHierarchy() || !finger->parent()) return std::string("none");
+        return finger->parent()->name();
+    });
+    // The roles' voice played last (it may have ended), or "none".
+    Driver::addProbe("voice", [](Driver&, const std::string&) -> std::optional<std::string> {
+        RoleAudioManager* voices = RoleAudioManager::Instance.get();
+        AudioSource* source = voices ? voices->_audioSource.get() : nullptr;
+        if (!source) return std::nullopt;
+        return source->clip.path.empty() ? std::string("none") : source->clip.path;
+    });
     Driver::addProbe("coins", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Coin_Collection));
+    });
+    // `piece`: the name of the road piece under the runner; `rainbow`: 1 while it is on the
+    // rainbow road.
+    Driver::addProbe("piece", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        Ground* piece = road ? road->curGround.get() : nullptr;
+        return piece ? piece->object().name() : std::string("none");
+    });
+    // `path`: which of its track-node paths the piece under the runner follows (1 the first).
+    Driver::addProbe("path", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        Ground* piece = road ? road->curGround.get() : nullptr;
+        return std::to_string(piece ? piece->curRoadID : 0);
+    });
+    Driver::addProbe("rainbow", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const RainbowManger* rainbow = RainbowManger::instance.get();
+        return rainbow && rainbow->isInRainbow ? "1" : "0";
     });
     // Treasure boxes picked up in this run.
     Driver::addProbe("boxes", [](Driver&, const std::string&) -> std::optional<std::string> {

@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
@@ -12,14 +13,76 @@
 
 namespace {
 
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The HTTP library and the TLS stack under it are loaded at the first request,
+// not at start: a game that never goes online neither maps nor pages them in.
+// Only the calls below are used; each is looked up once.
+struct Curl {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+    curl_slist* (*slist_append)(curl_slist*, const char*);
+    void (*slist_free_all)(curl_slist*);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_cleanup)(CURLM*);
+};
+
+std::string gLibrary = "libcurl.so.4";
+
+template <typename F>
+bool find(void* handle, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(handle, name));
+    return out != nullptr;
+}
+
+// The library's calls, loaded and started at the first request; null, with `why`, when
+// it is missing or unusable (then the next request tries again). A library once loaded
+// stays for the program's life: curl keeps global state.
+const Curl* curl(std::string& why) {
+    static std::mutex mutex;
+    static std::map<std::string, Curl> libraries;
+    std::lock_guard lock(mutex);
+    if (auto it = libraries.find(gLibrary); it != libraries.end()) return &it->second;
+    void* handle = dlopen(gLibrary.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* text = dlerror();
+        why = fmt::format("no HTTP library: {}", text ? text : gLibrary);
+        return nullptr;
+    }
+    Curl c{};
+    const bool all = find(handle, "curl_global_init", c.global_init) &&
+                     find(handle, "curl_easy_init", c.easy_init) &&
+                     find(handle, "curl_easy_setopt", c.easy_setopt) &&
+                     find(handle, "curl_easy_getinfo", c.easy_getinfo) &&
+                     find(handle, "curl_easy_cleanup", c.easy_cleanup) &&
+                     find(handle, "curl_easy_strerror", c.easy_strerror) &&
+                     find(handle, "curl_slist_append", c.slist_append) &&
+                     find(handle, "curl_slist_free_all", c.slist_free_all) &&
+                     find(handle, "curl_multi_init", c.multi_init) &&
+                     find(handle, "curl_multi_add_handle", c.multi_add_handle) &&
+                     find(handle, "curl_multi_remove_handle", c.multi_remove_handle) &&
+                     find(handle, "curl_multi_perform", c.multi_perform) &&
+                     find(handle, "curl_multi_info_read", c.multi_info_read) &&
+                     find(handle, "curl_multi_cleanup", c.multi_cleanup);
+    if (!all || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        why = fmt::format("no HTTP library: {} cannot be used", gLibrary);
+        dlclose(handle);
+        return nullptr;
+    }
+    return &libraries.emplace(gLibrary, c).first->second;
 }
 
 long milliseconds(float seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0f)); }
 
 }  // namespace
+
+void HttpClient::useLibrary(std::string name) { gLibrary = std::move(name); }
 
 struct HttpClient::Impl {
     struct Transfer {
@@ -33,6 +96,7 @@ struct HttpClient::Impl {
         bool finished = false;  ///< Answered; delivered at the next poll.
     };
 
+    const Curl* api = nullptr;  ///< Set with `multi`, at the first request.
     CURLM* multi = nullptr;
     RequestId nextId = 1;
     std::map<RequestId, std::unique_ptr<Transfer>> transfers;
@@ -50,11 +114,11 @@ struct HttpClient::Impl {
 
     void release(Transfer& transfer) {
         if (transfer.easy) {
-            curl_multi_remove_handle(multi, transfer.easy);
-            curl_easy_cleanup(transfer.easy);
+            api->multi_remove_handle(multi, transfer.easy);
+            api->easy_cleanup(transfer.easy);
             transfer.easy = nullptr;
         }
-        curl_slist_free_all(transfer.headers);
+        if (transfer.headers) api->slist_free_all(transfer.headers);
         transfer.headers = nullptr;
     }
 
@@ -66,41 +130,41 @@ struct HttpClient::Impl {
 
     void start(Transfer& t) {
         const HttpRequest& r = t.request;
-        t.easy = curl_easy_init();
+        t.easy = api->easy_init();
         if (!t.easy) return failNow(t, "cannot start a request");
-        curl_easy_setopt(t.easy, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
-        curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+        api->easy_setopt(t.easy, CURLOPT_URL, r.url.c_str());
+        api->easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+        api->easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
+        api->easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
         const char* protocols = r.httpsOnly ? "https" : "http,https";
-        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, protocols);
-        curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-        curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!r.caFile.empty()) curl_easy_setopt(t.easy, CURLOPT_CAINFO, r.caFile.c_str());
-        curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, milliseconds(r.timeoutSeconds));
-        curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(r.connectTimeoutSeconds));
-        curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
-        curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever curl can decode
-        curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Impl::write);
-        curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+        api->easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, protocols);
+        api->easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+        api->easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        api->easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!r.caFile.empty()) api->easy_setopt(t.easy, CURLOPT_CAINFO, r.caFile.c_str());
+        api->easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+        api->easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
+        api->easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, milliseconds(r.timeoutSeconds));
+        api->easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(r.connectTimeoutSeconds));
+        api->easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
+        api->easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever curl can decode
+        api->easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Impl::write);
+        api->easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
         if (r.method == "POST" || r.method == "PUT") {
-            curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.body.data());
-            curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+            api->easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.body.data());
+            api->easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
         }
         if (r.method != "GET" && r.method != "POST")
-            curl_easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+            api->easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
         for (const auto& [name, value] : r.headers)
-            t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
-        if (t.headers) curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
-        if (curl_multi_add_handle(multi, t.easy) != CURLM_OK) failNow(t, "cannot queue the request");
+            t.headers = api->slist_append(t.headers, (name + ": " + value).c_str());
+        if (t.headers) api->easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
+        if (api->multi_add_handle(multi, t.easy) != CURLM_OK) failNow(t, "cannot queue the request");
     }
 
     void finish(Transfer& t, CURLcode code) {
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        api->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse& response = t.response;
         response.status = static_cast<int>(status);
         if (code == CURLE_FILESIZE_EXCEEDED) response.tooLarge = true;
@@ -111,7 +175,7 @@ struct HttpClient::Impl {
             response.timedOut = true;
             response.error = "timed out";
         } else if (code != CURLE_OK) {
-            response.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+            response.error = t.errorText[0] ? t.errorText : api->easy_strerror(code);
         } else if (status < 200 || status > 299) {
             response.error = fmt::format("HTTP {}", status);
         }
@@ -120,13 +184,11 @@ struct HttpClient::Impl {
     }
 };
 
-// curl (and the TLS library under it) starts at the first request: a game
-// that never goes online keeps that memory.
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 
 HttpClient::~HttpClient() {
     for (auto& [id, transfer] : impl_->transfers) impl_->release(*transfer);
-    if (impl_->multi) curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) impl_->api->multi_cleanup(impl_->multi);
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Callback done) {
@@ -138,8 +200,13 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback done) {
     Impl::Transfer& t = *transfer;
     impl_->transfers.emplace(id, std::move(transfer));
     if (!impl_->multi) {
-        initialiseCurlOnce();
-        impl_->multi = curl_multi_init();
+        std::string why;
+        impl_->api = curl(why);
+        if (!impl_->api) {
+            Impl::failNow(t, std::move(why));
+            return id;
+        }
+        impl_->multi = impl_->api->multi_init();
     }
     if (!impl_->multi)
         Impl::failNow(t, "no HTTP");
@@ -160,12 +227,13 @@ void HttpClient::poll() {
     // finished during this call is delivered too, since it was sent earlier.
     if (impl_->multi) {
         int running = 0;
-        curl_multi_perform(impl_->multi, &running);
+        const Curl* api = impl_->api;
+        api->multi_perform(impl_->multi, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
+        while (CURLMsg* message = api->multi_info_read(impl_->multi, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             Impl::Transfer* t = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+            api->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
             if (t) impl_->finish(*t, message->data.result);
         }
     }

@@ -1,6 +1,7 @@
 // HTTP for the step loop. Nothing here waits: `send` only queues a request,
 // and `poll`, called once a step, moves every transfer on as far as it can
-// without blocking and delivers the answers that are complete. An answer is
+// without blocking and delivers the answers that are complete. The HTTP library
+// is loaded at the first request. An answer is
 // therefore always delivered in a later step than its request, never inside
 // `send`.
 #pragma once
@@ -59,6 +60,11 @@ public:
     void poll();
     /// Requests sent and not yet delivered or cancelled.
     size_t pending() const;
+
+    /// The shared library a client loads at its first request ("libcurl.so.4"). The
+    /// program maps no HTTP or TLS code before then; when the library is missing,
+    /// each request fails with an answer saying so.
+    static void useLibrary(std::string name);
 
 private:
     struct Impl;

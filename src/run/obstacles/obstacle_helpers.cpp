@@ -93,6 +93,17 @@ void Troublemaker::onTriggerEnter(Collider& other) {
         obstacle->OnDestroy();
 }
 
+void CanbeKick::onCreated() {
+    if (const FreeBody* body = getComponent<FreeBody>()) fallsAtRest_ = body->useGravity;
+}
+
+void CanbeKick::onEnabled() {
+    if (FreeBody* body = getComponent<FreeBody>()) {
+        body->useGravity = fallsAtRest_;
+        body->velocity = glm::vec3(0);
+    }
+}
+
 void CanbeKick::onTriggerEnter(Collider&) {
     FreeBody* body = getComponent<FreeBody>();
     if (!body) return;

@@ -74,13 +74,19 @@ private:
 };
 
 /// A kickable object: touched, its free body starts falling and is pushed
-/// forward and up along its own axes for one step.
+/// forward and up along its own axes for one step. A pooled copy comes back
+/// at rest, as its template made it.
 class CanbeKick : public Component {
 public:
     static void describe(Type<CanbeKick>&) {}
 
 protected:
+    void onCreated() override;
+    void onEnabled() override;
     void onTriggerEnter(Collider& other) override;
+
+private:
+    bool fallsAtRest_ = false;  ///< the body's own gravity setting before any kick
 };
 
 /// Takes every obstacle it touches out of play.

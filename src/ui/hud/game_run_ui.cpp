@@ -54,6 +54,7 @@
 #include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/effects/hurt_flash.h"
 #include "ui/hud/goals/game_run_target_ui.h"
+#include "ui/hud/goals/random_mission_manager.h"
 #include "ui/hud/hud_state.h"
 #include "ui/result/end/game_over_ui.h"
 #include "ui/result/pause/game_pause_panel.h"
@@ -382,6 +383,11 @@ void GameRunUI::onLateUpdate() {
         score->setText(std::to_string(static_cast<int>(DynamicData::RunScore())));
     RefreshCollectCoin();
     refreshChargeRing();
+    // An armed in-run mission hears the distance run so far; it completes once
+    // the distance reaches its target.
+    if (RandomMissionManager* mission = RandomMissionManager::instance.get();
+        mission && mission->curMissionType != RandomMissionType::None)
+        mission->UpdateDistance(DynamicData::RunDistance());
     developerKeys();
 }
 

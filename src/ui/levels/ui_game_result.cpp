@@ -185,8 +185,14 @@ void UIGameResult::Refresh() {
 void UIGameResult::RefreshRank() {
     Text* rank = m_textRank.get();
     if (!rank) return;
-    rank->object().setActive(m_message.rank > 0);
-    rank->setText("第" + std::to_string(m_message.rank) + "名");
+    // A race that ended before its line has no place: it shows the metres it still had to run.
+    const bool fellInRace = m_message.rank <= 0 && m_message.Full_Message && m_message.Full_Message->isRace();
+    rank->object().setActive(m_message.rank > 0 || fellInRace);
+    if (fellInRace)
+        rank->setText("还剩" + std::to_string(std::max(0, GameDataManager::getVali(G_DataType::Tmp_Data1))) +
+                      "米");
+    else
+        rank->setText("第" + std::to_string(m_message.rank) + "名");
 }
 
 void UIGameResult::fillStarRows(const std::array<std::vector<Ref<RewardItemUI>>*, 3>& rows,
@@ -244,7 +250,9 @@ Routine UIGameResult::RefreshAnimator1() {
     tween::value(0.0f, float(bonus), kBonusSeconds, [added](float v) {
         if (Text* t = added.get()) t->setText("+" + plain(v));
     });
-    const int marks = m_isSuccess ? std::max(m_message.starNumber, m_message.bestStarNum) : 0;
+    // A lost try that reached stars was paid for them (each star pays once, won or lost): its rows
+    // are marked received as a won one's are, so the result never hides what the try paid.
+    const int marks = m_message.starNumber > 0 ? std::max(m_message.starNumber, m_message.bestStarNum) : 0;
     for (int i = 0; i < marks && i < int(m_listObjectReceived.size()); ++i) {
         setActive(m_listObjectReceived[size_t(i)], true);
         co_await nextFrame();

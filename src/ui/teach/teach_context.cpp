@@ -1,6 +1,17 @@
 #include "ui/teach/teach_context.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/data/type.h"
+
+namespace {
+/// The contexts shown now, in the order they were shown.
+std::vector<Ref<TeachContext>>& shown() {
+    static std::vector<Ref<TeachContext>> list;
+    return list;
+}
+}  // namespace
 
 void TeachContext::describe(Type<TeachContext>& type) {
     type.field("checkTeachType", &TeachContext::checkTeachType);
@@ -9,12 +20,29 @@ void TeachContext::describe(Type<TeachContext>& type) {
 }
 RIPPLE_TYPE(TeachContext);
 
-void TeachContext::onEnabled() {
+bool TeachContext::point() {
     TeachManager* manager = TeachManager::Instance.get();
-    if (manager && !manager->GetTeachOver(checkTeachType))
-        manager->SetTeachFinger(&object(), localPosV3, localAngleV3);
+    if (!manager || manager->GetTeachOver(checkTeachType)) return false;
+    manager->SetTeachFinger(&object(), localPosV3, localAngleV3);
+    return true;
+}
+
+void TeachContext::onEnabled() {
+    shown().push_back(this);
+    point();
 }
 
 void TeachContext::onDisabled() {
-    if (TeachManager* manager = TeachManager::Instance.get()) manager->SetTeachFinger(nullptr, {}, {});
+    std::vector<Ref<TeachContext>>& list = shown();
+    std::erase_if(list, [this](const Ref<TeachContext>& c) { return !c || c.get() == this; });
+    TeachManager* manager = TeachManager::Instance.get();
+    if (!manager) return;
+    // Only the element the finger stands on takes it away, and the finger goes
+    // on to the last other element shown whose step is still open: a screen
+    // that hides one taught button leaves the finger on another.
+    SceneObject* finger = manager->teachFingerTF.get();
+    if (finger && finger->parent() != &object()) return;
+    manager->SetTeachFinger(nullptr, {}, {});
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->point()) return;
 }

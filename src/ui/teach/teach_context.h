@@ -1,5 +1,7 @@
 // Placed on a screen element: while the element is shown and its step is not
-// done, the teaching manager's finger points at it.
+// done, the teaching manager's finger points at it; hiding the element takes
+// the finger away when it stands there, on to another element shown whose
+// step is still open.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -19,6 +21,8 @@ public:
     glm::vec3 localAngleV3{0};  ///< Finger rotation, Euler degrees.
 
 private:
+    /// Puts the finger here when the step is open; false when it is done.
+    bool point();
     void onEnabled() override;
     void onDisabled() override;
 };

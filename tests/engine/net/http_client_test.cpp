@@ -158,3 +158,40 @@ TEST_F(HttpClientTest, CancelledAndRefusedRequests) {
     EXPECT_EQ(delivered, 1);
     EXPECT_EQ(called, 0);
 }
+
+// The HTTP library is loaded at the first request; without it each request fails
+// cleanly, in a later poll, and once it is back the next request goes through.
+TEST(HttpClientLibrary, AMissingLibraryFailsEachRequestInALaterPoll) {
+    LoopbackServer server{routes};
+    HttpClient::useLibrary("libripple-no-such-http.so");
+    std::vector<HttpResponse> answers;
+    {
+        HttpClient http;
+        HttpRequest request;
+        request.url = server.url("/hello");
+        for (int i = 0; i < 2; ++i) http.send(request, [&](const HttpResponse& r) { answers.push_back(r); });
+        EXPECT_TRUE(answers.empty());
+        http.poll();
+    }
+    HttpClient::useLibrary("libcurl.so.4");
+    ASSERT_EQ(answers.size(), 2u);
+    for (const HttpResponse& r : answers) {
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.error.find("no HTTP library"), std::string::npos) << r.error;
+    }
+
+    HttpClient http;
+    HttpRequest request;
+    request.url = server.url("/hello");
+    request.timeoutSeconds = 2;
+    std::optional<HttpResponse> answer;
+    http.send(request, [&](const HttpResponse& r) { answer = r; });
+    for (int i = 0; i < 2000 && !answer; ++i) {
+        http.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->ok()) << answer->error;
+    EXPECT_EQ(answer->body, "hello");
+}

@@ -733,4 +733,95 @@ TEST_F(RenderTest, ParticlesTrailsAndWorldTextAppearWhereTheyAre) {
     EXPECT_LT(lit, 25 * 25);
 }
 
+// How many pixels of two pictures of one size differ by more than `slack` in any channel.
+int differing(const Image& a, const Image& b, int slack = 8) {
+    int count = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > slack) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+TEST_F(RenderTest, PartsDrawnAloneThatShareAMaterialDrawAsOneAndLookTheSame) {
+    // Lit, so the parts' turned normals show; the far ball draws a simpler copy of itself.
+    Mesh post = box({0.5f, 1.5f, 0.5f}), crate = box(glm::vec3(0.8f)), ball = sphere(1.5f, 16);
+    Material wood("Lit");
+    wood.setColor("_Color", {0.9f, 0.6f, 0.3f, 1});
+    Material stone = unlit({0.5f, 0.5f, 0.5f, 1}), glass = unlit({0, 0, 1, 0.5f}, "Unlit Transparent");
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    const glm::mat4 turned = glm::rotate(glm::translate(glm::mat4(1), {-1.5f, 0, 9}), 0.7f, {0.3f, 1, 0.2f});
+    list.add(pass, post, wood, turned);
+    list.add(pass, crate, wood, glm::scale(glm::translate(glm::mat4(1), {1.5f, 1, 10}), glm::vec3(1.3f)));
+    list.add(pass, ball, wood, glm::translate(glm::mat4(1), {0, -8, 90}));
+    list.add(pass, crate, stone, glm::translate(glm::mat4(1), {1.5f, -2.5f, 11}));  // its material alone
+    list.add(pass, crate, glass, glm::translate(glm::mat4(1), {0, -0.5f, 7}));      // transparent: alone
+    Image batched = draw(list);
+    const RenderStats together = renderer->stats();
+    renderer->setInstancing(false);
+    Image apart = draw(list);
+    const RenderStats alone = renderer->stats();
+    renderer->setInstancing(true);
+    EXPECT_EQ(together.draws, 3u) << "the wood as one, the stone and the glass";
+    EXPECT_EQ(alone.draws, 5u);
+    EXPECT_EQ(together.triangles, alone.triangles) << "the far ball keeps its simpler copy";
+    EXPECT_LT(together.triangles, uint32_t(ball.data().triangleCount()));
+    EXPECT_LE(differing(batched, apart), 3) << "the same picture, but for rounding at an edge";
+    EXPECT_FALSE(close(batched.at(100 - int(1.5f / 9 / 0.577f * 150), 150), kBlack)) << "the post shows";
+
+    // Moved, a part is drawn where it now stands: nothing of a batch is kept.
+    list.passes.front().items[1].model = glm::translate(glm::mat4(1), {-1.5f, -3, 10});
+    Image moved = draw(list);
+    renderer->setInstancing(false);
+    EXPECT_LE(differing(moved, draw(list)), 3);
+    renderer->setInstancing(true);
+    EXPECT_GT(differing(moved, batched), 100);
+}
+
+TEST_F(RenderTest, InterfaceGoingBackAndForthBetweenTwoPicturesTakesOneDraw) {
+    auto solid = [](glm::u8vec4 c) {
+        auto t = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);
+        for (size_t i = 0; i < t->editPixels().size(); i += 4)
+            std::copy_n(&c.x, 4, t->editPixels().begin() + long(i));
+        return t;
+    };
+    auto kit = solid({255, 0, 0, 255}), icons = solid({0, 255, 0, 255}), photo = solid({0, 0, 255, 255});
+    Font font(Font::defaultFiles());
+    struct Case {
+        std::vector<std::shared_ptr<Texture>> pictures;  // one square each, left to right, top to bottom
+        uint32_t draws;
+    } cases[] = {
+        {{kit, icons, kit, icons, kit}, 1},
+        {{kit, icons}, 2},  // two draws: joining them would save one only
+        {{kit, icons, kit, photo, kit, photo}, 2},
+        {{kit, icons, kit, photo}, 2},
+    };
+    for (const Case& c : cases) {
+        UiBatch ui;
+        ui.text(font.layout("口", {.size = 30}), {-95, 145}, kWhite);
+        for (size_t i = 0; i < c.pictures.size(); ++i) {
+            const float x = -90 + float(i % 3) * 60, y = 60 - float(i / 3) * 60;
+            ui.image({x, y, x + 50, y + 50}, {c.pictures[i]}, kWhite);
+        }
+        DrawList list;
+        list.addPass(canvasView()).ui = &ui;
+        Image image = draw(list);
+        EXPECT_EQ(renderer->stats().draws, c.draws) << c.pictures.size() << " pictures";
+        for (size_t i = 0; i < c.pictures.size(); ++i) {
+            const int x = 100 + -90 + int(i % 3) * 60 + 25, y = 150 - (60 - int(i / 3) * 60 + 25);
+            const glm::u8vec4 want = c.pictures[i] == kit     ? glm::u8vec4(255, 0, 0, 255)
+                                     : c.pictures[i] == icons ? glm::u8vec4(0, 255, 0, 255)
+                                                              : glm::u8vec4(0, 0, 255, 255);
+            EXPECT_COLOR(image, x, y, glm::vec4(want) / 255.0f) << "picture " << i;
+        }
+        int white = 0;  // the glyph's strokes still read the font's sheet
+        for (int y = 5; y < 40; ++y)
+            for (int x = 5; x < 40; ++x) white += close(image.at(x, y), kWhite, 40);
+        EXPECT_GT(white, 20);
+    }
+}
+
 }  // namespace

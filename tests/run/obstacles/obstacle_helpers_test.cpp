@@ -65,4 +65,12 @@ TEST_F(ObstacleHelpersTest, AKickedObjectStartsToFall) {
     EXPECT_TRUE(body.useGravity);
     EXPECT_LT(ball.position().y, 5);
     EXPECT_GT(ball.position().z, 0) << "pushed forward";
+    // Back from the pool and laid again, it floats at rest until kicked anew.
+    ball.setActive(false);
+    ball.setActive(true);
+    ball.setPosition({0, 5, 0});
+    world.run(5);
+    EXPECT_FALSE(body.useGravity);
+    EXPECT_EQ(body.velocity, glm::vec3(0));
+    EXPECT_EQ(ball.position(), glm::vec3(0, 5, 0));
 }

@@ -6,6 +6,7 @@
 #include "foundation/values/game_data_manager.h"
 #include "obstacle_fixture.h"
 #include "run/core/game/run_events.h"
+#include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
@@ -87,4 +88,56 @@ TEST_F(ObstacleTest, ATriggerGroupIsShownWhenThePlayerRunsIntoIt) {
     EXPECT_TRUE(group.isSpawned);
     EXPECT_TRUE(group.pickupArr[0]);
     EXPECT_FALSE(byRival.isSpawned) << "rivals show nothing";
+}
+
+// Which obstacles a runner meets as it runs through them: a plain one always,
+// one to jump over unless it is jumping, one to roll under unless it is rolling.
+// Each state passes only its own kind, the player and a rival alike.
+TEST_F(ObstacleTest, ARunnerMeetsAnObstacleUnlessItsStatePassesItsKind) {
+    enum class State { Running, Jumping, Rolling };
+    struct Case {
+        TriggerType kind;
+        State state;
+        bool hurts;
+    };
+    const Case cases[] = {
+        {TriggerType::普通, State::Running, true},  {TriggerType::普通, State::Jumping, true},
+        {TriggerType::普通, State::Rolling, true},  {TriggerType::上跳, State::Running, true},
+        {TriggerType::上跳, State::Jumping, false}, {TriggerType::上跳, State::Rolling, true},
+        {TriggerType::下滑, State::Running, true},  {TriggerType::下滑, State::Jumping, true},
+        {TriggerType::下滑, State::Rolling, false},
+    };
+    CharacterControl& me = player();
+    CharacterControl& other = rival({6, 0, 0});
+    for (CharacterControl* runner : {&me, &other})
+        runner->object().addComponent<CharacterController>().center = {0, 1, 0};
+    float z = 6;
+    for (const Case& c : cases) {
+        for (CharacterControl* runner : {&me, &other}) {
+            const float x = runner->object().position().x;
+            auto& body = *runner->object().getComponent<CharacterController>();
+            runner->object().setPosition({x, 0, z - 6});
+            runner->character->isJump = c.state == State::Jumping;
+            runner->character->isRoll = c.state == State::Rolling;
+            SceneObject& log = trigger("Log", z);
+            log.setPosition({x, 1, z});
+            log.setTag("Obstacle");
+            ObstacleComponent& obstacle = log.addComponent<ObstacleComponent>();
+            obstacle.triggerType = c.kind;
+            obstacle.Init();
+
+            events.clear();
+            world.step();
+            for (int i = 0; i < 3; ++i) {
+                body.move({0, 0, 3});
+                world.step();
+            }
+            int hurts = 0;
+            for (const RaisedEvent& e : events)
+                hurts += e.tag == CharacterGetObstacleEvent::Name && e.runner == runner;
+            EXPECT_EQ(hurts, c.hurts ? 1 : 0) << "kind " << int(c.kind) << ", state " << int(c.state)
+                                              << (runner == &me ? ", the player" : ", a rival");
+        }
+        z += 20;
+    }
 }

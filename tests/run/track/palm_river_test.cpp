@@ -44,6 +44,7 @@ constexpr int kSchemes = 3;
 constexpr float kMinRowGap = 30;  ///< road units between rows of obstacles
 constexpr float kRowWidth = 7;    ///< obstacles closer than this stand in one row
 constexpr size_t kLanesPerRow = 3;
+constexpr int kCurveGate = 24;        ///< the unseen curve trigger, laid in every world
 constexpr float kBlockRadius = 1.6f;  ///< no coin this close to a block's centre
 
 using Placement = std::shared_ptr<ObstacleComponentFieldInfoData>;
@@ -203,7 +204,9 @@ void everyObstacleIdNamesItsOwnTemplate(const RunWorld& world) {
                 auto* obstacle = copy.getComponent<ObstacleComponent>();
                 ASSERT_TRUE(obstacle) << path;
                 EXPECT_EQ(obstacle->obstacleID, p->obstacleID) << path;
-                EXPECT_TRUE(copy.hasTag("Obstacle")) << path;
+                // The curve gate is met like an obstacle but stands in no runner's way.
+                EXPECT_TRUE(copy.hasTag(p->obstacleID == kCurveGate ? "Obstacle_Interective" : "Obstacle"))
+                    << path;
                 destroyImmediate(copy);
             }
         }
@@ -484,7 +487,7 @@ TEST_F(PalmRiverTest, EveryWorldHasSixPiecesOfItsOwnObstaclesAndALandmark) {
                 EXPECT_GE(scheme->obstacleInfoList->size(), previousCount) << name << ": easy to dense";
                 previousCount = scheme->obstacleInfoList->size();
                 for (const Placement& p : *scheme->obstacleInfoList) {
-                    ASSERT_TRUE(w.obstacles.contains(p->obstacleID))
+                    ASSERT_TRUE(w.obstacles.contains(p->obstacleID) || p->obstacleID == kCurveGate)
                         << name << " borrows obstacle " << p->obstacleID;
                     const std::string path = "Obstacle/" + names[size_t(p->obstacleID - 1)];
                     SceneObject& copy = TemplateRef(path).instantiate();

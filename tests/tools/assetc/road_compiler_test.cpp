@@ -146,6 +146,53 @@ group
     EXPECT_EQ(list[0]->aiType, 1);
 }
 
+TEST_F(RoadCompilerTest, ACoinLineNamesItsGroupTemplate) {
+    std::string text = kHeader;
+    text += R"(chunk
+  to 0 0 64
+group
+  coins line from=10 to=20 id=1 group=pull
+  coins line from=30 to=40 id=1
+)";
+    ASSERT_EQ(compile({source("pulled", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& groups = *(*seq->obstacles)[0]->pickupGroups;
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0]->name.value_or(""), "pull");
+    EXPECT_NE(groups[1]->name.value_or(""), "pull");
+}
+
+TEST_F(RoadCompilerTest, CurveGatesCarryTheirBend) {
+    std::string text = kHeader;
+    text += R"(
+chunk
+  to 0 0 64
+group
+  legend Z obstacle=24 bend=-12,-3 bendtime=2.5 pass=up,down
+  legend Y obstacle=24 bend=flat
+  legend B obstacle=7 pass=up
+  rows at=8
+  | . Z . |
+  rows at=30
+  | B . Y |
+)";
+    ASSERT_EQ(compile({source("bend", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& list = *(*seq->obstacles)[0]->obstacleInfoList;
+    ASSERT_EQ(list.size(), 3u);
+    const ObstacleComponentCurvedVO& bend = *list[0]->obstacleCurved;
+    EXPECT_TRUE(bend.isOpen);
+    EXPECT_EQ(bend.target, glm::vec2(-12, -3));
+    EXPECT_FLOAT_EQ(bend.duration, 2.5f);
+    EXPECT_FLOAT_EQ(bend.distance, 100);
+    EXPECT_FALSE(list[2]->obstacleCurved->isOpen);  // flat: back to the straight world at once
+    // An obstacle without bend= keeps the record's defaults.
+    EXPECT_TRUE(list[1]->obstacleCurved->isOpen);
+    EXPECT_EQ(list[1]->obstacleCurved->target, glm::vec2(0));
+}
+
 TEST_F(RoadCompilerTest, ADepthPieceTellsRivalsTheWayToAnOpenLevelAndLaysCoinsAtDepthHeights) {
     std::string text = kHeader;
     text += R"(depth
@@ -294,6 +341,43 @@ scenery
     EXPECT_EQ((*guides[0]->splineNodesPos)[1], glm::vec3(0, 4, 10));
 }
 
+TEST_F(RoadCompilerTest, APlacedBuildCarriesItsMotion) {
+    std::string text = kHeader;
+    text += R"(
+chunk
+  to 0 0 64
+scenery
+  place rock at=10 lane=-12
+  place bird at=20 lane=12 move=0,8,40 speed=6 acc=2 active=60 clip=fly clipspeed=1.5
+  place mill at=30 lane=12 spin=z speed=1.2
+  place flag at=40 lane=12 still clip=rise
+)";
+    ASSERT_EQ(compile({source("builds", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& builds = *(*seq->builds)[0]->buildList;
+    ASSERT_EQ(builds.size(), 4u);
+    EXPECT_FALSE(builds[0]->buildCompInfo);  // a still model carries no motion
+    const auto& bird = *builds[1]->buildCompInfo;
+    EXPECT_EQ(bird.moveType, 0);
+    EXPECT_EQ(bird.target, glm::vec3(0, 8, 40));
+    EXPECT_EQ(bird.speed, 6);
+    EXPECT_EQ(bird.acceration, 2);
+    EXPECT_EQ(bird.activeDis, 60);
+    ASSERT_TRUE(bird.animClip);
+    EXPECT_EQ(bird.animClip->name, "fly");
+    EXPECT_EQ(bird.animClip->speed, 1.5f);
+    const auto& mill = *builds[2]->buildCompInfo;
+    EXPECT_EQ(mill.moveType, 1);
+    EXPECT_EQ(mill.rotateType, 2);
+    EXPECT_FLOAT_EQ(mill.speed, 1.2f);
+    EXPECT_FALSE(mill.animClip);
+    const auto& flag = *builds[3]->buildCompInfo;
+    EXPECT_EQ(flag.moveType, 2);
+    ASSERT_TRUE(flag.animClip);
+    EXPECT_EQ(flag.animClip->name, "rise");
+}
+
 TEST_F(RoadCompilerTest, EnemiesAndBossPlans) {
     std::string text = kHeader;
     text += R"(
@@ -367,6 +451,13 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
         {"chunk\n  to 0 0 64\ngroup\n  camera at=1 distance=6 height=3\n", 7, "camera needs radius="},
         {"chunk\n  to 0 0 64\nscenery\n  lanechange at=10 size=10,4,2\n", 7, "target= names the lane"},
         {"chunk\n  to 0 0 64\ngroup\n  rows at=8\n  | . . |\n", 8, "a row is three lanes between bars"},
+        {"chunk\n  to 0 0 64\ngroup\n  legend Z obstacle=24 bend=3\n  rows at=8\n  | . Z . |\n", 7,
+         "bend= is X,Y"},
+        {"chunk\n  to 0 0 64\ngroup\n  legend Z obstacle=24 bendtime=2\n  rows at=8\n  | . Z . |\n", 7,
+         "bendtime= belongs with bend="},
+        {"chunk\n  to 0 0 64\ngroup\n  legend Z obstacle=24 bend=1,2 benddistance=0\n  rows at=8\n  | . Z . "
+         "|\n",
+         7, "benddistance= must be above 0"},
         {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 lane=2\n", 7, "enemy lanes are -1, 0 and 1"},
         {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 attack=1:30,2:70\n", 7, "end at 100"},
         {"chunk\n  to 0 0 64\ngroup\n  enemy id=1 at=10 attack=1:70,2:30,3:100\n", 7, "must rise"},
@@ -377,6 +468,8 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
          "round=1 lies outside the stage's 1 drops"},
         {"chunk\n  to 0 0 64\ngroup\n  stage life=0\n", 7, "a stage belongs to the boss line before it"},
         {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10\n", 7, "mover needs points="},
+        {"chunk\n  to 0 0 64\ngroup\n  coins line from=1 to=9 id=1 group=Magnet/pull\n", 7,
+         "group= names a template of PickupGroups/"},
         {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10 points=0,0,0\n", 7, "at least two points"},
         {"chunk\n  to 0 0 64\ngroup\n  mover obstacle=7 at=10 points=0,0,0;1,0 speed=1\n", 7,
          "X,Y,Z triples"},
@@ -384,6 +477,11 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
          "the lane at the end"},
         {"chunk\n  to 0 0 64\nscenery\n  guide at=10 size=9,3,2 speed=0 points=0,0,0;0,0,9\n", 7,
          "speed= must be above 0"},
+        {"chunk\n  to 0 0 64\nscenery\n  place bird at=10 lane=12 move=0,0,9\n", 7, "needs speed= or acc="},
+        {"chunk\n  to 0 0 64\nscenery\n  place mill at=10 lane=12 spin=w speed=1\n", 7, "spin= is x, y or z"},
+        {"chunk\n  to 0 0 64\nscenery\n  place bird at=10 lane=12 move=0,0,9 spin=y speed=1\n", 7,
+         "moves, spins or stands still"},
+        {"chunk\n  to 0 0 64\nscenery\n  place bird at=10 lane=12 active=40\n", 7, "active= needs move="},
         {"chunk\n  to 0 0 64\ngroup\n  legend B obstacle=1 pass=depth1\n  rows at=8\n  | B . . |\n", 7,
          "belongs in a depth piece"},
         {"chunk\n  to 0 0 64\ngroup\n  coins line from=8 to=20 depth=1 id=1\n", 7,

@@ -9,6 +9,7 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/widgets/button.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/dynamic_data.h"
 #include "hud_fixture.h"
 #include "meta/game_helper.h"
 #include "meta/game_helper_enums.h"
@@ -25,6 +26,7 @@
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/goals/game_run_target_ui.h"
+#include "ui/hud/goals/random_mission_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
 
 namespace {
@@ -61,6 +63,23 @@ TEST_F(RunDisplayTest, EachModeShowsItsParts) {
     EXPECT_EQ(hud.m_bloods->GetBloodNumber(), 3);
     hud.OnPlayerHurt(0);
     EXPECT_EQ(hud.m_bloods->GetBloodNumber(), 0);
+}
+
+TEST_F(RunDisplayTest, TheRunsDistanceWinsTheArmedMission) {
+    RandomMissionManager& mission = SceneObject::create("Mission").addComponent<RandomMissionManager>();
+    show(GameModel::冒险模式);
+    mission.Initialize();
+    ASSERT_EQ(mission.curMissionType, RandomMissionType::Doudou);
+    DynamicData::setRunDistance(float(mission.targetDistance) - 0.5f);
+    steps(2);
+    EXPECT_EQ(mission.curMissionType, RandomMissionType::Doudou) << "short of the target";
+    EXPECT_EQ(items->GetItem(30).Count(), 0);
+    DynamicData::setRunDistance(float(mission.targetDistance));
+    steps(2);
+    EXPECT_EQ(mission.curMissionType, RandomMissionType::None);
+    EXPECT_EQ(items->GetItem(30).Count(), 1);
+    steps(2);
+    EXPECT_EQ(items->GetItem(30).Count(), 1) << "won once";
 }
 
 TEST_F(RunDisplayTest, TheCoinCounterSettlesOnTheExactCount) {
@@ -291,6 +310,21 @@ TEST_F(RunDisplayTest, TheGoalCounterFormatsItsClocksAndFliesOnNewWholeValues) {
     EXPECT_EQ(space->childCount(), before + 2) << "flights at 1.2 and 2.0";
     seconds(1);
     EXPECT_EQ(space->childCount(), before) << "flights end by themselves";
+}
+
+// The display opens for a new level after its goal first counted 0 there: the
+// counter speaks the new level's unit at once, not the last one's until it moves.
+TEST_F(RunDisplayTest, TheGoalCounterShowsItsOwnUnitFromTheStart) {
+    GameRunUI& hud = show(GameModel::冒险模式);
+    hud.ShowTargetPanel(true);
+    GameRunTargetUI& goal = *hud.m_targetUI;
+    goal.m_levelMessage.Unit = "金币";
+    goal.changeUIShow(12);
+    ASSERT_EQ(goal.m_textTargetTop->text, "12金币");
+    goal.changeUIShow(0);  // the next level's first count, before its display opens
+    goal.m_levelMessage.Unit = "块";
+    goal.init();
+    EXPECT_EQ(goal.m_textTargetTop->text, "0块");
 }
 
 TEST_F(RunDisplayTest, ARaceCounterShowsThePlaceNotTheDistanceLeft) {

@@ -133,6 +133,44 @@ TEST_F(ResultRewardsTest, ARaceResultShowsThePlaceAndThePacketBlockTheMoneyLeft)
     EXPECT_EQ(withMoney.find("没有抢到红包"), std::string::npos) << withMoney;
 }
 
+// A race that fell before its line has no place: its result shows the metres it still had to run.
+TEST_F(ResultRewardsTest, ARaceLostByAFallShowsTheDistanceLeftAsDistance) {
+    block(1);
+    manager->HidePanel("UIGameResult", false);
+    level->levelType = 9;
+    GameDataManager::setVal(G_DataType::Tmp_Data1, 743);
+    message.rank = -1;
+    message.starNumber = 0;
+    UIGameResult::Show(message, true);
+    Text& rank = *UIGameResult::instance->m_textRank;
+    EXPECT_TRUE(rank.object().activeSelf());
+    EXPECT_EQ(rank.text, "还剩743米");
+    manager->HidePanel("UIGameResult", false);
+    message.rank = 4;  // finished fourth
+    UIGameResult::Show(message, true);
+    EXPECT_EQ(UIGameResult::instance->m_textRank->text, "第4名");
+}
+
+// A lost try pays the stars it reached: its result marks those rows received, and a try that
+// reached none marks nothing.
+TEST_F(ResultRewardsTest, ALostTryMarksTheStarRowsItPaid) {
+    struct Case {
+        bool won;
+        int stars, best, marked;
+    } cases[] = {{false, 2, 0, 2}, {false, 0, 1, 0}, {true, 1, 2, 2}};
+    for (const Case& c : cases) {
+        manager->HidePanel("UIGameResult", false);
+        message.starNumber = c.stars;
+        message.bestStarNum = c.best;
+        UIGameResult::Show(message, c.won);
+        seconds(6);
+        int marked = 0;
+        for (const Ref<SceneObject>& mark : UIGameResult::instance->m_listObjectReceived)
+            marked += mark && mark->activeSelf() ? 1 : 0;
+        EXPECT_EQ(marked, c.marked) << (c.won ? "won, " : "lost, ") << c.stars << " stars";
+    }
+}
+
 // Each opening pays the run's coins once, won or lost, and its two coin texts count up to what it
 // paid; a refresh pays nothing; coins the run held back from the wallet come back with the rest.
 TEST_F(ResultRewardsTest, EachOpeningPaysTheRunsCoinsOnceAndCountsUpWhatItPaid) {

@@ -15,7 +15,7 @@
 namespace {
 
 // The goal kinds the table uses.
-constexpr int kKillBoss = 6, kRunDistance = 4, kCatch = 7, kRace = 9, kBossWar = 10;
+constexpr int kKillBoss = 6, kRunDistance = 4, kCatch = 7, kRace = 9, kBossWar = 10, kFish = 14;
 constexpr int kTimedByMinNumber = 1;
 
 /// The first whole number in `text` followed by `after`, if any.
@@ -78,13 +78,58 @@ TEST_F(ShippedLevelGoalsTest, TheCardOfAFreshLevelNamesWhatWinsIt) {
                 }
                 break;
             default:
-                // Counted to the end line and compared with the goal count.
+                // Counted to the end line and compared with the goal count; a map level's card
+                // says that only the end line completes it (the hub's run has none, the fishing
+                // level plays off the road, and the test and activity levels show no card).
+                if (id > 1 && id < 88 && level->levelType != kFish) {
+                    EXPECT_NE(card.find("到终点"), std::string::npos) << card;
+                }
                 ASSERT_TRUE(named || level->getFinishGameNumber() == 1) << card;
                 if (named) {
                     EXPECT_EQ(*named, level->getFinishGameNumber()) << card;
                 }
                 EXPECT_GE(level->getResultStarNum(level->getFinishGameNumber()), 1) << card;
         }
+    }
+}
+
+// Every row's star marks run the way its goal's result runs, so that a try pays
+// only the stars it reached: up for what a run gathers, down for a place or the
+// seconds a catch takes. A goal won by its kills (its death carries no count)
+// names the kill count in every mark, so that its win pays them all at once.
+TEST_F(ShippedLevelGoalsTest, StarMarksFollowTheirGoalsDirectionAndCount) {
+    constexpr int kCatchRide = 8;
+    for (const auto& [id, level] : levels->messages()) {
+        SCOPED_TRACE("level " + std::to_string(id) + " marks " + level->Star_Condition_Str);
+        const std::vector<int>& marks = level->getStarCondition();
+        ASSERT_EQ(marks.size(), 3u);
+        const int type = level->levelType;
+        const bool lowerIsBetter =
+            type == kRace || (type == kCatch && level->completeType == kTimedByMinNumber);
+        const bool byKills = type == kKillBoss || type == kCatchRide;
+        for (size_t i = 1; i < marks.size(); ++i) {
+            if (lowerIsBetter) {
+                EXPECT_LT(marks[i], marks[i - 1]);
+            } else if (byKills) {
+                EXPECT_EQ(marks[i], marks[0]);
+            } else {
+                EXPECT_GE(marks[i], marks[i - 1]);
+            }
+        }
+        EXPECT_GT(marks.back(), 0);
+        if (byKills) {
+            // The run counts kills up to the first mark; the card names the boss it beats.
+            EXPECT_EQ(level->getFinishGameNumber(), 1);
+        }
+        // What a try that fell carries: nothing for a goal of kills, a catch or a race; the
+        // metres still to run for a distance, which pay no star short of the end line.
+        if (byKills || type == kCatch || type == kRace || type == kBossWar) {
+            EXPECT_EQ(level->getResultStarNum(-1), 0);
+        } else if (type == kRunDistance) {
+            EXPECT_EQ(level->getResultStarNum(level->minNumber - 1), 0);
+        }
+        // No star is paid on an empty result.
+        EXPECT_EQ(level->getResultStarNum(0), 0);
     }
 }
 

@@ -111,6 +111,28 @@ TEST_F(TeachingTest, AContextPointsTheFingerWhileItsStepIsOpen) {
     taught({TeachType::宝箱开启});
     element.setActive(true);
     EXPECT_FALSE(teach->teachFingerTF->activeSelf()) << "a done step points at nothing";
+
+    // A screen that hides another taught element after this one showed
+    // leaves the finger where it stands.
+    context.checkTeachType = TeachType::报告按钮教学;
+    SceneObject& other = SceneObject::create("Other", root);
+    other.setActive(false);
+    other.addComponent<TeachContext>().checkTeachType = TeachType::建造开启;
+    element.setActive(false);
+    element.setActive(true);
+    other.setActive(true);
+    EXPECT_EQ(teach->teachFingerTF->parent(), &other);
+    element.setActive(false);
+    EXPECT_EQ(teach->teachFingerTF->parent(), &other);
+    EXPECT_TRUE(teach->teachFingerTF->activeSelf());
+    // Hiding the element the finger stands on hands it back to one still shown.
+    element.setActive(true);
+    EXPECT_EQ(teach->teachFingerTF->parent(), &element);
+    element.setActive(false);
+    EXPECT_EQ(teach->teachFingerTF->parent(), &other);
+    EXPECT_TRUE(teach->teachFingerTF->activeSelf());
+    other.setActive(false);
+    EXPECT_FALSE(teach->teachFingerTF->activeSelf());
 }
 
 TEST_F(TeachingTest, TheGuideLiftsStepByStepAndCanPauseAndResume) {

@@ -446,7 +446,31 @@ struct Compiler {
             o->aiType = 1;
         }
         motion(it, *o);
+        bend(it, *o);
         return o;
+    }
+
+    /// bend=X,Y (or bend=flat) on a curve trigger's legend: the world's bend once the player
+    /// touches it, blended in over bendtime= seconds (2), seen from benddistance= units (100).
+    void bend(const Item& it, ObstacleComponentFieldInfoData& o) {
+        if (!it.options.contains("bend")) {
+            for (const char* option : {"bendtime", "benddistance"})
+                if (it.options.contains(option))
+                    error(it.line, fmt::format("{}= belongs with bend=", option));
+            return;
+        }
+        ObstacleComponentCurvedVO& curved = *o.obstacleCurved;
+        if (it.options.at("bend") == "flat") {
+            curved.isOpen = false;
+        } else {
+            const std::vector<float> xy = numbers(it, "bend", 0);
+            if (xy.size() != 2) error(it.line, "bend= is X,Y (the shift at the bend's distance) or flat");
+            if (xy.size() == 2) curved.target = {xy[0], xy[1]};
+        }
+        curved.duration = number(it, "bendtime").value_or(curved.duration);
+        curved.distance = number(it, "benddistance").value_or(curved.distance);
+        if (curved.duration < 0) error(it.line, "bendtime= is 0 or more seconds");
+        if (curved.distance <= 0) error(it.line, "benddistance= must be above 0");
     }
 
     /// Splits "a/b/c" (the separator between list entries of one option).
@@ -615,6 +639,13 @@ struct Compiler {
         float lateral = number(it, "lane").value_or(0);
         const auto [lift, liftTo] = coinLift(it, shape == "line");
         auto group = pickups(it.line, id, 0);
+        // group=NAME: the group is built from the template PickupGroups/NAME (an absorb zone, say).
+        if (it.options.contains("group")) {
+            const std::string& name = it.options.at("group");
+            if (name.empty() || name.find('/') != std::string::npos)
+                error(it.line, "group= names a template of PickupGroups/, without a folder");
+            group->name = name;
+        }
         group->splinePointsPos = makeDataList<glm::vec3>();
         if (shape == "line") {
             float from = required(it, "from"), to = required(it, "to"),
@@ -1146,6 +1177,40 @@ struct Compiler {
         return b;
     }
 
+    // What a placed build's BuildComponent does once the player is near: move=X,Y,Z (to that
+    // offset, speed= units a second, acc= their gain a second), spin=x|y|z (about its own axis,
+    // speed= radians a second) or still; active= how far ahead it wakes, clip= what it plays once.
+    std::shared_ptr<BuildComponentInfoData> buildMotion(const Item& it) {
+        const bool moves = it.options.contains("move"), spins = it.options.contains("spin"),
+                   still = std::count(it.words.begin(), it.words.end(), "still") > 0;
+        if (!moves && !spins && !still && !it.options.contains("clip")) {
+            for (const char* key : {"active", "acc", "clipspeed"})
+                if (it.options.contains(key))
+                    error(it.line, fmt::format("{}= needs move=, spin= or clip=", key));
+            return nullptr;
+        }
+        if (int(moves) + int(spins) + int(still) > 1) error(it.line, "a build moves, spins or stands still");
+        auto m = std::make_shared<BuildComponentInfoData>();
+        m->moveType = moves ? 0 : spins ? 1 : 2;
+        if (moves) m->target = vector(it, "move").value_or(glm::vec3(0));
+        if (spins) {
+            const std::string& axis = it.options.at("spin");
+            if (axis != "x" && axis != "y" && axis != "z") error(it.line, "spin= is x, y or z");
+            m->rotateType = axis == "x" ? 0 : axis == "y" ? 1 : 2;
+        }
+        m->speed = number(it, "speed").value_or(0);
+        if ((moves || spins) && m->speed == 0 && !it.options.contains("acc"))
+            error(it.line, "a moving build needs speed= or acc=");
+        m->acceration = number(it, "acc").value_or(0);
+        m->activeDis = number(it, "active").value_or(0);
+        if (it.options.contains("clip")) {
+            m->animClip = std::make_shared<ObstacleAnimClipData>();
+            m->animClip->name = it.options.at("clip");
+            m->animClip->speed = number(it, "clipspeed").value_or(1);
+        }
+        return m;
+    }
+
     void sceneryItem(const Item& it, int ordinal, BuildGroupData& out) {
         const std::string& c = it.command;
         std::string name = it.words.empty() ? "" : it.words[0];
@@ -1181,8 +1246,9 @@ struct Compiler {
             if (name.empty()) error(it.line, "place names a model: place rock at=40 lane=-12");
             Pose pose = road(it, required(it, "at"));
             pose.position = up(pose, number(it, "y").value_or(0));
-            add(out.buildList,
-                build(name, pose, number(it, "yaw").value_or(0), number(it, "scale").value_or(1)));
+            auto b = build(name, pose, number(it, "yaw").value_or(0), number(it, "scale").value_or(1));
+            b->buildCompInfo = buildMotion(it);
+            add(out.buildList, b);
         } else if (c == "dead") {
             auto d = std::make_shared<DeadTriggerData>();
             d->name = fmt::format("dead_{}", it.line);

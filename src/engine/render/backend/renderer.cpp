@@ -58,6 +58,10 @@ constexpr int kSoftwareFlushDraws = 20;
 // A picture read from its file that no frame has drawn for this long (about ten
 // seconds) leaves the GPU; drawn again, it is read again.
 constexpr uint64_t kFilePictureFrames = 600;
+// Opaque parts drawn alone that share a material draw as one: their vertices are
+// moved into the world on the CPU each frame, which costs less than a draw when a
+// part has at most this many.
+constexpr size_t kBatchVertices = 1024;
 constexpr size_t kStaticStride = sizeof(float) * 10 + 4;  // position, normal, uv0, uv1, colour
 constexpr size_t kSkinStride = 4 + sizeof(float) * 4;     // bone indices, weights
 
@@ -111,6 +115,8 @@ public:
     GLsizeiptr vertexBytes = 0, indexBytes = 0;
     /// Coarser levels of each part, finest first; empty for dynamic meshes.
     std::vector<std::vector<Lod>> lods;
+    /// The indices of every level, as uploaded after the mesh's own (batches read them).
+    std::vector<uint32_t> lodIndices;
 
 private:
     std::shared_ptr<bool> alive_;
@@ -155,7 +161,10 @@ struct Renderer::Impl {
     GLuint instanceBuffer = 0;  // model matrices of the pass, in draw order
     GLuint dynamicVao = 0, dynamicBuffer = 0;
     GLuint uiVao = 0, uiBuffers[2] = {0, 0};
-    GLuint emptyVao = 0;  // full-screen triangles need no attributes
+    GLuint emptyVao = 0;                            // full-screen triangles need no attributes
+    GLuint batchVao = 0, batchBuffers[2] = {0, 0};  // parts of one material moved into the world
+    std::vector<uint32_t> batchIndices;
+    std::vector<UiVertex> uiVertices;  // a batch's vertices, marked where a run reads two pictures
     std::shared_ptr<Texture> white = Texture::solid({255, 255, 255, 255});
     std::vector<uint8_t> scratch;
     std::vector<glm::mat4> instanceMatrices;
@@ -199,6 +208,10 @@ struct Renderer::Impl {
     /// Draws `records` in order; with `group`, runs of the same part become one
     /// instanced draw. `matrixAt` walks the pass's model matrices.
     void drawRecords(const DrawList& list, const std::vector<Record>& records, bool group, size_t& matrixAt);
+    /// Draws `members` (opaque, unskinned parts of one material) as one, in the world's space.
+    void drawBatch(const std::vector<const Record*>& members);
+    /// Counts a draw, and hands the work drawn so far to a software rasterizer now and then.
+    void counted(uint32_t triangles, uint32_t instances);
     void sendBones(const Program& p, const DrawList& list, const DrawItem& item);
     void drawSky(const View& view, const Material* material, glm::ivec4 viewport);
     void drawDynamics(const DrawList& list, const Pass& pass);
@@ -239,6 +252,14 @@ bool sameInstanceGroup(const Record& a, const Record& b) {
     return a.item->boneCount == 0 && b.item->boneCount == 0 && a.program == b.program &&
            a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
            a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex;
+}
+
+// A part that can join its material's batch: unskinned, small, with its own normals
+// (a part without them would need them made each frame).
+bool batchable(const Record& r) {
+    const MeshData& d = r.item->mesh->data();
+    return r.item->boneCount == 0 && d.positions.size() <= kBatchVertices &&
+           d.normals.size() == d.positions.size();
 }
 
 // The lowest row of a viewport `rows` high where the plain sky can show more than its
@@ -364,6 +385,8 @@ Renderer::Impl::Impl() {
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(2, uiBuffers);
     glGenVertexArrays(1, &emptyVao);
+    glGenVertexArrays(1, &batchVao);
+    glGenBuffers(2, batchBuffers);
 
     glBindVertexArray(dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer);
@@ -375,6 +398,22 @@ Renderer::Impl::Impl() {
     glEnableVertexAttribArray(kColor);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           (void*)offsetof(DynamicVertex, color));
+    identityModel();
+
+    glBindVertexArray(batchVao);
+    glBindBuffer(GL_ARRAY_BUFFER, batchBuffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchBuffers[1]);
+    stride = kStaticStride;
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, (void*)12);
+    glEnableVertexAttribArray(kUv0);
+    glVertexAttribPointer(kUv0, 2, GL_FLOAT, GL_FALSE, stride, (void*)24);
+    glEnableVertexAttribArray(kUv1);
+    glVertexAttribPointer(kUv1, 2, GL_FLOAT, GL_FALSE, stride, (void*)32);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)40);
     identityModel();
 
     glBindVertexArray(uiVao);
@@ -408,6 +447,8 @@ Renderer::Impl::~Impl() {
     glDeleteVertexArrays(1, &uiVao);
     glDeleteBuffers(2, uiBuffers);
     glDeleteVertexArrays(1, &emptyVao);
+    glDeleteVertexArrays(1, &batchVao);
+    glDeleteBuffers(2, batchBuffers);
     if (scaledFbo) {
         glDeleteFramebuffers(1, &scaledFbo);
         glDeleteRenderbuffers(2, scaledBuffers);
@@ -501,9 +542,11 @@ void Renderer::Impl::uploadIndices(const Mesh& mesh, GpuMesh& g, GLenum usage) {
     const std::vector<uint32_t>* indices = &d.indices;
     std::vector<uint32_t> withLods;
     g.lods.clear();
+    g.lodIndices.clear();
     if (!mesh.dynamic) {
         withLods = d.indices;
         g.lods = buildLods(mesh, withLods);
+        g.lodIndices.assign(withLods.begin() + long(d.indices.size()), withLods.end());
         indices = &withLods;
     }
     GLsizeiptr indexBytes = GLsizeiptr(indices->size() * sizeof(uint32_t));
@@ -743,43 +786,130 @@ void Renderer::Impl::sendBones(const Program& p, const DrawList& list, const Dra
     glUniform4fv(p.bones, GLsizei(rows.size()), &rows[0].x);
 }
 
+void Renderer::Impl::counted(uint32_t triangles, uint32_t instances) {
+    stats.draws++;
+    // A software rasterizer starts on the tiles only when work is handed over:
+    // handing it over now and then lets its threads draw while this one goes on.
+    if (softwareDriver && ++drawsUnflushed >= kSoftwareFlushDraws) {
+        glFlush();
+        drawsUnflushed = 0;
+    }
+    stats.triangles += triangles;
+    stats.instances += instances;
+}
+
 void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>& records, bool group,
                                  size_t& matrixAt) {
+    // Runs of the same part become one instanced draw; with `group`, the parts drawn
+    // alone that share a program and material join one batch, drawn where the nearest
+    // of them comes (the depth test leaves the rest of the order unseen).
+    struct Run {
+        size_t begin, end;
+        int batch = -1;     ///< the batch it joined, if any
+        bool head = false;  ///< the batch is drawn here
+    };
+    std::vector<Run> runs;
     for (size_t i = 0; i < records.size();) {
         size_t end = i + 1;
         if (group && instancing)
             while (end < records.size() && sameInstanceGroup(records[i], records[end])) ++end;
-        const Record& r = records[i];
+        runs.push_back({i, end});
+        i = end;
+    }
+    std::vector<std::vector<const Record*>> batches;
+    if (group && instancing) {
+        std::vector<std::pair<const Record*, size_t>> firsts;  // each batch's key, by its first part
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const Record& r = records[runs[k].begin];
+            if (runs[k].end - runs[k].begin != 1 || !batchable(r)) continue;
+            auto same = [&](const auto& f) {
+                return f.first->program == r.program && f.first->item->material == r.item->material;
+            };
+            auto it = std::find_if(firsts.begin(), firsts.end(), same);
+            if (it == firsts.end()) {
+                firsts.push_back({&r, k});
+                batches.emplace_back();
+                it = firsts.end() - 1;
+            }
+            const int b = int(it - firsts.begin());
+            runs[k].batch = b;
+            runs[k].head = it->second == k;
+            batches[size_t(b)].push_back(&r);
+        }
+    }
+    for (const Run& run : runs) {
+        if (run.batch >= 0 && batches[size_t(run.batch)].size() > 1) {
+            if (run.head) drawBatch(batches[size_t(run.batch)]);
+            matrixAt += 1;
+            continue;
+        }
+        const Record& r = records[run.begin];
         const Program& p = *r.program;
         use(p);
         applyMaterial(p, *r.item->material);
         setBlend(p.blend, p.depthWrite, p.cull && r.item->material->getFloat("_Cull", 1) != 0);
         GpuMesh& g = upload(*r.item->mesh);
         glBindVertexArray(g.vao);
-        if (end - i > 1)
+        if (run.end - run.begin > 1)
             modelAttributes(instanceBuffer, matrixAt);
         else
             constantModel(r.item->model);
         if (r.item->boneCount > 0 && p.bones >= 0) sendBones(p, list, *r.item);
         SubMesh sm = r.range;
-        GLsizei instances = GLsizei(end - i);
+        GLsizei instances = GLsizei(run.end - run.begin);
         const void* offset = reinterpret_cast<const void*>(size_t(sm.firstIndex) * 4);
         if (instances == 1)
             glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset);
         else
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset, instances);
-        stats.draws++;
-        // A software rasterizer starts on the tiles only when work is handed over:
-        // handing it over now and then lets its threads draw while this one goes on.
-        if (softwareDriver && ++drawsUnflushed >= kSoftwareFlushDraws) {
-            glFlush();
-            drawsUnflushed = 0;
-        }
-        stats.triangles += sm.indexCount / 3 * uint32_t(instances);
-        stats.instances += uint32_t(instances);
+        counted(sm.indexCount / 3 * uint32_t(instances), uint32_t(instances));
         matrixAt += size_t(instances);
-        i = end;
     }
+}
+
+// The parts' vertices in the world's space, laid out as a mesh's (so the driver's vertex
+// fetch stays the one it compiled), drawn with the identity for their model matrix.
+void Renderer::Impl::drawBatch(const std::vector<const Record*>& members) {
+    const Record& first = *members.front();
+    const Program& p = *first.program;
+    size_t vertices = 0;
+    for (const Record* r : members) vertices += r->item->mesh->data().positions.size();
+    scratch.assign(vertices * kStaticStride, 0);
+    batchIndices.clear();
+    uint32_t base = 0;
+    for (const Record* r : members) {
+        const MeshData& d = r->item->mesh->data();
+        const glm::mat4& m = r->item->model;
+        const glm::mat3 turn(m);
+        const size_t n = d.positions.size();
+        for (size_t i = 0; i < n; ++i) {
+            const size_t at = (base + i) * kStaticStride;
+            put(scratch, at, glm::vec3(m * glm::vec4(d.positions[i], 1)));
+            put(scratch, at + 12, turn * d.normals[i]);
+            if (i < d.uv0.size()) put(scratch, at + 24, d.uv0[i]);
+            if (i < d.uv1.size()) put(scratch, at + 32, d.uv1[i]);
+            put(scratch, at + 40, i < d.colors.size() ? d.colors[i] : Color32{});
+        }
+        // A simpler copy's indices come after the mesh's own, over the same vertices.
+        const size_t own = d.indices.size();
+        const uint32_t* from = r->range.firstIndex < own
+                                   ? d.indices.data() + r->range.firstIndex
+                                   : upload(*r->item->mesh).lodIndices.data() + (r->range.firstIndex - own);
+        for (uint32_t k = 0; k < r->range.indexCount; ++k) batchIndices.push_back(base + from[k]);
+        base += uint32_t(n);
+    }
+    use(p);
+    applyMaterial(p, *first.item->material);
+    setBlend(p.blend, p.depthWrite, p.cull && first.item->material->getFloat("_Cull", 1) != 0);
+    glBindVertexArray(batchVao);
+    glBindBuffer(GL_ARRAY_BUFFER, batchBuffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchBuffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices.size() * 4), batchIndices.data(),
+                 GL_STREAM_DRAW);
+    identityModel();
+    glDrawElements(GL_TRIANGLES, GLsizei(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
+    counted(uint32_t(batchIndices.size() / 3), uint32_t(members.size()));
 }
 
 void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
@@ -873,29 +1003,76 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
 void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
     if (batch.indices().empty()) return;
     const glm::mat4 viewProjection = view.projection * view.view;
+    const std::vector<UiBatch::Draw>& draws = batch.draws();
+    // Runs of draws that go back and forth between two pictures (a kit and a font's
+    // sheet of icons, say) draw as one, each quad reading its own picture. Reading two
+    // costs every pixel of the run more, so it is done only where it saves two draws.
+    struct Run {
+        size_t begin, end;
+        const Texture* second = nullptr;  ///< null: a single draw
+    };
+    std::vector<Run> runs;
+    for (size_t i = 0; i < draws.size();) {
+        const Texture* first = draws[i].image;
+        const Texture* second = nullptr;
+        size_t end = i + 1;
+        for (; end < draws.size(); ++end) {
+            const Texture* next = draws[end].image;
+            if (next == first || (second && next == second)) continue;
+            if (second || !draws[end].imageUsed) break;
+            second = next;
+        }
+        if (second && end - i >= 3) {
+            runs.push_back({i, end, second});
+            i = end;
+        } else {
+            runs.push_back({i, i + 1});
+            ++i;
+        }
+    }
+    const std::vector<UiVertex>* vertices = &batch.vertices();
+    if (std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.second; })) {
+        uiVertices = batch.vertices();
+        for (const Run& run : runs) {
+            if (!run.second) continue;
+            for (size_t k = run.begin; k < run.end; ++k) {
+                if (draws[k].image != run.second) continue;
+                const UiBatch::Draw& d = draws[k];
+                for (uint32_t at = d.firstIndex; at < d.firstIndex + d.indexCount; ++at) {
+                    UiVertex& v = uiVertices[batch.indices()[at]];
+                    if (v.glyph < 0.5f) v.glyph = 2;
+                }
+            }
+        }
+        vertices = &uiVertices;
+    }
     setBlend(BlendMode::Alpha, false, false);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices().size() * sizeof(UiVertex)),
-                 batch.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices->size() * sizeof(UiVertex)), vertices->data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiBuffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices().size() * 4), batch.indices().data(),
                  GL_STREAM_DRAW);
     bind(batch.glyphAtlas(), 1);
     const Program* last = nullptr;
-    for (const auto& d : batch.draws()) {
-        if (d.indexCount == 0) continue;
-        const Program& p = shaders.ui(d.glyphUsed);
+    for (const Run& run : runs) {
+        const UiBatch::Draw& d = draws[run.begin];
+        uint32_t count = 0;
+        for (size_t k = run.begin; k < run.end; ++k) count += draws[k].indexCount;
+        if (count == 0) continue;
+        const Program& p = run.second ? shaders.uiTwoImages() : shaders.ui(d.glyphUsed);
         if (&p != last) {
             use(p);
             glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
             last = &p;
         }
         bind(d.image, 0);
-        glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
+        if (run.second) bind(run.second, 2);
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(size_t(d.firstIndex) * 4));
         stats.draws++;
-        stats.triangles += d.indexCount / 3;
+        stats.triangles += count / 3;
     }
 }
 
@@ -921,7 +1098,9 @@ void Renderer::Impl::warmUp() {
     MeshData d;
     d.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
     d.indices = {0, 1, 2};
-    Mesh plain(d), single(d);
+    Mesh single(d);  // without normals: drawn alone, never batched
+    d.normals.assign(3, glm::vec3(0, 0, -1));
+    Mesh plain(d), batchedA(d), batchedB(d);
     d.skin.assign(3, BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
     Mesh skinned(d);
     DrawList list;
@@ -934,8 +1113,10 @@ void Renderer::Impl::warmUp() {
         if (shaders.program(name, false).fullscreen) continue;
         materials.push_back(std::make_unique<Material>(name));
         const Material& m = *materials.back();
-        list.add(pass, single, m, glm::mat4(1));  // alone
-        list.add(pass, plain, m, glm::mat4(1));   // and twice, instanced
+        list.add(pass, single, m, glm::mat4(1));    // alone
+        list.add(pass, batchedA, m, glm::mat4(1));  // two parts in one batch
+        list.add(pass, batchedB, m, glm::mat4(1));
+        list.add(pass, plain, m, glm::mat4(1));  // and twice, instanced
         list.add(pass, plain, m, glm::mat4(1));
         if (m.queue() < RenderQueue::Transparent)
             list.addSkinned(pass, skinned, m, glm::mat4(1), {glm::mat4(1)});
@@ -954,6 +1135,10 @@ void Renderer::Impl::warmUp() {
     drawPass(list, pass, pixel);
     list.environment.skyMaterial = &sky;
     drawPass(list, pass, pixel);
+    UiBatch alternating;  // pictures back and forth, drawn as one
+    for (bool plain : {true, false, true})
+        alternating.image({0, 0, 1, 1}, {plain ? nullptr : white}, glm::vec4(1));
+    drawUi(alternating, view);
     drawTint(list.environment.screenTint, pixel);
     glFinish();
     glDepthMask(GL_TRUE);

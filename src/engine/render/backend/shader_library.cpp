@@ -38,6 +38,7 @@ constexpr ShaderDef kShaders[] = {
     {"#Tint", "fullscreen.vert", "tint.frag", "", BlendMode::Multiply, false, false},
     {"#Ui", "ui.vert", "ui.frag", "", BlendMode::Alpha, false, false},
     {"#Ui Images", "ui.vert", "ui.frag", "#define IMAGES_ONLY\n", BlendMode::Alpha, false, false},
+    {"#Ui Two Images", "ui.vert", "ui.frag", "#define TWO_IMAGES\n", BlendMode::Alpha, false, false},
 };
 
 // Defaults of properties a material leaves unset.
@@ -126,6 +127,7 @@ void readUniforms(Program& p) {
     p.tint = glGetUniformLocation(p.id, "uTint");
     if (GLint image = glGetUniformLocation(p.id, "uImage"); image >= 0) glUniform1i(image, 0);
     if (GLint glyphs = glGetUniformLocation(p.id, "uGlyphs"); glyphs >= 0) glUniform1i(glyphs, 1);
+    if (GLint second = glGetUniformLocation(p.id, "uImage2"); second >= 0) glUniform1i(second, 2);
 }
 
 }  // namespace
@@ -182,6 +184,7 @@ const Program& ShaderLibrary::program(const std::string& shader, bool skinned) {
 
 const Program& ShaderLibrary::sky(bool textured) { return build(textured ? "Sky" : "#Sky"); }
 const Program& ShaderLibrary::ui(bool glyphs) { return build(glyphs ? "#Ui" : "#Ui Images"); }
+const Program& ShaderLibrary::uiTwoImages() { return build("#Ui Two Images"); }
 const Program& ShaderLibrary::tint() { return build("#Tint"); }
 
 const Program& ShaderLibrary::build(const std::string& key) {

@@ -54,6 +54,9 @@ public:
     const Program& sky(bool textured = false);
     /// The interface's program; without `glyphs`, one for draws of pictures alone.
     const Program& ui(bool glyphs = true);
+    /// The interface's program for a draw of two pictures (and glyphs): a vertex's glyph
+    /// value 2 reads the second picture.
+    const Program& uiTwoImages();
     const Program& tint();
 
     /// Every shader name a material may use.

@@ -105,6 +105,8 @@ RIPPLE_TYPE(CameraFollow);
 void CameraFollow::onCreated() {
     Instance = this;
     cam = Camera::main();
+    // The rig is made before its own camera has come on: the main camera is then the one it holds.
+    if (!cam) cam = object().getComponentInChildren<Camera>(Inactive::Include);
     if (SceneObject* water = waterEffect.get()) water->setActive(false);
     Init();
 }

@@ -278,6 +278,11 @@ void LevelModelManager::checkLevelEnd() {
         return;
     }
     curNum = showNum;
+    // A distance level is won at the distance its card names, wherever its road lays the end
+    // line: a road whose length varies (a boss road that loops until its boss is beaten) puts
+    // the line further on, and a runner who fell between the two would lose what the card won.
+    if (type == LevelType::RunDistance && distanceLimit > 0 && DynamicData::RunDistance() >= distanceLimit)
+        isLevelFinish = true;
     if (!isLevelFinish) return;
     if (IsLevelComplete())
         OnLevelComplete();
@@ -412,7 +417,13 @@ void LevelModelManager::OnPlayerDie() {
         if (rival && player) gap = rival->object().position().z - player->object().position().z;
         GameDataManager::setVal(G_DataType::Tmp_Data1, int(std::trunc(gap)));
     }
-    const bool noCount = type == LevelType::CatchNPC || type == LevelType::BossWar;
+    // A race's progress is the distance still to run, no place: the result shows it as metres.
+    if (type == LevelType::BuffPropMatch)
+        GameDataManager::setVal(G_DataType::Tmp_Data1, int(std::trunc(showNum)));
+    // A goal won by its kills, and a race, carry no count at a death: their progress is the time
+    // run or the metres left, which would read as a time or a place that earns stars on a try
+    // that never beat its boss or crossed the line.
+    const bool noCount = countsKills(type) || type == LevelType::BuffPropMatch;
     GameDataManager::setVal(G_DataType::Tmp_Data2, noCount ? -1 : int(std::trunc(showNum)));
     KqUIInterface::ShowResurrectPush();
 }

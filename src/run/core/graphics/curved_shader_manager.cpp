@@ -37,7 +37,9 @@ CurvedShaderManager* CurvedShaderManager::Instance() {
 void CurvedShaderManager::onCreated() { InitCurved(); }
 
 void CurvedShaderManager::onUpdate() {
-    if (isCurved) UpdateCurved(Time::delta());
+    if (!isCurved) return;
+    if (Time::steps() - collectedStep_ >= kCollectSteps) CollectSceneMaterials();
+    UpdateCurved(Time::delta());
 }
 
 void CurvedShaderManager::InitCurved() {
@@ -59,6 +61,7 @@ void CurvedShaderManager::SetCurved(const ObstacleComponentCurvedVO& v) {
     curvedOld.SetData(curvedTarget);
     curvedTarget.SetData(v);
     curvedCurrTime = 0;
+    CollectSceneMaterials();
 }
 
 void CurvedShaderManager::UpdateCurved(float dt) {
@@ -122,10 +125,30 @@ void CurvedShaderManager::EditorLoop(SceneObject& tr, int editorTypeInd) {
 }
 
 void CurvedShaderManager::EditorAddMaterialList(const std::shared_ptr<Material>& material) {
-    if (std::find(materialList.begin(), materialList.end(), material) != materialList.end()) return;
-    auto empty = std::find(materialList.begin(), materialList.end(), nullptr);
-    if (empty != materialList.end())
-        *empty = material;
-    else
-        materialList.push_back(material);
+    if (listedSize_ != materialList.size()) {
+        // The list was changed from outside: look it up again.
+        listed_.clear();
+        for (const std::shared_ptr<Material>& m : materialList)
+            if (m) listed_.insert(m.get());
+    }
+    if (material && !listed_.contains(material.get())) {
+        listed_.insert(material.get());
+        auto empty = std::find(materialList.begin(), materialList.end(), nullptr);
+        if (empty != materialList.end())
+            *empty = material;
+        else
+            materialList.push_back(material);
+    }
+    listedSize_ = materialList.size();
+}
+
+void CurvedShaderManager::CollectSceneMaterials() {
+    collectedStep_ = Time::steps();
+    const std::vector<SceneObject*> roots(SceneObject::roots().begin(), SceneObject::roots().end());
+    for (SceneObject* root : roots) {
+        if (Drawable* renderer = root->getComponent<Drawable>())
+            for (const std::shared_ptr<Material>& material : renderer->sharedMaterials)
+                if (material) EditorAddMaterialList(material);
+        EditorLoop(*root, 0);
+    }
 }

@@ -4,9 +4,12 @@
 // road hand the manager a new bend, which it blends in along `animCurve` over
 // the trigger's duration. The editing operations prepare materials: they
 // switch shaders to the curved family and collect materials into the list.
+// In the run the list is the materials of the whole scene, taken when a bend
+// starts and again while it holds, so that road pieces laid later bend too.
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -60,8 +63,17 @@ public:
     void EditorLoop(int editorTypeInd);
     void EditorLoop(SceneObject& tr, int editorTypeInd);
     void EditorAddMaterialList(const std::shared_ptr<Material>& material);
+    /// Adds the materials of every object of the scene, inactive ones too.
+    void CollectSceneMaterials();
+
+    /// Steps between two collections while the world is bent.
+    static constexpr uint64_t kCollectSteps = 10;
 
 private:
     void onCreated() override;
     void onUpdate() override;
+
+    std::unordered_set<const Material*> listed_;  ///< what `materialList` holds, for quick look-up
+    size_t listedSize_ = 0;
+    uint64_t collectedStep_ = 0;
 };

@@ -71,7 +71,12 @@ void CutMelonControl::destroyObjs() {
     liner = nullptr;
     if (CuterItem* item = curWeapon.get()) item->destroyThis();
     curWeapon = nullptr;
-    if (TutorialManager* tutorial = TutorialManager::instance.get()) tutorial->inputGesture = Gesture::Dark;
+    // The throw is over, cut or passed: its hint goes now. Outside the first run's lessons no
+    // swipe would ever take the answer, and the hint would stay on the road to the finish.
+    if (TutorialManager* tutorial = TutorialManager::instance.get()) {
+        tutorial->inputGesture = Gesture::Dark;
+        tutorial->Logic();
+    }
 }
 
 void CutMelonControl::startDrawLine() {

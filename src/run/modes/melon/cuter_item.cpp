@@ -95,7 +95,11 @@ void CuterItem::onUpdate() {
     if (isCanCut) {
         fixTime += Time::delta();
         if (fixTime >= kCutSeconds) {
-            destroyThis();
+            // The cutting window is over: the station ends the throw, as a melon that arrives does.
+            if (CutMelonControl* station = target.get())
+                station->destroyObjs();
+            else
+                destroyThis();
             return;
         }
         const bool held = Input::pointerHeld() || Input::pointerPressed();

@@ -57,6 +57,8 @@ constexpr int kSwimVariationChance = 60;
 /// The snow ball: its size as it appears, its roll clip, and the guard after it.
 constexpr float kSnowBallScale = 0.9f;
 constexpr const char* kSnowRollClip = "SnowRoll";
+/// A snowball volume's roll lasts until the volume that ends it.
+constexpr float kSnowVolumeGrowTime = 100;
 constexpr float kSnowBallGuard = 1.5f;
 
 }  // namespace
@@ -590,7 +592,8 @@ void PlayerModelController::listen(bool on) {
                                 OnGameEvent(this, &PlayerModelController::OnPendraChangeHandle),
                                 OnGameEvent(this, &PlayerModelController::OnCharacterScoffEventHandle),
                                 OnGameEvent(this, &PlayerModelController::OnBalanceChangeHandle),
-                                OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle));
+                                OnGameEvent(this, &PlayerModelController::OnSwimingChangeHandle),
+                                OnGameEvent(this, &PlayerModelController::OnSnowBallChangeHandle));
 }
 
 void PlayerModelController::OnBalanceChangeHandle(const EventSender&, BalanceChangeEvent& event) {
@@ -724,6 +727,44 @@ void PlayerModelController::StartSnowBall(float animSpeed, float scale, float du
     if (skills) skills->SnowBall(duration);
     if (ball)
         ModelScaler::instance().ScaleMode(*ball, ball->localScale() * scale,
+                                          skills ? skills->growAnim : Curve{});
+}
+
+void PlayerModelController::OnSnowBallChangeHandle(const EventSender&, SnowBallChangeEvent& event) {
+    CharacterControl* runner = charactorCtrl.get();
+    if (!runner || event.characterCtrl != runner) return;
+    if (Character* c = runner->character.get()) c->isSnowing = event.isSnowBall;
+    SkillControl* skills = runner->skillControl.get();
+    if (SceneObject* old = snowModel.get()) destroy(*old);
+    snowModel = nullptr;
+    if (!event.isSnowBall) {
+        if (SceneObject* model = modelTrans.get()) {
+            activeChildRender(model, true);
+            UpdateSkin(-1);
+        }
+        if (skills) skills->EndGrowUp();
+        return;
+    }
+    AssetManager* assets = AssetManager::instance();
+    if (SceneObject* ball = assets ? assets->GetSnowBall() : nullptr) {
+        ball->setParent(object().parent(), false);
+        ball->setLocalPosition(glm::vec3(0));
+        ball->setActive(true);
+        if (Animation* roll = ball->getComponentInChildren<Animation>(Inactive::Include)) {
+            roll->play(kSnowRollClip);
+            if (AnimationState* state = roll->state(kSnowRollClip)) state->speed = event.rollSpeed;
+        }
+        snowModel = ball;
+    }
+    activeChildRender(modelTrans.get(), false);
+    if (skills) {
+        // The skill's snowball clock would end a roll it never started at once: it runs as long.
+        skills->snowBallTime = 0;
+        skills->snowBallDuration = kSnowVolumeGrowTime;
+        skills->GrowUp(kSnowVolumeGrowTime);
+    }
+    if (SceneObject* holder = object().parent())
+        ModelScaler::instance().ScaleMode(*holder, holder->localScale() * event.scaleSize,
                                           skills ? skills->growAnim : Curve{});
 }
 

@@ -36,6 +36,7 @@ struct CharacterAccEvent;
 struct CharacterScoffEvent;
 struct PendraChangeEvent;
 struct SwimingChangeEvent;
+struct SnowBallChangeEvent;
 template <class T>
 class Type;
 
@@ -172,7 +173,8 @@ private:
     void onStart() override;
     void onUpdate() override;
     void onDestroyed() override;
-    /// Hears (on) or stops hearing the runner's animation, speed, ride, taunt, balance and swim events.
+    /// Hears (on) or stops hearing the runner's animation, speed, ride, taunt, balance, swim and snowball
+    /// events.
     void listen(bool on);
     void getAnimatorCtrl();
     void AutoFit();
@@ -181,6 +183,8 @@ private:
     void OnPendraChangeHandle(const EventSender& sender, PendraChangeEvent& event);
     void OnBalanceChangeHandle(const EventSender& sender, BalanceChangeEvent& e);
     void OnSwimingChangeHandle(const EventSender& sender, SwimingChangeEvent& e);
+    /// A snowball volume starts or ends the runner's roll as a snowball.
+    void OnSnowBallChangeHandle(const EventSender& sender, SnowBallChangeEvent& e);
     void OnCharacterScoffEventHandle(const EventSender& sender, CharacterScoffEvent& event);
     bool petTookPlace() const;
     /// Whether the runner this model belongs to rides the vehicle.

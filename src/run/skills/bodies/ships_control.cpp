@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/data/templates.h"
@@ -25,6 +26,9 @@
 #include "run/skills/bodies/pet_control.h"
 #include "run/skills/bodies/pet_model_controller.h"
 #include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/control/skill_control.h"
+#include "run/skills/objects/clean_obstacle_triggers.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
@@ -55,6 +59,7 @@ void ShipsControl::describe(Type<ShipsControl>& type) {
     type.field("defSite", &ShipsControl::defSite);
     type.field("hasDefSite", &ShipsControl::hasDefSite);
     type.field("shipsSite", &ShipsControl::shipsSite);
+    type.method("StartSleighCar", &ShipsControl::StartSleighCar);
 }
 RIPPLE_TYPE(ShipsControl);
 
@@ -274,6 +279,44 @@ void ShipsControl::endRide() {
 void ShipsControl::HideShip() {
     endRide();
     SetShipSite(-1);
+}
+
+bool ShipsControl::StartSleighCar() {
+    if (isHaveDriver) return false;
+    SpawnManager* pool = SpawnManager::Instance();
+    SceneObject* sleigh = pool ? pool->GetSleighCarModel() : nullptr;
+    if (!sleigh) return false;
+    driverId = kSleighId;
+    destroy(Driver);
+    Driver = sleigh;
+    if (SceneObject* container = DriverContainer.get()) sleigh->setParent(container, false);
+    sleigh->setLocalPosition(kSleighAt);
+    sleigh->setLocalRotation(glm::quat(1, 0, 0, 0));
+    sleigh->setLocalScale(glm::vec3(1));
+    sleigh->setActive(true);
+    SceneObject* container = PlayerContainer.get();
+    if (container) tempPlayerParent = container->parent();
+    if (SceneObject* seat = sleigh->findChild(kSleighBone); seat && container) {
+        container->setParent(seat, false);
+        container->setLocalPosition(kSleighSeat);
+    }
+    if (PlayerModelController* body = modelController()) body->startDriver(kSleighId);
+    isHaveDriver = true;
+    shipRenderList.clear();
+    for (Drawable* d : sleigh->getComponentsInChildren<Drawable>(Inactive::Include))
+        shipRenderList.emplace_back(d);
+    CharacterControl* runner = characterContrl.get();
+    if (runner) {
+        if (Character* c = runner->character.get()) c->isRide = true;
+        if (SkillControl* skills = runner->skillControl.get()) {
+            skills->rideTime = 0;
+            if (const auto* plough = sleigh->getComponentInChildren<CleanObstacleTrigger>(Inactive::Include))
+                skills->rideDuration = plough->duration;
+            skills->UseSleighCarSkill();
+        }
+    }
+    if (Animation* dogs = sleigh->getComponentInChildren<Animation>(Inactive::Include)) dogs->play("dog_run");
+    return true;
 }
 
 void ShipsControl::SetShipSite(int i) {

@@ -45,6 +45,11 @@ public:
     static constexpr float kContainerRestScale = 1.1f;
     /// Where two of the roles sit on the second mount.
     static constexpr glm::vec3 kLowSeat{-1.9f, -1.6f, 0.4f};
+    /// The sleigh car's mount index, where it stands in the driver container, and the seat bone
+    /// the role sits on, at `kSleighSeat` from it.
+    static constexpr int kSleighId = 4;
+    static constexpr glm::vec3 kSleighAt{0, 0, 5}, kSleighSeat{0, 0, -5};
+    static constexpr const char* kSleighBone = "xueqiaogou/Dummy001/driverBone";
 
     Ref<Healthy> healthy;                                             ///< found on this object when unset
     Ref<SceneObject> Boat;                                            ///< the role model holder
@@ -81,6 +86,8 @@ public:
     void ShowShip();
     void endRide();
     void HideShip();
+    /// Seats the runner on the pool's sleigh car; refused while on a mount.
+    bool StartSleighCar();
     void SetShipSite(int i);
     /// Without `forceCreate` only outside level mode.
     void CreateCoat(bool forceCreate);

@@ -1,6 +1,7 @@
 #include "run/track/obstacle_groups/obstacle_group.h"
 
 #include "engine/core/random.h"
+#include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
@@ -128,7 +129,12 @@ void ObstacleGroup::createPickupGroups(const ObstacleGroupData& data, bool isPla
     pickupGroups.clear();
     forEachStored(data.pickupGroups, [&](const PickupSpawnGroupData& stored) {
         SceneObject* parent = GetObstacleContainerTrans(stored.containerId, false);
-        SceneObject& holder = makeHolder("金币", parent ? parent : &object(), "Item");
+        // A group named after a group template is built from it, with the markers it carries.
+        const std::string kind = stored.name ? std::string(kPickupGroupTemplates) + *stored.name : "";
+        SceneObject& holder = !kind.empty() && content::templateExists(kind)
+                                  ? content::instantiate(kind, parent ? parent : &object())
+                                  : makeHolder("金币", parent ? parent : &object());
+        holder.setLayer(layers::index("Item"));
         PickupSpawnGroup& group = holder.addComponent<PickupSpawnGroup>();
         ObstacleGroupTransition::TransPickupGroup(group, stored, isPlaying);
         pickupGroups.push_back(group);

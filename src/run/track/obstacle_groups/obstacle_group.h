@@ -36,6 +36,9 @@ public:
 
     /// An obstacle is shown when the player is closer than this, world units.
     static inline float ShowDistance = 180;
+    /// Where the templates of pickup groups lie: a group record named NAME is built from
+    /// this folder's NAME when there is one.
+    static constexpr const char* kPickupGroupTemplates = "PickupGroups/";
     /// An obstacle without its own recycle distance goes back this far behind the player.
     static inline float HideDistance = 30;
 

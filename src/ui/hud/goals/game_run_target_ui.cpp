@@ -101,6 +101,8 @@ void GameRunTargetUI::initObject() {
     m_isShowChange = !m_levelMessage.gameTweenIconSprite.empty();
     if (m_isShowChange && m_objectBezier)
         setIcon(m_objectBezier->getComponent<UiImage>(), m_levelMessage.gameTweenIconSprite);
+    // The counter speaks this level's unit from the start, not the last level's until it moves.
+    RefreshTopFormat(m_lastPoint);
 }
 
 bool GameRunTargetUI::isIntroShown() const {
@@ -131,6 +133,7 @@ void GameRunTargetUI::callback_showTops() {
 }
 
 void GameRunTargetUI::changeUIShow(float point) {
+    m_lastPoint = point;
     if (m_isShowChange && m_tempPoint < static_cast<int>(point)) {
         m_tempPoint = static_cast<int>(point);
         playBezierIcon();

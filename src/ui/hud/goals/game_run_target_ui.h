@@ -55,6 +55,7 @@ public:
     TemplateRef Gold50Particle;
     Ref<UiImage> m_imageBingGan;  ///< Pop-up image with a `TweenPop`.
     int m_tempPoint = 0;          ///< Highest whole value that launched a flight.
+    float m_lastPoint = 0;        ///< The value the counter was last given.
     /// The current level's record; the template's until the level mode fills it.
     TargetLevelMessage m_levelMessage;
     int m_rank = 0;                 ///< A race's place, shown in place of the goal value; 0 outside a race.

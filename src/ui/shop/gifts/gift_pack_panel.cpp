@@ -3,12 +3,14 @@
 #include "engine/data/type.h"
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/effects/effect_show_manager.h"
 #include "ui/shop/gifts/gift_manager.h"
 #include "ui/shop/prices/payment_manager.h"
 #include "ui/shop/prices/show_cost_label.h"
 
 void GiftPackPanel::describe(Type<GiftPackPanel>& type) {
     type.field("showCost", &GiftPackPanel::showCost);
+    type.field("effectShowMgr", &GiftPackPanel::effectShowMgr);
     type.method("OnClickToOK", &GiftPackPanel::OnClickToOK);
     type.method("OnClickToCancle", &GiftPackPanel::OnClickToCancle);
     type.method("OnClose", &GiftPackPanel::OnClose);
@@ -17,6 +19,7 @@ RIPPLE_TYPE(GiftPackPanel);
 
 void GiftPackPanel::onEnabled() {
     buying_ = false;
+    if (EffectShowManager* effects = effectShowMgr.get()) effects->SetInit(true);
     if (MusicManager* music = MusicManager::instance.get()) music->Play(music->m_uiPanelOpen);
 }
 

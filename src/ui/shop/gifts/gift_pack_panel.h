@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "foundation/events/callbacks.h"
 
+class EffectShowManager;
 class ShowCostLabel;
 
 class GiftPackPanel : public Component {
@@ -16,8 +17,9 @@ public:
     static void describe(Type<GiftPackPanel>& type);
     static constexpr int kDepth = 2000;
 
-    Ref<ShowCostLabel> showCost;  ///< may be empty
-    CallBack_Void_B clickCall;    ///< may be empty
+    Ref<ShowCostLabel> showCost;           ///< may be empty
+    Ref<EffectShowManager> effectShowMgr;  ///< may be empty; its effects show in turn at each opening
+    CallBack_Void_B clickCall;             ///< may be empty
 
     void OnClickToOK();
     void OnClickToCancle();

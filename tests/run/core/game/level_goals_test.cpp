@@ -151,6 +151,23 @@ TEST_F(LevelGoalTest, TheEndDoorOnTheRoadSetsTheFinish) {
     EXPECT_TRUE(goal->isComplete);
 }
 
+// What the card names is what wins: the card's distance, run, ends the level won before any end
+// line further on; a metre short of it, nothing.
+TEST_F(LevelGoalTest, ADistanceLevelIsWonAtItsCardsDistance) {
+    goal->InitFromLevel(level(47, LevelType::RunDistance, "5000#5000#5000", 5000));
+    Master::SetState(GameState::Running);
+    DynamicData::setRunDistance(4999);
+    play(0.04f);
+    EXPECT_FALSE(goal->isLevelFinish);
+    EXPECT_FALSE(goal->isComplete);
+    DynamicData::setRunDistance(5000);
+    play(0.04f);
+    EXPECT_TRUE(goal->isComplete);
+    play(2);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+}
+
 TEST_F(LevelGoalTest, ProgressCountsOnlyForTheGoalsTarget) {
     struct Case {
         LevelType type;
@@ -190,10 +207,20 @@ TEST_F(LevelGoalTest, TheEndLineIsNearInsideThreeHundredUnits) {
 
 TEST_F(LevelGoalTest, ADeathFillsTheResurrectOffersValues) {
     GameDataManager::setVal(G_DataType::Tmp_Data1, 42);
-    goal->type = LevelType::BossWar;
+    goal->showNum = 61;  // seconds run: no count of a goal won by its kills
+    for (LevelType killed : {LevelType::BossWar, LevelType::KillBoss, LevelType::CatchRide}) {
+        goal->type = killed;
+        GameDataManager::setVal(G_DataType::Tmp_Data2, 0);
+        goal->OnPlayerDie();
+        EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data2), -1) << int(killed);
+        EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1), 42);
+    }
+    // A race that fell stores the metres it still had to run, and no place.
+    goal->type = LevelType::BuffPropMatch;
+    goal->showNum = 743.6f;
     goal->OnPlayerDie();
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data2), -1);
-    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1), 42);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1), 743);
     goal->type = LevelType::GetCoins;
     goal->showNum = 7.8f;
     goal->OnPlayerDie();

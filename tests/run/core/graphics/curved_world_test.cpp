@@ -94,3 +94,26 @@ TEST_F(CurvedWorldTest, EditingSwitchesShadersAndCollectsEachMaterialOnce) {
     const std::vector<std::shared_ptr<Material>> expected{road, wall, rock, window};
     EXPECT_EQ(bend->materialList, expected);  // the empty slot filled first, the rest appended once
 }
+
+TEST_F(CurvedWorldTest, ABendReachesTheWholeSceneAndWhatIsLaidWhileItHolds) {
+    SceneObject& grounds = SceneObject::create("Grounds");
+    SceneObject& pooled = SceneObject::create("Rock", &grounds);
+    pooled.setActive(false);  // a pooled copy bends too, for when it is taken
+    auto water = std::make_shared<Material>("Water");
+    auto rock = std::make_shared<Material>("Lit");
+    grounds.addComponent<MeshRenderer>().sharedMaterials = {water};
+    pooled.addComponent<MeshRenderer>().sharedMaterials = {rock, water};
+
+    bend->SetCurved(setting({6, -2}, 100, 0));
+    world.step();
+    EXPECT_EQ(water->getVector("_Offset"), glm::vec4(6, -2, 0, 0));
+    EXPECT_EQ(rock->getVector("_Offset"), glm::vec4(6, -2, 0, 0));
+
+    // A piece laid ahead after the bend began takes it within a few steps.
+    auto palm = std::make_shared<Material>("Lit");
+    SceneObject::create("Palm", &grounds).addComponent<MeshRenderer>().sharedMaterials = {palm};
+    for (uint64_t i = 0; i <= CurvedShaderManager::kCollectSteps; ++i) world.step();
+    EXPECT_EQ(palm->getVector("_Offset"), glm::vec4(6, -2, 0, 0));
+    const std::vector<std::shared_ptr<Material>> expected{road, water, rock, palm};
+    EXPECT_EQ(bend->materialList, expected);  // each once
+}

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "run/core/game/run_events.h"
@@ -14,6 +15,8 @@
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/skills/bodies/runner_controllers.h"
+#include "run/skills/control/skill_control.h"
+#include "run/track/ground/asset_manager.h"
 
 namespace {
 
@@ -239,4 +242,31 @@ TEST_F(ModelTest, TheRoleStageAnimatesItsHolderByNameAndLeavesThePlayersBodyBe) 
     stage.sendMessage("hideWaterParticle");
     stage.sendMessage("initWeaponByLevel", 2);
     stage.sendMessage("playTouch", std::string("-1_-1"));
+}
+
+TEST_F(ModelTest, ASnowballVolumesRollLastsUntilTheVolumeThatEndsIt) {
+    putTemplate("Run/Ball", "<Object name=\"Ball\"/>");
+    SceneObject& assets = SceneObject::create("Assets");
+    assets.addComponent<AssetManager>().SnowBallPreafab = TemplateRef("Run/Ball");
+    auto& skills = player->addComponent<SkillControl>();
+    control->skillControl = &skills;
+    play(0.05f);
+    SnowBallChangeEvent on(true, 2, 1, control);
+    GameEventDispatcher::dispatcherEvent(control, on);
+    ASSERT_TRUE(body->snowModel);
+    EXPECT_EQ(body->snowModel->parent(), holder->parent()) << "the ball rolls where the holder stands";
+    EXPECT_TRUE(character->isGrowUp);
+    // The skill's own snowball clock must not end a roll that no skill started.
+    play(5);
+    EXPECT_TRUE(character->isSnowing);
+    EXPECT_TRUE(body->snowModel);
+    SnowBallChangeEvent other(false, 2, 1, nullptr);
+    GameEventDispatcher::dispatcherEvent(control, other);
+    EXPECT_TRUE(character->isSnowing) << "another runner's volume";
+    SnowBallChangeEvent off(false, 2, 1, control);
+    GameEventDispatcher::dispatcherEvent(control, off);
+    EXPECT_FALSE(character->isSnowing);
+    EXPECT_FALSE(character->isGrowUp);
+    play(0.05f);
+    EXPECT_FALSE(body->snowModel);
 }

@@ -20,6 +20,9 @@
 #include "run/skills/bodies/pet_control.h"
 #include "run/skills/bodies/pet_model_controller.h"
 #include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/control/skill_control.h"
+#include "run/skills/objects/clean_obstacle_triggers.h"
+#include "run/track/spawn/spawn_manager.h"
 
 namespace {
 
@@ -239,4 +242,37 @@ TEST_F(ShipsTest, ARelayKeepsEachRolesLife) {
     ships->Relay(1);
     EXPECT_EQ(life->HealthyValue(), 4);
     GameDataManager::setVal(G_DataType::Role_Id, 0);
+}
+
+TEST_F(ShipsTest, TheSleighCarSeatsTheRunnerOnItsBoneForItsPloughsDurationAndNotOnAMount) {
+    putTemplate("Run/Sleigh", R"(<Animation/><Object name="xueqiaogou"><Object name="Dummy001">
+<Object name="driverBone"/></Object></Object><Object name="Plough"><CleanObstacleTrigger duration="7"/></Object>)");
+    SceneObject& pool = SceneObject::create("Pool");
+    pool.addComponent<SpawnManager>().sleighCar = TemplateRef("Run/Sleigh");
+    auto& skills = player->addComponent<SkillControl>();
+    control->skillControl = &skills;
+    SceneObject& mounts = SceneObject::create("DriverContainer", &ships->object());
+    ships->DriverContainer = mounts;
+
+    ships->isHaveDriver = true;
+    EXPECT_FALSE(ships->StartSleighCar()) << "refused on a mount";
+    EXPECT_FALSE(ships->Driver);
+    ships->isHaveDriver = false;
+
+    skills.rideTime = 3;
+    ASSERT_TRUE(ships->StartSleighCar());
+    ASSERT_TRUE(ships->Driver);
+    EXPECT_EQ(ships->Driver->parent(), &mounts);
+    EXPECT_EQ(ships->Driver->localPosition(), glm::vec3(0, 0, 5));
+    EXPECT_EQ(container->parent(), ships->Driver->findChild("xueqiaogou/Dummy001/driverBone"));
+    EXPECT_EQ(container->localPosition(), glm::vec3(0, 0, -5));
+    EXPECT_EQ(ships->driverId, 4);
+    EXPECT_TRUE(ships->isHaveDriver);
+    EXPECT_TRUE(character->isRide);
+    EXPECT_FLOAT_EQ(skills.rideTime, 0);
+    EXPECT_FLOAT_EQ(skills.rideDuration, 7);
+    EXPECT_EQ(skills.skillLauncher, SkillLauncher::Driver);
+    ships->endRide();
+    EXPECT_EQ(container->parent(), &ships->object());
+    EXPECT_FALSE(character->isRide);
 }

@@ -9,6 +9,7 @@
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/trigger_data.h"
 #include "run/core/camera/camera_parameter_recorder.h"
+#include "run/obstacles/pickups/absorb_coins.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/obstacles/volumes/road_mode_volumes.h"
 #include "run/track/obstacle_groups/obstacle_container.h"
@@ -91,6 +92,27 @@ TEST_F(TrackTest, AGroupReadsItsContainersAndCoinLinesFromTheRecord) {
     ASSERT_TRUE(child);
     EXPECT_EQ(child->name(), "Spline_Child");
     EXPECT_EQ(group.GetObstacleContainerTrans(3, true), child);  // made once
+}
+
+TEST_F(TrackTest, ACoinLineNamedAfterAGroupTemplateCarriesItsAbsorbZone) {
+    putTemplate("PickupGroups/pull", R"(<AbsorbCoins activeDis="30"/>)");
+    auto pulled = std::make_shared<PickupSpawnGroupData>();
+    pulled->name = "pull";
+    pulled->position = makeDataList<glm::vec3>({{0, 0, 0}});
+    auto plain = std::make_shared<PickupSpawnGroupData>();
+    plain->name = "coins_12";
+    ObstacleGroupData data;
+    data.pickupGroups = makeDataList<std::shared_ptr<PickupSpawnGroupData>>({pulled, plain});
+    ObstacleGroup& group = SceneObject::create("Group").addComponent<ObstacleGroup>();
+    group.CreateObstacleGroup(&data, true);
+    ASSERT_EQ(group.pickupGroups.size(), 2u);
+    const SceneObject& first = group.pickupGroups[0]->object();
+    ASSERT_TRUE(first.getComponent<AbsorbCoins>());
+    EXPECT_EQ(first.getComponent<AbsorbCoins>()->activeDis, 30);
+    EXPECT_EQ(first.name(), "pull");
+    EXPECT_EQ(first.parent(), &group.object());
+    EXPECT_EQ(first.layer(), group.pickupGroups[1]->object().layer()) << "both on the pickups' layer";
+    EXPECT_FALSE(group.pickupGroups[1]->object().getComponent<AbsorbCoins>());
 }
 
 TEST_F(TrackTest, AGroupsCameraTriggersCarryTheirFramingAndTheRoadWideOnesHangOnTheRoad) {

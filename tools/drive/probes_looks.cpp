@@ -1,0 +1,86 @@
+// What a script reads of the run's looks: `riverwaves` (how far, in units, the river surface
+// stands off its flat shape now), `bend` (the curved world's shift, in units at its distance),
+// `dark` (the camera's fade: 0 clear, 1 black), `runeffect` and `weather` (the name of the
+// runner's running effect and of the weather before the lens that show, or none).
+// `world N` moves the run on into world N as a vehicle's dive does: the picture fades out and in.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "driver.h"
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/models/mesh.h"
+#include "engine/scene/scene_object.h"
+#include "road/geometry/chunks/ground_wave.h"
+#include "run/core/camera/camera_follow.h"
+#include "run/core/graphics/curved_shader_manager.h"
+#include "run/core/graphics/run_effects.h"
+#include "run/core/graphics/screen_effects.h"
+#include "run/core/runner/player_control.h"
+#include "run/track/ground/ground_manager.h"
+
+namespace {
+
+float waveHeight() {
+    float most = 0;
+    for (SceneObject* root : SceneObject::roots())
+        for (GroundWave* wave : root->getComponentsInChildren<GroundWave>()) {
+            if (!wave->mesh) continue;
+            const auto& now = wave->mesh->data().positions;
+            for (size_t k = 0; k < now.size() && k < wave->baseHeight.size(); ++k)
+                most = std::max(most, std::abs(now[k].y - wave->baseHeight[k].y));
+        }
+    return most;
+}
+
+/// The name of the first shown entry of `effects`, or "none".
+std::string shown(const std::vector<Ref<SceneObject>>& effects) {
+    for (const Ref<SceneObject>& effect : effects)
+        if (const SceneObject* e = effect.get(); e && e->activeSelf()) return e->name();
+    return "none";
+}
+
+void registerLookProbes() {
+    Driver::addCommand("world", "world N", [](Driver&, const ScriptLine& line) {
+        auto scene = text::parseInt(Driver::word(line, 1));
+        if (!scene || *scene < 1)
+            throw DriveError("world takes a scene id from 1, not " + Driver::word(line, 1));
+        GroundManager* ground = GroundManager::Instance();
+        if (!ground) throw DriveError("world needs a run");
+        ground->MoveToNextScene(*scene);
+    });
+    Driver::addProbe("riverwaves", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return fmt::format("{:.3f}", waveHeight());
+    });
+    Driver::addProbe("bend", [](Driver&, const std::string&) -> std::optional<std::string> {
+        CurvedShaderManager* bend = CurvedShaderManager::Instance();
+        if (!bend) return std::nullopt;
+        return fmt::format("{:.2f}", std::hypot(bend->curvedOffset.x, bend->curvedOffset.y));
+    });
+    Driver::addProbe("dark", [](Driver&, const std::string&) -> std::optional<std::string> {
+        Camera* main = Camera::main();
+        ScreenEffects* fade = main ? main->object().getComponent<ScreenEffects>() : nullptr;
+        if (!fade) return std::nullopt;
+        return fmt::format("{:.2f}", fade->darkPercent);
+    });
+    Driver::addProbe("runeffect", [](Driver&, const std::string&) -> std::optional<std::string> {
+        PlayerControl* player = PlayerControl::Instance();
+        RunEffects* effects = player ? player->object().getComponent<RunEffects>() : nullptr;
+        if (!effects) return std::nullopt;
+        return shown(effects->effects);
+    });
+    Driver::addProbe("weather", [](Driver&, const std::string&) -> std::optional<std::string> {
+        CameraFollow* rig = CameraFollow::Instance.get();
+        auto* weather = rig ? rig->object().getComponent<CameraEnvironmentEffects>() : nullptr;
+        if (!weather) return std::nullopt;
+        return shown(weather->effects);
+    });
+}
+
+}  // namespace
+
+DriveRegistration lookRegistration(registerLookProbes);

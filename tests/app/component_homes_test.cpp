@@ -111,7 +111,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"OnHitGround", "laid by other branches"},
     {"PlayerActionInput", "laid by other branches"},
     {"ChangeCameraAttri", "laid by other branches"},
-    {"OnCollideCamera", "laid by other branches"},
     {"KqAlphaAnima", "laid by other branches"},
     {"KqAnimaGroup", "laid by other branches"},
     {"KqAnimation", "laid by other branches"},

@@ -66,8 +66,7 @@ const std::map<std::string, std::string> kHomeless = {
     {"RoadMoveBase", "nothing in the run calls its Init"},
     {"SkillShipFire", "a road-moving object without behaviour of its own"},
     {"CleanObstacleShipEatItemTrigger", "it tests and does nothing"},
-    {"ShotDart", "nothing creates it: every bullet type of the fishing gun is a missile"},
-    {"ShotLaser", "nothing creates it: every bullet type of the fishing gun is a missile"},
+    {"ShotLaser", "nothing creates it: no ship's bullet type is a laser"},
 
     // --- laid by other branches --------------------------------------------
     // (the classes that others are laying now; a merge trims this block)

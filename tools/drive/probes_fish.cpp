@@ -1,5 +1,5 @@
 // What a script reads of the fishing run: `fish` (fish in the river now), `fish.caught` (fish caught
-// in the run), `shots` (the gun's shots in flight), `award` (the award phase: 0 none yet, 1 checking,
+// in the run), `shots` (the gun's shots in flight; `shots.darts` the darts among them), `award` (the award phase: 0 none yet, 1 checking,
 // 2 the ship stopping, 3 running, 4 the wait after it), `award.kind` (3 shoal, 4 shark, 5 second
 // shoal, of the last prop phase), `award.count` (phases started), `fish.timeup` (1 once the timed
 // run is over), `fish.weight` (the 斤 of every fish held for the market, to a hundredth) and
@@ -42,6 +42,13 @@ void registerFishProbes() {
         int n = 0;
         if (gun)
             for (const Ref<ShotBase>& shot : gun->activeList) n += shot ? 1 : 0;
+        return std::to_string(n);
+    });
+    Driver::addProbe("shots.darts", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const ShotManager* gun = ShotManager::instance.get();
+        int n = 0;
+        if (gun)
+            for (const Ref<ShotBase>& shot : gun->activeList) n += shot && shot->shotClass == ShotClass::飞镖;
         return std::to_string(n);
     });
     Driver::addProbe("award", [](Driver&, const std::string&) -> std::optional<std::string> {

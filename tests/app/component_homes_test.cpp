@@ -2,6 +2,7 @@
 // code adds it (by type, by name, or as a singleton made on demand), or it is
 // on the short list below with the reason it has none. A class built and
 // registered but laid nowhere is a rule the game never plays.
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,7 +53,7 @@ const std::map<std::string, std::string> kHomeless = {
     {"RoadModelGenerator", "a developer tool: for road objects placed in a scene with the segment editor"},
     // What the game's own rules leave without a place.
     {"FishMiss", "nothing creates it: nothing calls its init"},
-    {"PetWavePosition", "its Part names no object that bobs; the pets' own clips move them"},
+    {"PetWavePosition", "the rules name no object that bobs; the pets' own clips move them"},
     {"ElevatorItem", "it rides on a vehicle prop (kind 9), and no road lays one"},
     {"BossGold", "the boss throws the road's pooled coins; nothing names a never-pooled coin"},
     {"TrackGenerator", "nothing creates it: the road is laid through the track assembly"},
@@ -68,78 +69,117 @@ const std::map<std::string, std::string> kHomeless = {
     {"CleanObstacleShipEatItemTrigger", "it tests and does nothing"},
     {"ShotLaser", "nothing creates it: no ship's bullet type is a laser"},
 
+    // Developer tools and scene set-up.
+    {"DebugData", "a developer tool: it sets a test role"},
+    {"BezierPath", "a developer tool: shapes interface paths in the editor"},
+    {"CombineMapRandom", "a developer tool: merges map sequences while scenes are prepared"},
+    {"GroundsConfig", "the run does not call it: its operations serve scene set-up and tests"},
+    // Nothing reads, calls or opens them.
+    {"ModelSoundControl", "nothing in the game reads it"},
+    {"PlayerModelInfo", "nothing calls its Init"},
+    {"TrackChunkBehaviorPool", "only the road library's own builder takes from it, and nothing creates that"},
+    {"SpawnManagerA", "nothing creates it, looks it up or calls it: the run uses its own pool"},
+    {"TimeScaleManager", "nothing asks it to ease the time scale"},
+    {"CameraFollowPlayer", "nothing drives it: the run's camera is the follow rig"},
+    {"CameraDollyZoomFx", "it zooms the second follow camera, which nothing drives"},
+    {"MoveAlongRoad", "nothing calls its Move"},
+    {"ClimpAnimatorChanger", "it does nothing"},
+    {"UIFragmentSynthesis", "nothing calls the level result's isShowFragment, which would show it"},
+    {"KqBasePanel", "the base of the bundle panels, and no screen is one"},
+    {"PanelBase", "a panel of the second panel system, through which nothing opens a panel"},
+    {"OrderLayerConfig", "a helper of the second panel system, through which nothing opens a panel"},
+    {"UIFixRenderQueue", "a helper of the second panel system, through which nothing opens a panel"},
+    {"MenuUIManager", "no live flow uses it"},
+    {"UIMainBottomButton", "nothing creates or fills one"},
+    {"ClickItem", "nothing creates or updates a tap-target marker"},
+    {"RunIntroduction", "nothing opens either introduction"},
+    {"GameRunEndlessIntrodution", "nothing opens it"},
+    {"GameRunShootIntrodution", "nothing opens it"},
+    {"LevelSymbolItem", "nothing binds a level to one"},
+    {"MapRoleScaleController", "nothing calls its two scalings"},
+    {"ResurrectUI", "nothing opens a panel that carries it"},
+    // Utilities that the rules place nowhere.
+    {"Toggle", "an engine widget: no screen's rules have an on/off switch"},
+    {"ShowByAndroidOrIOS", "the game's rules place it nowhere"},
+    {"SimpleRotation", "the game's rules place it nowhere"},
+    {"autoDestroy", "the game's rules place it nowhere"},
+    {"RenderQueueSetter", "the game's rules place it nowhere"},
+    {"RenderQ", "the game's rules place it nowhere"},
+    {"SorvikAnimator", "the game's rules place it nowhere"},
+    {"SorvikFollow", "the game's rules place it nowhere"},
+    {"SorvikLookAt", "the game's rules place it nowhere"},
+    {"SorvikModelSelect", "data only: nothing reads it"},
+    {"SorvikMonoMove", "the game's rules place it nowhere"},
+    {"SorvikMonoRotation", "the game's rules place it nowhere"},
+    {"SorvikRenderQueue", "the game's rules place it nowhere"},
+    {"SorvikSortingOrder", "the game's rules place it nowhere"},
+    {"SorvikUVAnim", "the game's rules place it nowhere"},
+    {"TrailRendererClear", "the game's rules place it nowhere; every trail of the run is made fresh"},
+    {"CardAnima", "no screen's rules turn a card with it: the card page flips by a clip"},
+    {"SimpleTipsPanel", "nothing calls its Show"},
+    {"KqFuncButton", "no screen's rules carry it"},
+    {"DontDestroyObject", "the game's rules place it nowhere"},
+    {"DefaultRoleModel", "nothing binds a role to one"},
+    {"DefaultRiderModel", "nothing binds a rider to one"},
+    {"AttrLabel", "nothing calls its Refresh"},
+    {"ModelShow", "the game's rules place it nowhere"},
+    {"SorvikSpline",
+     "only developer tools read its path: the level editor's river paths and the coin-line authoring"},
+    {"ObstacleMotorCS", "it moves what the moving spawn point places, and nothing in the run calls that"},
+    {"ObjectSpawn", "nothing in the run calls its CreateObject"},
+    {"MoveObjectSpawn", "nothing in the run calls its CreateObject"},
+    {"Troublemaker", "the game's rules place it nowhere"},
+    {"CleanObstacleShipEatTrigger", "no vehicle's rules carry it"},
+    // The boat run's own: nothing starts the boat run.
+    {"SkipCGUI", "it skips the boat run's opening, and nothing starts the boat run"},
+    {"CameraEffectPlane", "only the boat run's lens droplets show its planes; nothing starts the boat run"},
+    {"CameraEffect", "nothing starts the boat run"},
+    {"CameraFollowSc", "nothing starts the boat run"},
+    {"BoatDates", "nothing starts the boat run"},
+    {"ObstacleManager", "nothing starts the boat run"},
+    {"StartFalloff", "nothing starts the boat run"},
+    {"RoadLine", "nothing starts the boat run"},
+    {"RoadLineChoice", "nothing starts the boat run"},
+    {"Scroll", "nothing starts the boat run"},
+    {"DownHillTrigger", "it sets the boat's downhill flag: nothing starts the boat run"},
+    {"EnemyAnimSc", "the boat run's chasing shark: nothing starts the boat run"},
+    {"EnemyFollow", "the boat run's chasing shark: nothing starts the boat run"},
+    {"BalloonBomb", "nothing starts the boat run"},
+    {"PowerUp", "the boat run's plain pickup: nothing starts the boat run"},
+    {"Gold", "the boat run's coin: nothing starts the boat run"},
+    {"GoldSpawn", "the older coin line lays the boat run's coins: nothing starts the boat run"},
+    {"MoveObstaclesCtrl", "a swimming creature of the boat run: nothing starts the boat run"},
+    {"TapTarget", "the boat run's tap targets: nothing starts the boat run"},
+    {"TapAttack", "nothing starts the boat run"},
+    {"HumansAnims", "the boat run's people, switched on by its opening: nothing starts the boat run"},
+    {"HumanFace", "the face of the boat run's people: nothing starts the boat run"},
+    {"HumanFaceAnim", "the face of the boat run's people: nothing starts the boat run"},
+    {"NormalCGAnims", "scenery of the boat run's opening: nothing starts the boat run"},
+
     // --- laid by other branches --------------------------------------------
     // (the classes that others are laying now; a merge trims this block)
-    {"WaveCurve", "laid by other branches"},
-    {"ScreenEffects", "laid by other branches"},
-    {"RunEffects", "laid by other branches"},
-    {"CameraEnvironmentEffects", "laid by other branches"},
-    {"CurvedShaderManager", "laid by other branches"},
-    {"RandomMissionManager", "laid by other branches"},
-    {"RoleAudioManager", "laid by other branches"},
-    {"WatchVideoToGetRoleConfig", "laid by other branches"},
-    {"QualityManager", "laid by other branches"},
-    {"TeachContext", "laid by other branches"},
-    {"Getrainbow_Scene_Spc", "laid by other branches"},
-    {"GetrainbowPoint", "laid by other branches"},
-    {"ExitRainbowRoad", "laid by other branches"},
-    {"CleanObstacleTrigger", "laid by other branches"},
-    {"AbsorbCoins", "laid by other branches"},
     {"MapScroller", "laid by other branches"},
     {"TutorialTrigger", "laid by other branches"},
-    {"TutorialEnd", "laid by other branches"},
-    {"TutorialEndNotSave", "laid by other branches"},
-    {"TutorialShowTip", "laid by other branches"},
-    {"Invitation", "laid by other branches"},
-    {"SwimingTrigger", "laid by other branches"},
-    {"BalanceChanger", "laid by other branches"},
-    {"DriverStopTrigger", "laid by other branches"},
-    {"EagleTrigger", "laid by other branches"},
     {"LoadingGroundTrigger", "laid by other branches"},
-    {"AnimationTrigger", "laid by other branches"},
-    {"UsePropTrigger", "laid by other branches"},
-    {"ChangeTrackNode", "laid by other branches"},
     {"ChangeTrackNodeByTouch", "laid by other branches"},
-    {"SnowBallTrigger", "laid by other branches"},
-    {"SlingShotControl", "laid by other branches"},
-    {"OnHitGround", "laid by other branches"},
-    {"PlayerActionInput", "laid by other branches"},
-    {"ChangeCameraAttri", "laid by other branches"},
-    {"KqAlphaAnima", "laid by other branches"},
-    {"KqAnimaGroup", "laid by other branches"},
     {"KqAnimation", "laid by other branches"},
     {"KqPbBarSprite", "laid by other branches"},
-    {"KqRotateRevertAnima", "laid by other branches"},
-    {"KqRoundAnima", "laid by other branches"},
-    {"KqScaleAnima", "laid by other branches"},
     {"KqScaleBoundAnima", "laid by other branches"},
-    {"KqShakeAnima", "laid by other branches"},
     {"KqSlideAnima", "laid by other branches"},
-    {"KqSlideBoundAnima", "laid by other branches"},
     {"KqSlideScaleAnima", "laid by other branches"},
     {"KqSlideScaleRotAnima", "laid by other branches"},
-    {"KqStarAnima", "laid by other branches"},
     {"TweenScale", "laid by other branches"},
     {"TweenShake", "laid by other branches"},
     {"TweenShakePosition", "laid by other branches"},
-    {"TweenShakeRotation", "laid by other branches"},
     {"TweenShakeScale", "laid by other branches"},
+    {"TweenShakeRotation", "laid by other branches"},
     {"DelayShow", "laid by other branches"},
     {"AutoSort", "laid by other branches"},
     {"UIFinger", "laid by other branches"},
     {"AchievementList", "laid by other branches"},
-    {"ImageSpriteAnimation", "laid by other branches"},
-    {"EffectShowManager", "laid by other branches"},
     {"FlyDaiBi", "laid by other branches"},
-    {"FlyLabel", "laid by other branches"},
-    {"InitManager", "laid by other branches"},
-    {"RoadBakingReceiver", "laid by other branches"},
-    {"ADMyGamePanel", "laid by other branches"},
     {"ItemShowLabel", "laid by other branches"},
     {"ChannelButton", "laid by other branches"},
-    {"UIPanelLog", "laid by other branches"},
-    {"TrackMaterialWater", "laid by other branches"},
-    {"RecycleParticle", "laid by other branches"},
     {"SplineRun11", "laid by other branches"},
     {"ScreenAutoset", "laid by other branches"},
     {"SkyBoxRotation", "laid by other branches"},
@@ -148,99 +188,11 @@ const std::map<std::string, std::string> kHomeless = {
     {"PropMatchCameraEventReceiver", "laid by other branches"},
 
     // --- not yet laid -------------------------------------------------------
-    // (built and registered, but neither laid nor given its Part's reason yet)
-    {"AudioListener", "not yet laid"},
-    {"Toggle", "not yet laid"},
-    {"DebugData", "not yet laid"},
-    {"ModelSoundControl", "not yet laid"},
-    {"PlayerModelInfo", "not yet laid"},
-    {"ShowByAndroidOrIOS", "not yet laid"},
-    {"SimpleRotation", "not yet laid"},
-    {"autoDestroy", "not yet laid"},
-    {"RenderQueueSetter", "not yet laid"},
-    {"RenderQ", "not yet laid"},
-    {"SorvikAnimator", "not yet laid"},
-    {"SorvikFollow", "not yet laid"},
-    {"SorvikLookAt", "not yet laid"},
-    {"SorvikModelSelect", "not yet laid"},
-    {"SorvikMonoMove", "not yet laid"},
-    {"SorvikMonoRotation", "not yet laid"},
-    {"SorvikRenderQueue", "not yet laid"},
-    {"SorvikSortingOrder", "not yet laid"},
-    {"SorvikSpline", "not yet laid"},
-    {"SorvikUVAnim", "not yet laid"},
-    {"TrailRendererClear", "not yet laid"},
-    {"TrackChunkBehaviorPool", "not yet laid"},
-    {"UIFragmentSynthesis", "not yet laid"},
-    {"KqSlideAnima2", "not yet laid"},
-    {"CardAnima", "not yet laid"},
-    {"SimpleTipsPanel", "not yet laid"},
-    {"Tween", "not yet laid"},
-    {"KqBasePanel", "not yet laid"},
-    {"KqFuncButton", "not yet laid"},
-    {"OrderLayerConfig", "not yet laid"},
-    {"PanelBase", "not yet laid"},
-    {"UIFixRenderQueue", "not yet laid"},
-    {"DontDestroyObject", "not yet laid"},
-    {"DefaultRoleModel", "not yet laid"},
-    {"DefaultRiderModel", "not yet laid"},
+    // (built and registered, but neither laid nor given its reason yet)
     {"UISortItem", "not yet laid"},
-    {"BezierPath", "not yet laid"},
-    {"MenuUIManager", "not yet laid"},
-    {"UIMainBottomButton", "not yet laid"},
-    {"ClickItem", "not yet laid"},
-    {"GameRunCrit", "not yet laid"},
-    {"GameRunEnemyText", "not yet laid"},
-    {"RunIntroduction", "not yet laid"},
-    {"GameRunEndlessIntrodution", "not yet laid"},
-    {"GameRunShootIntrodution", "not yet laid"},
-    {"LevelSymbolItem", "not yet laid"},
-    {"MapRoleScaleController", "not yet laid"},
-    {"ResurrectUI", "not yet laid"},
-    {"AttrLabel", "not yet laid"},
-    {"SkipCGUI", "not yet laid"},
-    {"CameraDollyZoomFx", "not yet laid"},
-    {"CameraEffectPlane", "not yet laid"},
-    {"CameraFollowPlayer", "not yet laid"},
-    {"BoatDates", "not yet laid"},
-    {"TimeScaleManager", "not yet laid"},
-    {"EnemyAnimSc", "not yet laid"},
-    {"EnemyFollow", "not yet laid"},
-    {"BalloonBomb", "not yet laid"},
-    {"ObstacleManager", "not yet laid"},
-    {"StartFalloff", "not yet laid"},
-    {"CameraEffect", "not yet laid"},
-    {"CameraFollowSc", "not yet laid"},
-    {"PowerUp", "not yet laid"},
-    {"RoadLine", "not yet laid"},
-    {"RoadLineChoice", "not yet laid"},
-    {"Scroll", "not yet laid"},
-    {"TapTarget", "not yet laid"},
-    {"TapAttack", "not yet laid"},
     {"TapAttackLocal", "not yet laid"},
-    {"ObstacleMotorCS", "not yet laid"},
-    {"MoveObstaclesCtrl", "not yet laid"},
-    {"ObjectSpawn", "not yet laid"},
-    {"MoveObjectSpawn", "not yet laid"},
-    {"Troublemaker", "not yet laid"},
-    {"Gold", "not yet laid"},
-    {"GoldSpawn", "not yet laid"},
-    {"DownHillTrigger", "not yet laid"},
-    {"ClimpAnimatorChanger", "not yet laid"},
     {"TelephoneFare", "not yet laid"},
-    {"PlayerTelephoneFare", "not yet laid"},
-    {"DriverManager", "not yet laid"},
-    {"ModelShow", "not yet laid"},
-    {"MoveAlongRoad", "not yet laid"},
-    {"HumanFace", "not yet laid"},
-    {"HumanFaceAnim", "not yet laid"},
-    {"HumansAnims", "not yet laid"},
-    {"NormalCGAnims", "not yet laid"},
-    {"CleanObstacleShipEatTrigger", "not yet laid"},
-    {"GroundsConfig", "not yet laid"},
-    {"CombineMapRandom", "not yet laid"},
     {"MapRandomManager", "not yet laid"},
-    {"SpawnManagerA", "not yet laid"},
     {"PlayerActionUtils", "not yet laid"},
 };
 
@@ -262,13 +214,17 @@ std::vector<Source> scan(const fs::path& root, const std::set<std::string>& exte
     return sources;
 }
 
-/// The class names content lays: every element of its scenes and templates.
+/// The class names content lays: every element of its scenes and templates,
+/// outside comments (a class may begin in lower case).
 std::set<std::string> laidByContent(const std::vector<Source>& content) {
-    static const std::regex element(R"(<([A-Z][A-Za-z0-9_]*)[\s/>])");
+    static const std::regex comment(R"(<!--[\s\S]*?-->)");
+    static const std::regex element(R"(<([A-Za-z_][A-Za-z0-9_]*)[\s/>])");
     std::set<std::string> names;
-    for (const Source& source : content)
-        for (std::sregex_iterator it(source.text.begin(), source.text.end(), element), end; it != end; ++it)
+    for (const Source& source : content) {
+        const std::string text = std::regex_replace(source.text, comment, " ");
+        for (std::sregex_iterator it(text.begin(), text.end(), element), end; it != end; ++it)
             names.insert((*it)[1]);
+    }
     return names;
 }
 
@@ -284,6 +240,28 @@ std::set<std::string> addedByCode(const std::vector<Source>& code) {
             for (int group = 1; group <= 3; ++group)
                 if ((*it)[group].matched) names.insert((*it)[group]);
     return names;
+}
+
+/// The class's name in code, which may differ from the name content writes.
+std::string codeName(const TypeInfo& type) {
+    if (!type.cppType) return type.name;
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.cppType->name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name;
+    std::free(demangled);
+    if (const size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+/// The registered names that content lays or code adds: code adds a class by its
+/// name in code, content and names by the registered one.
+std::set<std::string> homedNames(const std::vector<const TypeInfo*>& components,
+                                 const std::set<std::string>& laid, const std::set<std::string>& added) {
+    std::set<std::string> homed = laid;
+    for (const std::string& name : added) homed.insert(name);
+    for (const TypeInfo* type : components)
+        if (added.contains(codeName(*type))) homed.insert(type->name);
+    return homed;
 }
 
 /// The classes with no home: neither they nor any class built on them is laid or
@@ -317,9 +295,8 @@ TEST(ComponentHomes, EveryComponentClassIsLaidAddedOrListed) {
     for (Source& source : scan(fs::path(root) / "content/templates", {".xml"})) content.push_back(source);
     ASSERT_GT(code.size(), 1000u);  // the scans found the tree
     ASSERT_GT(content.size(), 200u);
-    std::set<std::string> homed = laidByContent(content);
-    for (const std::string& name : addedByCode(code)) homed.insert(name);
     const auto components = registeredComponents();
+    const std::set<std::string> homed = homedNames(components, laidByContent(content), addedByCode(code));
     std::set<std::string> registered;
     for (const TypeInfo* type : components) registered.insert(type->name);
     // The list names only registered classes that still have no home.
@@ -341,6 +318,11 @@ class HungLantern : public StrayLantern {
 public:
     static void describe(Type<HungLantern>& type) { type.base<StrayLantern>(); }
 };
+// Content calls this one "Glass"; code adds it as what it is.
+class LanternGlass : public Component {
+public:
+    static void describe(Type<LanternGlass>& type) { type.name("Glass"); }
+};
 
 TEST(ComponentHomes, AClassWithNoHomeFails) {
     const TypeInfo& stray = typeOf<StrayLantern>();
@@ -354,11 +336,18 @@ TEST(ComponentHomes, AClassWithNoHomeFails) {
     // Content lays elements; code adds by type, by name, by get-or-add and by singleton.
     EXPECT_EQ(laidByContent({{"a.xml", "<Object name=\"x\"><StrayLantern/>\n<HungLantern a=\"1\">"}}),
               (std::set<std::string>{"HungLantern", "Object", "StrayLantern"}));
+    // A commented-out element lays nothing; a class in lower case is laid all the same.
+    EXPECT_EQ(laidByContent({{"a.xml", "<!-- <HungLantern/>\n<StrayLantern/> --><wickTrimmer t=\"2\"/>"}}),
+              std::set<std::string>{"wickTrimmer"});
     EXPECT_EQ(addedByCode({{"a.cpp",
                             "o.addComponent<Lamp>(); o.addComponent(\"Wick\"); "
                             "SorvikGameObjectUtil::GetComponent<Oil>(o); o.getComponent<Glass>();\n"
                             "class Keeper : public Singleton<Keeper> {};"}}),
               (std::set<std::string>{"Keeper", "Lamp", "Oil", "Wick"}));
+    // Code that adds a class by its name in code homes the name content knows it by.
+    const TypeInfo& glass = typeOf<LanternGlass>();
+    EXPECT_TRUE(homedNames({&glass}, {}, {"LanternGlass"}).contains("Glass"));
+    EXPECT_EQ(homeless({&glass}, homedNames({&glass}, {}, {"LanternGlass"}), {}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ constexpr float kPrizeRange = 60;
 constexpr long kFinaleTapSteps = 7;
 /// Tilt (-1 to 1) per lane between where the runner is and where it should be.
 constexpr float kTiltPerLane = 0.5f;
+/// Seconds ahead that a lane the lean sweeps across must be clear.
+constexpr float kTiltCrossTime = 0.5f;
 /// How far, and how often (in steps), the hand rocks the phone while the tilt lesson shows.
 constexpr float kLessonRock = 0.2f;
 constexpr long kLessonRockSteps = 24;
@@ -910,9 +912,17 @@ private:
             // The snowball's hint asks for a tilt: the phone is rocked until the hint goes.
             wanted = (step_ / kHintRockSteps) % 2 == 0 ? kHintRock : -kHintRock;
         } else if (view && view->tilting) {
-            int best = int(std::lround(view->lane));
-            for (int lane = view->minLane; lane <= view->maxLane; ++lane)
-                if (clearAhead(*view, lane) > clearAhead(*view, best) + 1) best = lane;
+            const int here = int(std::lround(view->lane));
+            int best = here;
+            for (int lane = view->minLane; lane <= view->maxLane; ++lane) {
+                if (clearAhead(*view, lane) <= clearAhead(*view, best) + 1) continue;
+                // The lean there sweeps across the lanes between: none may hold something alongside
+                // or just ahead, or the runner leans into it.
+                bool open = true;
+                for (int way = std::min(here, lane); way <= std::max(here, lane); ++way)
+                    if (way != here && clearAhead(*view, way) < view->speed * kTiltCrossTime) open = false;
+                if (open) best = lane;
+            }
             // Half a lane off gives a half tilt; rounded so that a steady hand sends nothing new.
             wanted = std::round(std::clamp((float(best) - view->lane) * kTiltPerLane, -1.0f, 1.0f) * 10) / 10;
             // While the lesson shows, the hand tries the tilt out as the hint asks: a rock to one
@@ -1083,7 +1093,14 @@ private:
     /// Seated in a sling shot (its hint to pull back is up), one long drag down pulls it back and
     /// letting go fires it.
     bool pullSling(Driver& driver) {
-        if (hintOnScreen() != Gesture::Slingshot_1) return false;
+        if (hintOnScreen() != Gesture::Slingshot_1) {
+            slingSeenAt_.reset();
+            return false;
+        }
+        // The hand moves a reaction time after the hint comes up.
+        if (!slingSeenAt_) slingSeenAt_ = step_;
+        if (step_ < *slingSeenAt_ + reactionSteps()) return false;
+        slingSeenAt_.reset();
         Stroke s;
         s.from = driver.toPixels(drive_input::kSwipeStart);
         s.to = driver.toPixels(drive_input::kSwipeStart + glm::vec2(0, -kSlingDrag));
@@ -1125,6 +1142,7 @@ private:
     std::deque<Tilt> tilts_;
     float tilt_ = 0;
     std::optional<Stroke> stroke_;
+    std::optional<long> slingSeenAt_;  ///< the step the sling's hint was first seen
 };
 
 const char* shapeName(Shape shape) {

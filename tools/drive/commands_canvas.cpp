@@ -139,14 +139,6 @@ void registerCanvas() {
         const float gap = (a->canvasCentre().y - height(*a) / 2) - (b->canvasCentre().y + height(*b) / 2);
         return fmt::format("{:.0f}", gap);
     });
-    // The vertical centre of an object's rectangle, design units above the screen's middle.
-    Driver::addProbe("y.", [](Driver&, const std::string& name) -> std::optional<std::string> {
-        CanvasLayout::refresh();
-        SceneObject* object = findByPath(name);
-        RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
-        if (!rect) return std::nullopt;
-        return fmt::format("{:.0f}", rect->canvasCentre().y);
-    });
     // The clip an object's clip player plays ("none" when it plays none).
     Driver::addProbe("clip.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         SceneObject* object = findByPath(name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 
@@ -28,11 +30,20 @@ std::map<std::string, Driver::Probe>& Driver::probes() {
     return table;
 }
 
-void Driver::addCommand(const std::string& name, std::string usage, Command command) {
-    commands()[name] = {std::move(usage), std::move(command)};
+// Two commands or probes of one name would leave one of them silently unreachable.
+[[noreturn]] static void twoOfOneName(const char* what, const std::string& name) {
+    std::fprintf(stderr, "drive: two %s named %s\n", what, name.c_str());
+    std::abort();
 }
 
-void Driver::addProbe(const std::string& name, Probe probe) { probes()[name] = std::move(probe); }
+void Driver::addCommand(const std::string& name, std::string usage, Command command) {
+    if (!commands().try_emplace(name, std::move(usage), std::move(command)).second)
+        twoOfOneName("commands", name);
+}
+
+void Driver::addProbe(const std::string& name, Probe probe) {
+    if (!probes().try_emplace(name, std::move(probe)).second) twoOfOneName("probes", name);
+}
 
 Driver::Driver(GameApp& game, uint64_t seed) : game_(game), seed_(seed), random_(seed * 2654435761u + 1) {}
 

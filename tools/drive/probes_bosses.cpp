@@ -55,7 +55,7 @@ void registerBossProbes() {
         const CatBoss* boss = onRoad<CatBoss>();
         return std::to_string(boss ? boss->HP : -1);
     });
-    Driver::addProbe("goal", [](Driver&, const std::string&) -> std::optional<std::string> {
+    Driver::addProbe("collected", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(GameDataManager::getVali(G_DataType::Collect_Item));
     });
     Driver::addProbe("boss.", [](Driver&, const std::string& name) -> std::optional<std::string> {

@@ -1,4 +1,4 @@
-// What a script reads of the run's looks: `waves` (how far, in units, the river surface
+// What a script reads of the run's looks: `riverwaves` (how far, in units, the river surface
 // stands off its flat shape now), `bend` (the curved world's shift, in units at its distance),
 // `dark` (the camera's fade: 0 clear, 1 black), `runeffect` and `weather` (the name of the
 // runner's running effect and of the weather before the lens that show, or none), `knocked`
@@ -83,7 +83,7 @@ void registerLookProbes() {
         if (!ground) throw DriveError("world needs a run");
         ground->MoveToNextScene(*scene);
     });
-    Driver::addProbe("waves", [](Driver&, const std::string&) -> std::optional<std::string> {
+    Driver::addProbe("riverwaves", [](Driver&, const std::string&) -> std::optional<std::string> {
         return fmt::format("{:.3f}", waveHeight());
     });
     Driver::addProbe("bend", [](Driver&, const std::string&) -> std::optional<std::string> {

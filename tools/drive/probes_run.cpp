@@ -213,6 +213,12 @@ void registerRunProbes() {
         Ground* piece = road ? road->curGround.get() : nullptr;
         return piece ? piece->object().name() : std::string("none");
     });
+    // `path`: which of its track-node paths the piece under the runner follows (1 the first).
+    Driver::addProbe("path", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        Ground* piece = road ? road->curGround.get() : nullptr;
+        return std::to_string(piece ? piece->curRoadID : 0);
+    });
     Driver::addProbe("rainbow", [](Driver&, const std::string&) -> std::optional<std::string> {
         const RainbowManger* rainbow = RainbowManger::instance.get();
         return rainbow && rainbow->isInRainbow ? "1" : "0";

@@ -16,4 +16,10 @@ public:
     static float value();
     /// 32 random bits.
     static uint32_t next();
+    /// Like `range`, from a side stream of its own (seeded with the game's): for a
+    /// choice that only shows or sounds (which voice a role greets with), so that
+    /// it moves none of the game's draws, whatever the sound settings.
+    static int sideRange(int min, int max);
+    /// Like the float `range`, from the side stream.
+    static float sideRange(float min, float max);
 };

@@ -165,7 +165,10 @@ GameOverMessage ModelLevelManager::gameOverAndGetReward(int resultNum, bool isNo
         SorvikLog::Error("gameOverAndGetReward: no level ", curLevelID);
         return result;
     }
-    const int starNum = row->getResultStarNum(resultNum);
+    // A race's result is its place only when the race was run to its line: one that failed hands
+    // over the metres it still had to run, which are no place and earn no star.
+    const bool placeless = row->isRace() && !isSuccess;
+    const int starNum = placeless ? 0 : row->getResultStarNum(resultNum);
     const int vip = getPlayerVipLevel();
     result.starNumber = starNum;
     result.vipLevel = std::max(vip, 1);
@@ -176,7 +179,7 @@ GameOverMessage ModelLevelManager::gameOverAndGetReward(int resultNum, bool isNo
     if (starNum >= 1) result.VIP_Reward = row->getVIPRewardByVIPLevel(result.vipLevel);
     if (const VipMessage* vip = VIPManager::getMessage(-1)) result.showLevelName = vip->vipName;
     result.Full_Message = row;
-    if (row->isRace()) result.rank = resultNum;
+    if (row->isRace()) result.rank = placeless ? 0 : resultNum;
 
     if (starNum != 0) {
         if (isGetReward) getRewardByItems(result.rewardItems);

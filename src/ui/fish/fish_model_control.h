@@ -1,6 +1,8 @@
 // Decorative fish that swim across a home room: every few seconds one fish
 // (a free one of `fishList`, or a new copy of the first) crosses from one
 // side to the other at a random height and depth, showing one of its looks.
+// They are only looked at, so they draw from the side stream and a visit to
+// the room leaves what the game's generator draws next as it was.
 #pragma once
 
 #include <vector>

@@ -10,7 +10,9 @@
 #include "engine/canvas/layout/content_size_fitter.h"
 #include "engine/canvas/layout/grid_layout.h"
 #include "engine/canvas/layout/row_layout.h"
+#include "engine/canvas/layout/stay_upright.h"
 #include "engine/data/templates.h"
+#include "engine/math/rotation.h"
 #include "engine/render/backend/ui_batch.h"
 
 namespace {
@@ -387,4 +389,20 @@ TEST_F(CanvasTest, ACopyOfAPlacedWidgetLandsOnTheOriginal) {
     SceneObject& copy = clone(digit, root);
     Canvas::layoutAll();
     EXPECT_EQ(copy.getComponent<RectTransform>()->canvasCentre(), rt.canvasCentre());
+}
+
+// A label on a turning wheel goes round with it and stays upright, from its first frame on.
+TEST_F(CanvasTest, AnUprightChildTurnsAboutItsParentButNotItself) {
+    SceneObject& wheel = box(*root, "Wheel", {0, 0}, {400, 400});
+    SceneObject& label = box(wheel, "Label", {0, 150}, {80, 40});
+    label.setLocalRotation(math::euler(0, 0, -135));
+    label.addComponent<StayUpright>();
+    EXPECT_NEAR(std::abs(glm::dot(label.rotation(), glm::quat(1, 0, 0, 0))), 1, 1e-5f) << "at once";
+    for (float turn : {90.0f, 180.0f, 275.0f}) {
+        wheel.setLocalRotation(math::euler(0, 0, turn));
+        world.step();
+        EXPECT_NEAR(std::abs(glm::dot(label.rotation(), glm::quat(1, 0, 0, 0))), 1, 1e-5f) << turn;
+        const glm::vec3 at = label.position();
+        EXPECT_NEAR(glm::length(glm::vec2(at)), 150, 1e-3f) << "still on the rim at " << turn;
+    }
 }

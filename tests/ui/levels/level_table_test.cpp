@@ -188,6 +188,25 @@ TEST_F(LevelsTest, AResultThatIsNoNormalSuccessPaysItsStarsButStoresNothing) {
     EXPECT_EQ(levels->getModelLevelMessage(2)->mStatue(), LevelStatue::Close);
 }
 
+// A race that failed (the retreat hands over the metres it had left) has no place and earns no
+// star, even where those metres would read as a podium place; a race run to its line keeps both.
+TEST_F(LevelsTest, AFailedRaceHasNoPlaceAndNoStar) {
+    start(
+        "<ArrayOfModelLevelMessage><ModelLevelMessage><levelID>41</levelID><levelType>9</levelType>"
+        "<Star_Condition_Str>3#2#1</Star_Condition_Str><Star_Reward_Str>2_10#2_20#2_30</Star_Reward_Str>"
+        "</ModelLevelMessage></ArrayOfModelLevelMessage>");
+    levels->setCurLevelID(41);
+    for (int metresLeft : {910, 2}) {
+        GameOverMessage result = levels->gameOverAndGetReward(metresLeft, true, false, true);
+        EXPECT_EQ(result.rank, 0) << metresLeft;
+        EXPECT_EQ(result.starNumber, 0) << metresLeft;
+    }
+    EXPECT_EQ(count(2), 0) << "nothing paid";
+    GameOverMessage finished = levels->gameOverAndGetReward(2, true, true, true);
+    EXPECT_EQ(finished.rank, 2);
+    EXPECT_EQ(finished.starNumber, 2);
+}
+
 TEST_F(LevelsTest, ProgressSurvivesALaunch) {
     start(4);
     levels->setCurLevelID(2);

@@ -121,7 +121,8 @@ void UIBackpack::RefreshUnlocUpgradekButton() {
     auto bag = m_backpackConfig();
     if (!bag || !gear_page::owned(*bag)) {
         if (!bag)
-            gear_page::free(m_buttonUnlock, gear_page::always(), "免费开启", "", TypeButtonPay::None, 0);
+            gear_page::free(m_buttonUnlock, gear_page::always(), kPackagePageButton, "", TypeButtonPay::None,
+                            0);
         else
             gear_page::pay(m_buttonUnlock, bag->unlockPayConfigID, gear_page::always(), m_stringUnlock, "",
                            TypeButtonPay::None, 0);
@@ -152,7 +153,7 @@ void UIBackpack::RefreshUnlockUpgrade() {
 
 void UIBackpack::RefreshItem() {
     auto bag = m_backpackConfig();
-    const Item item = bag ? bag->Iitem() : CollectibleRow::inventoryItem(kPackageItem);
+    const Item item = bag ? bag->Iitem() : CollectibleRow::inventoryItem(packageOnPage());
     if (bag) {
         if (UiImage* grade = m_spriteGrade.get()) {
             grade->setEnabled(true);
@@ -170,7 +171,7 @@ void UIBackpack::RefreshItem() {
 
 void UIBackpack::RefreshSkill() {
     auto bag = m_backpackConfig();
-    const Item item = bag ? bag->Iitem() : CollectibleRow::inventoryItem(kPackageItem);
+    const Item item = bag ? bag->Iitem() : CollectibleRow::inventoryItem(packageOnPage());
     gear_page::setSprite(m_spriteSkill, item.spriteName);
     gear_page::setText(m_labelSKill, item.description);
     gear_page::setText(m_textSkillName, item.name);
@@ -231,7 +232,7 @@ void UIBackpack::deal(DealReason reason) {
 }
 
 void UIBackpack::OnClickUnlockBackpack() {
-    // On the package page the same button reads "免费开启" and opens a package still to buy.
+    // On the package page the same button opens the package the page shows, which names its own price.
     if (m_index == 0) {
         buyGift();
         return;
@@ -260,11 +261,20 @@ void UIBackpack::OnClickCarry() {
 
 void UIBackpack::selectItem(int itemId) { backpacks().setCurBackpackItemID(itemId); }
 
-void UIBackpack::buyGift() {
+int UIBackpack::packageOnPage() {
     std::vector<PayDataPtr> left = GameHelper::getListAvailableUnlock(PackageManager::instance());
-    if (left.empty()) return;
-    const int id = left[static_cast<size_t>(Random::range(0, static_cast<int>(left.size())))]->Iitem().itemId;
-    PackageManager::showPopup(id, PayPosCustom::背包界面);
+    if (left.empty()) return kPackageItem;
+    for (const PayDataPtr& package : left)
+        if (package->Iitem().itemId == m_packageOnPage) return m_packageOnPage;
+    m_packageOnPage =
+        left[static_cast<size_t>(Random::range(0, static_cast<int>(left.size())))]->Iitem().itemId;
+    return m_packageOnPage;
+}
+
+void UIBackpack::buyGift() {
+    // The package the page shows is the one it opens: the random pick is made when the page shows it.
+    if (GameHelper::getListAvailableUnlock(PackageManager::instance()).empty()) return;
+    PackageManager::showPopup(packageOnPage(), PayPosCustom::背包界面);
 }
 
 void UIBackpack::OnClickPreviousBackpack() {

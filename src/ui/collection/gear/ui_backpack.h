@@ -32,8 +32,17 @@ public:
     static void describe(Type<UIBackpack>& type);
     static constexpr const char* c_name = "UIBackpack";
     static constexpr int kPackageItem = 120;
+    /// The package page's button: it opens the package's offer, which shows its price, so it
+    /// promises nothing free.
+    static constexpr const char* kPackagePageButton = "查看礼包";
 
     int m_index = 1;  ///< 0: the package page
+    /// The package the package page shows and its button opens, drawn at random among those still
+    /// to buy; 0 until the page first shows one.
+    int m_packageOnPage = 0;
+    /// The package the package page offers: the one drawn, while it is still to buy, else a new draw;
+    /// the role package when none is left.
+    int packageOnPage();
     std::vector<Ref<SceneObject>> m_listObjectUnlock, m_listObjectUpgrade;
     Ref<Text> m_labelName, m_labelUnlockInformation;
     std::vector<Ref<Text>> m_listLabelUpgradeInformation;  ///< two now, two next

@@ -67,7 +67,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"RoadMoveBase", "nothing in the run calls its Init"},
     {"SkillShipFire", "a road-moving object without behaviour of its own"},
     {"CleanObstacleShipEatItemTrigger", "it tests and does nothing"},
-    {"ShotLaser", "nothing creates it: no ship's bullet type is a laser"},
 
     // Developer tools and scene set-up.
     {"DebugData", "a developer tool: it sets a test role"},

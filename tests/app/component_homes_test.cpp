@@ -53,11 +53,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"RoadModelGenerator", "a developer tool: for road objects placed in a scene with the segment editor"},
     // What the game's own rules leave without a place.
     {"FishMiss", "nothing creates it: nothing calls its init"},
-    {"PetAnimsCtrl",
-     "no model carries the legacy clips: the pets' controller has no AnimaState or RandomAnim"},
-    {"PetModelCtrl",
-     "the pet templates' dresses, shown by the holder's model controller, are the evolution looks; its "
-     "growth value never reaches the model"},
     {"PetWavePosition", "the rules name no object that bobs; the pets' own clips move them"},
     {"ElevatorItem", "it rides on a vehicle prop (kind 9), and no road lays one"},
     {"BossGold", "the boss throws the road's pooled coins; nothing names a never-pooled coin"},
@@ -72,8 +67,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"RoadMoveBase", "nothing in the run calls its Init"},
     {"SkillShipFire", "a road-moving object without behaviour of its own"},
     {"CleanObstacleShipEatItemTrigger", "it tests and does nothing"},
-    {"ShotDart", "nothing creates it: every bullet type of the fishing gun is a missile"},
-    {"ShotLaser", "nothing creates it: every bullet type of the fishing gun is a missile"},
 
     // Developer tools and scene set-up.
     {"DebugData", "a developer tool: it sets a test role"},
@@ -168,7 +161,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"TutorialTrigger", "laid by other branches"},
     {"LoadingGroundTrigger", "laid by other branches"},
     {"ChangeTrackNodeByTouch", "laid by other branches"},
-    {"OnCollideCamera", "laid by other branches"},
     {"KqAnimation", "laid by other branches"},
     {"KqPbBarSprite", "laid by other branches"},
     {"KqScaleBoundAnima", "laid by other branches"},

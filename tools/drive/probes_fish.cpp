@@ -1,9 +1,9 @@
 // What a script reads of the fishing run: `fish` (fish in the river now), `fish.caught` (fish caught
-// in the run), `shots` (the gun's shots in flight), `award` (the award phase: 0 none yet, 1 checking,
-// 2 the ship stopping, 3 running, 4 the wait after it), `award.kind` (3 shoal, 4 shark, 5 second
-// shoal, of the last prop phase), `award.count` (phases started), `fish.timeup` (1 once the timed
-// run is over), `fish.weight` (the 斤 of every fish held for the market, to a hundredth) and
-// `roomfish` (the decorative fish swimming across the home rooms now).
+// in the run), `shots` (the gun's shots in flight; `shots.darts` and `shots.lasers` the darts and lasers
+// among them), `award` (the award phase: 0 none yet, 1 checking, 2 the ship stopping, 3 running, 4 the wait
+// after it), `award.kind` (3 shoal, 4 shark, 5 second shoal, of the last prop phase), `award.count` (phases
+// started), `fish.timeup` (1 once the timed run is over), `fish.weight` (the 斤 of every fish held for the
+// market, to a hundredth) and `roomfish` (the decorative fish swimming across the home rooms now).
 #include <optional>
 #include <string>
 
@@ -44,6 +44,15 @@ void registerFishProbes() {
             for (const Ref<ShotBase>& shot : gun->activeList) n += shot ? 1 : 0;
         return std::to_string(n);
     });
+    for (auto [name, kind] :
+         {std::pair{"shots.darts", ShotClass::飞镖}, std::pair{"shots.lasers", ShotClass::激光}})
+        Driver::addProbe(name, [kind](Driver&, const std::string&) -> std::optional<std::string> {
+            const ShotManager* gun = ShotManager::instance.get();
+            int n = 0;
+            if (gun)
+                for (const Ref<ShotBase>& shot : gun->activeList) n += shot && shot->shotClass == kind;
+            return std::to_string(n);
+        });
     Driver::addProbe("award", [](Driver&, const std::string&) -> std::optional<std::string> {
         const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
         return std::to_string(award ? int(award->state) : 0);

@@ -1,7 +1,9 @@
 // What a script reads of the run's looks: `riverwaves` (how far, in units, the river surface
 // stands off its flat shape now), `bend` (the curved world's shift, in units at its distance),
 // `dark` (the camera's fade: 0 clear, 1 black), `runeffect` and `weather` (the name of the
-// runner's running effect and of the weather before the lens that show, or none).
+// runner's running effect and of the weather before the lens that show, or none), `knocked`
+// (how many obstacles knocked loose are flying at the lens or falling there now) and `knockscale`
+// (the largest scale their clips give their models; 1 when none plays).
 // `world N` moves the run on into world N as a vehicle's dive does: the picture fades out and in.
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "engine/scene/scene_object.h"
 #include "road/geometry/chunks/ground_wave.h"
 #include "run/core/camera/camera_follow.h"
+#include "run/core/camera/on_collide_camera.h"
 #include "run/core/graphics/curved_shader_manager.h"
 #include "run/core/graphics/run_effects.h"
 #include "run/core/graphics/screen_effects.h"
@@ -34,6 +37,33 @@ float waveHeight() {
             for (size_t k = 0; k < now.size() && k < wave->baseHeight.size(); ++k)
                 most = std::max(most, std::abs(now[k].y - wave->baseHeight[k].y));
         }
+    return most;
+}
+
+std::vector<OnCollideCamera*> knockedObstacles() {
+    std::vector<OnCollideCamera*> found;
+    for (SceneObject* root : SceneObject::roots())
+        for (OnCollideCamera* knock : root->getComponentsInChildren<OnCollideCamera>())
+            if (knock->showEffect) found.push_back(knock);
+    return found;
+}
+
+/// The scale furthest from one on `part` or below it.
+void furthestScale(const SceneObject& part, float& most) {
+    const glm::vec3 s = part.localScale();
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(s[i] - 1) > std::abs(most - 1)) most = s[i];
+    for (const SceneObject* child : part.children()) furthestScale(*child, most);
+}
+
+/// The largest scale away from one that a knocked obstacle's clip puts on a part of its model
+/// (the models below their holders' own scale).
+float knockScale() {
+    float most = 1;
+    for (OnCollideCamera* knock : knockedObstacles())
+        for (const SceneObject* child : knock->object().children())
+            for (const SceneObject* holder : child->children())
+                for (const SceneObject* part : holder->children()) furthestScale(*part, most);
     return most;
 }
 
@@ -66,6 +96,12 @@ void registerLookProbes() {
         ScreenEffects* fade = main ? main->object().getComponent<ScreenEffects>() : nullptr;
         if (!fade) return std::nullopt;
         return fmt::format("{:.2f}", fade->darkPercent);
+    });
+    Driver::addProbe("knocked", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return std::to_string(knockedObstacles().size());
+    });
+    Driver::addProbe("knockscale", [](Driver&, const std::string&) -> std::optional<std::string> {
+        return fmt::format("{:.2f}", knockScale());
     });
     Driver::addProbe("runeffect", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();

@@ -500,6 +500,16 @@ TEST_F(RenderTest, SkyFogAndTintReachTheScreen) {
     Image dark = draw(list);
     glm::u8vec4 a = image.at(100, 5), b = dark.at(100, 5);
     EXPECT_NEAR(b.z, a.z / 2, 3);
+
+    // The interface drawn over the world keeps its colours through a fade.
+    UiBatch ui;
+    ui.image({-20, -20, 20, 20}, {}, kWhite);
+    View over = canvasView();
+    over.clearColor = false;
+    list.addPass(over).ui = &ui;
+    Image fadedUnderHud = draw(list);
+    EXPECT_COLOR(fadedUnderHud, 100, 150, kWhite) << "the interface is not darkened";
+    EXPECT_NEAR(fadedUnderHud.at(100, 5).z, a.z / 2, 3) << "the world still is";
 }
 
 TEST_F(RenderTest, PlainSkyIsRightEverywhereWhateverTheCameraTilt) {

@@ -19,6 +19,7 @@
 #include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/modes/fish/fish/fish_species_data.h"
 #include "run/modes/fish/gun/shot_manager.h"
+#include "run/modes/fish/gun/shot_sigle.h"
 #include "run/modes/fish/gun/shot_ui_test.h"
 #include "run/modes/fish/placing/fish_group.h"
 #include "run/modes/fish/placing/fish_level_group.h"
@@ -130,6 +131,22 @@ TEST_F(FishGunTest, AShipLevelWithoutABulletTypeFiresNothingPaysNothingAndSaysSo
     size_t said = 0;
     for (const LogCapture::Entry& e : log.entries()) said += e.text.find("子弹类型 -1") != std::string::npos;
     EXPECT_EQ(said, 1u);
+}
+
+TEST_F(FishGunTest, ADartTypeFliesItsDartsAndTheirClassIsTheTypesHighBits) {
+    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
+    gun->templateList.push_back({.type = ShotType::飞镖_1, .templatePath = "Shot/Dart"});
+    purse->type = ShotType::飞镖_1;
+    touch();
+    ASSERT_EQ(gun->activeList.size(), 1u);
+    const ShotBase* dart = gun->activeList[0].get();
+    EXPECT_TRUE(dynamic_cast<const ShotDart*>(dart));
+    EXPECT_EQ(dart->type, ShotType::飞镖_1);
+    EXPECT_EQ(dart->shotClass, ShotClass::飞镖);
+    const EnumInfo::Entry* named = enumInfoOf<ShotType>().find("飞镖_3");
+    ASSERT_TRUE(named) << "the tables name darts and lasers as they name missiles";
+    EXPECT_EQ(named->value, 34);
+    EXPECT_EQ(enumInfoOf<ShotType>().nameOf(48), "激光_1");
 }
 
 }  // namespace

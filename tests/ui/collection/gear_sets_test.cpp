@@ -248,4 +248,21 @@ TEST_F(PetModelTest, TheVariantIsClampedAndTheGrowthStopsOnItsGoalFromEitherSide
     EXPECT_FALSE(ctrl->update);
 }
 
+TEST_F(PetModelTest, TheGrowthShowsOnTheBodyWhileTheModelStaysAtOne) {
+    SceneObject& model = SceneObject::create("Pet");
+    SceneObject& body = SceneObject::create("pet", &model);
+    auto& grown = model.addComponent<PetModelCtrl>();
+    grown.petID = 31;
+    EXPECT_EQ(body.localScale(), glm::vec3(1)) << "no size before the first update";
+    grown.UpdateToLevel(1, true);
+    EXPECT_FLOAT_EQ(body.localScale().x, 0.55f);
+    grown.UpdateToLevel(2, false);
+    for (int i = 0; i < 8; ++i) world.step();
+    EXPECT_GT(body.localScale().x, 0.55f);
+    EXPECT_LT(body.localScale().x, 0.7f) << "it grows over frames";
+    for (int i = 0; i < 10; ++i) world.step();
+    EXPECT_FLOAT_EQ(body.localScale().y, 0.7f);
+    EXPECT_EQ(model.localScale(), glm::vec3(1));
+}
+
 }  // namespace

@@ -1195,8 +1195,16 @@ void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, d.scaledFbo);
     }
-    for (const auto& pass : list.passes) d.drawPass(list, pass, drawn);
-    d.drawTint(list.environment.screenTint, drawn);
+    // The tint darkens the cameras' picture, not the interface drawn over it.
+    bool tinted = false;
+    for (const auto& pass : list.passes) {
+        if (pass.ui && !tinted) {
+            d.drawTint(list.environment.screenTint, drawn);
+            tinted = true;
+        }
+        d.drawPass(list, pass, drawn);
+    }
+    if (!tinted) d.drawTint(list.environment.screenTint, drawn);
     glDepthMask(GL_TRUE);
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.scaledFbo);

@@ -38,7 +38,9 @@ RIPPLE_TYPE(OnCollideCamera);
 
 void OnCollideCamera::onEnabled() {
     if (Collider* own = object().getComponent<Collider>(); own && !own->enabled()) own->setEnabled(true);
-    anim = object().getComponentInChildren<Animation>();
+    // Its children come active after it, so the clip player is looked for among inactive ones too.
+    anim = object().getComponentInChildren<Animation>(Inactive::Include);
+    standUp = true;
     showEffect = isFall = false;
     object().setLocalPosition(glm::vec3(0));
     SceneObject* parent = object().parent();
@@ -82,6 +84,18 @@ bool OnCollideCamera::CheckCollideScreen(glm::vec3 position) const {
 }
 
 void OnCollideCamera::onUpdate() {
+    if (standUp) {
+        // A copy back from the pool still wears the last frame of its fall: stand it up again as
+        // the fall's first frame has it. Not while being enabled: the model's parts may not be
+        // made yet, and a clip sampled then would stay bound to nothing.
+        standUp = false;
+        if (Animation* clips = anim.get();
+            clips && !showEffect && !clips->isPlaying() && clips->play(fallClip)) {
+            clips->rewind(fallClip);
+            clips->sample();
+            clips->stop();
+        }
+    }
     SceneObject* aim = target.get();
     if (!showEffect || !aim) return;
     SceneObject& self = object();

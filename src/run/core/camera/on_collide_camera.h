@@ -39,6 +39,8 @@ public:
     bool CheckCollideScreen(glm::vec3 position) const;
 
 private:
+    bool standUp = false;  ///< set when enabled: the model takes its resting pose on the next update
+
     void onEnabled() override;
     void onUpdate() override;
     void onOriginShift(glm::vec3 offset) override { initPos -= offset; }

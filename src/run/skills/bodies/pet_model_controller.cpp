@@ -47,8 +47,13 @@ void PetModelController::prepareDriver() {
     SceneObject* model = modelObject.get();
     petDress.assign(size_t(std::max(maxSkinCount, 0) + 1), Ref<SceneObject>());
     for (size_t i = 0; i < petDress.size(); ++i)
-        if (SceneObject* dress = model->findChild("Level" + std::to_string(i))) petDress[i] = dress;
+        if (SceneObject* dress = dressOf(*model, int(i))) petDress[i] = dress;
     aniControl->Init(petController.path.empty() ? nullptr : AnimatorController::load(petController.path));
+}
+
+SceneObject* PetModelController::dressOf(SceneObject& model, int level) {
+    SceneObject* body = model.childCount() > 0 ? model.child(0) : nullptr;
+    return body ? body->findChild("Level" + std::to_string(level)) : nullptr;
 }
 
 void PetModelController::Init(int id) {

@@ -1,5 +1,5 @@
-// The pet's model holder: fits the pet's dress (children "Level0", "Level1",
-// ... of the model), scales the pet for the kind of level, drives its
+// The pet's model holder: fits the pet's dress ("Level0", "Level1", ... on the
+// model's body, its first child), scales the pet for the kind of level, drives its
 // animator and switches its particles. In the run the player's body mirrors
 // its jumps, rolls and victory to it; the pet screens drive it by name.
 #pragma once
@@ -26,6 +26,9 @@ public:
     int petId = -1;        ///< pet item id − 31
     glm::vec3 petOriginalVec{0};
     int petLevel = 0;  ///< dress shown
+
+    /// The dress `level` ("Level" + level) of a pet model, on its body (the first child).
+    static SceneObject* dressOf(SceneObject& model, int level);
 
     /// Called by the model loader with the pet index.
     void Init(int petId);

@@ -29,7 +29,7 @@ void SkillPet::onEnabled() {
         SceneObject* look = object().childCount() > 0 ? object().child(0) : nullptr;
         const int levels = model ? model->maxSkinCount : 0;
         for (int i = 0; i <= levels; ++i)
-            petDress.emplace_back(look ? look->findChild("Level" + std::to_string(i)) : nullptr);
+            petDress.emplace_back(look ? PetModelController::dressOf(*look, i) : nullptr);
     }
     const int level = model ? model->petLevel : 0;
     for (size_t i = 0; i < petDress.size(); ++i)

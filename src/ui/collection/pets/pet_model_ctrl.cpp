@@ -38,11 +38,19 @@ void PetModelCtrl::showVariant(int level) {
         if (SceneObject* variant = LevelModels[i].get()) variant->setActive(static_cast<int>(i) == shown);
 }
 
+void PetModelCtrl::showGrowth() {
+    // The object itself stays at one (its holder scales it for the run); the growth shows on the
+    // body, its first child, which carries the dresses with it.
+    if (curScale <= 0 || object().childCount() == 0) return;
+    object().child(0)->setLocalScale(glm::vec3(curScale));
+}
+
 void PetModelCtrl::setScale(float scale, bool quick) {
     if (quick) {
         curScale = scale;
         destScale = scale;
         update = false;
+        showGrowth();
     } else {
         destScale = scale;
         update = true;
@@ -86,6 +94,7 @@ void PetModelCtrl::onUpdate() {
     else
         curScale = std::max(destScale, curScale - stepBy);
     if (curScale == destScale) update = false;
+    showGrowth();
 }
 
 void PetModelCtrl::AutoFit() {

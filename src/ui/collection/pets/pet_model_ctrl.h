@@ -1,6 +1,7 @@
 // A pet model with one variant per evolution level: it shows the variant of
 // the pet's level (or of the next one) and keeps a growth value for that
-// level, which grows or shrinks towards its goal frame by frame.
+// level, which grows or shrinks towards its goal frame by frame and shows as
+// the size of the body, its first child.
 #pragma once
 
 #include <vector>
@@ -41,6 +42,8 @@ private:
     /// Shows exactly the variant of `level`, clamped to the variants there are.
     void showVariant(int level);
     void setScale(float scale, bool quick);
+    /// Puts the growth value on the body (the first child) once there is one.
+    void showGrowth();
     /// The pet's evolution level; nothing without the pet manager or the pet.
     bool evoLevel(int& level) const;
 };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
+#include "engine/animation/animation.h"
 #include "engine/core/time.h"
+#include "engine/data/templates.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/camera/camera_dolly_zoom_fx.h"
@@ -32,6 +37,33 @@ protected:
     CameraFollow* rig = nullptr;
     CameraShakeEffects* shake = nullptr;
 };
+
+TEST(KnockedBanner, ACopyBackFromThePoolStandsAtRestAgain) {
+    const char* env = std::getenv("RIPPLE_CONTENT");
+    content::setRoot(env && *env ? env : "content");
+    content::clearCache();
+    World world;
+    SceneObject& banner = content::instantiate("Obstacle/BannerCanyon");
+    auto* knock = banner.getComponentInChildren<OnCollideCamera>();
+    ASSERT_TRUE(knock);
+    auto* clips = banner.getComponentInChildren<Animation>();
+    ASSERT_TRUE(clips);
+    SceneObject* piece = nullptr;
+    std::function<void(SceneObject&)> find = [&](SceneObject& o) {
+        for (SceneObject* c : o.children()) c->name() == "Piece" ? void(piece = c) : find(*c);
+    };
+    find(clips->object());
+    ASSERT_TRUE(piece) << "the banner's model turns on a bone of its own";
+    ASSERT_TRUE(clips->play(knock->fallClip));
+    for (int i = 0; i < 40; ++i) world.step();
+    EXPECT_LT(piece->localScale().x, 0.2f) << "the fall shrinks it away";
+    banner.setActive(false);
+    banner.setActive(true);
+    world.step();
+    EXPECT_EQ(knock->anim.get(), clips);
+    EXPECT_NEAR(piece->localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(glm::length(piece->localPosition() - glm::vec3(0, 1.4f, 0)), 0, 1e-3f);
+}
 
 }  // namespace
 

@@ -12,6 +12,8 @@
 #include "run/core/runner/animator_control.h"
 #include "run/skills/bodies/driver_model_controller.h"
 #include "run/skills/bodies/pet_model_controller.h"
+#include "ui/collection/pets/pet_anims_ctrl.h"
+#include "ui/collection/pets/pet_model_ctrl.h"
 
 namespace {
 
@@ -52,6 +54,15 @@ TEST_F(CompanionContentTest, EveryPetWearsItsDressesAndEveryMountHasASeatAndTrai
         EXPECT_FALSE(pet->petDress[0]->activeSelf());
         ASSERT_TRUE(pet->aniControl && pet->aniControl->animator);
         EXPECT_TRUE(pet->aniControl->animator->runtimeController());
+        // The model's own animation driver reaches the same animator, whose controller knows its kinds.
+        auto* anims = holder.getComponentInChildren<PetAnimsCtrl>();
+        ASSERT_TRUE(anims);
+        EXPECT_EQ(anims->petAnimator.get(), pet->aniControl->animator.get());
+        EXPECT_TRUE(holder.getComponentInChildren<PetModelCtrl>());
+        anims->PlayLevelUp();
+        EXPECT_EQ(pet->aniControl->animator->getInteger("AnimaState"), 6);
+        for (int i = 0; i < 10; ++i) world.step();
+        EXPECT_EQ(pet->aniControl->animator->currentState().name, "LevelUp");
     }
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);

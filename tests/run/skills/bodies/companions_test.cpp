@@ -163,9 +163,10 @@ TEST_F(CompanionsTest, ASecondDriverManagerGoesAndTheCarryOnIsSpentOnce) {
 TEST_F(CompanionsTest, APetShowsOnlyTheDressOfItsEvolutionAndNoneBeyondIt) {
     SceneObject& holder = SceneObject::create("PetHolder", player);
     SceneObject& model = SceneObject::create("Pet", &holder);
-    model.addComponent<Animator>();
+    SceneObject& body = SceneObject::create("pet", &model);
+    body.addComponent<Animator>();
     SceneObject* dresses[3];
-    for (int i = 0; i < 3; ++i) dresses[i] = &SceneObject::create("Level" + std::to_string(i), &model);
+    for (int i = 0; i < 3; ++i) dresses[i] = &SceneObject::create("Level" + std::to_string(i), &body);
     PetModelController& pet = holder.addComponent<PetModelController>();
     pet.maxSkinCount = 2;
     GameDataManager::setVal(G_DataType::Skin_Index, 2, 1);

@@ -9,8 +9,11 @@ void describe(Enum<ShotClass>& e) { e.sequence({"空", "导弹", "飞镖", "激�
 
 void describe(Enum<ShotType>& e) {
     e.value("空", ShotType::空);
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= 15; ++i) {
         e.value("导弹_" + std::to_string(i), static_cast<ShotType>(int(ShotType::导弹_1) + i - 1));
+        e.value("飞镖_" + std::to_string(i), static_cast<ShotType>(int(ShotType::飞镖_1) + i - 1));
+        e.value("激光_" + std::to_string(i), static_cast<ShotType>(int(ShotType::激光_1) + i - 1));
+    }
 }
 
 void ShotBase::describe(Type<ShotBase>& type) {

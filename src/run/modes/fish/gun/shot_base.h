@@ -12,7 +12,7 @@
 enum class ShotClass : int { 空 = 0, 导弹 = 1, 飞镖 = 2, 激光 = 3 };
 void describe(Enum<ShotClass>& e);
 
-/// 0 none, 16 … 30 the missiles.
+/// 0 none, 16 … 30 the missiles, 32 … 46 the darts, 48 … 62 the lasers (class = type / 16).
 enum class ShotType : int {
     空 = 0,
     导弹_1 = 16,
@@ -29,7 +29,9 @@ enum class ShotType : int {
     导弹_12,
     导弹_13,
     导弹_14,
-    导弹_15
+    导弹_15,
+    飞镖_1 = 32,
+    激光_1 = 48,
 };
 void describe(Enum<ShotType>& e);
 

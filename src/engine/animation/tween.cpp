@@ -381,14 +381,13 @@ public:
             return sideStream ? Random::sideRange(lo, hi) : Random::range(lo, hi);
         };
         int n = std::max(2, int(std::lround(float(vibrato) * duration)));
-        glm::vec3 dir = math::normalize(
-            glm::vec3(draw(-1.0f, 1.0f), draw(-1.0f, 1.0f), draw(-1.0f, 1.0f)));
+        glm::vec3 dir = math::normalize(glm::vec3(draw(-1.0f, 1.0f), draw(-1.0f, 1.0f), draw(-1.0f, 1.0f)));
         if (dir == glm::vec3(0)) dir = {1, 0, 0};
         offsets_.push_back(glm::vec3(0));
         for (int i = 0; i < n - 1; ++i) {
             float turn = draw(-randomness, randomness);
-            glm::vec3 axis = math::normalize(
-                glm::cross(dir, glm::vec3(draw(-1.0f, 1.0f), draw(-1.0f, 1.0f), 1.0f)));
+            glm::vec3 axis =
+                math::normalize(glm::cross(dir, glm::vec3(draw(-1.0f, 1.0f), draw(-1.0f, 1.0f), 1.0f)));
             dir = math::normalize(math::rotate(math::angleAxis(turn, axis), -dir));
             if (dir == glm::vec3(0)) dir = {1, 0, 0};
             float amplitude = fadeOut ? 1 - float(i) / float(n) : 1;
@@ -698,8 +697,9 @@ namespace {
 Tween shake(const Ref<SceneObject>& t, ShakeKind kind, float d, glm::vec3 strength, int vibrato,
             float randomness, bool fadeOut, bool sideStream) {
     if (!t) throwEmptyRef(typeid(SceneObject));
-    Tween tw = make(std::make_unique<ShakeDriver>(t, kind, d, strength, vibrato, randomness, fadeOut, sideStream),
-                    d, t.id());
+    Tween tw =
+        make(std::make_unique<ShakeDriver>(t, kind, d, strength, vibrato, randomness, fadeOut, sideStream), d,
+             t.id());
     return tw.ease(Ease::Linear);
 }
 }  // namespace

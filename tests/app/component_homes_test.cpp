@@ -124,19 +124,15 @@ const std::map<std::string, std::string> kHomeless = {
     {"SorvikUVAnim", "a utility that scenes may attach; no scene needs it"},
     {"TrailRendererClear", "a utility that scenes may attach; every trail of the run is made fresh"},
     {"SimpleTipsPanel", "nothing calls its Show"},
-    {"KqFuncButton", "no screen's rules carry it"},
     {"DontDestroyObject", "a utility that scenes may attach; no scene needs it"},
     {"DefaultRoleModel", "nothing binds a role to one"},
     {"DefaultRiderModel", "nothing binds a rider to one"},
     {"AttrLabel", "nothing calls its Refresh"},
-    {"ModelShow", "the game's rules place it nowhere"},
     {"SorvikSpline",
      "only developer tools read its path: the level editor's river paths and the coin-line authoring"},
     {"ObstacleMotorCS", "it moves what the moving spawn point places, and nothing in the run calls that"},
     {"ObjectSpawn", "nothing in the run calls its CreateObject"},
     {"MoveObjectSpawn", "nothing in the run calls its CreateObject"},
-    {"Troublemaker", "the game's rules place it nowhere"},
-    {"CleanObstacleShipEatTrigger", "no vehicle's rules carry it"},
     // The boat run's own: nothing starts the boat run.
     {"SkipCGUI", "it skips the boat run's opening, and nothing starts the boat run"},
     {"CameraEffectPlane", "only the boat run's lens droplets show its planes; nothing starts the boat run"},
@@ -179,6 +175,10 @@ const std::map<std::string, std::string> kHomeless = {
 
     // --- not yet laid -------------------------------------------------------
     // (built and registered, but neither laid nor given its reason yet)
+    {"KqFuncButton", "not yet laid"},
+    {"ModelShow", "not yet laid"},
+    {"Troublemaker", "not yet laid"},
+    {"CleanObstacleShipEatTrigger", "not yet laid"},
     {"TapAttackLocal", "not yet laid"},
     {"TelephoneFare", "not yet laid"},
     {"MapRandomManager", "not yet laid"},

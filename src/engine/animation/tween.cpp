@@ -373,18 +373,21 @@ enum class ShakeKind { Position, Rotation, Scale };
 class ShakeDriver : public tween_detail::Driver {
 public:
     ShakeDriver(Ref<SceneObject> target, ShakeKind kind, float duration, glm::vec3 strength, int vibrato,
-                float randomness, bool fadeOut)
+                float randomness, bool fadeOut, bool sideStream)
         : target_(target), kind_(kind) {
-        // The path is drawn now, from the one generator, so a seed replays it.
+        // The path is drawn now, from the one generator (or the side stream for a
+        // shake that is only seen), so a seed replays it.
+        auto draw = [sideStream](float lo, float hi) {
+            return sideStream ? Random::sideRange(lo, hi) : Random::range(lo, hi);
+        };
         int n = std::max(2, int(std::lround(float(vibrato) * duration)));
-        glm::vec3 dir = math::normalize(
-            glm::vec3(Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f)));
+        glm::vec3 dir = math::normalize(glm::vec3(draw(-1.0f, 1.0f), draw(-1.0f, 1.0f), draw(-1.0f, 1.0f)));
         if (dir == glm::vec3(0)) dir = {1, 0, 0};
         offsets_.push_back(glm::vec3(0));
         for (int i = 0; i < n - 1; ++i) {
-            float turn = Random::range(-randomness, randomness);
-            glm::vec3 axis = math::normalize(
-                glm::cross(dir, glm::vec3(Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f), 1.0f)));
+            float turn = draw(-randomness, randomness);
+            glm::vec3 axis =
+                math::normalize(glm::cross(dir, glm::vec3(draw(-1.0f, 1.0f), draw(-1.0f, 1.0f), 1.0f)));
             dir = math::normalize(math::rotate(math::angleAxis(turn, axis), -dir));
             if (dir == glm::vec3(0)) dir = {1, 0, 0};
             float amplitude = fadeOut ? 1 - float(i) / float(n) : 1;
@@ -692,25 +695,26 @@ Tween rotateLocal(const Ref<SceneObject>& t, glm::vec3 to, float d) {
 
 namespace {
 Tween shake(const Ref<SceneObject>& t, ShakeKind kind, float d, glm::vec3 strength, int vibrato,
-            float randomness, bool fadeOut) {
+            float randomness, bool fadeOut, bool sideStream) {
     if (!t) throwEmptyRef(typeid(SceneObject));
     Tween tw =
-        make(std::make_unique<ShakeDriver>(t, kind, d, strength, vibrato, randomness, fadeOut), d, t.id());
+        make(std::make_unique<ShakeDriver>(t, kind, d, strength, vibrato, randomness, fadeOut, sideStream), d,
+             t.id());
     return tw.ease(Ease::Linear);
 }
 }  // namespace
 
 Tween shakePosition(const Ref<SceneObject>& t, float d, glm::vec3 strength, int vibrato, float randomness,
-                    bool fadeOut) {
-    return shake(t, ShakeKind::Position, d, strength, vibrato, randomness, fadeOut);
+                    bool fadeOut, bool sideStream) {
+    return shake(t, ShakeKind::Position, d, strength, vibrato, randomness, fadeOut, sideStream);
 }
 Tween shakeRotation(const Ref<SceneObject>& t, float d, glm::vec3 strength, int vibrato, float randomness,
-                    bool fadeOut) {
-    return shake(t, ShakeKind::Rotation, d, strength, vibrato, randomness, fadeOut);
+                    bool fadeOut, bool sideStream) {
+    return shake(t, ShakeKind::Rotation, d, strength, vibrato, randomness, fadeOut, sideStream);
 }
 Tween shakeScale(const Ref<SceneObject>& t, float d, glm::vec3 strength, int vibrato, float randomness,
-                 bool fadeOut) {
-    return shake(t, ShakeKind::Scale, d, strength, vibrato, randomness, fadeOut);
+                 bool fadeOut, bool sideStream) {
+    return shake(t, ShakeKind::Scale, d, strength, vibrato, randomness, fadeOut, sideStream);
 }
 
 namespace {

@@ -156,12 +156,14 @@ Tween rotateLocal(const Ref<SceneObject>& target, glm::vec3 to, float duration);
 /// Shakes about the start value and comes back to it: `strength` per axis
 /// (units, degrees or scale), `vibrato` shakes a second, direction changes
 /// up to `randomness` degrees from straight back, amplitude fading out.
+/// A shake that is only seen (`sideStream`) draws its path from the side
+/// stream, so it never changes what a run does.
 Tween shakePosition(const Ref<SceneObject>& target, float duration, glm::vec3 strength, int vibrato = 10,
-                    float randomness = 90, bool fadeOut = true);
+                    float randomness = 90, bool fadeOut = true, bool sideStream = false);
 Tween shakeRotation(const Ref<SceneObject>& target, float duration, glm::vec3 strength, int vibrato = 10,
-                    float randomness = 90, bool fadeOut = true);
+                    float randomness = 90, bool fadeOut = true, bool sideStream = false);
 Tween shakeScale(const Ref<SceneObject>& target, float duration, glm::vec3 strength, int vibrato = 10,
-                 float randomness = 90, bool fadeOut = true);
+                 float randomness = 90, bool fadeOut = true, bool sideStream = false);
 /// Alpha (0..1) or RGBA of the target's graphic, canvas group or renderer
 /// (see Tintable); does nothing on an object with no colour.
 Tween fade(const Ref<SceneObject>& target, float alpha, float duration);

@@ -5,6 +5,7 @@
 #include "animation_fixture.h"
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/graphics/canvas_group.h"
+#include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
@@ -245,6 +246,23 @@ TEST_F(TweenTest, ShakesComeBackAndStayWithinTheirStrength) {
     tween::shakeRotation(box, 0.2f, {0, 0, 45});
     world.run(10);
     EXPECT_TRUE(math::approx(box->localRotation(), glm::quat(1, 0, 0, 0)));
+}
+
+// A shake that is only seen draws from the side stream: the game's own numbers
+// come out the same as with no shake at all, and it still shakes.
+TEST_F(TweenTest, ASideStreamShakeLeavesTheGamesNumbersAlone) {
+    auto nextAfter = [&](bool shake, bool sideStream) {
+        Random::seed(7);
+        box->setLocalPosition({0, 0, 0});
+        if (shake) tween::shakePosition(box, 0.3f, {0.2f, 0.2f, 0}, 20, 90, true, sideStream);
+        world.step();
+        return Random::next();
+    };
+    const uint32_t plain = nextAfter(false, false);
+    EXPECT_EQ(nextAfter(true, true), plain);
+    EXPECT_GT(glm::length(box->localPosition()), 0.0f);
+    EXPECT_NE(nextAfter(true, false), plain);
+    world.run(20);
 }
 
 TEST_F(TweenTest, FadesAndValues) {

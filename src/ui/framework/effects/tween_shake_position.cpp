@@ -14,5 +14,6 @@ void TweenShakePosition::onCreated() {
 }
 void TweenShakePosition::restore() { object().setLocalPosition(position); }
 Tween TweenShakePosition::shake() {
-    return tween::shakePosition(Ref<SceneObject>(object()), duration, strenth, vibrato, randomess);
+    return tween::shakePosition(Ref<SceneObject>(object()), duration, strenth, vibrato, randomess, true,
+                                true);
 }

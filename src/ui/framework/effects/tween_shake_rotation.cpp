@@ -14,5 +14,6 @@ void TweenShakeRotation::onCreated() {
 }
 void TweenShakeRotation::restore() { object().setLocalRotation(rotation); }
 Tween TweenShakeRotation::shake() {
-    return tween::shakeRotation(Ref<SceneObject>(object()), duration, strength, vibrato, randomess);
+    return tween::shakeRotation(Ref<SceneObject>(object()), duration, strength, vibrato, randomess, true,
+                                true);
 }

@@ -16,7 +16,8 @@ void TweenShakeScale::onCreated() {
 void TweenShakeScale::restore() { object().setLocalScale(m_vec3Scale); }
 Tween TweenShakeScale::shake() {
     std::vector<MethodBinding> done = m_event;
-    Tween t = tween::shakeScale(Ref<SceneObject>(object()), duration, strength, vibrato, randomess);
+    Tween t =
+        tween::shakeScale(Ref<SceneObject>(object()), duration, strength, vibrato, randomess, true, true);
     t.onComplete([done] {
         for (const MethodBinding& b : done)
             if (b) b.invoke();

@@ -165,7 +165,6 @@ const std::map<std::string, std::string> kHomeless = {
     // --- laid by other branches --------------------------------------------
     // (the classes that others are laying now; a merge trims this block)
     {"MapScroller", "laid by other branches"},
-    {"TutorialTrigger", "laid by other branches"},
     {"LoadingGroundTrigger", "laid by other branches"},
     {"ChangeTrackNodeByTouch", "laid by other branches"},
     {"OnCollideCamera", "laid by other branches"},
@@ -198,7 +197,6 @@ const std::map<std::string, std::string> kHomeless = {
     // (built and registered, but neither laid nor given its reason yet)
     {"UISortItem", "not yet laid"},
     {"TapAttackLocal", "not yet laid"},
-    {"TelephoneFare", "not yet laid"},
     {"MapRandomManager", "not yet laid"},
     {"PlayerActionUtils", "not yet laid"},
 };

@@ -166,7 +166,6 @@ const std::map<std::string, std::string> kHomeless = {
     // (the classes that others are laying now; a merge trims this block)
     {"MapScroller", "laid by other branches"},
     {"LoadingGroundTrigger", "laid by other branches"},
-    {"ChangeTrackNodeByTouch", "laid by other branches"},
     {"OnCollideCamera", "laid by other branches"},
     {"KqAnimation", "laid by other branches"},
     {"KqPbBarSprite", "laid by other branches"},

@@ -197,7 +197,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"UISortItem", "not yet laid"},
     {"TapAttackLocal", "not yet laid"},
     {"MapRandomManager", "not yet laid"},
-    {"PlayerActionUtils", "not yet laid"},
 };
 
 struct Source {

@@ -165,7 +165,6 @@ const std::map<std::string, std::string> kHomeless = {
     // --- laid by other branches --------------------------------------------
     // (the classes that others are laying now; a merge trims this block)
     {"MapScroller", "laid by other branches"},
-    {"LoadingGroundTrigger", "laid by other branches"},
     {"OnCollideCamera", "laid by other branches"},
     {"KqAnimation", "laid by other branches"},
     {"KqPbBarSprite", "laid by other branches"},
@@ -195,8 +194,8 @@ const std::map<std::string, std::string> kHomeless = {
     // --- not yet laid -------------------------------------------------------
     // (built and registered, but neither laid nor given its reason yet)
     {"UISortItem", "not yet laid"},
-    {"TapAttackLocal", "not yet laid"},
     {"MapRandomManager", "not yet laid"},
+    {"LoadingGroundTrigger", "not yet laid"},
 };
 
 struct Source {

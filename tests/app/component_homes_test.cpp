@@ -155,9 +155,6 @@ const std::map<std::string, std::string> kHomeless = {
     // --- laid by other branches --------------------------------------------
     // (the classes that others are laying now; a merge trims this block)
     {"MapScroller", "laid by other branches"},
-    {"TutorialTrigger", "laid by other branches"},
-    {"LoadingGroundTrigger", "laid by other branches"},
-    {"ChangeTrackNodeByTouch", "laid by other branches"},
     {"SplineRun11", "laid by other branches"},
     {"ScreenAutoset", "laid by other branches"},
     {"SkyBoxRotation", "laid by other branches"},
@@ -171,10 +168,8 @@ const std::map<std::string, std::string> kHomeless = {
     {"ModelShow", "not yet laid"},
     {"Troublemaker", "not yet laid"},
     {"CleanObstacleShipEatTrigger", "not yet laid"},
-    {"TapAttackLocal", "not yet laid"},
-    {"TelephoneFare", "not yet laid"},
     {"MapRandomManager", "not yet laid"},
-    {"PlayerActionUtils", "not yet laid"},
+    {"LoadingGroundTrigger", "not yet laid"},
 };
 
 struct Source {

@@ -58,6 +58,7 @@
 #include "run/track/finish/player_attack_boss_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
+#include "run/track/volumes/change_track_node.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/fights/game_run_enemy_ui.h"
 #include "ui/hud/game_run_ui.h"
@@ -488,6 +489,27 @@ std::optional<View> look() {
     return view;
 }
 
+/// The fork a swipe picks whose volume the runner stands in, on the piece under it; none elsewhere.
+const ChangeTrackNodeByTouch* forkUnderfoot() {
+    const PlayerControl* player = PlayerControl::Instance();
+    const GroundManager* road = GroundManager::Instance();
+    const Ground* piece = road ? road->curGround.get() : nullptr;
+    if (!player || !piece) return nullptr;
+    const glm::vec3 at = player->object().position();
+    const ChangeTrackNodeByTouch* found = nullptr;
+    auto search = [&](auto& self, const SceneObject& object) -> void {
+        if (found || !object.activeSelf()) return;
+        if (const auto* fork = object.getComponent<ChangeTrackNodeByTouch>(); fork && fork->enabled())
+            for (const Collider* collider : object.getComponents<Collider>())
+                if (std::optional<Aabb> box = collider->enabled() ? shapeBox(*collider) : std::nullopt)
+                    if (at.x >= box->min.x && at.x <= box->max.x && at.z >= box->min.z && at.z <= box->max.z)
+                        found = fork;
+        for (const SceneObject* child : object.children()) self(self, *child);
+    };
+    search(search, piece->object());
+    return found;
+}
+
 /// An enemy in view: where it shows on the screen (window pixels, from the top) and how far it is.
 struct Target {
     const SceneObject* object = nullptr;
@@ -733,6 +755,7 @@ public:
         std::optional<View> view = look();
         steerByTilt(driver, view);
         if (!view || view->tilting) return;
+        if (takeFork(*view)) return;
         // Moves already on their way count as made: the lane they lead to, a jump or roll to come.
         Plan plan{view->target, 0, false, 0};
         for (const Move& move : queued_) {
@@ -1090,6 +1113,23 @@ private:
         return nullptr;
     }
 
+    /// At a fork a swipe picks, the runner follows the coins: standing in the fork's volume and seeing
+    /// coins beyond the road's edge on the branch's side, it swipes that way, once a fork.
+    bool takeFork(const View& view) {
+        const ChangeTrackNodeByTouch* fork = forkUnderfoot();
+        if (!fork) forkTaken_ = nullptr;
+        if (!fork || fork == forkTaken_ || fork->turnInput == TurnDir::None) return false;
+        const bool right = fork->turnInput == TurnDir::Right;
+        const auto beyond = std::count_if(view.things.begin(), view.things.end(), [&](const Sighting& s) {
+            return s.shape == Shape::Coin &&
+                   (right ? s.left > float(view.maxLane) + 0.5f : s.right < float(view.minLane) - 0.5f);
+        });
+        if (beyond == 0) return false;
+        forkTaken_ = fork;
+        queued_.push_back({step_ + reactionSteps(), right ? "right" : "left"});
+        return true;
+    }
+
     /// Seated in a sling shot (its hint to pull back is up), one long drag down pulls it back and
     /// letting go fires it.
     bool pullSling(Driver& driver) {
@@ -1142,7 +1182,8 @@ private:
     std::deque<Tilt> tilts_;
     float tilt_ = 0;
     std::optional<Stroke> stroke_;
-    std::optional<long> slingSeenAt_;  ///< the step the sling's hint was first seen
+    std::optional<long> slingSeenAt_;                    ///< the step the sling's hint was first seen
+    const ChangeTrackNodeByTouch* forkTaken_ = nullptr;  ///< the fork whose branch is already picked
 };
 
 const char* shapeName(Shape shape) {

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "driver.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/data/type.h"
@@ -214,6 +215,26 @@ void registerRunProbes() {
         return piece ? piece->object().name() : std::string("none");
     });
     // `path`: which of its track-node paths the piece under the runner follows (1 the first).
+    // `anim.NAME`: the clip that the animator of the shown object NAME nearest the runner plays.
+    Driver::addProbe("anim.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        const PlayerControl* player = PlayerControl::Instance();
+        if (!player) return std::nullopt;
+        const glm::vec3 at = player->object().position();
+        const Animator* nearest = nullptr;
+        float best = INFINITY;
+        auto search = [&](auto& self, const SceneObject& object) -> void {
+            if (!object.activeSelf()) return;
+            if (object.name() == name)
+                if (const Animator* animator = object.getComponent<Animator>()) {
+                    const glm::vec3 d = object.position() - at;
+                    if (glm::dot(d, d) < best) best = glm::dot(d, d), nearest = animator;
+                }
+            for (const SceneObject* child : object.children()) self(self, *child);
+        };
+        for (const SceneObject* root : SceneObject::roots()) search(search, *root);
+        if (!nearest) return std::nullopt;
+        return nearest->currentClipName();
+    });
     Driver::addProbe("path", [](Driver&, const std::string&) -> std::optional<std::string> {
         GroundManager* road = GroundManager::Instance();
         Ground* piece = road ? road->curGround.get() : nullptr;

@@ -58,7 +58,7 @@ public:
     Ref<Ground> nextMapGround;         ///< the piece laid last
     Ref<Ground> curGround;             ///< the piece the player is on
     Ref<Invitation> invitation;        ///< the run's invitation pacing, when the scene has one
-    Ref<TelephoneFare> telephoneFare;  ///< the phone-credit prizes; no level sets one
+    Ref<TelephoneFare> telephoneFare;  ///< the phone-credit prizes, set on the run scene
     Ref<RewardItem> rewardItem;        ///< the red packets of a level of activity 2, when it has them
     bool startsInVehicle = false;      ///< the level begins in the reef, in the vehicle
     /// The submarine the run dives the reef in: the player rides it while on a reef piece.

@@ -60,10 +60,12 @@ protected:
         content::clearCache();
         ImageUtil::Clear();
     }
-    /// Points the content folder at the game's own content.
+    /// Points the content folder at the game's own content: as the build makes it where the
+    /// build says (its clips and sounds exist only there), else its sources.
     static void useGameContent() {
+        const char* built = std::getenv("RIPPLE_CONTENT");
         const char* source = std::getenv("RIPPLE_SOURCE");
-        content::setRoot(std::string(source ? source : ".") + "/content");
+        content::setRoot(built ? std::string(built) : std::string(source ? source : ".") + "/content");
         content::clearCache();
     }
     void steps(int n) {

@@ -24,6 +24,10 @@ void FishModelControl::onEnabled() {
     for (const Ref<SceneObject>& fish : fishList) {
         if (!fish) continue;
         tween::kill(*fish);
+        // Each look is built the first time it shows: show them all once now, so that the
+        // room has all it will ever hold from the start rather than piling up as fish swim.
+        fish->setActive(true);
+        for (int i = 0; i < fish->childCount(); ++i) fish->child(i)->setActive(true);
         fish->setActive(false);
     }
 }

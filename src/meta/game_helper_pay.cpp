@@ -1,4 +1,5 @@
 // The payment dispatch of the helper facade.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ constexpr float kDealPressLock = 0.35f;
 
 /// Told when an order cannot be stored (a full or read-only disk): the host is not asked.
 constexpr std::string_view kCannotBuyNow = "存档无法写入，现在不能购买";
+
+bool sameGoods(const std::vector<DealGood>& a, const std::vector<DealGood>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DealGood& x, const DealGood& y) {
+        return x.itemId == y.itemId && x.count == y.count && x.level == y.level;
+    });
+}
 
 /// Grants an order's kept goods, as the deal would, and tells the player.
 void grantGoods(const std::vector<DealGood>& goods) {
@@ -165,8 +172,9 @@ void GameHelper::OnPayResult(bool result, int orderId, int payId) {
     if (waiting) {
         PendingPay again = s_pending;
         PayOrders::close(orderId);
-        if (order->forModel && !order->goods.empty()) {
-            // The goods kept in the order, not what the table says now.
+        if (order->forModel && !order->goods.empty() &&
+            !(again.payData && sameGoods(again.payData->dealGoods(order->reason), order->goods))) {
+            // The table changed behind the sheet: the goods kept in the order, not what it says now.
             s_pending = {};
             Button::holdNewcomers(kDealPressLock);
             grantGoods(order->goods);
@@ -187,10 +195,11 @@ void GameHelper::OnPayResult(bool result, int orderId, int payId) {
         PayOrders::close(orderId);
         return;
     }
-    if (!order->goods.empty()) {
+    PayDataPtr model = order->forModel ? PayOrders::findModel(order->itemId, order->price.id) : nullptr;
+    if (!order->goods.empty() && !(model && sameGoods(model->dealGoods(order->reason), order->goods))) {
+        // What was bought, not what a table updated since says.
         grantGoods(order->goods);
     } else if (order->forModel) {
-        PayDataPtr model = PayOrders::findModel(order->itemId, order->price.id);
         if (!model) {
             // Kept open: it is asked about again at the next launch, and paid once a table names it.
             SorvikLog::Error("GameHelper:OnPayResult-----order " + std::to_string(orderId) +

@@ -37,7 +37,8 @@ std::map<std::string, Driver::Probe>& Driver::probes() {
 }
 
 void Driver::addCommand(const std::string& name, std::string usage, Command command) {
-    if (!commands().try_emplace(name, std::move(usage), std::move(command)).second) twoOfOneName("commands", name);
+    if (!commands().try_emplace(name, std::move(usage), std::move(command)).second)
+        twoOfOneName("commands", name);
 }
 
 void Driver::addProbe(const std::string& name, Probe probe) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
@@ -31,7 +32,7 @@ void FishModelControl::onUpdate() {
     sinceLast += Time::delta();
     if (sinceLast < interval) return;
     sinceLast = 0;
-    interval = random_.range(minIntervalTime, maxIntervalTime);
+    interval = Random::sideRange(minIntervalTime, maxIntervalTime);
     startFish();
 }
 
@@ -56,21 +57,21 @@ void FishModelControl::startFish() {
     swimList.push_back(Ref<SceneObject>(*fish));
     // One look of the fish, the others hidden.
     const int looks = fish->childCount();
-    const int shown = looks > 0 ? random_.range(0, looks) : -1;
+    const int shown = looks > 0 ? Random::sideRange(0, looks) : -1;
     for (int i = 0; i < looks; ++i) fish->child(i)->setActive(i == shown);
 
-    const int side = random_.range(0, 2);
+    const int side = Random::sideRange(0, 2);
     const glm::vec3 p0 = moveOffestPos[0];
     const glm::vec3 p1 = moveOffestPos[1];
-    const float y = random_.range(std::min(p0.y, p1.y), std::max(p0.y, p1.y));
-    const float z = random_.range(std::min(p0.z, p1.z), std::max(p0.z, p1.z));
+    const float y = Random::sideRange(std::min(p0.y, p1.y), std::max(p0.y, p1.y));
+    const float z = Random::sideRange(std::min(p0.z, p1.z), std::max(p0.z, p1.z));
     const glm::vec3& from = side == 1 ? p1 : p0;
     const glm::vec3& to = side == 1 ? p0 : p1;
     fish->setLocalEulerAngles({0, side == 1 ? 270.0f : 90.0f, 0});
     fish->setLocalPosition({from.x, y, z});
     Ref<SceneObject> swimmer(*fish);
     Ref<FishModelControl> self(*this);
-    tween::moveLocal(swimmer, {to.x, y, z}, random_.range(minMoveTime, maxMoveTime))
+    tween::moveLocal(swimmer, {to.x, y, z}, Random::sideRange(minMoveTime, maxMoveTime))
         .onComplete([swimmer, self] {
             if (SceneObject* done = swimmer.get()) done->setActive(false);
             if (FishModelControl* control = self.get()) {

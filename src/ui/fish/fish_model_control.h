@@ -1,15 +1,14 @@
 // Decorative fish that swim across a home room: every few seconds one fish
 // (a free one of `fishList`, or a new copy of the first) crosses from one
 // side to the other at a random height and depth, showing one of its looks.
-// They are only looked at, so they draw from a sequence of their own and a
-// visit to the room leaves what the game's generator draws next as it was.
+// They are only looked at, so they draw from the side stream and a visit to
+// the room leaves what the game's generator draws next as it was.
 #pragma once
 
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
@@ -42,5 +41,4 @@ private:
     std::vector<Ref<SceneObject>> swimList;
     float sinceLast = 0;  ///< s
     float interval = 0;   ///< s
-    RandomSequence random_;
 };

@@ -37,7 +37,7 @@ void RoleAudioManager::PlayRoleSelectAudio(int roleId) {
     if (entry < 0) return;
     const std::vector<AssetPath>& voices = _roleSelectAudios[entry].selectAudios;
     if (voices.empty()) return;
-    source->clip = voices[Random::range(0, static_cast<int>(voices.size()))];
+    source->clip = voices[Random::sideRange(0, static_cast<int>(voices.size()))];
     source->loop = false;
     source->play();
 }

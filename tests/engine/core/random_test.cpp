@@ -31,3 +31,20 @@ TEST(Random, TheSameSeedGivesTheSameNumbers) {
     Random::seed(43);
     EXPECT_NE(Random::next(), a[0]);
 }
+
+TEST(Random, SideDrawsMoveNoneOfTheGamesDrawsAndFollowTheSeed) {
+    Random::seed(42);
+    std::vector<uint32_t> game;
+    for (int i = 0; i < 8; ++i) game.push_back(Random::next());
+    Random::seed(42);
+    std::vector<int> side;
+    for (uint32_t expected : game) {
+        side.push_back(Random::sideRange(0, 1000));
+        EXPECT_EQ(Random::next(), expected) << "a side draw between two of the game's";
+    }
+    Random::seed(42);
+    for (int expected : side) EXPECT_EQ(Random::sideRange(0, 1000), expected);
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i) seen.insert(Random::sideRange(0, 2));
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+}

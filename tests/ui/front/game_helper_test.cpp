@@ -233,6 +233,11 @@ TEST_F(HelperTest, AnOrderKeepsItsGoodsThroughATableChangeAndIsNeverClosedUnpaid
     EXPECT_EQ(items->GetItem(851).Level(), 3);
     EXPECT_TRUE(pack->deals.empty());
     EXPECT_TRUE(PayOrders::openOrders().empty());
+    // Unchanged, the package's own deal pays it, as it would have at once.
+    GameHelper::dealPay(&money, pack, 1, DealReason::Unlock, PayPosCustom::宠物界面, heard(), false, 1);
+    GameHelper::OnPayResult(true, GameHelper::pendingPayment().orderId, 0);
+    EXPECT_EQ(pack->deals, (std::vector<FakeModel::Deal>{{DealReason::Unlock, 1}}));
+    EXPECT_EQ(count(1), 300);
 
     // A model order whose model no table names any more stays open until one does.
     auto pet = std::make_shared<FakeModel>(31);

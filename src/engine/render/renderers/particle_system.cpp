@@ -151,7 +151,11 @@ void ParticleSystem::emitBetween(float from, float to) {
 }
 
 float ParticleSystem::random(float min, float max) {
-    return ownRandom ? own_.range(min, max) : Random::range(min, max);
+    if (!ownRandom) return Random::range(min, max);
+    ownState_ ^= ownState_ << 13;
+    ownState_ ^= ownState_ >> 17;
+    ownState_ ^= ownState_ << 5;
+    return min + (max - min) * float(ownState_ >> 8) / float((1u << 24) - 1);
 }
 
 float ParticleSystem::random01() { return ownRandom ? random(0.0f, 1.0f) : Random::value(); }

@@ -8,7 +8,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/random.h"
 #include "engine/math/curve.h"
 #include "engine/render/renderers/drawable.h"
 
@@ -126,7 +125,7 @@ private:
     float random01();
 
     std::vector<Particle> particles_;
-    RandomSequence own_;  ///< the sequence of its own, when `ownRandom`
+    uint32_t ownState_ = 2463534242u;  ///< the own sequence's xorshift state
     bool playing_ = false;
     float elapsed_ = 0;    ///< Seconds since `play` or the last loop, delay included.
     float emitCarry_ = 0;  ///< Fraction of a particle owed by the rate.

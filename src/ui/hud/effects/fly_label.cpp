@@ -23,5 +23,5 @@ FlyLabel::FlyLabel()
 void FlyLabel::onStart() { playFly(); }
 
 void FlyLabel::playFly() {
-    if (Text* label = m_label.get()) label->setText(m_string[Random::range(0, kComments)]);
+    if (Text* label = m_label.get()) label->setText(m_string[Random::sideRange(0, kComments)]);
 }

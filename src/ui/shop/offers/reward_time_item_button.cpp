@@ -82,6 +82,8 @@ void RewardTimeItemButton::showNotShown(bool shown) {
     m_isNotShow = shown;
     for (const Ref<SceneObject>& item : m_listNotShow)
         if (item) item->setActive(shown);
+    // The wait ran out (or began): the collect button is white while ready, grey otherwise.
+    RefreshRewardButton();
 }
 
 void RewardTimeItemButton::RefreshTime() {

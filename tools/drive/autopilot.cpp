@@ -617,6 +617,7 @@ bool nearButton(glm::vec2 pixels) {
 /// A melon thrown at the runner, while time is slowed enough for a cut to count (the game shows
 /// it in slow motion, with the cut hint).
 const CuterItem* melonToCut() {
+    if (CuterItem::thrown() == 0) return nullptr;  // spares a walk of the whole world every step
     for (SceneObject* root : SceneObject::roots())
         if (root->activeInHierarchy())
             if (const CuterItem* melon = root->getComponentInChildren<CuterItem>(); melon && melon->isCanCut)

@@ -88,4 +88,18 @@ TEST_F(MelonTest, AnUncutMelonEndsAtTheRunnerWithTimeBackToNormal) {
     EXPECT_TRUE(character->isCanControl);
 }
 
+// A search for a melon to cut is skipped while none is counted as thrown, so a melon counts from its
+// throw until it is freed; one lying unthrown in a road piece never can be cut and does not count.
+TEST_F(MelonTest, AThrownMelonCountsUntilItIsFreed) {
+    const int before = CuterItem::thrown();
+    SceneObject::create("Idle").addComponent<CuterItem>();
+    EXPECT_EQ(CuterItem::thrown(), before);
+    Ref<CuterItem> item = melon(40);
+    EXPECT_EQ(CuterItem::thrown(), before + 1);
+    for (int i = 0; i < 2000 && item; ++i) world.step();
+    ASSERT_FALSE(item) << "it reached the runner";
+    world.step();
+    EXPECT_EQ(CuterItem::thrown(), before);
+}
+
 }  // namespace

@@ -44,6 +44,10 @@ void CuterItem::setControl(bool on) {
 }
 
 void CuterItem::init(CutMelonControl& station, const CuterProperty& property) {
+    if (!thrown_) {
+        thrown_ = true;
+        ++thrownCount_;
+    }
     target = station;
     cuterProperty = property;
     PlayerControl* control = PlayerControl::Instance();

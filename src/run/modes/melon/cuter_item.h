@@ -15,6 +15,12 @@
 class CuterItem : public Component {
 public:
     static void describe(Type<CuterItem>& type);
+    ~CuterItem() override {
+        if (thrown_) --thrownCount_;
+    }
+    /// How many melons were thrown (`init`) and are not yet freed: only a thrown melon can be cut,
+    /// so while there is none no search for one needs to look.
+    static int thrown() { return thrownCount_; }
     static constexpr float kHitDistance = 2;
     static constexpr float kCutSeconds = 10;
     static constexpr float kSlowFloor = 0.03f;
@@ -51,4 +57,6 @@ private:
     static void setControl(bool on);
     bool cleaned_ = false;
     bool pointerOver_ = false;
+    bool thrown_ = false;
+    inline static int thrownCount_ = 0;
 };

@@ -152,18 +152,16 @@ const std::map<std::string, std::string> kHomeless = {
     {"HumanFaceAnim", "the face of the boat run's people: nothing starts the boat run"},
     {"NormalCGAnims", "scenery of the boat run's opening: nothing starts the boat run"},
 
-    // --- laid by other branches --------------------------------------------
-    // (the classes that others are laying now; a merge trims this block)
-    {"MapScroller", "laid by other branches"},
-    {"SplineRun11", "laid by other branches"},
-    {"ScreenAutoset", "laid by other branches"},
-    {"SkyBoxRotation", "laid by other branches"},
-    {"SkyboxCtrl", "laid by other branches"},
-    {"CameraOnLevelFinish", "laid by other branches"},
-    {"PropMatchCameraEventReceiver", "laid by other branches"},
+    {"MapScroller", "nothing calls it: the map drags in its own scroll view"},
+    {"SplineRun11", "no operation of the run selects it"},
+    {"CameraOnLevelFinish", "no code calls its scripted operations, and no clip names them"},
+    {"PropMatchCameraEventReceiver", "no code calls its scripted operations, and no clip names them"},
 
     // --- not yet laid -------------------------------------------------------
     // (built and registered, but neither laid nor given its reason yet)
+    {"ScreenAutoset", "not yet laid: nothing names the object it sits on"},
+    {"SkyBoxRotation", "not yet laid: the sky is the camera's clear colour, with no sky object to turn"},
+    {"SkyboxCtrl", "not yet laid: the sky is the camera's clear colour, with no sky object to switch"},
     {"KqFuncButton", "not yet laid"},
     {"ModelShow", "not yet laid"},
     {"Troublemaker", "not yet laid"},

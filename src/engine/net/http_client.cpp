@@ -46,7 +46,9 @@ bool find(void* handle, const char* name, F& out) {
 // stays for the program's life: curl keeps global state.
 const Curl* curl(std::string& why) {
     static std::mutex mutex;
-    static std::map<std::string, Curl> libraries;
+    // Never destroyed: a client that outlives the statics (one held by another static) still
+    // cleans up through these calls at exit.
+    static std::map<std::string, Curl>& libraries = *new std::map<std::string, Curl>();
     std::lock_guard lock(mutex);
     if (auto it = libraries.find(gLibrary); it != libraries.end()) return &it->second;
     void* handle = dlopen(gLibrary.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -83,6 +83,20 @@ void put(std::vector<uint8_t>& out, size_t at, const T& value) {
     std::memcpy(out.data() + at, &value, sizeof(T));
 }
 
+// The attributes of a static mesh's vertices (kStaticStride bytes each) in the bound buffer.
+void staticVertexLayout() {
+    const GLsizei stride = kStaticStride;
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, (void*)12);
+    glEnableVertexAttribArray(kUv0);
+    glVertexAttribPointer(kUv0, 2, GL_FLOAT, GL_FALSE, stride, (void*)24);
+    glEnableVertexAttribArray(kUv1);
+    glVertexAttribPointer(kUv1, 2, GL_FLOAT, GL_FALSE, stride, (void*)32);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)40);
+}
 }  // namespace
 
 // The GPU copy of a mesh: one interleaved vertex buffer, an optional skin
@@ -403,17 +417,7 @@ Renderer::Impl::Impl() {
     glBindVertexArray(batchVao);
     glBindBuffer(GL_ARRAY_BUFFER, batchBuffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchBuffers[1]);
-    stride = kStaticStride;
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, (void*)12);
-    glEnableVertexAttribArray(kUv0);
-    glVertexAttribPointer(kUv0, 2, GL_FLOAT, GL_FALSE, stride, (void*)24);
-    glEnableVertexAttribArray(kUv1);
-    glVertexAttribPointer(kUv1, 2, GL_FLOAT, GL_FALSE, stride, (void*)32);
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)40);
+    staticVertexLayout();
     identityModel();
 
     glBindVertexArray(uiVao);
@@ -497,17 +501,7 @@ void Renderer::Impl::uploadVertices(const Mesh& mesh, GpuMesh& g, GLenum usage) 
     else
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), usage);
     g.vertexBytes = GLsizeiptr(scratch.size());
-    GLsizei stride = kStaticStride;
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, (void*)12);
-    glEnableVertexAttribArray(kUv0);
-    glVertexAttribPointer(kUv0, 2, GL_FLOAT, GL_FALSE, stride, (void*)24);
-    glEnableVertexAttribArray(kUv1);
-    glVertexAttribPointer(kUv1, 2, GL_FLOAT, GL_FALSE, stride, (void*)32);
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)40);
+    staticVertexLayout();
 }
 
 // Bones and weights of a skinned mesh; any other mesh reads one bone, weight 1.

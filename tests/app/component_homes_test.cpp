@@ -166,7 +166,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"ModelShow", "not yet laid"},
     {"Troublemaker", "not yet laid"},
     {"CleanObstacleShipEatTrigger", "not yet laid"},
-    {"MapRandomManager", "not yet laid"},
     {"LoadingGroundTrigger", "not yet laid"},
 };
 

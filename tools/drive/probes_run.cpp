@@ -29,6 +29,7 @@
 #include "run/skills/bodies/ships_control.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
+#include "run/track/sequence/map_random.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/volumes/sling_shot_control.h"
 #include "ui/hud/goals/random_mission_manager.h"
@@ -234,6 +235,18 @@ void registerRunProbes() {
         for (const SceneObject* root : SceneObject::roots()) search(search, *root);
         if (!nearest) return std::nullopt;
         return nearest->currentClipName();
+    });
+    // `sequence`: the object of the map sequence the road is laid from (a fork may change it).
+    Driver::addProbe("sequence", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        MapRandom* sequence = road ? road->mapRandom.get() : nullptr;
+        return sequence ? sequence->object().name() : std::string("none");
+    });
+    // `scheme`: the obstacle scheme of the piece under the runner (1 the first).
+    Driver::addProbe("scheme", [](Driver&, const std::string&) -> std::optional<std::string> {
+        GroundManager* road = GroundManager::Instance();
+        Ground* piece = road ? road->curGround.get() : nullptr;
+        return std::to_string(piece ? piece->obstacleID : 0);
     });
     Driver::addProbe("path", [](Driver&, const std::string&) -> std::optional<std::string> {
         GroundManager* road = GroundManager::Instance();

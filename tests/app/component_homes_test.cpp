@@ -53,7 +53,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"RoadModelGenerator", "a developer tool: for road objects placed in a scene with the segment editor"},
     // What the game's own rules leave without a place.
     {"FishMiss", "nothing creates it: nothing calls its init"},
-    {"PetWavePosition", "the rules name no object that bobs; the pets' own clips move them"},
     {"ElevatorItem", "it rides on a vehicle prop (kind 9), and no road lays one"},
     {"BossGold", "the boss throws the road's pooled coins; nothing names a never-pooled coin"},
     {"TrackGenerator", "nothing creates it: the road is laid through the track assembly"},

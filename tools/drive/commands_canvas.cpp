@@ -83,6 +83,12 @@ void registerCanvas() {
         const SceneObject* object = findByPath(name);
         return object && object->activeInHierarchy() ? "1" : "0";
     });
+    // An object's height in its parent (by name or path), three decimals: a floating pet's bob.
+    Driver::addProbe("lift.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        const SceneObject* object = findByPath(name);
+        if (!object) return std::nullopt;
+        return fmt::format("{:.3f}", object->localPosition().y);
+    });
     // The share (0 to 1, two decimals) of an object's rectangle that lies on the
     // screen: 1 for a card shown whole, near 0 for one folded below the edge.
     Driver::addProbe("onscreen.", [](Driver&, const std::string& name) -> std::optional<std::string> {

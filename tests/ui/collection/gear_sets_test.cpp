@@ -2,8 +2,10 @@
 // rows and lookups, what a deal grants, and tables a download may have broken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/player_utils.h"
@@ -13,6 +15,7 @@
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear_fixture.h"
 #include "ui/collection/pets/pet_model_ctrl.h"
+#include "ui/collection/pets/pet_wave_position.h"
 #include "ui/collection/ships/ui_ship.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 
@@ -263,6 +266,32 @@ TEST_F(PetModelTest, TheGrowthShowsOnTheBodyWhileTheModelStaysAtOne) {
     for (int i = 0; i < 10; ++i) world.step();
     EXPECT_FLOAT_EQ(body.localScale().y, 0.7f);
     EXPECT_EQ(model.localScale(), glm::vec3(1));
+}
+
+TEST_F(PetModelTest, AFloatingPetBobsWithinItsSwingAndStandsStillWhileTheGameIsPaused) {
+    SceneObject& pet = SceneObject::create("Floater");
+    pet.setLocalPosition(glm::vec3(1, 2, 3));
+    auto& wave = pet.addComponent<PetWavePosition>();
+    wave.timeScale = 0.5f;
+    wave.positionScale = 0.002f;
+    const float swing = 0.002f * 0.5f * 50;  // either way of its middle
+    float low = 2, high = 2;
+    for (int i = 0; i < 400; ++i) {  // eight seconds: more than two swings
+        world.step();
+        low = std::min(low, pet.localPosition().y);
+        high = std::max(high, pet.localPosition().y);
+    }
+    EXPECT_NEAR(high - low, 2 * swing, 0.01f);
+    EXPECT_LT(high, 2 + 2 * swing + 0.01f);
+    EXPECT_GT(low, 2 - 2 * swing - 0.01f);
+    EXPECT_EQ(pet.localPosition().x, 1);
+    EXPECT_EQ(pet.localPosition().z, 3);
+
+    Time::setScale(0);
+    const float paused = pet.localPosition().y;
+    for (int i = 0; i < 500; ++i) world.step();
+    Time::setScale(1);
+    EXPECT_EQ(pet.localPosition().y, paused) << "a long pause moves it nowhere";
 }
 
 }  // namespace

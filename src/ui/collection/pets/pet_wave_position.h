@@ -1,5 +1,7 @@
 // Makes an object bob: each frame its local height grows by
-// sin(t / timeScale) × positionScale, t the game's time in seconds.
+// sin(t / timeScale) × positionScale, t the game's time in seconds, so it swings
+// about positionScale × timeScale × 50 either way of a middle near its start. It
+// stands still while game time does.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -8,6 +8,7 @@
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/sequence/map_random.h"
+#include "run/track/sequence/map_random_manager.h"
 #include "run/track/track_fixture.h"
 
 namespace {
@@ -331,3 +332,44 @@ TEST_F(GroundManagerTest, ALevelStartsInItsStartSceneAndMovesOnAmongTheUnlocked)
     EXPECT_TRUE(manager->startsInVehicle);
     GameDataManager::SetUnlockSceneIds({});
 }
+
+namespace {
+struct ForkCase {
+    int path;                       ///< the path the runner took on the fork's piece
+    std::vector<std::string> laid;  ///< the pieces laid after the fork's piece
+    int sequenceId;                 ///< the sequence then active: -1 the level's own
+};
+class GroundManagerForkTest : public GroundManagerTest, public testing::WithParamInterface<ForkCase> {};
+}  // namespace
+
+TEST_P(GroundManagerForkTest, AForkGoesOnInTheSequenceOfThePathTaken) {
+    const ForkCase& c = GetParam();
+    MapContent fork(MapType::分叉路, 0, 0, 0, 0, 1, 1);
+    fork.info = "-1,0";  // path 1: the level's own list; path 2: the first fork sequence
+    build({map(1), fork, map(2), map(1)}, {"Road_1_1", "Road_1_2", "Road_1_3"});
+    SceneObject& forks = SceneObject::create("Forks");
+    MapRandom& channel = SceneObject::create("Channel", &forks).addComponent<MapRandom>();
+    channel.mapContentArrList = {MapContentArr{{map(3), map(3)}, 1, true}};
+    channel.begin();
+    MapRandomManager& alternatives = forks.addComponent<MapRandomManager>();
+    alternatives.mapRandomList.emplace_back(&channel);
+    manager->mapRandomManager = &alternatives;
+    manager->mapRandomLevelMode = sequence;
+    manager->mapRandomID = -1;
+    world.step();
+    manager->Initialize(false);
+    ASSERT_EQ(manager->nextMapGround->name(), "Road_1_1");
+    manager->nextMapGround->curRoadID = c.path;
+    std::vector<std::string> laid;
+    for (int i = 0; i < 2; ++i) {
+        manager->AddNextRoad();
+        laid.push_back(manager->nextMapGround->name());
+    }
+    EXPECT_EQ(laid, c.laid) << "the entry after the fork is the list's own; then the path's sequence";
+    EXPECT_EQ(manager->mapRandomID, c.sequenceId);
+    EXPECT_EQ(manager->mapRandom.get(), c.sequenceId < 0 ? sequence : &channel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, GroundManagerForkTest,
+                         testing::Values(ForkCase{1, {"Road_1_2", "Road_1_1"}, -1},
+                                         ForkCase{2, {"Road_1_2", "Road_1_3"}, 0}));

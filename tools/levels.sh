@@ -7,7 +7,8 @@
 # the distance), the hub's objects and memory before the first play, after it and after the
 # second, and how many of those objects wait in the interface's pools (which grow to the most
 # copies a play ever had out at once, and so may grow in the second play without anything being
-# lost). Exits non-zero when a play faults or gets stuck, when a level is lost on every seed, or
+# lost: the panels and alert tips the panel manager keeps hidden for their next show count too, so
+# a loss panel first met in the second play is no leak). Exits non-zero when a play faults or gets stuck, when a level is lost on every seed, or
 # when a second play leaves more objects outside the pools on the hub than the first
 # (RIPPLE_LEVEL_SLACK objects allowed, default 0).
 #

@@ -120,7 +120,8 @@ public:
     /// Pays pay point `payID` for the model; an id without a price pays and reports nothing.
     static void dealPay(PayDataPtr payData, DealReason reason, PayPosCustom pos, int payID, int toLevel,
                         CallBack_Void_B callback);
-    /// Does nothing; the callback is not called.
+    /// A purchase of `payCount` of item `itemID` at pay point `payID`'s price;
+    /// a pay point without a price buys nothing and answers false.
     static void dealPay(int itemID, int payID, PayPosCustom payPos, CallBack_Void_B callback, int payCount,
                         int payLogWantedItemID);
     /// Settles the money order `orderId` with the host's answer: the goods on

@@ -262,4 +262,14 @@ void GameHelper::dealPay(PayDataPtr payData, DealReason reason, PayPosCustom pos
             1);
 }
 
-void GameHelper::dealPay(int, int, PayPosCustom, CallBack_Void_B, int, int) {}
+void GameHelper::dealPay(int itemID, int payID, PayPosCustom payPos, CallBack_Void_B callback, int payCount,
+                         int payLogWantedItemID) {
+    const PayConfigItem* price = PayConfigTable::find(payID);
+    if (!price) {
+        SorvikLog::Error("GameHelper:dealPay-----pay point " + std::to_string(payID) + " of item " +
+                         std::to_string(itemID) + " has no price: nothing is bought");
+        if (callback) callback(false);
+        return;
+    }
+    dealPay(itemID, *price, payPos, std::move(callback), payCount, payLogWantedItemID);
+}

@@ -2,6 +2,7 @@
 // active widget and raycast target, with its caption and whether something
 // above it takes the pointer there) and `text.OBJECT`, the text an object shows.
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -120,6 +121,13 @@ void registerCanvas() {
                              if (!rect) return std::nullopt;
                              return fmt::format("{:.0f}", rect->canvasCentre()[axis]);
                          });
+    // The angle an object is turned to on the screen, whole degrees from 0 (upright) to 359.
+    Driver::addProbe("angle.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        SceneObject* object = findByPath(name);
+        if (!object) return std::nullopt;
+        const int degrees = static_cast<int>(std::lround(object->eulerAngles().z)) % 360;
+        return std::to_string(degrees);
+    });
     // An object's width as drawn, in canvas units (after the scales of its parents and its own).
     Driver::addProbe("width.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         CanvasLayout::refresh();

@@ -20,8 +20,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/tips/game_tip_label.h"
 #include "ui/framework/tips/game_tip_manager.h"
+#include "ui/framework/tips/ui_alert_item.h"
 #include "ui/front/ui_buffer_helper.h"
 
 namespace {
@@ -44,6 +46,13 @@ int pooledObjects() {
     if (const GameTipManager* toasts = GameTipManager::Instance.get())
         for (const Ref<GameTipLabel>& label : toasts->tipLabelList)
             if (const GameTipLabel* l = label.get()) pooled += waiting(&l->object());
+    // The panel manager keeps each panel it hid for the next show, and each alert tip that
+    // finished for the next tip.
+    if (const UIManager* panels = UIManager::instance.get()) {
+        for (const auto& [name, panel] : panels->PanelsPool) pooled += waiting(panel.get());
+        for (const Ref<UIAlertItem>& tip : panels->cache)
+            if (const UIAlertItem* t = tip.get()) pooled += waiting(&t->object());
+    }
     return pooled;
 }
 

@@ -101,7 +101,7 @@ private:
   <Item><itemId>1</itemId><name>钻石</name></Item>
   <Item><itemId>2</itemId><name>金币</name></Item>
   <Item><itemId>30</itemId><name>豆豆</name><tag>pet</tag></Item>
-  <Item><itemId>150</itemId><name>护盾</name><tag>prop</tag></Item>
+  <Item><itemId>150</itemId><name>护盾</name><price>70150</price><tag>prop</tag></Item>
   <Item><itemId>850</itemId><name>水枪</name><tag>equipment</tag></Item>
   <Item><itemId>201</itemId><name>海星卡</name><tag>card</tag></Item>
   <Item><itemId>202</itemId><name>海马卡</name><tag>card</tag></Item>

@@ -1,8 +1,10 @@
 // The in-run prop purchase: the prop's picture, name and description and a
-// buy button at its price. A completed purchase adds five of the prop.
+// buy button at its price, the pay point the item's `price` names. A completed
+// purchase adds five of the prop; a short currency opens the shortfall prompt.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "foundation/events/callbacks.h"
@@ -20,6 +22,7 @@ public:
     static constexpr const char* c_name = "UIGamePropBuy";
     static constexpr int kBought = 5;  ///< Props a purchase adds.
     static inline Ref<UIGamePropBuy> instance;
+    static constexpr std::string_view kNoPrice = "该道具暂不出售";  ///< told for an item without a price
 
     Ref<UiImage> m_imageItem;
     Ref<Text> m_textName;

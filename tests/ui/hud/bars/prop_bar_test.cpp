@@ -1,13 +1,16 @@
 // The fishing run's prop bar on the run display's template: a tap uses one
 // prop and starts the shared cool-down, refusals alert and change nothing, a
-// tap with none left pauses for the purchase panel, and the countdown label.
+// tap with none left pauses for the purchase panel, which sells five at the
+// prop's price, and the countdown label.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
+#include "meta/pay/pay_config_table.h"
 #include "ui/framework/tips/ui_alert_item.h"
+#include "ui/front/button_pay_config.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/bars/game_run_prop_button.h"
@@ -17,6 +20,7 @@
 #include "ui/hud/hud_fixture.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/offers/ui_game_prop_buy.h"
+#include "ui/shop/prices/tip_pay_panel.h"
 
 namespace {
 
@@ -139,6 +143,49 @@ TEST_F(PropBarTest, WithNoneLeftATapPausesForThePurchasePanelAndClosingResumes) 
     EXPECT_EQ(run->resumes, 1);
     EXPECT_TRUE(run->used.empty()) << "closing buys and uses nothing";
     EXPECT_TRUE(GameRunUI::instance->m_objectPause->activeSelf());
+}
+
+TEST_F(PropBarTest, ThePurchasePanelSellsFiveAtThePropsPriceAndOffersDiamondsWhenShort) {
+    packTable("payCfg", R"(<ArrayOfPayConfigItem>
+  <PayConfigItem><id>70150</id><priceInDiamond>30</priceInDiamond><buyInFragmentId>-1</buyInFragmentId></PayConfigItem>
+</ArrayOfPayConfigItem>)");
+    PayConfigTable::reload();
+    items->AddItem(1, 29);
+    button->OnClickProp();
+    ASSERT_TRUE(UIGamePropBuy::instance);
+    UIGamePropBuy& popup = *UIGamePropBuy::instance;
+    ASSERT_TRUE(popup.m_button->m_labelPay);
+    EXPECT_EQ(popup.m_button->m_labelPay->text, "X30");
+
+    popup.OnClickBuy();
+    EXPECT_EQ(items->GetItem(1).Count(), 29) << "29 diamonds buy nothing";
+    EXPECT_EQ(count(), 0);
+    ASSERT_TRUE(TipPayPanel::Instance);
+    EXPECT_TRUE(TipPayPanel::Instance->object().activeInHierarchy())
+        << "the shortfall prompt offers diamonds";
+    EXPECT_TRUE(popup.object().activeInHierarchy());
+    TipPayPanel::Instance->OnClose();
+
+    items->AddItem(1, 1);
+    popup.OnClickBuy();
+    EXPECT_EQ(items->GetItem(1).Count(), 0);
+    EXPECT_EQ(count(), UIGamePropBuy::kBought - 1) << "five bought, and the tap that asked uses one";
+    EXPECT_EQ(run->used, std::vector<int>{kProp});
+    EXPECT_EQ(run->resumes, 1);
+    EXPECT_FALSE(popup.object().activeInHierarchy());
+    PayConfigTable::reload();
+}
+
+TEST_F(PropBarTest, APropWithoutAPriceIsNotSold) {
+    PayConfigTable::reload();
+    button->OnClickProp();
+    ASSERT_TRUE(UIGamePropBuy::instance);
+    items->AddItem(1, 1000);
+    UIGamePropBuy::instance->OnClickBuy();
+    EXPECT_EQ(items->GetItem(1).Count(), 1000);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(alerts(), std::vector<std::string>{std::string(UIGamePropBuy::kNoPrice)});
+    EXPECT_TRUE(UIGamePropBuy::instance->object().activeInHierarchy());
 }
 
 TEST_F(PropBarTest, TheCoolDownFillIsZeroWhenTheCoolDownIsZero) {

@@ -6,7 +6,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/renderers/drawable.h"
+#include "engine/render/skybox.h"
 #include "engine/render/world_bend.h"
 #include "engine/scene/world.h"
 
@@ -211,6 +213,14 @@ void RenderScene::build(DrawList& list, float seconds) const {
         list.environment.lightDirection = -light->object().forward();
         list.environment.lightColor = light->color;
         list.environment.shadeColor = light->shade;
+    }
+    if (Skybox* dome = sky.get(); dome && dome->activeAndEnabled()) {
+        Material& material = *dome->material();
+        if (material.getTexture("_MainTex")) {
+            const glm::vec4 centre(dome->object().position(), dome->radius);
+            if (material.getVector("_Dome") != centre) material.setVector("_Dome", centre);
+            list.environment.skyMaterial = &material;
+        }
     }
     for (Camera* camera : cameras()) {
         Pass& pass = list.addPass(camera->view());

@@ -17,6 +17,7 @@
 class Camera;
 class Drawable;
 class Light;
+class Skybox;
 class World;
 
 class RenderScene {
@@ -36,6 +37,8 @@ public:
     Environment environment;
     /// The sun, when a `Light` is enabled: it overrides the environment's light.
     Ref<Light> sun;
+    /// The sky, when a `Skybox` with a picture is enabled: drawn in place of the plain gradient.
+    Ref<Skybox> sky;
 
     /// Sends became visible / invisible where a renderer's visibility changed.
     void updateVisibility();

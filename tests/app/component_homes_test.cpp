@@ -159,7 +159,6 @@ const std::map<std::string, std::string> kHomeless = {
 
     // --- not yet laid -------------------------------------------------------
     // (built and registered, but neither laid nor given its reason yet)
-    {"ScreenAutoset", "not yet laid: nothing names the object it sits on"},
     {"KqFuncButton", "not yet laid"},
     {"ModelShow", "not yet laid"},
     {"Troublemaker", "not yet laid"},

@@ -15,6 +15,7 @@
 namespace {
 
 glm::vec2 gScreen{720, 1280};
+glm::ivec2 gRender{0};
 
 template <class T>
 void erase(std::vector<Ref<T>>& list, T& item) {
@@ -140,6 +141,8 @@ std::shared_ptr<RenderScene> RenderScene::attach(World& world) {
 
 glm::vec2 RenderScene::screenSize() { return gScreen; }
 void RenderScene::setScreenSize(glm::vec2 pixels) { gScreen = glm::max(pixels, glm::vec2(1)); }
+glm::ivec2 RenderScene::renderSize() { return gRender; }
+void RenderScene::setRenderSize(glm::ivec2 pixels) { gRender = glm::max(pixels, glm::ivec2(0)); }
 
 void RenderScene::add(Drawable& drawable) {
     auto& list = World::current().service<RenderScene>().drawables_;

@@ -26,6 +26,11 @@ public:
     /// nothing is drawn. Default 720 × 1280.
     static glm::vec2 screenSize();
     static void setScreenSize(glm::vec2 pixels);
+    /// The most pixels a frame is drawn at before it is stretched over the screen (its shape is
+    /// kept), for large screens; zero, the default, draws at the screen's own size. Cameras,
+    /// the canvas and the pointer keep the screen's pixels.
+    static glm::ivec2 renderSize();
+    static void setRenderSize(glm::ivec2 pixels);
 
     static void add(Drawable& drawable);
     static void remove(Drawable& drawable);

@@ -70,6 +70,19 @@ TEST_F(ScreenEffectsTest, LargeScreensGetTheDesignSizeWithAWidthThatFlipsOnEachR
     ScreenAutoset heightOnly;
     heightOnly.scaleHeight = 1280;
     EXPECT_EQ(heightOnly.setDesignContentScale({1080, 1920}), glm::ivec2(0));
+
+    // Made on a large screen, it lowers what frames are drawn at, and a resume flips the width;
+    // the screen that cameras and the canvas see stays the screen's.
+    RenderScene::setScreenSize({1080, 1920});
+    auto& autoset = SceneObject::create("ScreenAutoset").addComponent<ScreenAutoset>();
+    EXPECT_EQ(RenderScene::renderSize(), glm::ivec2(721, 1280));
+    world.pause(true);
+    world.pause(false);
+    EXPECT_EQ(RenderScene::renderSize(), glm::ivec2(720, 1280));
+    EXPECT_EQ(RenderScene::screenSize(), glm::vec2(1080, 1920));
+    EXPECT_EQ(autoset.scaleWidth, 720);
+    RenderScene::setRenderSize({0, 0});
+    RenderScene::setScreenSize({720, 1280});
 }
 
 TEST_F(ScreenEffectsTest, TheTimeScaleEasesAndAResetTweenArrivesInOneFrame) {

@@ -1131,7 +1131,8 @@ void Renderer::Impl::warmUp() {
     drawPass(list, pass, pixel);
     list.environment.skyMaterial = &sky;
     drawPass(list, pass, pixel);
-    Material dome("Sky Dome");
+    Material dome("Sky Dome");  // with a picture sampled as a sky picture is
+    dome.setTexture("_MainTex", Texture::solid({255, 255, 255, 0}));
     list.environment.skyMaterial = &dome;
     drawPass(list, pass, pixel);
     UiBatch alternating;  // pictures back and forth, drawn as one

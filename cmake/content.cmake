@@ -60,6 +60,11 @@ if(TARGET assetc_sprite)
                       AFTER ${ripple_built_models})
 endif()
 
+# Skies: an SVG picture each, drawn whole (the sky samples it across its dome).
+if(TARGET assetc_sprite)
+  ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/skies/*.svg TOOL assetc_sprite OUTPUT_EXT .png)
+endif()
+
 # Music scores and effect recipes.
 if(TARGET assetc_audio)
   ripple_content_rule(GLOB ${RIPPLE_CONTENT_SOURCE}/sounds/*.score ${RIPPLE_CONTENT_SOURCE}/sounds/*.sfx

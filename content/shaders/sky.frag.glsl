@@ -1,6 +1,9 @@
-// Sky: the horizon colour low down, deepening to the top colour overhead; or,
-// with a sky material, its panorama "_MainTex" (longitude across, top row
-// overhead) turned by "_Rotation" degrees about y and tinted by "_Tint".
+// Sky: the horizon colour low down, deepening to the top colour overhead. A sky
+// material's picture "_MainTex", tinted by "_Tint", lies over that by its alpha
+// (an opaque one hides it), turned by "_Rotation" degrees about y: a panorama
+// (longitude across, top row overhead), or with DOME a picture spread over a
+// dome, "_Tiles" times from side to side, that thins out towards the horizon.
+// "_Dome" is the dome's centre and radius (0: infinitely far).
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 #ifdef TEXTURED
@@ -8,18 +11,40 @@ uniform sampler2D _MainTex;
 uniform float _Rotation;
 uniform vec4 _Tint;
 #endif
+#ifdef DOME
+uniform vec4 _Dome;
+uniform float _Tiles;
+#endif
 out vec4 fragColor;
 
 void main() {
     vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
-#ifdef TEXTURED
+    float up = smoothstep(-0.02, 0.55, dir.y);
+    vec3 plain = mix(uHorizon.rgb, uSkyTop.rgb, pow(up, 0.8));
+#if defined(DOME)
+    // Where the view meets the dome, seen from its centre.
+    vec3 n = dir;
+    if (_Dome.w > 0.0) {
+        vec3 o = uCameraPosition.xyz - _Dome.xyz;
+        float b = dot(o, dir);
+        float t = -b + sqrt(max(b * b - dot(o, o) + _Dome.w * _Dome.w, 0.0));
+        n = (o + t * dir) / _Dome.w;
+    }
+    float turn = radians(_Rotation);
+    vec2 across = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * n.xz;
+    // Flattened towards the horizon, as a layer of cloud over a wide plain looks.
+    vec2 uv = across / (n.y + 0.3) * (_Tiles * 0.5) + 0.5;
+    vec4 picture = texture(_MainTex, uv) * _Tint;
+    picture.a *= smoothstep(0.0, 0.14, n.y);
+    fragColor = vec4(mix(plain, picture.rgb, picture.a), 1.0);
+#elif defined(TEXTURED)
     float longitude = atan(dir.x, dir.z) / 6.2831853 + _Rotation / 360.0;
     float latitude = acos(clamp(dir.y, -1.0, 1.0)) / 3.1415927;
-    fragColor = vec4(texture(_MainTex, vec2(fract(longitude), latitude)).rgb * _Tint.rgb, 1.0);
+    vec4 picture = texture(_MainTex, vec2(fract(longitude), latitude)) * _Tint;
+    fragColor = vec4(mix(plain, picture.rgb, picture.a), 1.0);
 #else
-    float up = smoothstep(-0.02, 0.55, dir.y);
-    fragColor = vec4(mix(uHorizon.rgb, uSkyTop.rgb, pow(up, 0.8)), 1.0);
+    fragColor = vec4(plain, 1.0);
 #endif
 }

@@ -129,6 +129,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
         window_ = std::make_unique<Window>(windowOptions);
         renderer_ = std::make_unique<Renderer>();
         Console::debug("drawing with {}", renderer_->describe());
+        // What the first scene's objects find the screen to be when they are made.
+        RenderScene::setScreenSize(window_->pixelSize());
     }
     drawList_ = std::make_unique<DrawList>();
     // Sound only for a player at a screen; without a device the game runs silent all the same.
@@ -231,6 +233,7 @@ void GameApp::draw() {
         sky.sky = true;
         drawList_->addPass(sky);
     }
+    renderer_->setRenderSize(RenderScene::renderSize());
     renderer_->render(*drawList_, window_->pixelSize());
     renderer_->finish();
     lastFrameMs_ =

@@ -158,9 +158,6 @@ const std::map<std::string, std::string> kHomeless = {
 
     // --- not yet laid -------------------------------------------------------
     // (built and registered, but neither laid nor given its reason yet)
-    {"ScreenAutoset", "not yet laid: nothing names the object it sits on"},
-    {"SkyBoxRotation", "not yet laid: the sky is the camera's clear colour, with no sky object to turn"},
-    {"SkyboxCtrl", "not yet laid: the sky is the camera's clear colour, with no sky object to switch"},
     {"Troublemaker", "not yet laid"},
     {"CleanObstacleShipEatTrigger", "not yet laid"},
     {"LoadingGroundTrigger", "not yet laid"},

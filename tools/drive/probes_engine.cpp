@@ -1,4 +1,6 @@
-// Values every game has: the scene, the clocks, faults and a hash of the state.
+// Values every game has: the scene, the clocks, faults and a hash of the state; `rendersize`,
+// the pixels frames are drawn at before they are stretched over the screen (0x0: the screen's
+// own); and `resume`, the game sent to the background and brought back.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,6 +27,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/models/model_renderer.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/renderers/drawable.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/component.h"
@@ -169,6 +172,14 @@ void registerEngineProbes() {
     });
     Driver::addProbe("scene", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(Scenes::current());
+    });
+    Driver::addProbe("rendersize", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const glm::ivec2 size = RenderScene::renderSize();
+        return fmt::format("{}x{}", size.x, size.y);
+    });
+    Driver::addCommand("resume", "resume", [](Driver&, const ScriptLine&) {
+        World::current().pause(true);
+        World::current().pause(false);
     });
     Driver::addProbe("steps", [](Driver&, const std::string&) -> std::optional<std::string> {
         return std::to_string(Time::steps());

@@ -3,10 +3,13 @@
 // `dark` (the camera's fade: 0 clear, 1 black), `runeffect` and `weather` (the name of the
 // runner's running effect and of the weather before the lens that show, or none), `knocked`
 // (how many obstacles knocked loose are flying at the lens or falling there now) and `knockscale`
-// (the largest scale their clips give their models; 1 when none plays).
+// (the largest scale their clips give their models; 1 when none plays), `sky` (the name of the
+// picture on the sky's dome, or none), `skyturn` (its turn about y, degrees) and `skyoff` (how far,
+// in units, the sky's dome stands from the runner).
 // `world N` moves the run on into world N as a vehicle's dive does: the picture fades out and in.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -14,8 +17,11 @@
 
 #include "driver.h"
 #include "engine/core/text.h"
+#include "engine/render/backend/texture.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/models/mesh.h"
+#include "engine/render/skybox.h"
 #include "engine/scene/scene_object.h"
 #include "road/geometry/chunks/ground_wave.h"
 #include "run/core/camera/camera_follow.h"
@@ -102,6 +108,23 @@ void registerLookProbes() {
     });
     Driver::addProbe("knockscale", [](Driver&, const std::string&) -> std::optional<std::string> {
         return fmt::format("{:.2f}", knockScale());
+    });
+    Driver::addProbe("sky", [](Driver&, const std::string&) -> std::optional<std::string> {
+        Skybox* sky = Skybox::current();
+        if (!sky) return std::nullopt;
+        auto picture = sky->material()->getTexture("_MainTex");
+        return picture ? std::filesystem::path(picture->name).stem().string() : "none";
+    });
+    Driver::addProbe("skyturn", [](Driver&, const std::string&) -> std::optional<std::string> {
+        Skybox* sky = Skybox::current();
+        if (!sky) return std::nullopt;
+        return fmt::format("{:.2f}", sky->material()->getFloat("_Rotation"));
+    });
+    Driver::addProbe("skyoff", [](Driver&, const std::string&) -> std::optional<std::string> {
+        Skybox* sky = Skybox::current();
+        PlayerControl* player = PlayerControl::Instance();
+        if (!sky || !player) return std::nullopt;
+        return fmt::format("{:.2f}", glm::distance(sky->object().position(), player->object().position()));
     });
     Driver::addProbe("runeffect", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();

@@ -77,17 +77,22 @@ bool content::assetExists(std::string_view path) {
     std::error_code error;
     if (!safePath(path)) return false;
     if (fs::is_regular_file(fs::path(root()) / path, error)) return true;
-    // In the source folder a compiled asset is there when its source is.
-    static const std::pair<std::string_view, std::string_view> kCompiled[] = {{".wav", ".score"},
-                                                                              {".wav", ".sfx"},
-                                                                              {".glb", ".xml"},
-                                                                              {".atlas.json", ".atlas"},
-                                                                              {".controller.json", ".ctrl"},
-                                                                              {".clips.json", ".clips"}};
-    for (auto [built, source] : kCompiled)
-        if (path.ends_with(built)) {
-            std::string stem(path.substr(0, path.size() - built.size()));
-            if (fs::is_regular_file(fs::path(root()) / (stem + std::string(source)), error)) return true;
+    // In the source folder a compiled asset is there when its source is (below `folder`, when
+    // one is named: only sky pictures are drawn from an SVG each).
+    struct Compiled {
+        std::string_view folder, built, source;
+    };
+    static const Compiled kCompiled[] = {{"", ".wav", ".score"},
+                                         {"", ".wav", ".sfx"},
+                                         {"", ".glb", ".xml"},
+                                         {"", ".atlas.json", ".atlas"},
+                                         {"", ".controller.json", ".ctrl"},
+                                         {"", ".clips.json", ".clips"},
+                                         {"skies/", ".png", ".svg"}};
+    for (const Compiled& c : kCompiled)
+        if (path.starts_with(c.folder) && path.ends_with(c.built)) {
+            std::string stem(path.substr(0, path.size() - c.built.size()));
+            if (fs::is_regular_file(fs::path(root()) / (stem + std::string(c.source)), error)) return true;
         }
     return false;
 }

@@ -6,13 +6,16 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/renderers/drawable.h"
+#include "engine/render/skybox.h"
 #include "engine/render/world_bend.h"
 #include "engine/scene/world.h"
 
 namespace {
 
 glm::vec2 gScreen{720, 1280};
+glm::ivec2 gRender{0};
 
 template <class T>
 void erase(std::vector<Ref<T>>& list, T& item) {
@@ -138,6 +141,8 @@ std::shared_ptr<RenderScene> RenderScene::attach(World& world) {
 
 glm::vec2 RenderScene::screenSize() { return gScreen; }
 void RenderScene::setScreenSize(glm::vec2 pixels) { gScreen = glm::max(pixels, glm::vec2(1)); }
+glm::ivec2 RenderScene::renderSize() { return gRender; }
+void RenderScene::setRenderSize(glm::ivec2 pixels) { gRender = glm::max(pixels, glm::ivec2(0)); }
 
 void RenderScene::add(Drawable& drawable) {
     auto& list = World::current().service<RenderScene>().drawables_;
@@ -211,6 +216,14 @@ void RenderScene::build(DrawList& list, float seconds) const {
         list.environment.lightDirection = -light->object().forward();
         list.environment.lightColor = light->color;
         list.environment.shadeColor = light->shade;
+    }
+    if (Skybox* dome = sky.get(); dome && dome->activeAndEnabled()) {
+        Material& material = *dome->material();
+        if (material.getTexture("_MainTex")) {
+            const glm::vec4 centre(dome->object().position(), dome->radius);
+            if (material.getVector("_Dome") != centre) material.setVector("_Dome", centre);
+            list.environment.skyMaterial = &material;
+        }
     }
     for (Camera* camera : cameras()) {
         Pass& pass = list.addPass(camera->view());

@@ -17,6 +17,7 @@
 class Camera;
 class Drawable;
 class Light;
+class Skybox;
 class World;
 
 class RenderScene {
@@ -25,6 +26,11 @@ public:
     /// nothing is drawn. Default 720 × 1280.
     static glm::vec2 screenSize();
     static void setScreenSize(glm::vec2 pixels);
+    /// The most pixels a frame is drawn at before it is stretched over the screen (its shape is
+    /// kept), for large screens; zero, the default, draws at the screen's own size. Cameras,
+    /// the canvas and the pointer keep the screen's pixels.
+    static glm::ivec2 renderSize();
+    static void setRenderSize(glm::ivec2 pixels);
 
     static void add(Drawable& drawable);
     static void remove(Drawable& drawable);
@@ -36,6 +42,8 @@ public:
     Environment environment;
     /// The sun, when a `Light` is enabled: it overrides the environment's light.
     Ref<Light> sun;
+    /// The sky, when a `Skybox` with a picture is enabled: drawn in place of the plain gradient.
+    Ref<Skybox> sky;
 
     /// Sends became visible / invisible where a renderer's visibility changed.
     void updateVisibility();

@@ -8,12 +8,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/fault.h"
+#include "engine/render/backend/texture.h"
 #include "engine/render/backend/ui_batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/models/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "engine/render/skybox.h"
 #include "engine/render/text/text_renderer.h"
 #include "engine/render/world_bend.h"
 #include "engine/scene/world.h"
@@ -186,6 +188,29 @@ TEST_F(RenderSceneTest, FrameListHasAPassPerCameraInDepthOrderWithWhatEachSees) 
     EXPECT_EQ(list.passes[0].items.size(), 1u);
     EXPECT_FLOAT_EQ(list.environment.time, 1.5f);
     EXPECT_EQ(Camera::main(), camera);
+}
+
+TEST_F(RenderSceneTest, TheSkyDrawsOnlyWithAPictureOnADomeAboutItsObjectAndGoesWithIt) {
+    SceneObject& holder = SceneObject::create("Sky");
+    auto& sky = holder.addComponent<Skybox>();
+    sky.radius = 500;
+    auto frame = [] {
+        DrawList list;
+        World::current().service<RenderScene>().build(list, 0);
+        return list.environment.skyMaterial;
+    };
+    EXPECT_EQ(Skybox::current(), &sky);
+    EXPECT_EQ(frame(), nullptr) << "no picture: the gradient alone";
+    sky.material()->setTexture("_MainTex", Texture::solid({255, 255, 255, 128}));
+    holder.setPosition({3, 0, 40});
+    EXPECT_EQ(frame(), sky.material().get());
+    EXPECT_EQ(sky.material()->getVector("_Dome"), glm::vec4(3, 0, 40, 500));
+    holder.setPosition({3, 0, 90});
+    frame();
+    EXPECT_EQ(sky.material()->getVector("_Dome"), glm::vec4(3, 0, 90, 500)) << "the dome goes with it";
+    holder.setActive(false);
+    EXPECT_EQ(Skybox::current(), nullptr);
+    EXPECT_EQ(frame(), nullptr);
 }
 
 TEST_F(RenderSceneTest, OwnMaterialLeavesTheSharedOneAlone) {

@@ -609,6 +609,22 @@ TEST_F(RenderTest, SkyMaterialShowsItsPanoramaTurnedByRotation) {
     EXPECT_COLOR(image, 100, 290, kBlue);
 }
 
+TEST_F(RenderTest, ADomeSkyLiesOverTheGradientByItsAlphaAndLeavesTheHorizonClear) {
+    Material dome("Sky Dome");
+    dome.setTexture("_MainTex", Texture::solid({255, 0, 0, 128}));
+    dome.setVector("_Dome", glm::vec4(0, -2, 0, 400));  // the eye a little above its centre
+    View v = sceneView();
+    v.sky = true;
+    DrawList list;
+    list.environment.horizon = list.environment.skyTop = glm::vec3(0, 0, 1);
+    list.environment.skyMaterial = &dome;
+    list.addPass(v);
+    Image image = draw(list);
+    EXPECT_COLOR(image, 100, 5, glm::vec4(0.5f, 0, 0.5f, 1)) << "half the picture over the blue";
+    EXPECT_COLOR(image, 100, 290, kBlue) << "below the horizon the gradient alone";
+    EXPECT_EQ(renderer->stats().draws, 1u);
+}
+
 TEST_F(RenderTest, FullScreenOfInterfaceTakesFewDraws) {
     Font font(Font::defaultFiles());
     auto atlas = std::make_shared<Texture>(glm::ivec2(64), TextureFormat::Rgba8);  // every kit picture

@@ -1,6 +1,8 @@
-// assetc_sprite: packs the sprites an atlas source lists into pages and an index.
+// assetc_sprite: packs the sprites an atlas source lists into pages and an index,
+// or draws one SVG picture on its own (a sky's, which is sampled whole).
 //
 //   assetc_sprite SOURCE.atlas -o OUTPUT.atlas.json --content DIR [--depfile FILE]
+//   assetc_sprite PICTURE.svg -o OUTPUT.png [--depfile FILE]
 //
 // SVG sources are under DIR/sprites/; models are the built .glb files beside
 // the output's content folder (or hand-made ones under DIR).
@@ -22,6 +24,22 @@
 namespace fs = std::filesystem;
 using namespace assetc;
 
+namespace {
+
+/// Names what `output` was made from, for the build to remake it when one changes.
+void writeDepfile(const std::string& depfile, const std::string& output,
+                  const std::vector<std::string>& inputs) {
+    if (depfile.empty()) return;
+    if (fs::path(depfile).has_parent_path()) fs::create_directories(fs::path(depfile).parent_path());
+    std::ofstream d(depfile);
+    d << output << ":";
+    for (const auto& i : inputs)
+        if (!i.empty()) d << " \\\n  " << i;
+    d << "\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string source, output, depfile, content = "content";
     for (int i = 1; i < argc; ++i) {
@@ -40,12 +58,21 @@ int main(int argc, char** argv) {
             source = a;
     }
     if (source.empty() || output.empty()) {
-        std::fprintf(
-            stderr,
-            "usage: assetc_sprite SOURCE.atlas -o OUTPUT.atlas.json --content DIR [--depfile FILE]\n");
+        std::fprintf(stderr,
+                     "usage: assetc_sprite SOURCE.atlas -o OUTPUT.atlas.json --content DIR [--depfile FILE]\n"
+                     "       assetc_sprite PICTURE.svg -o OUTPUT.png [--depfile FILE]\n");
         return 2;
     }
     try {
+        if (fs::path(source).extension() == ".svg") {
+            const std::string work = output + ".work-" + std::to_string(getpid());
+            fs::create_directories(work);
+            const Picture picture = renderSvg(source, 0, 0, 1, work);
+            fs::remove_all(work);
+            savePng(picture, output);
+            writeDepfile(depfile, output, {source});
+            return 0;
+        }
         const AtlasSource atlas = parseAtlas(readSource(source), source);
         // The built content mirrors the source folder: strip the source's own path from the output's.
         const fs::path rel = fs::relative(source, content);
@@ -94,14 +121,8 @@ int main(int argc, char** argv) {
         if (failed) return 1;
 
         writeAtlas(pack(pictures, atlas.pageSize), output);
-        if (!depfile.empty()) {
-            if (fs::path(depfile).has_parent_path()) fs::create_directories(fs::path(depfile).parent_path());
-            std::ofstream d(depfile);
-            d << output << ": " << source;
-            for (const auto& i : inputs)
-                if (!i.empty()) d << " \\\n  " << i;
-            d << "\n";
-        }
+        inputs.insert(inputs.begin(), source);
+        writeDepfile(depfile, output, inputs);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -909,7 +909,9 @@ void Renderer::Impl::drawBatch(const std::vector<const Record*>& members) {
 void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
     const View& v = pass.view;
     View cleared = v;  // the plain sky is drawn only where it is more than its horizon colour
-    if (v.sky && !list.environment.skyMaterial) cleared.background = glm::vec4(list.environment.horizon, 1);
+    if (v.sky && (!list.environment.skyMaterial ||
+                  shaders.sky(list.environment.skyMaterial->shader()).plainBelowHorizon))
+        cleared.background = glm::vec4(list.environment.horizon, 1);
     const glm::ivec4 vp = beginView(cleared, target);
     sendFrameBlock(v, list.environment);
     glEnable(GL_DEPTH_TEST);
@@ -954,7 +956,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
 }
 
 void Renderer::Impl::drawSky(const View& view, const Material* material, glm::ivec4 vp) {
-    const Program& p = shaders.sky(material != nullptr);
+    const Program& p = material ? shaders.sky(material->shader()) : shaders.sky();
     use(p);
     if (material) applyMaterial(p, *material);
     glm::mat4 inverse = glm::inverse(view.projection * view.view);
@@ -963,7 +965,7 @@ void Renderer::Impl::drawSky(const View& view, const Material* material, glm::iv
     glBindVertexArray(emptyVao);
     // The view was cleared to the plain sky's horizon colour: only the rows above
     // where it can differ are drawn (a software driver pays for every pixel tested).
-    const int floor = material ? 0 : skyFloor(inverse, vp.w);
+    const int floor = p.plainBelowHorizon ? skyFloor(inverse, vp.w) : 0;
     if (floor > 0) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(vp.x, vp.y + floor, vp.z, std::max(vp.w - floor, 0));
@@ -1128,6 +1130,10 @@ void Renderer::Impl::warmUp() {
     glm::ivec2 pixel(1);
     drawPass(list, pass, pixel);
     list.environment.skyMaterial = &sky;
+    drawPass(list, pass, pixel);
+    Material dome("Sky Dome");  // with a picture sampled as a sky picture is
+    dome.setTexture("_MainTex", Texture::solid({255, 255, 255, 0}));
+    list.environment.skyMaterial = &dome;
     drawPass(list, pass, pixel);
     UiBatch alternating;  // pictures back and forth, drawn as one
     for (bool plain : {true, false, true})

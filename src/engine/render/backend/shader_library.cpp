@@ -35,6 +35,8 @@ constexpr ShaderDef kShaders[] = {
     // Internal programs.
     {"#Sky", "fullscreen.vert", "sky.frag", "", BlendMode::Opaque, false, false},
     {"Sky", "fullscreen.vert", "sky.frag", "#define TEXTURED\n", BlendMode::Opaque, false, false},
+    {"Sky Dome", "fullscreen.vert", "sky.frag", "#define TEXTURED\n#define DOME\n", BlendMode::Opaque, false,
+     false},
     {"#Tint", "fullscreen.vert", "tint.frag", "", BlendMode::Multiply, false, false},
     {"#Ui", "ui.vert", "ui.frag", "", BlendMode::Alpha, false, false},
     {"#Ui Images", "ui.vert", "ui.frag", "#define IMAGES_ONLY\n", BlendMode::Alpha, false, false},
@@ -51,7 +53,7 @@ glm::vec4 fallbackOf(std::string_view name) {
     if (name == "_Offset" || name == "_WaveOffset" || name == "_Wake" || name == "_SoftDot" ||
         name == "_MainTexOffset")
         return glm::vec4(0);
-    if (name == "_Rotation") return glm::vec4(0);
+    if (name == "_Rotation" || name == "_Dome") return glm::vec4(0);
     if (name == "_Color" || name == "_TintColor" || name == "_Tint") return glm::vec4(1);
     return glm::vec4(1);
 }
@@ -182,7 +184,11 @@ const Program& ShaderLibrary::program(const std::string& shader, bool skinned) {
     return build(name);
 }
 
-const Program& ShaderLibrary::sky(bool textured) { return build(textured ? "Sky" : "#Sky"); }
+const Program& ShaderLibrary::sky(const std::string& shader) {
+    if (shader.empty()) return build("#Sky");
+    const Program& p = program(shader, false);
+    return p.fullscreen ? p : build("Sky");
+}
 const Program& ShaderLibrary::ui(bool glyphs) { return build(glyphs ? "#Ui" : "#Ui Images"); }
 const Program& ShaderLibrary::uiTwoImages() { return build("#Ui Two Images"); }
 const Program& ShaderLibrary::tint() { return build("#Tint"); }
@@ -209,6 +215,8 @@ const Program& ShaderLibrary::build(const std::string& key) {
     p->depthWrite = def->depthWrite;
     p->cull = def->cull;
     p->fullscreen = def->vertex == "fullscreen.vert";
+    // The plain gradient and the dome show the horizon colour alone below the horizon.
+    p->plainBelowHorizon = key == "#Sky" || key == "Sky Dome";
     GLuint frame = glGetUniformBlockIndex(p->id, "Frame");
     if (frame != GL_INVALID_INDEX) glUniformBlockBinding(p->id, frame, 0);
     glUseProgram(p->id);

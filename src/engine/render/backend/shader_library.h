@@ -29,6 +29,8 @@ struct Program {
     bool depthWrite = true;
     bool cull = true;
     bool fullscreen = false;  ///< Draws one triangle over the view; not for meshes.
+    /// A sky that draws only the horizon colour where the view looks down.
+    bool plainBelowHorizon = false;
     std::vector<MaterialUniform> properties;
     GLint bones = -1;
     GLint inverseViewProjection = -1;
@@ -50,8 +52,9 @@ public:
     void compileAll();
     /// The program of a material's shader; unknown names draw lit and are reported once.
     const Program& program(const std::string& shader, bool skinned);
-    /// The gradient sky, or the panorama of a "Sky" material.
-    const Program& sky(bool textured = false);
+    /// The gradient sky (an empty name), or the sky program of a sky material's shader
+    /// ("Sky", "Sky Dome"; any other draws as "Sky").
+    const Program& sky(const std::string& shader = {});
     /// The interface's program; without `glyphs`, one for draws of pictures alone.
     const Program& ui(bool glyphs = true);
     /// The interface's program for a draw of two pictures (and glyphs): a vertex's glyph

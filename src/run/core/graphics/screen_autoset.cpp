@@ -31,5 +31,5 @@ glm::ivec2 ScreenAutoset::setDesignContentScale(glm::ivec2 screen) {
 
 void ScreenAutoset::setDesignContentScale() {
     const glm::ivec2 size = setDesignContentScale(glm::ivec2(RenderScene::screenSize()));
-    if (size.x > 0) RenderScene::setScreenSize(glm::vec2(size));
+    if (size.x > 0) RenderScene::setRenderSize(size);
 }

@@ -1,7 +1,8 @@
 // Lowers the render resolution of large screens to the 720 × 1280 design
-// size, when created and on every resume. The stored width flips between
-// even and odd on each application, which forces the size to be applied
-// again. The desktop draws at the window's size, so no scene carries it.
+// size, when created and on every resume: the picture is drawn at that size and
+// stretched over the screen, which cameras, the canvas and the pointer keep.
+// The stored width flips between even and odd on each application, which forces
+// the size to be applied again.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderers/drawable.h"
+#include "engine/render/skybox.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"
@@ -22,15 +23,22 @@ void SkyBoxRotation::describe(Type<SkyBoxRotation>& type) {
 }
 RIPPLE_TYPE(SkyBoxRotation);
 
+namespace {
+Material* currentSky() {
+    Skybox* sky = Skybox::current();
+    return sky ? sky->material().get() : nullptr;
+}
+}  // namespace
+
 void SkyBoxRotation::onStart() {
     val = originalRotate;
-    if (Material* sky = material.get()) sky->setFloat("_Rotation", originalRotate);
+    if (Material* sky = currentSky()) sky->setFloat("_Rotation", originalRotate);
 }
 
 void SkyBoxRotation::onUpdate() {
     if (!enableRotate) return;
     val += rotateSpeed;
-    if (Material* sky = material.get()) sky->setFloat("_Rotation", val);
+    if (Material* sky = currentSky()) sky->setFloat("_Rotation", val);
 }
 
 void SkyboxCtrl::describe(Type<SkyboxCtrl>&) {}
@@ -41,6 +49,7 @@ void SkyboxCtrl::onLateUpdate() {
 }
 
 void SkyBoxSet::describe(Type<SkyBoxSet>& type) {
+    type.field("skyBoxs", &SkyBoxSet::skyBoxs);
     type.field("groundsManager", &SkyBoxSet::groundsManager);
     type.field("skyTops", &SkyBoxSet::skyTops);
     type.field("horizons", &SkyBoxSet::horizons);
@@ -55,6 +64,7 @@ void SkyBoxSet::describe(Type<SkyBoxSet>& type) {
 RIPPLE_TYPE(SkyBoxSet);
 
 void SkyBoxSet::onCreated() {
+    for (const AssetPath& picture : skyBoxs) textures.push_back(Skybox::loadPicture(picture));
     const Environment& environment = World::current().service<RenderScene>().environment;
     foundTop = environment.skyTop;
     foundHorizon = environment.horizon;
@@ -74,12 +84,15 @@ void SkyBoxSet::onLateUpdate() {
     if (!ground) return;
     applyColors(ground->SceneID);
     tintStartGround(ground->SceneID);
+    if (!mat)
+        if (Skybox* current = Skybox::current()) mat = current->material();
     Material* sky = mat.get();
     if (!sky) return;
     // Only scene ids 1 to 4 have a picture; others keep the last one.
     const int index = ground->SceneID - 1;
-    if (index < 0 || index >= int(skyBoxs.size())) return;
-    sky->setTexture("_MainTex", skyBoxs[std::size_t(index)]);
+    if (index < 0 || index >= int(textures.size())) return;
+    if (sky->getTexture("_MainTex") != textures[std::size_t(index)])
+        sky->setTexture("_MainTex", textures[std::size_t(index)]);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/data/templates.h"
 #include "engine/scene/component.h"
 
 class GroundManager;
@@ -16,13 +17,13 @@ class Texture;
 template <class T>
 class Type;
 
-/// Turns the sky material's "_Rotation" by a step each frame (so faster at higher frame rates).
+/// Turns the current sky material's "_Rotation" (the world's `Skybox`) by a step each frame (so
+/// faster at higher frame rates); without a sky only `val` turns.
 class SkyBoxRotation : public Component {
 public:
     static void describe(Type<SkyBoxRotation>& type);
 
-    std::shared_ptr<Material> material;  ///< the sky material in use; nothing turns without it
-    float originalRotate = 0;            ///< degrees
+    float originalRotate = 0;  ///< degrees
     bool enableRotate = true;
     float rotateSpeed = 0.05f;  ///< degrees per frame
     float val = 0;              ///< current rotation, degrees
@@ -32,7 +33,7 @@ private:
     void onUpdate() override;
 };
 
-/// Keeps the sky object on the player.
+/// Keeps the sky object on the player, so that the sky's dome stays about the view.
 class SkyboxCtrl : public Component {
 public:
     static void describe(Type<SkyboxCtrl>& type);
@@ -48,8 +49,10 @@ public:
     static void describe(Type<SkyBoxSet>& type);
     static constexpr float kBlendSeconds = 1.5f;  ///< game seconds a new scene's colours take to come in
 
-    std::shared_ptr<Material> mat;
-    std::vector<std::shared_ptr<Texture>> skyBoxs;  ///< one per scene id 1 to 4
+    std::shared_ptr<Material> mat;   ///< the current sky's material when not set by code
+    std::vector<AssetPath> skyBoxs;  ///< one picture per scene id 1 to 4
+    /// The pictures of `skyBoxs`, read when the component is created (code may set them).
+    std::vector<std::shared_ptr<Texture>> textures;
     Ref<GroundManager> groundsManager;
     /// Gradient sky per scene id from 1: colour overhead, and at the horizon
     /// (which the fog fades into). A scene past the end of a list keeps the last

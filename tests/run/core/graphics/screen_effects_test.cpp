@@ -7,6 +7,7 @@
 #include "engine/render/models/mesh.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/skybox.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"
@@ -18,6 +19,7 @@
 #include "run/core/graphics/screen_autoset.h"
 #include "run/core/graphics/screen_effects.h"
 #include "run/core/graphics/sky_box.h"
+#include "run/core/runner/player_control.h"
 #include "run/track/ground/ground_manager.h"
 
 namespace {
@@ -68,6 +70,19 @@ TEST_F(ScreenEffectsTest, LargeScreensGetTheDesignSizeWithAWidthThatFlipsOnEachR
     ScreenAutoset heightOnly;
     heightOnly.scaleHeight = 1280;
     EXPECT_EQ(heightOnly.setDesignContentScale({1080, 1920}), glm::ivec2(0));
+
+    // Made on a large screen, it lowers what frames are drawn at, and a resume flips the width;
+    // the screen that cameras and the canvas see stays the screen's.
+    RenderScene::setScreenSize({1080, 1920});
+    auto& autoset = SceneObject::create("ScreenAutoset").addComponent<ScreenAutoset>();
+    EXPECT_EQ(RenderScene::renderSize(), glm::ivec2(721, 1280));
+    world.pause(true);
+    world.pause(false);
+    EXPECT_EQ(RenderScene::renderSize(), glm::ivec2(720, 1280));
+    EXPECT_EQ(RenderScene::screenSize(), glm::vec2(1080, 1920));
+    EXPECT_EQ(autoset.scaleWidth, 720);
+    RenderScene::setRenderSize({0, 0});
+    RenderScene::setScreenSize({720, 1280});
 }
 
 TEST_F(ScreenEffectsTest, TheTimeScaleEasesAndAResetTweenArrivesInOneFrame) {
@@ -141,27 +156,36 @@ TEST_F(ScreenEffectsTest, TheCameraPlanesCoverTheScreenAndStayHidden) {
     EXPECT_EQ(quad.uv0[3], glm::vec2(1, 1));
 }
 
-TEST_F(ScreenEffectsTest, TheSkyTurnsAStepAFrameAndTakesThePictureOfItsScene) {
-    auto sky = std::make_shared<Material>("Sky");
+TEST_F(ScreenEffectsTest, TheSkyTurnsAStepAFrameFollowsThePlayerAndTakesThePictureOfItsScene) {
     SceneObject& holder = SceneObject::create("Sky");
     holder.setActive(false);
+    auto& dome = holder.addComponent<Skybox>();
     auto& turn = holder.addComponent<SkyBoxRotation>();
-    turn.material = sky;
     turn.originalRotate = 10;
+    holder.addComponent<SkyboxCtrl>();
     auto& set = holder.addComponent<SkyBoxSet>();
-    set.mat = sky;
-    for (int i = 0; i < 4; ++i) set.skyBoxs.push_back(std::make_shared<Texture>());
+    for (int i = 0; i < 4; ++i) set.textures.push_back(std::make_shared<Texture>());
     auto& ground = SceneObject::create("GroundManager").addComponent<GroundManager>();
     set.groundsManager = &ground;
+    SceneObject& runner = SceneObject::create("Player");
+    runner.setActive(false);
+    runner.addComponent<PlayerControl>();
     holder.setActive(true);
+    runner.setActive(true);
 
     ground.SceneID = 3;
+    runner.setPosition({2, 1, 120});
     world.run(10);
-    EXPECT_NEAR(sky->getFloat("_Rotation"), 10 + 10 * 0.05f, 1e-4f);
-    EXPECT_EQ(sky->getTexture("_MainTex"), set.skyBoxs[2]);
+    const Material& sky = *dome.material();
+    EXPECT_NEAR(sky.getFloat("_Rotation"), 10 + 10 * 0.05f, 1e-4f);
+    EXPECT_FLOAT_EQ(turn.val, 10 + 10 * 0.05f);
+    EXPECT_EQ(sky.getTexture("_MainTex"), set.textures[2]);
+    EXPECT_EQ(holder.position(), runner.position());
     ground.SceneID = 7;  // no picture for it: the last one stays
+    turn.enableRotate = false;
     world.step();
-    EXPECT_EQ(sky->getTexture("_MainTex"), set.skyBoxs[2]);
+    EXPECT_EQ(sky.getTexture("_MainTex"), set.textures[2]);
+    EXPECT_NEAR(sky.getFloat("_Rotation"), 10 + 10 * 0.05f, 1e-4f) << "held";
 }
 
 TEST_F(ScreenEffectsTest, EachSceneGivesTheSkyAndFogItsColoursAndLaterScenesKeepTheLast) {

@@ -54,7 +54,6 @@ const std::map<std::string, std::string> kHomeless = {
     // What the game's own rules leave without a place.
     {"FishMiss", "nothing creates it: nothing calls its init"},
     {"PetWavePosition", "the rules name no object that bobs; the pets' own clips move them"},
-    {"ElevatorItem", "it rides on a vehicle prop (kind 9), and no road lays one"},
     {"BossGold", "the boss throws the road's pooled coins; nothing names a never-pooled coin"},
     {"TrackGenerator", "nothing creates it: the road is laid through the track assembly"},
     {"UIPanelManager", "nothing opens a panel through it"},
@@ -164,10 +163,7 @@ const std::map<std::string, std::string> kHomeless = {
     {"SkyboxCtrl", "not yet laid: the sky is the camera's clear colour, with no sky object to switch"},
     {"KqFuncButton", "not yet laid"},
     {"ModelShow", "not yet laid"},
-    {"Troublemaker", "not yet laid"},
-    {"CleanObstacleShipEatTrigger", "not yet laid"},
     {"MapRandomManager", "not yet laid"},
-    {"LoadingGroundTrigger", "not yet laid"},
 };
 
 struct Source {

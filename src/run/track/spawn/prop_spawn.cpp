@@ -132,7 +132,9 @@ void PropSpawn::DeSerialize(const PropSpawnInfo& info) {
     duration = info.duration;
     showRate = info.showRate;
     isShow = info.isShow;
-    if (ElevatorItem* elevator = getComponent<ElevatorItem>()) elevator->data = info.vehicleData;
+    // An elevator whose template sets its ride takes the one its placement stores.
+    if (ElevatorItem* elevator = getComponent<ElevatorItem>(); elevator && elevator->data)
+        elevator->data = info.vehicleData;
     vehicleData = info.vehicleData;
     isTriggered = false;
     // Every placement sets the look, so a pooled prop does not keep its last one.

@@ -53,7 +53,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"RoadModelGenerator", "a developer tool: for road objects placed in a scene with the segment editor"},
     // What the game's own rules leave without a place.
     {"FishMiss", "nothing creates it: nothing calls its init"},
-    {"ElevatorItem", "it rides on a vehicle prop (kind 9), and no road lays one"},
     {"BossGold", "the boss throws the road's pooled coins; nothing names a never-pooled coin"},
     {"TrackGenerator", "nothing creates it: the road is laid through the track assembly"},
     {"UIPanelManager", "nothing opens a panel through it"},
@@ -155,12 +154,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"SplineRun11", "no operation of the run selects it"},
     {"CameraOnLevelFinish", "no code calls its scripted operations, and no clip names them"},
     {"PropMatchCameraEventReceiver", "no code calls its scripted operations, and no clip names them"},
-
-    // --- not yet laid -------------------------------------------------------
-    // (built and registered, but neither laid nor given its reason yet)
-    {"Troublemaker", "not yet laid"},
-    {"CleanObstacleShipEatTrigger", "not yet laid"},
-    {"LoadingGroundTrigger", "not yet laid"},
 };
 
 struct Source {

@@ -27,6 +27,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/rainbow_manger.h"
 #include "run/skills/bodies/ships_control.h"
+#include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/sequence/map_random.h"
@@ -306,6 +307,28 @@ void registerRunProbes() {
             for (ObstacleComponent* o : root->getComponentsInChildren<ObstacleComponent>()) all.push_back(o);
         return all;
     };
+    // `laid.NAME`: the obstacles of pool name NAME in play before the runner, within 200 units (a
+    // troublemaker or a shark's jaws take them out of play).
+    Driver::addProbe("laid.", [obstacles](Driver&, const std::string& name) -> std::optional<std::string> {
+        const PlayerControl* player = PlayerControl::Instance();
+        if (!player) return std::nullopt;
+        const glm::vec3 at = player->object().position(), forward = player->object().forward();
+        int count = 0;
+        for (const ObstacleComponent* o : obstacles()) {
+            if (!o->object().activeInHierarchy() || !o->object().name().starts_with(name)) continue;
+            const glm::vec3 to = o->object().position() - at;
+            if (glm::dot(to, forward) > 0 && glm::length(to) < 200) ++count;
+        }
+        return std::to_string(count);
+    });
+    // `loaded`: the scene whose road pieces the run's asset manager holds, and the one a loading
+    // volume is loading meanwhile ("1 loading 7").
+    Driver::addProbe("loaded", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const AssetManager* assets = AssetManager::instance();
+        if (!assets) return std::nullopt;
+        return assets->isLoading ? fmt::format("{} loading {}", assets->SceneId, assets->nextThemeId)
+                                 : std::to_string(assets->SceneId);
+    });
     Driver::addProbe("moving", [obstacles](Driver&, const std::string&) -> std::optional<std::string> {
         int count = 0;
         for (const ObstacleComponent* o : obstacles()) {

@@ -12,7 +12,8 @@
 // glm::quat (Euler degrees "x y z", or "x y z w"), colours as glm::vec4
 // ("#RRGGBB", "#RRGGBBAA" or "r g b a"), Curve, enums with a
 // `describe(Enum<E>&)`, std::vector and std::array of any of them, OrderedMap, records with a
-// `describe`, `Ref<>`, MethodBinding, AssetPath and TemplateRef. Another type
+// `describe` (also held by std::shared_ptr, written as a list of at most one),
+// `Ref<>`, MethodBinding, AssetPath and TemplateRef. Another type
 // joins by specialising ValueCodec<V> with `static const ValueType& type();`.
 #pragma once
 
@@ -144,6 +145,11 @@ concept Described = requires(Type<V>& t) {
 };
 
 template <class V>
+struct IsSharedRecord : std::false_type {};
+template <class R>
+struct IsSharedRecord<std::shared_ptr<R>> : std::bool_constant<Described<R>> {};
+
+template <class V>
 void* create() {
     return new V();
 }
@@ -231,6 +237,37 @@ const ValueType& arrayValueType() {
         t.size = [](const void*) { return std::tuple_size_v<L>; };
         t.resize = [](void*, std::size_t) {};
         t.at = [](void* l, std::size_t i) -> void* { return &(*static_cast<L*>(l))[i]; };
+        return t;
+    }();
+    return type;
+}
+
+/// A record held by std::shared_ptr: a list of at most one (`<data><Item .../></data>`), empty
+/// when the pointer is. A copy copies the record, so every object built from a template or
+/// cloned holds one of its own.
+template <class P>
+const ValueType& sharedRecordValueType() {
+    using R = typename P::element_type;
+    static const ValueType type = [] {
+        ValueType t;
+        fillCommon<P>(t);
+        t.assign = [](void* dst, const void* src) {
+            const P& from = *static_cast<const P*>(src);
+            *static_cast<P*>(dst) = from ? std::make_shared<R>(*from) : nullptr;
+        };
+        t.kind = ValueKind::List;
+        t.fixedSize = 1;
+        t.name = keepName("shared " + std::string(valueTypeOf<R>().name));
+        t.element = &valueTypeOf<R>;
+        t.size = [](const void* p) -> std::size_t { return *static_cast<const P*>(p) ? 1 : 0; };
+        t.resize = [](void* p, std::size_t n) {
+            P& held = *static_cast<P*>(p);
+            if (n == 0)
+                held.reset();
+            else if (!held)
+                held = std::make_shared<R>();
+        };
+        t.at = [](void* p, std::size_t) -> void* { return static_cast<P*>(p)->get(); };
         return t;
     }();
     return type;
@@ -336,6 +373,8 @@ const ValueType& valueTypeOf() {
         return reflect::mapValueType<V>();
     } else if constexpr (reflect::IsRef<V>::value) {
         return reflect::refValueType<V>();
+    } else if constexpr (reflect::IsSharedRecord<V>::value) {
+        return reflect::sharedRecordValueType<V>();
     } else if constexpr (reflect::Described<V>) {
         return reflect::recordValueType<V>();
     } else {

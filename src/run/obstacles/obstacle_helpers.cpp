@@ -87,6 +87,12 @@ void RandomAnimation::onUpdate() {
     ani->playQueued(curAnim);
 }
 
+void Troublemaker::onEnabled() {
+    if (getComponent<FreeBody>()) return;
+    // Moved by whatever carries it, never by its own step.
+    object().addComponent<FreeBody>().useGravity = false;
+}
+
 void Troublemaker::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("Obstacle")) return;
     if (ObstacleComponent* obstacle = other.object().getComponentInParent<ObstacleComponent>())

@@ -89,11 +89,14 @@ private:
     bool fallsAtRest_ = false;  ///< the body's own gravity setting before any kick
 };
 
-/// Takes every obstacle it touches out of play.
+/// Takes every obstacle it touches out of play; a pickup it touches goes too,
+/// when its object is tagged "Troublemaker". Without a body of its own it gets
+/// one that does not fall, so that it meets obstacles that stand still.
 class Troublemaker : public Component {
 public:
     static void describe(Type<Troublemaker>&) {}
 
 protected:
+    void onEnabled() override;
     void onTriggerEnter(Collider& other) override;
 };

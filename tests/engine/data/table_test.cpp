@@ -115,6 +115,34 @@ TEST(Table, AFailedReadChangesNothingAndNamesTheLine) {
     }
 }
 
+/// A record that holds another by shared pointer, or none.
+struct Offer {
+    static void describe(Type<Offer>& type) { type.field("price", &Offer::price); }
+    std::shared_ptr<Price> price;
+};
+
+TEST(Table, ARecordHeldBySharedPointerReadsAsOneEntryAndCopiesAsItsOwn) {
+    Offer offer;
+    ASSERT_TRUE(table::read("<Offer><price><Item coins=\"5\" gems=\"2\"/></price></Offer>", offer));
+    ASSERT_TRUE(offer.price);
+    EXPECT_EQ(*offer.price, (Price{5, 2}));
+    const ValueType& held = valueTypeOf<std::shared_ptr<Price>>();
+    std::shared_ptr<Price> copy;
+    held.assign(&copy, &offer.price);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, offer.price) << "a copy holds a record of its own";
+    EXPECT_EQ(*copy, *offer.price);
+    Offer back;
+    ASSERT_TRUE(table::read(table::write(offer), back)) << table::write(offer);
+    ASSERT_TRUE(back.price);
+    EXPECT_EQ(*back.price, *offer.price);
+
+    Offer none;
+    ASSERT_TRUE(table::read("<Offer/>", none));
+    EXPECT_FALSE(none.price) << "left out, it stays empty";
+    EXPECT_FALSE(table::read("<Offer><price><Item/><Item/></price></Offer>", none)) << "one at most";
+}
+
 TEST(Table, AByteOrderMarkIsAcceptedOnReading) {
     Price price;
     ASSERT_TRUE(table::read("\xEF\xBB\xBF<Price><coins>5</coins></Price>", price));

@@ -42,6 +42,22 @@ TEST_F(ObstacleHelpersTest, ATroublemakerTakesOnlyObstaclesOutOfPlay) {
     EXPECT_FALSE(rock.activeSelf());
 }
 
+TEST_F(ObstacleHelpersTest, ATroublemakerMovesOnABodyThatDoesNotFall) {
+    SceneObject& sweeper = SceneObject::create("Sweeper");
+    sweeper.setPosition({0, 2, 0});
+    sweeper.addComponent<Troublemaker>();
+    const FreeBody* body = sweeper.getComponent<FreeBody>();
+    ASSERT_NE(body, nullptr) << "given one, so it meets obstacles that stand still";
+    world.run(10);
+    EXPECT_FLOAT_EQ(sweeper.position().y, 2) << "it does not fall";
+
+    SceneObject& carried = SceneObject::create("Carried");
+    FreeBody& own = carried.addComponent<FreeBody>();
+    carried.addComponent<Troublemaker>();
+    EXPECT_EQ(carried.getComponents<FreeBody>().size(), 1u) << "keeps its own";
+    EXPECT_TRUE(own.useGravity);
+}
+
 TEST_F(ObstacleHelpersTest, AClipEffectWithoutATemplateSpawnsNothing) {
     SceneObject& obj = SceneObject::create("Splash");
     OnAnimationEnd& effect = obj.addComponent<OnAnimationEnd>();

@@ -18,7 +18,9 @@
 #include "road/format/data_serializer.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/pickup_data.h"
+#include "road/format/records/vehicle_data.h"
 #include "road/geometry/chunks/segment.h"
+#include "run/track/spawn/elevator_item.h"
 #include "run/track/spawn/prop_spawn.h"
 
 namespace fs = std::filesystem;
@@ -69,12 +71,21 @@ protected:
 
 }  // namespace
 
-TEST_F(PowerUpRoadTest, ThePoolHoldsTheMagnetTheShieldDoubleCoinsAndThePistol) {
+TEST_F(PowerUpRoadTest, ThePoolHoldsTheMagnetTheShieldDoubleCoinsThePistolAndTheDivingBells) {
     const std::vector<std::string> pool = propPool();
     // Numbers 1 to 3 for the roads, 10 to 12 for the coin lines' drop slots: the
-    // same three props, counted by their kinds' numbers; 13 the enemy levels' pistol.
-    ASSERT_EQ(pool.size(), 13u);
+    // same three props, counted by their kinds' numbers; 13 the enemy levels' pistol;
+    // 14 and 15 the diving bells, vehicles whose elevators ride down and back up.
+    ASSERT_EQ(pool.size(), 15u);
     EXPECT_EQ(kindOf(pool[12], 13), PropSpawnType::手枪);
+    for (int id : {14, 15}) {
+        EXPECT_EQ(kindOf(pool[size_t(id - 1)], id), PropSpawnType::载具);
+        SceneObject& bell = content::instantiate(pool[size_t(id - 1)]);
+        const ElevatorItem* elevator = bell.getComponent<ElevatorItem>();
+        ASSERT_TRUE(elevator && elevator->data) << pool[size_t(id - 1)];
+        EXPECT_EQ(elevator->data->type, VehicleType::电梯);
+        EXPECT_EQ(elevator->data->start, id == 14) << "down at the harbour, up in the reef";
+    }
     for (size_t first : {0u, 9u}) {
         EXPECT_EQ(kindOf(pool[first], 1), PropSpawnType::Magnet);
         EXPECT_EQ(kindOf(pool[first + 1], 2), PropSpawnType::Shield);

@@ -19,6 +19,7 @@
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/pleb_data.h"
 #include "road/format/records/trigger_data.h"
+#include "road/format/records/vehicle_data.h"
 #include "road/geometry/chunks/segment.h"
 #include "road/geometry/chunks/track_chunk.h"
 #include "road/geometry/meshes/extra_sidewall_mesh_generator.h"
@@ -161,6 +162,28 @@ group
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0]->name.value_or(""), "pull");
     EXPECT_NE(groups[1]->name.value_or(""), "pull");
+}
+
+TEST_F(RoadCompilerTest, AVehiclePropCarriesItsElevatorRide) {
+    std::string text = kHeader;
+    text += R"(chunk
+  to 0 0 64
+group
+  prop id=1 at=10
+  prop id=14 at=30 vehicle=start
+  prop id=15 at=50 vehicle=end
+)";
+    ASSERT_EQ(compile({source("vehicles", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const auto& props = *(*seq->obstacles)[0]->propSpawnInfos;
+    ASSERT_EQ(props.size(), 3u);
+    EXPECT_FALSE(props[0]->vehicleData) << "a plain prop rides nothing";
+    ASSERT_TRUE(props[1]->vehicleData && props[2]->vehicleData);
+    EXPECT_EQ(props[1]->vehicleData->type, VehicleType::电梯);
+    EXPECT_TRUE(props[1]->vehicleData->start);
+    EXPECT_FALSE(props[2]->vehicleData->start);
+    EXPECT_EQ(props[2]->vehicleData->maxLevel, 3) << "the submarine's depths";
 }
 
 TEST_F(RoadCompilerTest, CurveGatesCarryTheirBend) {
@@ -482,6 +505,7 @@ TEST_F(RoadCompilerTest, RejectsWhatTheGameCannotRunOnWithFileAndLine) {
         {"chunk\n  to 0 0 64\nscenery\n  place bird at=10 lane=12 move=0,0,9 spin=y speed=1\n", 7,
          "moves, spins or stands still"},
         {"chunk\n  to 0 0 64\nscenery\n  place bird at=10 lane=12 active=40\n", 7, "active= needs move="},
+        {"chunk\n  to 0 0 64\ngroup\n  prop id=14 at=40 vehicle=down\n", 7, "vehicle= is start or end"},
         {"chunk\n  to 0 0 64\ngroup\n  legend B obstacle=1 pass=depth1\n  rows at=8\n  | B . . |\n", 7,
          "belongs in a depth piece"},
         {"chunk\n  to 0 0 64\ngroup\n  coins line from=8 to=20 depth=1 id=1\n", 7,

@@ -770,6 +770,14 @@ struct Compiler {
             p->localScale = glm::vec3(1);
             p->spawnID = int32_t(required(it, "id"));
             p->duration = number(it, "duration").value_or(0);
+            if (it.options.contains("vehicle")) {
+                // A vehicle prop's ride: the elevator down into the reef (start) or back up (end).
+                const std::string& ride = it.options.at("vehicle");
+                if (ride != "start" && ride != "end") error(it.line, "prop vehicle= is start or end");
+                p->vehicleData = std::make_shared<VehicleData>();
+                p->vehicleData->type = VehicleType::电梯;
+                p->vehicleData->start = ride == "start";
+            }
             add(out.propSpawnInfos, p);
         } else if (c == "buff") {
             // A buff prop of the race: template id= of the buff-prop pool; the race picks the buff.

@@ -4,7 +4,13 @@
 
 #include "road/format/data_serializer.h"
 
+template <class T>
+class Type;
+template <class E>
+class Enum;
+
 enum class VehicleType { 无 = 0, 电梯 = 1 };
+void describe(Enum<VehicleType>& e);
 
 template <>
 struct DataEnumNames<VehicleType> {
@@ -21,6 +27,8 @@ struct VehicleData : IDataSerializable {
     bool isVehicling = false;
     float tmpGravity = 0;  ///< not stored
 
+    /// The settings a template gives a vehicle prop's elevator; the working flags are not among them.
+    static void describe(Type<VehicleData>& type);
     void Serialize(DataSerializer& s) override;
     void StartVehicle() { isVehicling = true; }
     void EndVehicle() { isVehicling = false; }

@@ -608,6 +608,11 @@ void GroundManager::DiveReef(bool inReef) {
     c->vehicleData = nullptr;
 }
 
+VehicleData* GroundManager::TakeRide(const VehicleData& settings) {
+    reefVehicle = std::make_shared<VehicleData>(settings);
+    return reefVehicle.get();
+}
+
 void GroundManager::MoveToLastSceneMap() {
     RemoveNextGround();
     if (MapRandom* sequence = mapRandom.get()) {

@@ -61,7 +61,8 @@ public:
     Ref<TelephoneFare> telephoneFare;  ///< the phone-credit prizes, set on the run scene
     Ref<RewardItem> rewardItem;        ///< the red packets of a level of activity 2, when it has them
     bool startsInVehicle = false;      ///< the level begins in the reef, in the vehicle
-    /// The submarine the run dives the reef in: the player rides it while on a reef piece.
+    /// The submarine the run dives the reef in: the player rides it while on a reef piece, and
+    /// the ride a vehicle prop hands over is kept here too.
     std::shared_ptr<VehicleData> reefVehicle;
     Ref<WinCamera> winCamera;  ///< the level-end show's camera, when the scene has one
     int SceneID = 0;           ///< scene last told to the camera
@@ -126,8 +127,12 @@ public:
     /// Moves the road to scene `sceneId` behind a screen fade (vehicle roads).
     void MoveToNextScene(int sceneId);
     /// Puts the player in the run's submarine on a reef piece (`inReef`) and takes it out
-    /// elsewhere; a ride some prop handed over is left alone.
+    /// elsewhere, a ride a vehicle prop handed over included.
     void DiveReef(bool inReef);
+    /// The ride a vehicle prop hands the runner: a copy of its settings, kept as the reef's
+    /// submarine is. The prop's own record is left as the road stores it, so that its piece,
+    /// laid again, starts a ride again (a ride's end clears its start).
+    VehicleData* TakeRide(const VehicleData& settings);
     /// A level that begins in the reef: the dive starts as soon as the runner is ready.
     void StartInVehicle();
     /// Returns at once to the sequence position saved by the last scene move.

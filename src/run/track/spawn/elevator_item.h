@@ -12,7 +12,7 @@ class Type;
 
 class ElevatorItem : public Component {
 public:
-    static void describe(Type<ElevatorItem>&) {}
-    /// Shared with the prop's record; may be empty.
+    static void describe(Type<ElevatorItem>& type);
+    /// The ride the template sets, then the one shared with the prop's record; may be empty.
     std::shared_ptr<VehicleData> data;
 };

@@ -64,16 +64,22 @@ void PropSpawn::GetProp(CharacterControl* playerControl) {
     if (onlyForThePlayer(propType) && !(playerControl && playerControl->IsPlayer())) return;
     isTriggered = true;
     if (propType == PropSpawnType::载具) {
-        PlayerControl* player = PlayerControl::Instance();
-        if (player && player->character) player->character->vehicleData = vehicleData.get();
         GroundManager* ground = GroundManager::Instance();
-        if (vehicleData && vehicleData->start) {
+        const bool starts = vehicleData && vehicleData->start;
+        // The ride in progress ends while the runner still holds it: taken over by the prop's
+        // record, which does not ride, it would never end.
+        if (!starts)
+            if (SkillControl* skills = SkillControl::player()) skills->stopDriverTiger();
+        PlayerControl* player = PlayerControl::Instance();
+        if (player && player->character)
+            player->character->vehicleData =
+                vehicleData && ground ? ground->TakeRide(*vehicleData) : vehicleData.get();
+        if (starts) {
             if (PlayerModelController* body = PlayerModelController::player.get(); body && body->hasCloak)
                 body->HideCloak();
             if (ground) ground->MoveToNextScene(kVehicleScene);
-        } else {
-            if (SkillControl* skills = SkillControl::player()) skills->stopDriverTiger();
-            if (ground) ground->MoveToLastSceneMap();
+        } else if (ground) {
+            ground->MoveToLastSceneMap();
         }
         if (ground) ground->sceneRunTime = 0;
     }
@@ -126,7 +132,9 @@ void PropSpawn::DeSerialize(const PropSpawnInfo& info) {
     duration = info.duration;
     showRate = info.showRate;
     isShow = info.isShow;
-    if (ElevatorItem* elevator = getComponent<ElevatorItem>()) elevator->data = info.vehicleData;
+    // An elevator whose template sets its ride takes the one its placement stores.
+    if (ElevatorItem* elevator = getComponent<ElevatorItem>(); elevator && elevator->data)
+        elevator->data = info.vehicleData;
     vehicleData = info.vehicleData;
     isTriggered = false;
     // Every placement sets the look, so a pooled prop does not keep its last one.

@@ -118,7 +118,7 @@ TEST_F(DiveTest, OnAReefPieceTheRunnerDivesInTheRunsSubmarineAndSurfacesAfterIt)
     ASSERT_TRUE(diving());
     EXPECT_EQ(character->vehicleData->currentDeepLevel, 0) << "each dive starts at the floor";
 
-    // A ride some prop handed over is not the run's to end.
+    // A ride the ground manager does not keep is not its to end.
     VehicleData prop;
     prop.StartVehicle();
     character->vehicleData = &prop;
@@ -126,6 +126,21 @@ TEST_F(DiveTest, OnAReefPieceTheRunnerDivesInTheRunsSubmarineAndSurfacesAfterIt)
     EXPECT_EQ(character->vehicleData, &prop);
     EXPECT_TRUE(prop.isVehicling);
     character->vehicleData = nullptr;
+}
+
+TEST_F(DiveTest, AVehiclePropsRideIsTheRunnersOwnAndEndsOutOfTheReef) {
+    manager->ChangeCurGround(road, true);
+    VehicleData record;  // as the road stores it: taking the prop starts the ride
+    character->vehicleData = manager->TakeRide(record);
+    skills->StartVehicle();
+    manager->ChangeCurGround(&reef, true);
+    ASSERT_TRUE(diving());
+    EXPECT_NE(character->vehicleData, &record) << "the runner rides a copy";
+    manager->ChangeCurGround(road, true);
+    EXPECT_FALSE(character->isVehicling()) << "out of the reef the prop's ride ends too";
+    EXPECT_EQ(character->vehicleData, nullptr);
+    EXPECT_TRUE(record.start) << "the piece's prop starts a ride again when the piece is laid again";
+    EXPECT_FALSE(record.isVehicling);
 }
 
 TEST_F(DiveTest, TheDiveGoesOnAtItsDepthThroughSkillsDeathAndPause) {

@@ -243,16 +243,34 @@ TEST_F(PropTest, ARescuePropIsIgnoredWhileSurfing) {
     EXPECT_EQ(events_[0].propType, int(PropSpawnType::Magnet));
 }
 
-TEST_F(PropTest, AnElevatorsRideSettingsFollowItsRecord) {
-    SceneObject& obj = SceneObject::create("Elevator");
-    PropSpawn& prop = obj.addComponent<PropSpawn>();
-    ElevatorItem& elevator = obj.addComponent<ElevatorItem>();
+TEST_F(PropTest, AnElevatorsRideComesFromItsTemplateAndFollowsItsRecord) {
+    put("templates/Prop/Bell.xml", R"(<Object name="Bell" tag="Prop">
+  <PropSpawn type="道具" spawnID="5" propType="载具"/>
+  <ElevatorItem><data><Item type="电梯" start="false" maxLevel="2" perLevelHeight="3"/></data></ElevatorItem>
+</Object>)");
+    SceneObject& one = TemplateRef("Prop/Bell").instantiate();
+    SceneObject& two = TemplateRef("Prop/Bell").instantiate();
+    const std::shared_ptr<VehicleData> ride = one.getComponent<ElevatorItem>()->data;
+    ASSERT_TRUE(ride);
+    EXPECT_EQ(ride->type, VehicleType::电梯);
+    EXPECT_FALSE(ride->start);
+    EXPECT_EQ(ride->maxLevel, 2);
+    EXPECT_FLOAT_EQ(ride->perLevelHeight, 3);
+    EXPECT_NE(two.getComponent<ElevatorItem>()->data, ride) << "each copy holds its own";
+    PropSpawn& prop = *one.getComponent<PropSpawn>();
+    EXPECT_EQ(prop.Serialize().vehicleData, ride) << "stored from it";
     PropSpawnInfo info = at(1, {0, 0, 0});
     info.vehicleData = std::make_shared<VehicleData>();
     prop.DeSerialize(info);
-    EXPECT_EQ(elevator.data, info.vehicleData) << "loaded onto the template's settings";
-    elevator.data = std::make_shared<VehicleData>();
-    EXPECT_EQ(prop.Serialize().vehicleData, elevator.data) << "stored from them";
+    EXPECT_EQ(one.getComponent<ElevatorItem>()->data, info.vehicleData) << "and loaded onto it";
+    EXPECT_EQ(prop.vehicleData, info.vehicleData);
+
+    SceneObject& bare = SceneObject::create("Bare");
+    PropSpawn& plain = bare.addComponent<PropSpawn>();
+    const ElevatorItem& none = bare.addComponent<ElevatorItem>();
+    plain.DeSerialize(info);
+    EXPECT_FALSE(none.data) << "an elevator without a ride of its own is given none";
+    EXPECT_EQ(plain.vehicleData, info.vehicleData);
 }
 
 // In a level that counts props of one kind, taking one counts; another kind does not.

@@ -173,7 +173,7 @@ struct Parser {
 
     void chunkLine(const Item& it) {
         if (it.command != "to" || it.words.size() != 3) {
-            error("a chunk holds lines \"to X Y Z [heading=DEGREES]\"");
+            error("a chunk holds lines \"to X Y Z [heading=DEGREES] [road=R,G,B,A]\"");
             return;
         }
         Point p;
@@ -183,10 +183,13 @@ struct Parser {
             return;
         for (const auto& [k, v] : it.options) {
             float h;
+            Color32 tint;
             if (k == "heading" && number(v, h))
                 p.heading = h;
-            else if (k != "heading")
-                error(fmt::format("\"to\" has no \"{}\"", k));
+            else if (k == "road" && colour(v, tint))
+                p.road = tint;
+            else if (k != "heading" && k != "road")
+                error(fmt::format("\"to\" has no \"{}\" (heading, road)", k));
         }
         piece.chunks.back().points.push_back(p);
     }

@@ -45,6 +45,7 @@ struct Point {
     int line = 0;
     glm::vec3 position{0};
     std::optional<float> heading;  ///< degrees about y; default from the path
+    std::optional<Color32> road;   ///< the water's tint here; default the profile's
 };
 
 struct Chunk {

@@ -16,6 +16,10 @@ void TutorialUI::describe(Type<TutorialUI>& type) {
     type.field("upPanel", &TutorialUI::upPanel).required();
     type.field("downPanel", &TutorialUI::downPanel).required();
     type.field("riderPanel", &TutorialUI::riderPanel).required();
+    type.field("upSwipe", &TutorialUI::upSwipe);
+    type.field("upSling", &TutorialUI::upSling);
+    type.field("downSwipe", &TutorialUI::downSwipe);
+    type.field("downSling", &TutorialUI::downSling);
     type.field("darkPanel", &TutorialUI::darkPanel).required();
     type.field("otherPanel", &TutorialUI::otherPanel).required();
     type.field("contentLabel", &TutorialUI::contentLabel).required();
@@ -43,8 +47,12 @@ void TutorialUI::Hide() {
         if (SceneObject* o = group->get()) o->setActive(false);
 }
 
-void TutorialUI::showGroup(const Ref<SceneObject>& group) {
+void TutorialUI::showGroup(const Ref<SceneObject>& group, bool sling) {
     cur = group;
+    for (const Ref<SceneObject>* face : {&upSling, &downSling})
+        if (SceneObject* o = face->get()) o->setActive(sling);
+    for (const Ref<SceneObject>* face : {&upSwipe, &downSwipe})
+        if (SceneObject* o = face->get()) o->setActive(!sling);
     if (SceneObject* o = group.get()) o->setActive(true);
 }
 
@@ -56,8 +64,8 @@ void TutorialUI::ShowTip(const std::string& tipString, float time) {
 }
 
 void TutorialUI::ShowSlingshot(int step) {
-    if (step == 2) ShowUp();
-    if (step == 1) ShowDown();
+    if (step == 2) showGroup(upPanel, true);
+    if (step == 1) showGroup(downPanel, true);
 }
 
 void TutorialUI::ShowWithDuration(Gesture id, SceneObject*, float seconds) {
@@ -77,12 +85,16 @@ Routine TutorialUI::hint(Gesture id) {
             ShowRight();
             break;
         case Gesture::Up:
-        case Gesture::SlingShot_2:
             ShowUp();
             break;
+        case Gesture::SlingShot_2:
+            ShowSlingshot(2);
+            break;
         case Gesture::Down:
-        case Gesture::Slingshot_1:
             ShowDown();
+            break;
+        case Gesture::Slingshot_1:
+            ShowSlingshot(1);
             break;
         case Gesture::Click:
             ShowClick();

@@ -21,6 +21,9 @@ public:
 
     Ref<SceneObject> leftPanel, rightPanel, upPanel, downPanel;
     Ref<SceneObject> riderPanel;  ///< Gesture `River`.
+    /// The up and down groups' two faces: the swipe's pictures, and a sling shot's own while its
+    /// hint stands. Each may be empty.
+    Ref<SceneObject> upSwipe, upSling, downSwipe, downSling;
     Ref<SceneObject> darkPanel;
     Ref<SceneObject> otherPanel;  ///< The text tip group.
     Ref<Text> contentLabel;
@@ -36,12 +39,12 @@ public:
     void ShowWithDuration(Gesture id, SceneObject* clickTarget, float seconds);
     void ShowTip(const std::string& tipString, float time);
     void Hide();
-    void ShowLeft() { showGroup(leftPanel); }
-    void ShowRight() { showGroup(rightPanel); }
-    void ShowUp() { showGroup(upPanel); }
-    void ShowDown() { showGroup(downPanel); }
-    void ShowDark() { showGroup(darkPanel); }
-    void ShowRiver() { showGroup(riderPanel); }
+    void ShowLeft() { showGroup(leftPanel, false); }
+    void ShowRight() { showGroup(rightPanel, false); }
+    void ShowUp() { showGroup(upPanel, false); }
+    void ShowDown() { showGroup(downPanel, false); }
+    void ShowDark() { showGroup(darkPanel, false); }
+    void ShowRiver() { showGroup(riderPanel, false); }
     void ShowSlingshot(int step);
     void ShowClick() { showClick = true; }
     void ShowMeshRoom() {}
@@ -55,6 +58,7 @@ public:
 
 private:
     void onEnabled() override;
-    void showGroup(const Ref<SceneObject>& group);
+    /// Shows `group` with the sling shot's faces of the up and down groups, or their swipe ones.
+    void showGroup(const Ref<SceneObject>& group, bool sling);
     Routine hint(Gesture id);
 };

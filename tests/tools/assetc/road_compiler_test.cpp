@@ -297,6 +297,35 @@ chunk
     EXPECT_EQ(hill->sidewallLength, 200);
 }
 
+TEST_F(RoadCompilerTest, AWaterTintGivenOnPointsBlendsAcrossTheSeams) {
+    std::string text = std::string(kHeader) + R"(
+chunk
+  to 0 0 32 road=200,220,250,255
+  to 0 0 64 road=100,150,200,255
+chunk
+  to 0 0 64
+)";
+    ASSERT_EQ(compile({source("tint", text)}).status, 0);
+    auto seq = DataSerializer::Deserialize<SegmentSequence>(bytes("test"), SegmentFactory::Instance());
+    ASSERT_TRUE(seq);
+    const ChunkList& chunks = (*seq->chunks)[0];
+    ASSERT_EQ(chunks.size(), 2u);
+    const Color32 white{255, 255, 255, 255}, deep{100, 150, 200, 255};
+    const std::vector<TrackWaypoint>& first = *chunks[0]->waypoints;
+    const std::vector<TrackWaypoint>& second = *chunks[1]->waypoints;
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(first[0].trackColor, white) << "the piece starts with the profile's tint";
+    EXPECT_EQ(first[1].trackColor, (Color32{200, 220, 250, 255}));
+    EXPECT_EQ(first[2].trackColor, deep);
+    EXPECT_EQ(second[0].trackColor, deep) << "a chunk starts as the one before it ends";
+    EXPECT_EQ(second[1].trackColor, white) << "a point without a tint takes the profile's";
+
+    const ToolRun bad = compile({source("tint", std::string(kHeader) + "chunk\n  to 0 0 64 road=1,2,3\n")});
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.errors.find("tint.road:5: \"1,2,3\" needs four channels"), std::string::npos) << bad.errors;
+}
+
 TEST_F(RoadCompilerTest, RoadRunnerPoints) {
     std::string text = kHeader;
     text += R"(

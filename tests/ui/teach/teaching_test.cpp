@@ -174,6 +174,15 @@ TEST_F(TeachingTest, EachHintHidesTheOthersAndATipStaysUntilHidden) {
     hints.ShowWithDuration(Gesture::SlingShot_2, nullptr, 2);
     EXPECT_FALSE(hints.leftPanel->activeSelf());
     EXPECT_TRUE(hints.upPanel->activeSelf());
+    EXPECT_TRUE(hints.upSling->activeInHierarchy()) << "a sling shot's hint has pictures of its own";
+    EXPECT_FALSE(hints.upSwipe->activeInHierarchy());
+    hints.ShowWithDuration(Gesture::Slingshot_1, nullptr, 2);
+    EXPECT_TRUE(hints.downSling->activeInHierarchy());
+    EXPECT_FALSE(hints.downSwipe->activeInHierarchy());
+    EXPECT_FALSE(hints.upPanel->activeSelf());
+    hints.ShowWithDuration(Gesture::Up, nullptr, 2);
+    EXPECT_TRUE(hints.upSwipe->activeInHierarchy()) << "a swipe after a sling shot shows the swipe again";
+    EXPECT_FALSE(hints.upSling->activeInHierarchy());
     hints.ShowWithDuration(Gesture::Click, nullptr, 2);
     EXPECT_TRUE(hints.showClick);
     for (const Ref<SceneObject>* g : {&hints.leftPanel, &hints.rightPanel, &hints.upPanel, &hints.downPanel,

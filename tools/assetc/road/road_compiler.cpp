@@ -200,6 +200,8 @@ struct Compiler {
             error(c.line, "half= must reach past both ends of the bed");
     }
 
+    std::map<int, Color32> trackEndTint;  ///< per track, the water's tint where its last chunk ends
+
     std::shared_ptr<TrackChunk> chunk(const Chunk& c, int id) {
         auto chunk = std::make_shared<TrackChunk>(id);
         chunk->rotation = kIdentity;
@@ -299,7 +301,14 @@ struct Compiler {
                     rotation = roadmath::lookRotation(glm::normalize(dir), glm::vec3(0, 1, 0));
             }
             waypoints->push_back(waypoint(c, at[i], rotation));
+            // A tint given on a point blends along the water from the one before; a chunk starts
+            // with the tint the one before it on its track ends with, so a blend crosses a seam.
+            if (p && p->road)
+                waypoints->back().trackColor = *p->road;
+            else if (auto end = trackEndTint.find(c.track); !p && end != trackEndTint.end())
+                waypoints->back().trackColor = end->second;
         }
+        trackEndTint[c.track] = waypoints->back().trackColor;
         chunk->waypoints = waypoints;
         return chunk;
     }

@@ -163,6 +163,8 @@ struct Renderer::Impl {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     ShaderLibrary shaders;
     RenderStats stats;
+    bool logging = false;
+    std::vector<DrawnEntry> log;
     bool instancing = true;
     bool softwareDriver = false;  // Mesa's rasterizers on the CPU
     int drawsUnflushed = 0;
@@ -226,6 +228,9 @@ struct Renderer::Impl {
     void drawBatch(const std::vector<const Record*>& members);
     /// Counts a draw, and hands the work drawn so far to a software rasterizer now and then.
     void counted(uint32_t triangles, uint32_t instances);
+    /// Adds a draw to the log when it is kept.
+    void note(const char* kind, const Material* material, const std::string* source, uint32_t triangles,
+              uint32_t instances = 1);
     void sendBones(const Program& p, const DrawList& list, const DrawItem& item);
     void drawSky(const View& view, const Material* material, glm::ivec4 viewport);
     void drawDynamics(const DrawList& list, const Pass& pass);
@@ -792,6 +797,13 @@ void Renderer::Impl::counted(uint32_t triangles, uint32_t instances) {
     stats.instances += instances;
 }
 
+void Renderer::Impl::note(const char* kind, const Material* m, const std::string* source, uint32_t triangles,
+                          uint32_t instances) {
+    if (!logging) return;
+    std::string material = !m ? "" : m->name.empty() ? m->shader() : m->name + " (" + m->shader() + ")";
+    log.push_back({kind, std::move(material), source ? *source : "", triangles, instances});
+}
+
 void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>& records, bool group,
                                  size_t& matrixAt) {
     // Runs of the same part become one instanced draw; with `group`, the parts drawn
@@ -857,6 +869,8 @@ void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>
         else
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset, instances);
         counted(sm.indexCount / 3 * uint32_t(instances), uint32_t(instances));
+        note(instances > 1 ? "instanced" : "mesh", r.item->material, r.item->label,
+             sm.indexCount / 3 * uint32_t(instances), uint32_t(instances));
         matrixAt += size_t(instances);
     }
 }
@@ -904,6 +918,8 @@ void Renderer::Impl::drawBatch(const std::vector<const Record*>& members) {
     identityModel();
     glDrawElements(GL_TRIANGLES, GLsizei(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
     counted(uint32_t(batchIndices.size() / 3), uint32_t(members.size()));
+    note("batch", first.item->material, first.item->label, uint32_t(batchIndices.size() / 3),
+         uint32_t(members.size()));
 }
 
 void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
@@ -972,6 +988,7 @@ void Renderer::Impl::drawSky(const View& view, const Material* material, glm::iv
     if (floor > 0) glDisable(GL_SCISSOR_TEST);
     stats.draws++;
     stats.triangles++;
+    note("sky", material, nullptr, 1);
 }
 
 void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
@@ -991,6 +1008,7 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
         glDrawArrays(GL_TRIANGLES, GLint(d.firstVertex), GLsizei(d.vertexCount));
         stats.draws++;
         stats.triangles += d.vertexCount / 3;
+        note("dynamic", d.material, d.label, d.vertexCount / 3);
     }
 }
 
@@ -1067,6 +1085,17 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
                        reinterpret_cast<const void*>(size_t(d.firstIndex) * 4));
         stats.draws++;
         stats.triangles += count / 3;
+        if (logging) {
+            auto named = [](const Texture* t) {
+                return !t                        ? std::string("plain")
+                       : t->sourceFile().empty() ? std::string("made")
+                                                 : t->sourceFile();
+            };
+            log.push_back({"canvas",
+                           named(d.image) + (run.second ? " + " + named(run.second) : "") +
+                               (d.glyphUsed ? " + glyphs" : ""),
+                           "", count / 3, uint32_t(run.end - run.begin)});
+        }
     }
 }
 
@@ -1082,6 +1111,7 @@ void Renderer::Impl::drawTint(glm::vec4 tint, glm::ivec2 target) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     stats.draws++;
+    note("tint", nullptr, nullptr, 1);
 }
 
 // Drivers finish compiling a program only at its first draw, for the state it
@@ -1139,6 +1169,7 @@ void Renderer::Impl::warmUp() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     stats = {};
+    log.clear();
     program = nullptr;
     material = nullptr;
 }
@@ -1160,6 +1191,7 @@ void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
     Impl& d = *impl_;
     if (++d.frame % 60 == 0) d.releaseUnusedFilePictures();
     d.stats = {};
+    d.log.clear();
     d.program = nullptr;
     d.material = nullptr;
     glm::ivec2 drawn = targetPixels;
@@ -1213,6 +1245,13 @@ void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
 void Renderer::setRenderSize(glm::ivec2 pixels) { impl_->renderSize = glm::max(pixels, glm::ivec2(0)); }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::setDrawLog(bool on) {
+    impl_->logging = on;
+    impl_->log.clear();
+}
+
+const std::vector<DrawnEntry>& Renderer::drawLog() const { return impl_->log; }
 
 void Renderer::warm(const Texture& texture) { impl_->bind(&texture, 0); }
 

@@ -834,6 +834,28 @@ TEST_F(RenderTest, RepeatsAtTwoDistancesAndSkinnedPartsOfAMaterialDrawAsOneAndLo
     EXPECT_TRUE(renderer->drawLog().empty()) << "the log is kept only while asked for";
 }
 
+TEST_F(RenderTest, TrailsThatLookAlikeAndFollowOnTakeOneDraw) {
+    // Each trail has a material of its own; the two green ones are alike.
+    Material first("Particles/Alpha"), second("Particles/Alpha"), red("Particles/Alpha");
+    first.setColor("_TintColor", kGreen);
+    second.setColor("_TintColor", kGreen);
+    red.setColor("_TintColor", kRed);
+    auto trail = [](float y) {
+        return std::vector<TrailPoint>{{{-3, y, 10}, 0.6f, kWhite}, {{3, y, 10}, 0.6f, kWhite}};
+    };
+    for (bool between : {false, true}) {
+        DrawList list;
+        Pass& pass = list.addPass(sceneView());
+        list.addTrail(pass, first, trail(1));
+        if (between) list.addTrail(pass, red, trail(0));
+        list.addTrail(pass, second, trail(-1));
+        Image image = draw(list);
+        EXPECT_EQ(renderer->stats().draws, between ? 3u : 1u) << "a trail unlike them keeps the order apart";
+        EXPECT_COLOR(image, 100, int(150 + 1 / 5.774f * 150), kGreen);
+        EXPECT_COLOR(image, 100, int(150 - 1 / 5.774f * 150), kGreen);
+    }
+}
+
 TEST_F(RenderTest, InterfaceGoingBackAndForthBetweenTwoPicturesTakesOneDraw) {
     auto solid = [](glm::u8vec4 c) {
         auto t = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);

@@ -289,6 +289,12 @@ bool sameInstanceGroup(const Record& a, const Record& b) {
            a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex;
 }
 
+// Materials that draw alike: one, or copies with the same shader, queue and properties.
+bool sameLook(const Material& a, const Material& b) {
+    return &a == &b ||
+           (a.shader() == b.shader() && a.queue() == b.queue() && a.properties() == b.properties());
+}
+
 // A skinned vertex's matrix (bone space to model space), as the vertex shader sums it.
 glm::mat4 skinOf(const DrawList& list, const DrawItem& item, const BoneWeights& w) {
     const uint32_t bones = std::min<uint32_t>(item.boneCount, ShaderLibrary::kMaxBones);
@@ -1063,16 +1069,25 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
                  list.dynamicVertices.data(), GL_STREAM_DRAW);
     glVertexAttrib3f(kNormal, 0, 1, 0);
     identityModel();
-    for (const auto& d : pass.dynamics) {
+    const std::vector<DynamicDraw>& all = pass.dynamics;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const DynamicDraw& d = all[i];
         if (!d.material || d.vertexCount == 0) continue;
+        // The next ones that look the same whose triangles follow on draw with it (the
+        // trails of a volley of shots, each with a material of its own): in one draw
+        // they keep their order.
+        uint32_t count = d.vertexCount;
+        while (i + 1 < all.size() && all[i + 1].material && sameLook(*all[i + 1].material, *d.material) &&
+               all[i + 1].firstVertex == d.firstVertex + count)
+            count += all[++i].vertexCount;
         const Program& p = shaders.program(d.material->shader(), false);
         use(p);
         applyMaterial(p, *d.material);
         setBlend(p.blend, p.blend == BlendMode::Opaque, false);
-        glDrawArrays(GL_TRIANGLES, GLint(d.firstVertex), GLsizei(d.vertexCount));
+        glDrawArrays(GL_TRIANGLES, GLint(d.firstVertex), GLsizei(count));
         stats.draws++;
-        stats.triangles += d.vertexCount / 3;
-        note("dynamic", d.material, d.label, d.vertexCount / 3);
+        stats.triangles += count / 3;
+        note("dynamic", d.material, d.label, count / 3);
     }
 }
 

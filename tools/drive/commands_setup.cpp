@@ -254,6 +254,9 @@ void registerSetup() {
         std::printf("%s\n", d.takeStats().c_str());
         std::fflush(stdout);
     });
+    Driver::addProbe("draws", [](Driver& d, const std::string&) -> std::optional<std::string> {
+        return std::to_string(d.drawsMax());
+    });
     // What the busiest frame drew, draw by draw: `draws on` starts the renderer's draw log,
     // and each `draws` prints the frame with the most draws since the one before.
     Driver::addCommand("draws", "draws [on|off]", [](Driver& d, const ScriptLine& line) {

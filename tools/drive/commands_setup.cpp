@@ -17,6 +17,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/host_desktop.h"
+#include "engine/render/backend/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -261,6 +262,36 @@ void registerSetup() {
     Driver::addCommand("stats", "stats", [](Driver& d, const ScriptLine&) {
         std::printf("%s\n", d.takeStats().c_str());
         std::fflush(stdout);
+    });
+    Driver::addProbe("draws", [](Driver& d, const std::string&) -> std::optional<std::string> {
+        return std::to_string(d.drawsMax());
+    });
+    // What the busiest frame drew, draw by draw: `draws on` starts the renderer's draw log,
+    // and each `draws` prints the frame with the most draws since the one before.
+    Driver::addCommand("draws", "draws [on|off]", [](Driver& d, const ScriptLine& line) {
+        static std::vector<DrawnEntry> busiest;
+        Renderer* renderer = d.game().renderer();
+        if (!renderer) throw DriveError("nothing is drawn without --draw");
+        const std::string what = line.words.size() > 1 ? Driver::word(line, 1) : "";
+        if (what == "on" || what == "off") {
+            renderer->setDrawLog(what == "on");
+            busiest.clear();
+            if (what == "off") return d.stopEveryStep("draws");
+            // The hook runs before each step, after the frame the step before drew.
+            return d.everyStep("draws", [renderer] {
+                if (renderer->drawLog().size() > busiest.size()) busiest = renderer->drawLog();
+            });
+        }
+        if (!what.empty()) throw DriveError("draws takes on, off or nothing, not '" + what + "'");
+        if (renderer->drawLog().size() > busiest.size()) busiest = renderer->drawLog();
+        std::printf("draws=%zu\n", busiest.size());
+        for (size_t i = 0; i < busiest.size(); ++i) {
+            const DrawnEntry& e = busiest[i];
+            std::printf("%2zu %-9s %6u tri x%-3u %-40s %s\n", i + 1, e.kind.c_str(), e.triangles, e.instances,
+                        e.material.c_str(), e.source.c_str());
+        }
+        std::fflush(stdout);
+        busiest.clear();
     });
     // The objects that wait in the interface's pools for reuse, and the others: a pool grows
     // to the most copies ever out at once, so what a run leaves behind is what lies outside.

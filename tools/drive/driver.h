@@ -88,6 +88,8 @@ public:
 
     /// Step and frame figures since the last call, as one JSON line.
     std::string takeStats();
+    /// The most draws of a frame since the last `takeStats` (0 when nothing is drawn).
+    int drawsMax() const { return drawsMax_; }
 
     explicit Driver(GameApp& game, uint64_t seed);
 

@@ -17,7 +17,11 @@ struct Registration {
 void CanvasModels::draw(const Canvas& root, const glm::mat4& toCanvas, DrawList& list, Pass& pass) {
     size_t firstItem = pass.items.size(), firstVertex = list.dynamicVertices.size();
     for (const Drawable* d : root.object().getComponentsInChildren<Drawable>())
-        if (d->activeAndEnabled()) d->draw(list, pass);
+        if (d->activeAndEnabled()) {
+            const size_t items = pass.items.size(), dynamics = pass.dynamics.size();
+            d->draw(list, pass);
+            DrawList::label(pass, items, dynamics, d->object().name());
+        }
     if (toCanvas == glm::mat4(1)) return;  // the usual case: the canvas stands at the world's origin
     for (size_t i = firstItem; i < pass.items.size(); ++i)
         pass.items[i].model = toCanvas * pass.items[i].model;

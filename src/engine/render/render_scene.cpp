@@ -231,7 +231,10 @@ void RenderScene::build(DrawList& list, float seconds) const {
         CameraCull cull(*camera);
         for (const auto& ref : drawables_) {
             const Drawable* d = ref.get();
-            if (d && d->activeAndEnabled() && cull.sees(*d)) d->draw(list, pass);
+            if (!d || !d->activeAndEnabled() || !cull.sees(*d)) continue;
+            const size_t items = pass.items.size(), dynamics = pass.dynamics.size();
+            d->draw(list, pass);
+            DrawList::label(pass, items, dynamics, d->object().name());
         }
     }
 }

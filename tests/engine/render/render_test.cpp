@@ -807,6 +807,71 @@ TEST_F(RenderTest, PartsDrawnAloneThatShareAMaterialDrawAsOneAndLookTheSame) {
     EXPECT_GT(differing(moved, batched), 100);
 }
 
+TEST_F(RenderTest, RepeatsAtTwoDistancesAndSkinnedPartsOfAMaterialDrawAsOneAndLookTheSame) {
+    // Near balls draw whole and far ones a simpler copy: two instanced runs, one batch.
+    Mesh ball = sphere(1, 16), crate = box(glm::vec3(0.3f));
+    MeshData d = box(glm::vec3(0.6f)).data();
+    d.skin.assign(d.positions.size(), BoneWeights{{0, 1, 0, 0}, {0.5f, 0.5f, 0, 0}});
+    Mesh body(d);
+    Material wood("Lit");
+    wood.setColor("_Color", {0.9f, 0.6f, 0.3f, 1});
+    Material stone("Lit");
+    const std::string named = "reef";
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    for (float x : {-2.0f, 2.0f}) list.add(pass, ball, wood, glm::translate(glm::mat4(1), {x, 2, 12}));
+    for (float x : {-20.0f, 0.0f, 20.0f})
+        list.add(pass, ball, wood, glm::translate(glm::mat4(1), {x, 10, 90}));
+    const glm::mat4 lean = glm::rotate(glm::mat4(1), 0.5f, {0, 0, 1});
+    for (float x : {-1.5f, 1.5f})
+        list.addSkinned(pass, body, wood, glm::translate(glm::mat4(1), {x, -1, 9}),
+                        {glm::translate(glm::mat4(1), {0, 0.5f, 0}), lean});
+    DrawList::label(pass, 0, 0, named);
+    // Too many repeats to move on the CPU each frame: they stay one instanced draw.
+    for (int i = 0; i < 300; ++i)
+        list.add(pass, crate, stone, glm::translate(glm::mat4(1), {(i % 20) - 9.5f, (i / 20) - 12.0f, 40}));
+    list.add(pass, ball, stone, glm::translate(glm::mat4(1), {0, -4, 15}));
+    renderer->setDrawLog(true);
+    Image batched = draw(list);
+    const RenderStats together = renderer->stats();
+    const std::vector<DrawnEntry> log = renderer->drawLog();
+    renderer->setDrawLog(false);
+    renderer->setInstancing(false);
+    Image apart = draw(list);
+    const RenderStats alone = renderer->stats();
+    renderer->setInstancing(true);
+    EXPECT_EQ(together.draws, 3u) << "the wood as one, the crates instanced, the stone ball alone";
+    EXPECT_EQ(alone.draws, 308u);
+    EXPECT_EQ(together.triangles, alone.triangles) << "each part keeps the copy its distance chose";
+    EXPECT_LE(differing(batched, apart), 6) << "the same picture, but for rounding at an edge";
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].kind + " " + log[0].source, "batch reef");
+    EXPECT_EQ(log[0].instances, 7u);
+    EXPECT_TRUE(renderer->drawLog().empty()) << "the log is kept only while asked for";
+}
+
+TEST_F(RenderTest, TrailsThatLookAlikeAndFollowOnTakeOneDraw) {
+    // Each trail has a material of its own; the two green ones are alike.
+    Material first("Particles/Alpha"), second("Particles/Alpha"), red("Particles/Alpha");
+    first.setColor("_TintColor", kGreen);
+    second.setColor("_TintColor", kGreen);
+    red.setColor("_TintColor", kRed);
+    auto trail = [](float y) {
+        return std::vector<TrailPoint>{{{-3, y, 10}, 0.6f, kWhite}, {{3, y, 10}, 0.6f, kWhite}};
+    };
+    for (bool between : {false, true}) {
+        DrawList list;
+        Pass& pass = list.addPass(sceneView());
+        list.addTrail(pass, first, trail(1));
+        if (between) list.addTrail(pass, red, trail(0));
+        list.addTrail(pass, second, trail(-1));
+        Image image = draw(list);
+        EXPECT_EQ(renderer->stats().draws, between ? 3u : 1u) << "a trail unlike them keeps the order apart";
+        EXPECT_COLOR(image, 100, int(150 + 1 / 5.774f * 150), kGreen);
+        EXPECT_COLOR(image, 100, int(150 - 1 / 5.774f * 150), kGreen);
+    }
+}
+
 TEST_F(RenderTest, InterfaceGoingBackAndForthBetweenTwoPicturesTakesOneDraw) {
     auto solid = [](glm::u8vec4 c) {
         auto t = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);

@@ -21,6 +21,11 @@ void DrawList::add(Pass& pass, const Mesh& mesh, const Material& material, const
         pass.items.push_back({.mesh = &mesh, .subMesh = i, .material = &material, .model = model});
 }
 
+void DrawList::label(Pass& pass, size_t items, size_t dynamics, const std::string& label) {
+    for (size_t i = items; i < pass.items.size(); ++i) pass.items[i].label = &label;
+    for (size_t i = dynamics; i < pass.dynamics.size(); ++i) pass.dynamics[i].label = &label;
+}
+
 void DrawList::addSkinned(Pass& pass, const Mesh& mesh, const Material& material, const glm::mat4& model,
                           const std::vector<glm::mat4>& skin) {
     uint32_t first = uint32_t(bones.size());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -55,6 +56,8 @@ struct DrawItem {
     glm::mat4 model{1};
     uint32_t firstBone = 0;
     uint32_t boneCount = 0;  ///< 0: not skinned.
+    /// Who asked for it (an object's name), for the renderer's draw log; borrowed, may be null.
+    const std::string* label = nullptr;
 };
 
 /// A camera-facing square of a particle system, in world units.
@@ -82,7 +85,8 @@ struct DynamicVertex {
 struct DynamicDraw {
     const Material* material = nullptr;
     uint32_t firstVertex = 0;
-    uint32_t vertexCount = 0;  ///< Three per triangle.
+    uint32_t vertexCount = 0;            ///< Three per triangle.
+    const std::string* label = nullptr;  ///< As `DrawItem::label`.
 };
 
 /// Everything one camera draws, in the order the renderer sorts it:
@@ -112,5 +116,7 @@ public:
     void addBillboards(Pass& pass, const Material& material, const std::vector<Billboard>& particles);
     /// A camera-facing strip through `points`; U runs 0..1 along it.
     void addTrail(Pass& pass, const Material& material, const std::vector<TrailPoint>& points);
+    /// Labels what `pass` gained since it held `items` items and `dynamics` dynamic draws.
+    static void label(Pass& pass, size_t items, size_t dynamics, const std::string& label);
     void clear();
 };

@@ -58,10 +58,12 @@ constexpr int kSoftwareFlushDraws = 20;
 // A picture read from its file that no frame has drawn for this long (about ten
 // seconds) leaves the GPU; drawn again, it is read again.
 constexpr uint64_t kFilePictureFrames = 600;
-// Opaque parts drawn alone that share a material draw as one: their vertices are
-// moved into the world on the CPU each frame, which costs less than a draw when a
-// part has at most this many.
+// Opaque parts that share a material draw as one: the vertices their triangles use
+// are moved (and skinned) into the world on the CPU each frame, which costs less
+// than a draw when a part uses at most this many, and a run of repeats of one part
+// at most this many together (more stay one instanced draw of their own).
 constexpr size_t kBatchVertices = 1024;
+constexpr size_t kBatchRunVertices = 4096;
 constexpr size_t kStaticStride = sizeof(float) * 10 + 4;  // position, normal, uv0, uv1, colour
 constexpr size_t kSkinStride = 4 + sizeof(float) * 4;     // bone indices, weights
 
@@ -131,6 +133,14 @@ public:
     std::vector<std::vector<Lod>> lods;
     /// The indices of every level, as uploaded after the mesh's own (batches read them).
     std::vector<uint32_t> lodIndices;
+    /// The vertices one range of indices uses, and the range over them alone: what a
+    /// batch copies of a part drawn as a simpler copy. Made when first batched.
+    struct Used {
+        uint32_t firstIndex = 0, indexCount = 0;
+        std::vector<uint32_t> vertices;  ///< into the mesh's own
+        std::vector<uint32_t> indices;   ///< into `vertices`
+    };
+    std::vector<Used> used;
 
 private:
     std::shared_ptr<bool> alive_;
@@ -163,6 +173,8 @@ struct Renderer::Impl {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     ShaderLibrary shaders;
     RenderStats stats;
+    bool logging = false;
+    std::vector<DrawnEntry> log;
     bool instancing = true;
     bool softwareDriver = false;  // Mesa's rasterizers on the CPU
     int drawsUnflushed = 0;
@@ -222,10 +234,19 @@ struct Renderer::Impl {
     /// Draws `records` in order; with `group`, runs of the same part become one
     /// instanced draw. `matrixAt` walks the pass's model matrices.
     void drawRecords(const DrawList& list, const std::vector<Record>& records, bool group, size_t& matrixAt);
-    /// Draws `members` (opaque, unskinned parts of one material) as one, in the world's space.
-    void drawBatch(const std::vector<const Record*>& members);
+    /// What a batch copies of the record's part (its range's vertices only).
+    const GpuMesh::Used& used(const Record& r);
+    /// Whether a run of `count` records like `r` joins its material's batch.
+    bool joinsBatch(const Record& r, size_t count);
+    /// The program a batch of `r`'s material draws with: skinned parts arrive skinned.
+    const Program& batchProgram(const Record& r);
+    /// Draws `members` (opaque parts of one material) as one, in the world's space.
+    void drawBatch(const DrawList& list, const std::vector<const Record*>& members);
     /// Counts a draw, and hands the work drawn so far to a software rasterizer now and then.
     void counted(uint32_t triangles, uint32_t instances);
+    /// Adds a draw to the log when it is kept.
+    void note(const char* kind, const Material* material, const std::string* source, uint32_t triangles,
+              uint32_t instances = 1);
     void sendBones(const Program& p, const DrawList& list, const DrawItem& item);
     void drawSky(const View& view, const Material* material, glm::ivec4 viewport);
     void drawDynamics(const DrawList& list, const Pass& pass);
@@ -268,12 +289,19 @@ bool sameInstanceGroup(const Record& a, const Record& b) {
            a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex;
 }
 
-// A part that can join its material's batch: unskinned, small, with its own normals
-// (a part without them would need them made each frame).
-bool batchable(const Record& r) {
-    const MeshData& d = r.item->mesh->data();
-    return r.item->boneCount == 0 && d.positions.size() <= kBatchVertices &&
-           d.normals.size() == d.positions.size();
+// Materials that draw alike: one, or copies with the same shader, queue and properties.
+bool sameLook(const Material& a, const Material& b) {
+    return &a == &b ||
+           (a.shader() == b.shader() && a.queue() == b.queue() && a.properties() == b.properties());
+}
+
+// A skinned vertex's matrix (bone space to model space), as the vertex shader sums it.
+glm::mat4 skinOf(const DrawList& list, const DrawItem& item, const BoneWeights& w) {
+    const uint32_t bones = std::min<uint32_t>(item.boneCount, ShaderLibrary::kMaxBones);
+    glm::mat4 skin(0);
+    for (int k = 0; k < 4; ++k)
+        if (w.bones[k] < bones) skin += list.bones[item.firstBone + w.bones[k]] * w.weights[k];
+    return skin;
 }
 
 // The lowest row of a viewport `rows` high where the plain sky can show more than its
@@ -464,6 +492,7 @@ GpuMesh& Renderer::Impl::upload(const Mesh& mesh) {
     GpuMesh& g = *mesh.gpu_;
     if (g.version == mesh.version()) return g;
     g.version = mesh.version();
+    g.used.clear();
     const GLenum usage = mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(g.vao);
     uploadVertices(mesh, g, usage);
@@ -792,6 +821,13 @@ void Renderer::Impl::counted(uint32_t triangles, uint32_t instances) {
     stats.instances += instances;
 }
 
+void Renderer::Impl::note(const char* kind, const Material* m, const std::string* source, uint32_t triangles,
+                          uint32_t instances) {
+    if (!logging) return;
+    std::string material = !m ? "" : m->name.empty() ? m->shader() : m->name + " (" + m->shader() + ")";
+    log.push_back({kind, std::move(material), source ? *source : "", triangles, instances});
+}
+
 void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>& records, bool group,
                                  size_t& matrixAt) {
     // Runs of the same part become one instanced draw; with `group`, the parts drawn
@@ -810,31 +846,34 @@ void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>
         runs.push_back({i, end});
         i = end;
     }
-    std::vector<std::vector<const Record*>> batches;
+    struct Batch {
+        const Program* program;
+        const Material* material;
+        size_t head;  ///< the run it is drawn at
+        size_t runs = 0;
+        std::vector<const Record*> members;
+    };
+    std::vector<Batch> batches;
     if (group && instancing) {
-        std::vector<std::pair<const Record*, size_t>> firsts;  // each batch's key, by its first part
         for (size_t k = 0; k < runs.size(); ++k) {
             const Record& r = records[runs[k].begin];
-            if (runs[k].end - runs[k].begin != 1 || !batchable(r)) continue;
-            auto same = [&](const auto& f) {
-                return f.first->program == r.program && f.first->item->material == r.item->material;
-            };
-            auto it = std::find_if(firsts.begin(), firsts.end(), same);
-            if (it == firsts.end()) {
-                firsts.push_back({&r, k});
-                batches.emplace_back();
-                it = firsts.end() - 1;
-            }
-            const int b = int(it - firsts.begin());
-            runs[k].batch = b;
-            runs[k].head = it->second == k;
-            batches[size_t(b)].push_back(&r);
+            if (!joinsBatch(r, runs[k].end - runs[k].begin)) continue;
+            const Program* program = &batchProgram(r);
+            auto it = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
+                return b.program == program && b.material == r.item->material;
+            });
+            if (it == batches.end()) it = batches.insert(batches.end(), Batch{program, r.item->material, k});
+            runs[k].batch = int(it - batches.begin());
+            runs[k].head = it->head == k;
+            it->runs++;
+            for (size_t i = runs[k].begin; i < runs[k].end; ++i) it->members.push_back(&records[i]);
         }
     }
     for (const Run& run : runs) {
-        if (run.batch >= 0 && batches[size_t(run.batch)].size() > 1) {
-            if (run.head) drawBatch(batches[size_t(run.batch)]);
-            matrixAt += 1;
+        // A run alone in its batch draws as itself, instanced when it repeats.
+        if (run.batch >= 0 && batches[size_t(run.batch)].runs > 1) {
+            if (run.head) drawBatch(list, batches[size_t(run.batch)].members);
+            matrixAt += run.end - run.begin;
             continue;
         }
         const Record& r = records[run.begin];
@@ -857,40 +896,85 @@ void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>
         else
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT, offset, instances);
         counted(sm.indexCount / 3 * uint32_t(instances), uint32_t(instances));
+        note(instances > 1 ? "instanced" : "mesh", r.item->material, r.item->label,
+             sm.indexCount / 3 * uint32_t(instances), uint32_t(instances));
         matrixAt += size_t(instances);
     }
 }
 
-// The parts' vertices in the world's space, laid out as a mesh's (so the driver's vertex
-// fetch stays the one it compiled), drawn with the identity for their model matrix.
-void Renderer::Impl::drawBatch(const std::vector<const Record*>& members) {
+const GpuMesh::Used& Renderer::Impl::used(const Record& r) {
+    GpuMesh& g = upload(*r.item->mesh);
+    for (const GpuMesh::Used& u : g.used)
+        if (u.firstIndex == r.range.firstIndex && u.indexCount == r.range.indexCount) return u;
+    const MeshData& d = r.item->mesh->data();
+    // A simpler copy's indices come after the mesh's own, over the same vertices.
+    const size_t own = d.indices.size();
+    const uint32_t* from = r.range.firstIndex < own ? d.indices.data() + r.range.firstIndex
+                                                    : g.lodIndices.data() + (r.range.firstIndex - own);
+    GpuMesh::Used u{r.range.firstIndex, r.range.indexCount, {}, {}};
+    std::vector<uint32_t> at(d.positions.size(), UINT32_MAX);
+    u.indices.reserve(r.range.indexCount);
+    for (uint32_t k = 0; k < r.range.indexCount; ++k) {
+        uint32_t& mine = at[from[k]];
+        if (mine == UINT32_MAX) {
+            mine = uint32_t(u.vertices.size());
+            u.vertices.push_back(from[k]);
+        }
+        u.indices.push_back(mine);
+    }
+    g.used.push_back(std::move(u));
+    return g.used.back();
+}
+
+// A part with its own normals (one without would need them made each frame), skinned
+// only if it carries its weights, and few enough vertices to move on the CPU.
+bool Renderer::Impl::joinsBatch(const Record& r, size_t count) {
+    const MeshData& d = r.item->mesh->data();
+    if (d.normals.size() != d.positions.size()) return false;
+    if (r.item->boneCount > 0 && (d.skin.size() != d.positions.size() || !batchProgram(r).id)) return false;
+    const size_t vertices = used(r).vertices.size();
+    return vertices <= kBatchVertices && vertices * count <= kBatchRunVertices;
+}
+
+const Program& Renderer::Impl::batchProgram(const Record& r) {
+    return r.item->boneCount > 0 ? shaders.program(r.item->material->shader(), false) : *r.program;
+}
+
+// The vertices the parts use, in the world's space, laid out as a mesh's (so the
+// driver's vertex fetch stays the one it compiled), drawn with the identity for
+// their model matrix; skinned ones are skinned here as the vertex shader would.
+void Renderer::Impl::drawBatch(const DrawList& list, const std::vector<const Record*>& members) {
     const Record& first = *members.front();
-    const Program& p = *first.program;
+    const Program& p = batchProgram(first);
     size_t vertices = 0;
-    for (const Record* r : members) vertices += r->item->mesh->data().positions.size();
+    for (const Record* r : members) vertices += used(*r).vertices.size();
     scratch.assign(vertices * kStaticStride, 0);
     batchIndices.clear();
     uint32_t base = 0;
     for (const Record* r : members) {
         const MeshData& d = r->item->mesh->data();
+        const GpuMesh::Used& u = used(*r);
         const glm::mat4& m = r->item->model;
         const glm::mat3 turn(m);
-        const size_t n = d.positions.size();
-        for (size_t i = 0; i < n; ++i) {
-            const size_t at = (base + i) * kStaticStride;
-            put(scratch, at, glm::vec3(m * glm::vec4(d.positions[i], 1)));
-            put(scratch, at + 12, turn * d.normals[i]);
+        const bool skinned = r->item->boneCount > 0;
+        for (size_t k = 0; k < u.vertices.size(); ++k) {
+            const uint32_t i = u.vertices[k];
+            glm::vec4 local(d.positions[i], 1);
+            glm::vec3 normal = d.normals[i];
+            if (skinned) {
+                const glm::mat4 skin = skinOf(list, *r->item, d.skin[i]);
+                local = skin * local;
+                normal = glm::mat3(skin) * normal;
+            }
+            const size_t at = (base + k) * kStaticStride;
+            put(scratch, at, glm::vec3(m * local));
+            put(scratch, at + 12, turn * normal);
             if (i < d.uv0.size()) put(scratch, at + 24, d.uv0[i]);
             if (i < d.uv1.size()) put(scratch, at + 32, d.uv1[i]);
             put(scratch, at + 40, i < d.colors.size() ? d.colors[i] : Color32{});
         }
-        // A simpler copy's indices come after the mesh's own, over the same vertices.
-        const size_t own = d.indices.size();
-        const uint32_t* from = r->range.firstIndex < own
-                                   ? d.indices.data() + r->range.firstIndex
-                                   : upload(*r->item->mesh).lodIndices.data() + (r->range.firstIndex - own);
-        for (uint32_t k = 0; k < r->range.indexCount; ++k) batchIndices.push_back(base + from[k]);
-        base += uint32_t(n);
+        for (uint32_t index : u.indices) batchIndices.push_back(base + index);
+        base += uint32_t(u.vertices.size());
     }
     use(p);
     applyMaterial(p, *first.item->material);
@@ -904,6 +988,8 @@ void Renderer::Impl::drawBatch(const std::vector<const Record*>& members) {
     identityModel();
     glDrawElements(GL_TRIANGLES, GLsizei(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
     counted(uint32_t(batchIndices.size() / 3), uint32_t(members.size()));
+    note("batch", first.item->material, first.item->label, uint32_t(batchIndices.size() / 3),
+         uint32_t(members.size()));
 }
 
 void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
@@ -974,6 +1060,7 @@ void Renderer::Impl::drawSky(const View& view, const Material* material, glm::iv
     if (floor > 0) glDisable(GL_SCISSOR_TEST);
     stats.draws++;
     stats.triangles++;
+    note("sky", material, nullptr, 1);
 }
 
 void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
@@ -984,15 +1071,25 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
                  list.dynamicVertices.data(), GL_STREAM_DRAW);
     glVertexAttrib3f(kNormal, 0, 1, 0);
     identityModel();
-    for (const auto& d : pass.dynamics) {
+    const std::vector<DynamicDraw>& all = pass.dynamics;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const DynamicDraw& d = all[i];
         if (!d.material || d.vertexCount == 0) continue;
+        // The next ones that look the same whose triangles follow on draw with it (the
+        // trails of a volley of shots, each with a material of its own): in one draw
+        // they keep their order.
+        uint32_t count = d.vertexCount;
+        while (i + 1 < all.size() && all[i + 1].material && sameLook(*all[i + 1].material, *d.material) &&
+               all[i + 1].firstVertex == d.firstVertex + count)
+            count += all[++i].vertexCount;
         const Program& p = shaders.program(d.material->shader(), false);
         use(p);
         applyMaterial(p, *d.material);
         setBlend(p.blend, p.blend == BlendMode::Opaque, false);
-        glDrawArrays(GL_TRIANGLES, GLint(d.firstVertex), GLsizei(d.vertexCount));
+        glDrawArrays(GL_TRIANGLES, GLint(d.firstVertex), GLsizei(count));
         stats.draws++;
-        stats.triangles += d.vertexCount / 3;
+        stats.triangles += count / 3;
+        note("dynamic", d.material, d.label, count / 3);
     }
 }
 
@@ -1069,6 +1166,17 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
                        reinterpret_cast<const void*>(size_t(d.firstIndex) * 4));
         stats.draws++;
         stats.triangles += count / 3;
+        if (logging) {
+            auto named = [](const Texture* t) {
+                return !t                        ? std::string("plain")
+                       : t->sourceFile().empty() ? std::string("made")
+                                                 : t->sourceFile();
+            };
+            log.push_back({"canvas",
+                           named(d.image) + (run.second ? " + " + named(run.second) : "") +
+                               (d.glyphUsed ? " + glyphs" : ""),
+                           "", count / 3, uint32_t(run.end - run.begin)});
+        }
     }
 }
 
@@ -1084,6 +1192,7 @@ void Renderer::Impl::drawTint(glm::vec4 tint, glm::ivec2 target) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     stats.draws++;
+    note("tint", nullptr, nullptr, 1);
 }
 
 // Drivers finish compiling a program only at its first draw, for the state it
@@ -1145,6 +1254,7 @@ void Renderer::Impl::warmUp() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     stats = {};
+    log.clear();
     program = nullptr;
     material = nullptr;
 }
@@ -1166,6 +1276,7 @@ void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
     Impl& d = *impl_;
     if (++d.frame % 60 == 0) d.releaseUnusedFilePictures();
     d.stats = {};
+    d.log.clear();
     d.program = nullptr;
     d.material = nullptr;
     glm::ivec2 drawn = targetPixels;
@@ -1219,6 +1330,13 @@ void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
 void Renderer::setRenderSize(glm::ivec2 pixels) { impl_->renderSize = glm::max(pixels, glm::ivec2(0)); }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::setDrawLog(bool on) {
+    impl_->logging = on;
+    impl_->log.clear();
+}
+
+const std::vector<DrawnEntry>& Renderer::drawLog() const { return impl_->log; }
 
 void Renderer::warm(const Texture& texture) { impl_->bind(&texture, 0); }
 

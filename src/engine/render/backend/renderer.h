@@ -21,6 +21,15 @@ struct RenderStats {
     uint32_t instances = 0;  ///< Items drawn, counting each instance.
 };
 
+/// One draw of the last `render` call, in the order drawn (the draw log).
+struct DrawnEntry {
+    std::string kind;      ///< "mesh", "instanced", "batch", "sky", "dynamic", "canvas", "tint"
+    std::string material;  ///< the material's name and shader, or the canvas's pictures
+    std::string source;    ///< who asked for it: the first object of an instanced run or batch
+    uint32_t triangles = 0;
+    uint32_t instances = 1;  ///< items drawn by it
+};
+
 /// Pixels read back: RGBA8, rows top to bottom.
 struct Image {
     glm::ivec2 size{0};
@@ -40,6 +49,11 @@ public:
     /// Draws every pass in order into a target of `targetPixels`, then the screen tint.
     void render(const DrawList& list, glm::ivec2 targetPixels);
     const RenderStats& stats() const;
+    /// Keeps a list of every draw of each `render` call, for finding what a frame
+    /// draws (off by default: it costs a few strings a draw).
+    void setDrawLog(bool on);
+    /// The last `render` call's draws; empty while the log is off.
+    const std::vector<DrawnEntry>& drawLog() const;
 
     /// Finishes every shader for every way it is drawn, before the first frame
     /// (a loading screen's job: about a second on a software driver, and the

@@ -97,7 +97,8 @@ struct Font::Impl {
     FT_Stroker stroker = nullptr;
     std::vector<FT_Face> faces;
     // Glyphs go straight to the GPU's copy as they are drawn: no memory copy of the atlas.
-    std::shared_ptr<Texture> atlas = Texture::blank({kAtlasWidth, kAtlasHeight}, TextureFormat::R8);
+    std::shared_ptr<Texture> atlas = Texture::blank({kAtlasWidth, kAtlasFirstHeight}, TextureFormat::R8);
+    int height = kAtlasFirstHeight;  ///< rows of the atlas now
     uint32_t generation = 1;
     bool relaying = false;
     // Shelf packing: rows of glyphs, left to right, top to bottom.
@@ -136,18 +137,31 @@ struct Font::Impl {
             shelfY += shelfHeight + kPadding;
             shelfHeight = 0;
         }
-        if (shelfY + h + kPadding > kAtlasHeight || w + kPadding > kAtlasWidth) return false;
+        if (shelfY + h + kPadding > height || w + kPadding > kAtlasWidth) return false;
         at = {shelfX + kPadding, shelfY + kPadding};
         shelfX += w + kPadding;
         shelfHeight = std::max(shelfHeight, h + kPadding);
         return true;
     }
 
+    /// Empties the atlas, twice as tall while it may grow: every glyph is drawn again.
     void restart() {
         glyphs.clear();
         shelfX = shelfY = shelfHeight = 0;
-        atlas->clear();
+        height = std::min(height * 2, kAtlasHeight);
+        atlas->clear({kAtlasWidth, height});
         ++generation;
+    }
+
+    /// Finds room for a glyph, restarting the atlas when it is full; false when
+    /// even the tallest empty atlas cannot hold it.
+    bool makeRoom(int w, int h, glm::ivec2& at) {
+        if (place(w, h, at)) return true;
+        for (;;) {
+            restart();
+            if (place(w, h, at)) return true;
+            if (height == kAtlasHeight) return false;
+        }
     }
 
     const Glyph& glyph(char32_t c, int pixels, int outline) {
@@ -172,16 +186,13 @@ struct Font::Impl {
                     const FT_Bitmap& b = bitmap->bitmap;
                     int w = int(b.width), h = int(b.rows);
                     glm::ivec2 at;
-                    if (w > 0 && h > 0 && !place(w, h, at)) {
-                        restart();
-                        if (!place(w, h, at)) w = h = 0;  // larger than the whole atlas: not drawn
-                    }
+                    if (w > 0 && h > 0 && !makeRoom(w, h, at)) w = h = 0;  // larger than the atlas: not drawn
                     if (w > 0 && h > 0) {
                         std::vector<uint8_t> block(size_t(w) * h);
                         for (int y = 0; y < h; ++y)
                             std::copy_n(b.buffer + y * b.pitch, w, &block[size_t(y) * w]);
                         atlas->write(at, {w, h}, block.data());
-                        const glm::vec2 s(1.0f / kAtlasWidth, 1.0f / kAtlasHeight);
+                        const glm::vec2 s(1.0f / kAtlasWidth, 1.0f / float(height));
                         g.uv = {at.x * s.x, at.y * s.y, (at.x + w) * s.x, (at.y + h) * s.y};
                         g.offset = {float(bitmap->left), float(bitmap->top)};
                         g.size = {float(w), float(h)};

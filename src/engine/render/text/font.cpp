@@ -1,10 +1,15 @@
 #include "engine/render/text/font.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 #include <ft2build.h>
@@ -92,9 +97,51 @@ std::vector<TextLine> breakLines(const std::u32string& text, const std::vector<f
 
 }  // namespace
 
+/// A font file read piece by piece as FreeType asks, rather than mapped whole:
+/// a face touches its tables and the glyphs drawn, not megabytes of CJK outlines.
+struct FontFile {
+    FT_StreamRec stream{};
+
+    explicit FontFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size <= 0) {
+            if (fd >= 0) ::close(fd);
+            throw std::runtime_error(fmt::format("{}: cannot read font", path));
+        }
+        stream.descriptor.value = fd;
+        stream.size = static_cast<unsigned long>(info.st_size);
+        stream.read = read;
+        stream.close = [](FT_Stream s) {
+            if (s->descriptor.value >= 0) ::close(int(s->descriptor.value));
+            s->descriptor.value = -1;
+        };
+    }
+    ~FontFile() {
+        if (stream.descriptor.value >= 0) ::close(int(stream.descriptor.value));
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    /// FreeType's read: `count` bytes at `offset`, or with `count` 0 a seek, which
+    /// answers 0 when it lands inside the file.
+    static unsigned long read(FT_Stream s, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0) return offset <= s->size ? 0 : 1;
+        size_t done = 0;
+        while (done < count) {
+            const ssize_t n = ::pread(int(s->descriptor.value), buffer + done, count - done, off_t(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        return done;
+    }
+};
+
 struct Font::Impl {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
+    std::vector<std::unique_ptr<FontFile>> files;  ///< outlive the faces read from them
     std::vector<FT_Face> faces;
     // Glyphs go straight to the GPU's copy as they are drawn: no memory copy of the atlas.
     std::shared_ptr<Texture> atlas = Texture::blank({kAtlasWidth, kAtlasFirstHeight}, TextureFormat::R8);
@@ -210,8 +257,13 @@ Font::Font(const std::vector<std::string>& files) : impl_(std::make_unique<Impl>
     if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("FreeType does not start");
     FT_Stroker_New(impl_->library, &impl_->stroker);
     for (const auto& file : files) {
+        auto& source = impl_->files.emplace_back(std::make_unique<FontFile>(file));
+        FT_Open_Args args{};
+        args.flags = FT_OPEN_STREAM;
+        args.stream = &source->stream;
         FT_Face face = nullptr;
-        if (FT_New_Face(impl_->library, file.c_str(), 0, &face) != 0)
+        // A face that fails to open has already closed its stream.
+        if (FT_Open_Face(impl_->library, &args, 0, &face) != 0)
             throw std::runtime_error(fmt::format("{}: cannot read font", file));
         impl_->faces.push_back(face);
     }

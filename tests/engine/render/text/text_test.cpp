@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
 #include "engine/render/backend/texture.h"
 #include "engine/render/text/font.h"
 #include "engine/render/text/text_mesh.h"
@@ -27,6 +31,23 @@ TEST(Text, TheFontRefusesWhatTheTextFunctionsRefuse) {
     }
     TextLayout slash = font().layout("/", {.size = 32});
     EXPECT_GT(slash.size.x, 0) << "a plain slash still draws";
+}
+
+TEST(Text, AFontFileThatIsMissingEmptyOrNoFontIsNamedInTheError) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ripple-font-test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "empty.ttf").close();
+    std::ofstream(dir / "text.ttf") << "no outlines here, only words";
+    for (const char* name : {"missing.ttf", "empty.ttf", "text.ttf"}) {
+        const std::string path = (dir / name).string();
+        try {
+            Font f({Font::defaultFiles().front(), path});
+            ADD_FAILURE() << name << " opened";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string_view(e.what()).find(path), std::string_view::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Text, ChineseAndLatinGlyphsComeFromTheFaces) {

@@ -129,7 +129,8 @@ struct FontFile {
         if (count == 0) return offset <= s->size ? 0 : 1;
         size_t done = 0;
         while (done < count) {
-            const ssize_t n = ::pread(int(s->descriptor.value), buffer + done, count - done, off_t(offset + done));
+            const ssize_t n =
+                ::pread(int(s->descriptor.value), buffer + done, count - done, off_t(offset + done));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             done += size_t(n);

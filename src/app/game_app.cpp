@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +49,13 @@ const std::vector<std::string> kScenes = {"Loading", "Menu", "Endless", "Levels"
 /// The gain over the whole mix (about -5 dB).
 constexpr float kMixHeadroom = 0.55f;
 
+/// Blocks from this size up get pages of their own, given back when freed, and the
+/// heap gives back a free top past the other: glibc would otherwise raise both past
+/// every large block freed (a picture decoded, the driver's copy of a buffer) and
+/// keep their highest mark resident for the rest of the game, some 2 MiB in a run.
+constexpr int kOwnPagesFrom = 256 << 10;
+constexpr int kGiveBackPast = 512 << 10;
+
 /// A host answer goes to the scene object it names, as a message by method
 /// name. False while that object does not exist (the host tries again).
 bool deliverHostMessage(const HostMessage& message) {
@@ -86,6 +95,8 @@ std::optional<int64_t> parseCalendar(std::string_view text) {
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    mallopt(M_TRIM_THRESHOLD, kGiveBackPast);
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
     if (options_.contentDir.empty()) options_.contentDir = defaultContentDir("/proc/self/exe");
     Console::setMinimumLevel(options_.developer ? LogLevel::Debug : LogLevel::Warning);

@@ -293,7 +293,9 @@ void Canvas::drawAll(DrawList& list, const HostCard* card) {
     s.batch.clear();
     s.lastDraws = 0;
     if (layout.roots.empty() && !card) return;
-    if (Font* font = Text::font()) s.batch.setGlyphAtlas(font->atlas().get());
+    Font* font = Text::font();
+    if (font) s.batch.setGlyphAtlas(font->atlas().get());
+    const uint32_t glyphs = font ? font->generation() : 0;
     glm::vec2 half = layout.designSize / 2.0f;
     View view;
     view.projection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -kDepthRange, kDepthRange);
@@ -310,6 +312,13 @@ void Canvas::drawAll(DrawList& list, const HostCard* card) {
                           [&] { source(*root, toCanvas, list, pass); });
     }
     layout.build(s.batch);
+    if (font && font->generation() != glyphs) {
+        // The glyph atlas grew or started over while the texts were laid out: those laid
+        // out before point into rows it no longer holds, so the frame is laid out again.
+        s.batch.clear();
+        s.batch.setGlyphAtlas(font->atlas().get());
+        layout.build(s.batch);
+    }
     if (card) drawCard(s.batch, *card, layout.designSize, layout.pixelsPerUnit);
     pass.ui = &s.batch;
     for (const auto& d : s.batch.draws())

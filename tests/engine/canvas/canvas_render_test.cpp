@@ -18,10 +18,12 @@
 #include "engine/platform/window.h"
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/backend/renderer.h"
+#include "engine/render/backend/texture.h"
 #include "engine/render/material.h"
 #include "engine/render/models/mesh.h"
 #include "engine/render/models/model_renderer.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/text/font.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -150,6 +152,44 @@ TEST_F(CanvasRenderTest, AFullScreenDrawsInAtMostTenDraws) {
     EXPECT_GE(renderer->stats().draws, 1u);
     EXPECT_LE(renderer->stats().draws, 10u);
     EXPECT_EQ(int(renderer->stats().draws), Canvas::lastBatchDraws());
+}
+
+// A text laid out before the glyph atlas starts over in the same frame still draws:
+// the frame is laid out again into the fresh atlas.
+TEST_F(CanvasRenderTest, ATextLaidOutBeforeTheGlyphAtlasStartsOverStillDraws) {
+    screen->findChild("ModelSlot")->setActive(false);
+    Font& font = *Text::font();
+    font.layout("浪", {.size = 1400});  // larger than any atlas: leaves it empty and at its tallest
+    ASSERT_EQ(font.atlas()->size().y, Font::kAtlasHeight);
+    // Big characters, `count` of them from `first`: some 78 fill the atlas.
+    auto characters = [](char32_t first, int count) {
+        std::string out;
+        for (char32_t c = first; c < first + char32_t(count); ++c) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+        return out;
+    };
+    font.layout(characters(U'一' + 100, 40), {.size = 160});  // half of it already taken
+    auto addText = [&](const char* name, std::string text, glm::vec2 at, float size) {
+        SceneObject& o = SceneObject::create(name, screen);
+        o.addComponent<RectTransform>().size = {700, 300};
+        o.setLocalPosition({at, -200});
+        Text& t = o.addComponent<Text>();
+        t.text = std::move(text);
+        t.size = size;
+        t.color = {0, 0, 0, 1};
+        t.alignment = TextAnchor::UpperCenter;
+        return &t;
+    };
+    addText("Square", "■", {0, 450}, 240);
+    // More than the rest of the atlas holds, and less than a fresh one.
+    addText("Many", characters(U'一', 50), {0, -300}, 213);  // laid out after the square, drawn below it
+    const uint32_t before = font.generation();
+    Image image = draw({540, 960});
+    EXPECT_GT(font.generation(), before) << "the atlas started over while the frame was laid out";
+    EXPECT_PIXEL(image, glm::vec2(0, 450), "#000000");
 }
 
 TEST_F(CanvasRenderTest, TheHostCardCoversEverything) {

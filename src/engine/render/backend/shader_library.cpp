@@ -92,6 +92,10 @@ GLuint link(GLuint vertex, GLuint fragment, const std::string& key) {
     glAttachShader(id, vertex);
     glAttachShader(id, fragment);
     glLinkProgram(id);
+    // A stage still attached outlives glDeleteShader, and with it the driver's
+    // compiled form of its source.
+    glDetachShader(id, vertex);
+    glDetachShader(id, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = 0;

@@ -52,6 +52,11 @@ void Texture::clear() {
     cleared_ = true;
 }
 
+void Texture::clear(glm::ivec2 size) {
+    size_ = glm::max(size, glm::ivec2(0));
+    clear();
+}
+
 namespace {
 
 bool withinCeiling(int w, int h) {

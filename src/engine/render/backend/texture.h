@@ -76,6 +76,8 @@ public:
     /// Sets every pixel to zero; without `keepPixels`, the memory copy goes too and the
     /// renderer clears its own.
     void clear();
+    /// The same at a new size (a negative side counts as 0).
+    void clear(glm::ivec2 size);
     /// Marks a change made through `editPixels` earlier in the frame.
     void touch() { ++version_; }
     uint64_t version() const { return version_; }

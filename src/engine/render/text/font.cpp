@@ -1,10 +1,15 @@
 #include "engine/render/text/font.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 #include <ft2build.h>
@@ -92,12 +97,56 @@ std::vector<TextLine> breakLines(const std::u32string& text, const std::vector<f
 
 }  // namespace
 
+/// A font file read piece by piece as FreeType asks, rather than mapped whole:
+/// a face touches its tables and the glyphs drawn, not megabytes of CJK outlines.
+struct FontFile {
+    FT_StreamRec stream{};
+
+    explicit FontFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size <= 0) {
+            if (fd >= 0) ::close(fd);
+            throw std::runtime_error(fmt::format("{}: cannot read font", path));
+        }
+        stream.descriptor.value = fd;
+        stream.size = static_cast<unsigned long>(info.st_size);
+        stream.read = read;
+        stream.close = [](FT_Stream s) {
+            if (s->descriptor.value >= 0) ::close(int(s->descriptor.value));
+            s->descriptor.value = -1;
+        };
+    }
+    ~FontFile() {
+        if (stream.descriptor.value >= 0) ::close(int(stream.descriptor.value));
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    /// FreeType's read: `count` bytes at `offset`, or with `count` 0 a seek, which
+    /// answers 0 when it lands inside the file.
+    static unsigned long read(FT_Stream s, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0) return offset <= s->size ? 0 : 1;
+        size_t done = 0;
+        while (done < count) {
+            const ssize_t n =
+                ::pread(int(s->descriptor.value), buffer + done, count - done, off_t(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        return done;
+    }
+};
+
 struct Font::Impl {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
+    std::vector<std::unique_ptr<FontFile>> files;  ///< outlive the faces read from them
     std::vector<FT_Face> faces;
     // Glyphs go straight to the GPU's copy as they are drawn: no memory copy of the atlas.
-    std::shared_ptr<Texture> atlas = Texture::blank({kAtlasWidth, kAtlasHeight}, TextureFormat::R8);
+    std::shared_ptr<Texture> atlas = Texture::blank({kAtlasWidth, kAtlasFirstHeight}, TextureFormat::R8);
+    int height = kAtlasFirstHeight;  ///< rows of the atlas now
     uint32_t generation = 1;
     bool relaying = false;
     // Shelf packing: rows of glyphs, left to right, top to bottom.
@@ -136,18 +185,31 @@ struct Font::Impl {
             shelfY += shelfHeight + kPadding;
             shelfHeight = 0;
         }
-        if (shelfY + h + kPadding > kAtlasHeight || w + kPadding > kAtlasWidth) return false;
+        if (shelfY + h + kPadding > height || w + kPadding > kAtlasWidth) return false;
         at = {shelfX + kPadding, shelfY + kPadding};
         shelfX += w + kPadding;
         shelfHeight = std::max(shelfHeight, h + kPadding);
         return true;
     }
 
+    /// Empties the atlas, twice as tall while it may grow: every glyph is drawn again.
     void restart() {
         glyphs.clear();
         shelfX = shelfY = shelfHeight = 0;
-        atlas->clear();
+        height = std::min(height * 2, kAtlasHeight);
+        atlas->clear({kAtlasWidth, height});
         ++generation;
+    }
+
+    /// Finds room for a glyph, restarting the atlas when it is full; false when
+    /// even the tallest empty atlas cannot hold it.
+    bool makeRoom(int w, int h, glm::ivec2& at) {
+        if (place(w, h, at)) return true;
+        for (;;) {
+            restart();
+            if (place(w, h, at)) return true;
+            if (height == kAtlasHeight) return false;
+        }
     }
 
     const Glyph& glyph(char32_t c, int pixels, int outline) {
@@ -172,16 +234,13 @@ struct Font::Impl {
                     const FT_Bitmap& b = bitmap->bitmap;
                     int w = int(b.width), h = int(b.rows);
                     glm::ivec2 at;
-                    if (w > 0 && h > 0 && !place(w, h, at)) {
-                        restart();
-                        if (!place(w, h, at)) w = h = 0;  // larger than the whole atlas: not drawn
-                    }
+                    if (w > 0 && h > 0 && !makeRoom(w, h, at)) w = h = 0;  // larger than the atlas: not drawn
                     if (w > 0 && h > 0) {
                         std::vector<uint8_t> block(size_t(w) * h);
                         for (int y = 0; y < h; ++y)
                             std::copy_n(b.buffer + y * b.pitch, w, &block[size_t(y) * w]);
                         atlas->write(at, {w, h}, block.data());
-                        const glm::vec2 s(1.0f / kAtlasWidth, 1.0f / kAtlasHeight);
+                        const glm::vec2 s(1.0f / kAtlasWidth, 1.0f / float(height));
                         g.uv = {at.x * s.x, at.y * s.y, (at.x + w) * s.x, (at.y + h) * s.y};
                         g.offset = {float(bitmap->left), float(bitmap->top)};
                         g.size = {float(w), float(h)};
@@ -199,8 +258,13 @@ Font::Font(const std::vector<std::string>& files) : impl_(std::make_unique<Impl>
     if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("FreeType does not start");
     FT_Stroker_New(impl_->library, &impl_->stroker);
     for (const auto& file : files) {
+        auto& source = impl_->files.emplace_back(std::make_unique<FontFile>(file));
+        FT_Open_Args args{};
+        args.flags = FT_OPEN_STREAM;
+        args.stream = &source->stream;
         FT_Face face = nullptr;
-        if (FT_New_Face(impl_->library, file.c_str(), 0, &face) != 0)
+        // A face that fails to open has already closed its stream.
+        if (FT_Open_Face(impl_->library, &args, 0, &face) != 0)
             throw std::runtime_error(fmt::format("{}: cannot read font", file));
         impl_->faces.push_back(face);
     }

@@ -16,8 +16,11 @@ class Texture;
 class Font {
 public:
     /// The atlas, in pixels: wide rather than tall, since it fills row by row.
-    /// A long session of every page takes some 1,400 rows; a full atlas starts over.
-    static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
+    /// It starts `kAtlasFirstHeight` rows tall (a run's display takes some 70, the
+    /// hub some 220) and doubles each time it is full, up to `kAtlasHeight`. A long
+    /// session of every page takes some 1,400 rows; a full atlas of the most rows
+    /// starts over.
+    static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024, kAtlasFirstHeight = 128;
 
     /// Opens the faces in order; the first face that has a character draws it.
     /// Throws std::runtime_error naming a file that cannot be read.
@@ -38,7 +41,7 @@ public:
 
     /// R8 coverage; rows top to bottom.
     const std::shared_ptr<Texture>& atlas() const;
-    /// Moves when the atlas was full and started again; older layouts are stale then.
+    /// Moves when the atlas was full and grew or started again; older layouts are stale then.
     uint32_t generation() const;
 
 private:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
 #include "engine/render/backend/texture.h"
 #include "engine/render/text/font.h"
 #include "engine/render/text/text_mesh.h"
@@ -27,6 +31,23 @@ TEST(Text, TheFontRefusesWhatTheTextFunctionsRefuse) {
     }
     TextLayout slash = font().layout("/", {.size = 32});
     EXPECT_GT(slash.size.x, 0) << "a plain slash still draws";
+}
+
+TEST(Text, AFontFileThatIsMissingEmptyOrNoFontIsNamedInTheError) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ripple-font-test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "empty.ttf").close();
+    std::ofstream(dir / "text.ttf") << "no outlines here, only words";
+    for (const char* name : {"missing.ttf", "empty.ttf", "text.ttf"}) {
+        const std::string path = (dir / name).string();
+        try {
+            Font f({Font::defaultFiles().front(), path});
+            ADD_FAILURE() << name << " opened";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string_view(e.what()).find(path), std::string_view::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Text, ChineseAndLatinGlyphsComeFromTheFaces) {
@@ -92,10 +113,28 @@ TEST(Text, WorldTextIsACentredMeshFacingTheReader) {
     EXPECT_LT(glm::cross(b - a, c - a).z, 0) << "front faces -z";
 }
 
-TEST(Text, AFullAtlasStartsOverAndAGlyphLargerThanItDrawsNothing) {
+/// Each glyph's place in the atlas is as tall as its quad, at the atlas's height now.
+void expectUvsFit(const TextLayout& t, const Font& f) {
+    const float rows = float(f.atlas()->size().y);
+    for (const auto& g : t.glyphs) {
+        ASSERT_LE(g.uv.w, 1.0f);
+        EXPECT_NEAR((g.uv.w - g.uv.y) * rows, g.rect.w - g.rect.y, 0.01f);
+    }
+}
+
+TEST(Text, AFullAtlasGrowsThenStartsOverAndAGlyphLargerThanItDrawsNothing) {
     // A font of its own, so the other tests' glyphs stay where they are.
     Font f(Font::defaultFiles());
-    const uint32_t first = f.generation();
+    EXPECT_EQ(f.atlas()->size(), glm::ivec2(Font::kAtlasWidth, Font::kAtlasFirstHeight));
+    uint32_t before = f.generation();
+    // Taller than the first atlas: it doubles as often as the glyph needs.
+    TextLayout tall = f.layout("浪", {.size = 300});
+    EXPECT_EQ(fills(tall), 1);
+    EXPECT_GE(f.atlas()->size().y, 300);
+    EXPECT_LT(f.atlas()->size().y, Font::kAtlasHeight);
+    EXPECT_GT(f.generation(), before);
+    expectUvsFit(tall, f);
+
     // Big Chinese characters fill the 2048 × 1024 atlas in a few dozen.
     std::string many;
     for (char32_t c = U'一'; c < U'一' + 120; ++c) {
@@ -103,11 +142,14 @@ TEST(Text, AFullAtlasStartsOverAndAGlyphLargerThanItDrawsNothing) {
         many += char(0x80 | ((c >> 6) & 0x3F));
         many += char(0x80 | (c & 0x3F));
     }
+    before = f.generation();
     TextLayout t = f.layout(many, {.size = 160});
-    EXPECT_GT(f.generation(), first);
-    for (const auto& g : t.glyphs) ASSERT_LE(g.uv.w, 1.0f);
+    EXPECT_GT(f.generation(), before);
+    EXPECT_EQ(f.atlas()->size().y, Font::kAtlasHeight) << "never taller than the most";
+    expectUvsFit(t, f);
     TextLayout huge = f.layout("浪", {.size = 1400});
     EXPECT_EQ(fills(huge), 0) << "too big for the atlas";
+    EXPECT_EQ(f.atlas()->size().y, Font::kAtlasHeight);
 }
 
 }  // namespace

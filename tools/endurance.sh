@@ -130,7 +130,7 @@ monkey() {
         } &
         pids+=($!)
     done
-    for pid in "${pids[@]}"; do wait "$pid" || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done  # the rc files hold the outcome
     for seed in "${seeds[@]}"; do
         if [[ $(cat "$work/monkey.$seed.rc") == 0 ]]; then
             echo "monkey seed $seed: no fault; $(grep -ao '[0-9]* screens seen' "$work/monkey.$seed.out");" \

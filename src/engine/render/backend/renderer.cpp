@@ -1235,11 +1235,10 @@ void Renderer::Impl::warmUp() {
     ui.image({0, 0, 1, 1}, {white}, glm::vec4(1));
     pass.ui = &ui;
     list.environment.screenTint = glm::vec4(0.5f);
-    Material sky("Sky");
     glm::ivec2 pixel(1);
     drawPass(list, pass, pixel);
-    list.environment.skyMaterial = &sky;
-    drawPass(list, pass, pixel);
+    // The worlds' skies are domes; a panorama sky, which none of them draws, compiles
+    // at its first draw rather than holding the driver's memory for its program here.
     Material dome("Sky Dome");  // with a picture sampled as a sky picture is
     dome.setTexture("_MainTex", Texture::solid({255, 255, 255, 0}));
     list.environment.skyMaterial = &dome;

@@ -4,8 +4,6 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <cstdlib>
-
 #include <fmt/core.h>
 
 #include "engine/platform/input.h"
@@ -28,14 +26,6 @@ int pinDriver(dl_phdr_info* info, size_t, void*) {
     return 0;
 }
 #endif
-
-/// The software driver draws with a thread for every core and starts as many again
-/// for compute, which the game never asks for. Past this many, a 540 × 960 frame
-/// draws no sooner (later on a busy machine), and each thread holds some half a MiB.
-/// A count the player set stands; other drivers read none of this.
-constexpr const char* kDrawingThreads = "8";
-
-void limitDrawingThreads() { setenv("LP_NUM_THREADS", kDrawingThreads, 0); }
 
 [[noreturn]] void unavailable(const char* what) {
     throw GraphicsUnavailable(
@@ -65,7 +55,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 Window::Window(const WindowOptions& options)
     : translator_(std::make_unique<InputTranslator>(options.developer)), headless_(options.headless) {
-    limitDrawingThreads();  // read once, when the driver starts
     if (headless_)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     else

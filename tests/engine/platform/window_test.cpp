@@ -43,27 +43,6 @@ TEST(Window, AWindowToBeSeenRefusesADriverThatShowsNothing) {
     EXPECT_EQ(window.pixelSize(), glm::ivec2(90, 160));
 }
 
-// The software driver reads LP_NUM_THREADS when it starts: the window sets it
-// before, and leaves a count the player gave as it is.
-TEST(Window, TheSoftwareDriverDrawsWithAtMostEightThreadsUnlessThePlayerSaysOtherwise) {
-    const char* before = std::getenv("LP_NUM_THREADS");
-    const std::string kept = before ? before : "";
-    for (const char* given : {static_cast<const char*>(nullptr), "2"}) {
-        if (given)
-            setenv("LP_NUM_THREADS", given, 1);
-        else
-            unsetenv("LP_NUM_THREADS");
-        Window window({.size = {90, 160}, .headless = true});
-        const char* now = std::getenv("LP_NUM_THREADS");
-        ASSERT_NE(now, nullptr);
-        EXPECT_STREQ(now, given ? given : "8");
-    }
-    if (before)
-        setenv("LP_NUM_THREADS", kept.c_str(), 1);
-    else
-        unsetenv("LP_NUM_THREADS");
-}
-
 TEST(Window, HeadlessWindowHasAContextAndQueuesEvents) {
     Window window({.size = {90, 160}, .headless = true});
     EXPECT_EQ(window.pixelSize(), glm::ivec2(90, 160));

@@ -18,6 +18,7 @@ class InputQueue;
 class SaveStore;
 class DesktopHost;
 class HttpClient;
+class CodePages;
 
 class GameApp {
 public:
@@ -80,6 +81,9 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<DrawList> drawList_;
+    std::unique_ptr<CodePages> codePages_;
+    int drawnScene_ = -1;  ///< the scene the frames since the last release drew
+    int framesInScene_ = 0;
     std::vector<std::function<void(DrawList&)>> drawers_;
     double lastFrameMs_ = 0;
     bool quitRequested_ = false;

@@ -358,7 +358,8 @@ bool GroundManager::skipEntries(int count) {
 
 void GroundManager::AddForksRoad() {
     const int road = nextMapGround ? nextMapGround->curRoadID - 1 : 0;
-    auto ids = text::split(mapConfig ? mapConfig->info : std::string(), ',');
+    const std::string info = mapConfig ? mapConfig->info : std::string();  // the ids below look into it
+    auto ids = text::split(info, ',');
     const int id = road >= 0 && road < int(ids.size()) ? text::parseInt(ids[road]).value_or(0) : 0;
     AddNextRoad();
     if (id != mapRandomID) ChangeMapRandom(id);

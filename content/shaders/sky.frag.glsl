@@ -4,36 +4,29 @@
 // (longitude across, top row overhead), or with DOME a picture spread over a
 // dome, "_Tiles" times from side to side, that thins out towards the horizon.
 // "_Dome" is the dome's centre and radius (0: infinitely far).
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 #ifdef TEXTURED
 uniform sampler2D _MainTex;
 uniform float _Rotation;
 uniform vec4 _Tint;
 #endif
 #ifdef DOME
-uniform vec4 _Dome;
 uniform float _Tiles;
+flat in vec3 vDomeEye;
+flat in vec2 vTurn;
 #endif
 out vec4 fragColor;
 
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vRay);
     float up = smoothstep(-0.02, 0.55, dir.y);
     vec3 plain = mix(uHorizon.rgb, uSkyTop.rgb, pow(up, 0.8));
 #if defined(DOME)
-    // Where the view meets the dome, seen from its centre.
-    vec3 n = dir;
-    if (_Dome.w > 0.0) {
-        vec3 o = uCameraPosition.xyz - _Dome.xyz;
-        float b = dot(o, dir);
-        float t = -b + sqrt(max(b * b - dot(o, o) + _Dome.w * _Dome.w, 0.0));
-        n = (o + t * dir) / _Dome.w;
-    }
-    float turn = radians(_Rotation);
-    vec2 across = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * n.xz;
+    // Where the view meets the dome, seen from its centre, in radii.
+    float b = dot(vDomeEye, dir);
+    float t = -b + sqrt(max(b * b - dot(vDomeEye, vDomeEye) + 1.0, 0.0));
+    vec3 n = vDomeEye + t * dir;
+    vec2 across = mat2(vTurn.x, vTurn.y, -vTurn.y, vTurn.x) * n.xz;
     // Flattened towards the horizon, as a layer of cloud over a wide plain looks.
     vec2 uv = across / (n.y + 0.3) * (_Tiles * 0.5) + 0.5;
     vec4 picture = texture(_MainTex, uv) * _Tint;

@@ -805,6 +805,18 @@ TEST_F(RenderTest, PartsDrawnAloneThatShareAMaterialDrawAsOneAndLookTheSame) {
     EXPECT_LE(differing(moved, draw(list)), 3);
     renderer->setInstancing(true);
     EXPECT_GT(differing(moved, batched), 100);
+
+    // Standing still, the parts are drawn from what the batch kept of them; a part whose
+    // shape changes in place is moved into the world again.
+    EXPECT_EQ(differing(draw(list), moved), 0);
+    std::vector<glm::vec3> taller = crate.data().positions;
+    for (glm::vec3& p : taller) p.y *= 2.5f;
+    crate.setPositions(taller);
+    Image grown = draw(list);
+    renderer->setInstancing(false);
+    EXPECT_LE(differing(grown, draw(list)), 3);
+    renderer->setInstancing(true);
+    EXPECT_GT(differing(grown, moved), 100);
 }
 
 TEST_F(RenderTest, RepeatsAtTwoDistancesAndSkinnedPartsOfAMaterialDrawAsOneAndLookTheSame) {
@@ -848,6 +860,15 @@ TEST_F(RenderTest, RepeatsAtTwoDistancesAndSkinnedPartsOfAMaterialDrawAsOneAndLo
     EXPECT_EQ(log[0].kind + " " + log[0].source, "batch reef");
     EXPECT_EQ(log[0].instances, 7u);
     EXPECT_TRUE(renderer->drawLog().empty()) << "the log is kept only while asked for";
+
+    // The bones move from frame to frame, and the skinned parts of the batch with them.
+    for (glm::mat4& bone : list.bones)
+        if (bone == lean) bone = glm::rotate(glm::mat4(1), -0.6f, {0, 0, 1});
+    Image bent = draw(list);
+    renderer->setInstancing(false);
+    EXPECT_LE(differing(bent, draw(list)), 6);
+    renderer->setInstancing(true);
+    EXPECT_GT(differing(bent, batched), 50);
 }
 
 TEST_F(RenderTest, TrailsThatLookAlikeAndFollowOnTakeOneDraw) {

@@ -52,11 +52,14 @@ constexpr float kSkinnedLodDepth = 20.0f;
 // The plain sky shows its horizon colour alone where the view looks down by more
 // than this (the slope where sky.frag.glsl's blend begins).
 constexpr float kSkyLow = -0.02f;
-// On a software driver the work drawn so far goes to its rasterizer threads
-// after this many draws (see drawPass).
+// On a software driver the work drawn so far goes to its rasterizer threads after
+// this many draws or triangles (see `counted`): a hand-over costs the drawing thread
+// about a tenth of a millisecond, and a frame whose work all goes over at its end
+// leaves the rasterizers idle while it is drawn. About a quarter of world 1's triangles.
 constexpr int kSoftwareFlushDraws = 20;
+constexpr uint32_t kSoftwareFlushTriangles = 7000;
 // A picture read from its file that no frame has drawn for this long (about ten
-// seconds) leaves the GPU; drawn again, it is read again.
+// seconds) leaves the GPU; drawn again, it is read again. So do a batch's buffers.
 constexpr uint64_t kFilePictureFrames = 600;
 // Opaque parts that share a material draw as one: the vertices their triangles use
 // are moved (and skinned) into the world on the CPU each frame, which costs less
@@ -106,6 +109,8 @@ void staticVertexLayout() {
 class GpuMesh {
 public:
     explicit GpuMesh(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {
+        static uint64_t made = 0;
+        serial = ++made;
         glGenVertexArrays(1, &vao);
         glGenBuffers(3, buffers);
     }
@@ -127,6 +132,8 @@ public:
     GLuint vao = 0;
     GLuint buffers[3] = {0, 0, 0};  // vertices, skin, indices
     uint64_t version = 0;
+    /// Told apart from every other mesh's, even one made where a dead one stood.
+    uint64_t serial = 0;
     bool skinned = false;
     GLsizeiptr vertexBytes = 0, indexBytes = 0;
     /// Coarser levels of each part, finest first; empty for dynamic meshes.
@@ -178,6 +185,7 @@ struct Renderer::Impl {
     bool instancing = true;
     bool softwareDriver = false;  // Mesa's rasterizers on the CPU
     int drawsUnflushed = 0;
+    uint32_t trianglesUnflushed = 0;
     glm::ivec2 renderSize{0};
     // The smaller picture drawn when `renderSize` is below the target's.
     GLuint scaledFbo = 0, scaledBuffers[2] = {0, 0};
@@ -187,8 +195,26 @@ struct Renderer::Impl {
     GLuint instanceBuffer = 0;  // model matrices of the pass, in draw order
     GLuint dynamicVao = 0, dynamicBuffer = 0;
     GLuint uiVao = 0, uiBuffers[2] = {0, 0};
-    GLuint emptyVao = 0;                            // full-screen triangles need no attributes
-    GLuint batchVao = 0, batchBuffers[2] = {0, 0};  // parts of one material moved into the world
+    GLuint emptyVao = 0;  // full-screen triangles need no attributes
+    /// What a batch holds: a part of a mesh (by serial and version) at its place.
+    struct BatchPart {
+        uint64_t mesh, version;
+        uint32_t firstIndex, indexCount;
+        glm::mat4 model;
+        bool operator==(const BatchPart&) const = default;
+    };
+    /// A batch's vertices and indices on the GPU. Parts that stand still are moved into
+    /// the world once, then drawn from here while the batch holds the same parts at the
+    /// same places; a batch with skinned parts is filled again every frame.
+    struct BatchSlot {
+        GLuint vao = 0, buffers[2] = {0, 0};
+        std::vector<BatchPart> parts;
+        bool kept = false;  ///< `parts` are what it holds (not skinned)
+        uint32_t indexCount = 0;
+        uint64_t drawn = 0;  ///< the frame it was last drawn in
+    };
+    std::vector<BatchSlot> batchSlots;
+    std::vector<BatchPart> batchParts;
     std::vector<uint32_t> batchIndices;
     std::vector<UiVertex> uiVertices;  // a batch's vertices, marked where a run reads two pictures
     std::shared_ptr<Texture> white = Texture::solid({255, 255, 255, 255});
@@ -199,6 +225,8 @@ struct Renderer::Impl {
     /// for a while (a hub page's sheet during a run): their file reads them back.
     std::vector<std::weak_ptr<GpuTexture>> filePictures;
     void releaseUnusedFilePictures();
+    /// Gives up the buffers of batches no frame has drawn for as long.
+    void releaseIdleBatches();
 
     // State already set, to skip repeats.
     const Program* program = nullptr;
@@ -242,6 +270,10 @@ struct Renderer::Impl {
     const Program& batchProgram(const Record& r);
     /// Draws `members` (opaque parts of one material) as one, in the world's space.
     void drawBatch(const DrawList& list, const std::vector<const Record*>& members);
+    BatchSlot& batchSlot(bool skinned);
+    /// Moves `members` into the world into `slot`'s buffers; with `keep`, for later frames too.
+    void fillBatch(BatchSlot& slot, const DrawList& list, const std::vector<const Record*>& members,
+                   bool keep);
     /// Counts a draw, and hands the work drawn so far to a software rasterizer now and then.
     void counted(uint32_t triangles, uint32_t instances);
     /// Adds a draw to the log when it is kept.
@@ -427,8 +459,6 @@ Renderer::Impl::Impl() {
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(2, uiBuffers);
     glGenVertexArrays(1, &emptyVao);
-    glGenVertexArrays(1, &batchVao);
-    glGenBuffers(2, batchBuffers);
 
     glBindVertexArray(dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer);
@@ -440,12 +470,6 @@ Renderer::Impl::Impl() {
     glEnableVertexAttribArray(kColor);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           (void*)offsetof(DynamicVertex, color));
-    identityModel();
-
-    glBindVertexArray(batchVao);
-    glBindBuffer(GL_ARRAY_BUFFER, batchBuffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchBuffers[1]);
-    staticVertexLayout();
     identityModel();
 
     glBindVertexArray(uiVao);
@@ -479,8 +503,10 @@ Renderer::Impl::~Impl() {
     glDeleteVertexArrays(1, &uiVao);
     glDeleteBuffers(2, uiBuffers);
     glDeleteVertexArrays(1, &emptyVao);
-    glDeleteVertexArrays(1, &batchVao);
-    glDeleteBuffers(2, batchBuffers);
+    for (BatchSlot& slot : batchSlots) {
+        glDeleteVertexArrays(1, &slot.vao);
+        glDeleteBuffers(2, slot.buffers);
+    }
     if (scaledFbo) {
         glDeleteFramebuffers(1, &scaledFbo);
         glDeleteRenderbuffers(2, scaledBuffers);
@@ -645,6 +671,15 @@ void Renderer::Impl::releaseUnusedFilePictures() {
             g->version = 0;  // read from the file again at its next draw
         }
         return false;
+    });
+}
+
+void Renderer::Impl::releaseIdleBatches() {
+    std::erase_if(batchSlots, [&](BatchSlot& slot) {
+        if (frame - slot.drawn <= kFilePictureFrames) return false;
+        glDeleteVertexArrays(1, &slot.vao);
+        glDeleteBuffers(2, slot.buffers);
+        return true;
     });
 }
 
@@ -813,9 +848,12 @@ void Renderer::Impl::counted(uint32_t triangles, uint32_t instances) {
     stats.draws++;
     // A software rasterizer starts on the tiles only when work is handed over:
     // handing it over now and then lets its threads draw while this one goes on.
-    if (softwareDriver && ++drawsUnflushed >= kSoftwareFlushDraws) {
+    trianglesUnflushed += triangles;
+    if (softwareDriver &&
+        (++drawsUnflushed >= kSoftwareFlushDraws || trianglesUnflushed >= kSoftwareFlushTriangles)) {
         glFlush();
         drawsUnflushed = 0;
+        trianglesUnflushed = 0;
     }
     stats.triangles += triangles;
     stats.instances += instances;
@@ -946,6 +984,51 @@ const Program& Renderer::Impl::batchProgram(const Record& r) {
 void Renderer::Impl::drawBatch(const DrawList& list, const std::vector<const Record*>& members) {
     const Record& first = *members.front();
     const Program& p = batchProgram(first);
+    batchParts.clear();
+    bool skinned = false;
+    for (const Record* r : members) {
+        batchParts.push_back({upload(*r->item->mesh).serial, r->item->mesh->version(), r->range.firstIndex,
+                              r->range.indexCount, r->item->model});
+        skinned = skinned || r->item->boneCount > 0;
+    }
+    BatchSlot& slot = batchSlot(skinned);
+    if (!slot.kept || slot.parts != batchParts) fillBatch(slot, list, members, !skinned);
+    slot.drawn = frame;
+    use(p);
+    applyMaterial(p, *first.item->material);
+    setBlend(p.blend, p.depthWrite, p.cull && first.item->material->getFloat("_Cull", 1) != 0);
+    glBindVertexArray(slot.vao);
+    identityModel();
+    glDrawElements(GL_TRIANGLES, GLsizei(slot.indexCount), GL_UNSIGNED_INT, nullptr);
+    counted(slot.indexCount / 3, uint32_t(members.size()));
+    note("batch", first.item->material, first.item->label, slot.indexCount / 3, uint32_t(members.size()));
+}
+
+// The slot that holds `batchParts` already, else one no batch of this frame has
+// drawn from (the one drawn longest ago), else a new one.
+Renderer::Impl::BatchSlot& Renderer::Impl::batchSlot(bool skinned) {
+    BatchSlot* free = nullptr;
+    for (BatchSlot& slot : batchSlots) {
+        if (slot.drawn == frame) continue;
+        if (!skinned && slot.kept && slot.parts == batchParts) return slot;
+        if (!free || slot.drawn < free->drawn) free = &slot;
+    }
+    if (free) return *free;
+    BatchSlot& slot = batchSlots.emplace_back();
+    glGenVertexArrays(1, &slot.vao);
+    glGenBuffers(2, slot.buffers);
+    glBindVertexArray(slot.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot.buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.buffers[1]);
+    staticVertexLayout();
+    return slot;
+}
+
+// The vertices the parts use, in the world's space, laid out as a mesh's (so the
+// driver's vertex fetch stays the one it compiled), drawn with the identity for
+// their model matrix; skinned ones are skinned here as the vertex shader would.
+void Renderer::Impl::fillBatch(BatchSlot& slot, const DrawList& list,
+                               const std::vector<const Record*>& members, bool keep) {
     size_t vertices = 0;
     for (const Record* r : members) vertices += used(*r).vertices.size();
     scratch.assign(vertices * kStaticStride, 0);
@@ -976,20 +1059,18 @@ void Renderer::Impl::drawBatch(const DrawList& list, const std::vector<const Rec
         for (uint32_t index : u.indices) batchIndices.push_back(base + index);
         base += uint32_t(u.vertices.size());
     }
-    use(p);
-    applyMaterial(p, *first.item->material);
-    setBlend(p.blend, p.depthWrite, p.cull && first.item->material->getFloat("_Cull", 1) != 0);
-    glBindVertexArray(batchVao);
-    glBindBuffer(GL_ARRAY_BUFFER, batchBuffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchBuffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices.size() * 4), batchIndices.data(),
-                 GL_STREAM_DRAW);
-    identityModel();
-    glDrawElements(GL_TRIANGLES, GLsizei(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
-    counted(uint32_t(batchIndices.size() / 3), uint32_t(members.size()));
-    note("batch", first.item->material, first.item->label, uint32_t(batchIndices.size() / 3),
-         uint32_t(members.size()));
+    const GLenum usage = keep ? GL_DYNAMIC_DRAW : GL_STREAM_DRAW;
+    glBindVertexArray(slot.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size()), scratch.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices.size() * 4), batchIndices.data(), usage);
+    slot.indexCount = uint32_t(batchIndices.size());
+    slot.kept = keep;
+    if (keep)
+        slot.parts = batchParts;
+    else
+        slot.parts.clear();
 }
 
 void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2 target) {
@@ -1273,7 +1354,12 @@ Renderer::~Renderer() = default;
 
 void Renderer::render(const DrawList& list, glm::ivec2 targetPixels) {
     Impl& d = *impl_;
-    if (++d.frame % 60 == 0) d.releaseUnusedFilePictures();
+    if (++d.frame % 60 == 0) {
+        d.releaseUnusedFilePictures();
+        d.releaseIdleBatches();
+    }
+    d.drawsUnflushed = 0;
+    d.trianglesUnflushed = 0;
     d.stats = {};
     d.log.clear();
     d.program = nullptr;

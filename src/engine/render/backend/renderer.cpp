@@ -36,10 +36,13 @@ constexpr GLuint kFrameBinding = 0;
 
 // Far away, a mesh draws a simplified copy of its triangles (over the same
 // vertices) once the simplification moves no point by more than this many
-// pixels: the software driver pays for every triangle, seen or not.
-constexpr float kLodPixels = 1.0f;
-// Meshes with fewer triangles than this in a part keep that part whole.
-constexpr size_t kLodMinTriangles = 256;
+// pixels: the software driver pays for every triangle, seen or not. Two pixels
+// take a fifth of world 1's triangles away, with no edge moved by more than a
+// hair on a phone's screen.
+constexpr float kLodPixels = 2.0f;
+// Meshes with fewer triangles than this in a part keep that part whole (a
+// coin's 148 have a simpler copy).
+constexpr size_t kLodMinTriangles = 64;
 // Each level keeps about this share of the one before, at most this many levels.
 constexpr float kLodShare = 0.5f;
 constexpr int kLodLevels = 4;

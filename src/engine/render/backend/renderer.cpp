@@ -995,7 +995,8 @@ void Renderer::Impl::drawBatch(const DrawList& list, const std::vector<const Rec
         skinned = skinned || r->item->boneCount > 0;
     }
     BatchSlot& slot = batchSlot(skinned);
-    if (!slot.kept || slot.parts != batchParts) fillBatch(slot, list, members, !skinned);
+    // Skinned parts move with their bones, which the parts do not name: always filled afresh.
+    if (skinned || !slot.kept || slot.parts != batchParts) fillBatch(slot, list, members, !skinned);
     slot.drawn = frame;
     use(p);
     applyMaterial(p, *first.item->material);

@@ -224,8 +224,8 @@ bool GameApp::frame(double realSeconds) {
     pumpWindow();
     if (quitRequested_ || host_->exitRequested()) return false;
     world_->advance(realSeconds);
+    showDrawn();
     if (!window_ || !window_->minimised()) draw();
-    if (window_) window_->present();
     return !quitRequested_ && !host_->exitRequested();
 }
 
@@ -233,8 +233,18 @@ bool GameApp::step() {
     pumpWindow();
     if (quitRequested_ || host_->exitRequested()) return false;
     world_->step();
-    if (options_.draw) draw();
+    if (options_.draw) {
+        showDrawn();
+        draw();
+    }
     return !quitRequested_ && !host_->exitRequested();
+}
+
+// The frame before is shown only after the world has moved on: the GPU, or a software
+// driver's threads, drew it meanwhile, and showing it waits for them.
+void GameApp::showDrawn() {
+    if (window_ && framePending_) window_->present();
+    framePending_ = false;
 }
 
 void GameApp::addDrawer(std::function<void(DrawList&)> drawer) { drawers_.push_back(std::move(drawer)); }
@@ -242,6 +252,9 @@ void GameApp::addDrawer(std::function<void(DrawList&)> drawer) { drawers_.push_b
 void GameApp::draw() {
     if (!renderer_) return;
     auto begin = std::chrono::steady_clock::now();
+    // One frame in flight at most: the one before must be done before this one is set up,
+    // or the driver holds the work of both (and tens of MiB more through a load).
+    renderer_->finish();
     drawList_->clear();
     drawList_->environment.time = static_cast<float>(Time::now());
     World::current().service<RenderScene>().build(*drawList_, static_cast<float>(Time::now()));
@@ -254,7 +267,8 @@ void GameApp::draw() {
     }
     renderer_->setRenderSize(RenderScene::renderSize());
     renderer_->render(*drawList_, window_->pixelSize());
-    renderer_->finish();
+    renderer_->submit();
+    framePending_ = true;
     lastFrameMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     drawnOnce_ = true;

@@ -67,6 +67,7 @@ public:
     int lastTriangles() const;
 
 private:
+    void showDrawn();
     void wireSystems();
     /// The settings given outside the program: the configuration server, the table key.
     static void applyOutsideSettings();
@@ -89,6 +90,7 @@ private:
     bool quitRequested_ = false;
     bool quitDone_ = false;
     bool drawnOnce_ = false;
+    bool framePending_ = false;  ///< drawn, not yet shown
 };
 
 /// Reads "2027-01-05T10:00" (seconds optional) into local calendar seconds.

@@ -1446,6 +1446,7 @@ void Renderer::warm(const Material& material) {
 
 void Renderer::setInstancing(bool on) { impl_->instancing = on; }
 
+void Renderer::submit() { glFlush(); }
 void Renderer::finish() { glFinish(); }
 
 std::string Renderer::describe() const {

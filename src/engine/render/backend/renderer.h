@@ -72,7 +72,10 @@ public:
     /// Pictures read from their files (atlas pages) now on the GPU. One that no frame
     /// drew for about ten seconds leaves it, and is read again when next drawn.
     int filePicturesOnGpu() const;
-    /// Waits until the GPU has finished (for timing).
+    /// Hands what is drawn to the GPU and returns at once, so the next step runs
+    /// while the GPU (or a software driver's threads) draws this frame.
+    void submit();
+    /// Waits until the GPU has finished.
     void finish();
     Image readPixels(glm::ivec2 size) const;
     /// Draws into an offscreen picture of any size (icons of models, screenshots

@@ -1,6 +1,7 @@
 // Building copies of compiled templates: objects made, values assigned and
 // references pointed at the new objects, all inside one hook batch.
 #include "engine/data/templates.h"
+#include "engine/data/scene_names.h"
 
 #include <memory>
 #include <unordered_map>
@@ -226,7 +227,21 @@ SceneObject& TemplateRef::instantiate(const glm::vec3& position, const glm::quat
 
 const std::string& TemplateRef::name() const { return compiledTemplate(path_, {})->nodes.front().name; }
 
+namespace {
+std::vector<std::string>& sceneList() {
+    static std::vector<std::string> list;
+    return list;
+}
+}  // namespace
+
+std::string content::sceneName(int index) {
+    const std::vector<std::string>& list = sceneList();
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)]
+                                                               : std::string();
+}
+
 void content::setSceneList(std::vector<std::string> scenes) {
+    sceneList() = scenes;
     Scenes::setLoader([scenes = std::move(scenes)](int index) {
         if (index < 0 || index >= static_cast<int>(scenes.size())) {
             ContentErrors errors;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/data/type_fwd.h"
+#include "foundation/items/item_id.h"
 
 struct ItemData {
     static void describe(Type<ItemData>& type);
@@ -16,6 +17,7 @@ struct ItemData {
 
     ItemData() = default;
     ItemData(int id, int num) : itemID(id), count(num) {}
+    ItemData(ItemID id, int num) : itemID(static_cast<int>(id)), count(num) {}
     bool operator==(const ItemData& other) const { return itemID == other.itemID && count == other.count; }
 
     /// "id_count": a text without "_" gives item 0 with count 0; nothing when

@@ -1,6 +1,7 @@
 #include "meta/pets/pet_manager.h"
 
 #include "engine/core/text.h"
+#include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
@@ -34,7 +35,7 @@ void PetManager::onDestroyed() {
 
 void PetManager::Initialize(std::shared_ptr<PetInf> inf) {
     if (!inf) {
-        SorvikLog::Log("需要提供一个实现接口(PetInf)来完成必要的特殊操作");
+        SorvikLog::Error("需要提供一个实现接口(PetInf)来完成必要的特殊操作");
         inf = std::make_shared<DefaultPetInfImpl>();
     }
     mPetInf = std::move(inf);
@@ -221,6 +222,46 @@ const PetFood* PetManager::GetPetFoodByItemId(int foodItemId) const {
     for (const PetFood& food : m_PetConfigs.m_PetFoodArr)
         if (food.m_ItemId == foodItemId) return &food;
     return nullptr;
+}
+
+Item PetManager::GetPetFoodItem(const PetFood& food) const { return GetItemById(food.m_ItemId); }
+
+Item PetManager::GetPetFoodItem(int foodId) const { return GetItemById(foodId + kFirstFood); }
+
+Item PetManager::GetItemById(ItemID id) { return GetItemById(static_cast<int>(id)); }
+
+Item PetManager::GetItemById(int id) {
+    ItemManager* items = ItemManager::instance.get();
+    return items ? items->GetItem(id) : ItemManager::CloneItem(id, 0);
+}
+
+void PetManager::AddItem(const Item& item, int num) { AddItem(item.itemId, num); }
+
+void PetManager::AddItem(ItemID id, int num) { AddItem(static_cast<int>(id), num); }
+
+void PetManager::AddItem(int id, int num) {
+    if (ItemManager* items = ItemManager::instance.get()) items->AddItem(id, num);
+}
+
+Item PetManager::CloneItem(int itemId, int num) { return ItemManager::CloneItem(itemId, num); }
+
+void PetManager::loadPetFootList() {
+    std::vector<PetFood> foods;
+    FileUtil::loadConfig(kFoodList, foods);
+    m_PetConfigs.m_PetFoodArr = std::move(foods);
+    SorvikLog::Log("petFood list count " + std::to_string(m_PetConfigs.m_PetFoodArr.size()));
+}
+
+void PetManager::LoadPetBuffList() {
+    std::vector<PetBuff> buffs;
+    FileUtil::loadConfig(kBuffList, buffs);
+    m_PetConfigs.m_PetBuffArr = std::move(buffs);
+    SorvikLog::Log("petBuff list count " + std::to_string(m_PetConfigs.m_PetBuffArr.size()));
+}
+
+bool PetManager::SerializerPetConfigs() const {
+    return FileUtil::writeConfigToPath(content::root() + std::string(kSerializedDocument), m_PetConfigs,
+                                       false);
 }
 
 std::vector<PayDataPtr> PetManager::IData() {

@@ -94,6 +94,31 @@ public:
     FeedResult FeedPet(int) { return FeedResult::EvoLimited; }
     const PetFood* GetPetFoodByItemId(int foodItemId) const;
     const PetFood* GetPetFoodByFoodId(int foodId) const { return GetPetFoodByItemId(foodId + kFirstFood); }
+    Item GetPetFoodItem(const PetFood& food) const;
+    /// The inventory entry of food number `foodId` (item id − 71).
+    Item GetPetFoodItem(int foodId) const;
+
+    // ---------------------------------------------------------------- the inventory, unchanged
+
+    static Item GetItemById(ItemID id);
+    static Item GetItemById(int id);
+    static void AddItem(const Item& item, int num);
+    static void AddItem(int id, int num);
+    static void AddItem(ItemID id, int num);
+    /// A new item of that id and count, not in the inventory.
+    static Item CloneItem(int itemId, int num);
+
+    // ---------------------------------------------------------------- tools
+
+    /// Reads "petFoodList" into the document's foods.
+    void loadPetFootList();
+    /// Reads "petBuffList" into the document's buffs.
+    void LoadPetBuffList();
+    /// Writes the whole pet document as XML to "petConfig.xml" in the package folder.
+    bool SerializerPetConfigs() const;
+    static constexpr std::string_view kFoodList = "petFoodList";
+    static constexpr std::string_view kBuffList = "petBuffList";
+    static constexpr std::string_view kSerializedDocument = "/petConfig.xml";
 
     // ---------------------------------------------------------------- IManager
 

@@ -44,3 +44,23 @@ struct PickUpPetEvent : GameEvent {
     explicit PickUpPetEvent(int pet = -1) : GameEvent(std::string(Evt_Tag)), petId(pet) {}
     int petId;
 };
+
+/// A pet grew a stage older.
+struct PetAgeChangeEvent : GameEvent {
+    static constexpr std::string_view Name = "PET_AGE_CHANGE_EVT";
+    explicit PetAgeChangeEvent(int pet = -1) : GameEvent(std::string(Name)), petID(pet) {}
+    int petID;
+};
+
+/// The pet on show changed.
+struct ChangeShowPetEvent : GameEvent {
+    static constexpr std::string_view Name = "CHANGE_SHOW_PET_EVT";
+    ChangeShowPetEvent() : GameEvent(std::string(Name)) {}
+};
+
+/// A pet's model finished downloading.
+struct OnPetModelDownloadedEvent : GameEvent {
+    static constexpr std::string_view EVT_TAG = "OnPetModelDownloadedEvent";
+    explicit OnPetModelDownloadedEvent(int pet = -1) : GameEvent(std::string(EVT_TAG)), petId(pet) {}
+    int petId;
+};

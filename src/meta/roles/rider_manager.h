@@ -24,6 +24,13 @@ struct OnRiderEquipChangeEvent : GameEvent {
     int curEquipId;
 };
 
+/// A rider's model finished downloading.
+struct OnRiderModelDownloadedEvent : GameEvent {
+    static constexpr std::string_view EVT_TAG = "OnRiderModelDownloadedEvent";
+    explicit OnRiderModelDownloadedEvent(int rider = -1) : GameEvent(std::string(EVT_TAG)), riderId(rider) {}
+    int riderId;
+};
+
 class RiderManager {
 public:
     static constexpr std::string_view Rider_Attr_Config_Name = "riderAttrCfg";

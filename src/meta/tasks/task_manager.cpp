@@ -1,4 +1,5 @@
 #include "meta/tasks/task_manager.h"
+#include "meta/tasks/task_system_utils.h"
 
 #include <algorithm>
 
@@ -53,20 +54,6 @@ std::string readScrambled(std::string_view key, std::string_view fallback) {
 
 int readInt(std::string_view key, int fallback) {
     return text::parseInt(readScrambled(key, std::to_string(fallback))).value_or(fallback);
-}
-
-/// "3,4,-1"; a part that does not read becomes `unreadable`.
-std::vector<int> stringToIntList(std::string_view list, int unreadable) {
-    std::vector<int> numbers;
-    for (std::string_view part : text::split(list, ','))
-        numbers.push_back(text::parseInt(text::trim(part)).value_or(unreadable));
-    return numbers;
-}
-
-std::string intListToString(const std::vector<int>& numbers) {
-    std::vector<std::string> parts;
-    for (int n : numbers) parts.push_back(std::to_string(n));
-    return text::join(parts, ",");
 }
 
 /// The goal "KEY_COUNT" as two numbers.
@@ -142,20 +129,20 @@ bool TaskManager::isGotTaskAward(int taskGroup, int taskId) const {
 }
 
 std::vector<int> TaskManager::getLocalDailyTask() const {
-    return stringToIntList(readScrambled(kDailyPicksKey, kDefaultList), -2);
+    return TaskSystemUtils::stringToIntList(readScrambled(kDailyPicksKey, kDefaultList), -2);
 }
 
 void TaskManager::saveDailyTaskRandom(const std::vector<int>& list) {
-    saveScrambled(kDailyPicksKey, intListToString(list));
+    saveScrambled(kDailyPicksKey, TaskSystemUtils::intListToString(list));
     store().save();
 }
 
 std::vector<int> TaskManager::GetDailyTaskIndex() const {
-    return stringToIntList(readScrambled(kDailyGroupsKey, kDefaultList), -2);
+    return TaskSystemUtils::stringToIntList(readScrambled(kDailyGroupsKey, kDefaultList), -2);
 }
 
 void TaskManager::SaveDailyTaskIndex(const std::vector<int>& list) {
-    saveScrambled(kDailyGroupsKey, intListToString(list));
+    saveScrambled(kDailyGroupsKey, TaskSystemUtils::intListToString(list));
     store().save();
 }
 

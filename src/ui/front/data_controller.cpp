@@ -36,6 +36,7 @@
 #include "meta/roles/rider_manager.h"
 #include "meta/roles/role_attr.h"
 #include "meta/roles/role_manager.h"
+#include "ui/collection/pets/pet_inf_impl.h"
 #include "ui/fish/game_fish_continue_ui.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
@@ -65,6 +66,7 @@ constexpr int kCompanionPlaces = 3;
 constexpr int kFirstCoupon = 2000, kSecondCoupon = 2001;
 constexpr int kCouponCounts[] = {7, 20, 5, 6, 4, 2, 6};  ///< coupons needed of items 2000 to 2006
 constexpr int kCardVipCoins = 1000;
+constexpr const char* kNoNetworkPanel = "NoNetworkAlertView";
 
 ItemManager* items() { return ItemManager::instance.get(); }
 int countOf(int id) { return items() ? items()->GetItem(id).Count() : 0; }
@@ -75,7 +77,7 @@ bool hasModel(ItemIDCustom start, int id) {
     return models && models->HasModel(id);
 }
 
-void tip(const char* text) {
+void tip(const std::string& text) {
     if (UIManager* panels = UIManager::instance.get()) panels->showAlertTip(text);
 }
 
@@ -126,8 +128,7 @@ void DataController::onStart() {
     GameDataManager::Initialize();
     OnlineClock::ensure();
     AdditionManager::instance().init();
-    // The pet screens' callbacks come with the pet screens; until then the module's own.
-    if (PetManager* pets = PetManager::SharedPetManager()) pets->Initialize(nullptr);
+    if (PetManager* pets = PetManager::SharedPetManager()) pets->Initialize(std::make_shared<PetInfImpl>());
     SkillConfigManager::Initialize();
     PropPageManager::Init();
     RoleManager::instance().Initialize();
@@ -255,8 +256,8 @@ void DataController::SaveGameData() {
         GameDataManager::setVal(G_DataType::参赛NPC, place + 1,
                                 id == -1 ? -1 : id - CompanionManager::kFirstCompanion);
     }
-    GameDataManager::setVal(G_DataType::Ship_ID,
-                            ShipManager::instance().getCurrentShip() - ShipConfig::kFirstShip);
+    const int ship = ShipManager::instance().getCurrentShip();
+    GameDataManager::setVal(G_DataType::Ship_ID, ship == -1 ? -1 : ship - ShipConfig::kFirstShip);
     if (facade) facade->SelectRole(roleItem);
 }
 
@@ -319,8 +320,21 @@ void DataController::initGameData() {
     GameOverShootUI::s_bossCount.clear();
     GameFishContinueUI::s_time = 0;
     GameRunEquipmentUI::s_isShowStrenthID = -1;
-    // A run entered from anywhere starts at the first resurrection price.
-    ReliveNum = 0;
+}
+
+SceneObject* DataController::getPanel(const std::string& panelName) {
+    UIManager* panels = UIManager::instance.get();
+    return panels ? panels->GetPanel(panelName) : nullptr;
+}
+
+void DataController::ShowAlertTip(const std::string& message) { tip(message); }
+
+void DataController::showNotePanel(NOTE_FROM, NOTE_REASON, const std::string&) {
+    ShowPanel(kNoNetworkPanel, 0);
+}
+
+void DataController::ShowPanel(const std::string& panelName, int depth) {
+    if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, panelName, depth);
 }
 
 void DataController::OnConfirmBuyBulletResult(bool result) {

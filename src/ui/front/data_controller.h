@@ -11,6 +11,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "meta/collection/collectible_contracts.h"
 
 struct ItemCountChangeEvent;
 
@@ -22,7 +23,10 @@ struct ItemData;
 class Item;
 enum class CardType : int;
 
-class DataController : public Component {
+/// What the back key of a panel does.
+enum class BackBtnType : int { Close = 0, Back_Trans = 1, Back = 2 };
+
+class DataController : public Component, public UIInf {
 public:
     static void describe(Type<DataController>& type);
     static inline Ref<DataController> instance;
@@ -58,6 +62,12 @@ public:
     static SceneObject& InitializeObj(const SceneObject& obj);
     /// Clears the run statics of the run display; the run scene calls it when it starts.
     void initGameData();
+    // What the helper module asks of the screens.
+    SceneObject* getPanel(const std::string& panelName) override;
+    void ShowAlertTip(const std::string& message) override;
+    /// Opens the pooled "NoNetworkAlertView" at depth 0, whatever the reason.
+    void showNotePanel(NOTE_FROM from, NOTE_REASON reason, const std::string& data) override;
+    void ShowPanel(const std::string& panelName, int depth) override;
     void OnConfirmBuyBulletResult(bool result);
     void OnBuyPropResult(bool result, int param1, int param2);
     /// Adds 1 of ship 1300 when none is owned; on a first start also role 100 at
@@ -89,8 +99,7 @@ public:
     static bool ShowPlayerLevelUp(bool defaultVal) { return defaultVal; }
     static bool ShowDropBox(bool defaultVal) { return defaultVal; }
     static CardType GetRewardShowType(CardType defaultVal) { return defaultVal; }
-    /// Close 0, Back_Trans 1, Back 2.
-    static int GetBackBtnType() { return kBackBtnClose; }
+    static BackBtnType GetBackBtnType() { return BackBtnType::Close; }
     static bool isShowFinger() { return false; }
     static int GetFishCount() { return kFishCount; }
     /// The exchange coupon in use: 2001 when that item is tagged "invitation", else 2000.
@@ -107,7 +116,6 @@ public:
 
 private:
     static constexpr int kFishCount = 5;
-    static constexpr int kBackBtnClose = 0;
     void onCreated() override;
     void onStart() override;
     void onDestroyed() override;

@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/data/scene_names.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -37,6 +38,7 @@
 #include "ui/home/scene_data_manager.h"
 #include "ui/hub/select_screen_panel.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/item_drop_mgr.h"
 #include "ui/levels/ui_game_result.h"
 #include "ui/pages/activity/ui_activity.h"
 #include "ui/result/end/game_over_ui.h"
@@ -101,7 +103,7 @@ void KqUIInterface::onDestroyed() {
 void KqUIInterface::SetUIInterface(std::shared_ptr<UIInterface> implementation) {
     if (!implementation) return;
     mInf = std::move(implementation);
-    SorvikLog::Log("SetUIInterface  ", typeid(*mInf).name());
+    SorvikLog::Log("SetUIInterface  " + shortTypeName(typeid(*mInf)));
 }
 
 bool KqUIInterface::IsGameRunState() { return mInf->IsGameRunState(); }
@@ -460,8 +462,19 @@ void KqUIInterface::UpgradeMax(int roleId) {
 }
 
 bool KqUIInterface::IsPendra() {
-    SorvikLog::Log("now scene is ", Scenes::current());
-    return Scenes::current() != kMenuScene;
+    const std::string scene = content::sceneName(Scenes::current());
+    SorvikLog::Log("now scene is " + scene);
+    return scene != kMenuSceneName;
+}
+
+int KqUIInterface::GetNextCardDistance() {
+    if (ItemDropMgr* drops = ItemDropMgr::instance.get()) return drops->GetNextCardDistance();
+    return Random::range(ItemDropMgr::kCardMinDis, ItemDropMgr::kCardMaxDis);
+}
+
+std::vector<int> KqUIInterface::GetUnlockSceneIDs() {
+    SceneDataManager* homes = SceneDataManager::Instance.get();
+    return homes ? homes->GetUnlockSceneIDIndex() : std::vector<int>();
 }
 
 bool KqUIInterface::IsAllRoleUnlock() {

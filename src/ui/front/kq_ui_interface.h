@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -30,6 +31,7 @@ public:
     static constexpr int kLoadMenu = 1, kLoadEndless = 2, kLoadLevel = 3;
     /// Scenes by build index.
     static constexpr int kMenuScene = 1, kEndlessScene = 2, kLevelScene = 3, kBossLevelScene = 4;
+    static constexpr const char* kMenuSceneName = "Menu";
     static constexpr const char* kLoadingPanel = "GetLoadingPanel_new";
 
     // Loadout flags set before a run.
@@ -37,6 +39,8 @@ public:
     int SelectRoleId = 0;  ///< Role item id chosen for the run.
     int loadScene = kLoadMenu;
     int acquiredToyCardDistance = -1;
+    int AcquriedToyCardDistance() const { return acquiredToyCardDistance; }
+    void SetAcquriedToyCardDistance(int distance) { acquiredToyCardDistance = distance; }
     int disCheck = 1;
     bool isPre1000 = true;
 
@@ -147,7 +151,12 @@ public:
     void UpgradeRole(int roleId);
     void UpgradeMax(int roleId);
     /// True outside the menu scene.
+    /// Whether a run scene is loaded: any scene but the one named "Menu".
     bool IsPendra();
+    /// Metres to the next toy card: drawn in the drop manager's [min, max).
+    static int GetNextCardDistance();
+    /// The home scenes unlocked so far; empty without the home manager.
+    static std::vector<int> GetUnlockSceneIDs();
     bool IsAllRoleUnlock();
     bool IsAllRoleUpgradeToMax();
     void SelectRole(int roleId) { SelectRoleId = roleId; }

@@ -31,6 +31,9 @@ void SelectModelUI::describe(Type<SelectModelUI>& type) {
     type.field("musicOnSprite", &SelectModelUI::musicOnSprite);
     type.field("musicOffSprite", &SelectModelUI::musicOffSprite);
     type.method("OnClickStart", &SelectModelUI::OnClickStart);
+    type.method("StartGame", &SelectModelUI::StartGame);
+    type.method("StarExcting", &SelectModelUI::StarExcting);
+    type.method("StartNormal", &SelectModelUI::StartNormal);
     type.method("OnClickMusic", &SelectModelUI::OnClickMusic);
     type.method("OnClickToOption", &SelectModelUI::OnClickToOption);
     type.method("OnClickToSevenDay", &SelectModelUI::OnClickToSevenDay);
@@ -51,6 +54,7 @@ void SelectModelUI::onCreated() {
     ItemDropMgr::IsDropProp();  // a first roll of the drops; its answer is not needed here
     playMenuMusic();
     if (SceneObject* exit = m_btnExit.get()) exit->setActive(false);
+    IAPRequest::SetZbVersion();
 }
 
 void SelectModelUI::onDestroyed() {
@@ -114,6 +118,10 @@ void SelectModelUI::StartGame() {
     SelectScreenPanel::Show(0, false);
     playMenuMusic();
 }
+
+void SelectModelUI::StarExcting() { StartGame(); }
+
+void SelectModelUI::StartNormal() { StartGame(); }
 
 void SelectModelUI::OnClickMusic() {
     MusicManager* music = MusicManager::instance.get();

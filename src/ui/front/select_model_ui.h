@@ -40,6 +40,9 @@ public:
     static void ShowEffect(bool isShow);
     void OnClickStart();
     void StartGame();
+    /// The same as `StartGame`: the title has one way into the hub.
+    void StarExcting();
+    void StartNormal();
     void OnClickMusic();
     void OnClickToOption();
     void OnClickToSevenDay();

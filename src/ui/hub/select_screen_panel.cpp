@@ -736,6 +736,15 @@ void SelectScreenPanel::OnClickToOnlineReward() {
     }
 }
 
+void SelectScreenPanel::ShowSeaReportScene() {
+    SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
+    if (!cards) return;
+    Ref<SceneObject> button = btnSeaReport;
+    cards->ShowSeaCardByGameResult(0, [button] {
+        if (SceneObject* shown = button.get()) shown->setActive(true);
+    });
+}
+
 void SelectScreenPanel::OnClickToSeaReport() {
     if (!clickable()) return;
     TeachPanel::SetEndTeach(TeachType::报告按钮教学);

@@ -115,6 +115,8 @@ public:
     void OnClickToShop(int type);
     void OnClickToOnlineReward();
     void OnClickToSeaReport();
+    /// Shows the cards of the last result, then the sea-report button.
+    void ShowSeaReportScene();
     void OnClickToActivity();
 
 private:

@@ -44,8 +44,9 @@ public:
     float lastPropTime = 0;                                   ///< Run time of the last drop, seconds.
     int curRandomPropIndex = 0;
     int colllectTreatureProb = 5;  ///< Percent: a window becomes a box.
-    int cardMinDis = 1000;
-    int cardMaxDis = 2000;
+    static constexpr int kCardMinDis = 1000, kCardMaxDis = 2000;
+    int cardMinDis = kCardMinDis;
+    int cardMaxDis = kCardMaxDis;
     std::vector<std::string> TresureBoxItemTable{"0", "2_50", "2_100", "2_200", "2_500", "2_1000"};
     std::vector<std::string> TresureBoxItemTableEndless{"0",     "2_50",   "2_100", "2001_1",
                                                         "2_250", "2001_2", "2001_3"};

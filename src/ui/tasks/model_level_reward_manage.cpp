@@ -75,7 +75,7 @@ void ModelLevelRewardManage::init() {
 
 void ModelLevelRewardManage::initLog() {
     (void)instance();
-    SorvikLog::Log("ModelLevelRewardManage       ");
+    SorvikLog::Error("ModelLevelRewardManage       ");
 }
 
 ModelLevelReward* ModelLevelRewardManage::getRewardByLevel(int level) {

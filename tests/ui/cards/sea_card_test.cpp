@@ -10,6 +10,7 @@
 #include "foundation/values/player_utils.h"
 #include "ui/cards/sea_report_panel.h"
 #include "ui/cards/sea_report_scene.h"
+#include "ui/hub/select_screen_panel.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/rewards/treasure_box_manager.h"
 
@@ -62,6 +63,16 @@ TEST_F(SeaCardTest, ARunGrantsOneNewCardWithItsFirstRewardsAndClearsTheCounter) 
     cards->ShowSeaCardByGameResult(1, nullptr);
     EXPECT_EQ(count(4001), 2);
     EXPECT_EQ(count(2), coins + 600) << "its first-time rewards once more";
+}
+
+TEST_F(SeaCardTest, TheHubsSeaReportGrantsTheRunsCardThenShowsItsButton) {
+    auto& hub = SceneObject::create("Hub").addComponent<SelectScreenPanel>();
+    SceneObject& button = SceneObject::create("SeaReport");
+    button.setActive(false);
+    hub.btnSeaReport = &button;
+    hub.ShowSeaReportScene();
+    EXPECT_EQ(owned(), 1);
+    EXPECT_TRUE(button.activeSelf());
 }
 
 TEST_F(SeaCardTest, AnOwnedCardGrantsOnlyItsOrdinaryRewards) {

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/data/templates.h"
+#include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
+#include "foundation/tables/file_util.h"
 #include "foundation/values/player_utils.h"
 #include "meta/pets/pet_attribute.h"
+#include "meta/pets/pet_debug.h"
 #include "meta/pets/pet_inf.h"
+#include "meta/pets/pet_records.h"
 #include "ui/collection/collection_fixture.h"
+#include "ui/collection/pets/pet.h"
 
 namespace {
 
@@ -126,6 +133,61 @@ TEST_F(PetsTest, OwnershipQueries) {
     pets->GetPetAttribute(32)->dealSuccess(DealReason::Upgrade, 5);
     pets->GetPetAttribute(33)->dealSuccess(DealReason::Upgrade, 5);
     EXPECT_TRUE(pets->isAllMaxGrade());
+}
+
+TEST_F(PetsTest, FoodsAndBuffsLoadFromTheirTablesAndTheDocumentIsWrittenWhole) {
+    packTable("petFoodList", R"(<ArrayOfPetFood><PetFood><m_Exp>40</m_Exp><m_ItemId>72</m_ItemId></PetFood>
+  <PetFood><m_ItemId>73</m_ItemId></PetFood></ArrayOfPetFood>)");
+    packTable("petBuffList", R"(<ArrayOfPetBuff><PetBuff><m_Id>4</m_Id></PetBuff></ArrayOfPetBuff>)");
+    LogCapture log;
+    pets->loadPetFootList();
+    pets->LoadPetBuffList();
+    EXPECT_TRUE(log.contains("petFood list count 2"));
+    EXPECT_TRUE(log.contains("petBuff list count 1"));
+    ASSERT_NE(pets->GetPetFoodByFoodId(1), nullptr);
+    EXPECT_EQ(pets->GetPetFoodByFoodId(1)->m_Exp, 40);
+    FoodPack pack(73, 4);
+    ASSERT_NE(pack.mFood, nullptr);
+    EXPECT_EQ(pack.mFood->m_ItemId, 73);
+    EXPECT_EQ(pack.mCount, 4);
+    EXPECT_EQ(FoodPack(99, 1).mFood, nullptr);
+
+    ASSERT_TRUE(pets->SerializerPetConfigs());
+    PetConfigs written;
+    ASSERT_TRUE(FileUtil::getResourceAtPath(content::root() + "/petConfig.xml", written));
+    EXPECT_EQ(written.m_PetFoodArr.size(), 2u);
+    EXPECT_EQ(written.m_PetBuffArr.front().m_Id, 4);
+    EXPECT_EQ(written.m_TotalPetCount(), 3);
+
+    // The developer's default food table is the foods, plain.
+    PetConfigDebug& debug = SceneObject::create("Debug").addComponent<PetConfigDebug>();
+    ASSERT_TRUE(debug.CreateDefaultPetFood());
+    std::vector<PetFood> table;
+    FileUtil::loadConfig(PetConfigDebug::kDefaultFoodTable, table);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.back().m_ItemId, 73);
+}
+
+TEST_F(PetsTest, InventoryForwardsAddToTheInventoryItself) {
+    PetManager::AddItem(ItemID::Coin, 50);
+    PetManager::AddItem(PetManager::GetItemById(2), 25);
+    EXPECT_EQ(count(2), 75);
+    EXPECT_EQ(PetManager::GetItemById(ItemID::Coin).Count(), 75);
+    Item copy = PetManager::CloneItem(31, 3);
+    EXPECT_EQ(copy.Count(), 3);
+    EXPECT_EQ(count(31), 0) << "a clone is not in the inventory";
+}
+
+TEST_F(PetsTest, TheScreensPetRowReadsItsLevelIdsAndTheRecordsKeepTheirDefaults) {
+    Pet row;
+    row.petLevelIdStrs = "3,x,,7";
+    row.Init();
+    EXPECT_EQ(row.petLevelIds, (std::vector<int>{3, 7}));
+    EXPECT_EQ(PetTalkText().hungry, (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(PetTalkText().idle2.empty());
+    EXPECT_EQ(PetAgeChangeEvent(33)._TAG, "PET_AGE_CHANGE_EVT");
+    EXPECT_EQ(ChangeShowPetEvent()._TAG, "CHANGE_SHOW_PET_EVT");
+    EXPECT_EQ(OnPetModelDownloadedEvent(31)._TAG, "OnPetModelDownloadedEvent");
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/data/type.h"
 #include "engine/storage/save_store.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "foundation/tables/file_util.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
 #include "meta/roles/role_attr.h"
+#include "meta/roles/skin.h"
 #include "ui/collection/collection_fixture.h"
 
 namespace {
@@ -223,3 +226,23 @@ TEST_F(RolesTest, BuyingAndUpgradingThroughPayPointsLastsThroughARestart) {
 }
 
 }  // namespace
+
+TEST_F(RolesTest, ADefaultSkinIsGrantedOnceAndOthersAreNot) {
+    packTable("skinAttrs", R"(<ArrayOfSkin>
+  <Skin><id>1</id><skinIndexForRole>0</skinIndexForRole><isDefault>1</isDefault><gradeSpriteName>grade_S</gradeSpriteName></Skin>
+  <Skin><id>2</id><unlockPayItemId>40</unlockPayItemId></Skin></ArrayOfSkin>)");
+    std::vector<Skin> skins;
+    FileUtil::loadConfig(RoleManager::Role_Skin_File_Name, skins);
+    ASSERT_EQ(skins.size(), 2u);
+    EXPECT_EQ(skins[0].gradeSpriteName, "grade_S");
+    EXPECT_EQ(skins[1].gradeSpriteName, "grade_A");
+    LogCapture log;
+    for (int run = 0; run < 2; ++run)
+        for (Skin& skin : skins) skin.Init();
+    EXPECT_EQ(count(901), 1) << "owned after the first, not added again";
+    EXPECT_EQ(count(902), 0);
+    EXPECT_TRUE(log.contains("is Default : 1"));
+    EXPECT_FALSE(log.contains("is Default : 2"));
+    EXPECT_EQ(OnRoleSkinChangeEvent(101, 1, 2)._TAG, "OnRoleSkinChangeEvent");
+    EXPECT_EQ(OnRoleModelDownloadedEvent(101)._TAG, "OnRoleModelDownloadedEvent");
+}

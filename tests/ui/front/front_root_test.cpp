@@ -3,13 +3,17 @@
 // and the loading panel's bar.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/layout/rect_transform.h"
 #include "engine/canvas/widgets/slider.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
+#include "engine/data/templates.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
@@ -19,6 +23,7 @@
 #include "foundation/values/player_utils.h"
 #include "front_fixture.h"
 #include "meta/collection/item_data.h"
+#include "meta/fishing/ship_manager.h"
 #include "meta/levels/model_level_interface.h"
 #include "ui/collection/role_stage/ui_role_model.h"
 #include "ui/front/data_controller.h"
@@ -28,6 +33,8 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
 #include "ui/front/ui_interface.h"
+#include "ui/hud/bars/game_run_equipment_ui.h"
+#include "ui/hud/item_drop_mgr.h"
 #include "ui/levels/level_model_interface.h"
 
 namespace {
@@ -115,11 +122,47 @@ TEST_F(FrontRootTest, RewardTexts) {
     EXPECT_EQ(DataController::GetItemData("20"), ItemData(0, 0));
 }
 
-TEST_F(FrontRootTest, RunEntryStartsAtTheFirstResurrectionPrice) {
+TEST_F(FrontRootTest, ARestartedRunKeepsTheResurrectionsOfItsEntry) {
+    // Only the run entry counts resurrections afresh; the run scene's own
+    // start (a restart too) clears the display's statics alone.
     auto& root = SceneObject::create("Root").addComponent<DataController>();
     root.ReliveNum = 3;
+    GameRunEquipmentUI::s_isShowStrenthID = 4;
     root.initGameData();
-    EXPECT_EQ(root.ReliveNum, 0);
+    EXPECT_EQ(root.ReliveNum, 3);
+    EXPECT_EQ(GameRunEquipmentUI::s_isShowStrenthID, -1);
+}
+
+TEST_F(FrontRootTest, LoadoutShipIsMinusOneWithoutAShip) {
+    auto& root = SceneObject::create("Root").addComponent<DataController>();
+    for (auto [ship, value] : {std::pair{-1, -1}, {1300, 0}, {1302, 2}}) {
+        ShipManager::instance().setCurrentShipByItemID(ship);
+        root.SaveGameData();
+        EXPECT_EQ(GameDataManager::getVali(G_DataType::Ship_ID), value) << ship;
+    }
+}
+
+TEST_F(FrontRootTest, TheHelpersDoorToTheScreens) {
+    for (const char* name : {"NoNetworkAlertView", "Shop"})
+        ASSERT_TRUE(
+            files::writeAtomic(contentDir / (std::string("templates/UI/") + name + ".xml"),
+                               std::string("<Object name=\"") + name + "\"><RectTransform/></Object>"));
+    content::clearCache();
+    panels();
+    auto& root = SceneObject::create("Root").addComponent<DataController>();
+    UIInf& door = root;
+    EXPECT_EQ(door.getPanel("NoNetworkAlertView"), nullptr);
+    door.showNotePanel(NOTE_FROM::OPEN_RANK, NOTE_REASON::NO_NET, "ignored");
+    SceneObject* note = door.getPanel("NoNetworkAlertView");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->activeInHierarchy());
+    door.ShowPanel("Shop", 3);
+    ASSERT_NE(door.getPanel("Shop"), nullptr);
+    EXPECT_TRUE(door.getPanel("Shop")->activeInHierarchy());
+    EXPECT_EQ(DataController::GetBackBtnType(), BackBtnType::Close);
+    EXPECT_EQ(static_cast<int>(BackBtnType::Back_Trans), 1);
+    EXPECT_EQ(static_cast<int>(BackBtnType::Back), 2);
+    EXPECT_EQ(ItemData(ItemID::Coin, 30), ItemData(2, 30));
 }
 
 TEST_F(FrontRootTest, ResurrectionPriceRisesPerResurrectionUpToFifty) {
@@ -163,6 +206,37 @@ TEST_F(FrontRootTest, ScreenCentreIsTheCanvasOrigin) {
         EXPECT_EQ(KqUIInterface::canvasPointOf(screen / 2.0f, screen), glm::vec3(0));
     EXPECT_EQ(KqUIInterface::canvasPointOf({0, 0}, {540, 960}), glm::vec3(-360, -640, 0));
     EXPECT_EQ(KqUIInterface::canvasPointOf({10, 10}, {0, 0}), glm::vec3(0));
+}
+
+TEST_F(FrontRootTest, TheFacadeNamesItsImplementationAndTellsTheMenuByName) {
+    LogCapture log;
+    facade->SetUIInterface(std::make_shared<FakeRun>());
+    EXPECT_TRUE(log.contains("SetUIInterface  FakeRun"));
+    content::setSceneList({"Loading", "Menu", "Endless"});
+    Scenes::setLoader([](int) {});
+    for (auto [scene, pendra] : {std::pair{1, false}, {2, true}}) {
+        SceneLoad load = Scenes::load(scene);
+        while (!load.done()) steps(1);
+        EXPECT_EQ(facade->IsPendra(), pendra) << scene;
+    }
+    EXPECT_TRUE(log.contains("now scene is Menu"));
+    EXPECT_TRUE(log.contains("now scene is Endless"));
+    content::setSceneList({});
+    Scenes::setLoader(nullptr);
+}
+
+TEST_F(FrontRootTest, NextCardDistanceIsDrawnBelowTheTop) {
+    EXPECT_EQ(facade->AcquriedToyCardDistance(), -1);
+    int first = KqUIInterface::GetNextCardDistance();
+    EXPECT_GE(first, ItemDropMgr::kCardMinDis);
+    EXPECT_LT(first, ItemDropMgr::kCardMaxDis);
+    auto& drops = SceneObject::create("Drops").addComponent<ItemDropMgr>();
+    drops.cardMinDis = 10;
+    drops.cardMaxDis = 12;
+    std::set<int> seen;
+    for (int i = 0; i < 50; ++i) seen.insert(KqUIInterface::GetNextCardDistance());
+    EXPECT_EQ(seen, (std::set<int>{10, 11}));
+    EXPECT_TRUE(KqUIInterface::GetUnlockSceneIDs().empty()) << "no home manager";
 }
 
 TEST_F(FrontRootTest, RolesByItemOrRoleId) {

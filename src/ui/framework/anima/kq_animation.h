@@ -37,6 +37,14 @@ void describe(Enum<AnimaType>& e);
 enum class CURVE : uint8_t { LINE = 0, LN = 1, CONIC = 2, COS = 3 };
 void describe(Enum<CURVE>& e);
 
+class KqAnimation;
+/// A phase began or ended: (target, intro, finish).
+using onAnimaEvent = Event<KqAnimation*, bool, bool>;
+/// A timer ran out: (target, show).
+using onTimeReachEvent = Event<KqAnimation*, bool>;
+/// A group's status: (target, intentToShow, intros, outros, shown, hidden).
+using OnAnimaGroupEvent = Event<KqAnimation*, bool, int, int, int, int>;
+
 class KqAnimation : public Component {
 public:
     static void describe(Type<KqAnimation>& type);
@@ -64,9 +72,9 @@ public:
     float timeToShow = 0;     ///< Show delay in seconds, after creation and each `reset`.
 
     /// A phase began (finish false) or ended (finish true).
-    Event<KqAnimation*, bool, bool> callback;
+    onAnimaEvent callback;
     /// The show delay ran out (show true) or the end timer did (show false).
-    Event<KqAnimation*, bool> onTimeReach;
+    onTimeReachEvent onTimeReach;
 
     virtual AnimaType getAnimaType() const = 0;
     virtual void reset();
@@ -106,7 +114,7 @@ public:
     Ref<KqAnimation> item;          ///< The member visited last.
     bool startBaseOnGroup = false;  ///< The members play only through the group.
     /// The group's status after a member's report, with the members counted by status.
-    Event<KqAnimation*, bool, int, int, int, int> onGroupEvent;
+    OnAnimaGroupEvent onGroupEvent;
 
     AnimaType getAnimaType() const override { return AnimaType::POSITION; }
     void reset() override;
@@ -123,4 +131,12 @@ protected:
 
 private:
     void onDestroyed() override { Destroy(); }
+};
+
+/// One animation of a list with its timers and whether it follows its group.
+struct AnimaItem {
+    Ref<KqAnimation> anima;
+    float timerToEnd = 0;   ///< seconds
+    float timerToShow = 0;  ///< seconds
+    bool useGroupStatus = false;
 };

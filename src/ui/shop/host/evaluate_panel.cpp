@@ -5,6 +5,7 @@
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"
+#include "ui/shop/host/iap_request.h"
 
 namespace {
 constexpr const char* kFirstShowKey = "HasFirstShowInGame";
@@ -48,7 +49,7 @@ void EvaluatePanel::OnClickToOK() {
     if (MusicManager* music = MusicManager::instance.get()) music->PlayButtonClick();
     setHasEvaluateGame(true);
     OnClose();
-    // The host has no rating page to open.
+    IAPRequest::Review();
 }
 
 void EvaluatePanel::OnClickToCancle() {

@@ -39,6 +39,10 @@ public:
     static void CallAndroidConsumeLog(const std::string& a, const std::string& b, const std::string& c);
     /// Analytics: logged on the desktop only.
     static void SendActionLog(std::string_view action);
+    /// The version report to the host; the desktop host takes none.
+    static void SetZbVersion() {}
+    /// The store's rating page; the desktop host has none.
+    static void Review() {}
     static void SendCoinConsume(bool isDiamond, int count, std::string_view reason);
     /// Redeem-code request: nothing is sent, but the code waits for its
     /// answer, and only an answer to a waiting code grants anything.

@@ -94,3 +94,10 @@ void ExchangePanelUI::trade(const ExchangeModel& model) {
 void ExchangePanelUI::OnClose() { pooled_panels::hide(PanelName, false); }
 
 void ExchangePanelUI::OnGoodsReward() { pooled_panels::showAbove("ToyExchangePanel"); }
+
+Item ExchangePanelUI::GetItemById(const std::string& itemID) {
+    std::optional<int> id = text::parseInt(itemID);
+    ItemManager* items = ItemManager::instance.get();
+    if (!id || !items) return Item();
+    return items->GetItem(*id);
+}

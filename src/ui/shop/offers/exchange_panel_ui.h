@@ -12,6 +12,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
+#include "foundation/items/item.h"
 
 /// One trade: `exchangeNum` of `debrisItem` for one `exchangeItem`.
 struct ExchangeModel {
@@ -41,6 +42,8 @@ public:
     void OnGoodsReward();
     void SetData() {}
     static int GetItemNum(const std::string&) { return 10; }
+    /// The inventory's item of that id (a text of digits); an empty item for any other text.
+    static Item GetItemById(const std::string& itemID);
 
 private:
     void onCreated() override;

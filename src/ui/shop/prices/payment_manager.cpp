@@ -197,6 +197,10 @@ bool PaymentManager::UseItemsCount(const std::vector<ItemData>& costs) {
     return false;
 }
 
+void PaymentManager::Buy(int, int, const PayResult& callBack) const {
+    if (callBack && beSuccess) callBack(true);
+}
+
 void PaymentManager::Buy(int itemId, int count, const std::vector<ItemData>& cost,
                          const PayResult& callBack) {
     const bool paid = UseItemsCount(cost);

@@ -98,6 +98,12 @@ inline constexpr std::string_view DiamondCost_TreasureQuick = "宝箱加速";
 inline constexpr std::string_view DiamondCost_Build = "建造";
 inline constexpr std::string_view DiamondCost_Lucky = "转盘";
 inline constexpr std::string_view DiamondCost_ShopBuy = "商店购买";
+/// Diamond unlocks of roles 101 to 105: "解锁" and the role's name.
+inline constexpr std::string_view DiamondCost_UnlockRole101 = "解锁跳跳";
+inline constexpr std::string_view DiamondCost_UnlockRole102 = "解锁阿橙";
+inline constexpr std::string_view DiamondCost_UnlockRole103 = "解锁墩墩";
+inline constexpr std::string_view DiamondCost_UnlockRole104 = "解锁栗子";
+inline constexpr std::string_view DiamondCost_UnlockRole105 = "解锁泡泡";
 }  // namespace CoinChangeReason
 
 class PaymentManager : public Component {
@@ -130,6 +136,8 @@ public:
     bool UseItemsCount(const ItemData& cost);
     bool UseItemsCount(const std::vector<ItemData>& costs);
 
+    /// A purchase that grants nothing here: answers true unless purchases answer nothing.
+    void Buy(int itemId, int count, const PayResult& callBack) const;
     /// Pays `cost`, then adds `count` of the item; answers whether it was paid.
     void Buy(int itemId, int count, const std::vector<ItemData>& cost, const PayResult& callBack);
     /// Money purchase of an entry: grants its rewards, then answers true.

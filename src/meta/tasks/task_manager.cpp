@@ -269,12 +269,12 @@ void TaskManager::drawFirstDay() {
     storePicks(picks);
 }
 
-void TaskManager::drawNewDay() {
+std::vector<int> TaskManager::getDailyTaskRandom(int num, int, int) {
     std::vector<std::vector<int>> groups;
     for (std::vector<int>& group : usableGroups())
         if (!group.empty()) groups.push_back(std::move(group));
     std::vector<int> picks;
-    for (int slot = 0; slot < dailyTaskCount; ++slot) {
+    for (int slot = 0; slot < num; ++slot) {
         if (groups.empty()) {
             picks.push_back(-1);
             continue;
@@ -286,7 +286,7 @@ void TaskManager::drawNewDay() {
         picks.push_back(group[static_cast<size_t>(member)]);
         groups.erase(groups.begin() + at);
     }
-    storePicks(picks);
+    return picks;
 }
 
 bool TaskManager::picksUsable(const std::vector<int>& picks, const std::vector<int>& groups) const {
@@ -327,10 +327,10 @@ void TaskManager::loadDailyTaskData() {
         drawFirstDay();
     } else if (isTodayFirstDailyTask()) {
         clearLocalDailyInfo();
-        drawNewDay();
+        storePicks(getDailyTaskRandom(dailyTaskCount, 0, 0));
     } else if (!picksUsable(getLocalDailyTask(), GetDailyTaskIndex())) {
         Log::w("daily tasks: the stored picks do not fit the table; today is drawn anew");
-        drawNewDay();
+        storePicks(getDailyTaskRandom(dailyTaskCount, 0, 0));
     }
 
     const std::vector<int> picks = getLocalDailyTask();

@@ -94,6 +94,9 @@ public:
     void saveDailyTaskRandom(const std::vector<int>& list);
     std::vector<int> GetDailyTaskIndex() const;
     void SaveDailyTaskIndex(const std::vector<int>& list);
+    /// The new day's draw: `num` slots, each a row from a group not drawn yet
+    /// (-1 once the groups run out); `min` and `max` are not used.
+    std::vector<int> getDailyTaskRandom(int num, int min, int max);
     int getMainTaskIndex() const;
     void saveMianTaskIndex();
     /// Today differs from the day of the last draw.
@@ -132,7 +135,6 @@ private:
     /// The groups with members beyond the table left out.
     std::vector<std::vector<int>> usableGroups() const;
     void drawFirstDay();
-    void drawNewDay();
     void storePicks(const std::vector<int>& picks);
     bool picksUsable(const std::vector<int>& picks, const std::vector<int>& groups) const;
     void clearLocalDailyInfo();

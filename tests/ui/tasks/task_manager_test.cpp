@@ -237,3 +237,16 @@ TEST_F(TasksTest, ASecondManagerRemovesItself) {
 }
 
 }  // namespace
+
+TEST_F(TasksTest, TheDailyDrawTakesOneOfTheFirstTwoRowsOfDistinctGroups) {
+    std::vector<int> picks = tasks().getDailyTaskRandom(8, 0, 0);
+    ASSERT_EQ(picks.size(), 8u);
+    std::set<int> groups;
+    for (size_t slot = 0; slot < 6; ++slot) {
+        EXPECT_LT(picks[slot] % 3, 2) << "member 0 or 1 of its group";
+        groups.insert(picks[slot] / 3);
+    }
+    EXPECT_EQ(groups.size(), 6u) << "each group drawn once";
+    EXPECT_EQ(picks[6], -1) << "the groups ran out";
+    EXPECT_EQ(picks[7], -1);
+}

@@ -23,6 +23,11 @@ class UiImage;
 enum class TYPE : uint8_t { TIME = 0, DELTA = 1 };
 void describe(Enum<TYPE>& e);
 
+/// A fill began (show true) or an emptying did.
+using OnShowEvent = Event<bool>;
+/// A fill ended (show true) or an emptying did.
+using OnEndEvent = Event<bool>;
+
 class KqPbBarSprite : public Component {
 public:
     static void describe(Type<KqPbBarSprite>& type);
@@ -37,8 +42,8 @@ public:
     Ref<UiImage> progress;  ///< Its fill amount runs 0..1.
     float targetAmount = 0;
     float time = 1;       ///< Seconds of a TIME fill.
-    Event<bool> onEnd;    ///< true after filling, false after emptying.
-    Event<bool> onStart;  ///< true when filling starts.
+    OnEndEvent onEnd;     ///< true after filling, false after emptying.
+    OnShowEvent onStart;  ///< true when filling starts.
 
     const std::string& TAG() const { return _tag; }
     void setTAG(std::string tag) { _tag = std::move(tag); }

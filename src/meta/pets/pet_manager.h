@@ -20,6 +20,9 @@
 #include "meta/pets/pet_types.h"
 
 class PetAttribute;
+struct FoodPack;
+struct PetEvolutionData;
+struct EvolveInfo;
 class PetInf;
 
 class PetManager : public Component, public IManager {
@@ -87,11 +90,16 @@ public:
     /// Raises the pet to one stage's top when below it; never lowers it.
     EvoResult PetEvolveToMax(int petId);
     void UpdatePetAge(PetAttribute& pet);
+    /// No evolution table exists: no next stage, no description.
+    const PetEvolutionData* GetNextPetEvoData(int /*petId*/, int /*curEvoLevel*/) const { return nullptr; }
+    const EvolveInfo* GetPetEvoDescription(int, int) const { return nullptr; }
 
     // ---------------------------------------------------------------- feeding (switched off)
 
     FeedResult FeedCurrentPet() { return FeedResult::EvoLimited; }
     FeedResult FeedPet(int) { return FeedResult::EvoLimited; }
+    /// No food pack exists for any level.
+    const FoodPack* GetPetFoodPack(int, int) const { return nullptr; }
     const PetFood* GetPetFoodByItemId(int foodItemId) const;
     const PetFood* GetPetFoodByFoodId(int foodId) const { return GetPetFoodByItemId(foodId + kFirstFood); }
     Item GetPetFoodItem(const PetFood& food) const;

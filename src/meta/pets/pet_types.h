@@ -22,6 +22,9 @@ enum class PetPayReason : int {
     Buy_Egg_Super = 7,
 };
 
+/// Where the pet screen was opened from; nothing reads it.
+enum class EnterPetFrom : int { Normal = 0, BOSS_ACTIVITY = 1, ACTIVITY_LEVEL = 2, Other = 3 };
+
 /// The carried pet changed (item ids, −1 for none); one instance reused.
 struct OnPetEquipChangeEvent : GameEvent {
     static constexpr std::string_view EVT_TAG = "OnPetEquipChangeEvent";

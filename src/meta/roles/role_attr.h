@@ -14,6 +14,7 @@
 
 #include "engine/data/type_fwd.h"
 #include "meta/collection/collectible_row.h"
+#include "meta/roles/skin.h"
 
 /// The level of one skill of one role, kept under the plain key
 /// "RoleAttrSaving_{role}_{skill}_Level"; never below the skill's start level.
@@ -39,6 +40,8 @@ public:
 class RoleAttr : public CollectibleRow {
 public:
     static void describe(Type<RoleAttr>& type);
+    /// The skin-change event every row would reuse; worn skins never change, so nothing raises it.
+    static inline OnRoleSkinChangeEvent mOnSkinChangeEvent{-1, -1, -1};
 
     int itemID = 0;
     std::string UIModel;  ///< screen model, "Players/Model/" + this

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
 #include "foundation/items/item_id.h"
 #include "ui/shop/prices/payment_manager.h"
 #include "ui/shop/shop_fixture.h"
@@ -78,4 +84,24 @@ TEST_F(PayItemTest, APlainBuyAnswersOnlyWhenPurchasesSucceed) {
     manager.Buy(40, 2, [&](bool ok) { heard.push_back(ok); });
     EXPECT_EQ(heard, std::vector<bool>{true});
     EXPECT_EQ(count(40), 0) << "the plain buy grants nothing";
+}
+
+TEST(CoinChangeReason, TheRoleUnlockReasonsNameTheShippedRoles) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::string(source) + "/content/tables/items.xml");
+    std::stringstream table;
+    table << in.rdbuf();
+    const std::string text = table.str();
+    const std::pair<int, std::string_view> reasons[] = {{101, CoinChangeReason::DiamondCost_UnlockRole101},
+                                                        {102, CoinChangeReason::DiamondCost_UnlockRole102},
+                                                        {103, CoinChangeReason::DiamondCost_UnlockRole103},
+                                                        {104, CoinChangeReason::DiamondCost_UnlockRole104},
+                                                        {105, CoinChangeReason::DiamondCost_UnlockRole105}};
+    for (auto [role, reason] : reasons) {
+        std::smatch name;
+        const std::regex row("<itemId>" + std::to_string(role) + "</itemId><name>([^<]*)</name>");
+        ASSERT_TRUE(std::regex_search(text, name, row)) << role;
+        EXPECT_EQ(reason, "解锁" + name[1].str()) << role;
+    }
 }

@@ -333,6 +333,10 @@ Routine ConfigUpdateManager::updateConfig(int itemId) {
     auto answer = std::make_shared<std::optional<HttpResponse>>();
     // The server's size is known before the body comes: one larger than what is left stops there.
     const uint64_t left = downloadBudget - std::min(downloaded_, downloadBudget);
+    if (left == 0) {
+        Log::e("update: " + item->fileName + " passes what one update downloads; retried at the next");
+        co_return;
+    }
     Wait arrival = fetch(url, answer, left);
     co_await arrival;
     item = heldItem(itemId);  // the list may have been rebuilt meanwhile

@@ -1,4 +1,5 @@
-// What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`,
+// What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`, `steering`,
+// `skills` (`on` while the player may use skills),
 // `coins` (collected this run), `pieces` (road pieces laid and not yet recycled), `copies`
 // (copies the pool made during the run because it had none idle).
 #include <algorithm>

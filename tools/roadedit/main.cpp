@@ -1,5 +1,6 @@
 // roadedit: the editing host of road segments.
 //   roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] [--shot FILE.png]
+//     (-o replaces only a regular file; SPACING is at least 0.1 units)
 //   roadedit --check [--content DIR] SEGMENT.bytes...
 // EDIT is one of
 //   move-obstacle SCHEME INDEX X,Y,Z       lays the scheme's obstacles and moves one (local position)

@@ -19,8 +19,9 @@
 # kills   200 SIGKILLs at random moments of buying, building, collecting, spinning the
 #         turntable and the lucky wheel, guessing, buying gear, selling fish, finishing
 #         runs and levels and collecting their rewards, behind the host's payment sheet, and
-#         at the moment the host is asked for money (the disk by turns fine, full and
-#         read-only); the save must open after each,
+#         at the moment the host is asked for money, there also a power cut (the save as
+#         it was last synced; the disk by turns fine, full and read-only); the save must
+#         open after each,
 #         and no payment may lack its goods, nor goods come twice (RIPPLE_KILLS=12 picks
 #         fewer rounds, one for each player, as CI does; fewer than ten play the first
 #         players only, as CI does under the sanitizers)
@@ -284,7 +285,8 @@ kills() {
     printf '%s\n' "open UIPackageLucky" "wait 0.8" "tap Buy" "wait 1.4" >"$work/money_buy.play"
     printf '%s\n' "$title" "wait 0.5" "print item.6" "print pay.orders" "print pay.open" >"$work/money_check.play"
     # Money at the moment the host is asked: the host takes it (writing the store's own record,
-    # the ledger, outside the save) and the game dies in that same step; by turns the disk is
+    # the ledger, outside the save) and the game dies in that same step, or the power goes
+    # (the save's files as they were last synced, which the order must be); by turns the disk is
     # fine, full or read-only while buying. After the next launch every payment the host took
     # has paid its shields once, and none was asked while its order could not be stored.
     printf '%s\n' "include $steps/to_hub.play" "teach over" >"$work/charge_prepare.play"
@@ -457,21 +459,24 @@ kills() {
             fi
             ;;
         charge)
-            local fault=${disks[$(((round / ${#players[@]} + 2) % ${#disks[@]}))]} taken
-            printf '%s\n' "${to_hub[@]}" "payment ledger $work/ledger die" "disk $fault" "print steps" \
-                "repeat 100000 $work/money_buy.play" >"$work/charge_spend.play"
-            kill_round "$work/charge" 3 "$work/charge_spend.play" --seed "$round" "${launch[@]}"
-            killed=$((killed + alive))
-            play money_check --data-dir "$work/charge" "${launch[@]}"
-            taken=$(wc -l <"$work/ledger")
-            m="$work/money_check.out"
-            if (($(value pay.open "$m") != 0 || $(value item.6 "$m") != charge0 + 5 * taken)); then
-                echo "FAILED: kill $round (charge, disk $fault): the host took $taken payments, $(value pay.open "$m")" \
-                    "orders are still open after a launch, and $(value item.6 "$m") shields are held, not" \
-                    "$((charge0 + 5 * taken))"
-                exit 1
-            fi
-            charged=$taken
+            # The game dies as the host takes the money, then the power goes at that moment.
+            local fault=${disks[$(((round / ${#players[@]} + 2) % ${#disks[@]}))]} taken how
+            for how in die cut; do
+                printf '%s\n' "${to_hub[@]}" "payment ledger $work/ledger $how" "disk $fault" "print steps" \
+                    "repeat 100000 $work/money_buy.play" >"$work/charge_spend.play"
+                kill_round "$work/charge" 3 "$work/charge_spend.play" --seed "$round" "${launch[@]}"
+                killed=$((killed + alive))
+                play money_check --data-dir "$work/charge" "${launch[@]}"
+                taken=$(wc -l <"$work/ledger")
+                m="$work/money_check.out"
+                if (($(value pay.open "$m") != 0 || $(value item.6 "$m") != charge0 + 5 * taken)); then
+                    echo "FAILED: kill $round (charge, $how, disk $fault): the host took $taken payments," \
+                        "$(value pay.open "$m") orders are still open after a launch, and $(value item.6 "$m")" \
+                        "shields are held, not $((charge0 + 5 * taken))"
+                    exit 1
+                fi
+                charged=$taken
+            done
             ;;
         build)
             kill_round "$build" 1 "$work/build_spend.play" --seed "$round" "${launch[@]}"

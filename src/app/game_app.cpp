@@ -269,6 +269,7 @@ void GameApp::draw() {
     renderer_->render(*drawList_, window_->pixelSize());
     renderer_->submit();
     framePending_ = true;
+    ++framesDrawn_;
     lastFrameMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     drawnOnce_ = true;

@@ -63,6 +63,8 @@ public:
     void addDrawer(std::function<void(DrawList&)> drawer);
     /// Time spent drawing the last frame, through the GPU finishing (ms).
     double lastFrameMs() const { return lastFrameMs_; }
+    /// Frames drawn so far (each is shown by the window once it is done).
+    long framesDrawn() const { return framesDrawn_; }
     int lastDraws() const;
     int lastTriangles() const;
 
@@ -90,6 +92,7 @@ private:
     bool quitRequested_ = false;
     bool quitDone_ = false;
     bool drawnOnce_ = false;
+    long framesDrawn_ = 0;
     bool framePending_ = false;  ///< drawn, not yet shown
 };
 

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 
@@ -64,6 +67,53 @@ TEST_F(GameAppTest, ADragAndAKeyArriveInTheNextStep) {
     SDL_PushEvent(&key);
     ASSERT_TRUE(game.step());
     EXPECT_EQ(Input::swipes(), std::vector<SwipeDirection>{SwipeDirection::Left});
+}
+
+// A drawn frame reaches the window: each drawn step (or real-time frame) shows exactly
+// one frame, never one that is not drawn yet, and the frame of a step is shown at the
+// latest once the next step has run.
+TEST_F(GameAppTest, EachDrawnStepShowsOneFrameOnceItIsDrawn) {
+    options.draw = true;
+    GameApp game(options);
+    ASSERT_NE(game.window(), nullptr);
+    long seenDrawn = 0, seenShown = 0;
+    bool shownBeforeDrawn = false;
+    game.world().addSystem(StepPhase::Update, "frames seen", [&] {
+        seenDrawn = game.framesDrawn();
+        seenShown = game.window()->presented();
+        shownBeforeDrawn = shownBeforeDrawn || seenShown > seenDrawn;
+    });
+    struct Way {
+        const char* what;
+        std::function<bool()> advance;
+    } ways[] = {
+        {"step", [&] { return game.step(); }},
+        {"frame", [&] { return game.frame(Time::kStep); }},
+    };
+    long calls = 0, shownBefore = 0;
+    for (const Way& way : ways)
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(std::string(way.what) + " " + std::to_string(i));
+            ASSERT_TRUE(way.advance());
+            ++calls;
+            const long shown = game.window()->presented();
+            EXPECT_EQ(game.framesDrawn(), calls);
+            EXPECT_LE(shown, calls);
+            EXPECT_GE(shown, calls - 1) << "the frame of the step before was never shown";
+            if (calls > 1) {
+                EXPECT_EQ(shown - shownBefore, 1) << "one frame shown per drawn step";
+            }
+            shownBefore = shown;
+        }
+    EXPECT_FALSE(shownBeforeDrawn);
+    EXPECT_GT(seenDrawn, 0) << "the steps ran";
+}
+
+TEST_F(GameAppTest, StepsThatAreNotDrawnShowNothing) {
+    GameApp game(options);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.step());
+    EXPECT_EQ(game.framesDrawn(), 0);
+    EXPECT_EQ(game.window()->presented(), 0);
 }
 
 TEST_F(GameAppTest, SettingsWrittenInAStepSurviveARestart) {

@@ -117,6 +117,10 @@ bool setDiskFault(const std::string& fault) {
     return true;
 }
 
+void cutPower() { disk().cutPower(); }
+
+void landCut() { disk().landCut(); }
+
 std::string saveDamage(const std::string& what, const std::string& how) {
     auto quoted = [](const std::string& text) {
         char* sql = sqlite3_mprintf("%Q", text.c_str());

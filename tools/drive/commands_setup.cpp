@@ -1,6 +1,7 @@
 // Time, set-up, checks and records for scripts.
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -156,8 +157,9 @@ void registerSetup() {
     //   break schema    the save says a newer game wrote it;
     //   break old       the save is one of the first version (no checksum);
     //   break file      bytes written over the file's head;
-    //   cut             the power went: the file is found as it stood on the disk, its log
-    //                   (what came since the last checkpoint) lost.
+    //   cut             the power went: the save and its log are found as they stood at
+    //                   their last syncs (a checkpoint, or an order stored before the host
+    //                   was asked); whatever came since is lost.
     // And at the next launch:
     //   disk FAULT      the disk is full, readonly or unreadable until `disk fine`;
     //   lock fails|held the folder cannot be locked, or another copy holds it;
@@ -213,18 +215,28 @@ void registerSetup() {
         if (how != "success" && how != "fail") throw DriveError("advert takes success or fail");
         d.game().host().setAdvertOutcome(how == "success" ? AdvertOutcome::Success : AdvertOutcome::Fail);
     });
-    Driver::addCommand("payment", "payment sheet SECONDS | payment ledger FILE [die]",
+    // `payment ledger FILE die` kills the game as the host takes the money; `cut` cuts the
+    // power at that moment (the save as it was last synced, then the kill).
+    Driver::addCommand("payment", "payment sheet SECONDS | payment ledger FILE [die|cut]",
                        [](Driver& d, const ScriptLine& line) {
                            if (Driver::word(line, 1) == "ledger") {
                                const std::string& file = Driver::word(line, 2);
                                const std::string how = line.words.size() > 3 ? line.words[3] : std::string();
-                               if (file.empty() || (!how.empty() && how != "die"))
-                                   throw DriveError("payment ledger takes FILE [die]");
-                               d.game().host().setPaymentLedger(file, how == "die");
+                               if (file.empty() || (!how.empty() && how != "die" && how != "cut"))
+                                   throw DriveError("payment ledger takes FILE [die|cut]");
+                               std::function<void()> taken;
+                               if (how == "die") taken = [] { std::raise(SIGKILL); };
+                               if (how == "cut")
+                                   taken = [] {
+                                       cutPower();
+                                       landCut();
+                                       std::raise(SIGKILL);
+                                   };
+                               d.game().host().setPaymentLedger(file, std::move(taken));
                                return;
                            }
                            if (Driver::word(line, 1) != "sheet")
-                               throw DriveError("payment takes sheet SECONDS or ledger FILE [die]");
+                               throw DriveError("payment takes sheet SECONDS or ledger FILE [die|cut]");
                            const std::optional<float> seconds = text::parseFloat(Driver::word(line, 2));
                            if (!seconds || !(*seconds >= 0) || *seconds > 600)
                                throw DriveError("payment sheet takes 0 to 600 seconds");

@@ -38,13 +38,17 @@ struct RestartRequest {
     std::string
         lock;  ///< "fails" (the folder cannot be locked) or "held" (by another copy) at the next launch.
     std::string refused;  ///< The next launch must be refused with a message holding this word.
-    bool cut = false;     ///< The power went: the next launch finds the save file without its log.
+    bool cut = false;     ///< The power went: the next launch finds the save as it was last synced.
 };
 
 /// Sets the disk under the save: "fine", "full", "readonly" or "unreadable";
 /// false for another word. The first call (before the game opens its save)
 /// puts the failing disk under every file the save opens.
 bool setDiskFault(const std::string& fault);
+/// The power goes now: nothing the game writes from here on counts (see FaultyDisk).
+void cutPower();
+/// Leaves the save's files as the disk held them at their last syncs.
+void landCut();
 /// The SQL that damages WHAT of the open save as HOW says (see `restart` in
 /// commands_setup.cpp), for the file once the game is gone.
 std::string saveDamage(const std::string& what, const std::string& how);

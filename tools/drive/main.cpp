@@ -270,16 +270,13 @@ int main(int argc, char** argv) {
         } catch (const RestartRequest& request) {
             restart = request;
         }
-        // What the disk holds when the power goes: the file alone, as the last checkpoint left it.
-        std::optional<std::string> cutFile;
-        const std::string saveFile = (std::filesystem::path(options.dataDir) / "save.db").string();
-        if (restart && restart->cut) cutFile = files::read(saveFile);
+        // When the power goes, the disk keeps what was synced and nothing since: what the
+        // game writes while it closes is lost too.
+        const bool cut = restart && restart->cut;
+        if (cut) cutPower();
         game->quit();
         game.reset();
-        if (cutFile) {
-            if (!files::writeAtomic(saveFile, *cutFile)) throw std::runtime_error("cannot cut " + saveFile);
-            for (const char* part : {"-wal", "-shm"}) files::remove(saveFile + part);
-        }
+        if (cut) landCut();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "drive: %s\n", error.what());
         return 1;

@@ -1,4 +1,5 @@
-// What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`,
+// What a script reads of a run: `state`, `distance`, `score`, `lane`, `life`, `steering`,
+// `skills` (`on` while the player may use skills),
 // `coins` (collected this run), `pieces` (road pieces laid and not yet recycled), `copies`
 // (copies the pool made during the run because it had none idle).
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/rainbow_manger.h"
 #include "run/skills/bodies/ships_control.h"
+#include "run/skills/control/skill_manager.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
@@ -160,6 +162,12 @@ void registerRunProbes() {
         PlayerControl* player = PlayerControl::Instance();
         if (!player) return std::nullopt;
         return player->isBalanceShift ? "tilt" : "swipes";
+    });
+    // Whether the player may use skills now: "on" or "off" (a road volume forbids them).
+    Driver::addProbe("skills", [](Driver&, const std::string&) -> std::optional<std::string> {
+        SkillManager* skills = SkillManager::Instance();
+        if (!skills) return std::nullopt;
+        return skills->canUseSkill ? "on" : "off";
     });
     Driver::addProbe("life", [](Driver&, const std::string&) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();

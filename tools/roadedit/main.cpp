@@ -1,5 +1,6 @@
 // roadedit: the editing host of road segments.
 //   roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] [--shot FILE.png]
+//     (-o replaces only a regular file; SPACING is at least 0.1 units)
 //   roadedit --check [--content DIR] SEGMENT.bytes...
 // EDIT is one of
 //   move-obstacle SCHEME INDEX X,Y,Z       lays the scheme's obstacles and moves one (local position)
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,8 +44,20 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-/// Written beside the target, synced, then renamed over it; false with `error` when any step fails.
+/// The closest distance marks are drawn: closer ones would be millions of lines, and a spacing
+/// that vanishes beside a track's length would never move on.
+constexpr float kLeastMarkSpacing = 0.1f;
+
+/// Written beside the target, synced, then renamed over it; false with `error` when any step fails,
+/// or when something other than a regular file stands there (a folder, a FIFO, a link, a device),
+/// which is left as it is.
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+    std::error_code ec;
+    const fs::file_status standing = fs::symlink_status(path, ec);
+    if (!ec && fs::exists(standing) && !fs::is_regular_file(standing)) {
+        error = "it is not a regular file, and is left as it stands";
+        return false;
+    }
     return files::writeAtomic(
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
 }
@@ -120,7 +134,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string content, output, shot;
     bool checking = false;
-    float marks = 0;
+    std::optional<float> marks;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -132,7 +146,7 @@ int main(int argc, char** argv) {
         else if (a == "--shot" && more)
             shot = args[++i];
         else if (a == "--marks" && more)
-            marks = text::parseFloat(args[++i]).value_or(0);
+            marks = text::parseFloat(args[++i]).value_or(0);  // a word is no spacing, and is refused
         else if (a == "--check")
             checking = true;
         else
@@ -141,6 +155,11 @@ int main(int argc, char** argv) {
     if (rest.empty()) {
         usage();
         return 2;
+    }
+    if (marks && !(*marks >= kLeastMarkSpacing)) {
+        std::fprintf(stderr, "--marks: a spacing of at least %g units, not %s\n", kLeastMarkSpacing,
+                     std::to_string(*marks).c_str());
+        return 1;
     }
     if (!content.empty()) content::setRoot(content);
     if (checking) return check(content, rest);
@@ -153,7 +172,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", rest[0].c_str(), bytes ? error.c_str() : "cannot be read");
         return 1;
     }
-    if (marks > 0) host.showDistanceMarks(marks);
+    if (marks) host.showDistanceMarks(*marks);
     host.frames(1);
     bool edited = false;
     for (size_t i = 1; i < rest.size(); ++i) {

@@ -53,7 +53,7 @@ void DesktopHost::call(std::string_view method, const std::vector<std::string>& 
                 std::ofstream ledger(ledger_, std::ios::app);
                 ledger << order << " " << payId << "\n";
             }
-            if (dieOnPayment_) std::raise(SIGKILL);
+            if (onPaymentTaken_) onPaymentTaken_();
         }
         if (method == "Pay" && paySteps_ > 0) {
             payments_.emplace_back(std::move(answer), paySteps_);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,12 +63,12 @@ public:
     /// set this, to end a game behind it); 0 by default: the next poll.
     void setPaymentSheetSteps(int steps) { paySteps_ = steps < 0 ? 0 : steps; }
     /// A store's own record, outside the game: each money payment asked is
-    /// written to `path` ("ORDER PAYID" lines) as the money is taken, and with
-    /// `dies` the game is killed at that moment, before anything else of its
-    /// step runs (scripts check that no payment taken lacks its goods).
-    void setPaymentLedger(std::string path, bool dies) {
+    /// written to `path` ("ORDER PAYID" lines) as the money is taken, and then
+    /// `taken` runs, before anything else of its step (scripts kill the game or
+    /// cut the power there, and check that no payment taken lacks its goods).
+    void setPaymentLedger(std::string path, std::function<void()> taken = {}) {
         ledger_ = std::move(path);
-        dieOnPayment_ = dies;
+        onPaymentTaken_ = std::move(taken);
     }
     /// A message as the phone's host would send it unasked (a redeem answer, a
     /// late result), delivered at the next poll like every other; for scripts
@@ -100,7 +101,7 @@ private:
     /// Payment answers waiting for their sheet to close, with the steps left.
     std::deque<std::pair<HostMessage, int>> payments_;
     std::string ledger_;
-    bool dieOnPayment_ = false;
+    std::function<void()> onPaymentTaken_;
     std::deque<Video> videos_;     ///< The front one is on the card.
     std::deque<Outgoing> outbox_;  ///< Delivered at the next poll.
     std::optional<HostCard> card_;

@@ -220,7 +220,10 @@ WindowChanges Window::idleWhileMinimised(InputQueue& queue, int maxMilliseconds)
     return handle(event, queue);
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+    ++presented_;
+}
 
 void Window::resize(glm::ivec2 points) {
     SDL_SetWindowSize(window_, points.x, points.y);

@@ -61,6 +61,8 @@ public:
     WindowChanges idleWhileMinimised(InputQueue& queue, int maxMilliseconds = 100);
     /// Shows the frame just drawn.
     void present();
+    /// Frames shown so far.
+    long presented() const { return presented_; }
     /// Resizes the window (points); used by tools and tests.
     void resize(glm::ivec2 points);
 
@@ -73,4 +75,5 @@ private:
     std::unique_ptr<InputTranslator> translator_;
     bool minimised_ = false;
     bool headless_ = false;
+    long presented_ = 0;
 };

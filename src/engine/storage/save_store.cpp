@@ -271,8 +271,25 @@ void SaveStore::detach(std::string_view why) {
     problem_ = SaveProblem::CannotRead;
 }
 
+namespace {
+
+// Something stands at `path` that is no regular file (a folder, a FIFO, a device, a
+// socket): opening it could block for ever or read without end, so it is never opened.
+bool standsOtherThanAFile(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+}  // namespace
+
 SaveStore::Check SaveStore::launch() {
     std::error_code ec;
+    for (const char* part : {"", "-wal", "-shm"})
+        if (standsOtherThanAFile(path_ + part)) {
+            detach("it is not a regular file");
+            return Check::Unreadable;
+        }
     bool present = files::exists(path_);
     bool empty = present && std::filesystem::file_size(path_, ec) == 0 && !ec;
     bool backedUp = false;
@@ -359,7 +376,7 @@ bool SaveStore::reconnect() {
 SaveStore::Check SaveStore::restoreBackup() {
     for (int generation = 0; generation < kBackups; ++generation) {
         std::string backup = backupPath(generation);
-        if (!files::exists(backup)) continue;
+        if (!files::exists(backup) || standsOtherThanAFile(backup)) continue;
         std::string error;
         if (!files::copyAtomic(backup, path_, &error)) {
             Console::warning("save: cannot restore the backup: {}", error);
@@ -387,7 +404,8 @@ SaveStore::Check SaveStore::openAndLoad(bool existed) {
         if (Check check = readMeta(meta); check != Check::Good) return check;
     // WAL: a commit appends to the log, so a crash mid-write loses only that
     // commit. NORMAL sync keeps every commit across a crash of the game;
-    // a power cut may lose those since the last checkpoint, never consistency.
+    // a power cut may lose those since the last checkpoint or `commitNow`,
+    // never consistency.
     if ((code = exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return openFailed(code);
     if ((code = exec(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return openFailed(code);
     if (meta.deviceId.empty()) {
@@ -570,7 +588,7 @@ bool SaveStore::setDamagedAside() {
 
 bool SaveStore::mayReplaceBackup() {
     std::string backup = backupPath(0);
-    if (!files::exists(backup)) return true;
+    if (!files::exists(backup) || standsOtherThanAFile(backup)) return true;  // no backup to keep
     sqlite3* db = nullptr;
     bool may = true;
     if (sqlite3_open_v2(readOnlyUri(backup).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
@@ -732,9 +750,23 @@ bool SaveStore::commitNow() {
         return true;
     }
     if (detached_) return false;
-    if (!hasPending()) return problem_ == SaveProblem::None;
+    if (!hasPending()) return problem_ == SaveProblem::None && (!db_ || syncLog());
     stepsSinceTry_ = 0;
-    return (db_ || reconnect()) && flush();
+    if (!db_ && !reconnect()) return false;
+    // Synced, not only written: what the host is asked next must outlive a power cut as
+    // well as a crash, and the log's sync takes every earlier commit down with it.
+    exec(db_, "PRAGMA synchronous=FULL");
+    const bool stored = flush();
+    if (db_) exec(db_, "PRAGMA synchronous=NORMAL");
+    return stored;
+}
+
+bool SaveStore::syncLog() {
+    // The commits in the log that the file lacks are synced before they are copied in.
+    int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code == SQLITE_OK) return true;
+    if (code != SQLITE_BUSY) fail(code, "sync");  // a reader in the way: no order this time
+    return false;
 }
 
 void SaveStore::checkpoint() {

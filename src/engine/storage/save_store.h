@@ -89,9 +89,10 @@ public:
 
     /// Stores pending writes now, or, inside a step, at the step's end.
     void save();
-    /// Stores pending writes now, even inside a step, and answers whether they
-    /// reached the disk (true for a store in memory, which has none). For what
-    /// must be on disk before the game goes on: an order before the host is asked.
+    /// Stores pending writes now, even inside a step, synced to the disk so that they
+    /// outlive a power cut, and answers whether they did (true for a store in memory,
+    /// which has none). For what must be on disk before the game goes on: an order
+    /// before the host is asked.
     bool commitNow();
     /// Saves, then moves what the write-ahead log holds into the file itself
     /// and syncs it (inside a step: at its end). For calm moments (back at
@@ -169,6 +170,8 @@ private:
     /// The file went missing while the game ran: writes it again from memory.
     bool rewriteFromMemory();
     bool flush();
+    /// Syncs what earlier commits left in the log; false when it could not.
+    bool syncLog();
     void finishCheckpoint();
     void fail(int sqliteCode, std::string_view what);
     void forgetPending();

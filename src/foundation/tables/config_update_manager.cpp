@@ -8,7 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/net/http_client.h"
-#include "engine/render/backend/texture.h"
+#include "engine/render/backend/picture_decode.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
 #include "foundation/logs/log.h"
@@ -39,6 +39,7 @@ void UpdateItem::describe(Type<UpdateItem>& type) {
     type.field("fileName", &UpdateItem::fileName);
     type.field("id", &UpdateItem::id);
     type.field("localVer", &UpdateItem::localVer);
+    type.field("refusedVer", &UpdateItem::refusedVer);
     type.field("type", &UpdateItem::type);
     type.field("url", &UpdateItem::url);
     type.field("version", &UpdateItem::version);
@@ -124,22 +125,23 @@ bool ConfigUpdateManager::checkLocalFileIsNew() {
 
 std::string ConfigUpdateManager::listAddress() const { return urlRoot_ + defaultFileName + ".xml"; }
 
-size_t ConfigUpdateManager::pendingRequests() const { return http_ ? http_->pending() : 0; }
+size_t ConfigUpdateManager::pendingRequests() const { return (http_ ? http_->pending() : 0) + decoding_; }
 
 // ---------------------------------------------------------------- the list
 
 Routine ConfigUpdateManager::loadNewConfig() {
     if (!mLastUpdateInfo || mLastUpdateInfo->items.empty() || curVer != newVer) {
         auto answer = std::make_shared<std::optional<HttpResponse>>();
-        Wait arrival = fetch(listAddress(), answer);
+        Wait arrival = fetch(listAddress(), answer, kMostListBytes);
         co_await arrival;
-        if (!(*answer)->ok()) {
+        if (!(*answer)->ok() && !(*answer)->tooLarge) {
             Log::e("check update list error == " + (*answer)->error);
             co_return;
         }
-        if ((*answer)->body.size() > kMostListBytes) {
-            Log::e("update list: " + std::to_string((*answer)->body.size()) +
-                   " bytes is more than a list holds; no update");
+        if ((*answer)->tooLarge || (*answer)->body.size() > kMostListBytes) {
+            const std::string bytes = (*answer)->tooLarge ? "over " + std::to_string(kMostListBytes)
+                                                          : std::to_string((*answer)->body.size());
+            Log::e("update list: " + bytes + " bytes is more than a list holds; no update");
             co_return;
         }
         UpdateInfo fetched;
@@ -215,6 +217,11 @@ void ConfigUpdateManager::compare() {
             }
             if (packaged == mDefaultItemsMap.end() && item->localVer < 0) {
                 deleteFile(*item);
+                continue;
+            }
+            if (item->refusedVer == item->version) {
+                Log::d("update: " + item->fileName + " version " + std::to_string(item->version) +
+                       " was refused; not asked again");
                 continue;
             }
             if (item->version == item->localVer) {
@@ -296,7 +303,8 @@ bool ConfigUpdateManager::roomFor(uint64_t bytes, const std::string& fileName) {
 
 // ---------------------------------------------------------------- one file
 
-Wait ConfigUpdateManager::fetch(const std::string& url, std::shared_ptr<std::optional<HttpResponse>> answer) {
+Wait ConfigUpdateManager::fetch(const std::string& url, std::shared_ptr<std::optional<HttpResponse>> answer,
+                                uint64_t maxBytes) {
     if (!isHttps(url)) {
         HttpResponse refused;
         refused.error = "refused an address that is not https: " + url;
@@ -308,6 +316,7 @@ Wait ConfigUpdateManager::fetch(const std::string& url, std::shared_ptr<std::opt
     request.url = url;
     request.httpsOnly = true;  // also refuses a redirect to plain http
     request.caFile = certificateFile;
+    request.maxBytes = maxBytes;
     http_->send(request, [answer](const HttpResponse& r) { *answer = r; });
     HttpClient* http = http_.get();
     return until([http, answer] {
@@ -322,15 +331,44 @@ Routine ConfigUpdateManager::updateConfig(int itemId) {
     Log::d("更新配置==" + item->fileName);
     const std::string url = item->url;
     auto answer = std::make_shared<std::optional<HttpResponse>>();
-    Wait arrival = fetch(url, answer);
+    // The server's size is known before the body comes: one larger than what is left stops there.
+    const uint64_t left = downloadBudget - std::min(downloaded_, downloadBudget);
+    if (left == 0) {
+        Log::e("update: " + item->fileName + " passes what one update downloads; retried at the next");
+        co_return;
+    }
+    Wait arrival = fetch(url, answer, left);
     co_await arrival;
     item = heldItem(itemId);  // the list may have been rebuilt meanwhile
     if (!item) co_return;
+    if ((*answer)->tooLarge) {
+        if (left == downloadBudget) {
+            refuse(*item, "it is larger than one update downloads");
+            co_return;
+        }
+        Log::e("update: " + item->fileName + " passes what one update downloads; retried at the next");
+        co_return;
+    }
     if (!(*answer)->ok() || (*answer)->body.empty()) {
         Log::d("download error " + (*answer)->error + "___" + url);
         co_return;
     }
     if (!roomFor((*answer)->body.size(), item->fileName)) co_return;  // retried at the next update
+    if (item->type == ConfigType::IMAGE) {
+        auto decoding = std::make_shared<PictureDecode>(std::move((*answer)->body), url, true);
+        Wait decoded = until([decoding] { return decoding->done(); });
+        ++decoding_;
+        co_await decoded;
+        --decoding_;
+        item = heldItem(itemId);
+        if (!item) co_return;
+        std::optional<std::string> png = decoding->png();
+        if (!png) {
+            refuse(*item, decoding->timedOut() ? "the picture takes too long to decode" : "not a picture");
+            co_return;
+        }
+        (*answer)->body = std::move(*png);
+    }
     try {
         FileUtil::makesureFileExist(PathConfig::getDirPath(item->type), true);
         // Only the old temporary copy goes: the copy in place serves until the new one replaces it.
@@ -364,15 +402,21 @@ bool ConfigUpdateManager::storeDownload(const UpdateItem& item, const HttpRespon
             return false;
         }
         case ConfigType::IMAGE: {
-            std::optional<std::string> png = Texture::encodedAsPng(answer.body);
-            std::string error = png ? std::string() : "not a picture";
-            if (png && files::writeAtomic(path, *png, &error)) return true;
+            std::string error;
+            if (files::writeAtomic(path, answer.body, &error)) return true;
             Log::d("download img erro : " + error);
             return false;
         }
         default:
             return true;
     }
+}
+
+void ConfigUpdateManager::refuse(UpdateItem& item, const std::string& why) {
+    Log::e("update: " + item.fileName + " version " + std::to_string(item.version) + " is refused (" + why +
+           "); not asked again until a new version");
+    item.refusedVer = item.version;
+    writeHeldList();
 }
 
 // ---------------------------------------------------------------- putting in place

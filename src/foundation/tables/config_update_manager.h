@@ -19,8 +19,12 @@
 // member, and a group's state is logged once. The held list keeps only the
 // files the server's latest list names: the others go, with their copies, and
 // the packaged tables serve again. Downloads of one update stop at
-// `downloadBudget` bytes, and none is stored that would leave less than
-// `kSaveMargin` free beside the save.
+// `downloadBudget` bytes: each is asked with what is left of it as its most,
+// so one that the server says is larger stops before its body, and one larger
+// than the whole budget is remembered as refused, as is a picture the game
+// cannot read; neither is asked again at the next start. None is stored that
+// would leave less than `kSaveMargin` free beside the save. Pictures are
+// decoded away from the step loop, within `PictureDecode::kLimit`.
 //
 // One component, on the first scene, kept across loads. Nothing runs unless
 // `Initialize` is called, which the game does only when a base address is set.
@@ -60,6 +64,9 @@ struct UpdateItem {
     std::string fileName = "fileName";
     int id = 0;
     int localVer = 0;  ///< Version in place; negative marks a file to remove.
+    /// Version refused for good (larger than one update downloads, or no picture the game
+    /// reads): not asked for again until the server announces another.
+    int refusedVer = 0;
     ConfigType type = ConfigType::XML;
     std::string url = "url";  ///< Full https address of the file.
     int version = 1;          ///< Newest version announced.
@@ -141,7 +148,7 @@ public:
     static bool isSafeFileName(std::string_view fileName);
     /// The address the update list is asked from.
     std::string listAddress() const;
-    /// Requests sent and not answered yet.
+    /// Requests sent and not answered yet, and pictures downloaded and not yet decoded.
     size_t pendingRequests() const;
 
 protected:
@@ -155,12 +162,16 @@ private:
     bool packagedIsCurrent(const UpdateItem& item) const;
     /// Kinds whose download writes no file: nothing is moved for them.
     static bool writesNoFile(ConfigType type);
-    /// Stores a downloaded answer in the temporary folder; false when it could not.
+    /// Stores a downloaded answer (a picture already encoded again as PNG) in the temporary
+    /// folder; false when it could not.
     bool storeDownload(const UpdateItem& item, const HttpResponse& answer);
+    /// Remembers in the held list that the item's announced version is refused.
+    void refuse(UpdateItem& item, const std::string& why);
     void writeHeldList();
-    /// Fetches `url`; the answer lands in `*answer` before the wait ends.
-    /// Refuses any address but https.
-    Wait fetch(const std::string& url, std::shared_ptr<std::optional<HttpResponse>> answer);
+    /// Fetches `url`, failing an answer longer than `maxBytes`; the answer lands in `*answer`
+    /// before the wait ends. Refuses any address but https.
+    Wait fetch(const std::string& url, std::shared_ptr<std::optional<HttpResponse>> answer,
+               uint64_t maxBytes);
 
     std::string urlRoot_;  ///< UPDATE_FIEL_URL_ROOT + app id + "/", made afresh by each Initialize.
     std::unique_ptr<HttpClient> http_;
@@ -168,6 +179,7 @@ private:
     std::map<int, std::vector<int>> groupsOfMember_;  ///< file id -> the groups naming it
     std::map<int, bool> groupStateLogged_;            ///< group id -> whole when logged
     uint64_t downloaded_ = 0;                         ///< bytes downloaded by this update
+    size_t decoding_ = 0;                             ///< pictures being decoded
     /// Whether `bytes` more may be downloaded and stored; logs why not.
     bool roomFor(uint64_t bytes, const std::string& fileName);
     /// Drops the held files that `fetched` does not name, and their copies.

@@ -7,6 +7,7 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/net/http_client.h"
+#include "engine/render/backend/picture_decode.h"
 #include "engine/render/backend/texture.h"
 #include "engine/storage/files.h"
 #include "foundation/logs/log.h"
@@ -94,8 +95,14 @@ Routine FileLoader::download(std::string url, std::shared_ptr<std::shared_ptr<Te
         Log::w("FileLoader: the picture at " + url + " did not download: " + (*answer)->error);
         co_return;
     }
-    *into = Texture::decode((*answer)->body, url);
-    if (!*into) Log::w("FileLoader: what came from " + url + " is no picture");
+    // Decoded away from the step loop: a damaged picture must not stop the game.
+    auto decoding = std::make_shared<PictureDecode>(std::move((*answer)->body), url);
+    Wait decoded = until([decoding] { return decoding->done(); });
+    co_await decoded;
+    *into = decoding->picture();
+    if (!*into)
+        Log::w("FileLoader: what came from " + url +
+               (decoding->timedOut() ? " takes too long to decode" : " is no picture"));
 }
 
 Routine FileLoader::downloadImg(std::string url) {

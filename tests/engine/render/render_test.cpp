@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+
 #include <stb_image.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 
 #include "engine/platform/window.h"
 #include "engine/render/backend/draw_list.h"
@@ -434,6 +436,30 @@ TEST_F(RenderTest, FarMeshesDrawFewerTrianglesAndLongOnesKeepTheirs) {
     list.add(list.addPass(sceneView()), road, bent, glm::mat4(1));
     draw(list);
     EXPECT_EQ(renderer->stats().triangles, 400u);
+}
+
+// A far copy strays by its error in the mesh's units times the model's scale: a small ball
+// scaled up is the large ball on screen, and draws as many triangles at every depth.
+TEST_F(RenderTest, AFarCopyIsChosenWithTheModelsScale) {
+    Mesh small = sphere(1, 24), large = sphere(4, 24);
+    const uint32_t full = uint32_t(small.data().triangleCount());
+    Material red = unlit(kRed);
+    auto trianglesOf = [&](const Mesh& mesh, float scale, float depth) {
+        DrawList list;
+        list.add(list.addPass(sceneView()), mesh, red,
+                 glm::scale(glm::translate(glm::mat4(1), {0, 0, depth}), glm::vec3(scale)));
+        draw(list);
+        return renderer->stats().triangles;
+    };
+    std::set<uint32_t> copies;  // of the large ball, from whole to coarse
+    for (float depth : {20.0f, 30.0f, 50.0f, 80.0f, 120.0f, 200.0f, 320.0f}) {
+        SCOPED_TRACE(depth);
+        const uint32_t scaled = trianglesOf(small, 4, depth);
+        EXPECT_EQ(scaled, trianglesOf(large, 1, depth));
+        copies.insert(scaled);
+    }
+    EXPECT_TRUE(copies.contains(full));
+    EXPECT_GE(copies.size(), 3u) << "the depths pass from one copy to the next";
 }
 
 TEST_F(RenderTest, WorldBendShiftsFarThingsAndCullingFollowsIt) {

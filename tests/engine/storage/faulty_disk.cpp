@@ -5,6 +5,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/storage/files.h"
@@ -21,7 +28,20 @@ sqlite3_io_methods gMethods;
 struct File {
     sqlite3_file base;
     sqlite3_file* real;
+    const char* name;  ///< Of a database or log whose syncs are kept; SQLite keeps it until xClose.
 };
+
+// Per database or log, its bytes at its last sync; nothing for a file that was not there.
+std::mutex gSyncedMutex;
+std::map<std::string, std::optional<std::string>> gSynced;
+std::map<std::string, int> gOpen;  ///< handles open per kept file
+bool gPowerCut = false;            ///< nothing reaches the disk's record any more
+
+std::optional<std::string> contentsOf(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
@@ -37,7 +57,13 @@ int hooked(files::Operation operation, std::string_view path, int otherwise) {
     return otherwise;
 }
 
-int xClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
+int xClose(sqlite3_file* f) {
+    if (const char* name = reinterpret_cast<File*>(f)->name) {
+        std::lock_guard lock(gSyncedMutex);
+        if (--gOpen[name] <= 0) gOpen.erase(name);
+    }
+    return real(f)->pMethods->xClose(real(f));
+}
 int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
     return real(f)->pMethods->xRead(real(f), b, n, o);
 }
@@ -59,7 +85,12 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
 }
 int xSync(sqlite3_file* f, int flags) {
     if (int code = hooked(files::Operation::Sync, {}, SQLITE_IOERR_FSYNC)) return code;
-    return real(f)->pMethods->xSync(real(f), flags);
+    int code = real(f)->pMethods->xSync(real(f), flags);
+    if (const char* name = reinterpret_cast<File*>(f)->name; name && code == SQLITE_OK) {
+        std::lock_guard lock(gSyncedMutex);
+        if (!gPowerCut) gSynced[name] = contentsOf(name);
+    }
+    return code;
 }
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
 int xLock(sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); }
@@ -89,6 +120,7 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
     File* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->base.pMethods = nullptr;
+    file->name = nullptr;
     if (int code = hooked(files::Operation::Open, name ? name : "", SQLITE_CANTOPEN)) return code;
     if (gFault == DiskFault::Unreadable) return SQLITE_CANTOPEN;
     if (gFault == DiskFault::ReadOnly && (flags & (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))) {
@@ -96,10 +128,24 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
         if (!(flags & SQLITE_OPEN_MAIN_DB) || !name || ::access(name, F_OK) != 0) return SQLITE_CANTOPEN;
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     }
+    // Temporary copies are renamed into place once synced: only what stays where it is counts.
+    const bool kept = name && (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL)) &&
+                      !std::string_view(name).ends_with(".tmp");
+    if (kept) {
+        // A file no handle holds is as the disk holds it: SQLite syncs at its last close,
+        // and the save's own copies and renames sync before they land.
+        std::lock_guard lock(gSyncedMutex);
+        if (!gOpen.contains(name) && !gPowerCut) gSynced[name] = contentsOf(name);
+    }
     int code = gReal->xOpen(gReal, name, file->real, flags, outFlags);
     if (code == SQLITE_OK && file->real->pMethods) {
         gMethods.iVersion = file->real->pMethods->iVersion;
         file->base.pMethods = &gMethods;
+        if (kept) {
+            file->name = name;
+            std::lock_guard lock(gSyncedMutex);
+            ++gOpen[name];
+        }
     }
     return code;
 }
@@ -107,12 +153,21 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
 int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
     if (int code = hooked(files::Operation::Delete, name, SQLITE_IOERR_DELETE)) return code;
     if (gFault == DiskFault::ReadOnly || gFault == DiskFault::Unreadable) return SQLITE_READONLY;
-    return gReal->xDelete(gReal, name, syncDir);
+    int code = gReal->xDelete(gReal, name, syncDir);
+    std::lock_guard lock(gSyncedMutex);
+    if (code == SQLITE_OK && gSynced.contains(name) && !gPowerCut) gSynced[name] = std::nullopt;
+    return code;
 }
 
 }  // namespace
 
 FaultyDisk::FaultyDisk() {
+    {
+        std::lock_guard lock(gSyncedMutex);
+        gSynced.clear();
+        gOpen.clear();
+        gPowerCut = false;
+    }
     gReal = sqlite3_vfs_find(nullptr);
     gVfs = *gReal;  // everything the layer does not change goes straight through
     gVfs.zName = "faulty";
@@ -152,6 +207,28 @@ FaultyDisk::~FaultyDisk() {
 void FaultyDisk::set(DiskFault fault) {
     gFault = fault;
     gBudget = -1;
+}
+
+void FaultyDisk::cutPower() {
+    std::lock_guard lock(gSyncedMutex);
+    gPowerCut = true;
+}
+
+void FaultyDisk::landCut() {
+    std::lock_guard lock(gSyncedMutex);
+    gPowerCut = false;
+    for (const auto& [name, bytes] : gSynced) {
+        std::error_code ec;
+        if (!bytes) {
+            std::filesystem::remove(name, ec);
+            continue;
+        }
+        std::ofstream out(name, std::ios::binary | std::ios::trunc);
+        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+        if (!name.ends_with("-wal")) std::filesystem::remove(name + "-shm", ec);
+    }
+    gSynced.clear();  // what stands now is what the next launch finds
+    gOpen.clear();
 }
 
 void FaultyDisk::fillAfter(long long bytes) {

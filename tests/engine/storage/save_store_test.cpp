@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -739,6 +740,75 @@ TEST_F(SaveStoreTest, FailingEachFileOperationInTurnLosesNothingAndGrantsNothing
             auto store = open();
             sound(*store, 2);
             if (testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+// The order that the pay path stores before it asks the host must outlive the power
+// going, not only the game dying; the steps before it go down with it, those after it
+// are lost, as they would be.
+TEST_F(SaveStoreTest, APowerCutKeepsWhatCommitNowStoredAndLosesOnlyWhatCameAfter) {
+    FaultyDisk disk;
+    {
+        auto store = open();
+        store->setInt("coins", 10);
+        store->commitStep();  // a step's commit: written, not synced
+        store->beginStep();
+        store->setInt("order", 7);
+        ASSERT_TRUE(store->commitNow());
+        store->setInt("after", 1);
+        store->commitStep();
+        disk.cutPower();
+    }
+    disk.landCut();
+    auto store = open();
+    EXPECT_EQ(store->notice(), SaveNotice::None);
+    EXPECT_EQ(store->getInt("order"), 7);
+    EXPECT_EQ(store->getInt("coins"), 10) << "the order's sync takes the earlier steps down with it";
+    EXPECT_FALSE(store->hasKey("after")) << "the cut is honest: what was never synced is lost";
+}
+
+// A FIFO (or any other thing but a regular file) at the save's place or its log's is a
+// save that cannot be read: the launch neither blocks in its open nor writes it. One at a
+// backup's place is no backup.
+TEST_F(SaveStoreTest, ASaveThatIsNoRegularFileIsUnreadableAndNeverBlocksTheLaunch) {
+    struct Case {
+        const char* what;
+        std::string fifo;  // beside a sound save and its backup
+        bool detached;
+    } cases[] = {
+        {"the save", "save.db", true},
+        {"its log", "save.db-wal", true},
+        {"its backup", "save.db.bak", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeSave();
+        for (const char* backup : {"save.db.bak", "save.db.bak2"}) std::filesystem::remove(folder / backup);
+        twoLaunches(14845);
+        std::filesystem::remove(folder / c.fifo);
+        ASSERT_EQ(mkfifo((folder / c.fifo).c_str(), 0600), 0);
+        // In a child: an open that blocks never ends, and is killed.
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = open();
+            if (!store || store->detached() != c.detached) _exit(2);
+            if (!c.detached && store->getInt("coins") != 14845) _exit(3);
+            _exit(store->detached() && store->problem() != SaveProblem::CannotRead ? 4 : 0);
+        }
+        int status = 0;
+        for (int waited = 0; waited < 500 && waitpid(child, &status, WNOHANG) == 0; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (kill(child, 0) == 0 && waitpid(child, &status, WNOHANG) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "the launch blocks";
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+        if (c.detached) {
+            EXPECT_TRUE(std::filesystem::is_fifo(folder / c.fifo)) << "left as it was found";
         }
     }
 }

@@ -282,6 +282,43 @@ TEST_F(ConfigUpdateTest, DownloadsStopAtTheBudgetOfOneUpdate) {
     EXPECT_NE(inPlace("a"), inPlace("b")) << "one of the two fits, the other waits for the next update";
 }
 
+TEST_F(ConfigUpdateTest, AFileLargerThanAWholeUpdateOrNoPictureIsRefusedOnceUntilItsNextVersion) {
+    manager->downloadBudget = 1000;
+    server.page("/big.xml", rows(std::string(2000, 'c')));
+    server.page("/a.xml", rows("new a"));
+    // A well-formed picture of 16 bits a channel, in a format the game does not ship.
+    server.page("/pic.png", std::string("P5\n2 2\n65535\n") + std::string(8, '\x40'));
+    UpdateItem picture = item(6, "pic", server.url("/pic.png"));
+    picture.type = ConfigType::IMAGE;
+    serveList({item(3, "c", server.url("/big.xml")), picture, item(1, "a", server.url("/a.xml"))});
+    auto askedFor = [this](const std::string& path) {
+        int times = 0;
+        for (const std::string& asked : server.asked()) times += asked == path;
+        return times;
+    };
+    LogCapture log;
+    update();
+    EXPECT_TRUE(log.contains("larger than one update downloads"));
+    EXPECT_TRUE(log.contains("not a picture"));
+    EXPECT_EQ(table("a"), "new a") << "what fits goes on";
+    EXPECT_EQ(held("c").refusedVer, 2);
+    EXPECT_FALSE(files::exists(dataDir.path() + "/IMG/pic.png"));
+
+    // The next launches ask for neither again; a new version of "c" is asked for.
+    restart();
+    update();
+    restart();
+    update();
+    EXPECT_EQ(askedFor("/big.xml"), 1);
+    EXPECT_EQ(askedFor("/pic.png"), 1);
+    EXPECT_EQ(table("c"), "packaged c");
+    server.page("/big.xml", rows("new c"));
+    serveList({item(3, "c", server.url("/big.xml"), 3), picture, item(1, "a", server.url("/a.xml"))});
+    update();
+    EXPECT_EQ(askedFor("/big.xml"), 2);
+    EXPECT_EQ(table("c"), "new c");
+}
+
 TEST_F(ConfigUpdateTest, AnUpdatedTableServesUntilItsGroupsNextVersionIsWhole) {
     server.page("/a.xml", rows("new a"));
     server.page("/b.xml", rows("new b"));

@@ -62,6 +62,38 @@ TEST_F(BossFightTest, TheCarrotIsHurtOnlyWhileItRestsAndTurnsAngryOnceBelowItsSh
     EXPECT_EQ(c.attackData.size(), c.angryData.size()) << "without an angry schedule it keeps its own";
 }
 
+// From its full health, a resting carrot takes as many of the gun's hits as its health holds
+// of the gun's damage (at least one a hit, twice on a crit), and the last one beats it.
+TEST_F(BossFightTest, TheCarrotIsBeatenByTheHitsOfTheGunThatItsFullHealthHolds) {
+    struct Case {
+        int hp;
+        float attack, crit;
+        int hits;
+    } cases[] = {
+        {10, 1, 0, 10}, {10, 3, 0, 4},  {9, 3, 0, 3},
+        {10, 10, 0, 1}, {10, 40, 0, 1}, {6, 0.4f, 0, 6},  // a weak gun still takes one a hit
+        {10, 3, 1, 2},                                    // every hit a crit: six a hit
+    };
+    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hp << " health, attack " << c.attack << ", crit " << c.crit);
+        gun.attack = c.attack;
+        gun.critAdd = c.crit;
+        CarrotBoss& boss = carrot({entry(BossAttackType::休息, 60)}, c.hp);
+        boss.angryProbability = 0;  // it stays in its schedule, resting
+        play(0.15f);
+        ASSERT_TRUE(boss.CheckRest());
+        ASSERT_EQ(boss.curHP, c.hp) << "it starts at its full health";
+        for (int hit = 1; hit < c.hits; ++hit) {
+            boss.OnHurt();
+            ASSERT_FALSE(boss.CheckDead()) << "beaten by hit " << hit;
+        }
+        boss.OnHurt();
+        EXPECT_TRUE(boss.CheckDead()) << "not beaten by hit " << c.hits;
+        destroyImmediate(boss.object());
+    }
+}
+
 TEST_F(BossFightTest, ACarrotTakenFromThePoolAgainIsASkillTargetAgain) {
     CarrotBoss& c = carrot({entry(BossAttackType::休息, 3)}, 4);
     c.isSkillShoot = true;

@@ -1,6 +1,7 @@
 // The volumes that road pieces lay through their build templates, as shipped: each sits on an
 // object whose trigger box spans the whole bed, so no lane runs past it, and a piece that begins
-// swimming or tilt steering ends it again before its own end, after it began.
+// swimming or tilt steering, stops the rider or forbids skills ends it again before its own end,
+// after it began.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -128,8 +129,23 @@ TEST_F(RoadVolumesContentTest, APieceThatBeginsSwimmingOrTiltEndsItAfterwards) {
              if (auto* v = o.getComponentInChildren<BalanceChanger>()) return v->isBalance;
              return std::nullopt;
          }},
+        {"the rider stopped",
+         [](SceneObject& o) -> std::optional<bool> {
+             if (auto* v = o.getComponentInChildren<DriverStopTrigger>())
+                 return v->driverStopType == DriverStopType::Enter;
+             return std::nullopt;
+         }},
+        {"without skills",
+         [](SceneObject& o) -> std::optional<bool> {
+             if (auto* v = o.getComponentInChildren<PlayerActionInput>()) {
+                 if (v->action == PlayerAction::ForbidSkill) return true;
+                 if (v->action == PlayerAction::CanUseSkill) return false;
+             }
+             return std::nullopt;
+         }},
     };
     int stretches = 0;
+    std::map<std::string, int> stretchesOf;
     for (const auto& [piece, builds] : piecesBuilds()) {
         for (const Mode& mode : modes) {
             // Where along the piece each volume of the mode stands (the piece runs along +z).
@@ -146,9 +162,11 @@ TEST_F(RoadVolumesContentTest, APieceThatBeginsSwimmingOrTiltEndsItAfterwards) {
             for (size_t i = 1; i < marks.size(); ++i)
                 EXPECT_NE(marks[i].second, marks[i - 1].second) << piece << ": " << mode.name << " twice";
             stretches += int(marks.size()) / 2;
+            stretchesOf[mode.name] += int(marks.size()) / 2;
         }
     }
     EXPECT_GE(stretches, 3) << "the harbour's swim (and its tilt) and the glacier's ridge";
+    for (const Mode& mode : modes) EXPECT_GE(stretchesOf[mode.name], 1) << mode.name << " is laid somewhere";
 }
 
 }  // namespace

@@ -29,6 +29,19 @@ refused "finite" lay-coins 0 8 "0,0,24;nan,0,40"
 refused "finite" move-obstacle 0 0 inf,0,70
 mkdir -p "$work/folder.bytes"
 refused "cannot be written" renumber-scheme 2 0 -o "$work/folder.bytes"
+# Nothing but a regular file is replaced: a FIFO and a link stay as they stand.
+mkfifo "$work/fifo.bytes"
+echo mine >"$work/linked"
+ln -s "$work/linked" "$work/link.bytes"
+for target in fifo link; do
+    refused "not a regular file" renumber-scheme 2 0 -o "$work/$target.bytes"
+done
+[[ -p "$work/fifo.bytes" && -L "$work/link.bytes" && "$(cat "$work/linked")" == mine ]] || {
+    echo "roadedit -o replaced what stood at its target" >&2
+    exit 1
+}
+# Distance marks closer than a tenth of a unit are refused, not drawn by the million.
+for spacing in 0.0001 0 -5 nan word; do refused "spacing of at least" --marks "$spacing"; done
 "$roadedit" --content "$content" "$content/Segments/Road_1_1.bytes" \
     move-obstacle 0 0 1.5,0,70 renumber-scheme 2 0 lay-coins 0 8 "0,0,24;3,0,32;0,0,40" \
     -o "$work/content/Segments/Road_1_1.bytes"

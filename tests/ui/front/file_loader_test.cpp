@@ -27,6 +27,9 @@ protected:
         : png(picturePng()), server([this](const std::string& path, const std::atomic<bool>&) {
               if (path == "/banner.png" || path == "/other.png") return LoopbackServer::reply("200 OK", png);
               if (path == "/junk.png") return LoopbackServer::reply("200 OK", "<html>not a picture</html>");
+              // A well-formed picture of 16 bits, in a format the game does not ship.
+              if (path == "/deep.png")
+                  return LoopbackServer::reply("200 OK", "P5\n2 2\n65535\n" + std::string(8, '\x40'));
               return LoopbackServer::reply("404 Not Found", "none");
           }) {}
 
@@ -78,7 +81,7 @@ TEST_F(FileLoaderTest, AFinishedLoadServesWaitersOfBothKinds) {
 }
 
 TEST_F(FileLoaderTest, AFailedDownloadIsNeitherKeptNorDeliveredAndIsTriedAgain) {
-    for (const char* path : {"/missing.png", "/junk.png"}) {
+    for (const char* path : {"/missing.png", "/junk.png", "/deep.png"}) {
         const std::string url = server.url(path);
         int delivered = 0;
         loader().loadAsyncImage(url, [&](const std::shared_ptr<Texture>&) { ++delivered; });

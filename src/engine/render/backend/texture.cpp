@@ -1,5 +1,8 @@
 #include "engine/render/backend/texture.h"
 
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include <stb_image.h>
@@ -69,10 +72,43 @@ void throwIfLarger(const std::string& path, int w, int h) {
             fmt::format("{}: a picture of {}x{} is larger than any the game uses", path, w, h));
 }
 
+// A PNG's signature and its first chunk, the header: 8 + 4 + 4 + 13 bytes.
+constexpr size_t kPngHeadBytes = 29;
+constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr size_t kBitDepthAt = 24;
+constexpr int kMostBitsPerChannel = 8;
+
+// Why the first bytes of a picture are refused before it is decoded, or null: the game
+// ships only PNG pictures of at most 8 bits a channel, and reads nothing else.
+const char* refusedHead(std::string_view head) {
+    if (head.size() < kPngHeadBytes ||
+        std::memcmp(head.data(), kPngSignature.data(), kPngSignature.size()) != 0 ||
+        head.substr(12, 4) != "IHDR")
+        return "not a PNG picture";
+    if (static_cast<unsigned char>(head[kBitDepthAt]) > kMostBitsPerChannel)
+        return "more than 8 bits a channel";
+    return nullptr;
+}
+
+std::string headOfFile(const std::string& path) {
+    std::string head(kPngHeadBytes, '\0');
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return {};
+    head.resize(std::fread(head.data(), 1, head.size(), file));
+    std::fclose(file);
+    return head;
+}
+
+void throwIfRefused(const std::string& path) {
+    if (const char* why = refusedHead(headOfFile(path)))
+        throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, why));
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
     int w = 0, h = 0, n = 0;
+    throwIfRefused(path);
     if (!stbi_info(path.c_str(), &w, &h, &n))
         throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, stbi_failure_reason()));
     throwIfLarger(path, w, h);
@@ -96,7 +132,7 @@ std::optional<std::string> Texture::encodedAsPng(std::string_view bytes) {
 
 std::shared_ptr<Texture> Texture::decode(std::string_view bytes, std::string name) {
     int w = 0, h = 0, n = 0;
-    if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return nullptr;
+    if (bytes.empty() || bytes.size() > size_t(INT32_MAX) || refusedHead(bytes)) return nullptr;
     // The header first: a small file may claim a picture of gigabytes.
     if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
                                &w, &h, &n) ||
@@ -126,6 +162,7 @@ std::string Texture::encodePng() const {
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
     int w = 0, h = 0, n = 0;
+    throwIfRefused(path);
     if (!stbi_info(path.c_str(), &w, &h, &n))
         throw std::runtime_error(fmt::format("{}: cannot read picture ({})", path, stbi_failure_reason()));
     throwIfLarger(path, w, h);
@@ -139,11 +176,15 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
 
 std::unique_ptr<uint8_t, void (*)(void*)> Texture::decodeSourceFile() const {
     int w = 0, h = 0, n = 0;
-    std::unique_ptr<uint8_t, void (*)(void*)> data(stbi_load(sourceFile_.c_str(), &w, &h, &n, 4),
-                                                   stbi_image_free);
+    // The file is read again at upload: it may have changed since its header was.
+    const char* refused = refusedHead(headOfFile(sourceFile_));
+    std::unique_ptr<uint8_t, void (*)(void*)> data(
+        refused ? nullptr : stbi_load(sourceFile_.c_str(), &w, &h, &n, 4), stbi_image_free);
     if (data && glm::ivec2(w, h) == size_) return data;
     Console::warning("{}: cannot read picture ({})", sourceFile_,
-                     data ? "its size changed" : stbi_failure_reason());
+                     refused ? refused
+                     : data  ? "its size changed"
+                             : stbi_failure_reason());
     return {nullptr, stbi_image_free};
 }
 

@@ -35,21 +35,22 @@ public:
     /// header is read first, so a downloaded one that claims more costs nothing.
     static constexpr int kMostSide = 4096;
 
-    /// Reads a PNG (or JPEG) file; throws std::runtime_error naming the file, also for one
+    /// Reads a PNG file of at most 8 bits a channel; throws std::runtime_error naming the file
+    /// for any other picture (refused by its first bytes, before it is decoded), also for one
     /// larger than `kMostSide` either way.
     static std::shared_ptr<Texture> load(const std::string& path);
-    /// A picture's bytes (PNG, JPEG...) decoded and encoded again as PNG; nothing
-    /// when they are no picture or a larger one than `kMostSide`.
+    /// A picture's bytes decoded and encoded again as PNG; nothing when they are no PNG of at
+    /// most 8 bits a channel or a larger one than `kMostSide`.
     static std::optional<std::string> encodedAsPng(std::string_view bytes);
-    /// Decodes a PNG (or JPEG) held in memory; null when the bytes are no picture or a larger
-    /// one than `kMostSide`.
+    /// Decodes a PNG held in memory; null when the bytes are no PNG of at most 8 bits a channel
+    /// (any other format is refused before it is decoded) or a larger one than `kMostSide`.
     static std::shared_ptr<Texture> decode(std::string_view bytes, std::string name = {});
     /// The picture as a PNG file's bytes (RGBA8 pictures with a memory copy); empty when it cannot.
     std::string encodePng() const;
-    /// Reads only a PNG's (or JPEG's) header: the renderer decodes the picture when it
+    /// Reads only a PNG's header: the renderer decodes the picture when it
     /// is first drawn and keeps no copy in memory, so a picture never drawn costs
     /// nothing. Throws std::runtime_error naming the file when the header is unreadable or
-    /// names a picture larger than `kMostSide`.
+    /// names another format, more than 8 bits a channel or a picture larger than `kMostSide`.
     static std::shared_ptr<Texture> fromFile(const std::string& path);
     /// A cleared picture that keeps no memory copy: filled by `write`, block by block.
     static std::shared_ptr<Texture> blank(glm::ivec2 size, TextureFormat format);

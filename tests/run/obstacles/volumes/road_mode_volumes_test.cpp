@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
@@ -24,6 +26,10 @@ void onSwim(const EventSender&, GameEvent& e) {
     swims += static_cast<SwimingChangeEvent&>(e).isSwiming ? 1 : 0;
 }
 void onTilt(const EventSender&, GameEvent&) { ++tilts; }
+std::vector<bool> heardSwims;
+void onSwimHeard(const EventSender&, GameEvent& e) {
+    heardSwims.push_back(static_cast<SwimingChangeEvent&>(e).isSwiming);
+}
 
 class RoadModeTest : public ObstacleTest {
 protected:
@@ -110,6 +116,26 @@ TEST_F(RoadModeTest, SwimAndTiltVolumesReactOncePerEnabling) {
 
     GameEventDispatcher::removeListener(gameEventTag<SwimingChangeEvent>(), swimListener);
     GameEventDispatcher::removeListener(gameEventTag<BalanceChangeEvent>(), tiltListener);
+}
+
+// The volume at a swim's far end ends it: the player stands up and everyone hears the swim is
+// over; an escort passing through it changes nothing.
+TEST_F(RoadModeTest, TheSwimOffVolumeEndsTheSwim) {
+    heardSwims.clear();
+    const OnGameEvent listener(&onSwimHeard);
+    GameEventDispatcher::addListener(gameEventTag<SwimingChangeEvent>(), listener);
+    SwimingTrigger& on = volume<SwimingTrigger>();
+    SwimingTrigger& off = volume<SwimingTrigger>();
+    off.isSwiming = false;
+    on.object().notifyTrigger(Contact::Enter, *mine);
+    ASSERT_TRUE(me->isPendra);
+    off.object().notifyTrigger(Contact::Enter, *cat);
+    EXPECT_TRUE(me->isPendra) << "an escort does not end the player's swim";
+    off.object().notifyTrigger(Contact::Enter, *mine);
+    EXPECT_FALSE(me->isPendra);
+    off.object().notifyTrigger(Contact::Enter, *mine);
+    EXPECT_EQ(heardSwims, (std::vector<bool>{true, false})) << "begun once, ended once";
+    GameEventDispatcher::removeListener(gameEventTag<SwimingChangeEvent>(), listener);
 }
 
 TEST_F(RoadModeTest, TheSwimmingLessonIsRememberedAcrossRuns) {

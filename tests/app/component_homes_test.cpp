@@ -25,12 +25,12 @@ namespace fs = std::filesystem;
 /// Classes that nothing lays, each with its reason.
 const std::map<std::string, std::string> kHomeless = {
     // Developer tools: the editors' and testers' own, never in a build of the game.
+    {"SquareGridding", "an editing grid that the editor lays by hand"},
     {"GrowupTest", "a developer tool"},
     {"KqUITest", "a developer tool"},
     {"PositionTest", "a developer tool"},
     {"SorvikGameTestHelp", "a developer tool"},
     {"SorvikPlayerTest", "a developer tool"},
-    {"Test", "a developer tool"},
     {"TestController", "a developer tool"},
     {"TestLoad", "a developer tool"},
     {"TestOnEnabel", "a developer tool"},
@@ -39,9 +39,7 @@ const std::map<std::string, std::string> kHomeless = {
     {"SegmentGeneratorEditorBehavior", "a developer tool: the road editor's"},
     {"TrackChunkEditorBehavior", "a developer tool: the road editor's"},
     {"RoadBakingTools", "a developer tool: bakes light maps in the editor"},
-    {"DebugLog", "a developer tool"},
     {"DebugLogClose", "a developer tool"},
-    {"DebugMapInfo", "a developer tool"},
     {"OpenAllLevel", "a developer tool"},
     {"SorvikSplineDraw", "a developer tool: draws the path in the editor's view only"},
     {"GoldCreater", "a developer tool: lays coin lines while they are authored"},

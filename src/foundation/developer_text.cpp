@@ -17,7 +17,8 @@ constexpr glm::vec4 kBoxBacking{0, 0, 0, 0.6f};
 constexpr glm::vec4 kButtonFace{0.32f, 0.34f, 0.42f, 0.9f};
 constexpr glm::vec4 kOutline{0.05f, 0.05f, 0.1f, 1};
 constexpr float kOutlinePixels = 1.5f;
-constexpr float kInsetPixels = 3;  ///< between a box's edge and its text
+constexpr float kInsetPixels = 2;     ///< between a box's edge and its text
+constexpr float kSmallestPixels = 6;  ///< a box's long line shrinks to fit, down to this
 
 std::vector<developer_text::Item>& pending() {
     static std::vector<developer_text::Item> items;
@@ -56,6 +57,8 @@ void addText(SceneObject& holder, const developer_text::Item& item, TextAnchor a
     text.outlineColor = kOutline;
     text.alignment = alignment;
     text.wrap = false;
+    // A box keeps its words inside it, as a text field would.
+    if (insetPixels > 0) text.minSize = kSmallestPixels * perPixel;
     text.raycastTarget = false;
 }
 

@@ -32,6 +32,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "foundation/developer_mode.h"
+#include "foundation/developer_text.h"
 #include "foundation/logs/log.h"
 #include "foundation/logs/ui_log_collect.h"
 #include "foundation/sorvik/sorvik_tool_view.h"
@@ -201,6 +202,9 @@ void GameApp::wireSystems() {
     world_->addSystem(StepPhase::Save, "save", [this] { save_->commitStep(); });
     // The developer's tool view, made again in every scene (it is not kept across loads).
     if (options_.developer) world_->addSystem(StepPhase::Input, "toolView", [] { SorvikToolView::Show(); });
+    // What the developer overlays pushed during the step, drawn once they all have.
+    if (options_.developer)
+        world_->addSystem(StepPhase::Visibility, "developerText", [] { DeveloperTextLayer::EndStep(); });
 }
 
 void GameApp::pumpWindow() {

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 /// Classes that nothing lays, each with its reason.
 const std::map<std::string, std::string> kHomeless = {
     // Developer tools: the editors' and testers' own, never in a build of the game.
+    {"SquareGridding", "an editing grid that the editor lays by hand"},
     {"GrowupTest", "a developer tool"},
     {"KqUITest", "a developer tool"},
     {"PositionTest", "a developer tool"},

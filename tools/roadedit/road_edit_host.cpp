@@ -21,6 +21,7 @@
 #include "road/geometry/chunks/track_waypoint.h"
 #include "road/geometry/materials/track_material.h"
 #include "road/geometry/materials/track_material_factory.h"
+#include "road/geometry/meshes/square_gridding.h"
 #include "run/enemies/enemy_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/pickups/gold_creater.h"
@@ -72,7 +73,7 @@ void RoadEditHost::makePool(const std::string& content) {
     managers_ = &SceneObject::create("Managers");
     SpawnManager& pool = SceneObject::create("SpawnManager", managers_).addComponent<SpawnManager>();
     // Plain surfaces of every kind the roads use, so that the preview has meshes to draw.
-    if (!TrackMaterialFactory::isAvailable()) {
+    if (!TrackMaterialFactory::IsAvailable()) {
         SceneObject& materials = SceneObject::create("TrackMaterials", managers_);
         materials.addComponent<TrackMaterialFactory>();
         for (TrackMaterialType type : {TrackMaterialType::River, TrackMaterialType::Snow}) {
@@ -148,6 +149,8 @@ void RoadEditHost::frames(int count) {
                     jump->MarkStep();
                 } else if (auto* runner = dynamic_cast<PlebObstacle*>(c)) {
                     runner->MarkStep();
+                } else if (auto* grid = dynamic_cast<SquareGridding*>(c)) {
+                    grid->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
                     placement->UpdateAuthoring();
                 }

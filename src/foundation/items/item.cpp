@@ -19,6 +19,12 @@ void Item::describe(Type<Item>& type) {
 }
 RIPPLE_TYPE(Item);
 
+void FixItem::describe(Type<FixItem>& type) {
+    type.field("newId", &FixItem::newId);
+    type.field("oldId", &FixItem::oldId);
+}
+RIPPLE_TYPE(FixItem);
+
 namespace {
 
 int decodeNumber(const std::optional<std::string>& scrambled) {

@@ -53,3 +53,11 @@ private:
     std::optional<std::string> CountStr;  ///< scrambled decimal count
     std::optional<std::string> LevelStr;  ///< scrambled decimal level
 };
+
+/// A pair of item ids: an item's id now and the one it had before.
+struct FixItem {
+    static void describe(Type<FixItem>& type);
+
+    int newId = 0;
+    int oldId = 0;
+};

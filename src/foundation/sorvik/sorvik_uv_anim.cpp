@@ -26,10 +26,10 @@ void SorvikUVAnim::SetMaterial(std::shared_ptr<Material> material) {
 
 void SorvikUVAnim::Init() { defOffset_ = currOffset_ = glm::vec2(animMaterial->getVector(kOffsetProperty)); }
 
-float SorvikUVAnim::GetOffset(float value, float min, float max) {
-    if (value > max) return value - 1;
-    if (value < min) return value + 1;
-    return value;
+float SorvikUVAnim::GetOffset(float offsetVal, float min, float max) {
+    if (offsetVal > max) return offsetVal - 1;
+    if (offsetVal < min) return offsetVal + 1;
+    return offsetVal;
 }
 
 void SorvikUVAnim::onStart() {

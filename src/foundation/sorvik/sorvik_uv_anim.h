@@ -28,7 +28,7 @@ public:
     /// True when there is nothing to animate: no material, or no main texture.
     bool CheckMaterial() const;
     /// `value` wrapped once: minus 1 above `max`, plus 1 below `min`.
-    static float GetOffset(float value, float min, float max);
+    static float GetOffset(float offsetVal, float min, float max);
 
     /// May be empty until the first frame; shared with the renderers that draw it.
     std::shared_ptr<Material> animMaterial;

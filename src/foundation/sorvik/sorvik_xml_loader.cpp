@@ -14,6 +14,11 @@
 namespace {
 constexpr const char* kRoot = "items";
 constexpr const char* kRecord = "item";
+
+/// Where resource `name` lives on disk: below the package's root, the one
+/// folder that both loading and saving use, so a layout saved into the
+/// resources is the one loaded back.
+std::string resourcePath(std::string_view name) { return content::root() + "/" + std::string(name); }
 }  // namespace
 
 bool SorvikXMLLoader::load(std::string_view filename, bool isResources, const ValueType& listType,
@@ -23,7 +28,7 @@ bool SorvikXMLLoader::load(std::string_view filename, bool isResources, const Va
         std::string asset = std::string(filename) + ".xml";
         if (AssetResolver::isValidName(asset)) bytes = AssetResolver(content::root()).readBytes(asset);
         if (!bytes) {
-            SorvikLog::Error("未能找到文件 " + content::root() + "/Resources/" + std::string(filename));
+            SorvikLog::Error("未能找到文件 " + resourcePath(asset));
             return false;
         }
     } else {
@@ -52,8 +57,12 @@ void SorvikXMLLoader::read(std::string_view bytes, const ValueType& listType, vo
 
 void SorvikXMLLoader::save(const ValueType& listType, const void* items, std::string_view filePath,
                            bool isResources) {
-    std::string path =
-        (isResources ? content::root() + "/Resources/" : std::string()) + std::string(filePath) + ".xml";
+    std::string path = std::string(filePath) + ".xml";
+    if (isResources) {
+        if (!AssetResolver::isValidName(path))
+            throw std::runtime_error("cannot save " + path + ": not a name inside the package");
+        path = resourcePath(path);
+    }
     SorvikLog::Log("---" + path);
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);

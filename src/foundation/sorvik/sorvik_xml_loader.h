@@ -48,8 +48,10 @@ public:
         read(bytes, valueTypeOf<std::vector<T>>(), &items);
         return items;
     }
-    /// Writes `filePath` + ".xml" (below content's "Resources/" when
-    /// `isResources`), UTF-8 with a byte-order mark.
+    /// Writes `filePath` + ".xml" (the packaged resource `filePath`, where
+    /// `Load` with `isResources` finds it, when `isResources`), UTF-8 with a
+    /// byte-order mark. Throws std::runtime_error when the file cannot be
+    /// written or a resource name leaves the package.
     template <class T>
     void Save(const SorvikXMLListInfo<T>& listInfo, std::string_view filePath, bool isResources) {
         save(valueTypeOf<std::vector<T>>(), &listInfo.Items, filePath, isResources);

@@ -9,6 +9,7 @@
 #include <mbedtls/des.h>
 
 #include "engine/core/text.h"
+#include "engine/data/asset_bundle.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/table.h"
 #include "engine/data/templates.h"
@@ -209,6 +210,18 @@ void FileUtil::getImg(std::string_view fileName, const OnLoadResResult<std::shar
         }
     }
     if (call) call(texture, false);
+}
+
+Routine FileUtil::getAsset(std::string assetName, std::string fileName) {
+    const std::string url = "file:///" + PathConfig::getFilePath(ConfigType::PREFAB, assetName, true);
+    std::shared_ptr<bundle_cache::Request> request =
+        bundle_cache::LoadFromCacheOrDownload(url, kBundleCacheVersion);
+    Wait answered = until([request] { return request->isDone(); });
+    co_await answered;
+    if (!request->error().empty()) co_return;
+    std::shared_ptr<AssetBundle> bundle = request->assetBundle();
+    bundle->LoadAsset(fileName);
+    bundle->Unload(false);
 }
 
 // ---------------------------------------------------------------- DES strings

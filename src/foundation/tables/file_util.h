@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
 #include "foundation/events/callbacks.h"
@@ -116,6 +117,12 @@ public:
     /// The cached picture "/IMG/" + name + ".png" of the data folder; one that
     /// cannot be decoded is deleted. Falls back to the packaged picture, then null.
     static void getImg(std::string_view fileName, const OnLoadResResult<std::shared_ptr<Texture>>& call);
+    /// Opens the downloaded bundle `assetName` (the data folder's "/PREFAB/"
+    /// + name + ".bundle") through the bundle cache at `kBundleCacheVersion`,
+    /// loads its template `fileName` and unloads the bundle, keeping what was
+    /// loaded. A bundle that cannot be had ends it quietly. Start it on a component.
+    static Routine getAsset(std::string assetName, std::string fileName);
+    static constexpr int kBundleCacheVersion = 12;
     /// DES-CBC, PKCS#7, key and IV both the ASCII of `sKey` (8 characters), Base64.
     /// Throw std::runtime_error on a bad key, Base64 or padding.
     static std::string EncryptStr(std::string_view pToEncrypt, std::string_view sKey);

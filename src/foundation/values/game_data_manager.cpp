@@ -38,6 +38,12 @@ struct Events {
     G_TaskProgressChangeEvent mTaskProgressEvent;
     G_StartGameEvent mStartGameEvent{-999};
 
+    /// The values that raise an event when set.
+    static constexpr G_DataType kSlots[] = {G_DataType::Game_Status,  G_DataType::Coin_Collection,
+                                            G_DataType::Kill_NPC,     G_DataType::Game_Time_Remain,
+                                            G_DataType::Health,       G_DataType::Last_Consume_Prop,
+                                            G_DataType::Task_Progress};
+
     GameEvent* of(G_DataType type) {
         switch (type) {
             case G_DataType::Game_Status:
@@ -442,6 +448,7 @@ void GameDataManager::addCostItem(int id, int nums) {
 void GameDataManager::Initialize() {
     if (initialized()) return;
     events();
+    for (G_DataType type : Events::kSlots) eventFlags |= uint64_t(1) << (static_cast<int>(type) % 64);
     mData.data.resize(kSlots);
     setVal(G_DataType::Activity_ID, getActivityId());
     setVal(G_DataType::Weapon_Id, -1);

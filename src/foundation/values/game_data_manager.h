@@ -16,6 +16,7 @@
 // builds the store (`Initialize`), which needs an open save.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -282,6 +283,9 @@ public:
     /// Builds the store; later calls do nothing.
     static void Initialize();
     static bool initialized() { return !mData.data.empty(); }
+    /// Bit (slot % 64) of each value that raises an event, set as the slot is
+    /// registered by `Initialize`.
+    static inline uint64_t eventFlags = 0;
     /// Start of every run: clears the run's values (35 to 99) without events,
     /// the consumed items and the run counters, then raises "G_StartGameEvent".
     static void ResetInGame();

@@ -151,7 +151,7 @@ void TrackChunkEditorBehavior::DrawTrack(const std::shared_ptr<TrackChunk>& chun
                                          const TrackChunk* lastChunk, std::shared_ptr<MeshData>& mesh,
                                          std::shared_ptr<MeshData>& roadMesh) {
     if (!chunk || !chunk->waypoints || chunk->waypoints->size() < 2) return;
-    if (!TrackMaterialFactory::isAvailable()) {
+    if (!TrackMaterialFactory::IsAvailable()) {
         road_log::info("Track preview works only in 'InGame' scenes");
         return;
     }

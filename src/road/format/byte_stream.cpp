@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-const uint8_t* ByteReader::take(size_t n) {
+const uint8_t* BinaryReader::take(size_t n) {
     if (n > remaining())
         throw DataReadError(fmt::format("data ends early at byte {} (needs {} more)", pos_, n));
     const uint8_t* p = bytes_.data() + pos_;
@@ -13,20 +13,20 @@ const uint8_t* ByteReader::take(size_t n) {
     return p;
 }
 
-int16_t ByteReader::readInt16() {
+int16_t BinaryReader::readInt16() {
     const uint8_t* p = take(2);
     return static_cast<int16_t>(p[0] | (p[1] << 8));
 }
 
-int32_t ByteReader::readInt32() {
+int32_t BinaryReader::readInt32() {
     const uint8_t* p = take(4);
     uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
     return static_cast<int32_t>(v);
 }
 
-float ByteReader::readFloat() { return std::bit_cast<float>(readInt32()); }
+float BinaryReader::readFloat() { return std::bit_cast<float>(readInt32()); }
 
-std::string ByteReader::readString() {
+std::string BinaryReader::readString() {
     uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
         if (shift > 28) throw DataReadError(fmt::format("bad string length at byte {}", pos_));
@@ -40,27 +40,27 @@ std::string ByteReader::readString() {
     return std::string(reinterpret_cast<const char*>(p), length);
 }
 
-void ByteReader::requireCount(int64_t count, size_t minBytes, std::string_view what) const {
+void BinaryReader::requireCount(int64_t count, size_t minBytes, std::string_view what) const {
     if (count < 0) throw DataReadError(fmt::format("negative {} {} at byte {}", what, count, pos_));
     if (static_cast<uint64_t>(count) * minBytes > remaining())
         throw DataReadError(
             fmt::format("{} {} at byte {} exceeds the {} bytes left", what, count, pos_, remaining()));
 }
 
-void ByteWriter::writeInt16(int16_t v) {
+void BinaryWriter::writeInt16(int16_t v) {
     auto u = static_cast<uint16_t>(v);
     bytes_.push_back(uint8_t(u & 0xFF));
     bytes_.push_back(uint8_t(u >> 8));
 }
 
-void ByteWriter::writeInt32(int32_t v) {
+void BinaryWriter::writeInt32(int32_t v) {
     auto u = static_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) bytes_.push_back(uint8_t(u >> (8 * i)));
 }
 
-void ByteWriter::writeFloat(float v) { writeInt32(std::bit_cast<int32_t>(v)); }
+void BinaryWriter::writeFloat(float v) { writeInt32(std::bit_cast<int32_t>(v)); }
 
-void ByteWriter::writeString(std::string_view s) {
+void BinaryWriter::writeString(std::string_view s) {
     auto length = static_cast<uint32_t>(s.size());
     do {
         uint8_t b = length & 0x7F;

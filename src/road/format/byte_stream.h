@@ -18,9 +18,9 @@ public:
 
 /// Reads numbers and length-prefixed UTF-8 strings from a byte span it does
 /// not own. Every read checks the bytes left and throws `DataReadError`.
-class ByteReader {
+class BinaryReader {
 public:
-    explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    explicit BinaryReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     int16_t readInt16();
     int32_t readInt32();
@@ -43,7 +43,7 @@ private:
 };
 
 /// Appends numbers and length-prefixed strings to a byte vector it owns.
-class ByteWriter {
+class BinaryWriter {
 public:
     void writeInt16(int16_t v);
     void writeInt32(int32_t v);

@@ -39,7 +39,7 @@ Codec& codec() {
 size_t minRecordBytes() { return codec().shortTags() ? 4 : 8; }
 size_t minTextBytes() { return codec().currentVersion >= DataObject::VERSION_USE_STRING_TABLE ? 2 : 1; }
 
-int32_t readTag(ByteReader& br) { return codec().shortTags() ? br.readInt16() : br.readInt32(); }
+int32_t readTag(BinaryReader& br) { return codec().shortTags() ? br.readInt16() : br.readInt32(); }
 
 template <class T>
 T* payloadOf(const DataObject::DataValue* v, DataType type) {
@@ -53,19 +53,19 @@ T getPayload(const DataObject& o, std::string_view key, DataType type, T default
     return p ? *p : defaultValue;
 }
 
-void writeKey(ByteWriter& bw, const std::string& text) {
+void writeKey(BinaryWriter& bw, const std::string& text) {
     auto& table = codec().writeStringTable;
     auto it = table.find(text);
     // Every key and text was entered by UpdateKeys before writing began.
     bw.writeInt16(it == table.end() ? int16_t(0) : it->second);
 }
 
-void writeEmptyRecord(ByteWriter& bw) {
+void writeEmptyRecord(BinaryWriter& bw) {
     bw.writeInt16(0);
     bw.writeInt16(int16_t(DataType::EndOfObject));
 }
 
-void writeRecord(ByteWriter& bw, const DataObjectRef& node) {
+void writeRecord(BinaryWriter& bw, const DataObjectRef& node) {
     // A null element still takes one record, so every count written equals
     // the records that follow; it reads back as an empty record.
     if (node)
@@ -74,7 +74,7 @@ void writeRecord(ByteWriter& bw, const DataObjectRef& node) {
         writeEmptyRecord(bw);
 }
 
-void writeValue(ByteWriter& bw, const DataObject::DataValue& v) {
+void writeValue(BinaryWriter& bw, const DataObject::DataValue& v) {
     auto tag = [&](DataType t) {
         bw.writeInt16(int16_t(t));
         writeKey(bw, v.key);
@@ -239,10 +239,13 @@ void DataObject::SetDataObjectArray2(std::string key, DataList<std::vector<DataO
     AddValue(DataValue(std::move(key), DataType::ObjectArray2, std::move(value)));
 }
 
+const DataObject::DataValue DataObject::emptyDataValue;
+
 void DataObject::Clear() {
     type = 0;
     // Last to first, so that the node keeps no references while it is emptied.
-    while (!data.empty()) data.pop_back();
+    for (auto entry = data.rbegin(); entry != data.rend(); ++entry) *entry = emptyDataValue;
+    data.clear();
 }
 
 int32_t DataObject::CurrentVersion() { return codec().currentVersion; }
@@ -297,7 +300,7 @@ std::optional<std::vector<uint8_t>> DataObject::ToBytes(const DataObject* root) 
         road_log::error(fmt::format("TOO MANY KEYS!!!! {}", c.readStringTable.size()));
         return std::vector<uint8_t>();
     }
-    ByteWriter bw;
+    BinaryWriter bw;
     bw.writeInt32(VERSION);
     bw.writeInt32(int32_t(c.readStringTable.size()));
     for (const auto& s : c.readStringTable) bw.writeString(s);
@@ -306,7 +309,7 @@ std::optional<std::vector<uint8_t>> DataObject::ToBytes(const DataObject* root) 
     return bw.take();
 }
 
-void DataObject::ToBytes(ByteWriter* bw) const {
+void DataObject::ToBytes(BinaryWriter* bw) const {
     if (!bw) {
         road_log::error("BW is Null");
         return;
@@ -317,7 +320,7 @@ void DataObject::ToBytes(ByteWriter* bw) const {
 }
 
 DataObjectRef DataObject::FromBytes(std::span<const uint8_t> bytes) {
-    ByteReader br(bytes);
+    BinaryReader br(bytes);
     auto& c = codec();
     c.currentVersion = br.readInt32();
     if (c.currentVersion > VERSION) return nullptr;
@@ -330,7 +333,7 @@ DataObjectRef DataObject::FromBytes(std::span<const uint8_t> bytes) {
     return FromBytes(br);
 }
 
-std::string DataObject::ReadStringFromBR(ByteReader& br) {
+std::string DataObject::ReadStringFromBR(BinaryReader& br) {
     auto& c = codec();
     if (c.currentVersion < VERSION_USE_STRING_TABLE) return br.readString();
     int16_t index = br.readInt16();
@@ -340,7 +343,7 @@ std::string DataObject::ReadStringFromBR(ByteReader& br) {
     return c.readStringTable[size_t(index)];
 }
 
-DataObjectRef DataObject::FromBytes(ByteReader& br, int depth) {
+DataObjectRef DataObject::FromBytes(BinaryReader& br, int depth) {
     if (depth > MAX_DEPTH) throw DataReadError(fmt::format("records nest deeper than {} levels", MAX_DEPTH));
     DataObjectRef node = DataSerializerPool::GetDataObject();
     node->type = readTag(br);

@@ -12,8 +12,8 @@
 
 #include "road/format/data_list.h"
 
-class ByteReader;
-class ByteWriter;
+class BinaryReader;
+class BinaryWriter;
 class DataObject;
 
 /// Nodes are shared: most come from the node pool, which owns them and
@@ -60,6 +60,9 @@ public:
         DataValue(std::string key, DataType type, Payload value)
             : key(std::move(key)), type(type), oValue(std::move(value)) {}
     };
+
+    /// The all-zero entry, which blanks entries as a node is cleared.
+    static const DataValue emptyDataValue;
 
     /// Format version written, and the newest read.
     static constexpr int32_t VERSION = 4097;
@@ -117,11 +120,11 @@ public:
     /// Nodes come from the node pool. Throws `DataReadError` on bad data.
     static DataObjectRef FromBytes(std::span<const uint8_t> bytes);
     /// One record at the reader's position, `depth` levels deep (root 1).
-    static DataObjectRef FromBytes(ByteReader& br, int depth = 1);
+    static DataObjectRef FromBytes(BinaryReader& br, int depth = 1);
     /// One key or text: inline in the older layout, else a table entry.
-    static std::string ReadStringFromBR(ByteReader& br);
+    static std::string ReadStringFromBR(BinaryReader& br);
     /// Writes this record; with no writer logs "BW is Null" and writes nothing.
-    void ToBytes(ByteWriter* bw) const;
+    void ToBytes(BinaryWriter* bw) const;
     /// Enters the keys and texts of the tree into the write table, depth
     /// first, a value's key before its contents.
     static void UpdateKeys(const DataObject* dataObject);

@@ -106,12 +106,19 @@ std::string FormatNumbers(float num, std::string_view sep) {
     return fmt::format("{}{}{}{:02}", num < 0 ? "-" : "", whole, sep, hundredths);
 }
 
+std::vector<std::string> stringFilterHelper = [] {
+    std::vector<std::string> list;
+    list.reserve(32);
+    return list;
+}();
+
 std::vector<std::string> FilterStringArray(const std::vector<std::string>& values,
                                            const std::vector<std::string>& validValues) {
-    std::vector<std::string> kept;
+    stringFilterHelper.clear();
     for (const auto& v : values)
-        if (std::find(validValues.begin(), validValues.end(), v) != validValues.end()) kept.push_back(v);
-    return kept;
+        if (std::find(validValues.begin(), validValues.end(), v) != validValues.end())
+            stringFilterHelper.push_back(v);
+    return stringFilterHelper;
 }
 
 void SortStringArray(std::vector<std::string>& strings) {

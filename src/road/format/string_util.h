@@ -63,6 +63,9 @@ E GetEnumValueFromString(std::string_view value, E defaultValue, bool ignoreCase
     return defaultValue;
 }
 
+/// The list `FilterStringArray` builds its answer in, room for 32 made once;
+/// so filtering is not re-entrant.
+extern std::vector<std::string> stringFilterHelper;
 /// The elements of `values` found in `validValues`, in order, duplicates kept.
 std::vector<std::string> FilterStringArray(const std::vector<std::string>& values,
                                            const std::vector<std::string>& validValues);

@@ -164,7 +164,7 @@ std::optional<std::string> decodedConfig(const std::string& path) {
     if (!fs::exists(path)) return std::nullopt;
     try {
         const std::vector<uint8_t> bytes = *bytesOf(path);
-        ByteReader reader(bytes);
+        BinaryReader reader(bytes);
         if (bytes.size() >= 4 && reader.readInt32() == kScrambledMarker) {
             reader.readInt32();
             reader.readInt32();
@@ -201,7 +201,7 @@ void Testing::Read3() {
     const auto bytes = bytesOf(filePath);
     if (!bytes) return;
     try {
-        ByteReader reader(*bytes);
+        BinaryReader reader(*bytes);
         for (int i = 0; i < 3; ++i) Console::info("read 32:{}", reader.readInt32());
         Console::info("read string:{}", reader.readString());
         for (size_t at = reader.position(); at < bytes->size(); ++at)

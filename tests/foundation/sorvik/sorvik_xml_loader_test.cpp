@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "foundation/foundation_fixture.h"
 
@@ -58,6 +59,21 @@ TEST_F(XmlLoaderTest, ResourcesComeFromThePackageAndMissingOnesGiveNothing) {
                  std::runtime_error);
     EXPECT_THROW(SorvikXMLLoader::Instance().Load<AwardPoint>(std::string_view("<items><item>")),
                  std::runtime_error);
+}
+
+TEST_F(XmlLoaderTest, ResourcesAreSavedWhereTheyAreLoadedAndAMissOnesNamesThePathSearched) {
+    SorvikXMLListInfo<AwardPoint> list;
+    list.Items.push_back({{}, 7, "虾", {1}});
+    SorvikXMLLoader::Instance().Save(list, "FishAward/saved", true);
+    auto loaded = SorvikXMLLoader::Instance().Load<AwardPoint>("FishAward/saved", true);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, list.Items);
+
+    LogCapture log;
+    EXPECT_FALSE(SorvikXMLLoader::Instance().Load<AwardPoint>("FishAward/none", true));
+    EXPECT_TRUE(log.contains("未能找到文件 " + contentDir.path() + "/FishAward/none.xml"));
+    EXPECT_THROW(SorvikXMLLoader::Instance().Save(list, "../outside", true), std::runtime_error);
+    EXPECT_FALSE(files::read(contentDir.path() + "/../outside.xml"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/data/asset_bundle.h"
 #include "engine/data/table.h"
 #include "engine/data/type.h"
 #include "engine/render/backend/texture.h"
@@ -206,6 +207,47 @@ TEST_F(TablesTest, ACorruptCachedPictureIsDeletedAndThePackagedOneUsed) {
     EXPECT_TRUE(called);
     EXPECT_EQ(got, nullptr) << "no packaged picture either";
     EXPECT_FALSE(files::exists(cached));
+}
+
+TEST_F(TablesTest, ABundleIsOpenedAtItsCacheVersionItsTemplateLoadedAndItUnloaded) {
+    const std::string path = PathConfig::getFilePath(ConfigType::PREFAB, "gifts", true);
+    ASSERT_TRUE(files::writeAtomic(path,
+                                   "<Bundle><Asset name='Banner'><Object name='Banner'/></Asset>"
+                                   "<Asset name='notes'>plain</Asset></Bundle>"));
+    const std::string url = "file:///" + path;
+    auto request = bundle_cache::LoadFromCacheOrDownload(url, FileUtil::kBundleCacheVersion);
+    EXPECT_FALSE(request->isDone()) << "answered in a later step";
+    world.step();
+    ASSERT_TRUE(request->isDone());
+    std::shared_ptr<AssetBundle> bundle = request->assetBundle();
+    ASSERT_TRUE(bundle) << request->error();
+    EXPECT_FALSE(bundle->LoadAsset("notes")) << "no scene object";
+    EXPECT_FALSE(bundle->LoadAsset("Gone"));
+    ASSERT_TRUE(bundle->LoadAsset("Banner"));
+    auto again = bundle_cache::LoadFromCacheOrDownload(url, FileUtil::kBundleCacheVersion);
+    auto other = bundle_cache::LoadFromCacheOrDownload(url, 11);
+    world.step();
+    EXPECT_EQ(again->assetBundle(), bundle) << "cached at its version";
+    EXPECT_NE(other->assetBundle(), bundle);
+    EXPECT_EQ(bundle_cache::cachedCount(), 2);
+    bundle->Unload(false);
+    other->assetBundle()->Unload(false);
+    EXPECT_EQ(bundle_cache::cachedCount(), 0);
+    EXPECT_EQ(bundle->loaded().size(), 1u) << "what was loaded stays";
+
+    // The routine takes the bundle cached at its version and unloads it; a missing one ends it quietly.
+    auto cached = bundle_cache::LoadFromCacheOrDownload(url, FileUtil::kBundleCacheVersion);
+    world.step();
+    ASSERT_TRUE(cached->isDone());
+    ASSERT_EQ(bundle_cache::cachedCount(), 1);
+    FileUtil& util = SceneObject::create("Files").addComponent<FileUtil>();
+    for (const char* name : {"gifts", "none"}) {
+        RoutineHandle run = util.start(FileUtil::getAsset(name, "Banner"));
+        world.step();
+        world.step();
+        EXPECT_FALSE(run.running()) << name;
+        EXPECT_EQ(bundle_cache::cachedCount(), 0) << name;
+    }
 }
 
 TEST(DesStrings, RoundTripAndRefusals) {

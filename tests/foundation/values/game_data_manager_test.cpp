@@ -121,6 +121,12 @@ TEST_F(GameDataTest, WritesOfEventValuesRaiseEventsInOrderNestedOnesToo) {
     EXPECT_FALSE(GameDataManager::hasEvent(T::Game_Mode));
 }
 
+TEST_F(GameDataTest, EachEventValueSetsItsSlotsBitModulo64) {
+    uint64_t expected = 0;
+    for (int bit : {2, 39, 42, 48, 104 - 64, 114 - 64, 115 - 64}) expected |= uint64_t(1) << bit;
+    EXPECT_EQ(GameDataManager::eventFlags, expected);
+}
+
 TEST_F(GameDataTest, ResetInGameClearsTheRunQuietlyAndAnnouncesTheStart) {
     listen(G_CollectionCoinEvent::Tag);
     listen(G_StartGameEvent::EVT_TAG);

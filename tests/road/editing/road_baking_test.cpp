@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/rotation.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -93,4 +94,30 @@ TEST(TrackGeneratorTest, ChunksAreNumberedNamedAndCountedFromTheSeed) {
     EXPECT_EQ(pool->GetInstance(), first);
     EXPECT_TRUE(first->object().activeSelf());
     EXPECT_EQ(pool->GetInstance(), second);
+}
+
+TEST(TrackGeneratorTest, APoolRegistersWhenCreatedAtTheOriginAndIsFoundWithItsQueue) {
+    World world;
+    SceneObject& holder = SceneObject::create("Pool");
+    holder.setPosition({5, 2, 1});
+    holder.setRotation(math::euler(0, 90, 0));
+    holder.setLocalScale(glm::vec3(3));
+    auto& pool = holder.addComponent<TrackChunkBehaviorPool>();
+    EXPECT_EQ(TrackChunkBehaviorPool::instance.get(), &pool);
+    EXPECT_EQ(holder.position(), glm::vec3(0));
+    EXPECT_TRUE(math::approx(holder.rotation(), glm::quat(1, 0, 0, 0)));
+    EXPECT_EQ(holder.localScale(), glm::vec3(1));
+    SceneObject& other = SceneObject::create("Other");
+    other.setPosition({7, 0, 0});
+    other.addComponent<TrackChunkBehaviorPool>();
+    EXPECT_EQ(TrackChunkBehaviorPool::instance.get(), &pool) << "a second pool leaves the first";
+    EXPECT_EQ(other.position(), glm::vec3(7, 0, 0));
+
+    TrackChunkBehavior* kept = pool.GetInstance();
+    pool.ReturnInstance(*kept);
+    TrackChunkBehaviorPool::instance = nullptr;  // as after the registered pool went
+    TrackChunkBehaviorPool* found = TrackChunkBehaviorPool::Instance();
+    ASSERT_EQ(found, &pool);
+    ASSERT_EQ(found->pool.size(), 1u) << "a pool found in the scene keeps what it queued";
+    EXPECT_EQ(found->GetInstance(), kept);
 }

@@ -261,7 +261,7 @@ TEST(DataObject, LookupsNeverConvertBetweenKinds) {
 TEST(DataObject, NoWriterLogsAndWritesNothing) {
     RoadLogCapture log;
     DataObject o;
-    o.ToBytes(static_cast<ByteWriter*>(nullptr));
+    o.ToBytes(static_cast<BinaryWriter*>(nullptr));
     EXPECT_TRUE(log.hasError("BW is Null"));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "road/format/data_object.h"
 #include "road/format/data_serializer_pool.h"
 
@@ -12,6 +14,13 @@ TEST(DataSerializerPool, HandsOutTheSameNodesAgainInOrder) {
     pool.ReturnAllAllocatedObjects();
     EXPECT_EQ(a->type, 0);
     EXPECT_TRUE(a->data.empty());
+    // The entry that blanks a cleared node's entries is all zero.
+    const DataObject::DataValue& blank = DataObject::emptyDataValue;
+    EXPECT_TRUE(blank.key.empty());
+    EXPECT_EQ(blank.type, DataObject::DataType::Int);
+    EXPECT_EQ(blank.iValue, 0);
+    EXPECT_EQ(blank.fValue, 0);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(blank.oValue));
     EXPECT_EQ(pool.GetNew(), a);
     EXPECT_EQ(pool.GetNew(), b);
     EXPECT_EQ(pool.AllocatedCount(), 2);

@@ -16,6 +16,12 @@ TEST(StringUtil, ComparesAndFormats) {
     EXPECT_EQ(StringUtil::FormatNumbers(3.075f), "3.07");  // truncated, not rounded
     EXPECT_EQ(StringUtil::FormatNumbers(-2.5f), "-2.50");
     EXPECT_EQ(StringUtil::FilterStringArray({"a", "b", "a"}, {"a"}), (std::vector<std::string>{"a", "a"}));
+    // The answer is built in the one shared list, emptied first, within its 32 slots.
+    const std::string* room = StringUtil::stringFilterHelper.data();
+    EXPECT_GE(StringUtil::stringFilterHelper.capacity(), 32u);
+    StringUtil::FilterStringArray({"x", "y"}, {"y"});
+    EXPECT_EQ(StringUtil::stringFilterHelper, (std::vector<std::string>{"y"}));
+    EXPECT_EQ(StringUtil::stringFilterHelper.data(), room);
     std::vector<std::string> names{"b", "A", "c"};
     StringUtil::SortStringArray(names);
     EXPECT_EQ(names, (std::vector<std::string>{"A", "b", "c"}));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../obstacles/obstacle_fixture.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
@@ -250,6 +251,27 @@ TEST_F(FishAwardTest, ATriggerPhaseAfterASharkPropIsNotAShark) {
     EXPECT_GE(holders(), 2) << "its groups are placed";
     seconds(2.0f);
     EXPECT_EQ(award->state, State::离开逃离);
+}
+
+TEST_F(FishAwardTest, TheEditorsSavedLayoutLoadsBackAndAFailedSaveKeepsIt) {
+    award->mapName = "rows";
+    award->LoadMapHandler();
+    ASSERT_EQ(holders(), 3);
+    award->object().child(2)->setPosition({1, 0, 40});
+    award->mapName = "edited";
+    award->SaveMapHandler();
+    EXPECT_EQ(holders(), 0) << "a saved layout is cleared from the editor";
+    award->LoadMapHandler();
+    ASSERT_EQ(holders(), 3) << "a layout saved into the resources is the one loaded back";
+    EXPECT_FLOAT_EQ(award->object().child(2)->position().z, 40);
+
+    put("data/fishAward/blocked", "a file where the save wants a folder");
+    award->mapName = "blocked/edited";
+    LogCapture log;
+    award->SaveMapHandler();
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.contains("blocked/edited.xml"));
+    EXPECT_EQ(holders(), 3) << "a failed save keeps the layout to try again";
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "foundation/values/game_data_manager.h"
 #include "road/editing/editing.h"
 #include "road/format/records/pleb_data.h"
+#include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/splines/hermite_spline.h"
+#include "run/track/splines/path_run.h"
 
 namespace {
 
@@ -195,6 +197,38 @@ TEST_F(PlacementTest, ARunnerBroughtInCarriesWhatItsPointGivesIt) {
     const int before = coins();
     plebs.UpdateHitPlayer();
     EXPECT_EQ(coins() - before, 7);
+}
+
+TEST_F(PlacementTest, APathOfFewerThanTwoPointsIsNotRun) {
+    struct Case {
+        std::vector<glm::vec3> points;
+        bool isOut;
+        bool runsThePath;
+        bool staysOnTheRoad;
+    };
+    const Case cases[] = {
+        {{}, false, false, true},          // the point's origin alone: plain running
+        {{}, true, false, false},          // ...or straight off the road
+        {{{0, 0, 8}}, false, true, true},  // from the origin to one point
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.points.size() << " points, isOut " << c.isOut);
+        PlebControl& pleb = runner(0, 12);
+        pleb.character = pleb.object().addComponent<Character>();
+        pleb.pathRun = pleb.object().addComponent<PathRun>();
+        PlebObstacle& p = point(player->position() + glm::vec3(0, 0, 15), c.points);
+        p.plebData.plebId = 0;
+        p.plebData.isHitPlayer = true;
+        p.plebData.hitDistance = 30;
+        p.plebData.isSpline = true;
+        p.plebData.isOut = c.isOut;
+        p.CheckHit();
+        EXPECT_FALSE(p.enabled());
+        EXPECT_EQ(pleb.characterState.get() == pleb.pathRun.get(), c.runsThePath);
+        EXPECT_EQ(pleb.object().activeSelf(), c.staysOnTheRoad);
+        destroyImmediate(pleb.object());
+        destroyImmediate(p.object());
+    }
 }
 
 TEST_F(PlacementTest, TheEditorLaysThePathPointByPointOnThePointsOwnCurve) {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/developer_mode.h"
+#include "foundation/developer_text.h"
 #include "road/editing/editing.h"
 #include "run/core/game/developer_test.h"
 #include "run/core/graphics/quality_manager.h"
+#include "run/enemies/bosses/boss_control.h"
 #include "run/obstacles/pickups/gold_creater.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/ground_manager.h"
+#include "run/track/obstacle_groups/obstacles.h"
 #include "run/track/sequence/combine_map_random.h"
 #include "track_fixture.h"
 
@@ -97,16 +103,62 @@ TEST(DeveloperTestTest, TheEaseCurveRunsFromZeroToOneWithoutSteps) {
 
 TEST_F(CoinLineTest, TheRunHarnessesActOnlyForADeveloper) {
     ::Test& test = SceneObject::create("Test").addComponent<::Test>();
-    test.skin = "label";
-    editing::Gizmos::clear();
+    test.skin = std::make_shared<DeveloperTextStyle>();
+    test.skin->fontSize = 30;
     test.InterfaceStep();
-    EXPECT_TRUE(editing::Gizmos::marks().empty());
+    EXPECT_TRUE(developer_text::pushed().empty());
     developer_mode::setEnabled(true);
     test.InterfaceStep();
+    ASSERT_EQ(developer_text::pushed().size(), 1u);
+    const developer_text::Item item = developer_text::pushed()[0];
+    DeveloperTextLayer::EndStep();
     developer_mode::setEnabled(false);
-    ASSERT_EQ(editing::Gizmos::marks().size(), 1u);
-    EXPECT_EQ(editing::Gizmos::marks()[0].text.rfind("米数:", 0), 0u);
-    editing::Gizmos::clear();
+    EXPECT_EQ(item.text.rfind("米数:", 0), 0u);
+    EXPECT_EQ(item.rect.y, float(Canvas::screenPixels().y) / 2) << "half the screen down";
+    EXPECT_EQ(item.style.fontSize, 30) << "in the skin's style";
+}
+
+TEST_F(CoinLineTest, TheOverlaysAndTheBossBarReachTheDeveloperTextLayer) {
+    SceneObject& managers = SceneObject::create("Managers");
+    GroundManager& grounds = SceneObject::create("GroundManager", &managers).addComponent<GroundManager>();
+    Ground& piece = straightPiece("Road_1_3");
+    piece.moveSpeed = 7;
+    piece.object().addComponent<Obstacles>();
+    grounds.curGround = piece;
+    DebugMapInfo& pieces = SceneObject::create("Pieces").addComponent<DebugMapInfo>();
+    DebugLog& scheme = SceneObject::create("Scheme").addComponent<DebugLog>();
+    BossControl& boss = SceneObject::create("Boss").addComponent<BossControl>();
+    boss.bossData.bossLifeTotal = 400;
+    boss.bossLifeCurr = 100;
+
+    developer_mode::setEnabled(true);
+    scheme.InterfaceStep();  // its first frame draws nothing
+    pieces.InterfaceStep();
+    scheme.InterfaceStep();
+    boss.InterfaceStep();
+    const std::vector<developer_text::Item> items = developer_text::pushed();
+    DeveloperTextLayer::EndStep();
+    developer_mode::setEnabled(false);
+    using developer_text::Look;
+    struct Row {
+        Look look;
+        glm::vec4 rect;
+        std::string text;
+        float fontSize;
+    };
+    const Row rows[] = {
+        {Look::Box, {10, 10, 300, 20}, "当前地图名称: Road_1_3, 障碍ID: 0, 建筑ID: 0", 16},
+        {Look::Label, {0, 0, 800, 100}, "Road_1_3_7", 35},
+        {Look::Button, {20, 20, 200, 20}, "LifeTotal", 16},
+        {Look::Button, {20, 50, 50, 20}, "LifeCurr", 16},
+    };
+    ASSERT_EQ(items.size(), std::size(rows));
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].look, rows[i].look) << i;
+        EXPECT_EQ(items[i].rect, rows[i].rect) << i;
+        EXPECT_EQ(items[i].text, rows[i].text) << i;
+        EXPECT_EQ(items[i].style.fontSize, rows[i].fontSize) << i;
+    }
 }
 
 TEST_F(CoinLineTest, TheDistanceOverlayNeedsARoad) {

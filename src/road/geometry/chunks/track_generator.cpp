@@ -110,12 +110,25 @@ TrackChunkBehavior* TrackGenerator::CreateChunkBehavior(std::shared_ptr<TrackChu
 void TrackChunkBehaviorPool::describe(Type<TrackChunkBehaviorPool>&) {}
 RIPPLE_TYPE(TrackChunkBehaviorPool);
 
+void TrackChunkBehaviorPool::onCreated() {
+    if (instance) return;
+    instance = this;
+    Initialize();
+}
+
+void TrackChunkBehaviorPool::Initialize() {
+    SceneObject& self = object();
+    self.setPosition(glm::vec3(0));
+    self.setRotation(glm::quat(1, 0, 0, 0));
+    self.setLocalScale(glm::vec3(1));
+}
+
 TrackChunkBehaviorPool* TrackChunkBehaviorPool::Instance() {
     if (!instance)
         for (SceneObject* root : SceneObject::roots())
             if (auto* found = root->getComponentInChildren<TrackChunkBehaviorPool>(Inactive::Include)) {
                 instance = found;
-                found->pool.clear();
+                found->Initialize();
                 break;
             }
     return instance.get();
@@ -140,5 +153,6 @@ void TrackChunkBehaviorPool::ReturnInstance(TrackChunkBehavior& behavior) {
 }
 
 void TrackChunkBehaviorPool::onDestroyed() {
-    if (instance.get() == this) instance = nullptr;
+    // Whichever pool goes, the next `Instance` looks again.
+    instance = nullptr;
 }

@@ -72,12 +72,17 @@ public:
     static inline Ref<TrackChunkBehaviorPool> instance;
     std::deque<Ref<TrackChunkBehavior>> pool;
 
-    /// The registered pool, else the scene's; null when the scene has none.
+    /// The registered pool, else the scene's (registered and initialised);
+    /// null when the scene has none. Its queue is kept as it is.
     static TrackChunkBehaviorPool* Instance();
+    /// Puts the pool's object at the world origin, unturned, at scale one.
+    void Initialize();
     /// The oldest queued behaviour, active again; a new one under the pool when none waits.
     TrackChunkBehavior* GetInstance();
     void ReturnInstance(TrackChunkBehavior& behavior);
 
 protected:
+    /// Registers the pool when none is, and initialises it; a second pool leaves the first registered.
+    void onCreated() override;
     void onDestroyed() override;
 };

@@ -259,8 +259,7 @@ glm::vec3 Triangle::excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
            p3 * (-glm::dot(c, c) * glm::dot(b, a) / d);
 }
 
-float Triangle::circumcircleRadius(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
-    // The cross product's length is twice the triangle's area: R = abc / (4 area).
+float Triangle::CircumcircleRaduis(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
     return glm::length(p2 - p1) * glm::length(p3 - p2) * glm::length(p1 - p3) /
-           (2 * glm::length(glm::cross(p2 - p1, p3 - p1)));
+           (4 * glm::length(glm::cross(p2 - p1, p3 - p1)));
 }

@@ -130,7 +130,7 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
     initTrackComponents();
     if (chunk->waypointModifier) chunk->waypointModifier->modify(*chunk);
     const std::vector<TrackPoint> trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
-    TrackMaterialFactory* factory = TrackMaterialFactory::instance();
+    TrackMaterialFactory* factory = TrackMaterialFactory::Instance();
     trackMaterial = factory ? factory->getMaterial(chunk->trackType) : nullptr;
     if (!trackMaterial) {
         // Every surface type used by the road needs a material in the scene.
@@ -216,19 +216,31 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
 
     if (roadShoulder.exists && roadShoulder.active) {
         auto& builders = roadShoulderMeshBuilder();
-        for (size_t i = 0; i < roadShoulderStrips.size() && i < builders.size(); ++i) {
-            roadShoulderStrips[i].mesh = finish(builders[i], roadShoulderStrips[i]);
-            roadShoulderStrips[i].material = m.material;
-        }
+        for (size_t i = 0; i < roadShoulderStrips.size() && i < builders.size(); ++i)
+            AddRoadShoulderMesh(finish(builders[i], roadShoulderStrips[i]), m.material, int(i));
     }
-    if (sidewall.exists && sidewall.active) {
-        sidewall.mesh = finish(sidewallMeshBuilder(), sidewall);
-        sidewall.material = m.material;
-    }
-    if (extraSidewall.exists && extraSidewall.active) {
-        extraSidewall.mesh = finish(extraSidewallMeshBuilder(), extraSidewall);
-        extraSidewall.material = m.material;
-    }
+    if (sidewall.exists && sidewall.active)
+        AddSidewallMesh(finish(sidewallMeshBuilder(), sidewall), m.material);
+    if (extraSidewall.exists && extraSidewall.active)
+        AddExtraSidewallMesh(finish(extraSidewallMeshBuilder(), extraSidewall), m.material);
+}
+
+void TrackChunkMeshes::AddRoadShoulderMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
+                                           int index) {
+    if (index < 0 || index >= int(roadShoulderStrips.size())) return;
+    roadShoulderStrips[size_t(index)].mesh = std::move(mesh);
+    roadShoulderStrips[size_t(index)].material = std::move(material);
+}
+
+void TrackChunkMeshes::AddSidewallMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material) {
+    sidewall.mesh = std::move(mesh);
+    sidewall.material = std::move(material);
+}
+
+void TrackChunkMeshes::AddExtraSidewallMesh(std::shared_ptr<MeshData> mesh,
+                                            std::shared_ptr<Material> material) {
+    extraSidewall.mesh = std::move(mesh);
+    extraSidewall.material = std::move(material);
 }
 
 void TrackChunkMeshes::update(float realTimeSeconds) {

@@ -62,6 +62,13 @@ public:
     static MeshBuilder& colliderMeshBuilder();
     static std::vector<MeshBuilder>& roadShoulderMeshBuilder();
 
+    /// Hand a finished mesh (null: nothing to draw) and its material to a
+    /// part: shoulder strip `index` (outside the strips: nothing), the side
+    /// wall or the extra side wall.
+    void AddRoadShoulderMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material, int index);
+    void AddSidewallMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material);
+    void AddExtraSidewallMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material);
+
 private:
     void initTrackComponents();
     void initRoadShoulderComponts(int count);

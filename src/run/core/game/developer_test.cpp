@@ -5,12 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/developer_mode.h"
+#include "foundation/developer_text.h"
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
-#include "road/editing/editing.h"
 #include "run/core/runner/player_control.h"
 #include "run/rivals/character_manager.h"
 #include "run/rivals/npc_level_info.h"
@@ -18,7 +19,7 @@
 
 namespace {
 constexpr float kWaitBeforeReading = 1;  ///< seconds
-constexpr float kScreenHeight = 1280;    ///< design units
+constexpr float kLineHeight = 1.5f;      ///< times the font size
 }  // namespace
 
 void Test::describe(Type<Test>& type) {
@@ -52,9 +53,12 @@ Routine Test::takeCurrent() {
 std::string Test::Label() const { return fmt::format("米数:{}", DynamicData::RunDistance()); }
 
 void Test::InterfaceStep() {
-    if (!developer_mode::enabled() || skin.empty()) return;
-    editing::Gizmos::Label({0, kScreenHeight / 2}, Label());
+    if (!developer_mode::enabled() || !skin) return;
+    const glm::vec2 screen = Canvas::screenPixels();
+    developer_text::label({0, screen.y / 2, screen.x, skin->fontSize * kLineHeight}, Label(), *skin);
 }
+
+void Test::onLateUpdate() { InterfaceStep(); }
 
 namespace {
 ShipsControl* playerBoat() {

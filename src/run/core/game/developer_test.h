@@ -4,6 +4,7 @@
 // in the game creates or calls them, and they act only with `--developer`.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -11,15 +12,16 @@
 #include "engine/scene/component.h"
 
 class SceneObject;
+struct DeveloperTextStyle;
 template <class T>
 class Type;
 
 class Test : public Component {
 public:
     static void describe(Type<Test>& type);
-    std::string skin;  ///< look of the distance label; none draws nothing
-    int petId = 1;     ///< 1-based
-    int playerId = 1;  ///< 1-based
+    std::shared_ptr<DeveloperTextStyle> skin;  ///< look of the distance label; none draws nothing
+    int petId = 1;                             ///< 1-based
+    int playerId = 1;                          ///< 1-based
     bool driverStatus = false;
     bool curDriverStatus = false;  ///< kept with `driverStatus`; not read
     bool isJoinNpc = false;
@@ -27,6 +29,7 @@ public:
 
     /// "米数:" and the run distance, half a screen down.
     std::string Label() const;
+    /// Pushes the label to the developer text layer.
     void InterfaceStep();
     void playerChange();
     void petChange();
@@ -34,6 +37,7 @@ public:
 
 protected:
     void onStart() override;
+    void onLateUpdate() override;
 
 private:
     Routine takeCurrent();

@@ -11,6 +11,8 @@
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/developer_mode.h"
+#include "foundation/developer_text.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/weapon_control.h"
@@ -96,6 +98,17 @@ void BossControl::follow() {
     const SceneObject* player = playerTrans.get();
     if (!player) return;
     Move(bossData.activeDistance - glm::distance(player->position(), object().position()));
+}
+
+void BossControl::InterfaceStep() {
+    constexpr float kLeft = 20, kWidth = 200, kHeight = 20;  // screen pixels
+    const float left = bossData.bossLifeTotal != 0 ? bossLifeCurr / bossData.bossLifeTotal : 0;
+    developer_text::button({kLeft, 20, kWidth, kHeight}, "LifeTotal");
+    developer_text::button({kLeft, 50, kWidth * left, kHeight}, "LifeCurr");
+}
+
+void BossControl::onLateUpdate() {
+    if (developer_mode::enabled()) InterfaceStep();
 }
 
 void BossControl::onUpdate() {

@@ -69,11 +69,15 @@ public:
     /// Counts the current item down and drops it when due.
     void DropStep(float dt);
     void DropItem(BossDataDropItemObsType obsType, int dropItemId, int road);
+    /// The debug life bar, pushed to the developer text layer: the whole
+    /// life and, below it, what is left of it.
+    void InterfaceStep();
 
 protected:
     void onCreated() override;
     void onDestroyed() override;
     void onUpdate() override;
+    void onLateUpdate() override;
     void onOriginShift(glm::vec3 offset) override;
 
 private:

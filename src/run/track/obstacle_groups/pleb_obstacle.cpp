@@ -74,12 +74,17 @@ void PlebObstacle::CheckHit(glm::vec3 targetVec) {
     if (plebData.isSelfProp) pleb->SetSelfSpawn(plebData);
     if (plebData.isHitSpawn) pleb->SetHitSpawn(plebData);
     if (made) pleb->InitPickList();
-    if (plebData.isSpline)
+    if (plebData.isSpline && pathPointCount() >= 2)
         pleb->ResetPathRun(*this);
     else if (plebData.isOut)
         manager->HidePleb(plebData.plebId);
     else
         pleb->ResetRunning();
+}
+
+int PlebObstacle::pathPointCount() const {
+    const int points = plebData.points ? int(plebData.points->size()) : 0;
+    return plebData.isIn ? points : points + 1;
 }
 
 glm::vec3 PlebObstacle::startSite() const {
@@ -110,7 +115,7 @@ void PlebObstacle::StartSpline(SplineInterpolator& interp, const std::vector<glm
         along.push_back(total += glm::distance(pointList[k], pointList[k - 1]));
     const SceneObject& self = object();
     if (pointList.size() < 2 || total <= 0) {
-        // Nowhere to go: the runner waits where it stands for the path's time.
+        // A path of no length: the runner waits where it stands for the path's time.
         interp.addPoint(stay, glm::quat(1, 0, 0, 0), 0);
         interp.addPoint(stay, glm::quat(1, 0, 0, 0), std::max(totalTime, 0.0f));
     } else {

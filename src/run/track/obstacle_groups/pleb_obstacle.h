@@ -41,6 +41,10 @@ public:
     void StartSpline(SplineInterpolator& interp, const std::vector<glm::vec3>& pointList, float totalTime,
                      glm::vec3 stay) const;
     glm::vec3 startSite() const;
+    /// The points of the path a runner is sent along here: `points`, after the
+    /// point's own origin for a runner already on the road. Fewer than two are
+    /// no path, and the runner is not sent along it.
+    int pathPointCount() const;
 
     // The editor's buttons and view.
     /// A new last path point goes this far on from the one before it (local units).

@@ -4,16 +4,18 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/developer_mode.h"
+#include "foundation/developer_text.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "foundation/values/dynamic_data.h"
-#include "road/editing/editing.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/obstacle_groups/obstacles.h"
 
 namespace {
-constexpr float kBoxLeft = 10, kBoxTop = 10, kBoxWidth = 300, kLineHeight = 20;  ///< interface pixels
-}
+constexpr float kBoxLeft = 10, kBoxTop = 10, kBoxWidth = 300, kLineHeight = 20;  ///< screen pixels
+constexpr float kLabelWidth = 800, kLabelHeight = 100;                           ///< screen pixels
+}  // namespace
 
 void CombineMapRandom::describe(Type<CombineMapRandom>& type) {
     type.field("mapRandoms", &CombineMapRandom::mapRandoms);
@@ -102,8 +104,11 @@ void DebugMapInfo::InterfaceStep() {
     const std::string text = Text();
     if (text.empty()) return;
     const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
-    editing::Gizmos::Label({kBoxLeft, kBoxTop},
-                           fmt::format("box {}x{}\n{}", kBoxWidth, kLineHeight * float(lines), text));
+    developer_text::box({kBoxLeft, kBoxTop, kBoxWidth, kLineHeight * float(lines)}, text);
+}
+
+void DebugMapInfo::onLateUpdate() {
+    if (developer_mode::enabled()) InterfaceStep();
 }
 
 void DebugLog::describe(Type<DebugLog>& type) { type.field("groundManager", &DebugLog::groundManager); }
@@ -124,5 +129,10 @@ void DebugLog::InterfaceStep() {
         return;
     }
     const std::string text = Text();
-    if (!text.empty()) editing::Gizmos::Label({0, 0}, text);
+    if (!text.empty())
+        developer_text::label({0, 0, kLabelWidth, kLabelHeight}, text, {.fontSize = float(kFontSize)});
+}
+
+void DebugLog::onLateUpdate() {
+    if (developer_mode::enabled()) InterfaceStep();
 }

@@ -35,7 +35,11 @@ public:
     int type = 0;
     /// The box's text; empty when there is nothing to show.
     std::string Text() const;
+    /// Pushes the box to the developer text layer.
     void InterfaceStep();
+
+protected:
+    void onLateUpdate() override;
 };
 
 /// The current piece's obstacle scheme name and speed, as a large label.
@@ -45,7 +49,11 @@ public:
     static constexpr int kFontSize = 35;
     Ref<GroundManager> groundManager;
     std::string Text();
+    /// Pushes the label to the developer text layer, from the second frame on.
     void InterfaceStep();
+
+protected:
+    void onLateUpdate() override;
 
 private:
     bool firstFrame_ = true;

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/math/rotation.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "road/editing/editing.h"
 #include "road/geometry/meshes/mesh_builder.h"
+#include "road/geometry/meshes/square_gridding.h"
 
 namespace {
 
@@ -94,5 +102,38 @@ TEST(MeshBuilder, ReusedMeshIsClearedAndRefilled) {
 
 TEST(Triangle, CircleThroughThreePoints) {
     EXPECT_LT(glm::length(Triangle::excenter({0, 0, 0}, {2, 0, 0}, {0, 2, 0}) - glm::vec3(1, 1, 0)), 1e-5f);
-    EXPECT_NEAR(Triangle::circumcircleRadius({0, 0, 0}, {2, 0, 0}, {0, 2, 0}), 1.41421f, 1e-4f);
+    EXPECT_NEAR(Triangle::CircumcircleRaduis({0, 0, 0}, {2, 0, 0}, {0, 2, 0}), 0.70711f, 1e-4f)
+        << "half the radius of the circle: abc over four times the cross product's length";
+    EXPECT_NEAR(Triangle::CircumcircleRaduis({1, 0, 0}, {-1, 0, 0}, {0, 1, 0}), 0.5f, 1e-4f);
+}
+
+TEST(SquareGridding, LinesAcrossAndAlongAroundTheObjectOnTheGround) {
+    World world;
+    SceneObject& holder = SceneObject::create("Grid");
+    holder.setPosition({5, 2, 1});
+    holder.setRotation(math::euler(0, 90, 0));  // not applied
+    auto& grid = holder.addComponent<SquareGridding>();
+    grid.row = 2;
+    grid.column = 1;
+    grid.size = 1;
+    editing::setPlaying(false);
+    editing::Gizmos::clear();
+    grid.MarkStep();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "only when shown";
+    grid.showGizmos = true;
+    grid.MarkStep();
+    editing::setPlaying(true);
+    const glm::vec3 at(5, 2, 1);
+    const std::vector<std::pair<glm::vec3, glm::vec3>> lines = {
+        {{-1, 0, 0}, {-1, 0, 1}}, {{0, 0, 0}, {0, 0, 1}},  {{1, 0, 0}, {1, 0, 1}},
+        {{-1, 0, 0}, {1, 0, 0}},  {{-1, 0, 1}, {1, 0, 1}},
+    };
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(marks[i].color, editing::colors::red);
+        EXPECT_EQ(marks[i].a, at + lines[i].first) << i;
+        EXPECT_EQ(marks[i].b, at + lines[i].second) << i;
+    }
+    editing::Gizmos::clear();
 }

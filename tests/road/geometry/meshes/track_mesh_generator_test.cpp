@@ -210,11 +210,11 @@ TEST(TrackMaterialFactory, FirstChildOfATypeWins) {
         a.type = TrackMaterialType::River;
         SceneObject::create("second", &root).addComponent<TrackMaterial>().type = TrackMaterialType::River;
         SceneObject::create("bare", &root);
-        EXPECT_EQ(TrackMaterialFactory::instance(), &f);
+        EXPECT_EQ(TrackMaterialFactory::Instance(), &f);
         EXPECT_EQ(f.getMaterial(TrackMaterialType::River), &a);
         EXPECT_EQ(f.getMaterial(TrackMaterialType::tiegui), nullptr);
         SceneObject::create("Other").addComponent<TrackMaterialFactory>();
-        EXPECT_EQ(TrackMaterialFactory::instance(), &f);
+        EXPECT_EQ(TrackMaterialFactory::Instance(), &f);
     }
     road_log::setSink({});
     ASSERT_GE(errors.size(), 3u);

@@ -454,6 +454,12 @@ void FishAwardLevelManager::SaveMapHandler() {
         const std::optional<int> at = child ? text::parseInt(child->name()) : std::nullopt;
         if (single && at && *at >= 0 && *at < int(list.Items.size())) list.Items[*at] = single->GetData();
     }
-    SorvikXMLLoader::Instance().Save(list, pathStr + mapName, true);
+    try {
+        SorvikXMLLoader::Instance().Save(list, pathStr + mapName, true);
+    } catch (const std::runtime_error& e) {
+        // The layout stays on screen, so nothing is lost and the save can be tried again.
+        SorvikLog::Error(e.what());
+        return;
+    }
     ClearChildTrans();
 }

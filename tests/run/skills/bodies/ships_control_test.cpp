@@ -94,7 +94,7 @@ TEST_F(ShipsTest, SeatsComeFromTheMountsPlacementElseTheDefault) {
     EXPECT_EQ(container->localPosition(), glm::vec3(0));
     ships->SetShipSite(0);
     EXPECT_EQ(container->localPosition(), glm::vec3(0, 2, 0));
-    ships->defSite.isPos = true;
+    ships->hasDefSite = ships->defSite.isPos = true;
     ships->hasDefSite = true;
     for (int past : {-1, 1, 5}) {
         container->setLocalPosition({1, 1, 1});
@@ -284,7 +284,7 @@ TEST_F(ShipsTest, TheSleighCarSeatsTheRunnerOnItsBoneForItsPloughsDurationAndNot
 }
 
 TEST_F(ShipsTest, AHitOffItsGuardTakesTheRunnerOffItsMountOntoTheDefaultSeatForOneAndAHalfSeconds) {
-    ships->defSite.isPos = true;
+    ships->hasDefSite = ships->defSite.isPos = true;
     ships->defSite.pos = {0, 0.5f, 0};
     struct Case {
         bool riding, god, shield, dismounted;

@@ -318,3 +318,14 @@ TEST_F(ModelTest, TheDriverTigerLoopTurnsOnAndOff) {
         a->resetTrigger("isDriverTiger");
     }
 }
+
+TEST_F(ModelTest, TheBossWeaponPartsShowAndHideTogether) {
+    SceneObject& blade = SceneObject::create("Blade", model);
+    SceneObject& shield = SceneObject::create("Shield", model);
+    body->bossWeapons = {&blade, &shield};
+    for (bool on : {true, false, true}) {
+        body->activeBossWeaponsModel(on);
+        EXPECT_EQ(blade.activeSelf(), on);
+        EXPECT_EQ(shield.activeSelf(), on);
+    }
+}

@@ -366,3 +366,16 @@ TEST_F(ShipsTest, AMotorSpinsFiveHundredDegreesASecondAboutItsModesAxis) {
         destroyImmediate(propeller);
     }
 }
+
+TEST_F(ShipsTest, TheEditingAidsChooseTheEditorsMountAndTakeTheRunnerOffIt) {
+    ships->editorShipId = 2;
+    ships->EditorSetShip();
+    EXPECT_EQ(ships->driverId, 2);
+    container->setParent(seat);
+    ships->tempPlayerParent = &ships->object();
+    ships->isHaveDriver = character->isRide = true;
+    ships->EditorRemoveShip();
+    EXPECT_FALSE(ships->isHaveDriver);
+    EXPECT_FALSE(character->isRide);
+    EXPECT_EQ(container->parent(), &ships->object());
+}

@@ -67,6 +67,8 @@ const std::map<std::string, std::string> kHomeless = {
     {"RoadMoveBase", "nothing in the run calls its Init"},
     {"SkillShipFire", "a road-moving object without behaviour of its own"},
     {"CleanObstacleShipEatItemTrigger", "it tests and does nothing"},
+    {"BounceObstacleFixCollider", "a marker without behaviour that nothing looks for"},
+    {"GameCoinSoundTest", "a developer tool: it does nothing"},
     {"KqPbBarSprite", "nothing calls its fill operations"},
     {"AchievementList", "nothing sets isRegisterHeight or sends it a press or a drag"},
 

@@ -82,6 +82,10 @@ void registerLevels() {
             return std::to_string(run ? run->GetCurNum() : 0.0f);
         }
         if (what == "time") return std::to_string(DynamicData::RunTime());
+        if (what == "started") {
+            const LevelModelManager* run = LevelModelManager::Instance.get();
+            return std::to_string(run && run->isLevelStart ? 1 : 0);
+        }
         if (what.starts_with("best.")) {
             const std::optional<int> id = text::parseInt(what.substr(5));
             if (!id) return std::nullopt;

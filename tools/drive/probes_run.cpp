@@ -21,12 +21,14 @@
 #include "road/format/records/vehicle_data.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/game/master.h"
+#include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/rainbow_manger.h"
+#include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/skills/control/skill_manager.h"
 #include "run/track/ground/asset_manager.h"
@@ -71,7 +73,47 @@ const char* stateName(GameState state) {
     return "None";
 }
 
+/// Counts the jumps, rolls and cheers the player's body and its pet's body start, step by step: a
+/// jump or a roll holds its animator's "IsJump" or "IsRoll" for a single step, a cheer its
+/// "IsMissionSuccess" until a transition takes it, which a probe asked now and then would miss.
+struct MoveWatch {
+    int player = 0, pet = 0;
+    bool playerWas = false, petWas = false, watching = false;
+
+    static bool moving(const Animator* body) {
+        return body && (body->getBool("IsJump") || body->getBool("IsRoll"));
+    }
+    void step() {
+        PlayerControl* p = PlayerControl::Instance();
+        ShipsControl* ships =
+            p ? p->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+        const PlayerModelController* body = PlayerModelController::player.get();
+        SceneObject* petModel = ships ? ships->Pet.get() : nullptr;
+        const bool playerNow = body && moving(body->bodyAnimator());
+        const bool petNow = petModel && moving(petModel->getComponentInChildren<Animator>());
+        player += playerNow && !playerWas ? 1 : 0;
+        pet += petNow && !petWas ? 1 : 0;
+        playerWas = playerNow;
+        petWas = petNow;
+    }
+    void watch(Driver& driver) {
+        if (watching) return;
+        watching = true;
+        driver.everyStep("moves", [this] { step(); });
+        step();
+    }
+};
+MoveWatch moves;
+
 void registerRunProbes() {
+    // `moves.player`, `moves.pet`: the jumps, rolls and cheers the player's body and its pet's have
+    // started since first asked.
+    Driver::addProbe("moves.", [](Driver& driver, const std::string& name) -> std::optional<std::string> {
+        moves.watch(driver);
+        if (name == "player") return std::to_string(moves.player);
+        if (name == "pet") return std::to_string(moves.pet);
+        return std::nullopt;
+    });
     // The run's values and every game value belong to the state a replay reproduces.
     Driver::addStatePart([](Driver&) {
         std::string part =

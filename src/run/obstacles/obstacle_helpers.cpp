@@ -6,7 +6,10 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/free_body.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/render/renderers/particle_system.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "run/obstacles/obstacle_component.h"
 
@@ -28,6 +31,13 @@ void RandomAnimation::describe(Type<RandomAnimation>& type) {
     type.field("p", &RandomAnimation::p);
 }
 RIPPLE_TYPE(RandomAnimation);
+
+void RealTimeMeshCollider::describe(Type<RealTimeMeshCollider>& type) {
+    type.field("refreshStep", &RealTimeMeshCollider::refreshStep);
+}
+RIPPLE_TYPE(RealTimeMeshCollider);
+
+RIPPLE_TYPE(BounceObstacleFixCollider);
 
 RIPPLE_TYPE(CanbeKick);
 RIPPLE_TYPE(Troublemaker);
@@ -115,4 +125,34 @@ void CanbeKick::onTriggerEnter(Collider&) {
     if (!body) return;
     body->useGravity = true;
     body->addForce(object().forward() + object().up());
+}
+
+void RealTimeMeshCollider::onStart() {
+    meshRender = getComponentInChildren<SkinnedMeshRenderer>(Inactive::Include);
+    MeshCollider& trigger = object().addComponent<MeshCollider>();
+    trigger.isTrigger = true;
+    collider = trigger;
+    colliderMesh = std::make_shared<MeshData>();
+}
+
+void RealTimeMeshCollider::onUpdate() {
+    if (!isStart) return;
+    stepTime += Time::delta();
+    if (stepTime < refreshStep) return;
+    stepTime = 0;
+    Refresh();
+}
+
+void RealTimeMeshCollider::Refresh() {
+    const SkinnedMeshRenderer* skinned = meshRender.get();
+    MeshCollider* trigger = collider.get();
+    if (!skinned || !trigger || !colliderMesh) return;
+    *colliderMesh = skinned->bakeMesh();
+    // The baked pose is in the renderer's space; the collider stands on this object.
+    const glm::mat4 toHere = object().worldToLocal() * skinned->object().localToWorld();
+    for (glm::vec3& p : colliderMesh->positions) p = glm::vec3(toHere * glm::vec4(p, 1));
+    colliderMesh->normals.clear();
+    colliderMesh->tangents.clear();
+    trigger->setMesh(nullptr);
+    trigger->setMesh(colliderMesh);
 }

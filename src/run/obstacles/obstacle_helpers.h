@@ -1,8 +1,10 @@
 // Small helpers that obstacle templates carry: an effect spawned at a point
 // of a clip, a particle object that removes itself when done, a weighted
-// random clip player, a kickable object, and an object that sweeps obstacles away.
+// random clip player, a kickable object, an object that sweeps obstacles away,
+// and a collider that follows a skinned model's pose.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,10 @@
 
 class Animation;
 class Collider;
+class MeshCollider;
 class ParticleSystem;
+class SkinnedMeshRenderer;
+struct MeshData;
 template <class T>
 class Type;
 
@@ -99,4 +104,35 @@ public:
 protected:
     void onEnabled() override;
     void onTriggerEnter(Collider& other) override;
+};
+
+/// A trigger in the shape of the skinned model below it, taken afresh every
+/// `refreshStep` seconds while enabled: the pose is baked into `colliderMesh`,
+/// which the collider is then given again so that it rebuilds. Until the first
+/// refresh the trigger has no triangles and touches nothing.
+class RealTimeMeshCollider : public Component {
+public:
+    static void describe(Type<RealTimeMeshCollider>& type);
+    float refreshStep = 0.7f;             ///< seconds between refreshes
+    Ref<SkinnedMeshRenderer> meshRender;  ///< the first skinned renderer on or below this object
+    Ref<MeshCollider> collider;           ///< added on the first frame, a trigger
+    std::shared_ptr<MeshData> colliderMesh;
+    bool isStart = false;  ///< refreshing: while enabled
+    float stepTime = 0;    ///< seconds since the last refresh
+
+    /// Bakes the pose now, in this object's space, and hands it to the collider again.
+    void Refresh();
+
+protected:
+    void onStart() override;
+    void onEnabled() override { isStart = true; }
+    void onDisabled() override { isStart = false; }
+    void onDestroyed() override { isStart = false; }
+    void onUpdate() override;
+};
+
+/// Marks an obstacle whose bounce keeps its collider as the template has it.
+class BounceObstacleFixCollider : public Component {
+public:
+    static void describe(Type<BounceObstacleFixCollider>&) {}
 };

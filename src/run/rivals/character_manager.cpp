@@ -24,10 +24,9 @@
 #include "run/rivals/npc_level_info.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
+#include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
-#include "ui/hud/game_run_ui.h"
-#include "ui/hud/goals/game_run_target_ui.h"
 
 void CharacterManager::describe(Type<CharacterManager>& type) {
     type.field("NPCshowDistance", &CharacterManager::NPCshowDistance);
@@ -39,7 +38,6 @@ void CharacterManager::describe(Type<CharacterManager>& type) {
     type.field("buffPropSeekHitedBombPrefab", &CharacterManager::buffPropSeekHitedBombPrefab);
     type.field("buffPropPophhitedPrefab", &CharacterManager::buffPropPophhitedPrefab);
     type.field("buffPropHitMarkPrefab", &CharacterManager::buffPropHitMarkPrefab);
-    type.field("rankLabelPrefab", &CharacterManager::rankLabelPrefab);
     type.field("propTextures", &CharacterManager::propTextures);
     type.method("characterStartRun", &CharacterManager::characterStartRun);
     type.method("PlayNPCSelectAni", &CharacterManager::PlayNPCSelectAni);
@@ -62,12 +60,6 @@ std::optional<glm::vec3> CharacterManager::groundBelow(glm::vec3 point) {
 }
 
 namespace {
-
-/// Where a racer's label stands on it: above it; a rival's pulled toward the middle lane from a side lane.
-glm::vec3 labelPlace(const CharacterControl& racer) {
-    if (racer.IsPlayer()) return {0, CharacterManager::kLabelHeight, 0};
-    return {-float(racer.lane()) * CharacterManager::kLabelInset, CharacterManager::kRivalLabelHeight, 0};
-}
 
 /// The role a racer's model shows: its assembly's, else the player's chosen role, else the number
 /// in a rival's setting's name.
@@ -144,9 +136,8 @@ void CharacterManager::Logic() {
     }
 }
 
-// The run's distance goes on from where it was: nothing in the chase measures from the taunt,
-// and taking it back to 0 sent the distance meter back and cost the distance tasks the stretch.
-void CharacterManager::endNpcScoff(bool) {
+void CharacterManager::endNpcScoff(bool isResetRundis) {
+    if (isResetRundis) DynamicData::setRunDistance(0);
     if (LevelModelManager* level = LevelModelManager::Instance.get()) level->isLevelStart = true;
 }
 
@@ -230,7 +221,7 @@ void CharacterManager::createCharacters() {
 }
 
 void CharacterManager::clearAllNpc() {
-    SorvikLog::Log("clearAllNpc");  // a trace: every race clears the last one's rivals first
+    SorvikLog::Error("clearAllNpc");
     for (const Ref<CharacterControl>& entry : characters) {
         CharacterControl* racer = entry.get();
         if (!racer || racer->IsPlayer()) continue;
@@ -249,7 +240,7 @@ void CharacterManager::clearNpc() {
         NPCControl* rival = npcControl.get();
         ShipsControl* ships =
             rival ? rival->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
-        if (rival && (!ships || ships->playerId <= 0)) {
+        if (rival && ships && ships->playerId == 0) {
             rival->destroyThis();
             npcObj.reset();
             npcControl.reset();
@@ -279,9 +270,6 @@ void CharacterManager::checkCharacterRank() {
     updateRankStep += Time::delta();
     if (updateRankStep < kRankStep) return;
     updateRankStep = 0;
-    const GameRunUI* hud = GameRunUI::instance.get();
-    const GameRunTargetUI* goal = hud ? hud->m_targetUI.get() : nullptr;
-    const bool intro = goal && goal->isIntroShown();
     std::erase_if(characters, [](const Ref<CharacterControl>& racer) { return !racer; });
     for (size_t i = 0; i < characters.size(); ++i)
         for (size_t j = i + 1; j < characters.size(); ++j)
@@ -291,12 +279,6 @@ void CharacterManager::checkCharacterRank() {
         CharacterControl& racer = *characters[i];
         racer.curRank = int(i) + 1;
         SceneObject* label = racer.rankLabel.get();
-        if (label) {
-            label->setLocalPosition(labelPlace(racer));
-            // A rival's money shows once it has some: a "+0" over every racer at the start says nothing.
-            const bool penniless = prize && !racer.IsPlayer() && moneyOf(racer) <= 0;
-            label->setActive(labelShown(racer, penniless, intro));
-        }
         TextRenderer* text = label ? label->getComponentInChildren<TextRenderer>() : nullptr;
         if (!text) continue;
         if (!prize)
@@ -308,15 +290,6 @@ void CharacterManager::checkCharacterRank() {
     std::erase_if(popHits, [](const auto& hit) { return !hit.first || !hit.second; });
     for (const auto& [effect, racer] : popHits)
         if (!racer->IsPlayer() && passed(*racer)) effect->setActive(false);
-}
-
-bool CharacterManager::labelShown(const CharacterControl& racer, bool penniless, bool intro) const {
-    // The player's place is on the goal counter; over the player's head it would fill the road ahead.
-    // A rival's waits for the goal card to go, which it would run into, and hides from close by,
-    // where it stands large at the picture's edge.
-    if (racer.IsPlayer() || penniless || intro) return false;
-    const PlayerControl* player = playerCtl.get();
-    return !player || racer.object().position().z > player->object().position().z + kLabelShowLead;
 }
 
 bool CharacterManager::passed(const CharacterControl& racer) const {
@@ -391,6 +364,19 @@ void CharacterManager::NpcShotLogic() {
     if (!behind.empty()) behind[size_t(Random::range(0, int(behind.size())))]->useBombBuffProp();
 }
 
+void CharacterManager::OtherShotBombItem() {
+    size_t first = characters.size();
+    for (size_t i = 0; i < characters.size(); ++i)
+        if (characters[i] && moneyOf(*characters[i]) > 0) {
+            first = i;
+            break;
+        }
+    std::vector<CharacterControl*> behind;
+    for (size_t i = first + 1; i < characters.size(); ++i)
+        if (characters[i] && !characters[i]->IsPlayer()) behind.push_back(characters[i].get());
+    if (!behind.empty()) behind[size_t(Random::range(0, int(behind.size())))]->useBombBuffProp();
+}
+
 CharacterControl* CharacterManager::racerAhead(int rank) const {
     const int index = rank - 2;
     if (index < 0 || index >= int(characters.size())) return nullptr;
@@ -437,18 +423,20 @@ void CharacterManager::PlayNPCSelectAni() {
 }
 
 void CharacterManager::createCharacterRankLabel() {
-    if (!rankLabelPrefab) return;
+    AssetManager* assets = AssetManager::instance();
+    if (!assets) return;
     const bool prize = RewardItem::current() != nullptr;
     for (const Ref<CharacterControl>& entry : characters) {
         CharacterControl* racer = entry.get();
         if (!racer || (prize && racer->IsPlayer())) continue;
+        SceneObject* label = prize ? assets->getRewardItem() : assets->getRankLabel();
+        if (!label) continue;
         if (SceneObject* old = racer->rankLabel.get()) destroy(*old);
-        SceneObject& label = rankLabelPrefab.instantiate(&racer->object());
-        label.setLocalPosition(labelPlace(*racer));
-        label.setLocalRotation(glm::quat(1, 0, 0, 0));
-        label.setActive(false);  // until the first rank step places the racers
-        if (TextRenderer* text = label.getComponentInChildren<TextRenderer>())
+        if (TextRenderer* text = label->getComponentInChildren<TextRenderer>(Inactive::Include))
             text->color = racer->IsPlayer() ? glm::vec4(0.3f, 1, 0.35f, 1) : glm::vec4(1, 0.3f, 0.25f, 1);
-        racer->rankLabel = &label;
+        label->setParent(&racer->object(), false);
+        label->setLocalPosition({0, kLabelHeight, 0});
+        label->setLocalRotation(glm::quat(1, 0, 0, 0));
+        racer->rankLabel = label;
     }
 }

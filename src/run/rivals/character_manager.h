@@ -45,14 +45,10 @@ public:
     static constexpr float kRankStep = 0.1f;
     /// Ground probes start this far above a point and reach this far down.
     static constexpr float kGroundProbeHeight = 100, kGroundProbeLength = 1000;
-    /// A label stands this high above its racer: the player's high over the road ahead, a rival's
-    /// just over its head, and this far toward the middle lane from a side lane's rival, whom the
-    /// run camera sees at the picture's edge.
-    static constexpr float kLabelHeight = 3.4f, kRivalLabelHeight = 2.2f, kLabelInset = 1.2f;
+    /// A racer's label stands this high above it.
+    static constexpr float kLabelHeight = 3.4f;
     /// A rival's bubble suds show only while the rival is more than this far ahead of the player.
     static constexpr float kLabelHideLead = 0.5f;
-    /// A rival's label shows only while the rival is more than this far ahead of the player.
-    static constexpr float kLabelShowLead = 3;
 
     /// The scene's manager: the one created last, else the one on "Managers/CharacterManager".
     static CharacterManager* Instance();
@@ -64,7 +60,6 @@ public:
     std::vector<BuffPropConfig> buffPropConfigs;
     TemplateRef buffPropBombPrefab, buffPropShildPrefab, buffPropBananaPrefab, buffPropBigPopPrefab,
         buffPropUFOPrefab, buffPropSeekHitedBombPrefab, buffPropPophhitedPrefab, buffPropHitMarkPrefab;
-    TemplateRef rankLabelPrefab;  ///< the rank shown above a racer
     /// Racers of a race, in rank order after each update (index 0 leads).
     std::vector<Ref<CharacterControl>> characters;
     Ref<SceneObject> npcObj;
@@ -85,14 +80,14 @@ public:
     float curShotTime = 0, maxShotTime = 0;
     std::optional<RewardShotItemInfo> shotInfo;
     glm::vec3 pos{0};
-    double lastChangeTime = -1e9;
+    double lastChangeTime = 0;
 
     // Set-up and the level's course.
     void Init(NpcLevelInfo* levelInfo);
     void Init(const std::vector<NpcLevelInfo*>& levelInfo);
     void Logic();
-    /// The taunt is over: the level goal starts counting. `isResetRundis` no longer resets
-    /// the run distance, which goes on for the meter and the tasks.
+    /// The taunt is over: the run distance goes back to 0 when `isResetRundis`, and the level
+    /// goal starts counting.
     void endNpcScoff(bool isResetRundis);
     void clearNpc();
     void clearAllNpc();
@@ -103,12 +98,11 @@ public:
     void checkCharacterRank();
     /// Whether the player has passed the racer, which then runs between the player and the camera.
     bool passed(const CharacterControl& racer) const;
-    /// Whether `racer`'s label shows: never the player's, nor a rival's without money in a red-packet
-    /// race, while the goal card is up (`intro`) or near the player.
-    bool labelShown(const CharacterControl& racer, bool penniless, bool intro) const;
     void update() { checkCharacterRank(); }
     /// A race's start shown before it runs: the labels, a jump of every racer and its run equipment.
     void characterStartRun();
+    /// A label over every racer (not the player in a red-packet race): the money label in a
+    /// red-packet race, else the rank label; green over the player, red over a rival.
     void createCharacterRankLabel();
     /// Every racer strikes its role's choice pose, rivals in the equipment the screens show.
     void PlayNPCSelectAni();
@@ -132,6 +126,9 @@ public:
     void bananaTriggerCharacter(std::shared_ptr<BuffPropInfo> info);
     void UFOHitCharacter(std::shared_ptr<BuffPropInfo> info);
     CharacterControl* GetCharacterReward(int rank) const;
+    /// A shot rule beside the one the race uses: a rival drawn uniformly from those ranked behind
+    /// the first racer with money fires a seeker bomb.
+    void OtherShotBombItem();
     std::shared_ptr<BuffPropInfo> resetSeekerTarget(std::shared_ptr<BuffPropInfo> info) const;
     /// The racer ranked just ahead of `rank`; null for the leader.
     CharacterControl* racerAhead(int rank) const;

@@ -105,3 +105,6 @@ private:
     void dropStep(float dt);
     void MoveHitFly(float dt);
 };
+
+/// A road runner's hit that throws the player up; it carries nothing yet.
+struct PlebHitPlayerFly {};

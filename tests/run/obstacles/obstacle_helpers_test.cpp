@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/free_body.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/models/mesh_data.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
 #include "run/obstacles/obstacle_component.h"
@@ -89,4 +95,48 @@ TEST_F(ObstacleHelpersTest, AKickedObjectStartsToFall) {
     EXPECT_FALSE(body.useGravity);
     EXPECT_EQ(body.velocity, glm::vec3(0));
     EXPECT_EQ(ball.position(), glm::vec3(0, 5, 0));
+}
+
+TEST_F(ObstacleHelpersTest, AMeshTriggerTakesTheSkinnedPoseEveryRefreshWhileEnabled) {
+    SceneObject& crab = SceneObject::create("Crab");
+    crab.setPosition({5, 0, 0});
+    SceneObject& model = SceneObject::create("Model", &crab);
+    model.setLocalPosition({0, 1, 0});
+    SceneObject& bone = SceneObject::create("Claw", &model);
+    MeshData shape;
+    shape.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    shape.indices = {0, 1, 2};
+    shape.skin.assign(3, BoneWeights{glm::u8vec4(0), glm::vec4(1, 0, 0, 0)});
+    SkinnedMeshRenderer& skinned = model.addComponent<SkinnedMeshRenderer>();
+    skinned.mesh = std::make_shared<Mesh>(shape);
+    skinned.bones = {&bone};
+    skinned.bindPoses = {glm::mat4(1)};
+    RealTimeMeshCollider& follower = crab.addComponent<RealTimeMeshCollider>();
+    auto seconds = [&](float s) {
+        for (int i = 0; i < int(s / 0.02f + 0.5f); ++i) world.step();
+    };
+    seconds(0.02f);
+    ASSERT_TRUE(follower.collider);
+    EXPECT_TRUE(follower.collider->isTrigger);
+    ASSERT_TRUE(follower.colliderMesh);
+    EXPECT_TRUE(follower.colliderMesh->empty());
+    EXPECT_FALSE(follower.collider->mesh()) << "no triangles before the first refresh";
+
+    bone.setLocalPosition({0, 0, 2});  // the claw reaches out
+    seconds(0.6f);
+    EXPECT_FALSE(follower.collider->mesh());
+    seconds(0.12f);
+    ASSERT_EQ(follower.collider->mesh(), follower.colliderMesh);
+    ASSERT_EQ(follower.collider->mesh()->positions.size(), 3u);
+    EXPECT_EQ(follower.collider->mesh()->positions[1], glm::vec3(0, 2, 2)) << "in the crab's space";
+    EXPECT_TRUE(follower.collider->mesh()->skin.empty());
+
+    // Disabled, it keeps the last pose.
+    follower.setEnabled(false);
+    bone.setLocalPosition({0, 0, 0});
+    seconds(1);
+    EXPECT_EQ(follower.collider->mesh()->positions[1], glm::vec3(0, 2, 2));
+    follower.setEnabled(true);
+    seconds(0.8f);
+    EXPECT_EQ(follower.collider->mesh()->positions[1], glm::vec3(0, 2, 0));
 }

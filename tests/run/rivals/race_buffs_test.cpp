@@ -1,11 +1,14 @@
 // The race buffs' effects on racers, where they overlap: holds and hits, two
 // shields, and buff objects whose racer has left the road.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../core/run_fixture.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/text/text_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
 #include "run/core/game/level_model_manager.h"
@@ -17,9 +20,8 @@
 #include "run/rivals/npc_level_info.h"
 #include "run/rivals/reward_item.h"
 #include "run/rivals/telephone_fare.h"
+#include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground_manager.h"
-#include "ui/hud/game_run_ui.h"
-#include "ui/hud/goals/game_run_target_ui.h"
 
 namespace {
 
@@ -157,7 +159,14 @@ TEST_F(RaceBuffTest, ABubbleBurstsIntoItsZoneAndCatchesAnotherRacerRunningIn) {
     EXPECT_GT(control->hitedDuration, 0) << "caught again on coming back in";
 }
 
-TEST_F(RaceBuffTest, OnlyARivalsLabelShowsWellAheadOnceTheGoalCardIsGoneAndInAPrizeRaceOnceItHasMoney) {
+TEST_F(RaceBuffTest, LabelsStandOverEveryRacerAndShowItsPlaceOrARivalsMoney) {
+    put("templates/Race/Rank.xml",
+        R"(<Object name="Rank"><Object name="Text"><TextRenderer/></Object></Object>)");
+    put("templates/Race/Money.xml",
+        R"(<Object name="Money"><Object name="Text"><TextRenderer/></Object></Object>)");
+    AssetManager& assets = SceneObject::create("Assets").addComponent<AssetManager>();
+    assets.rankLablePreafab = TemplateRef("Race/Rank");
+    assets.rewardItemPrefab = TemplateRef("Race/Money");
     SceneObject& level = SceneObject::create("Level");
     LevelModelManager& goal = level.addComponent<LevelModelManager>();
     goal.type = LevelType::BuffPropMatch;
@@ -165,40 +174,46 @@ TEST_F(RaceBuffTest, OnlyARivalsLabelShowsWellAheadOnceTheGoalCardIsGoneAndInAPr
     SceneObject& body = SceneObject::create("Npc");
     CharacterControl& rival = body.addComponent<CharacterControl>();
     rival.rewardId = 2;
-    rival.rankLabel = &SceneObject::create("Label", &body);
-    control->rankLabel = &SceneObject::create("Label", &control->object());
-    SceneObject& display = SceneObject::create("GameRunUI");
-    GameRunUI& hud = display.addComponent<GameRunUI>();
-    GameRunTargetUI& target = SceneObject::create("Target", &display).addComponent<GameRunTargetUI>();
-    target.m_objectTips = &SceneObject::create("Tips", &target.object());
-    hud.m_targetUI = &target;
     rivals.playerCtl = control;
     rivals.characters = {control, &rival};
-    struct Case {
-        bool prize;
-        float ahead;
-        int money;
-        bool card;
-        bool shown;
-    } cases[] = {
-        {false, 10, 0, false, true}, {false, -2, 0, false, false}, {false, 2, 0, false, false},
-        {false, 10, 0, true, false}, {true, 10, 0, false, false},  {true, 10, 5, false, true},
-        {true, -2, 5, false, false},
+    auto text = [](const CharacterControl& racer) {
+        return racer.rankLabel->getComponentInChildren<TextRenderer>()->text;
     };
-    for (const Case& c : cases) {
-        manager->rewardItem.reset();
-        if (c.prize) manager->rewardItem = &level.addComponent<RewardItem>();
-        GameDataManager::setVal(G_DataType::红包, 2, c.money);
-        target.m_objectTips->setActive(c.card);
-        body.setPosition(player->position() + glm::vec3(3, 0, c.ahead));
+    // Without a prize: rank labels over both, whoever leads, even the rival close behind.
+    GameDataManager::setVal(G_DataType::红包, 2, 5);
+    body.setPosition(player->position() + glm::vec3(3, 0, -2));
+    rivals.createCharacterRankLabel();
+    ASSERT_TRUE(control->rankLabel && rival.rankLabel);
+    for (const CharacterControl* racer : std::vector<const CharacterControl*>{control, &rival}) {
+        EXPECT_EQ(racer->rankLabel->name(), "Rank(Clone)");
+        EXPECT_EQ(racer->rankLabel->parent(), &racer->object());
+        EXPECT_EQ(racer->rankLabel->localPosition(), glm::vec3(0, 3.4f, 0));
+        EXPECT_TRUE(racer->rankLabel->activeInHierarchy());
+    }
+    EXPECT_EQ(control->rankLabel->getComponentInChildren<TextRenderer>()->color.y, 1)
+        << "green over the player";
+    EXPECT_EQ(rival.rankLabel->getComponentInChildren<TextRenderer>()->color.x, 1) << "red over a rival";
+    rivals.updateRankStep = 1;
+    rivals.checkCharacterRank();
+    EXPECT_EQ(text(*control), "第1名");
+    EXPECT_EQ(text(rival), "第2名");
+
+    // A red-packet race: the money label over each rival only, "+0" too.
+    manager->rewardItem = &level.addComponent<RewardItem>();
+    destroyImmediate(*control->rankLabel);
+    destroyImmediate(*rival.rankLabel);
+    rivals.createCharacterRankLabel();
+    EXPECT_FALSE(control->rankLabel);
+    ASSERT_TRUE(rival.rankLabel);
+    EXPECT_EQ(rival.rankLabel->name(), "Money(Clone)");
+    for (int money : {0, 12}) {
+        GameDataManager::setVal(G_DataType::红包, 2, money);
         rivals.updateRankStep = 1;
         rivals.checkCharacterRank();
-        EXPECT_EQ(rival.rankLabel->activeSelf(), c.shown)
-            << "prize " << c.prize << ", " << c.ahead << " ahead, money " << c.money << ", card " << c.card;
-        EXPECT_FALSE(control->rankLabel->activeSelf()) << "the goal counter shows the player's place";
-        if (RewardItem* prize = manager->rewardItem.get()) destroyImmediate(*prize);
+        EXPECT_EQ(text(rival), "+" + std::to_string(money));
+        EXPECT_TRUE(rival.rankLabel->activeInHierarchy());
     }
-    destroyImmediate(display);
+    destroyImmediate(*manager->rewardItem);
     GameDataManager::setVal(G_DataType::红包, 2, 0);
     LevelModelManager::Instance.reset();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/models/mesh.h"
+#include "engine/render/models/mesh_data.h"
 
 void SkinnedMeshRenderer::describe(Type<SkinnedMeshRenderer>& type) {
     type.field("bones", &SkinnedMeshRenderer::bones);
@@ -28,6 +29,36 @@ std::vector<glm::mat4> SkinnedMeshRenderer::skinMatrices() const {
         out[i] = bone ? toLocal * bone->localToWorld() * bind : glm::mat4(1);
     }
     return out;
+}
+
+MeshData SkinnedMeshRenderer::bakeMesh() const {
+    if (!mesh) return {};
+    MeshData baked = mesh->data();
+    const std::vector<BoneWeights> weights = std::move(baked.skin);
+    baked.skin.clear();
+    if (weights.size() != baked.positions.size()) return baked;
+    const std::vector<glm::mat4> skin = skinMatrices();
+    const bool normals = baked.normals.size() == baked.positions.size();
+    for (size_t v = 0; v < baked.positions.size(); ++v) {
+        glm::mat4 blend(0);
+        float total = 0;
+        for (int k = 0; k < 4; ++k) {
+            const float w = weights[v].weights[k];
+            const size_t bone = weights[v].bones[k];
+            if (w <= 0 || bone >= skin.size()) continue;
+            blend += skin[bone] * w;
+            total += w;
+        }
+        if (total <= 0) continue;  // no bone holds it: it stays where the mesh has it
+        blend /= total;
+        baked.positions[v] = glm::vec3(blend * glm::vec4(baked.positions[v], 1));
+        if (normals) {
+            const glm::vec3 n = glm::mat3(blend) * baked.normals[v];
+            const float length = glm::length(n);
+            baked.normals[v] = length > 0 ? n / length : n;
+        }
+    }
+    return baked;
 }
 
 void SkinnedMeshRenderer::draw(DrawList& list, Pass& pass) const {

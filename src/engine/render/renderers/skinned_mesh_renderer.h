@@ -9,6 +9,7 @@
 #include "engine/render/renderers/drawable.h"
 
 class Mesh;
+struct MeshData;
 template <class T>
 class Type;
 
@@ -27,6 +28,10 @@ public:
     Bounds worldBounds() const override;
     /// The skinning matrices now (bone space to this object's space), one per bone.
     std::vector<glm::mat4> skinMatrices() const;
+    /// The mesh in its current pose, in this object's space: positions and normals bent by the
+    /// bones, the other vertex arrays and the triangles as they are; no bone weights. Empty
+    /// without a mesh.
+    MeshData bakeMesh() const;
 
 protected:
     void draw(DrawList& list, Pass& pass) const override;

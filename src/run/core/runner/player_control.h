@@ -22,6 +22,9 @@ class ShipsControl;
 template <class T>
 class Type;
 
+/// What a resurrection calls with the distance ahead that it clears of obstacles.
+using PlayerResurrectClearObstacle = std::function<void(float)>;
+
 class PlayerControl : public CharacterControl {
 public:
     static void describe(Type<PlayerControl>& type);
@@ -51,7 +54,7 @@ public:
     TemplateRef deathGonEffectPrefab;    ///< the resurrection effect; may be empty
     TemplateRef DestyorObsEffectPrefab;  ///< shown when the player breaks an obstacle; may be empty
     /// Set by an obstacle cleared at the next resurrection; called once then.
-    std::function<void(float)> resurrectClearObstcleEvent;
+    PlayerResurrectClearObstacle resurrectClearObstcleEvent;
     EnemyTrackInfo playerTrackInfo;
     bool hasTrackInfo = false;
     bool isRoadSpline = false;

@@ -17,6 +17,7 @@ void TresureBox::describe(Type<TresureBox>& type) {
     type.method("GetCurve", &TresureBox::GetCurve);
 }
 RIPPLE_TYPE(TresureBox);
+RIPPLE_TYPE(GameCoinSoundTest);
 
 void TresureBox::Init() { TempPos = object().localPosition(); }
 

@@ -38,3 +38,9 @@ protected:
     void onBecameVisible() override { setEnabled(true); }
     void onBecameInvisible() override;
 };
+
+/// A test stand for the coin sound; it does nothing.
+class GameCoinSoundTest : public Component {
+public:
+    static void describe(Type<GameCoinSoundTest>&) {}
+};

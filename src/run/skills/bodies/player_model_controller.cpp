@@ -71,6 +71,10 @@ void PlayerModelController::describe(Type<PlayerModelController>& type) {
     type.field("skinId", &PlayerModelController::skinId);
     type.field("upHeight", &PlayerModelController::upHeight);
     type.field("hasCloak", &PlayerModelController::hasCloak);
+    type.field("bossWeapons", &PlayerModelController::bossWeapons);
+    type.field("normalCloakControl", &PlayerModelController::normalCloakControl);
+    type.field("skateBoardCloakControl", &PlayerModelController::skateBoardCloakControl);
+    type.field("skiCloakControl", &PlayerModelController::skiCloakControl);
     type.method("Init", &PlayerModelController::Init);
     type.method("playSelectRoleAni", &PlayerModelController::playSelectRoleAni);
     type.method("playTouch", &PlayerModelController::playTouch);
@@ -150,25 +154,26 @@ void PlayerModelController::AutoFit() {
         s->setActive(false);
     }
     if (AnimatorControl* driver = aniControl.get()) {
-        std::shared_ptr<const AnimatorController> body = normalControl, cloakController = normalCloakControl;
+        std::shared_ptr<const AnimatorController> body = normalControl;
+        const AssetPath* cloakController = &normalCloakControl;
         switch (mode) {
             case SkateboardState::Skateboard:
                 body = skateBoardControl;
-                cloakController = skateBoardCloakControl;
+                cloakController = &skateBoardCloakControl;
                 break;
             case SkateboardState::Ski:
                 body = skiControl;
-                cloakController = skiCloakControl;
+                cloakController = &skiCloakControl;
                 break;
             case SkateboardState::Submarine:
                 body = submarineControl;
-                cloakController = skiCloakControl;
+                cloakController = &skiCloakControl;
                 break;
             case SkateboardState::NONE:
                 break;
         }
         driver->Init(body);
-        if (cloak && cloak->activeSelf()) giveCloak(cloakController);
+        if (cloak && cloak->activeSelf()) giveCloak(*cloakController);
     }
 }
 
@@ -232,10 +237,12 @@ void PlayerModelController::give(const std::shared_ptr<const AnimatorController>
     if (Animator* body = bodyAnimator(); body && controller) body->setController(controller);
 }
 
-void PlayerModelController::giveCloak(const std::shared_ptr<const AnimatorController>& controller) {
+void PlayerModelController::giveCloak(const AssetPath& controller) {
     AnimatorControl* driver = aniControl.get();
-    if (Animator* c = driver ? driver->cloakAnimator.get() : nullptr; c && controller)
-        c->setController(controller);
+    Animator* c = driver ? driver->cloakAnimator.get() : nullptr;
+    if (!c || controller.path.empty()) return;
+    if (std::shared_ptr<const AnimatorController> loaded = loadRunnerController(controller.path))
+        c->setController(loaded);
 }
 
 void PlayerModelController::show(const Ref<SceneObject>& part, bool on) {
@@ -509,6 +516,10 @@ void PlayerModelController::PutOnBag(int bagId, int layer) {
 
 void PlayerModelController::HideCloak() { show(cloak, false); }
 
+void PlayerModelController::activeBossWeaponsModel(bool active) {
+    for (const Ref<SceneObject>& part : bossWeapons) show(part, active);
+}
+
 void PlayerModelController::activeChildRender(SceneObject* tr, bool isShow) {
     if (!tr) return;
     for (Drawable* d : tr->getComponentsInChildren<Drawable>(Inactive::Include)) d->setEnabled(isShow);
@@ -563,6 +574,12 @@ void PlayerModelController::PlayRoleFailAnim() {
 
 void PlayerModelController::startFlyByPet() {
     if (aniControl) aniControl->playSkillAni(4);
+}
+void PlayerModelController::startDriverTiger() {
+    if (aniControl) aniControl->playDriverTiger(true);
+}
+void PlayerModelController::stopDriverTiger() {
+    if (aniControl) aniControl->playDriverTiger(false);
 }
 void PlayerModelController::PlaySubmarineShow(bool start) {
     if (aniControl) aniControl->PlaySubmarineShow(start);
@@ -646,6 +663,10 @@ void PlayerModelController::OnPendraChangeHandle(const EventSender&, PendraChang
     if (aniControl) aniControl->playPendra(event.isPendra);
 }
 
+void PlayerModelController::OnClimpChangeHandle(const EventSender&, ClimbChangeEvent& event) {
+    if (event.characterCtrl == charactorCtrl.get() && aniControl) aniControl->playClimp(event.isClimb);
+}
+
 void PlayerModelController::OnCharacterScoffEventHandle(const EventSender&, CharacterScoffEvent& event) {
     if (event.characterCtrl == charactorCtrl.get() && aniControl) aniControl->playScoff();
 }
@@ -693,7 +714,9 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, AnimatorE
     if (const AnimatorEventPlay* play = findAnimatorEventPlay(type, AnimatedBody::Role))
         play->play(*driver, type == T::Run ? GetRunType() : event.param);
     if (type != T::Jump && type != T::Roll && type != T::Mission_Success) return;
-    // The pet follows the body's jumps, rolls and victory.
+    // The pet follows the body's jumps, rolls and victory, where it follows the player at all.
+    const PlayerControl* own = PlayerControl::Instance();
+    if (!own || !own->IsPetFollowPlayer()) return;
     PetModelController* pet = followingPet();
     if (!pet) return;
     if (type == T::Jump) pet->playJump();

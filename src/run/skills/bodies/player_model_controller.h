@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/data/templates.h"
 #include "engine/scene/component.h"
 
 class Animator;
@@ -34,6 +35,7 @@ struct AnimatorEvent;
 struct BalanceChangeEvent;
 struct CharacterAccEvent;
 struct CharacterScoffEvent;
+struct ClimbChangeEvent;
 struct PendraChangeEvent;
 struct SwimingChangeEvent;
 struct SnowBallChangeEvent;
@@ -60,11 +62,13 @@ public:
     Ref<SceneObject> flyerBoneTrans;          ///< "FlyBone", else the holder
     Ref<SceneObject> swimBoneTrans;
     Ref<SceneObject> skateBoard, cloak, submarine, skill2Equip;
+    std::vector<Ref<SceneObject>> bossWeapons;  ///< the boss fight's weapon parts (template)
 
     // Controllers per mode; null when missing.
     std::shared_ptr<const AnimatorController> normalControl, rideControl, skateBoardControl, skiControl,
         submarineControl;
-    std::shared_ptr<const AnimatorController> normalCloakControl, skateBoardCloakControl, skiCloakControl;
+    /// The cloak's controllers on foot, on the skateboard and on skis, set on the model's template.
+    AssetPath normalCloakControl, skateBoardCloakControl, skiCloakControl;
 
     int skinId = 0;
     std::vector<Ref<SceneObject>> skins;
@@ -137,6 +141,8 @@ public:
     void HideGun();
     void PutOnBag(int bagId, int layer);
     void HideCloak();
+    /// Shows or hides every boss-fight weapon part.
+    void activeBossWeaponsModel(bool active);
     /// Every renderer below `tr`, inactive objects included.
     static void activeChildRender(SceneObject* tr, bool isShow);
     void PlaySpeedUp();
@@ -157,6 +163,9 @@ public:
     void PlayRoleFailAnim();
 
     void startFlyByPet();
+    /// The driver-tiger loop on and off.
+    void startDriverTiger();
+    void stopDriverTiger();
     void PlaySubmarineShow(bool start);
     /// The sling shot's pose, through the animator driver.
     void playSlingShot(bool isShow);
@@ -186,6 +195,12 @@ private:
     /// A snowball volume starts or ends the runner's roll as a snowball.
     void OnSnowBallChangeHandle(const EventSender& sender, SnowBallChangeEvent& e);
     void OnCharacterScoffEventHandle(const EventSender& sender, CharacterScoffEvent& event);
+
+public:
+    /// Climbing on and off; no event is routed to it.
+    void OnClimpChangeHandle(const EventSender& sender, ClimbChangeEvent& event);
+
+private:
     bool petTookPlace() const;
     /// Whether the runner this model belongs to rides the vehicle.
     bool inVehicle() const;
@@ -193,7 +208,7 @@ private:
     PetModelController* followingPet() const;
     bool has(const std::shared_ptr<const AnimatorController>& controller) const;
     void give(const std::shared_ptr<const AnimatorController>& controller);
-    void giveCloak(const std::shared_ptr<const AnimatorController>& controller);
+    void giveCloak(const AssetPath& controller);
     /// The runner assembly this model belongs to; null for a model on its own.
     ShipsControl* assembly() const;
     void renewPlayerRenderers();

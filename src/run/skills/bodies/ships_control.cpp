@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -16,16 +17,19 @@
 #include "meta/collection/game_model_helper.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
+#include "run/core/game/pendra_ui_game_interface.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/modes/fish/endless_level_manager.h"
+#include "run/rivals/npc_control.h"
 #include "run/skills/bodies/driver_model_controller.h"
 #include "run/skills/bodies/pet_control.h"
 #include "run/skills/bodies/pet_model_controller.h"
 #include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/control/equip_skill.h"
 #include "run/skills/control/skill_control.h"
 #include "run/skills/objects/clean_obstacle_triggers.h"
 #include "run/track/spawn/spawn_manager.h"
@@ -59,7 +63,11 @@ void ShipsControl::describe(Type<ShipsControl>& type) {
     type.field("defSite", &ShipsControl::defSite);
     type.field("hasDefSite", &ShipsControl::hasDefSite);
     type.field("shipsSite", &ShipsControl::shipsSite);
+    type.field("editorShipId", &ShipsControl::editorShipId);
     type.method("StartSleighCar", &ShipsControl::StartSleighCar);
+    type.method("EditorSetShip", &ShipsControl::EditorSetShip);
+    type.method("EditorUseShip", &ShipsControl::EditorUseShip);
+    type.method("EditorRemoveShip", &ShipsControl::EditorRemoveShip);
 }
 RIPPLE_TYPE(ShipsControl);
 
@@ -279,6 +287,44 @@ void ShipsControl::endRide() {
 void ShipsControl::HideShip() {
     endRide();
     SetShipSite(-1);
+}
+
+void ShipsControl::CheckHitObs() {
+    CharacterControl* runner = characterContrl.get();
+    Character* c = runner ? runner->character.get() : nullptr;
+    if (!c || !c->isRide || c->isShield) return;
+    Healthy* life = healthy ? healthy.get() : c->healthy.get();
+    if (life && life->IsGod()) return;
+    HideShip();
+    if (life) life->SetInvincible(kDismountGodTime, true);
+}
+
+void ShipsControl::npcInitShips() {
+    CharacterControl* runner = characterContrl.get();
+    if (!runner || runner->IsPlayer()) return;
+    skinId = Random::range(0, 2);
+    PlayerModelController* model = runner->characterModelCtrl.get();
+    if (model) {
+        model->init(runner, true);
+        model->UpdateSkin(skinId);
+    }
+    int equip = 0;
+    if (Random::range(0, 2) == 1) {
+        const EquipModeInfo* pieces = model ? model->equipModeInfo.get() : nullptr;
+        if (pieces && !pieces->equip_Game.empty())
+            equip = 1 << (((pieces->equip_Game[0].equipId % 32) + 32) % 32);
+    }
+    if (auto* rival = dynamic_cast<NPCControl*>(runner)) rival->equipId = equip;
+    if (model) model->PutOnEquipInGame(equip, true);
+}
+
+void ShipsControl::EditorUseShip() {
+    KqUIInterface* facade = KqUIInterface::instance.get();
+    if (auto* run = facade ? dynamic_cast<PendraUIGameInterface*>(&facade->inf()) : nullptr) {
+        run->UseDriver(editorShipId);
+        return;
+    }
+    PendraUIGameInterface().UseDriver(editorShipId);
 }
 
 bool ShipsControl::StartSleighCar() {

@@ -67,6 +67,7 @@ public:
     bool hasDefSite = false;  ///< `defSite` is set
     std::vector<ShipsPlayerSiteVO> shipsSite;
     std::vector<Ref<Drawable>> shipRenderList;
+    int editorShipId = 0;  ///< the mount the editing aids use
 
     /// Builds the player's body; `value` is the starting life (−1: the role's level).
     /// `callback` runs once, when the role model is in place.
@@ -96,6 +97,17 @@ public:
     void showShadow();
     void hideShadow();
     bool ShootFishStop() const;
+    /// A riding runner neither invincible nor shielded gets off its mount, back on its default
+    /// seat, and is invincible (flashing) for `kDismountGodTime`.
+    void CheckHitObs();
+    static constexpr float kDismountGodTime = 1.5f;
+    /// A rival's look: skin 0 or 1, and by even chance no equipment or the first piece of its model.
+    void npcInitShips();
+    // Editing aids: choose `editorShipId` as the mount, mount it through the screens' interface,
+    // get off it.
+    void EditorSetShip() { driverId = editorShipId; }
+    void EditorUseShip();
+    void EditorRemoveShip() { HideShip(); }
     PlayerModelController* modelController() const;
 
 private:

@@ -42,6 +42,12 @@ void describe(Enum<SkillType>& e) {
 
 void describe(Enum<SkillLauncher>& e) { e.sequence({"NONE", "PLAYER", "PET", "NPC", "Driver"}); }
 
+void describe(Enum<TempSkillTypeV2>& e) {
+    e.sequence({"None", "SpeedUp", "Fly", "Magnet", "GrowUp", "ClearObstacle", "Resurrect", "DeathGoOn",
+                "ObstacleToGold", "Shield", "ChangeMusic", "DoubleCoin", "DirectorCard", "SkillMagnet",
+                "SnowBall", "SkillMusic", "ShipEat", "ShipFire"});
+}
+
 void SkillControl::describe(Type<SkillControl>& type) {
     type.field("growAnim", &SkillControl::growAnim);
     type.field("scaleSize", &SkillControl::scaleSize);

@@ -64,9 +64,40 @@ void describe(Enum<SkillType>& e);
 /// The effect kept for the end of an equipment cut-in.
 using SkillEquip = std::function<void()>;
 
+/// What a configured skill's type number means to the skill runner.
+enum class TempSkillTypeV2 : int {
+    None = 0,
+    SpeedUp = 1,
+    Fly = 2,
+    Magnet = 3,
+    GrowUp = 4,
+    ClearObstacle = 5,
+    Resurrect = 6,
+    DeathGoOn = 7,
+    ObstacleToGold = 8,
+    Shield = 9,
+    ChangeMusic = 10,
+    DoubleCoin = 11,
+    DirectorCard = 12,
+    SkillMagnet = 13,
+    SnowBall = 14,
+    SkillMusic = 15,
+    ShipEat = 16,
+    ShipFire = 17,
+};
+void describe(Enum<TempSkillTypeV2>& e);
+
 /// Who launched the current skill.
 enum class SkillLauncher : int { NONE = 0, PLAYER = 1, PET = 2, NPC = 3, Driver = 4 };
 void describe(Enum<SkillLauncher>& e);
+
+/// A skill in use by a runner; the skill runner keeps a list of them that nothing fills.
+struct UsingSkillInfo {
+    int id = 0;
+    std::shared_ptr<SkillV2> skillInfo;
+    Ref<CharacterControl> skillUser;
+    float duration = 0;  ///< seconds
+};
 
 class SkillControl : public Component {
 public:
@@ -103,8 +134,9 @@ public:
     TemplateRef obToGoldEffectPrefab;  ///< obstacles to coins, and double coin
     Ref<SceneObject> shieldParticle;   ///< the live shield bubble; may be empty
     Ref<SceneObject> skillShowCamera, skillShowMaskCamera;
-    float targetFlyHeight = 0;  ///< height a flight rises to; `flyHeight` when created
-    float flyUpSpeed = 0;       ///< rate of the rise towards `targetFlyHeight`, per second
+    std::vector<UsingSkillInfo> usingSkillList;  ///< empty
+    float targetFlyHeight = 0;                   ///< height a flight rises to; `flyHeight` when created
+    float flyUpSpeed = 0;                        ///< rate of the rise towards `targetFlyHeight`, per second
     bool isFlyUp = false;
     float surfCoinPerSec = 10;                                  ///< coins a second while surfing
     float surfCoinPool = 0;                                     ///< fraction of a coin earned while surfing

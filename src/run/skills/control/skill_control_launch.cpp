@@ -29,23 +29,6 @@
 #include "ui/hud/game_run_ui.h"
 
 namespace {
-/// The type numbers a configured skill's effect is chosen by.
-enum SkillEffect : int {
-    kSpeedUp = 1,
-    kFly = 2,
-    kMagnet = 3,
-    kGrowUp = 4,
-    kClearObstacle = 5,
-    kDeathGoOn = 7,
-    kObstacleToGold = 8,
-    kShieldEffect = 9,
-    kChangeMusic = 10,
-    kDoubleCoin = 11,
-    kDirectorCard = 12,
-    kSkillMagnet = 13,
-    kSnowBall = 14,
-    kSkillMusic = 15,
-};
 /// Seconds of the cut-in before the clearing or music wave.
 constexpr float kCutInSeconds = 2;
 /// The rider's launch flashes the screen this long, seconds.
@@ -53,20 +36,20 @@ constexpr float kRiderFlashSeconds = 1;
 
 /// The skill animation a launcher plays for each type number; 0: none.
 int launchAnimation(int type) {
-    switch (type) {
-        case kSpeedUp:
+    switch (static_cast<TempSkillTypeV2>(type)) {
+        case TempSkillTypeV2::SpeedUp:
             return 3;
-        case kFly:
+        case TempSkillTypeV2::Fly:
             return 4;
-        case kMagnet:
+        case TempSkillTypeV2::Magnet:
             return 2;
-        case kGrowUp:
+        case TempSkillTypeV2::GrowUp:
             return 1;
-        case kClearObstacle:
+        case TempSkillTypeV2::ClearObstacle:
             return 5;
-        case kObstacleToGold:
+        case TempSkillTypeV2::ObstacleToGold:
             return 7;
-        case kShieldEffect:
+        case TempSkillTypeV2::Shield:
             return 6;
         default:
             return 0;
@@ -192,45 +175,45 @@ void SkillControl::onSkillShowOver(bool closeCamera) {
     skill->initByLevel(record->level);
     Console::info("onSkillShowOver {}", skill->skillType);
     const float duration = skill->duration();
-    switch (skill->skillType) {
-        case kSpeedUp:
-        case kDeathGoOn:
+    switch (static_cast<TempSkillTypeV2>(skill->skillType)) {
+        case TempSkillTypeV2::SpeedUp:
+        case TempSkillTypeV2::DeathGoOn:
             SpeedUp(duration, true, true);
             break;
-        case kFly:
+        case TempSkillTypeV2::Fly:
             StartFly(duration, kPetFlight);
             break;
-        case kMagnet:
+        case TempSkillTypeV2::Magnet:
             UseMagnet(duration, SkillLauncher::PET);
             break;
-        case kGrowUp:
+        case TempSkillTypeV2::GrowUp:
             GrowUp(duration);
             break;
-        case kClearObstacle:
+        case TempSkillTypeV2::ClearObstacle:
             PlaySkillEquip([this] { CleanObstacle(); }, kCutInSeconds);
             break;
-        case kObstacleToGold:
+        case TempSkillTypeV2::ObstacleToGold:
             ObstacleToGold(true);
             break;
-        case kShieldEffect:
+        case TempSkillTypeV2::Shield:
             EquipShield(duration);
             break;
-        case kChangeMusic:
+        case TempSkillTypeV2::ChangeMusic:
             UseMusic(int(duration));
             break;
-        case kDoubleCoin:
+        case TempSkillTypeV2::DoubleCoin:
             UseDoubleCoin(duration);
             break;
-        case kDirectorCard:
+        case TempSkillTypeV2::DirectorCard:
             GameDataManager::setVal(G_DataType::Collect_Item, int(duration));
             break;
-        case kSkillMagnet:
+        case TempSkillTypeV2::SkillMagnet:
             UseMagnet(duration, SkillLauncher::PLAYER);
             break;
-        case kSnowBall:
+        case TempSkillTypeV2::SnowBall:
             if (PlayerModelController* model = body()) model->StartSnowBall(1, 2, duration);
             break;
-        case kSkillMusic:
+        case TempSkillTypeV2::SkillMusic:
             PlaySkillEquip([this] { CreateSkillMusic(); }, kCutInSeconds);
             break;
         default:

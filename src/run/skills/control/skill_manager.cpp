@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/collection/skill_v2.h"
@@ -44,36 +45,70 @@ bool SkillManager::UseSkill(SkillV2& skill) {
             if (SkillControl* skills = SkillControl::player()) skills->EquipShield(skill.duration());
             break;
         case kRoadSweeper:
-            if (btEffect) {
-                SceneObject& sweeper = btEffect.instantiate();
-                sweeper.setActive(true);
-                if (SkillMove* move = sweeper.getComponent<SkillMove>()) move->SetDuration(skill.duration());
-            }
+            CreateSkillBT(skill);
             break;
         case kCoins:
-            if (coinEffect) {
-                SceneObject& layer = coinEffect.instantiate();
-                layer.setActive(true);
-                if (SkillCoin* coins = layer.getComponent<SkillCoin>()) coins->SetDuration(skill.duration());
-            }
+            CreateSkillCoin(skill);
             break;
         case kRabbits:
+            CreateSkillRabbit(skill);
+            break;
         case kLightBullets:
-            if (SceneObject* launcher = rabbitManager.get())
-                if (SkillRabbitManager* rabbits = launcher->getComponent<SkillRabbitManager>()) {
-                    rabbits->SetDistance(skill.distance());
-                    rabbits->Init(skill.skillType == kRabbits ? SkillRabbitManager::kRabbits
-                                                              : SkillRabbitManager::kLightBullets);
-                    launcher->setActive(true);
-                }
+            CreateSkillLight(skill);
             break;
         case kPet:
-            return PetControl::instance && PetControl::instance->UseSkill(skill.count(), skill.duration());
+            return StartPetSkill(skill);
         default:
             break;
     }
     return true;
 }
+
+void SkillManager::CreateSkillBT(SkillV2& skill) {
+    if (!btEffect) return;
+    SceneObject& sweeper = btEffect.instantiate();
+    sweeper.setActive(true);
+    if (SkillMove* move = sweeper.getComponent<SkillMove>()) move->SetDuration(skill.duration());
+}
+
+void SkillManager::CreateSkillCoin(SkillV2& skill) {
+    if (!coinEffect) return;
+    SceneObject& layer = coinEffect.instantiate();
+    layer.setActive(true);
+    if (SkillCoin* coins = layer.getComponent<SkillCoin>()) coins->SetDuration(skill.duration());
+}
+
+void SkillManager::CreateSkillRabbit(SkillV2& skill) { shootRabbits(skill, SkillRabbitManager::kRabbits); }
+void SkillManager::CreateSkillLight(SkillV2& skill) {
+    shootRabbits(skill, SkillRabbitManager::kLightBullets);
+}
+
+void SkillManager::shootRabbits(SkillV2& skill, int kind) {
+    SceneObject* launcher = rabbitManager.get();
+    SkillRabbitManager* rabbits = launcher ? launcher->getComponent<SkillRabbitManager>() : nullptr;
+    if (!rabbits) return;
+    rabbits->SetDistance(skill.distance());
+    rabbits->Init(kind);
+    launcher->setActive(true);
+}
+
+bool SkillManager::StartPetSkill(SkillV2& skill) {
+    return PetControl::instance && PetControl::instance->UseSkill(skill.count(), skill.duration());
+}
+
+void SkillManager::sendPetSkill(SkillType type, const SkillV2& skill) {
+    UsePetSkillEvent event(type, skill.duration());
+    GameEventDispatcher::dispatcherEvent(this, event);
+}
+
+void SkillManager::SpeedUp(SkillV2& skill) { sendPetSkill(SkillType::SPEEDUP, skill); }
+void SkillManager::RideDriver(SkillV2& skill) { sendPetSkill(SkillType::RIDE_DRIVER, skill); }
+void SkillManager::FlyByPet(SkillV2& skill) { sendPetSkill(SkillType::FLY_BY_PET, skill); }
+void SkillManager::GrowUp(SkillV2& skill) { sendPetSkill(SkillType::GrowUp, skill); }
+void SkillManager::UseMagnet(SkillV2& skill) { sendPetSkill(SkillType::MAGNET, skill); }
+void SkillManager::ClearObstacle(SkillV2& skill) { sendPetSkill(SkillType::CLEANOBSTACLE, skill); }
+void SkillManager::ObstacleToGold(SkillV2& skill) { sendPetSkill(SkillType::OBSTACLE_TO_GOLD, skill); }
+void SkillManager::EquipShield(SkillV2& skill) { sendPetSkill(SkillType::SHIELD, skill); }
 
 void SkillManager::UseDriverSkill(int skillID, CharacterControl* user) {
     if (!canUseSkill || !user || !user->skillControl) return;

@@ -45,6 +45,23 @@ public:
     /// The HUD's skill by its type number; false when it does not start (the pet's without a pet).
     /// Unknown numbers start nothing and answer true.
     bool UseSkill(SkillV2& skill);
+    /// The skill objects that run along the road: the sweeper, the coin layer, and the rabbits or
+    /// light bullets of the shooter.
+    void CreateSkillBT(SkillV2& skill);
+    void CreateSkillCoin(SkillV2& skill);
+    void CreateSkillRabbit(SkillV2& skill);
+    void CreateSkillLight(SkillV2& skill);
+    /// The pet's own skill; false without a pet in the run.
+    bool StartPetSkill(SkillV2& skill);
+    /// Each sends a `UsePetSkillEvent` of its effect with the skill's duration.
+    void SpeedUp(SkillV2& skill);
+    void RideDriver(SkillV2& skill);
+    void FlyByPet(SkillV2& skill);
+    void GrowUp(SkillV2& skill);
+    void UseMagnet(SkillV2& skill);
+    void ClearObstacle(SkillV2& skill);
+    void ObstacleToGold(SkillV2& skill);
+    void EquipShield(SkillV2& skill);
     /// The rider's skill on `user`'s skill runner, when skills are allowed.
     void UseDriverSkill(int skillID, CharacterControl* user);
     /// A fishing-run prop; false outside the fishing award level.
@@ -53,6 +70,8 @@ public:
     void UpdateLightEffect();
 
 private:
+    void shootRabbits(SkillV2& skill, int kind);
+    void sendPetSkill(SkillType type, const SkillV2& skill);
     void onCreated() override;
     void onDestroyed() override;
 };

@@ -38,6 +38,7 @@ void SlideGold::describe(Type<SlideGold>& type) {
     type.field("collectTime", &SlideGold::collectTime);
 }
 RIPPLE_TYPE(SlideGold);
+RIPPLE_TYPE(SeaSurfGold);
 
 void SlideGold::onEnabled() {
     actived = true;

@@ -37,3 +37,9 @@ private:
     static bool strokeAt(glm::vec2& screen);
     bool strokedOver() const;
 };
+
+/// Marks the slide coin's template among the surf's pickups.
+class SeaSurfGold : public Component {
+public:
+    static void describe(Type<SeaSurfGold>&) {}
+};

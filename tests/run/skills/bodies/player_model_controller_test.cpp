@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "run/core/game/level_model_manager.h"
 #include "run/core/game/run_events.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
+#include "run/skills/bodies/pet_model_controller.h"
 #include "run/skills/bodies/runner_controllers.h"
+#include "run/skills/bodies/ships_control.h"
 #include "run/skills/control/skill_control.h"
 #include "run/track/ground/asset_manager.h"
 
@@ -24,7 +28,8 @@ std::string controller(const std::string& name) {
     return R"({"name": ")" + name + R"(", "clips": "", "defaultState": "Run",
  "parameters": [{"name": "IsRunning", "type": "trigger"}, {"name": "Turn_Track_Id", "type": "int"},
   {"name": "Skill_Ani_Id", "type": "int"}, {"name": "IsRide", "type": "trigger"},
-  {"name": "Run_Ani_Id", "type": "int"}],
+  {"name": "Run_Ani_Id", "type": "int"}, {"name": "isInLooping", "type": "bool"},
+  {"name": "isDriverTiger", "type": "trigger"}],
  "states": [{"name": "Run", "clip": "", "speed": 1}], "transitions": []})";
 }
 
@@ -269,4 +274,58 @@ TEST_F(ModelTest, ASnowballVolumesRollLastsUntilTheVolumeThatEndsIt) {
     EXPECT_FALSE(character->isGrowUp);
     play(0.05f);
     EXPECT_FALSE(body->snowModel);
+}
+
+TEST_F(ModelTest, ThePetJumpsRollsAndCheersWithThePlayerOutsideEnemyLevelsOnly) {
+    ShipsControl& ships = player->addComponent<ShipsControl>();
+    SceneObject& petHolder = SceneObject::create("Pet", player);
+    SceneObject& petModel = SceneObject::create("PetModel", &petHolder);
+    Animator& petAnimator = petModel.addComponent<Animator>();
+    petAnimator.setController(AnimatorController::parse(R"({"name": "pet", "clips": "", "defaultState": "Run",
+ "parameters": [{"name": "IsJump", "type": "bool"}, {"name": "IsRoll", "type": "bool"},
+  {"name": "IsMissionSuccess", "type": "trigger"}],
+ "states": [{"name": "Run", "clip": "", "speed": 1}], "transitions": []})",
+                                                        "pet"));
+    PetModelController& pet = petHolder.addComponent<PetModelController>();
+    pet.aniControl = &petModel.addComponent<AnimatorControl>();
+    ships.Pet = &petHolder;
+    LevelModelManager& level = SceneObject::create("Level").addComponent<LevelModelManager>();
+    LevelModelManager::Instance = &level;
+    play(0.1f);  // the listeners register when the component starts
+    for (LevelType type : {LevelType::RunDistance, LevelType::Enemy}) {
+        level.type = type;
+        const bool follows = type != LevelType::Enemy;
+        for (auto [event, parameter] :
+             {std::pair{AnimatorEventType::Jump, "IsJump"}, std::pair{AnimatorEventType::Roll, "IsRoll"},
+              std::pair{AnimatorEventType::Mission_Success, "IsMissionSuccess"}}) {
+            petAnimator.setBool(parameter, false);
+            petAnimator.resetTrigger(parameter);
+            AnimatorEvent e(event, 1);
+            GameEventDispatcher::dispatcherEvent(control, e);
+            EXPECT_EQ(petAnimator.getBool(parameter), follows) << parameter << " in level type " << int(type);
+        }
+        play(0.1f);
+    }
+    LevelModelManager::Instance.reset();
+}
+
+TEST_F(ModelTest, TheDriverTigerLoopTurnsOnAndOff) {
+    Animator* a = body->bodyAnimator();
+    for (bool on : {true, false}) {
+        on ? body->startDriverTiger() : body->stopDriverTiger();
+        EXPECT_EQ(a->getBool("isInLooping"), on);
+        EXPECT_TRUE(a->getBool("isDriverTiger"));
+        a->resetTrigger("isDriverTiger");
+    }
+}
+
+TEST_F(ModelTest, TheBossWeaponPartsShowAndHideTogether) {
+    SceneObject& blade = SceneObject::create("Blade", model);
+    SceneObject& shield = SceneObject::create("Shield", model);
+    body->bossWeapons = {&blade, &shield};
+    for (bool on : {true, false, true}) {
+        body->activeBossWeaponsModel(on);
+        EXPECT_EQ(blade.activeSelf(), on);
+        EXPECT_EQ(shield.activeSelf(), on);
+    }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/animator.h"
 #include "engine/data/templates.h"
@@ -16,10 +19,13 @@
 #include "run/core/runner/character.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
+#include "run/rivals/npc_control.h"
 #include "run/skills/bodies/driver_model_controller.h"
 #include "run/skills/bodies/pet_control.h"
 #include "run/skills/bodies/pet_model_controller.h"
 #include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/bodies/ship_motor.h"
+#include "run/skills/control/equip_skill.h"
 #include "run/skills/control/skill_control.h"
 #include "run/skills/objects/clean_obstacle_triggers.h"
 #include "run/track/spawn/spawn_manager.h"
@@ -88,7 +94,7 @@ TEST_F(ShipsTest, SeatsComeFromTheMountsPlacementElseTheDefault) {
     EXPECT_EQ(container->localPosition(), glm::vec3(0));
     ships->SetShipSite(0);
     EXPECT_EQ(container->localPosition(), glm::vec3(0, 2, 0));
-    ships->defSite.isPos = true;
+    ships->hasDefSite = ships->defSite.isPos = true;
     ships->hasDefSite = true;
     for (int past : {-1, 1, 5}) {
         container->setLocalPosition({1, 1, 1});
@@ -275,4 +281,101 @@ TEST_F(ShipsTest, TheSleighCarSeatsTheRunnerOnItsBoneForItsPloughsDurationAndNot
     ships->endRide();
     EXPECT_EQ(container->parent(), &ships->object());
     EXPECT_FALSE(character->isRide);
+}
+
+TEST_F(ShipsTest, AHitOffItsGuardTakesTheRunnerOffItsMountOntoTheDefaultSeatForOneAndAHalfSeconds) {
+    ships->hasDefSite = ships->defSite.isPos = true;
+    ships->defSite.pos = {0, 0.5f, 0};
+    struct Case {
+        bool riding, god, shield, dismounted;
+    };
+    for (const Case& c : {Case{true, false, false, true}, Case{true, true, false, false},
+                          Case{true, false, true, false}, Case{false, false, false, false}}) {
+        container->setParent(seat);
+        container->setLocalPosition(glm::vec3(0));
+        ships->tempPlayerParent = &ships->object();
+        ships->isHaveDriver = character->isRide = c.riding;
+        character->isShield = c.shield;
+        life->time = c.god ? 0.4f : 0;
+        life->isFlash = false;
+        ships->CheckHitObs();
+        EXPECT_EQ(!character->isRide, c.riding ? c.dismounted : true) << c.riding << c.god << c.shield;
+        EXPECT_EQ(container->parent() == &ships->object(), c.dismounted);
+        if (c.dismounted) {
+            EXPECT_EQ(container->localPosition(), glm::vec3(0, 0.5f, 0)) << "the default seat";
+            EXPECT_FLOAT_EQ(life->time, 1.5f);
+            EXPECT_TRUE(life->isFlash);
+        } else {
+            EXPECT_FLOAT_EQ(life->time, c.god ? 0.4f : 0);
+        }
+    }
+    character->isShield = false;
+}
+
+TEST_F(ShipsTest, ARivalsLookIsASkinOfTwoAndByEvenChanceItsFirstPiece) {
+    NPCControl& rival = SceneObject::create("Rival").addComponent<NPCControl>();
+    SceneObject& holder = SceneObject::create("Body", &rival.object());
+    SceneObject& shape = SceneObject::create("model", &holder);
+    shape.addComponent<Animator>();
+    SceneObject::create("level1", &shape);
+    SceneObject::create("level2", &shape);
+    SceneObject& piece = SceneObject::create("piece_run", &shape);
+    EquipModeInfo& sets = shape.addComponent<EquipModeInfo>();
+    sets.equip_UI = {{&SceneObject::create("piece_ui", &shape), 35}};
+    sets.equip_Game = {{&piece, 35}};  // bit 35 mod 32
+    PlayerModelController& look = holder.addComponent<PlayerModelController>();
+    rival.characterModelCtrl = &look;
+    ShipsControl& own = SceneObject::create("Ships", &rival.object()).addComponent<ShipsControl>();
+    own.setCharacterContrl(&rival);
+    std::set<int> skins, equipment;
+    for (int draw = 0; draw < 40; ++draw) {
+        own.npcInitShips();
+        skins.insert(own.skinId);
+        equipment.insert(rival.equipId);
+        EXPECT_EQ(look.charactorCtrl.get(), static_cast<CharacterControl*>(&rival));
+        EXPECT_EQ(look.skins[size_t(own.skinId)]->activeSelf(), true);
+        EXPECT_EQ(piece.activeSelf(), rival.equipId != 0);
+    }
+    EXPECT_EQ(skins, (std::set<int>{0, 1}));
+    EXPECT_EQ(equipment, (std::set<int>{0, 1 << 3}));
+
+    ships->skinId = -1;
+    ships->npcInitShips();
+    EXPECT_EQ(ships->skinId, -1) << "the player's assembly is not a rival's";
+}
+
+TEST_F(ShipsTest, AMotorSpinsFiveHundredDegreesASecondAboutItsModesAxis) {
+    struct Case {
+        int mode;
+        glm::vec3 axis;
+    };
+    for (const Case& c : {Case{1, {0, 0, -1}}, Case{2, {0, 1, 0}}, Case{3, {0, 0, 0}}}) {
+        SceneObject& propeller = SceneObject::create("Propeller");
+        ShipMotor& motor = propeller.addComponent<ShipMotor>();
+        motor.Mode = c.mode;
+        world.step();  // it starts
+        const glm::quat before = propeller.localRotation();
+        for (int i = 0; i < 9; ++i) world.step();  // 0.18 s: 90 degrees
+        const glm::quat turn = glm::inverse(before) * propeller.localRotation();
+        if (c.mode == 3) {
+            EXPECT_FLOAT_EQ(turn.w, 1) << "another mode stands still";
+        } else {
+            EXPECT_NEAR(glm::degrees(glm::angle(turn)), 90, 0.1f) << c.mode;
+            EXPECT_NEAR(glm::dot(glm::axis(turn), c.axis), 1, 1e-4f) << c.mode;
+        }
+        destroyImmediate(propeller);
+    }
+}
+
+TEST_F(ShipsTest, TheEditingAidsChooseTheEditorsMountAndTakeTheRunnerOffIt) {
+    ships->editorShipId = 2;
+    ships->EditorSetShip();
+    EXPECT_EQ(ships->driverId, 2);
+    container->setParent(seat);
+    ships->tempPlayerParent = &ships->object();
+    ships->isHaveDriver = character->isRide = true;
+    ships->EditorRemoveShip();
+    EXPECT_FALSE(ships->isHaveDriver);
+    EXPECT_FALSE(character->isRide);
+    EXPECT_EQ(container->parent(), &ships->object());
 }

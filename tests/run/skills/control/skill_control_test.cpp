@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -297,6 +300,46 @@ TEST_F(SkillControlTest, TheHudsShieldSkillGoesOnThePlayerAndThePetsNeedsAPet) {
     SkillV2 unknown;
     unknown.skillType = 0;
     EXPECT_TRUE(skills.UseSkill(unknown));
+}
+
+namespace {
+std::vector<std::pair<SkillType, float>> petSkills;
+void onPetSkill(const EventSender& sender, UsePetSkillEvent& e) {
+    if (sender.object == SkillManager::Instance()) petSkills.emplace_back(e.skillType, e.duration);
+}
+}  // namespace
+
+TEST_F(SkillControlTest, ThePetSkillEntriesEachSendTheirEffectWithTheSkillsDuration) {
+    SkillManager& skills = SceneObject::create("SkillManager").addComponent<SkillManager>();
+    SkillV2 skill;
+    skill.durationList = {7.5f};
+    skill.initByLevel(0);
+    petSkills.clear();
+    const OnGameEvent listener(&onPetSkill);
+    GameEventDispatcher::addListener(listener);
+    using Entry = void (SkillManager::*)(SkillV2&);
+    struct Case {
+        Entry entry;
+        SkillType type;
+        int number;
+    };
+    for (const Case& c : {Case{&SkillManager::SpeedUp, SkillType::SPEEDUP, 3},
+                          Case{&SkillManager::RideDriver, SkillType::RIDE_DRIVER, 9},
+                          Case{&SkillManager::FlyByPet, SkillType::FLY_BY_PET, 4},
+                          Case{&SkillManager::GrowUp, SkillType::GrowUp, 1},
+                          Case{&SkillManager::UseMagnet, SkillType::MAGNET, 2},
+                          Case{&SkillManager::ClearObstacle, SkillType::CLEANOBSTACLE, 5},
+                          Case{&SkillManager::ObstacleToGold, SkillType::OBSTACLE_TO_GOLD, 7},
+                          Case{&SkillManager::EquipShield, SkillType::SHIELD, 6}}) {
+        petSkills.clear();
+        (skills.*c.entry)(skill);
+        ASSERT_EQ(petSkills.size(), 1u) << c.number;
+        EXPECT_EQ(int(petSkills[0].first), c.number);
+        EXPECT_EQ(petSkills[0].first, c.type);
+        EXPECT_FLOAT_EQ(petSkills[0].second, 7.5f);
+    }
+    GameEventDispatcher::removeListener(listener);
+    EXPECT_FALSE(of(me).isShield) << "the event asks; nothing listens";
 }
 
 TEST_F(SkillControlTest, ObstaclesTurnedToGoldLeaveACoinInTheirGroup) {

@@ -59,6 +59,7 @@ UIHat::UIHat() : GearScreen(&UIHat::OnClickPreviousHat, &UIHat::OnClickNextHat, 
 void UIHat::init(int index) {
     m_hatIndex = index;
     Refresh();
+    buttonToCenter();
 }
 
 std::shared_ptr<HatConfig> UIHat::m_hatConfig() const {
@@ -262,11 +263,13 @@ void UIHat::selectItem(int itemId) { hats().setCurHatItemID(itemId); }
 void UIHat::OnClickPreviousHat() {
     m_hatIndex = gear_page::step(m_hatIndex, -1, isGetPackage() ? 1 : 0, getCount());
     Refresh();
+    buttonToCenter();
 }
 
 void UIHat::OnClickNextHat() {
     m_hatIndex = gear_page::step(m_hatIndex, 1, isGetPackage() ? 1 : 0, getCount());
     Refresh();
+    buttonToCenter();
 }
 
 void UIHat::OnClose() {

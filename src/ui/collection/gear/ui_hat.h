@@ -55,6 +55,9 @@ public:
     int getPackageItemID() const;
 
     void Refresh();
+    /// Brings the chosen gear tab to the middle of its strip; the strip is laid out centred
+    /// already, so there is nothing to move.
+    void buttonToCenter() {}
     void RefreshUnlockUpgradeButton();
     void RefreshNodesButton();
     void RefreshNode();

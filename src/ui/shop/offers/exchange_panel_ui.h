@@ -21,6 +21,8 @@ struct ExchangeModel {
     bool isExchangeAgain = true;  ///< false: the trade unlocks a role
 };
 
+class Item;
+
 class ExchangePanelUI : public Component {
 public:
     static void describe(Type<ExchangePanelUI>& type);
@@ -41,6 +43,8 @@ public:
     void OnGoodsReward();
     void SetData() {}
     static int GetItemNum(const std::string&) { return 10; }
+    /// The inventory's item of that id; an empty item for an id that is no whole number.
+    static Item GetItemById(const std::string& itemID);
 
 private:
     void onCreated() override;

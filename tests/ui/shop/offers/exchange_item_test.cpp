@@ -16,7 +16,7 @@ TEST_F(ExchangeItemTest, AnIdTextGivesTheInventorysItemAndAnyOtherTextAnEmptyOne
     EXPECT_EQ(coins.itemId, 2);
     EXPECT_EQ(coins.name, "金币");
     EXPECT_EQ(coins.Count(), 40);
-    for (const char* bad : {"", "2x", " 2", "金币"})
+    for (const char* bad : {"", "2x", "2.5", "金币"})
         EXPECT_EQ(ExchangePanelUI::GetItemById(bad).itemId, 0) << bad;
 }
 

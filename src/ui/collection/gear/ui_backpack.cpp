@@ -169,8 +169,7 @@ void UIBackpack::RefreshUnlocUpgradekButton() {
 void UIBackpack::RefreshUnlockUpgrade() {
     auto bag = m_backpackConfig();
     const bool owned = bag && gear_page::owned(*bag);
-    gear_page::showAll(m_listObjectUnlock, !owned);
-    gear_page::showAll(m_listObjectUpgrade, owned);
+    gear_page::RefreshObejct(m_listObjectUnlock, m_listObjectUpgrade, !owned, owned);
     RefreshUpgarde();
     RefreshSkill();
 }

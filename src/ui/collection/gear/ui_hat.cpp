@@ -6,6 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/collection/collectible_row.h"
 #include "meta/collection/hat_manager.h"
@@ -66,6 +67,11 @@ std::shared_ptr<HatConfig> UIHat::m_hatConfig() const {
     return m_hatIndex == 0 ? nullptr : hats().getHatConfigByIndex(m_hatIndex);
 }
 
+Item UIHat::m_hatItem() const {
+    auto hat = m_hatConfig();
+    return hat ? hat->Iitem() : Item();
+}
+
 int UIHat::getCount() const { return hats().getHatConfigCount(); }
 bool UIHat::isGetPackage() const { return CallsManager::instance().isZXJPackage(); }
 int UIHat::getPackageItemID() const { return CallsManager::instance().getZXJPackage(); }
@@ -115,8 +121,7 @@ void UIHat::RefreshUnlock() {
 void UIHat::RefreshUnlockUpgrade() {
     auto hat = m_hatConfig();
     const bool owned = hat && gear_page::owned(*hat);
-    gear_page::showAll(m_listObjectUnlock, !owned);
-    gear_page::showAll(m_listObjectUpgrade, owned);
+    gear_page::RefreshObejct(m_listObjectUnlock, m_listObjectUpgrade, !owned, owned);
 }
 
 void UIHat::RefreshPackage() {
@@ -137,7 +142,7 @@ void UIHat::RefreshItem() {
         grade->setEnabled(true);
         ImageUtil::SetSprite(*grade, hat->gradeSprite);
     }
-    gear_page::setText(m_labelName, hat->Iitem().name);
+    gear_page::setText(m_labelName, m_hatItem().name);
 }
 
 void UIHat::RefreshCarry() {

@@ -19,6 +19,7 @@ class UIBottomButton;
 class UICollocationButton;
 class UIModelHelper;
 class HatConfig;
+class Item;
 class GameEvent;
 struct EventSender;
 struct ItemCountChangeEvent;
@@ -50,6 +51,8 @@ public:
     void init() { init(1); }
     void init(int index);
     std::shared_ptr<HatConfig> m_hatConfig() const;
+    /// The inventory item of the page's hat; an empty item on the package page.
+    Item m_hatItem() const;
     int getCount() const;
     bool isGetPackage() const;
     int getPackageItemID() const;

@@ -349,3 +349,25 @@ TEST_F(GearScreensBrokenTablesTest, TheDeveloperHookOpensTheUpgradeOfTheShipSail
     UIShipUpgrade::instance->OnClose();
     seconds(0.5);
 }
+
+TEST_F(GearScreensBrokenTablesTest, OneEmptyCompanionSlotBeckonsAndACarriedOneNever) {
+    // Slot 0 carries 1403; slots 1 and 2 are empty.
+    for (int opening = 0; opening < 6; ++opening) {
+        UICompanionMain::Show();
+        seconds(0.3);
+        ASSERT_TRUE(UICompanionMain::instance);
+        const auto& hints = UICompanionMain::instance->m_listTweenAnimationButton;
+        ASSERT_EQ(hints.size(), 3u);
+        int beckoning = 0;
+        for (size_t slot = 0; slot < hints.size(); ++slot) {
+            const bool playing = hints[slot]->tween().isPlaying();
+            if (slot == 0) {
+                EXPECT_FALSE(playing) << "the carried slot, opening " << opening;
+            }
+            beckoning += playing;
+        }
+        EXPECT_EQ(beckoning, 1) << "opening " << opening;
+        UICompanionMain::instance->OnClose();
+        seconds(0.5);
+    }
+}

@@ -71,7 +71,7 @@ if(TARGET assetc_audio)
                       TOOL assetc_audio OUTPUT_EXT .wav)
 endif()
 
-# Scenes, templates and tables are read as they are written.
+# Scenes, templates, tables and materials are read as they are written.
 function(ripple_content_copy)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
   set(outputs "")
@@ -85,7 +85,8 @@ function(ripple_content_copy)
   set_property(GLOBAL APPEND PROPERTY RIPPLE_CONTENT_OUTPUTS ${outputs})
 endfunction()
 ripple_content_copy(${RIPPLE_CONTENT_SOURCE}/scenes/*.xml ${RIPPLE_CONTENT_SOURCE}/templates/*.xml
-                    ${RIPPLE_CONTENT_SOURCE}/tables/*.xml ${RIPPLE_CONTENT_SOURCE}/data/*.xml)
+                    ${RIPPLE_CONTENT_SOURCE}/tables/*.xml ${RIPPLE_CONTENT_SOURCE}/data/*.xml
+                    ${RIPPLE_CONTENT_SOURCE}/materials/*.xml)
 
 # Add the rules of other kinds of content above this line.
 get_property(ripple_content_outputs GLOBAL PROPERTY RIPPLE_CONTENT_OUTPUTS)

@@ -267,11 +267,11 @@ void registerRunProbes() {
         return piece ? piece->object().name() : std::string("none");
     });
     // `path`: which of its track-node paths the piece under the runner follows (1 the first).
-    // `anim.NAME`: the clip that the animator of the shown object NAME nearest the runner plays.
+    // `anim.NAME`: the clip that the animator of the shown object NAME nearest the runner (out of a
+    // run, the world's origin) plays.
     Driver::addProbe("anim.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         const PlayerControl* player = PlayerControl::Instance();
-        if (!player) return std::nullopt;
-        const glm::vec3 at = player->object().position();
+        const glm::vec3 at = player ? player->object().position() : glm::vec3(0);
         const Animator* nearest = nullptr;
         float best = INFINITY;
         auto search = [&](auto& self, const SceneObject& object) -> void {

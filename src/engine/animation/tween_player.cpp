@@ -24,6 +24,7 @@ void TweenPlayer::describe(Type<TweenPlayer>& type) {
     type.field("from", &TweenPlayer::from);
     type.field("relative", &TweenPlayer::relative);
     type.field("unscaledTime", &TweenPlayer::unscaledTime);
+    type.field("playOnEnable", &TweenPlayer::playOnEnable);
     type.field("strength", &TweenPlayer::strength);
     type.field("vibrato", &TweenPlayer::vibrato);
     type.field("randomness", &TweenPlayer::randomness);
@@ -101,6 +102,8 @@ void TweenPlayer::restart() {
         play();
 }
 
-void TweenPlayer::onEnabled() { play(); }
+void TweenPlayer::onEnabled() {
+    if (playOnEnable) play();
+}
 
 void TweenPlayer::onDisabled() { tween_.kill(); }

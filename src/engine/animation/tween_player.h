@@ -51,6 +51,8 @@ public:
     bool from = false;
     bool relative = false;
     bool unscaledTime = false;
+    /// Plays whenever it is enabled; off, it plays only when asked.
+    bool playOnEnable = true;
     // Shakes and jumps.
     glm::vec3 strength{1};
     int vibrato = 10;

@@ -92,6 +92,7 @@ void SeaReportPanel::describe(Type<SeaReportPanel>& type) {
     type.field("cardUiList", &SeaReportPanel::cardUiList);
     type.method("OnClickToChangeType", &SeaReportPanel::OnClickToChangeType);
     type.method("OnClickToExit", &SeaReportPanel::OnClickToExit);
+    type.method("OnClickToTestAddCard", &SeaReportPanel::OnClickToTestAddCard);
     type.method("OnClose", &SeaReportPanel::OnClose);
 }
 RIPPLE_TYPE(SeaReportPanel);
@@ -153,6 +154,14 @@ void SeaReportPanel::OnClickToChangeType(int index) {
     if (index == curCardType) return;
     curCardType = index;
     playClick();
+    Refresh();
+}
+
+void SeaReportPanel::OnClickToTestAddCard() {
+    SeaCardDataManager* cards = SeaCardDataManager::Instance.get();
+    if (!cards || cards->cardDatasList.empty()) return;
+    const int drawn = Random::range(0, static_cast<int>(cards->cardDatasList.size()));
+    cards->AddSeaCard(cards->cardDatasList[static_cast<size_t>(drawn)].itemID, false);
     Refresh();
 }
 

@@ -57,6 +57,8 @@ public:
     static void Show();
     void Refresh();
     void OnClickToChangeType(int index);
+    /// A tester's button: a card drawn from the whole table is added, and the album shows it.
+    void OnClickToTestAddCard();
     void OnClickToExit();
     void OnClose();
 

@@ -1,8 +1,12 @@
 #include "ui/cards/sea_report_scene.h"
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/graphics/material_assets.h"
 #include "engine/data/type.h"
+#include "engine/render/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "ui/cards/sea_card_data_manager.h"
@@ -19,6 +23,7 @@ void SeaReportScene::describe(Type<SeaReportScene>& type) {
     type.field("seaHallObj", &SeaReportScene::seaHallObj).required();
     type.field("seaCamera", &SeaReportScene::seaCamera);
     type.field("seaCardMesh", &SeaReportScene::seaCardMesh);
+    type.field("materialList", &SeaReportScene::materialList);
     type.field("cameraAniList", &SeaReportScene::cameraAniList);
 }
 RIPPLE_TYPE(SeaReportScene);
@@ -26,6 +31,9 @@ RIPPLE_TYPE(SeaReportScene);
 void SeaReportScene::onCreated() {
     Instance = this;
     object().keepAcrossLoads();
+    for (const std::string& asset : materialList)
+        if (std::shared_ptr<Material> material = material_assets::load(asset))
+            seaCardMatList[material->name] = material;
     HideHall();
 }
 
@@ -33,9 +41,14 @@ void SeaReportScene::onDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
 
-void SeaReportScene::SetSeaHall(int, std::function<void()> _endAC) {
-    // The engine has no material assets, so the board keeps the hall's own
-    // material: a card picture without a material is what the report allows.
+void SeaReportScene::SetSeaHall(int itemId, std::function<void()> _endAC) {
+    const std::string picture =
+        ItemManager::instance ? ItemManager::instance->GetItem(itemId).spriteName : "";
+    auto known = seaCardMatList.find(picture);
+    if (known == seaCardMatList.end())
+        known = seaCardMatList.emplace(picture, material_assets::load(kMaterialFolder + picture)).first;
+    // A picture without a material leaves the board bare.
+    if (MeshRenderer* board = seaCardMesh.get()) board->setSharedMaterial(known->second);
     if (SceneObject* hall = seaHallObj.get()) hall->setActive(true);
     if (SceneObject* camera = seaCamera.get()) camera->setActive(true);
     endAction = std::move(_endAC);

@@ -16,6 +16,8 @@
 template <class T>
 class Type;
 class Animator;
+class Material;
+class MeshRenderer;
 
 /// One camera shot of the hall.
 struct CameraAni {
@@ -32,14 +34,21 @@ public:
     static inline Ref<SeaReportScene> Instance;
 
     Ref<SceneObject> seaHallObj;
-    Ref<SceneObject> seaCamera;    ///< may be empty
-    Ref<SceneObject> seaCardMesh;  ///< the board that shows the card; may be empty
+    Ref<SceneObject> seaCamera;     ///< may be empty
+    Ref<MeshRenderer> seaCardMesh;  ///< the board that shows the card; may be empty
+    /// Card materials made with the hall (asset names under "materials/"), each kept under its own
+    /// name.
+    std::vector<std::string> materialList;
+    /// Materials by a card picture's name; a picture without one keeps null. It only grows.
+    std::map<std::string, std::shared_ptr<Material>> seaCardMatList;
+    static constexpr const char* kMaterialFolder = "SeaCardMat/";
     std::vector<CameraAni> cameraAniList;
     int cameraStep = 0;
     Ref<Animator> roleAni;            ///< the current shot's; empty between reports
     std::function<void()> endAction;  ///< may be empty
 
-    /// Shows the hall for the card and plays the shots from the first.
+    /// Shows the hall for the card, its board in the material of the card's picture, and plays
+    /// the shots from the first.
     void SetSeaHall(int itemId, std::function<void()> _endAC);
     void SetCamera(int step);
     void HideCamera();

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/animation/tween_player.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/layout/rect_transform.h"
 #include "engine/data/templates.h"
@@ -15,6 +16,19 @@
 #include "ui/pages/reward_strip.h"
 
 void describe(Enum<FivestarsDir>& e) { e.sequence({"Horizontally", "Vertically"}); }
+
+void BroadCastPanel::describe(Type<BroadCastPanel>& type) {
+    type.field("BroadCastPanelObj", &BroadCastPanel::BroadCastPanelObj);
+    type.field("BroadCastLabel", &BroadCastPanel::BroadCastLabel);
+}
+RIPPLE_TYPE(BroadCastPanel);
+void GuessBroadCastPanel::describe(Type<GuessBroadCastPanel>& type) { type.base<BroadCastPanel>(); }
+RIPPLE_TYPE(GuessBroadCastPanel);
+void PlayerInfo::describe(Type<PlayerInfo>& type) {
+    type.field("PlayInfoObj", &PlayerInfo::PlayInfoObj);
+    type.field("playerId", &PlayerInfo::playerId);
+}
+RIPPLE_TYPE(PlayerInfo);
 
 void LampColour::describe(Type<LampColour>& type) {
     type.field("colorid", &LampColour::colorid);

@@ -8,10 +8,29 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/ref.h"
 #include "engine/data/type_fwd.h"
 
 class SceneObject;
+class Text;
 class UiImage;
+
+/// A broadcast line's holder on the lucky wheel: its area and its text. Nothing fills it yet.
+struct BroadCastPanel {
+    static void describe(Type<BroadCastPanel>& type);
+    Ref<SceneObject> BroadCastPanelObj;
+    Ref<Text> BroadCastLabel;
+};
+/// The same holder on the guess game.
+struct GuessBroadCastPanel : BroadCastPanel {
+    static void describe(Type<GuessBroadCastPanel>& type);
+};
+/// A player's line on the lucky screens: its object and the player's id.
+struct PlayerInfo {
+    static void describe(Type<PlayerInfo>& type);
+    Ref<SceneObject> PlayInfoObj;
+    Ref<Text> playerId;
+};
 
 /// Direction of a star row.
 enum class FivestarsDir : int { Horizontally = 0, Vertically = 1 };

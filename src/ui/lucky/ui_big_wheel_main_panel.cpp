@@ -104,6 +104,7 @@ void UIBigWheelMainPanel::describe(Type<UIBigWheelMainPanel>& type) {
     type.field("m_BigWinPanel", &P::m_BigWinPanel);
     type.field("m_RefreshLine", &P::m_RefreshLine);
     type.field("m_BigWheelHintPanel", &P::m_BigWheelHintPanel);
+    type.field("m_BroadCastPanel", &P::m_BroadCastPanel);
     type.field("rewarditemshowimgsize", &P::rewarditemshowimgsize);
     type.field("isUseRefresh", &P::isUseRefresh);
     type.field("RefreshCostNum", &P::RefreshCostNum);
@@ -139,6 +140,7 @@ void UIBigWheelMainPanel::describe(Type<UIBigWheelMainPanel>& type) {
     type.method("OnHintOKClick", &P::OnHintOKClick);
     type.method("HideAlertTip", &P::HideAlertTip);
     type.method("OnGuessClick", &P::OnGuessClick);
+    type.method("OnGetEmail", &P::OnGetEmail);
     type.method("ShakeScreen", &P::ShakeScreen);
 }
 RIPPLE_TYPE(UIBigWheelMainPanel);
@@ -242,7 +244,7 @@ void UIBigWheelMainPanel::init() {
     shownLevel = level;
     ResetChances(level);
     CreateFiveStars(fivestarObj.get());
-    CreateFiveStars(BuyStarFiveStarsObj.get());
+    CreateBuyStarPanelFiveStars();
     RefreshFiveStars(level, false);
 
     UIBigWheelManager* m = manager();
@@ -265,6 +267,8 @@ void UIBigWheelMainPanel::init() {
     show(BuyStarPanelObj, false);
     playtimes = 0;
 }
+
+void UIBigWheelMainPanel::OnGetEmail(bool) { SorvikLog::Log("getEmail"); }
 
 void UIBigWheelMainPanel::CreateFiveStars(SceneObject* row) {
     if (row) lucky::createStars(*row, starpath + "FiveStar2", starCount(), fivestarsDir, kStarStep);

@@ -98,6 +98,7 @@ public:
     BigWinPanel m_BigWinPanel;
     RefreshLine m_RefreshLine;
     BigWheelHintPanel m_BigWheelHintPanel;
+    BroadCastPanel m_BroadCastPanel;  ///< not filled by the wheel
     int rewarditemshowimgsize = 200;
     bool isUseRefresh = false;
     int RefreshCostNum = 0;
@@ -146,6 +147,8 @@ public:
     void HideAlertTip();
     /// Opens the guess game of this version.
     void OnGuessClick();
+    /// The mail's answer: only written to the log.
+    void OnGetEmail(bool param);
 
     int curlevel() const;
     void setCurlevel(int level) const;
@@ -173,6 +176,8 @@ private:
     void ChangeState(BigWheelState state);
     void init();
     void CreateFiveStars(SceneObject* row);
+    /// The buy-star offer's row, as the wheel's own.
+    void CreateBuyStarPanelFiveStars() { CreateFiveStars(BuyStarFiveStarsObj.get()); }
     void ResetChances(int level);
     void RefreshResults();
     void RefreshFiveStars(int clevel, bool useFlyAnim);

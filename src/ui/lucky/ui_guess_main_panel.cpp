@@ -131,6 +131,7 @@ void UIGuessMainPanel::describe(Type<UIGuessMainPanel>& type) {
     type.field("m_AlertPanel", &P::m_AlertPanel);
     type.field("m_BigWinPanel", &P::m_BigWinPanel);
     type.field("m_RefreshLine", &P::m_RefreshLine);
+    type.field("m_BroadCastPanel", &P::m_BroadCastPanel);
     type.field("rewarditemshowimgsize", &P::rewarditemshowimgsize);
     type.field("RefreshCostNum", &P::RefreshCostNum);
     type.field("PaoMaDengSpeed", &P::PaoMaDengSpeed);

@@ -47,6 +47,11 @@ struct GuessDaiBiInfo {
     Ref<UiImage> daibi_sprite;
 };
 
+/// The stake per press.
+using GuessCostInfo = GuessDaiBiInfo;
+/// The refresh price.
+using GuessRefreshLine = GuessDaiBiInfo;
+
 struct GuessTopInfo {
     static void describe(Type<GuessTopInfo>& type);
     GuessDaiBiInfo daibiInfo_1;  ///< coins held
@@ -101,11 +106,12 @@ public:
     int EdgeFlashSpeed = 20;  ///< frames
     Ref<SceneObject> JiangLiFanBeiObj, DeFenQingLingObj;
     GuessRewardInfo m_RewardInfo;
-    GuessDaiBiInfo m_CostInfo;
+    GuessCostInfo m_CostInfo;
     GuessTopInfo m_TopInfo;
     GuessAlertPanel m_AlertPanel;
     GuessWinPanel m_BigWinPanel;
-    GuessDaiBiInfo m_RefreshLine;
+    GuessRefreshLine m_RefreshLine;
+    GuessBroadCastPanel m_BroadCastPanel;  ///< not filled by the game
     int rewarditemshowimgsize = 200;
     int RefreshCostNum = 0;
     int PaoMaDengSpeed = 10, PuKePaiSpeed = 6;  ///< frames

@@ -307,6 +307,22 @@ TEST_F(TweenTest, ATemplateTweenPlaysOnEnableAndStopsOnDisable) {
     EXPECT_FLOAT_EQ(panel.localScale().x, 0.5f);
 }
 
+TEST_F(TweenTest, ATweenThatWaitsToBeAskedStaysStillWhenEnabled) {
+    SceneObject& hint = SceneObject::create("Hint");
+    hint.setActive(false);
+    auto& player = hint.addComponent<TweenPlayer>();
+    player.kind = TweenKind::Scale;
+    player.to = {2, 2, 1};
+    player.duration = 0.1f;
+    player.playOnEnable = false;
+    hint.setActive(true);
+    world.run(10);
+    EXPECT_FLOAT_EQ(hint.localScale().x, 1);
+    player.restart();
+    world.run(10);
+    EXPECT_FLOAT_EQ(hint.localScale().x, 2);
+}
+
 TEST_F(TweenTest, APopShownAgainHalfwayStillEndsAtItsRestingScale) {
     // A screen hides and shows its title again while the title's pop is under way.
     SceneObject& title = SceneObject::create("Title");

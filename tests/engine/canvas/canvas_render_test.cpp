@@ -192,6 +192,35 @@ TEST_F(CanvasRenderTest, ATextLaidOutBeforeTheGlyphAtlasStartsOverStillDraws) {
     EXPECT_PIXEL(image, glm::vec2(0, 450), "#000000");
 }
 
+TEST_F(CanvasRenderTest, ColourTagsColourTheirCharactersAndTakeNoRoom) {
+    screen->findChild("ModelSlot")->setActive(false);
+    SceneObject& o = SceneObject::create("Tagged", screen);
+    o.addComponent<RectTransform>().size = {700, 300};
+    o.setLocalPosition({0, 400, -200});
+    Text& t = o.addComponent<Text>();
+    t.text = "[D90303]■[2A7A18]■[-]■[-]■[-]";  // a stray close keeps the label's own colour
+    t.richText = true;
+    t.size = 150;
+    t.wrap = false;
+    t.color = {0, 0, 0, 1};
+    Image image = draw({540, 960});
+    const glm::vec2 plain = t.preferredSize(0, GraphicFrame{});
+    // The squares' colours from left to right along their middle, each run once.
+    std::vector<std::string> seen;
+    for (float x = -350; x <= 350; x += 2) {
+        const glm::u8vec4 got = at(image, {x, 400});
+        for (const char* hex : {"#D90303", "#2A7A18", "#000000"})
+            if (near(got, hex, 8) && (seen.empty() || seen.back() != hex)) seen.push_back(hex);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"#D90303", "#2A7A18", "#D90303", "#000000"}));
+    t.text = "■■■■";
+    EXPECT_FLOAT_EQ(t.preferredSize(0, GraphicFrame{}).x, plain.x);
+    // Not a tag: kept as it is written.
+    const Text::Coloured kept = Text::parseColourTags("[D9030]x[-", glm::vec4(1));
+    EXPECT_EQ(kept.text, "[D9030]x[-");
+    EXPECT_EQ(kept.colours.size(), 10u);
+}
+
 TEST_F(CanvasRenderTest, TheHostCardCoversEverything) {
     useBox();
     HostCard card{"广告", "这里会播放一段视频", 2.4f};

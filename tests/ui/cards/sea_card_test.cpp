@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/canvas/graphics/ui_image.h"
+#include "engine/render/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "foundation/values/game_data_manager.h"
 #include "foundation/values/player_utils.h"
@@ -183,6 +187,15 @@ TEST_F(AlbumTest, ATabShowsItsFamilyClonesCellsAsNeededAndHidesTheRest) {
     EXPECT_EQ(album->cardItemLabelList.size(), 2u) << "cells are kept for later";
 }
 
+TEST_F(AlbumTest, TheTestersButtonAddsACardOfTheTableAndTheAlbumShowsIt) {
+    album->curCardType = 2;
+    for (int press = 1; press <= 6; ++press) {
+        album->OnClickToTestAddCard();
+        EXPECT_EQ(owned(), press) << "one card a press, each from the table";
+    }
+    EXPECT_EQ(shownCards(), (std::vector<int>{4002, 4003})) << "the album is refreshed";
+}
+
 TEST_F(AlbumTest, AnOwnedCardCollectsItsRewardsOnceAndAnUnownedOneIsFoundFirst) {
     CardDetailPanel::Show(4001);
     EXPECT_TRUE(detail->btnPath->activeSelf());
@@ -248,6 +261,51 @@ TEST_F(SeaCardTest, TheSeaReportEndsAfterItsLastShotOnceAndHidesTheHall) {
     EXPECT_FALSE(granted);
     for (int frame = 0; frame < 3 && !granted; ++frame) hall.SetCamera(hall.cameraStep + 1);
     EXPECT_TRUE(granted);
+}
+
+TEST_F(SeaCardTest, TheBoardWearsTheMaterialOfTheCardsPictureLoadedOnceAndNoneWithout) {
+    packTable("items", R"(<ArrayOfItem>
+  <Item><itemId>4001</itemId><name>小丑鱼</name><spriteName>sea/tropical</spriteName><tag>seacard</tag></Item>
+  <Item><itemId>4002</itemId><name>沙丁鱼</name><spriteName>sea/fish</spriteName><tag>seacard</tag></Item>
+  <Item><itemId>4003</itemId><name>河豚</name><spriteName>sea/puffer</spriteName><tag>seacard</tag></Item>
+</ArrayOfItem>)");
+    relaunchCards();
+    const std::string materials = contentDir.path() + "/materials/";
+    auto material = [&](const std::string& path, const char* name, const char* colour) {
+        files::makeFolders(materials + path.substr(0, path.rfind('/')));
+        ASSERT_TRUE(files::writeAtomic(materials + path + ".xml",
+                                       std::string("<Material name=\"") + name +
+                                           "\" shader=\"Unlit\"><Color name=\"_Color\" value=\"" + colour +
+                                           "\"/></Material>"));
+    };
+    material("SeaCardMat/sea/tropical", "sea/tropical", "#FF0000");
+    material("Presets/sardine", "sea/fish", "#00FF00");  // made with the hall, under its own name
+    ASSERT_TRUE(files::writeAtomic(materials + "SeaCardMat/sea/puffer.xml", "<NotAMaterial/>"));
+
+    SceneObject& root = SceneObject::create("SeaHall");
+    root.setActive(false);
+    SeaReportScene& hall = root.addComponent<SeaReportScene>();
+    hall.seaHallObj = &SceneObject::create("Hall", &root);
+    hall.materialList = {"Presets/sardine"};
+    MeshRenderer& board = SceneObject::create("Face", &root).addComponent<MeshRenderer>();
+    hall.seaCardMesh = &board;
+    root.setActive(true);
+    auto colourOn = [&] {
+        const Material* m = board.sharedMaterials.empty() ? nullptr : board.sharedMaterials[0].get();
+        return m ? m->getVector("_Color") : glm::vec4(-1);
+    };
+
+    hall.SetSeaHall(4001, nullptr);
+    EXPECT_EQ(colourOn(), glm::vec4(1, 0, 0, 1));
+    const Material* first = board.sharedMaterials[0].get();
+    std::filesystem::remove(materials + "SeaCardMat/sea/tropical.xml");
+    hall.SetSeaHall(4001, nullptr);  // watched again: the material is not read a second time
+    EXPECT_EQ(board.sharedMaterials[0].get(), first);
+    hall.SetSeaHall(4002, nullptr);
+    EXPECT_EQ(colourOn(), glm::vec4(0, 1, 0, 1)) << "the preset stands for its picture";
+    hall.SetSeaHall(4003, nullptr);
+    EXPECT_EQ(colourOn(), glm::vec4(-1)) << "a file that is no material leaves the board bare";
+    EXPECT_EQ(hall.seaCardMatList.size(), 3u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../hud/hud_fixture.h"
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -29,6 +30,7 @@
 #include "ui/collection/gear/ui_backpack.h"
 #include "ui/collection/gear/ui_hat.h"
 #include "ui/collection/pets/ui_pet.h"
+#include "ui/collection/ships/my_testing.h"
 #include "ui/collection/ships/ui_ship.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/framework/dialogs/pooled_panels.h"
@@ -321,4 +323,51 @@ TEST_F(GearScreensBrokenTablesTest, ACarriedWeaponOrShipTheTableLostOpensItsScre
     UIShip::s_instance->OnClose();
     seconds(0.5);
     expectInventoryIntact("one-row weapon and ship tables");
+}
+
+TEST_F(GearScreensBrokenTablesTest, TheBackpackScreensVIPMarkerBeckonsFromItsStartEachTimeItOpens) {
+    for (int opening = 0; opening < 2; ++opening) {
+        UIBackpack::Show();
+        ASSERT_TRUE(UIBackpack::s_instance);
+        TweenPlayer* vip = UIBackpack::s_instance->m_tweenVIP.get();
+        ASSERT_NE(vip, nullptr);
+        EXPECT_LT(vip->tween().elapsed(), 0.05f) << "opening " << opening;
+        seconds(0.4);
+        EXPECT_GT(vip->tween().elapsed(), 0.3f);
+        UIBackpack::s_instance->OnClose();
+        seconds(0.5);
+    }
+}
+
+TEST_F(GearScreensBrokenTablesTest, TheDeveloperHookOpensTheUpgradeOfTheShipSailed) {
+    SceneObject::create("Hook").addComponent<MyTesting>().test();
+    seconds(0.5);
+    ASSERT_TRUE(UIShipUpgrade::instance);
+    EXPECT_TRUE(UIShipUpgrade::instance->object().activeInHierarchy());
+    ASSERT_TRUE(UIShipUpgrade::instance->m_shipConfig);
+    EXPECT_EQ(UIShipUpgrade::instance->m_shipConfig->itemID, 1302);
+    UIShipUpgrade::instance->OnClose();
+    seconds(0.5);
+}
+
+TEST_F(GearScreensBrokenTablesTest, OneEmptyCompanionSlotBeckonsAndACarriedOneNever) {
+    // Slot 0 carries 1403; slots 1 and 2 are empty.
+    for (int opening = 0; opening < 6; ++opening) {
+        UICompanionMain::Show();
+        seconds(0.3);
+        ASSERT_TRUE(UICompanionMain::instance);
+        const auto& hints = UICompanionMain::instance->m_listTweenAnimationButton;
+        ASSERT_EQ(hints.size(), 3u);
+        int beckoning = 0;
+        for (size_t slot = 0; slot < hints.size(); ++slot) {
+            const bool playing = hints[slot]->tween().isPlaying();
+            if (slot == 0) {
+                EXPECT_FALSE(playing) << "the carried slot, opening " << opening;
+            }
+            beckoning += playing;
+        }
+        EXPECT_EQ(beckoning, 1) << "opening " << opening;
+        UICompanionMain::instance->OnClose();
+        seconds(0.5);
+    }
 }

@@ -11,6 +11,7 @@
 #include "meta/collection/backpack_manager.h"
 #include "meta/collection/equipment_manage.h"
 #include "meta/roles/role_manager.h"
+#include "ui/collection/companions/ui_companion_card.h"
 #include "ui/meta/meta_fixture.h"
 
 /// A model that writes down what the stage tells it, in order.
@@ -51,6 +52,23 @@ TEST_F(ModelStageHelperTest, AKindWithoutAModelSourceLeavesTheStageEmptyAndARele
     stage->init(Item(), false);
     EXPECT_EQ(stage->m_itemOld.itemId, 100);
     EXPECT_EQ(stage->getModel(), nullptr);
+}
+
+TEST_F(ModelStageHelperTest, TheCompanionCardShowsOnlyWhileACompanionIsShown) {
+    SceneObject& card = SceneObject::create("CompanionCard", &stage->object());
+    stage->m_companionCard = &card.addComponent<UICompanionCard>();
+    card.setActive(false);
+    // After a companion each other kind hides the card, the fish too (which keeps the model).
+    for (const char* other : {"role", "ship", "fish", "package", ""}) {
+        Item companion(1401);
+        companion.tag = "companion";
+        stage->init(companion, false);
+        EXPECT_TRUE(card.activeSelf()) << other;
+        Item next(other == std::string("role") ? 100 : 1300);
+        next.tag = other;
+        stage->init(next, false);
+        EXPECT_FALSE(card.activeSelf()) << "after a companion, " << other;
+    }
 }
 
 TEST_F(ModelStageHelperTest, TheBoxReportsAfterItsLongestPartAndClosesAgainWhenAsked) {

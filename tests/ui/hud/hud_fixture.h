@@ -51,6 +51,14 @@ protected:
                     if (!sound.path().stem().string().ends_with("_theme"))
                         std::filesystem::copy(sound.path(), contentDir / "sounds" / sound.path().filename());
             }
+            // And the screens' clips and controllers.
+            const std::filesystem::path animation = std::filesystem::path(built) / "animation";
+            if (std::filesystem::is_directory(animation)) {
+                files::makeFolders(contentDir / "animation");
+                for (const auto& file : std::filesystem::directory_iterator(animation))
+                    if (file.path().extension() == ".json")
+                        std::filesystem::copy(file.path(), contentDir / "animation" / file.path().filename());
+            }
         }
         packItems();
         content::setRoot(contentDir.path());

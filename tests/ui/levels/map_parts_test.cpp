@@ -1,8 +1,11 @@
 // The level map's companion pieces: where the content scrolls for the next
 // level, the drag scroller's range and easing, the map role's two sizes and a
-// level symbol of a three-dimensional map.
+// level symbol of a three-dimensional map; the role's hop onto the map's ground
+// and off it.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/canvas/layout/rect_transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -15,6 +18,7 @@
 #include "ui/levels/map/level_map_ui.h"
 #include "ui/levels/map/level_symbol_item.h"
 #include "ui/levels/map/map_item_ui.h"
+#include "ui/levels/map/map_role_ani.h"
 #include "ui/levels/map/map_role_scale_controller.h"
 #include "ui/levels/map/map_scroller.h"
 
@@ -121,6 +125,49 @@ TEST(MapRoleScaleTest, TheRoleShrinksToNothingAndGrowsTo25) {
     EXPECT_EQ(role.object().localScale(), glm::vec3(0));
     role.StartScaleTweenBig();
     EXPECT_EQ(role.object().localScale(), glm::vec3(25));
+}
+
+TEST(MapRoleAniTest, TheGroundOpensUnderTheDroppingRoleAndClosesUnderTheJumpingOne) {
+    World world;
+    auto withClips = [](const char* name, std::initializer_list<const char*> clips) -> SceneObject& {
+        SceneObject& o = SceneObject::create(name);
+        Animation& animation = o.addComponent<Animation>();
+        for (const char* clip : clips) {
+            auto made = std::make_shared<AnimationClip>();
+            made->name = clip;
+            made->length = 1;
+            animation.addClip(made);
+        }
+        animation.clip = *clips.begin();
+        animation.playAutomatically = false;
+        return o;
+    };
+    SceneObject& open = withClips("Open", {"Spread"});
+    SceneObject& closed = withClips("Closed", {"Shrink"});
+    SceneObject& role = withClips("Role", {"Idle", MapRoleAni::kDown, MapRoleAni::kJump});
+    role.setActive(false);
+    MapRoleAni& hop = SceneObject::create("MapRole").addComponent<MapRoleAni>();
+    hop.rlGroundOpen = &open;
+    hop.rlGroundClose = &closed;
+    hop.rlRole = &role;
+    struct Step {
+        void (MapRoleAni::*play)();
+        bool openShown, closedShown;
+        const char *ground, *roleClip;
+    };
+    const Step steps[] = {{&MapRoleAni::PlayGroundOpen, true, false, "Spread", "map_down"},
+                          {&MapRoleAni::PlayGroundClose, false, true, "Shrink", "map_jump"},
+                          {&MapRoleAni::Reset, true, false, nullptr, nullptr}};
+    for (const Step& step : steps) {
+        (hop.*step.play)();
+        EXPECT_EQ(open.activeSelf(), step.openShown);
+        EXPECT_EQ(closed.activeSelf(), step.closedShown);
+        if (!step.ground) continue;
+        EXPECT_TRUE(role.activeSelf());
+        SceneObject& ground = step.openShown ? open : closed;
+        EXPECT_TRUE(ground.getComponent<Animation>()->isPlaying(step.ground)) << step.ground;
+        EXPECT_TRUE(role.getComponent<Animation>()->isPlaying(step.roleClip)) << step.roleClip;
+    }
 }
 
 class LevelSymbolTest : public LevelsTest {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/render/backend/ui_batch.h"
 #include "engine/render/text/font.h"
@@ -10,6 +11,10 @@
 
 struct Text::Cache {
     std::string text;
+    // The drawn text and its colours, for a label with colour tags.
+    std::string taggedFrom;
+    glm::vec4 taggedBase{-1};
+    Coloured tagged;
     TextStyle style;
     uint32_t generation = 0;
     TextLayout layout;
@@ -41,6 +46,7 @@ void Text::describe(Type<Text>& type) {
     type.field("wrap", &Text::wrap);
     type.field("lineSpacing", &Text::lineSpacing);
     type.field("minSize", &Text::minSize);
+    type.field("richText", &Text::richText);
     type.method("SetText", &Text::setText);
 }
 
@@ -48,6 +54,48 @@ RIPPLE_TYPE(Text);
 
 Text::Text() : cache_(std::make_unique<Cache>()) { raycastTarget = false; }
 Text::~Text() = default;
+
+namespace {
+int hexDigit(char32_t c) {
+    if (c >= '0' && c <= '9') return int(c - '0');
+    if (c >= 'a' && c <= 'f') return int(c - 'a') + 10;
+    if (c >= 'A' && c <= 'F') return int(c - 'A') + 10;
+    return -1;
+}
+/// "[RRGGBB]" at `at`, as a colour; false for anything else.
+bool colourTag(const std::u32string& s, size_t at, glm::vec4& colour) {
+    if (at + 7 >= s.size() || s[at] != '[' || s[at + 7] != ']') return false;
+    for (int i = 0; i < 3; ++i) {
+        const int high = hexDigit(s[at + 1 + 2 * i]), low = hexDigit(s[at + 2 + 2 * i]);
+        if (high < 0 || low < 0) return false;
+        colour[i] = float(high * 16 + low) / 255.0f;
+    }
+    colour.w = 1;
+    return true;
+}
+}  // namespace
+
+Text::Coloured Text::parseColourTags(std::string_view utf8, glm::vec4 base) {
+    const std::u32string s = text::decodeUtf8(utf8);
+    std::u32string kept;
+    Coloured out;
+    std::vector<glm::vec4> stack{base};
+    for (size_t i = 0; i < s.size(); ++i) {
+        glm::vec4 colour;
+        if (colourTag(s, i, colour)) {
+            stack.push_back(colour);
+            i += 7;
+        } else if (s.compare(i, 3, U"[-]") == 0) {
+            if (stack.size() > 1) stack.pop_back();
+            i += 2;
+        } else {
+            kept.push_back(s[i]);
+            out.colours.push_back(stack.back());
+        }
+    }
+    out.text = text::encodeUtf8(kept);
+    return out;
+}
 
 Font* Text::font() {
     static std::unique_ptr<Font> instance = []() -> std::unique_ptr<Font> {
@@ -61,9 +109,23 @@ Font* Text::font() {
     return instance.get();
 }
 
+const std::string& Text::drawnText() {
+    if (!richText) return text;
+    Cache& c = *cache_;
+    // Alpha comes with the tint the label is drawn with.
+    const glm::vec4 base(glm::vec3(color), 1);
+    if (c.taggedFrom != text || c.taggedBase != base) {
+        c.tagged = parseColourTags(text, base);
+        c.taggedFrom = text;
+        c.taggedBase = base;
+    }
+    return c.tagged.text;
+}
+
 const TextLayout* Text::layout(float wrapPixels, const GraphicFrame& frame) {
     Font* f = font();
     if (!f || text.empty()) return nullptr;
+    const std::string& shown = drawnText();
     TextStyle style;
     style.size = drawnSize_ * frame.pixelsPerUnit;
     style.outline = outline > 0 ? std::max(1.0f, outline * frame.pixelsPerUnit) : 0;
@@ -72,7 +134,7 @@ const TextLayout* Text::layout(float wrapPixels, const GraphicFrame& frame) {
     float x = anchorShare(alignment).x;
     style.align = x < 0.25f ? TextAlign::Left : x > 0.75f ? TextAlign::Right : TextAlign::Center;
     Cache& c = *cache_;
-    bool sameText = c.valid && c.text == text && c.generation == f->generation() &&
+    bool sameText = c.valid && c.text == shown && c.generation == f->generation() &&
                     c.style.size == style.size && c.style.outline == style.outline &&
                     c.style.lineSpacing == style.lineSpacing && c.style.align == style.align;
     // A label sized to its text is measured unwrapped and then drawn in a box it fits:
@@ -81,8 +143,8 @@ const TextLayout* Text::layout(float wrapPixels, const GraphicFrame& frame) {
         sameText && c.style.wrapWidth == 0 && style.wrapWidth > 0 && c.layout.size.x <= style.wrapWidth;
     bool same = sameText && (c.style.wrapWidth == style.wrapWidth || fits);
     if (!same) {
-        c.layout = f->layout(text, style);
-        c.text = text;
+        c.layout = f->layout(shown, style);
+        c.text = shown;
         c.style = style;
         c.generation = f->generation();
         c.valid = true;
@@ -135,5 +197,5 @@ void Text::draw(UiBatch& batch, glm::vec4 rect, glm::vec4 tint, const GraphicFra
         topLeft += (glm::round(pixel) - pixel) / ppu;
     }
     glm::vec4 outlineTint = outline > 0 ? outlineColor * glm::vec4(1, 1, 1, tint.w) : glm::vec4(0);
-    batch.text(*l, topLeft, tint, outlineTint, 1 / ppu);
+    batch.text(*l, topLeft, tint, outlineTint, 1 / ppu, richText ? &cache_->tagged.colours : nullptr);
 }

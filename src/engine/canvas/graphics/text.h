@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/canvas/graphics/graphic.h"
 
@@ -47,6 +49,17 @@ public:
     /// A line that does not wrap and is wider than its rectangle is drawn
     /// smaller to fit, down to this size (design units); 0 never shrinks it.
     float minSize = 0;
+    /// Colour tags in the text: "[RRGGBB]" colours what follows until "[-]", which returns to
+    /// the colour before; the tags themselves are not drawn.
+    bool richText = false;
+
+    /// The text without its colour tags, and the colour of each of its code points (the
+    /// label's own `base` outside any tag).
+    struct Coloured {
+        std::string text;
+        std::vector<glm::vec4> colours;
+    };
+    static Coloured parseColourTags(std::string_view text, glm::vec4 base);
 
     void setText(std::string value) { text = std::move(value); }
     /// Width of the longest line (unwrapped unless `wrap`) and height of all lines, design units.
@@ -63,6 +76,8 @@ private:
     const TextLayout* layout(float wrapPixels, const GraphicFrame& frame);
     /// `size`, or less for a line that `minSize` lets shrink into `boxWidth`.
     float fittedSize(float boxWidth, const GraphicFrame& frame);
+    /// `text`, or without its colour tags.
+    const std::string& drawnText();
     float drawnSize_ = 32;  ///< The size the next layout uses.
 
     struct Cache;

@@ -179,13 +179,17 @@ void UiBatch::filled(glm::vec4 r, const Sprite& s, glm::vec4 color, FillMethod m
 }
 
 void UiBatch::text(const TextLayout& layout, glm::vec2 at, glm::vec4 color, glm::vec4 outlineColor,
-                   float scale) {
+                   float scale, const std::vector<glm::vec4>* colours) {
     if (layout.atlas) glyphs_ = layout.atlas;
     Color32 fill = toColor32(color), outline = toColor32(outlineColor);
     for (const auto& g : layout.glyphs) {
         if (g.outline && outlineColor.w <= 0) continue;
         glm::vec4 r = g.rect * scale + glm::vec4(at, at);
-        quad(r, g.uv, g.outline ? outline : fill, nullptr, true);
+        Color32 c = g.outline ? outline : fill;
+        // A character's own colour, faded with the label.
+        if (!g.outline && colours && g.source < colours->size())
+            c = toColor32((*colours)[g.source] * glm::vec4(1, 1, 1, color.w));
+        quad(r, g.uv, c, nullptr, true);
     }
 }
 

@@ -73,9 +73,10 @@ public:
     /// Laid-out text with the block's top-left corner at `at`; outline glyphs (if the
     /// layout has them) take `outlineColor`. `scale` is batch units per layout pixel:
     /// lay text out at the screen's real pixel size and pass the inverse of the
-    /// canvas scale, so glyphs stay sharp at any resolution.
+    /// canvas scale, so glyphs stay sharp at any resolution. `colours`, when given, colours
+    /// each character's fill by its code point's index (those past its end take `color`).
     void text(const TextLayout& layout, glm::vec2 at, glm::vec4 color, glm::vec4 outlineColor = glm::vec4(0),
-              float scale = 1);
+              float scale = 1, const std::vector<glm::vec4>* colours = nullptr);
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }

@@ -7,8 +7,21 @@
 #include "engine/render/material.h"
 #include "engine/render/models/mesh.h"
 
-void MeshRenderer::describe(Type<MeshRenderer>& type) {}
+void MeshRenderer::describe(Type<MeshRenderer>& type) { type.field("quad", &MeshRenderer::quad); }
 RIPPLE_TYPE(MeshRenderer);
+
+void MeshRenderer::onCreated() {
+    if (quad.x == 0 || quad.y == 0) return;
+    const glm::vec2 half = quad * 0.5f;
+    MeshData d;
+    // Clockwise seen from -z: bottom left, top left, top right, bottom right.
+    d.positions = {{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}};
+    d.normals.assign(4, glm::vec3(0, 0, -1));
+    d.uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    d.colors.assign(4, Color32{255, 255, 255, 255});
+    d.indices = {0, 1, 2, 2, 3, 0};
+    mesh = std::make_shared<Mesh>(std::move(d));
+}
 
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return {object().position(), glm::vec3(0)};

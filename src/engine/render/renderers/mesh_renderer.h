@@ -15,10 +15,14 @@ public:
 
     /// The mesh drawn; may be shared with other renderers; empty draws nothing.
     std::shared_ptr<Mesh> mesh;
+    /// When not zero: `mesh` is made a flat rectangle of this width and height about the
+    /// object's origin, facing -z, its UVs spanning it from (0, 0) at the bottom left.
+    glm::vec2 quad{0};
 
     Bounds worldBounds() const override;
 
 protected:
+    void onCreated() override;
     void draw(DrawList& list, Pass& pass) const override;
 
 private:

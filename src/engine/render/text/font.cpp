@@ -321,7 +321,10 @@ TextLayout Font::layout(std::string_view utf8, const TextStyle& style) {
                 const Glyph& g = impl_->glyph(text[i], pixels, isOutline ? outline : 0);
                 if (!g.empty) {
                     glm::vec2 p(std::round(x + g.offset.x), std::round(baseline + g.offset.y));
-                    out.glyphs.push_back({{p.x, p.y - g.size.y, p.x + g.size.x, p.y}, g.uv, isOutline});
+                    out.glyphs.push_back({{p.x, p.y - g.size.y, p.x + g.size.x, p.y},
+                                          g.uv,
+                                          isOutline,
+                                          static_cast<uint32_t>(i)});
                 }
                 x += advance[i];
             }

@@ -3,6 +3,7 @@
 // measures with it and the batch draws it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,6 +14,7 @@ struct PlacedGlyph {
     glm::vec4 rect{0};  ///< x0, y0, x1, y1 in pixels from the block's top-left (y up).
     glm::vec4 uv{0};    ///< u0, v0 (top), u1, v1 (bottom) in the atlas.
     bool outline = false;
+    uint32_t source = 0;  ///< Index of its character among the laid-out text's code points.
 };
 
 enum class TextAlign : uint8_t { Left, Center, Right };

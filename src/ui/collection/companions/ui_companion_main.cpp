@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/animation/animator.h"
-#include "engine/animation/tween.h"
 #include "engine/animation/tween_player.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
@@ -165,9 +164,11 @@ void UICompanionMain::Refresh(bool isAnimator, bool, bool isLocked, bool) {
     RefreshCard();
     RefreshSkill();
     RefreshFighting();
-    if (isAnimator) RefreshAnimator();
-    // Written with every refresh, so no page shows the companion before's name or bonuses.
-    RefreshInfo();
+    // The entrance writes the new page's texts as it starts (its clip calls `RefreshInfo`).
+    if (isAnimator)
+        RefreshAnimator();
+    else
+        RefreshInfo();
     if (isLocked) RefreshLock();
     RefreshButtonTween();
     auto row = m_config();
@@ -210,14 +211,10 @@ void UICompanionMain::RefreshCarry() {
 
 void UICompanionMain::RefreshCard() {
     if (UICompanionCard* card = m_card.get()) card->init(m_index, true);
-    if (UICompanionCard* before = m_cardPrevious.get()) {
-        // Beside the companion shown stands the one shown before the last page step; before any
-        // step that is the same one, which would stand twice with two buy buttons: none stands.
-        auto previous = m_configPrevious();
-        const bool other = previous && previous->index != m_index;
-        before->object().setActive(other);
-        if (other) before->init(previous->index, false);
-    }
+    // Beside the companion shown stands the one shown before the last page step, and before any
+    // step the one shown.
+    if (UICompanionCard* before = m_cardPrevious.get())
+        if (auto previous = m_configPrevious()) before->init(previous->index, false);
 }
 
 void UICompanionMain::RefreshSkill() {
@@ -297,9 +294,9 @@ void UICompanionMain::RefreshButtonTween() {
         TweenPlayer* hint = m_listTweenAnimationButton[i].get();
         if (!hint) continue;
         if (i == chosen)
-            hint->play();
+            hint->restart();
         else
-            tween::rewind(*hint);
+            hint->rewind();
     }
 }
 

@@ -148,8 +148,7 @@ void EquipmentUI::RefreshPage() {
 void EquipmentUI::RefreshUnlockUpgrade() {
     auto row = m_equipmentConfig();
     const bool owned = row && gear_page::owned(*row);
-    gear_page::showAll(m_listObjectUnlock, !owned);
-    gear_page::showAll(m_listObjectUpgrade, owned);
+    gear_page::RefreshObejct(m_listObjectUnlock, m_listObjectUpgrade, !owned, owned);
     RefreshUpgarde();
     RefreshBottomInfo();
 }

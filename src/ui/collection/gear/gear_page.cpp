@@ -22,6 +22,12 @@ void showAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
     for (const Ref<SceneObject>& object : objects) show(object, shown);
 }
 
+void RefreshObejct(const std::vector<Ref<SceneObject>>& unlock, const std::vector<Ref<SceneObject>>& upgrade,
+                   bool isUnlock, bool isUpgrade) {
+    showAll(unlock, isUnlock);
+    showAll(upgrade, isUpgrade);
+}
+
 void showText(const Ref<Text>& label, bool shown) {
     if (Text* t = label.get()) t->object().setActive(shown);
 }

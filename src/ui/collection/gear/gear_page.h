@@ -22,6 +22,9 @@ namespace gear_page {
 
 void show(const Ref<SceneObject>& object, bool shown);
 void showAll(const std::vector<Ref<SceneObject>>& objects, bool shown);
+/// A gear page's two groups: every object of `unlock` shown as `isUnlock`, of `upgrade` as `isUpgrade`.
+void RefreshObejct(const std::vector<Ref<SceneObject>>& unlock, const std::vector<Ref<SceneObject>>& upgrade,
+                   bool isUnlock, bool isUpgrade);
 /// The object of a text, shown or hidden (nothing when the text is missing).
 void showText(const Ref<Text>& label, bool shown);
 void setText(const Ref<Text>& label, const std::string& text);

@@ -1,5 +1,6 @@
 #include "ui/collection/gear/ui_backpack.h"
 
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/random.h"
@@ -51,6 +52,7 @@ void UIBackpack::describe(Type<UIBackpack>& type) {
     type.field("m_textSkillName", &UIBackpack::m_textSkillName);
     type.field("m_objectMax", &UIBackpack::m_objectMax);
     type.field("m_objectVIP", &UIBackpack::m_objectVIP);
+    type.field("m_tweenVIP", &UIBackpack::m_tweenVIP);
     type.field("m_stringBefore", &UIBackpack::m_stringBefore);
     type.field("m_stringAfter", &UIBackpack::m_stringAfter);
     type.field("m_objectProperty", &UIBackpack::m_objectProperty);
@@ -71,6 +73,28 @@ RIPPLE_TYPE(UIBackpack);
 
 UIBackpack::UIBackpack()
     : GearScreen(&UIBackpack::OnClickPreviousBackpack, &UIBackpack::OnClickNextBackpack) {}
+
+void UIBackpack::Show() {
+    gear_screen::open(c_name, opening);
+    if (UIBackpack* screen = s_instance.get()) {
+        if (TweenPlayer* vip = screen->m_tweenVIP.get()) vip->restart();
+        screen->init();
+    }
+}
+
+void UIBackpack::onEnabled() {
+    GearScreen<UIBackpack>::onEnabled();
+    OnEnablef();
+}
+
+void UIBackpack::onDisabled() {
+    GearScreen<UIBackpack>::onDisabled();
+    OnDisablef();
+}
+
+void UIBackpack::OnEnablef() {
+    if (TweenPlayer* vip = m_tweenVIP.get()) vip->restart();
+}
 
 void UIBackpack::init() {
     std::vector<int> pages;
@@ -145,8 +169,7 @@ void UIBackpack::RefreshUnlocUpgradekButton() {
 void UIBackpack::RefreshUnlockUpgrade() {
     auto bag = m_backpackConfig();
     const bool owned = bag && gear_page::owned(*bag);
-    gear_page::showAll(m_listObjectUnlock, !owned);
-    gear_page::showAll(m_listObjectUpgrade, owned);
+    gear_page::RefreshObejct(m_listObjectUnlock, m_listObjectUpgrade, !owned, owned);
     RefreshUpgarde();
     RefreshSkill();
 }

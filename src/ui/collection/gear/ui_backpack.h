@@ -19,6 +19,7 @@ class UILevelStar;
 class UIModelHelper;
 class UIPositionPoint;
 class TweenPosition;
+class TweenPlayer;
 class BackpackConfig;
 class GameEvent;
 struct EventSender;
@@ -60,13 +61,20 @@ public:
     Ref<UiImage> m_spriteSkill;
     Ref<Text> m_labelSKill, m_textSkillName;
     Ref<SceneObject> m_objectMax, m_objectVIP;
+    Ref<TweenPlayer> m_tweenVIP;  ///< the VIP marker's beckoning; may be empty
     std::string m_stringBefore = "{0}{1}{2}", m_stringAfter = "{0}{1}{2}";
     std::vector<Ref<SceneObject>> m_objectProperty;  ///< entry i − 1 for page i
     Ref<SceneObject> m_objectInfo;
     Ref<UIModelHelper> m_model;  ///< the page's stage; may be empty
 
+    using GearScreen<UIBackpack>::Show;
+    /// Opens the panel with the VIP marker's animation from its start.
+    static void Show();
     void init();
     void init(int index);
+    /// The VIP marker's animation from its start, whenever the screen is shown.
+    void OnEnablef();
+    void OnDisablef() {}
     std::shared_ptr<BackpackConfig> m_backpackConfig() const;
     int getCount() const;
     /// True when no gift package is left to buy: then there is no page 0.
@@ -87,6 +95,8 @@ public:
 
 private:
     friend class GearScreen<UIBackpack>;
+    void onEnabled() override;
+    void onDisabled() override;
     void RefreshUnlocUpgradekButton();
     void RefreshUnlockUpgrade();
     void RefreshItem();

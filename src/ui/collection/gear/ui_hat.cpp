@@ -6,6 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/collection/collectible_row.h"
 #include "meta/collection/hat_manager.h"
@@ -59,10 +60,16 @@ UIHat::UIHat() : GearScreen(&UIHat::OnClickPreviousHat, &UIHat::OnClickNextHat, 
 void UIHat::init(int index) {
     m_hatIndex = index;
     Refresh();
+    buttonToCenter();
 }
 
 std::shared_ptr<HatConfig> UIHat::m_hatConfig() const {
     return m_hatIndex == 0 ? nullptr : hats().getHatConfigByIndex(m_hatIndex);
+}
+
+Item UIHat::m_hatItem() const {
+    auto hat = m_hatConfig();
+    return hat ? hat->Iitem() : Item();
 }
 
 int UIHat::getCount() const { return hats().getHatConfigCount(); }
@@ -114,8 +121,7 @@ void UIHat::RefreshUnlock() {
 void UIHat::RefreshUnlockUpgrade() {
     auto hat = m_hatConfig();
     const bool owned = hat && gear_page::owned(*hat);
-    gear_page::showAll(m_listObjectUnlock, !owned);
-    gear_page::showAll(m_listObjectUpgrade, owned);
+    gear_page::RefreshObejct(m_listObjectUnlock, m_listObjectUpgrade, !owned, owned);
 }
 
 void UIHat::RefreshPackage() {
@@ -136,7 +142,7 @@ void UIHat::RefreshItem() {
         grade->setEnabled(true);
         ImageUtil::SetSprite(*grade, hat->gradeSprite);
     }
-    gear_page::setText(m_labelName, hat->Iitem().name);
+    gear_page::setText(m_labelName, m_hatItem().name);
 }
 
 void UIHat::RefreshCarry() {
@@ -262,11 +268,13 @@ void UIHat::selectItem(int itemId) { hats().setCurHatItemID(itemId); }
 void UIHat::OnClickPreviousHat() {
     m_hatIndex = gear_page::step(m_hatIndex, -1, isGetPackage() ? 1 : 0, getCount());
     Refresh();
+    buttonToCenter();
 }
 
 void UIHat::OnClickNextHat() {
     m_hatIndex = gear_page::step(m_hatIndex, 1, isGetPackage() ? 1 : 0, getCount());
     Refresh();
+    buttonToCenter();
 }
 
 void UIHat::OnClose() {

@@ -19,6 +19,7 @@ class UIBottomButton;
 class UICollocationButton;
 class UIModelHelper;
 class HatConfig;
+class Item;
 class GameEvent;
 struct EventSender;
 struct ItemCountChangeEvent;
@@ -50,11 +51,16 @@ public:
     void init() { init(1); }
     void init(int index);
     std::shared_ptr<HatConfig> m_hatConfig() const;
+    /// The inventory item of the page's hat; an empty item on the package page.
+    Item m_hatItem() const;
     int getCount() const;
     bool isGetPackage() const;
     int getPackageItemID() const;
 
     void Refresh();
+    /// Brings the chosen gear tab to the middle of its strip; the strip is laid out centred
+    /// already, so there is nothing to move.
+    void buttonToCenter() {}
     void RefreshUnlockUpgradeButton();
     void RefreshNodesButton();
     void RefreshNode();

@@ -114,6 +114,7 @@ void UIModelHelper::describe(Type<UIModelHelper>& type) {
     type.field("m_vec3Pet", &UIModelHelper::m_vec3Pet);
     type.field("m_backgoundCompanion", &UIModelHelper::m_backgoundCompanion);
     type.field("m_vec3Companion", &UIModelHelper::m_vec3Companion);
+    type.field("m_companionCard", &UIModelHelper::m_companionCard);
     type.field("roleUpgradeEffect", &UIModelHelper::roleUpgradeEffect);
     type.field("roleUpgradePosInfo", &UIModelHelper::roleUpgradePosInfo);
     type.field("itemID_test", &UIModelHelper::itemID_test);
@@ -169,7 +170,7 @@ void UIModelHelper::Refresh() {
     if (changed) refreshTexts();
 }
 
-int UIModelHelper::roleBehind() const {
+int UIModelHelper::getDefaultItemIDRole() const {
     if (m_type == TypeModelShow::Special) return m_lastRoleItemID;
     if (m_type == TypeModelShow::Default) return RoleManager::instance().getCurRoleItemID();
     return 0;
@@ -197,6 +198,8 @@ void UIModelHelper::showRole(int roleItemId) {
 
 void UIModelHelper::chooseModel() {
     const std::string& tag = m_item.tag;
+    if (UICompanionCard* card = m_companionCard.get(); card && tag != "companion")
+        card->object().setActive(false);
     if (tag == "role") {
         m_lastRoleItemID = m_item.itemId;
         showRole(m_item.itemId);
@@ -221,7 +224,7 @@ void UIModelHelper::chooseModel() {
     } else if (tag == "equipment" || tag == "hat" || tag == "backpack") {
         const bool worn = m_itemOld.tag == "backpack" || m_itemOld.tag == "equipment";
         // A special stage keeps its role and only changes what it wears.
-        if (!(m_type == TypeModelShow::Special && worn && m_model)) showRole(roleBehind());
+        if (!(m_type == TypeModelShow::Special && worn && m_model)) showRole(getDefaultItemIDRole());
     } else if (tag == "ship") {
         GameModelHelper* ships = source(kFirstShip);
         ModelInfoItem info = ships ? ships->loadModle(m_item.itemId) : ModelInfoItem{};
@@ -235,7 +238,7 @@ void UIModelHelper::chooseModel() {
     } else if (tag == "companion") {
         destroyModel();
         // The card stands in for a companion's model.
-        if (UICompanionCard* card = object().getComponentInChildren<UICompanionCard>(Inactive::Include)) {
+        if (UICompanionCard* card = m_companionCard.get()) {
             card->object().setActive(true);
             card->initByItemID(m_item.itemId, true);
         }
@@ -294,7 +297,8 @@ void UIModelHelper::refreshAnimation() {
     SceneObject* model = m_model.get();
     if (!model || m_type == TypeModelShow::SpecielEquipment) return;
     const std::string& tag = m_item.tag;
-    const int role = RoleManager::instance().getOldRoleID(tag == "role" ? m_item.itemId : roleBehind());
+    const int role =
+        RoleManager::instance().getOldRoleID(tag == "role" ? m_item.itemId : getDefaultItemIDRole());
     const bool special = m_type == TypeModelShow::Special;
     if (tag == "role") {
         // A special stage dresses the role in what it carries.

@@ -23,6 +23,7 @@ class Enum;
 class Text;
 class UiImage;
 class EventSender;
+class UICompanionCard;
 class GameEvent;
 struct ItemUpgradeEvent;
 
@@ -67,6 +68,8 @@ public:
         m_backgroundPet, m_backgoundCompanion;
     glm::vec3 m_vec3Role{0}, m_vec3Equipment{0}, m_vec3Hat{0}, m_vec3Backpck{0}, m_vec3Pet{0},
         m_vec3Companion{0};
+    /// Stands in for a model while a companion is shown; may be empty.
+    Ref<UICompanionCard> m_companionCard;
     TemplateRef roleUpgradeEffect;  ///< may be empty
     PosInfo roleUpgradePosInfo;
     bool m_isTouch = false;
@@ -88,6 +91,10 @@ public:
     void PlayRoleUpgradeEffect();
     void test_modelByItemID() { init(itemID_test, false); }
 
+    /// The role behind a weapon, hat or backpack: the last role on a special stage, the current
+    /// role on a default one, else 0 (which the role lookup takes as the first role).
+    int getDefaultItemIDRole() const;
+
     /// The select text of a role model: "r_w_b_k".
     static std::string selectText(int role, int weapon, int backpack, int kind);
 
@@ -106,6 +113,5 @@ private:
     void getPackage();
     void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
     Routine UpdateAnimation();
-    int roleBehind() const;
     bool hasItem() const { return m_item.itemId != 0; }
 };

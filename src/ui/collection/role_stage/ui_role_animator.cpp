@@ -41,8 +41,9 @@ namespace {
 /// States that fall back to the plain idle once played through.
 constexpr const char* kOnceStates[] = {"ChangeSpecialIdle1", "ChangeSpecialIdle2", "SelecrRole1",
                                        "SelecrRole2"};
-constexpr const char* kResetTriggers[] = {"Idle",       "IdleSpecial", "Walk", "ChangeSpecialIdle",
-                                          "SelectRole", "Appear"};
+constexpr const char* kResetTriggers[] = {UIRoleAnimator::AniIdle,       UIRoleAnimator::AniIdleSpecial,
+                                          UIRoleAnimator::AniWalk,       UIRoleAnimator::AniChangeSpecialIdle,
+                                          UIRoleAnimator::AniSelectRole, UIRoleAnimator::AniAppear};
 }  // namespace
 
 void UIRoleAnimator::onCreated() {
@@ -82,24 +83,24 @@ void UIRoleAnimator::RefreshAnima(AniState aniState, int type) {
         for (const Ref<Animator>& a : {myAnimator, pfAani})
             if (Animator* animator = a.get()) animator->resetTrigger(name);
     if (aniState == AniState::Build) {
-        trigger("Build");
+        trigger(AniBuild);
         return;
     }
     SetShowChuiZi(false);
     if (BuildEffect* strikes = buildEffect.get()) strikes->SetHideCZAni();
     switch (aniState) {
         case AniState::Idle:
-            trigger("Idle");
+            trigger(AniIdle);
             integer("IdleType", idleType);
             break;
         case AniState::IdleSpecial:
-            trigger("IdleSpecial");
+            trigger(AniIdleSpecial);
             integer("IdleSpecialType", pick(type == 1   ? IdleSpecial2
                                             : type == 2 ? IdleSpecial3
                                                         : IdleSpecial1));
             break;
         case AniState::ChangeSpecialIdle:
-            trigger("ChangeSpecialIdle");
+            trigger(AniChangeSpecialIdle);
             if (!ChangeSpecialIdleList.empty())
                 integer(
                     "ChangeSpecialIdleType",
@@ -107,31 +108,31 @@ void UIRoleAnimator::RefreshAnima(AniState aniState, int type) {
             idleType = 0;
             break;
         case AniState::SelectRole:
-            trigger("SelectRole");
+            trigger(AniSelectRole);
             integer("SelectRoleType", pick(SelectList));
             idleType = 0;
             break;
         case AniState::Appear:
-            trigger("Appear");
+            trigger(AniAppear);
             integer("AppearType", type);
             break;
         case AniState::Walk:
-            trigger("Walk");
+            trigger(AniWalk);
             break;
         case AniState::RunLeft:
-            trigger("RunLeft");
+            trigger(AniRunLeft);
             break;
         case AniState::RunRight:
-            trigger("RunRight");
+            trigger(AniRunRight);
             break;
         case AniState::Relive:
-            trigger("Relive");
+            trigger(AniRelive);
             break;
         case AniState::Success:
-            trigger("Success");
+            trigger(AniSuccess);
             break;
         case AniState::KaiChang:
-            trigger("KaiChang");
+            trigger(KaiChang);
             break;
         default:
             break;

@@ -38,6 +38,20 @@ class UIRoleAnimator : public Component {
 public:
     static void describe(Type<UIRoleAnimator>& type);
 
+    // The figure's triggers.
+    static constexpr const char* AniIdle = "Idle";
+    static constexpr const char* AniIdleSpecial = "IdleSpecial";
+    static constexpr const char* AniWalk = "Walk";
+    static constexpr const char* AniChangeSpecialIdle = "ChangeSpecialIdle";
+    static constexpr const char* AniSelectRole = "SelectRole";
+    static constexpr const char* AniRelive = "Relive";
+    static constexpr const char* AniSuccess = "Success";
+    static constexpr const char* AniRunRight = "RunRight";
+    static constexpr const char* AniRunLeft = "RunLeft";
+    static constexpr const char* AniBuild = "Build";
+    static constexpr const char* AniAppear = "Appear";
+    static constexpr const char* KaiChang = "KaiChang";
+
     Ref<Animator> myAnimator;
     Ref<RoleAnimaEvent> animaEvent;  ///< when set, the first receiver on the figure is taken
     Ref<SceneObject> upLVAni;        ///< the level-up effect; may be empty

@@ -45,13 +45,29 @@ void GameRunEquipmentUI::ShowTips(int id) {
     if (!tip) return;
     tip->setActive(true);
     if (Text* text = m_textEquipmentTips.get()) text->setText(text::format(m_stringFormat, item.name));
-    for (TweenPlayer* tween : tip->getComponentsInChildren<TweenPlayer>(Inactive::Include)) tween->play();
+    for (const Ref<TweenPlayer>& tween : m_listAnimation())
+        if (tween) tween->restart();
     cancelInvoke("invoke_hideTips");
     invoke("invoke_hideTips", m_FTimeTips);
 }
 
+const std::vector<Ref<TweenPlayer>>& GameRunEquipmentUI::m_listAnimation() {
+    if (!animationsKnown_) {
+        if (SceneObject* tip = m_objectEquipmentTips.get())
+            for (TweenPlayer* tween : tip->getComponentsInChildren<TweenPlayer>(Inactive::Include))
+                _listAnimation.emplace_back(tween);
+        animationsKnown_ = true;
+    }
+    return _listAnimation;
+}
+
 void GameRunEquipmentUI::invoke_hideTips() {
-    if (SceneObject* tip = m_objectEquipmentTips.get()) tip->setActive(false);
+    SceneObject* tip = m_objectEquipmentTips.get();
+    if (!tip) return;
+    // A tip hidden mid-pop would show at its half-popped scale next time.
+    for (const Ref<TweenPlayer>& tween : m_listAnimation())
+        if (tween) tween->rewind();
+    tip->setActive(false);
 }
 
 void GameRunEquipmentUI::Hide() { object().setActive(false); }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
 class GameRunEquipmentSwitchingButton;
 class Text;
+class TweenPlayer;
 template <class T>
 class Type;
 
@@ -21,6 +23,8 @@ public:
     float m_FTimeTips = 2;  ///< seconds the tip stays
     std::string m_stringFormat = "恭喜你获得:{0}";
     Ref<Text> m_textEquipmentTips;
+    /// Every tween under the tip, active or not, gathered on first use.
+    const std::vector<Ref<TweenPlayer>>& m_listAnimation();
 
     void Show();
     void init();
@@ -31,4 +35,8 @@ public:
     void ShowTips(int id);
     void invoke_hideTips();
     void Hide();
+
+private:
+    std::vector<Ref<TweenPlayer>> _listAnimation;
+    bool animationsKnown_ = false;
 };

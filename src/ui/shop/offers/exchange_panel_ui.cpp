@@ -91,13 +91,12 @@ void ExchangePanelUI::trade(const ExchangeModel& model) {
     tip("兑换" + ItemManager::CloneItem(model.exchangeItem, 0).name + "成功!");
 }
 
+Item ExchangePanelUI::GetItemById(const std::string& itemID) {
+    const std::optional<int> id = text::parseInt(itemID);
+    ItemManager* items = ItemManager::instance.get();
+    return id && items ? items->GetItem(*id) : Item();
+}
+
 void ExchangePanelUI::OnClose() { pooled_panels::hide(PanelName, false); }
 
 void ExchangePanelUI::OnGoodsReward() { pooled_panels::showAbove("ToyExchangePanel"); }
-
-Item ExchangePanelUI::GetItemById(const std::string& itemID) {
-    std::optional<int> id = text::parseInt(itemID);
-    ItemManager* items = ItemManager::instance.get();
-    if (!id || !items) return Item();
-    return items->GetItem(*id);
-}

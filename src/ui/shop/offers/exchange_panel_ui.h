@@ -22,6 +22,8 @@ struct ExchangeModel {
     bool isExchangeAgain = true;  ///< false: the trade unlocks a role
 };
 
+class Item;
+
 class ExchangePanelUI : public Component {
 public:
     static void describe(Type<ExchangePanelUI>& type);

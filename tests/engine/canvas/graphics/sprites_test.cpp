@@ -1,15 +1,18 @@
 // Sprites by name: pictures from the content folder share atlas pages (so a
 // screen of them is one draw), built-in shapes carry their slice borders,
-// and a missing name gives nothing rather than a placeholder.
+// and a missing name gives nothing rather than a placeholder. A material written
+// as content takes a sprite's own pixels as its picture.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include "engine/canvas/graphics/material_assets.h"
 #include "engine/canvas/graphics/sprites.h"
 #include "engine/data/templates.h"
 #include "engine/render/backend/texture.h"
 #include "engine/render/backend/ui_batch.h"
+#include "engine/render/material.h"
 
 namespace {
 
@@ -69,6 +72,42 @@ TEST_F(SpritesTest, BuiltInShapesAndMissingNames) {
     EXPECT_EQ(Sprites::find("ui/nothing"), nullptr);
     EXPECT_EQ(Sprites::find("../outside"), nullptr);
     EXPECT_EQ(Sprites::find(""), nullptr);
+}
+
+TEST_F(SpritesTest, AMaterialCutsItsSpriteOutOfTheAtlasPageAndANonMaterialIsNone) {
+    // A page of 4 × 2 pixels, each column its own red; the sprite is its right half.
+    auto page = std::make_shared<Texture>(glm::ivec2(4, 2), TextureFormat::Rgba8);
+    std::vector<uint8_t>& px = page->editPixels();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) px[size_t((y * 4 + x) * 4)] = uint8_t(10 * (x + 1) + y);
+    Sprite half;
+    half.texture = page;
+    half.uv = {0.5f, 0, 1, 1};
+    Sprites::add("sea/half", half);
+    std::filesystem::create_directories(folder_ / "materials/cards");
+    auto write = [&](const char* name, const char* xml) {
+        std::FILE* f = std::fopen((folder_ / "materials" / name).string().c_str(), "w");
+        std::fputs(xml, f);
+        std::fclose(f);
+    };
+    write("cards/half.xml", R"(<Material shader="Unlit Cutout"><Texture name="_MainTex" sprite="sea/half"/>
+  <Color name="_Color" value="#FF000080"/><Float name="_Cull" value="0"/></Material>)");
+    write("cards/odd.xml", "<Texture/>");
+    std::shared_ptr<Material> m = material_assets::load("cards/half");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->shader(), "Unlit Cutout");
+    EXPECT_EQ(m->name, "cards/half");
+    EXPECT_FLOAT_EQ(m->getFloat("_Cull", 1), 0);
+    EXPECT_NEAR(m->getVector("_Color").w, 0.5f, 0.01f);
+    std::shared_ptr<Texture> cut = m->getTexture("_MainTex");
+    ASSERT_TRUE(cut);
+    ASSERT_EQ(cut->size(), glm::ivec2(2, 2));
+    EXPECT_EQ(cut->pixels()[0], 30);  // top row, third column
+    EXPECT_EQ(cut->pixels()[4], 40);  // top row, fourth
+    EXPECT_EQ(cut->pixels()[8], 31);  // bottom row, third
+    EXPECT_FALSE(material_assets::load("cards/odd"));
+    EXPECT_FALSE(material_assets::load("cards/none"));
+    EXPECT_FALSE(material_assets::load("../escape"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The run's skill and weapon bars: a companion's button uses its skill and
 // counts its cool-down down, and one without a skill refuses with an alert;
-// the weapon button offers no more weapons than the table holds.
+// the weapon button offers no more weapons than the table holds; the
+// got-a-weapon tip hidden mid-pop is put back to its start.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "foundation/items/item.h"
@@ -16,8 +18,10 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/bars/game_run_equipment_switching_button.h"
+#include "ui/hud/bars/game_run_equipment_ui.h"
 #include "ui/hud/bars/game_run_skill_button.h"
 #include "ui/hud/bars/game_run_skill_ui.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/hud/hud_fixture.h"
 
 namespace {
@@ -114,4 +118,28 @@ TEST_F(RunBarsTest, TheWeaponButtonOffersNoMoreWeaponsThanTheTableHas) {
     packTable("equipmentattrs", "");
     content::clearCache();
     EquipmentManage::instance().loadEquipmentAttrs();
+}
+
+TEST_F(RunBarsTest, TheWeaponTipHiddenMidPopIsPutBackAndPopsAfreshNextTime) {
+    GameRunUI::Show();
+    GameRunEquipmentUI& bar = *GameRunUI::instance->m_equipmentUI->getComponent<GameRunEquipmentUI>();
+    SceneObject& tip = *bar.m_objectEquipmentTips;
+    ASSERT_NE(tip.getComponent<TweenPlayer>(), nullptr);
+    const glm::vec3 rest = tip.localScale();
+    for (int round = 0; round < 2; ++round) {
+        bar.ShowTips(850);  // the water gun, not owned
+        ASSERT_TRUE(tip.activeSelf());
+        EXPECT_EQ(bar.m_textEquipmentTips->text, "恭喜你获得:水枪");
+        seconds(0.1);
+        const glm::vec3 popping = tip.localScale();
+        EXPECT_LT(popping.x, rest.x) << round;
+        bar.invoke_hideTips();
+        EXPECT_FALSE(tip.activeSelf());
+        // A hidden tip's tween neither runs on nor leaves it half grown.
+        seconds(1);
+        EXPECT_LT(tip.localScale().x, popping.x) << round;
+    }
+    bar.ShowTips(850);
+    seconds(bar.m_FTimeTips + 0.1);
+    EXPECT_FALSE(tip.activeSelf()) << "it hides by itself";
 }

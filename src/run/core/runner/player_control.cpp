@@ -194,10 +194,7 @@ void PlayerControl::onUpdate() {
     if (EnableInput && !isRoadSpline && state && state->canControl) HandleDebugControls();
     // The developer's key for every runner's line on the development overlay.
     if (Input::keyPressed(Key::G)) DebuffGUI::developerSwitch = !DebuffGUI::developerSwitch;
-    if (Input::keyPressed(Key::P) || Input::keyPressed(Key::O) || Input::keyPressed(Key::I) ||
-        Input::keyPressed(Key::U))
-        if (SkillControl* skills = getComponent<SkillControl>())
-            skills->SpeedUp(skills->SpeedUpDuration, true, false);
+    developerKeys();
     if (state && !isRoadSpline) {
         state->Move();
         UpdatePlayerTrackInfo();
@@ -210,6 +207,18 @@ void PlayerControl::onUpdate() {
     // The escort kittens keep beside the player once it has moved, in the enemy levels.
     if (const LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
         if (CatFollowManager* escorts = CatFollowManager::instance.get()) escorts->Logic();
+}
+
+// The developer's skill keys (they reach the game only in a developer's build): a surf, the
+// rescue, a speed-up on fish cakes and the skateboard ride.
+void PlayerControl::developerKeys() {
+    if (!skillControl) skillControl = getComponent<SkillControl>();
+    SkillControl* skills = skillControl.get();
+    if (!skills) return;
+    if (Input::keyPressed(Key::P)) skills->StartSurf(kDeveloperSkillTime);
+    if (Input::keyPressed(Key::O)) skills->StartSavePartner();
+    if (Input::keyPressed(Key::I)) skills->SpeedUp(kDeveloperSkillTime, false, true);
+    if (Input::keyPressed(Key::U)) skills->startDriverTiger();
 }
 
 void PlayerControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {

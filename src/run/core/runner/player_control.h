@@ -161,6 +161,9 @@ protected:
     void onOriginShift(glm::vec3 offset) override;
 
 private:
+    void developerKeys();
+    /// Seconds of a skill a developer's key starts.
+    static constexpr float kDeveloperSkillTime = 5;
     /// Phone credit at a death: the tokens laid ahead, the hurting obstacles cleared for them.
     void dropTelephoneFare();
     /// The sleigh's dogs lean into a lane change.

@@ -76,9 +76,11 @@ const std::map<std::string, std::string> kHomeless = {
     {"DebugData", "a developer tool: it sets a test role"},
     {"BezierPath", "a developer tool: shapes interface paths in the editor"},
     {"CombineMapRandom", "a developer tool: merges map sequences while scenes are prepared"},
+    {"CameraAdjustTool", "a developer tool: names the camera id a framing is captured under"},
     {"GroundsConfig", "the run does not call it: its operations serve scene set-up and tests"},
     // Nothing reads, calls or opens them.
     {"ModelSoundControl", "nothing in the game reads it"},
+    {"PlayerDates", "nothing in the game lays or reads it"},
     {"PlayerModelInfo", "nothing calls its Init"},
     {"TrackChunkBehaviorPool", "only the road library's own builder takes from it, and nothing creates that"},
     {"SpawnManagerA", "nothing creates it, looks it up or calls it: the run uses its own pool"},

@@ -48,6 +48,15 @@ void registerFoundation() {
         if (!inventory().find(id)) throw DriveError("no item " + what + " in the items table");
         inventory().AddItem(id, *count);
     });
+    // An item raised to a level, as an upgrade or an unlock bought in the run raises it.
+    Driver::addCommand("upgrade", "upgrade ITEM LEVEL", [](Driver&, const ScriptLine& line) {
+        const int id = itemId(Driver::word(line, 1));
+        auto level = text::parseInt(Driver::word(line, 2));
+        if (!level) throw DriveError("upgrade takes a whole level, not " + Driver::word(line, 2));
+        if (!inventory().find(id))
+            throw DriveError("no item " + Driver::word(line, 1) + " in the items table");
+        inventory().UpgradeItemTo(id, *level);
+    });
     // The pet carried on the boat, or the mount ridden, as the collection screens choose them.
     Driver::addCommand("equip", "equip ITEM", [](Driver&, const ScriptLine& line) {
         const int id = itemId(Driver::word(line, 1));

@@ -145,7 +145,8 @@ void registerRunProbes() {
         return std::nullopt;
     });
     // `body.role`: the role index the runner is built as; `body.pet`, `body.mount`: the pet's or the
-    // mount's index while its model runs with the player, else -1.
+    // mount's index while its model runs with the player, else -1; `body.equip`: the bits of the run
+    // equipment the player wears.
     Driver::addProbe("body.", [](Driver&, const std::string& name) -> std::optional<std::string> {
         PlayerControl* player = PlayerControl::Instance();
         const ShipsControl* ships =
@@ -155,6 +156,7 @@ void registerRunProbes() {
         if (name == "pet") return std::to_string(ships->isHavePet && ships->Pet ? ships->petId : -1);
         if (name == "mount")
             return std::to_string(ships->isHaveDriver && ships->Driver ? ships->driverId : -1);
+        if (name == "equip") return std::to_string(player->equipId);
         return std::nullopt;
     });
     Driver::addCommand("cakes", "cakes COUNT (the run's fish cakes)", [](Driver&, const ScriptLine& line) {

@@ -239,6 +239,9 @@ glm::vec2 Canvas::designToPixels(glm::vec2 design) {
 void Canvas::layoutAll() { CanvasLayout::refresh(); }
 
 SceneObject* Canvas::raycast(glm::vec2 design) { return CanvasLayout::refresh().raycast(design); }
+std::vector<SceneObject*> Canvas::raycastAll(glm::vec2 design) {
+    return CanvasLayout::refresh().raycastAll(design);
+}
 
 void Canvas::addModelSource(ModelSource source) { state().modelSources.push_back(std::move(source)); }
 

@@ -62,6 +62,8 @@ public:
     static void layoutAll();
     /// The object of the topmost raycast target at `design`, or null.
     static SceneObject* raycast(glm::vec2 design);
+    /// The objects of every raycast target at `design`, topmost first, covered ones too.
+    static std::vector<SceneObject*> raycastAll(glm::vec2 design);
     /// Adds the canvas pass to `list`: panel models, then the graphics, then the host's card.
     static void drawAll(DrawList& list, const HostCard* card = nullptr);
     /// Draws of the last `drawAll`'s interface batch.

@@ -321,16 +321,26 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
         if (child->activeSelf()) place(*child, own, m, childClip, alpha, raycastable, order, false);
 }
 
+namespace {
+bool hits(const CanvasNode& n, glm::vec2 design) {
+    if (!n.graphic || !n.raycastable || !n.graphic->raycastTarget) return false;
+    if (!inside(design, n.clip)) return false;
+    glm::vec2 local;
+    return n.rect->canvasToLocal(design, local) && inside(local, n.rect->rect());
+}
+}  // namespace
+
 SceneObject* CanvasLayout::raycast(glm::vec2 design) const {
-    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
-        const CanvasNode& n = nodes[*it];
-        if (!n.graphic || !n.raycastable || !n.graphic->raycastTarget) continue;
-        if (!inside(design, n.clip)) continue;
-        glm::vec2 local;
-        if (!n.rect->canvasToLocal(design, local) || !inside(local, n.rect->rect())) continue;
-        return n.object;
-    }
+    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it)
+        if (hits(nodes[*it], design)) return nodes[*it].object;
     return nullptr;
+}
+
+std::vector<SceneObject*> CanvasLayout::raycastAll(glm::vec2 design) const {
+    std::vector<SceneObject*> found;
+    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it)
+        if (hits(nodes[*it], design)) found.push_back(nodes[*it].object);
+    return found;
 }
 
 void CanvasLayout::build(UiBatch& batch) const {

@@ -43,6 +43,8 @@ public:
 
     /// The object of the topmost raycast target at `design`, or null.
     SceneObject* raycast(glm::vec2 design) const;
+    /// The objects of every raycast target at `design`, topmost first, covered ones too.
+    std::vector<SceneObject*> raycastAll(glm::vec2 design) const;
     /// Adds every drawn graphic to `batch`.
     void build(UiBatch& batch) const;
     GraphicFrame frame() const { return {pixelsPerUnit, designSize * pixelsPerUnit}; }

@@ -172,6 +172,12 @@ void GameRunUI::raiseGameDataChange() {
     GameEventDispatcher::dispatcherEvent(nullptr, change);
 }
 
+void GameRunUI::raiseWeaponChange() {
+    raiseGameDataChange();
+    EquipmentUpdateEvent update;
+    GameEventDispatcher::dispatcherEvent(nullptr, update);
+}
+
 // ------------------------------------------------------------ lifecycle
 
 void GameRunUI::onCreated() {
@@ -685,7 +691,7 @@ void GameRunUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& upgrad
             EquipmentManage::instance().setCurEquipmentItemID(item.itemId);
             saveLoadout();
         }
-        raiseGameDataChange();
+        raiseWeaponChange();
         if (GameRunEquipmentUI* bar =
                 m_equipmentUI ? m_equipmentUI->getComponent<GameRunEquipmentUI>() : nullptr)
             bar->RefreshSwitching();

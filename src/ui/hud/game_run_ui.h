@@ -177,6 +177,9 @@ public:
 
     /// Raises "GameDataChangeEvent", on which the player re-reads its weapon.
     static void raiseGameDataChange();
+    /// The carried weapon changed during the run (its game value already saved): the player re-reads
+    /// its weapon and dresses its role in it.
+    static void raiseWeaponChange();
 
 private:
     void onCreated() override;

@@ -119,6 +119,18 @@ TEST_F(CanvasTest, HierarchyOrderDrawsAndHitsNotDepthButSortingOverridesIt) {
     EXPECT_EQ(Canvas::raycast({300, 0}), nullptr);
 }
 
+TEST_F(CanvasTest, EveryTargetUnderAPointIsFoundTopmostFirstCoveredOnesToo) {
+    SceneObject& back = box(*root, "Back", {0, 0}, {400, 400});
+    SceneObject& front = box(*root, "Front", {0, 0}, {200, 200});
+    SceneObject& aside = box(*root, "Aside", {300, 0}, {50, 50});
+    EXPECT_EQ(Canvas::raycastAll({0, 0}), (std::vector<SceneObject*>{&front, &back}));
+    EXPECT_EQ(Canvas::raycastAll({150, 0}), std::vector<SceneObject*>{&back});
+    front.getComponent<UiImage>()->raycastTarget = false;
+    EXPECT_EQ(Canvas::raycastAll({0, 0}), std::vector<SceneObject*>{&back});
+    EXPECT_EQ(Canvas::raycastAll({300, 0}), std::vector<SceneObject*>{&aside});
+    EXPECT_TRUE(Canvas::raycastAll({500, 500}).empty());
+}
+
 TEST_F(CanvasTest, GroupsFadeAndLetThePointerThrough) {
     SceneObject& under = box(*root, "Under", {0, 0}, {200, 200});
     SceneObject& panel = box(*root, "Panel", {0, 0}, {200, 200});

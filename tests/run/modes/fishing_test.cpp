@@ -9,6 +9,9 @@
 
 #include "../obstacles/obstacle_fixture.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/ui_image.h"
+#include "engine/canvas/layout/rect_transform.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "engine/physics/box_collider.h"
@@ -118,6 +121,29 @@ TEST_F(FishGunTest, AVolleyWithoutAShotForItsTypeIsNotPaidAndOneWithItFlies) {
     const float right = gun->activeList[2]->object().localPosition().x;
     EXPECT_NEAR(right - left, 8, 1e-3) << "three shots 4 apart, centred on the aim";
     EXPECT_FALSE(gun->shotDown) << "the next volley needs a new touch";
+}
+
+// Only a button keeps the touch from the gun; the pictures of the fishing display let it through.
+TEST_F(FishGunTest, ATouchOverAPictureShootsAndOneOverAButtonDoesNot) {
+    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
+    purse->type = ShotType::导弹_2;
+    SceneObject& canvas = SceneObject::create("Canvas");
+    canvas.addComponent<RectTransform>();
+    canvas.addComponent<Canvas>();
+    SceneObject& backdrop = SceneObject::create("FishDisplay", &canvas);
+    backdrop.addComponent<RectTransform>().size = Canvas::designSize();
+    backdrop.addComponent<UiImage>();
+    touch();
+    EXPECT_EQ(purse->gold, 2000 - purse->goldSigle) << "a picture is no button";
+
+    SceneObject& pause = SceneObject::create("Pause", &canvas);
+    pause.addComponent<RectTransform>().size = {200, 200};
+    pause.addComponent<Button>();
+    SceneObject& label = SceneObject::create("Label", &pause);
+    label.addComponent<RectTransform>().size = {100, 100};
+    label.addComponent<UiImage>();
+    touch();
+    EXPECT_EQ(purse->gold, 2000 - purse->goldSigle) << "the label's button takes the touch";
 }
 
 TEST_F(FishGunTest, AShipLevelWithoutABulletTypeFiresNothingPaysNothingAndSaysSoOnce) {

@@ -399,3 +399,16 @@ bool CameraFollow::HasBoss() {
     const PlayerAttackBossControl* finale = PlayerAttackBossControl::instance.get();
     return finale && finale->IsAttack();
 }
+
+Routine CameraFollow::resetParamAfterTime(float keepTime) {
+    co_await seconds(keepTime);
+    RestoreCameraParam(nullptr, false);
+}
+
+Routine CameraFollow::SmoothToPosition(glm::quat rot) {
+    const double until = Time::now() + kSmoothTurnTime;
+    while (Time::now() < until) {
+        object().setRotation(math::rotateTowards(object().rotation(), rot, kSmoothTurnStep));
+        co_await nextFrame();
+    }
+}

@@ -64,6 +64,11 @@ public:
     void Init();
     void replaceCameraParam(const CameraParam& param, bool isReplace, float keepTime);
     void RestoreCameraParam(const CameraParam* param, bool restoreDemping);
+    /// Waits `keepTime` seconds, then returns to the initial framing.
+    Routine resetParamAfterTime(float keepTime);
+    /// For `kSmoothTurnTime` seconds turns the rig toward `rot`, at most a degree a frame.
+    Routine SmoothToPosition(glm::quat rot);
+    static constexpr float kSmoothTurnTime = 3, kSmoothTurnStep = 1;
     void OnCameraAttriChange(const EventSender& sender, ChangeCameraAttriEvent& evt);
     void ShakeCamera();
     void ShowSpeedEffect();

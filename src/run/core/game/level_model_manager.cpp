@@ -83,6 +83,14 @@ void LevelModelManager::describe(Type<LevelModelManager>& type) {
 }
 RIPPLE_TYPE(LevelModelManager);
 
+void LevelDates::describe(Type<LevelDates>& type) {
+    type.field("Price", &LevelDates::Price);
+    type.field("GoldAdd", &LevelDates::GoldAdd);
+    type.field("IntegrationAdd", &LevelDates::IntegrationAdd);
+    type.field("BoatMod", &LevelDates::BoatMod);
+}
+RIPPLE_TYPE(LevelDates);
+
 void LevelModelManager::onCreated() { Instance = this; }
 
 void LevelModelManager::onDestroyed() {
@@ -146,13 +154,17 @@ void LevelModelManager::InitFromLevel(const ModelLevelMessage& row) {
 
 void LevelModelManager::AdjustCamera(int cameraId) {
     const std::vector<CameraAdjustData> records = CameraAdjustData::load();
-    const CameraAdjustData* record = CameraAdjustData::find(records, cameraId);
+    const CameraAdjustData* record = GetCurrentCameraData(records, cameraId);
     CameraFollow* camera = CameraFollow::Instance.get();
-    if (!record)
-        SorvikLog::Error("CameraID=" + std::to_string(cameraId) + "未找到");
-    else if (camera)
-        record->Deserialize(*camera);
+    if (record && camera) record->Deserialize(*camera);
     if (camera) camera->Init();
+}
+
+const CameraAdjustData* LevelModelManager::GetCurrentCameraData(const std::vector<CameraAdjustData>& data,
+                                                                int id) {
+    const CameraAdjustData* record = CameraAdjustData::find(data, id);
+    if (!record) SorvikLog::Error("CameraID=" + std::to_string(id) + "未找到");
+    return record;
 }
 
 void LevelModelManager::InitLevelType() {
@@ -161,9 +173,12 @@ void LevelModelManager::InitLevelType() {
     CharacterManager* rivals = CharacterManager::Instance();
     if (!level || !rivals) return;
     std::vector<NpcLevelInfo*> settings;
+    npcLevelInfos.clear();
     // A level object holds one setting of each kind, so a race's rivals stand on its children.
-    for (NpcLevelInfo* info : level->getComponentsInChildren<NpcLevelInfo>(Inactive::Include))
+    for (NpcLevelInfo* info : level->getComponentsInChildren<NpcLevelInfo>(Inactive::Include)) {
         settings.push_back(info);
+        npcLevelInfos.emplace_back(info);
+    }
     if (type == LevelType::BuffPropMatch) rivals->Init(settings);
     if (type == LevelType::CatchNPC && !settings.empty()) rivals->Init(settings.front());
 }

@@ -15,11 +15,15 @@
 // elsewhere in the retreat panel.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "run/core/game/level_type.h"
 
 class ModelLevelMessage;
+class NpcLevelInfo;
+struct CameraAdjustData;
 struct VehicleData;
 template <class T>
 class Type;
@@ -52,8 +56,9 @@ public:
     bool isLevelStart = false;            ///< the chase of a catch level began
     LevelType preType = LevelType::None;  ///< the kind before a road stretch switched it
     bool isEnemyTutorial = false;
-    float pre_value = -1;            ///< the last value sent to the target display
-    int shownRank = 0;               ///< the race place last sent to the target display
+    std::vector<Ref<NpcLevelInfo>> npcLevelInfos;  ///< the rivals of a prop race, from the level's object
+    float pre_value = -1;                          ///< the last value sent to the target display
+    int shownRank = 0;                             ///< the race place last sent to the target display
     int shownTimeLeft = -1;          ///< whole seconds left last sent to the target display; -1 none
     bool shownEnemyStretch = false;  ///< the target display counts a shooter stretch's kills
     /// True when the run scene was opened without the front end: no checks run.
@@ -65,6 +70,8 @@ public:
     /// The level-mode path, from the current row.
     void InitFromLevel(const ModelLevelMessage& row);
     void AdjustCamera(int cameraId);
+    /// The first of `data` with `id`; null, with an error logged, when none has it.
+    static const CameraAdjustData* GetCurrentCameraData(const std::vector<CameraAdjustData>& data, int id);
     void InitLevelType();
     void InitLevelModelUI();
     /// The level's teaching is over: counters from zero, then the story.
@@ -124,4 +131,13 @@ private:
     void raiseMission(bool success);
     int playerRank() const;
     bool failing_ = false;
+};
+
+/// A boat's values for one level: its price, and what it adds to coins and points.
+struct LevelDates {
+    static void describe(Type<LevelDates>& type);
+    int Price = 0;
+    float GoldAdd = 0;
+    float IntegrationAdd = 0;
+    Ref<SceneObject> BoatMod;
 };

@@ -45,6 +45,11 @@ public:
     static inline GameState preGameState = GameState::Pause;
     static inline GameMode gameMode = GameMode::NormalRun;
     static inline GameMode preGameMode = GameMode::None;
+    // Flags of the whole application that the run keeps at false; the run's level mode is the
+    // run scene's own (`GameControl::isLevelMode`).
+    static inline bool isLevelMode = false;
+    static inline bool showDoudou = false;
+    static inline bool showMonkey = false;
 
     /// Reading logs "get preGameState:" and the value's name.
     static GameState PreGameState();

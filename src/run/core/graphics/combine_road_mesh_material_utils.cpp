@@ -1,12 +1,15 @@
 #include "run/core/graphics/combine_road_mesh_material_utils.h"
 
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/models/mesh_combine.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/graphics/mesh_merge.h"
@@ -34,6 +37,7 @@ void CombineMeshes::describe(Type<CombineMeshes>& type) {
     type.method("CombineWithLightMap", &CombineMeshes::CombineWithLightMap);
     type.method("disableThis", &CombineMeshes::disableThis);
     type.method("ableThis", &CombineMeshes::ableThis);
+    type.method("combineMesh", &CombineMeshes::combineMesh);
 }
 RIPPLE_TYPE(CombineMeshes);
 
@@ -64,6 +68,27 @@ void CombineMeshes::GetChildMaterial() {
 
 void CombineMeshes::CombineWithLightMap() {
     mergeChildMeshes(object(), MirroredPieces::Keep, [](MeshRenderer& piece) { destroy(piece.object()); });
+}
+
+void CombineMeshes::combineMesh() {
+    MeshRenderer* own = object().getComponent<MeshRenderer>();
+    if (!own) own = &object().addComponent<MeshRenderer>();
+    const glm::mat4 toLocal = object().worldToLocal();
+    std::vector<CombineInstance> parts;
+    std::vector<SceneObject*> pieces;
+    for (MeshRenderer* piece : object().getComponentsInChildren<MeshRenderer>()) {
+        if (piece == own || !piece->mesh) continue;
+        parts.push_back({&piece->mesh->data(), toLocal * piece->object().localToWorld()});
+        pieces.push_back(&piece->object());
+    }
+    if (parts.empty()) return;
+    auto merged = std::make_shared<Mesh>(combineMeshes(parts));
+    merged->recalculateBounds();
+    if (own->sharedMaterials.empty() &&
+        !pieces.front()->getComponent<MeshRenderer>()->sharedMaterials.empty())
+        own->setSharedMaterial(pieces.front()->getComponent<MeshRenderer>()->sharedMaterials.front());
+    own->mesh = std::move(merged);
+    for (SceneObject* piece : pieces) piece->setActive(false);
 }
 
 void CombineRoadMeshMaterialUtils::describe(Type<CombineRoadMeshMaterialUtils>& type) {

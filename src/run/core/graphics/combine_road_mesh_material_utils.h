@@ -22,6 +22,9 @@ public:
     void GetChildMaterial();
     /// Merges the children's meshes; each merged piece's object goes.
     void CombineWithLightMap();
+    /// The plain merge: every piece's mesh joins the group's own, placed as it stands, and the
+    /// pieces are switched off. Light maps are not carried over.
+    void combineMesh();
     void disableThis() { setEnabled(false); }
     void ableThis() { setEnabled(true); }
 

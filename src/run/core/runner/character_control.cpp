@@ -1,6 +1,9 @@
 #include "run/core/runner/character_control.h"
 
+#include <fmt/format.h>
+
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/widgets/button.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -14,6 +17,7 @@
 #include "foundation/events/game_event_dispatcher.h"
 #include "meta/collection/skill_v2.h"
 #include "meta/music_manager.h"
+#include "road/format/records/obstacle_placement_data.h"
 #include "run/core/camera/on_collide_camera.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
@@ -21,6 +25,7 @@
 #include "run/core/game/run_events.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
+#include "run/core/runner/debuff_gui.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/core/runner/running.h"
@@ -28,6 +33,7 @@
 #include "run/enemies/bullet_manager.h"
 #include "run/modes/fish/gun/shot_manager.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_debuff_info.h"
 #include "run/obstacles/race/buff_prop_config.h"
 #include "run/obstacles/race/buff_prop_info.h"
 #include "run/obstacles/volumes/mechanism.h"
@@ -104,6 +110,7 @@ void CharacterControl::describe(Type<CharacterControl>& type) {
     type.field("isDirKey", &CharacterControl::isDirKey);
     type.field("seaSurfEffectPrefab", &CharacterControl::seaSurfEffectPrefab);
     type.field("buffDuration", &CharacterControl::buffDuration);
+    type.field("isDrawDebuffGUI", &CharacterControl::isDrawDebuffGUI);
 }
 RIPPLE_TYPE(CharacterControl);
 
@@ -198,13 +205,22 @@ void CharacterControl::RestRun() {
     setCurrentSpeed(tempSpeed);
 }
 
-// A tap aims the shot in enemy levels, unless it lands on the interface.
+bool CharacterControl::CheckUIEventSystem(glm::vec3 screenPos, int) {
+    const glm::vec2 window{screenPos.x, float(Canvas::screenPixels().y) - screenPos.y};
+    const glm::vec2 design = Canvas::pixelsToDesign(window);
+    if (!Canvas::raycast(design)) return false;
+    for (const SceneObject* element : Canvas::raycastAll(design))
+        if (element->getComponentInParent<Button>(Inactive::Include)) return true;
+    return false;
+}
+
+// A tap aims the shot in enemy levels, unless it lands on a button.
 void CharacterControl::aimShot(glm::vec2 at) {
     LevelModelManager* level = LevelModelManager::Instance.get();
     if (!level || !level->IsEnemyLevel()) return;
+    const glm::vec3 screen{at.x, float(Canvas::screenPixels().y) - at.y, 0};
     if (BulletManager* shots = BulletManager::instance.get())
-        if (!Canvas::raycast(Canvas::pixelsToDesign(at)))
-            shots->EnemySelected({at.x, float(Canvas::screenPixels().y) - at.y, 0});
+        if (!CheckUIEventSystem(screen, 0)) shots->EnemySelected(screen);
 }
 
 // A touch is followed from its press; it swipes once, the moment it is long
@@ -336,7 +352,19 @@ void CharacterControl::HandleControl(SwipeDir swipeDir) {
     if (characterState) characterState->HandleSwipe(swipeDir);
 }
 
+bool CharacterControl::drawsDebuffGUI() const { return isDrawDebuffGUI || DebuffGUI::developerSwitch; }
+
+std::string CharacterControl::DebuffGUIText() const {
+    std::string line = std::string(isPlayer_ ? "Player" : "NPC") + " -- ";
+    const ObstacleDebuffInfo* debuff = characterData.debuffInfo.get();
+    if (!debuff || !debuff->isDebuff) return line + " N";
+    const ObstacleComponentDebuffVO& limits = *debuff->debuffVO;
+    return line + fmt::format(" Y {:.1f}/{:.1f} {:.1f}/{:.1f}", debuff->debuffTimeCurr, limits.debuffLifeTime,
+                              debuff->debuffValueCurr, limits.debuffMax);
+}
+
 void CharacterControl::onLateUpdate() {
+    if (drawsDebuffGUI()) DebuffGUI::show(*this);
     if (!Master::IsMoving()) return;
     const float dt = Time::delta();
     sameColliderCD = std::max(0.0f, sameColliderCD - dt);
@@ -594,3 +622,11 @@ void CharacterControl::showSpeedupParticle(float dur) {
 }
 
 void CharacterControl::StopSpeedParticle() { stop("SpeedUpParticle"); }
+
+void CharacterControl::ShowFishAccParticle() {
+    if (SceneObject* wake = fishAccParticle.get()) wake->setActive(true);
+}
+
+void CharacterControl::HideFishAccParticle() {
+    if (SceneObject* wake = fishAccParticle.get()) wake->setActive(false);
+}

@@ -5,9 +5,9 @@
 // buff-prop hits. Its record `Character` sits on the same object.
 #pragma once
 
-#include <optional>
-
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -100,8 +100,9 @@ public:
     TemplateRef seaSurfEffectPrefab;  ///< the wave a surf rides on
     /// A rival's UFO holds this runner at half its target speed until `onUFOBuffOver`.
     bool isHeldByUFO = false;
-    int ufoHolds = 0;             ///< UFOs holding this runner now
-    Ref<SceneObject> seekerMark;  ///< the mark of a seeker missile on its way here
+    int ufoHolds = 0;              ///< UFOs holding this runner now
+    Ref<SceneObject> seekerMark;   ///< the mark of a seeker missile on its way here
+    bool isDrawDebuffGUI = false;  ///< this runner's line on the development overlay
 
     // TrackRunner.
     float laneSpacing() const override { return roadWidth; }
@@ -144,7 +145,15 @@ public:
     /// The direction of a screen delta (window pixels, y down): vertical wins ties,
     /// Up before Down, Left before Right; a zero delta is None.
     static SwipeDir directionOf(glm::vec2 delta);
-    /// A finger went down at `at` (window pixels): in an enemy level it aims the shot.
+    /// Whether this runner's line is on the development overlay: its own switch or the developer's key.
+    bool drawsDebuffGUI() const;
+    /// "Player" or "NPC", " -- ", then " Y" and the debuff's time and value against their limits
+    /// while one runs, else " N".
+    std::string DebuffGUIText() const;
+    /// Whether a touch at `screenPos` (screen pixels, y up) belongs to the interface: some element
+    /// under it has a button on itself or a parent. Plain pictures and labels let it through.
+    static bool CheckUIEventSystem(glm::vec3 screenPos, int fingerId);
+    /// A finger went down at `at` (window pixels, y down): in an enemy level it aims the shot.
     void aimShot(glm::vec2 at);
     void aimFish(glm::vec2 at);
     bool hasCoat() const;
@@ -198,6 +207,9 @@ public:
     void showSpeedupParticle(float dur);
     /// Stops that clock; the effect keeps its current look.
     void StopSpeedParticle();
+    /// The fishing ship's speed-up wake, shown and hidden.
+    void ShowFishAccParticle();
+    void HideFishAccParticle();
     virtual void HandleControl(SwipeDir swipeDir);
     virtual bool IsPleb() const { return false; }
 

@@ -132,3 +132,8 @@ void Healthy::onUpdate() {
     CharacterDieEvent die;
     GameEventDispatcher::dispatcherEvent(this, die);
 }
+
+Routine Healthy::doHitFlash(float t) {
+    co_await seconds(kHitFlashDelay);
+    time = t - kHitFlashDelay;
+}

@@ -52,6 +52,9 @@ public:
     void ResetFlash();
     void UpdateRenders(bool show);
     bool showMod();
+    /// After `kHitFlashDelay`, `t` less that delay of invincibility is left.
+    Routine doHitFlash(float t);
+    static constexpr float kHitFlashDelay = 0.5f;
     /// Whether this life is the player's.
     bool isPlayers() const;
 

@@ -3,6 +3,8 @@
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/cat_boss.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/animation/animation.h"
@@ -16,7 +18,9 @@
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
+#include "meta/collection/equipment_manage.h"
 #include "meta/music_manager.h"
+#include "meta/pets/pet_types.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
@@ -25,6 +29,7 @@
 #include "run/core/graphics/run_effects.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
+#include "run/core/runner/debuff_gui.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/running.h"
 #include "run/core/tutorial/tutorial_manager.h"
@@ -51,6 +56,8 @@ constexpr float kLeastMove = 0.001f;
 constexpr float kSpeedStepSeconds = 10;
 /// Raised when the weapon, a role or a prop the player holds changes.
 constexpr std::string_view kGameDataChange = "GameDataChangeEvent";
+/// Road pieces from which a rescue road may branch, by the number in their names.
+constexpr std::array<std::string_view, 2> kRescuePieces{"6000", "6004"};
 
 // Animator requests of the notifications.
 enum AnimatorKind {
@@ -104,12 +111,35 @@ void PlayerControl::onCreated() {
     DynamicData::setIsPlayerDie(false);
     GameEventDispatcher::addListener(kGameDataChange,
                                      OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
+    GameEventDispatcher::addListener(gameEventTag<PetLevelUpEvent>(),
+                                     OnGameEvent(this, &PlayerControl::OnPetLevelEvent));
 }
 
 void PlayerControl::onDestroyed() {
     GameEventDispatcher::removeListener(kGameDataChange,
                                         OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
+    GameEventDispatcher::removeListener(gameEventTag<PetLevelUpEvent>(),
+                                        OnGameEvent(this, &PlayerControl::OnPetLevelEvent));
     if (instance_ == this) instance_.reset();
+}
+
+void PlayerControl::onEnabled() {
+    GameEventDispatcher::addListener(gameEventTag<EquipmentUpdateEvent>(),
+                                     OnGameEvent(this, &PlayerControl::OnUpgradeEquip));
+}
+
+void PlayerControl::OnUpgradeEquip(const EventSender&, GameEvent&) {
+    equipId = GameDataManager::getVali(G_DataType::Weapon_Id);
+    if (PlayerModelController* body = characterModelCtrl.get()) body->PutOnEquipInGame(true);
+}
+
+void PlayerControl::OnPetLevelEvent(const EventSender&, GameEvent&) {
+    const int pet = GameDataManager::getVali(G_DataType::Pet_ID);
+    petId = pet;
+    if (ShipsControl* ships = playerShips()) {
+        ships->petId = pet;
+        ships->createPet();
+    }
 }
 
 void PlayerControl::OnPickUpEquipmentEvent(const EventSender&, GameEvent&) {
@@ -131,7 +161,11 @@ void PlayerControl::OnPickUpEquipmentEvent(const EventSender&, GameEvent&) {
         if (Healthy* life = c->healthy.get()) life->RefreshRenderers();
 }
 
-void PlayerControl::onDisabled() { StopSpeedParticle(); }
+void PlayerControl::onDisabled() {
+    GameEventDispatcher::removeListener(gameEventTag<EquipmentUpdateEvent>(),
+                                        OnGameEvent(this, &PlayerControl::OnUpgradeEquip));
+    StopSpeedParticle();
+}
 
 void PlayerControl::Init() {
     CharacterControl::Init();
@@ -150,7 +184,7 @@ void PlayerControl::onUpdate() {
         IfDeath(IfDie);
         return;
     }
-    isinit = true;
+    initPlayer();
     CharacterState* state = characterState.get();
     Character* c = character.get();
     // A rescue or teaching waits for its swipe whatever holds the steering.
@@ -158,22 +192,33 @@ void PlayerControl::onUpdate() {
     if (EnableInput && (awaited || (!isRoadSpline && state && state->canControl && c && c->isCanControl)))
         HandleControls();
     if (EnableInput && !isRoadSpline && state && state->canControl) HandleDebugControls();
-    if (Input::keyPressed(Key::P) || Input::keyPressed(Key::O) || Input::keyPressed(Key::I) ||
-        Input::keyPressed(Key::U))
-        if (SkillControl* skills = getComponent<SkillControl>())
-            skills->SpeedUp(skills->SpeedUpDuration, true, false);
+    // The developer's key for every runner's line on the development overlay.
+    if (Input::keyPressed(Key::G)) DebuffGUI::developerSwitch = !DebuffGUI::developerSwitch;
+    developerKeys();
     if (state && !isRoadSpline) {
         state->Move();
         UpdatePlayerTrackInfo();
     }
     UpdateRunTime();
     UpdateRunSpeed();
-    characterData.updateInfo(Time::delta());
+    UpdateCharacterData();
     if (BulletManager* shots = BulletManager::instance.get()) shots->UpdateBullet();
     if (!isRoadSpline) fixOutRoad();
     // The escort kittens keep beside the player once it has moved, in the enemy levels.
     if (const LevelModelManager* level = LevelModelManager::Instance.get(); level && level->IsEnemyLevel())
         if (CatFollowManager* escorts = CatFollowManager::instance.get()) escorts->Logic();
+}
+
+// The developer's skill keys (they reach the game only in a developer's build): a surf, the
+// rescue, a speed-up on fish cakes and the skateboard ride.
+void PlayerControl::developerKeys() {
+    if (!skillControl) skillControl = getComponent<SkillControl>();
+    SkillControl* skills = skillControl.get();
+    if (!skills) return;
+    if (Input::keyPressed(Key::P)) skills->StartSurf(kDeveloperSkillTime);
+    if (Input::keyPressed(Key::O)) skills->StartSavePartner();
+    if (Input::keyPressed(Key::I)) skills->SpeedUp(kDeveloperSkillTime, false, true);
+    if (Input::keyPressed(Key::U)) skills->startDriverTiger();
 }
 
 void PlayerControl::onGotBuffProp(std::shared_ptr<BuffPropInfo> prop) {
@@ -240,6 +285,8 @@ void PlayerControl::UpdateRunTime() {
     DynamicData::setRunScore(DynamicData::RunScore() + runDis * float(rate));
     prePosition = position;
 }
+
+void PlayerControl::UpdateCharacterData() { characterData.updateInfo(Time::delta()); }
 
 float PlayerControl::runSpeedAt(float runTime) const {
     return std::min(newMaxSpeed, newStartSpeed + newAddSpeedPer10s * std::trunc(runTime / kSpeedStepSeconds));
@@ -404,6 +451,32 @@ void PlayerControl::DoRescue() {
     lastRescueTime = DynamicData::RunTime();
     ++rescueCount;
     if (GroundManager* ground = GroundManager::Instance()) ground->InsertTmpRoad();
+}
+
+bool PlayerControl::CheckCanRescue() {
+    GroundManager* manager = GroundManager::Instance();
+    const Ground* ground = manager ? manager->curGround.get() : nullptr;
+    const Character* c = character.get();
+    if (!ground || !c) return false;
+    const std::string& name = ground->object().name();
+    const bool rescuePiece =
+        std::any_of(kRescuePieces.begin(), kRescuePieces.end(),
+                    [&](std::string_view number) { return name.find(number) != std::string::npos; });
+    if (!rescuePiece) return false;
+    if (const PlayerModelController* body = characterModelCtrl.get();
+        body && body->skateboardState == SkateboardState::Skateboard)
+        return false;
+    if (c->isSurf || c->isStunt) return false;
+    if (c->minTrackIndex != -1 || c->maxTrackIndex != 1) return false;
+    return manager->nextMapGround.get() == ground;
+}
+
+void PlayerControl::CheckRescue() {
+    if (!CheckCanRescue()) return;
+    const float runTime = DynamicData::RunTime();
+    const bool due =
+        rescueCount == 0 ? runTime > kFirstRescueAfter : runTime - lastRescueTime >= kRescueInterval;
+    if (due) DoRescue();
 }
 
 void PlayerControl::onOriginShift(glm::vec3 offset) {

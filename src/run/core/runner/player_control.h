@@ -88,6 +88,10 @@ public:
     void UpdatePlayerTrackInfo();
     void UpdateRunTime();
     void UpdateRunSpeed();
+    /// The per-run data advances a frame: the combo chain and the debuffs.
+    void UpdateCharacterData();
+    /// Marks the first running frame.
+    void initPlayer() { isinit = true; }
     /// Whether something else holds the target speed, so that the speed rule and a
     /// new road piece leave it alone: a UFO holding the player, a tutorial waiting
     /// for a gesture, the level end slowing the player to a stop.
@@ -139,15 +143,30 @@ public:
     bool isDeadInAir() const { return false; }
     /// "GameDataChangeEvent": the weapon, gun, bullets and backpack are read again.
     void OnPickUpEquipmentEvent(const EventSender& sender, GameEvent& evt);
+    /// "EquipmentUpdateEvent", while enabled: the carried weapon changed, so the role dresses again.
+    void OnUpgradeEquip(const EventSender& sender, GameEvent& evt);
+    /// "PlayerLevelUpEvent": the current pet changed during the run; it is built afresh.
+    void OnPetLevelEvent(const EventSender& sender, GameEvent& evt);
+    /// Whether a rescue road may come next: on a piece of the two rescue kinds that the road
+    /// lays next, on foot in the three lanes, neither surfing nor in a stunt.
+    bool CheckCanRescue();
+    /// Takes a rescue road when one may come and the run has waited long enough for it.
+    void CheckRescue();
+    /// Run time before the first rescue, and between two, in seconds.
+    static constexpr float kFirstRescueAfter = 180, kRescueInterval = 300;
 
 protected:
     void onCreated() override;
     void onDestroyed() override;
+    void onEnabled() override;
     void onDisabled() override;
     void onUpdate() override;
     void onOriginShift(glm::vec3 offset) override;
 
 private:
+    void developerKeys();
+    /// Seconds of a skill a developer's key starts.
+    static constexpr float kDeveloperSkillTime = 5;
     /// Phone credit at a death: the tokens laid ahead, the hurting obstacles cleared for them.
     void dropTelephoneFare();
     /// The sleigh's dogs lean into a lane change.

@@ -316,6 +316,14 @@ float Running::GetGroundDistance(const Ground& ground, int id) {
     return glm::distance(nodes[id]->position(), nodes[id + 1]->position());
 }
 
+bool Running::isForwardMove() const { return isForwardMove(object().forward()); }
+
+bool Running::isForwardMove(glm::vec3 forward) {
+    constexpr float kAlong = 45, kAgainst = 135;
+    const float angle = math::angle(forward, {0, 0, 1});
+    return angle < kAlong || angle >= kAgainst;
+}
+
 float Running::GetDeltaDistance() const {
     GroundManager* manager = GroundManager::Instance();
     Ground* ground = manager ? manager->curGround.get() : nullptr;

@@ -86,6 +86,11 @@ public:
     /// Distance moved along the road in the last frame (the player's only).
     float GetDeltaDistance() const;
     static float GetGroundDistance(const Ground& ground, int id);
+    /// Whether the runner faces along the world's forward axis, either way: within 45 degrees
+    /// of it or of its reverse.
+    bool isForwardMove() const;
+    /// The same for a facing `forward`.
+    static bool isForwardMove(glm::vec3 forward);
 
     void Jump();
     void Roll();

@@ -43,10 +43,6 @@ void playRoleEnter() {
     if (MusicManager* music = MusicManager::instance.get())
         music->PlayRoleEnter(RoleManager::instance().curRoleID());
 }
-
-void setActive(const Ref<SceneObject>& target, bool on) {
-    if (SceneObject* o = target.get()) o->setActive(on);
-}
 }  // namespace
 
 PlayerModelController* SkillControl::body() const {
@@ -87,7 +83,7 @@ bool SkillControl::SpeedUp(float duration, bool canChangeTrack, bool needFishCak
     if (PlayerModelController* model = body()) model->PlaySpeedUp();
     if (Healthy* life = health()) life->SetInvincible(duration + kSpeedUpGuard, false);
     if (CameraFollow* camera = CameraFollow::Instance.get()) camera->ShowSpeedEffect();
-    setActive(characterCtrl->fishAccParticle, true);
+    characterCtrl->ShowFishAccParticle();
     if (SceneObject* old = magnetEffectObj.get()) destroy(*old);
     magnetEffectObj = nullptr;
     if (SpeedUpEffectPrefab) {
@@ -104,7 +100,7 @@ bool SkillControl::SpeedUp(float duration, bool canChangeTrack, bool needFishCak
 
 void SkillControl::EndSpeedUp() {
     if (CameraFollow* camera = CameraFollow::Instance.get()) camera->HideSpeedEffect();
-    setActive(characterCtrl->fishAccParticle, false);
+    characterCtrl->HideFishAccParticle();
     if (SceneObject* effect = magnetEffectObj.get()) destroy(*effect);
     magnetEffectObj = nullptr;
     Character* c = character();

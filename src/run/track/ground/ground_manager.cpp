@@ -262,6 +262,8 @@ void GroundManager::layOnPath(Ground& piece, int roadId) {
 void GroundManager::InitMapData(SceneObject* map, int sceneId, int obstacleID, int buildId, float speed,
                                 const std::string& key) {
     if (!map) return;
+    // Before the piece's volumes arm, so that its weapon stand finds the flag.
+    if (map->name() == kEquipRoadPiece) isEquipRoad = true;
     if (!map->activeSelf()) map->setActive(true);
     if (auto* generator = map->getComponent<RoadModelGenerator>(); generator && !generator->isCreated)
         generator->CreateRoadModel();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -84,6 +85,10 @@ public:
     float normalBossSpeed = 10;
     bool isStartPos = false;
     bool isTutorial = false;
+    /// The equipment teaching road has been laid in this run: its weapon stand shows the weapon.
+    bool isEquipRoad = false;
+    /// The piece that teaches the weapon.
+    static constexpr std::string_view kEquipRoadPiece = "Road_1_72";
     std::vector<MapConfig> bossMapConfig;
     int bossMapIndex = 0;
     bool openBossAppear = false;

@@ -95,7 +95,7 @@ void GameRunEquipmentSwitchingButton::OnClickSwicthing() {
     }
     EquipmentManage::instance().setCurEquipmentItemID(itemOf(m_payDataNext));
     saveLoadout();
-    GameRunUI::raiseGameDataChange();
+    GameRunUI::raiseWeaponChange();
     init();
     RefreshImage();
 }
@@ -135,7 +135,7 @@ void GameRunEquipmentSwitchingButton::game_Hide(int id) {
     const int chosen = weapons.getCurEquipmentItemID();
     weapons.setCurEquipmentItemID(id);
     saveLoadout();
-    GameRunUI::raiseGameDataChange();
+    GameRunUI::raiseWeaponChange();
     // The game values keep the picked-up weapon for the run; the collection keeps the player's choice.
     weapons.setCurEquipmentItemID(chosen);
     Show(std::nullopt);

@@ -160,3 +160,28 @@ TEST_F(CameraTest, AJumpLiftsTheCameraByItsShareOfTheRiseOnly) {
         play(1);  // landed again
     }
 }
+
+TEST_F(CameraTest, AKeptFramingReturnsToTheFirstOnceItsTimeIsUp) {
+    CameraParam wide;
+    wide.distance = 20;
+    wide.height = 8;
+    rig->replaceCameraParam(wide, true, 0);
+    rig->start(rig->resetParamAfterTime(1));
+    play(0.9f);
+    EXPECT_FLOAT_EQ(rig->distance, 20);
+    play(0.2f);
+    EXPECT_FLOAT_EQ(rig->distance, 10);
+    EXPECT_FLOAT_EQ(rig->height, 5);
+}
+
+// A degree a frame, for three seconds: a half turn is left 30 degrees short.
+TEST_F(CameraTest, TheRigTurnsTowardARotationADegreeAFrameForThreeSeconds) {
+    rig->Disable();  // the follow would set the rotation itself
+    rig->object().setRotation(glm::quat(1, 0, 0, 0));
+    const glm::quat target = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    rig->start(rig->SmoothToPosition(target));
+    play(1);
+    EXPECT_NEAR(glm::degrees(glm::angle(rig->object().rotation())), 50, 1.5f);
+    play(3);
+    EXPECT_NEAR(glm::degrees(glm::angle(rig->object().rotation())), 150, 1.5f);
+}

@@ -4,8 +4,12 @@
 #include "foundation/values/game_data_manager.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/master.h"
+#include "run/core/game/pendra_ui_game_interface.h"
+#include "run/core/game/project_control.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/character_state.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/front/ui_interface.h"
 
 TEST_F(RunTest, ARunSceneOpenedDirectlyStartsInNormalFramingFromAStandstill) {
     Master::gameMode = GameMode::Fly;  // left over from a run that ended in a flight
@@ -20,4 +24,19 @@ TEST_F(RunTest, ARunSceneOpenedDirectlyStartsInNormalFramingFromAStandstill) {
 
     control.StartGame();
     EXPECT_EQ(Master::gameState, GameState::Running);
+}
+
+// From launch, before any run scene, the screens ask the run: the stand-in would call the run paused,
+// loading and at 60 percent.
+TEST_F(RunTest, FromLaunchTheScreensAskTheRunNotTheStandIn) {
+    SceneObject& front = SceneObject::create("Front");
+    KqUIInterface& facade = front.addComponent<KqUIInterface>();
+    ASSERT_NE(dynamic_cast<TestUIInterface*>(&facade.inf()), nullptr);
+    SceneObject& boot = SceneObject::create("ProjectControl");
+    boot.addComponent<ProjectControl>();
+    world.step();
+    EXPECT_NE(dynamic_cast<PendraUIGameInterface*>(&facade.inf()), nullptr);
+    EXPECT_TRUE(boot.keptAcrossLoads());
+    Master::SetState(GameState::Pause);
+    EXPECT_FALSE(facade.IsGameRunState());
 }

@@ -119,3 +119,29 @@ TEST_F(MeshCombineTest, APieceLargerThanTheFirstIsLeftOutRatherThanOverrunningTh
     EXPECT_EQ(own.mesh->data().positions.size(), 12u);
     EXPECT_NE(big.getComponent<MeshRenderer>(), nullptr);  // kept its own mesh
 }
+
+// The plain merge sizes the mesh to the pieces, keeps a mirrored piece facing out and switches the pieces
+// off.
+TEST_F(MeshCombineTest, ThePlainMergeJoinsThePiecesAsTheyStand) {
+    SceneObject& group = SceneObject::create("Houses");
+    group.setPosition({100, 0, 0});
+    auto& combine = group.addComponent<CombineMeshes>();
+    SceneObject& plain = addPiece(group, {0, 0, 10});
+    SceneObject& mirrored = addPiece(group, {5, 0, 0}, {-1, 1, 1});
+    combine.combineMesh();
+
+    const MeshRenderer* own = group.getComponent<MeshRenderer>();
+    ASSERT_TRUE(own && own->mesh);
+    const MeshData& merged = own->mesh->data();
+    ASSERT_EQ(merged.positions.size(), 8u);
+    ASSERT_EQ(merged.indices.size(), 12u);
+    EXPECT_EQ(merged.positions[3], glm::vec3(1, 1, 10));
+    EXPECT_EQ(merged.positions[4 + 1], glm::vec3(4, 0, 0));
+    EXPECT_EQ(merged.uv1[4 + 1], glm::vec2(1, 0.5f)) << "second coordinates as they were";
+    const std::vector<uint32_t> faces{4, 5, 6, 5, 7, 6};  // each triangle's winding reversed
+    EXPECT_EQ(std::vector<uint32_t>(merged.indices.begin() + 6, merged.indices.end()), faces);
+    EXPECT_FALSE(plain.activeSelf());
+    EXPECT_FALSE(mirrored.activeSelf());
+    ASSERT_FALSE(own->sharedMaterials.empty());
+    EXPECT_EQ(own->sharedMaterials.front(), brick);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
@@ -441,4 +443,16 @@ TEST_F(RunTest, ThePlayersRoadCursorWaitsForItsOwnQueryWhenTheRoadMovesOnFirst) 
     EXPECT_EQ(control->playerTrackInfo.curGround.get(), &next);
     EXPECT_EQ(control->playerTrackInfo.trackPoint.curIndex, 0);
     EXPECT_NEAR(control->playerTrackInfo.trackPoint.deltaDistance, 10, 1e-3f) << "a quarter of 40";
+}
+
+TEST(ForwardMoveTest, AFacingWithin45DegreesOfTheWorldsForwardAxisEitherWayMovesForward) {
+    struct Case {
+        float yaw;  ///< degrees about the vertical
+        bool forward;
+    } cases[] = {{0, true},       {44.5f, true},  {45.5f, false}, {90, false},
+                 {134.5f, false}, {135.5f, true}, {180, true},    {-30, true}};
+    for (const Case& c : cases) {
+        const glm::vec3 facing{std::sin(glm::radians(c.yaw)), 0, std::cos(glm::radians(c.yaw))};
+        EXPECT_EQ(Running::isForwardMove(facing), c.forward) << c.yaw << " degrees";
+    }
 }

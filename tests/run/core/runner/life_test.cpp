@@ -196,3 +196,13 @@ TEST(HealthyInit, WithoutTheScreensLifeFallsBackToFive) {
     life.Init(4);
     EXPECT_EQ(life.HealthyValue(), 4);
 }
+
+// The delayed flash: half a second on, the runner has the rest of its time less that half second.
+TEST_F(LifeTest, AHitFlashLeavesTheTimeLessItsDelay) {
+    life->time = 0;
+    life->start(life->doHitFlash(2));
+    play(0.4f);
+    EXPECT_FLOAT_EQ(life->time, 0);
+    play(0.2f);
+    EXPECT_NEAR(life->time, 1.4f, 0.05f) << "1.5 s at 0.5 s, then counting down";
+}

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/events/game_event_dispatcher.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/collection/game_model_helper.h"
@@ -29,6 +30,7 @@
 #include "run/skills/control/skill_control.h"
 #include "run/skills/objects/clean_obstacle_triggers.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -205,6 +207,64 @@ TEST_F(ShipsTest, ThePetAndTheMountComeFromTheirModelLoaders) {
     EXPECT_EQ(container->parent(), &ships->object());
     LevelModelManager::Instance.reset();
     GameControl::instance.reset();
+}
+
+// The HUD makes an unlocked pet the current one and raises the level-up tag; the run builds that pet.
+TEST_F(ShipsTest, APetUnlockedDuringTheRunIsBuiltBesideThePlayer) {
+    put("tables/items.xml", R"(<ArrayOfItem>
+  <Item><itemId>31</itemId><tag>pet</tag></Item><Item><itemId>32</itemId><tag>pet</tag></Item></ArrayOfItem>)");
+    SceneObject::create("Items").addComponent<ItemManager>();
+    putTemplate("Pets/Holder", "<PetModelController/>");
+    putTemplate("Pets/Pet_2", "<Animator/>");
+    putTemplate(
+        "Loaders/Pets",
+        R"(<GameModelHelper m_itemIDStart="Pet1" prefabPathName="Pets/Holder" modelPath="Pets/Pet_{0}"/>)");
+    content::instantiate("Loaders/Pets");
+    play(0.1f);
+    SceneObject& level = SceneObject::create("Level");
+    LevelModelManager::Instance = &level.addComponent<LevelModelManager>();
+    SceneObject& run = SceneObject::create("Run");
+    run.setActive(false);
+    GameControl::instance = &run.addComponent<GameControl>();
+    GameControl::instance->isLevelMode = true;
+    SceneObject& pets = SceneObject::create("PetContainer", &ships->object());
+    ships->PetContainer = pets;
+    ASSERT_FALSE(ships->Pet);
+
+    GameDataManager::setVal(G_DataType::Pet_ID, 1);
+    GameEvent unlocked{"PlayerLevelUpEvent"};
+    GameEventDispatcher::dispatcherEvent(nullptr, unlocked);
+    EXPECT_EQ(ships->petId, 1);
+    EXPECT_EQ(control->petId, 1);
+    ASSERT_TRUE(ships->Pet) << "the new pet runs in this run";
+    EXPECT_EQ(ships->Pet->parent(), &pets);
+    EXPECT_TRUE(control->isHavePet);
+    LevelModelManager::Instance.reset();
+    GameControl::instance.reset();
+}
+
+// A weapon changed in the run dresses the role in it, and only while the player runs.
+TEST_F(ShipsTest, AWeaponChangedDuringTheRunShowsOnTheRole) {
+    SceneObject& shape = *PlayerModelController::FindChildByName(container, "PlayerModel");
+    EquipModeInfo& sets = shape.addComponent<EquipModeInfo>();
+    SceneObject& screens = SceneObject::create("piece_ui", &shape);
+    SceneObject& inRun = SceneObject::create("piece_run", &shape);
+    inRun.setActive(false);
+    sets.equip_UI = {{&screens, 1}};
+    sets.equip_Game = {{&inRun, 1}};
+    body->equipModeInfo = &sets;
+    control->characterModelCtrl = body;
+
+    control->setEnabled(false);
+    GameDataManager::setVal(G_DataType::Weapon_Id, 2);  // the bit of piece 1
+    GameRunUI::raiseWeaponChange();
+    EXPECT_FALSE(inRun.activeSelf()) << "a disabled player does not dress";
+
+    control->setEnabled(true);
+    GameRunUI::raiseWeaponChange();
+    EXPECT_EQ(control->equipId, 2);
+    EXPECT_TRUE(inRun.activeSelf());
+    EXPECT_FALSE(screens.activeSelf());
 }
 
 TEST_F(ShipsTest, AMissingRoleFallsBackToTheFirstRoleOnce) {

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
 #include "road/format/records/vehicle_data.h"
 #include "run/core/game/master.h"
@@ -372,4 +373,32 @@ TEST_F(RidesTest, ARescueDuringASurfStillTakesItsSwipe) {
     swipe(SwipeDirection::Left);
     play(0.1f);
     EXPECT_FALSE(qte.active);
+}
+
+// The developer's keys start their own skills: P a five-second surf, I a five-second speed-up paid
+// with a fish cake, U the skateboard.
+TEST_F(RidesTest, TheDevelopersSkillKeysStartTheirOwnSkills) {
+    auto press = [this](Key key, float seconds) {
+        queue.push({.kind = InputEventKind::Key, .key = key, .pressed = true});
+        queue.push({.kind = InputEventKind::Key, .key = key, .pressed = false});
+        play(seconds);
+    };
+    press(Key::P, 0.5f);
+    EXPECT_TRUE(character->isSurf);
+    EXPECT_FALSE(character->isSpeedUp);
+    play(4.9f);
+    EXPECT_TRUE(character->isSurf) << "its clock starts 0.7 s in";
+    play(0.5f);
+    EXPECT_FALSE(character->isSurf) << "five seconds";
+    play(1.5f);  // the flashing second after it
+
+    DynamicData::setFishCake(2);
+    press(Key::I, 0.5f);
+    EXPECT_TRUE(character->isSpeedUp);
+    EXPECT_EQ(DynamicData::FishCake(), 1);
+    play(5);
+    EXPECT_FALSE(character->isSpeedUp) << "five seconds";
+
+    press(Key::U, 0.1f);
+    EXPECT_EQ(body->skateboardState, SkateboardState::Skateboard);
 }

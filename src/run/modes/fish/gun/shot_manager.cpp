@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/canvas.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
 #include "engine/math/math.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "run/core/game/master.h"
+#include "run/core/runner/character_control.h"
 #include "run/core/runner/player_control.h"
 #include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/modes/fish/gun/shot_ui_test.h"
@@ -53,10 +53,9 @@ void ShotManager::onDestroyed() {
     if (instance == this) instance.reset();
 }
 
-void ShotManager::SetTouchDown(glm::vec3 touchPosVal, int) {
+void ShotManager::SetTouchDown(glm::vec3 touchPosVal, int fingerId) {
     // A touch on a button of the interface is the button's.
-    const glm::vec2 window{touchPosVal.x, float(Canvas::screenPixels().y) - touchPosVal.y};
-    if (Canvas::raycast(Canvas::pixelsToDesign(window))) return;
+    if (CharacterControl::CheckUIEventSystem(touchPosVal, fingerId)) return;
     const bool wanted = Master::IsGameRun() && !isWaitPay;
     touchDown = shotDown = wanted;
     if (wanted) touchPos = touchPosVal;

@@ -173,7 +173,8 @@ void registerCanvas() {
         const glm::vec2 half{glm::length(glm::vec3(rect->toCanvas()[0])) * rect->rectSize().x / 2,
                              glm::length(glm::vec3(rect->toCanvas()[1])) * rect->rectSize().y / 2};
         const glm::vec2 off = glm::abs(at - rect->canvasCentre()) - half;
-        const float gap = off.x > 0 || off.y > 0 ? glm::length(glm::max(off, glm::vec2(0))) : std::max(off.x, off.y);
+        const float gap =
+            off.x > 0 || off.y > 0 ? glm::length(glm::max(off, glm::vec2(0))) : std::max(off.x, off.y);
         return fmt::format("{:.0f}", gap);
     });
     // The clip an object's clip player plays ("none" when it plays none).

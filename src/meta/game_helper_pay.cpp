@@ -92,6 +92,12 @@ void GameHelper::dealPay(const PayConfigItem* payItem, PayDataPtr payData, int t
         case PriceOutcome::Paid:
             break;
         case PriceOutcome::Short:
+            // The currency that the price asks first, as the pay path takes it.
+            if (price.priceInCoin >= 1)
+                PayScreens::currencyShort(int(ItemID::Coin), price.priceInCoin);
+            else
+                PayScreens::currencyShort(int(ItemID::Diamond), price.priceInDiamond);
+            return;
         case PriceOutcome::Refused:
             return;
         case PriceOutcome::FragmentsShort:

@@ -16,6 +16,7 @@
 #include "engine/canvas/widgets/selectable.h"
 #include "engine/core/text.h"
 #include "engine/data/templates.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/dialogs/dialog_veil.h"
 
@@ -151,6 +152,29 @@ void registerCanvas() {
             return glm::length(glm::vec3(r.toCanvas()[1])) * r.rectSize().y;
         };
         const float gap = (a->canvasCentre().y - height(*a) / 2) - (b->canvasCentre().y + height(*b) / 2);
+        return fmt::format("{:.0f}", gap);
+    });
+    // "apart.THING,PANEL": how far a thing of the world, as the run camera shows it, stands from an
+    // interface rectangle: design units from its middle to the rectangle's nearest edge (below 0
+    // inside it), "none" without a camera.
+    Driver::addProbe("apart.", [](Driver&, const std::string& name) -> std::optional<std::string> {
+        const size_t comma = name.find(',');
+        if (comma == std::string::npos) return std::nullopt;
+        CanvasLayout::refresh();
+        SceneObject* thing = findByPath(name.substr(0, comma));
+        SceneObject* panel = findByPath(name.substr(comma + 1));
+        RectTransform* rect = panel ? panel->getComponent<RectTransform>() : nullptr;
+        const Camera* eye = Camera::main();
+        if (!thing || !rect) return std::nullopt;
+        if (!eye) return std::string("none");
+        const glm::vec3 p = eye->worldToScreenPoint(thing->position());
+        const glm::vec2 screen = glm::vec2(Canvas::screenPixels());
+        const glm::vec2 at = Canvas::pixelsToDesign({p.x, screen.y - p.y});
+        const glm::vec2 half{glm::length(glm::vec3(rect->toCanvas()[0])) * rect->rectSize().x / 2,
+                             glm::length(glm::vec3(rect->toCanvas()[1])) * rect->rectSize().y / 2};
+        const glm::vec2 off = glm::abs(at - rect->canvasCentre()) - half;
+        const float gap =
+            off.x > 0 || off.y > 0 ? glm::length(glm::max(off, glm::vec2(0))) : std::max(off.x, off.y);
         return fmt::format("{:.0f}", gap);
     });
     // The clip an object's clip player plays ("none" when it plays none).

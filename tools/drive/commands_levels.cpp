@@ -4,7 +4,8 @@
 // `level.state` (none, running, won or lost), `level.stars` (of the result
 // shown, else the level's best), `level.kind` (its goal kind), `level.id`, `level.passed` (the
 // passed-level count), `level.count` (the goal's count in the run), `level.time` (the run's seconds) and
-// `level.best.N` (the best stars of level N).
+// `level.best.N` (the best stars of level N), `level.paid.N` (the stars whose rewards level N paid).
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,13 @@ void registerLevels() {
             const std::optional<int> id = text::parseInt(what.substr(5));
             if (!id) return std::nullopt;
             return std::to_string(ModelLevelCompleteManager::instance().GetStarNum(*id));
+        }
+        // The stars whose rewards a level has paid, won or lost.
+        if (what.starts_with("paid.")) {
+            const std::optional<int> id = text::parseInt(what.substr(5));
+            auto row = id && levels ? levels->getModelLevelMessage(*id) : nullptr;
+            if (!row) return std::nullopt;
+            return std::to_string(std::max(row->star(), row->starsPaid()));
         }
         return std::nullopt;
     });

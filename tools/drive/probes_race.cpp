@@ -7,12 +7,13 @@
 // buff hit; `rivals.hit.KIND` by a hit as long as buff KIND's), `rivals.shield` (a buff shield up) count
 // those it is true of; `rivals.list` gives where the player and each rival are, its lane, speed and place
 // (and the player's and each slowed racer's hit and hold),
-// `rivals.lanes` how many lanes the rivals run in, and `buffboxes` counts the buff boxes laid. Road runners:
-// `runners` counts those on the road (not knocked flying), `runners.flying` those knocked flying,
-// `runners.coins` the coins they carry, `runners.list` where each is. `buff KIND` hands the player that buff
-// as a buff box would, to use with the buff button; `buff KIND behind` hands it to the rival nearest behind
-// the player, who uses it a moment later. `slowed` is 1 while the player is slowed by a buff hit or held by a
-// UFO, `bubbled` counts the bubbles' zones the player is in.
+// `rivals.lanes` how many lanes the rivals run in, `rivals.under` how far the lowest rival is below the
+// player, and `buffboxes` counts the buff boxes laid. Road runners: `runners` counts those on the road (not
+// knocked flying), `runners.flying` those knocked flying, `runners.coins` the coins they carry,
+// `runners.list` where each is. `buff KIND` hands the player that buff as a buff box would, to use with the
+// buff button; `buff KIND behind` hands it to the rival nearest behind the player, who uses it a moment
+// later. `slowed` is 1 while the player is slowed by a buff hit or held by a UFO, `bubbled` counts the
+// bubbles' zones the player is in.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -126,6 +127,14 @@ void registerRaceProbes() {
                 if (std::find(lanes.begin(), lanes.end(), r->lane()) == lanes.end())
                     lanes.push_back(r->lane());
             return std::to_string(lanes.size());
+        }
+        // How far the lowest rival is below the player: one that fell off the road shows here.
+        if (name == "under") {
+            float under = 0;
+            if (PlayerControl* p = PlayerControl::Instance())
+                for (NPCControl* r : rivals())
+                    under = std::max(under, p->object().position().y - r->object().position().y);
+            return fmt::format("{:.1f}", under);
         }
         if (name == "held") return countRivals([](NPCControl& r) { return r.isHeldByUFO; });
         if (name == "hit") return countRivals([](NPCControl& r) { return r.hitedDuration > 0; });

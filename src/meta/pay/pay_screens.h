@@ -16,6 +16,9 @@ public:
     static void queryMoney(int orderId, int payId);
     /// Tells the player that the fragments do not reach the price, when the panels are made.
     static void fragmentsShort();
+    /// Offers the player what is missing of a price of `count` of item `itemId` (coins or
+    /// diamonds), when the panels are made, as every pay button does.
+    static void currencyShort(int itemId, int count);
     /// A passing notice, when the panels are made.
     static void notice(const std::string& tip);
     /// Tells the level result's tip, while it shows, that a pet evolved.

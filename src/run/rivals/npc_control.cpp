@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/logs/log.h"
@@ -175,11 +176,19 @@ void NPCControl::onUpdate() {
     PlayerControl* player = playerCtl.get();
     if (CharacterState* state = characterState.get(); state && player) {
         SceneObject& self = object();
-        const float playerZ = player->object().position().z;
-        if (self.position().z < playerZ + maxDis || isScoffNpc) {
+        const glm::vec3 playerAt = player->object().position();
+        const float playerZ = playerAt.z;
+        // A rival that fell off the road runs on no road: it would race on under the world, ahead
+        // of a player who never sees it again. It is out of the race where it fell, and comes
+        // back as one left behind.
+        // The player's height says where the road is only while the player stands on it.
+        const CharacterController* feet = player->charCtrl.get();
+        const bool fallen = feet && feet->isGrounded() && self.position().y < playerAt.y - kFallenDepth;
+        if (self.position().z < playerZ + maxDis || isScoffNpc || fallen) {
             glm::vec3 at = self.position();
-            if (at.z < playerZ - kMostBehind) {
+            if (at.z < playerZ - kMostBehind || fallen) {
                 at.z = playerZ - kMostBehind;
+                if (fallen) at.y = playerAt.y;
                 // Brought up along the road, it stands on the road there.
                 if (std::optional<glm::vec3> ground = CharacterManager::groundBelow(at))
                     at.y = ground->y + kLift;

@@ -23,6 +23,8 @@ public:
     static constexpr float kHoldBackLead = 30, kHoldBackSpeed = 25;
     /// A rival never falls further behind the player than this, units.
     static constexpr float kMostBehind = 20;
+    /// A rival this far below the player has fallen off the road (into a gap it did not jump), units.
+    static constexpr float kFallenDepth = 12;
     /// Height above the road a rival is set down at, units.
     static constexpr float kLift = 0.05f;
     /// Bounds of `maxDis`: a rival further ahead than it stands.

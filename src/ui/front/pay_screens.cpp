@@ -7,6 +7,7 @@
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/word_config_ui.h"
 #include "ui/shop/host/iap_request.h"
+#include "ui/shop/prices/tip_pay_panel.h"
 
 void PayScreens::requestMoney(int orderId, int payId, float money) { IAPRequest::Pay(orderId, payId, money); }
 
@@ -15,6 +16,10 @@ void PayScreens::queryMoney(int orderId, int payId) { IAPRequest::PayQuery(order
 void PayScreens::fragmentsShort() {
     if (UIManager::instance)
         UIManager::instance->showAlertTip(std::string(WordConfigUI::FRAGMENT_NOT_ENOUGH));
+}
+
+void PayScreens::currencyShort(int itemId, int count) {
+    if (UIManager::instance) TipPayPanel::Show(itemId, count, nullptr);
 }
 
 void PayScreens::notice(const std::string& tip) {

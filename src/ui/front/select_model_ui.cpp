@@ -73,6 +73,10 @@ void SelectModelUI::showMusic() {
         icon->setSprite(music->IsMusicOn() ? musicOnSprite : musicOffSprite);
 }
 
+void SelectModelUI::RefreshMusic() {
+    if (SelectModelUI* title = s_instance.get()) title->showMusic();
+}
+
 void SelectModelUI::Show(bool appear) {
     if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, c_name, 0);
     SelectModelUI* title = s_instance.get();

@@ -38,6 +38,8 @@ public:
     /// Opens the title; `beAppear` plays the appearance sequence.
     static void Show(bool beAppear);
     static void ShowEffect(bool isShow);
+    /// The music switch changed elsewhere (the options): the title's button shows it too.
+    static void RefreshMusic();
     void OnClickStart();
     void StartGame();
     /// The same as `StartGame`: the title has one way into the hub.

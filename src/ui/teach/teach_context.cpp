@@ -1,6 +1,7 @@
 #include "ui/teach/teach_context.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/data/type.h"
@@ -10,6 +11,19 @@ namespace {
 std::vector<Ref<TeachContext>>& shown() {
     static std::vector<Ref<TeachContext>> list;
     return list;
+}
+
+/// The step that must be done before `step` points at anything: until then what it points at
+/// cannot be used yet (the roles button stays locked until their story is told).
+std::optional<TeachType> stepBefore(TeachType step) {
+    switch (step) {
+        case TeachType::宝箱开启:
+            return TeachType::宝箱开启剧情;
+        case TeachType::角色属性_角色:
+            return TeachType::角色属性剧情;
+        default:
+            return std::nullopt;
+    }
 }
 }  // namespace
 
@@ -23,6 +37,9 @@ RIPPLE_TYPE(TeachContext);
 bool TeachContext::point() {
     TeachManager* manager = TeachManager::Instance.get();
     if (!manager || manager->GetTeachOver(checkTeachType)) return false;
+    if (const std::optional<TeachType> before = stepBefore(checkTeachType);
+        before && !manager->GetTeachOver(*before))
+        return false;
     manager->SetTeachFinger(&object(), localPosV3, localAngleV3);
     return true;
 }

@@ -12,11 +12,13 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
 #include "run/core/game/level_model_manager.h"
+#include "run/core/game/master.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/obstacles/race/big_pop_obj.h"
 #include "run/obstacles/race/buff_prop_info.h"
 #include "run/rivals/character_manager.h"
+#include "run/rivals/npc_control.h"
 #include "run/rivals/npc_level_info.h"
 #include "run/rivals/reward_item.h"
 #include "run/rivals/telephone_fare.h"
@@ -251,5 +253,30 @@ TEST_F(RaceBuffTest, APhonePrizeSetByDistanceCountsRoadPiecesAndKeepsTheMoneyInP
         phone.SetDistance(count, amount);
         EXPECT_EQ(phone.GetDistance(), -1) << count << " " << amount;
         EXPECT_FALSE(phone.OnCreated());
+    }
+}
+
+TEST_F(RaceBuffTest, ARivalLeftBehindOrFallenOffTheRoadComesBackOnTheRoadTwentyBehind) {
+    putTemplate("NPC/NPC小人2",
+                R"(<CharacterController center="0 1 0" radius="0.4" height="2"/><Character/><Running/>)"
+                R"(<NPCControl/>)");
+    NpcLevelInfo& info = SceneObject::create("NPC小人2").addComponent<NpcLevelInfo>();
+    info.npcName = "NPC小人2";
+    rivals.Init(std::vector<NpcLevelInfo*>{&info});
+    Master::SetState(GameState::Running);
+    world.step();
+    ASSERT_EQ(rivals.characters.size(), 2u);
+    CharacterControl& rival = *rivals.characters[rivals.characters[0]->IsPlayer() ? 1 : 0];
+    const float road = rival.object().position().y;
+    // A gap it did not jump drops a rival under the road: it raced on there, placed by its z.
+    struct Case {
+        const char* name;
+        glm::vec3 offset;  ///< from the player
+    } cases[] = {{"left 25 behind", {0, 0, -25}}, {"fallen 40 under the road, 10 ahead", {0, -40, 10}}};
+    for (const Case& c : cases) {
+        rival.object().setPosition(player->position() + c.offset);
+        world.step();
+        EXPECT_NEAR(rival.object().position().z, player->position().z - NPCControl::kMostBehind, 2) << c.name;
+        EXPECT_NEAR(rival.object().position().y, road, 0.5f) << c.name;
     }
 }

@@ -102,6 +102,7 @@ TEST_F(TeachingTest, AContextPointsTheFingerWhileItsStepIsOpen) {
     TeachContext& context = element.addComponent<TeachContext>();
     context.checkTeachType = TeachType::宝箱开启;
     context.localPosV3 = {0, -80, 0};
+    taught({TeachType::宝箱开启剧情});  // the story before it is told: the step is due
     element.setActive(true);
     EXPECT_EQ(teach->teachFingerTF->parent(), &element);
     EXPECT_EQ(teach->teachFingerTF->localPosition(), glm::vec3(0, -80, 0));
@@ -133,6 +134,28 @@ TEST_F(TeachingTest, AContextPointsTheFingerWhileItsStepIsOpen) {
     EXPECT_TRUE(teach->teachFingerTF->activeSelf());
     other.setActive(false);
     EXPECT_FALSE(teach->teachFingerTF->activeSelf());
+}
+
+TEST_F(TeachingTest, AContextPointsNothingBeforeTheStepItWaitsForIsDone) {
+    // A new player's hub shows the roles button locked and the treasure box's story untold: their
+    // steps come later, and a finger on them points at what cannot be used yet.
+    teach->teachFingerTF = &SceneObject::create("Finger", &teach->object());
+    struct Case {
+        TeachType step, before;
+    } cases[] = {{TeachType::角色属性_角色, TeachType::角色属性剧情},
+                 {TeachType::宝箱开启, TeachType::宝箱开启剧情}};
+    for (const Case& c : cases) {
+        SceneObject& element = SceneObject::create("Element", root);
+        element.setActive(false);
+        element.addComponent<TeachContext>().checkTeachType = c.step;
+        element.setActive(true);
+        EXPECT_NE(teach->teachFingerTF->parent(), &element) << int(c.step);
+        element.setActive(false);
+        taught({c.before});
+        element.setActive(true);
+        EXPECT_EQ(teach->teachFingerTF->parent(), &element) << int(c.step);
+        element.setActive(false);
+    }
 }
 
 TEST_F(TeachingTest, TheGuideLiftsStepByStepAndCanPauseAndResume) {

@@ -69,6 +69,10 @@ bool countsKills(LevelType type) {
            type == LevelType::BossWar;
 }
 
+/// A goal whose progress is no count while it is unmet: a kill or a catch (the time run) and a race
+/// (the metres left).
+bool countsNothingUnmet(LevelType type) { return countsKills(type) || type == LevelType::BuffPropMatch; }
+
 }  // namespace
 
 void LevelModelManager::describe(Type<LevelModelManager>& type) {
@@ -251,6 +255,8 @@ float LevelModelManager::GetCurNum() const {
             return 0;
     }
 }
+
+float LevelModelManager::GetFailedNum() const { return countsNothingUnmet(type) ? -1 : GetCurNum(); }
 
 void LevelModelManager::checkLevelEnd() {
     // A timed level tells the player the whole seconds still left, down to 0 at the time-out.
@@ -438,8 +444,7 @@ void LevelModelManager::OnPlayerDie() {
     // A goal won by its kills, and a race, carry no count at a death: their progress is the time
     // run or the metres left, which would read as a time or a place that earns stars on a try
     // that never beat its boss or crossed the line.
-    const bool noCount = countsKills(type) || type == LevelType::BuffPropMatch;
-    GameDataManager::setVal(G_DataType::Tmp_Data2, noCount ? -1 : int(std::trunc(showNum)));
+    GameDataManager::setVal(G_DataType::Tmp_Data2, countsNothingUnmet(type) ? -1 : int(std::trunc(showNum)));
     KqUIInterface::ShowResurrectPush();
 }
 

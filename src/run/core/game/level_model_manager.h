@@ -81,6 +81,10 @@ public:
     /// The progress of this frame (`showNum`), sent to the goal counter when it changed.
     void refreshCounter();
     float GetCurNum() const;
+    /// The count that a try which failed its goal has reached, for the stars it pays: a goal met at
+    /// once (a kill, a catch) and a race reach nothing before they are met, as their progress is
+    /// the time run or the metres left; -1 for those.
+    float GetFailedNum() const;
 
     /// Time-out or a long fall: the display hears of it, then the failure routine.
     void OnLevelFail();

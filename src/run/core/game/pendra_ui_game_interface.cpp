@@ -93,8 +93,10 @@ bool PendraUIGameInterface::PauseGame() {
 }
 
 float PendraUIGameInterface::getCurNum() {
+    // Only the end of a failed goal asks: a goal met at once has reached nothing then, though its
+    // counter shows the time run, which would meet every star of a boss or a chase.
     LevelModelManager* level = LevelModelManager::Instance.get();
-    return level ? level->GetCurNum() : 0;
+    return level ? level->GetFailedNum() : 0;
 }
 
 void PendraUIGameInterface::ReverseGameState() { Master::SetState(Master::PreGameState()); }

@@ -61,6 +61,7 @@ void UIMain::describe(Type<UIMain>& type) {
     type.field("m_objectUnlock", &UIMain::m_objectUnlock).required();
     type.field("m_buttonRoleUnlock", &UIMain::m_buttonRoleUnlock).required();
     type.field("m_buttonRoleUpgrade", &UIMain::m_buttonRoleUpgrade);
+    type.field("m_buttonQuickUpgrade", &UIMain::m_buttonQuickUpgrade);
     type.field("m_stringUnlock", &UIMain::m_stringUnlock);
     type.field("m_postionPoint", &UIMain::m_postionPoint).required();
     type.method("OnClose", &UIMain::OnClose);
@@ -173,6 +174,13 @@ void UIMain::RefreshButtonUnlockQuickUpgrade() {
         upgrade->init(
             role->getPayConfigIDUpgradeByLevel(level), [own, level, top] { return own && level < top; },
             "升级", level < top ? "升级" : "已满级", TypeButtonPay::None, 0);
+    }
+    // So does the quick upgrade, which takes the whole way to the top at once.
+    if (ButtonPayConfig* quick = m_buttonQuickUpgrade.get()) {
+        const bool below = !GameHelper::isMaxLevel(*role);
+        quick->init(
+            role->getPayConfigIDQuickUpgrade(), [own, below] { return own && below; }, "满级", "已满级",
+            TypeButtonPay::QuickUpgrade, 0);
     }
     if (SceneObject* select = btnSelect.get()) select->setActive(own);
     if (Text* caption = selectText.get())

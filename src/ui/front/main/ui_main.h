@@ -39,7 +39,8 @@ public:
     Ref<Text> selectText;
     Ref<SceneObject> m_objectUnlock;
     Ref<ButtonPayConfig> m_buttonRoleUnlock;
-    Ref<ButtonPayConfig> m_buttonRoleUpgrade;  ///< the upgrade button, with the price it takes
+    Ref<ButtonPayConfig> m_buttonRoleUpgrade;   ///< the upgrade button, with the price it takes
+    Ref<ButtonPayConfig> m_buttonQuickUpgrade;  ///< the quick upgrade to the top level, with its price
     std::string m_stringUnlock = "解锁";
     Ref<UIPositionPoint> m_postionPoint;
 

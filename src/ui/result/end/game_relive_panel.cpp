@@ -10,8 +10,10 @@
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
+#include "meta/game_helper_enums.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"
+#include "ui/result/end/game_over_ui.h"
 #include "ui/result/end/game_result_panel.h"
 #include "ui/result/end/game_retreat_panel.h"
 #include "ui/result/run_links.h"
@@ -85,6 +87,16 @@ void GameRelivePanel::BackFromResurrect() {
         const int point = GameDataManager::getVali(G_DataType::Tmp_Data2);
         Console::debug("point === {}", point);
         run_links::challengeFailed(point);
+    }
+    // An activity's run (no level of the map, in the arena's, fishing's or shooting's mode) ends in
+    // the game-over panel, as its end and pause views do, not in the hub run's result.
+    const int mode = GameDataManager::getVali(G_DataType::Game_Mode);
+    const bool activity = mode == static_cast<int>(GameModel::竞技场模式) ||
+                          mode == static_cast<int>(GameModel::捕鱼模式) ||
+                          mode == static_cast<int>(GameModel::射击模式);
+    if (GameDataManager::getVali(G_DataType::Game_Level) < 0 && activity) {
+        GameOverUI::Show(false);
+        return;
     }
     // A level of the map that ends in a death has failed its goal: its own result follows, not the
     // hub run's.

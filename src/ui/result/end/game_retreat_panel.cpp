@@ -1,5 +1,6 @@
 #include "ui/result/end/game_retreat_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -60,6 +61,8 @@ int GameRetreatPanel::m_point() const {
     return facade && facade->IsPendra() ? static_cast<int>(facade->inf().getCurNum()) : 0;
 }
 
+int GameRetreatPanel::shownPoint() const { return std::max(0, m_point()); }
+
 int GameRetreatPanel::m_privilegeFreeUseCount() const {
     return PlayerUtils::GetInt(kFreeKey + std::to_string(m_level), 0);
 }
@@ -82,7 +85,7 @@ void GameRetreatPanel::init() {
         if (auto level = levels->getModelLevelMessage(); level && !level->getStarCondition().empty())
             m_slider->maxValue = static_cast<float>(level->getStarCondition().front());
     }
-    m_slider->value = static_cast<float>(m_point());
+    m_slider->value = static_cast<float>(shownPoint());
     Refresh();
 }
 
@@ -107,7 +110,7 @@ void GameRetreatPanel::RefreshSlider() {
     tween::kill(kSliderTween);
     Ref<GameRetreatPanel> self(this);
     const float goal = m_slider->maxValue;
-    tween::value(0.0f, static_cast<float>(m_point()), kSliderSeconds, [self, goal](float v) {
+    tween::value(0.0f, static_cast<float>(shownPoint()), kSliderSeconds, [self, goal](float v) {
         if (!self) return;
         self->m_textInfo->setText(std::to_string(static_cast<int>(v)) + "/" +
                                   std::to_string(static_cast<int>(goal)));

@@ -58,6 +58,8 @@ public:
     void Retreat();
     /// The level goal's progress, whole units.
     int m_point() const;
+    /// The progress the slider shows: none below 0.
+    int shownPoint() const;
     int m_privilegeFreeUseCount() const;
     void setPrivilegeFreeUseCount(int value);
 

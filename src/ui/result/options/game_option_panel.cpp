@@ -7,6 +7,7 @@
 #include "meta/music_manager.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/front/select_model_ui.h"
 #include "ui/result/options/game_help_and_about_panel.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/host/iap_request.h"
@@ -67,6 +68,7 @@ void GameOptionPanel::OnClickToMusic() {
         if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->SetMute(!music->IsMusicOn());
     }
     showMusic();
+    SelectModelUI::RefreshMusic();
 }
 
 void GameOptionPanel::OnClickToMore() { run_links::playClick(); }

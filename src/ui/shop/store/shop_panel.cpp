@@ -97,7 +97,9 @@ void ShopPanel::onUpdate() {
     const ShopManager* shop = ShopManager::Instance.get();
     if (!label) return;
     const int left = shop ? shop->WatchVideoTimeCountDown() : 0;
-    label->object().setActive(left > 0);
+    // It counts down to the free mall's next video, and stands where the other tabs show the
+    // wallet: it shows on the free mall's tab only.
+    label->object().setActive(left > 0 && shopType == ShopData::kFreeMallTab);
     if (left > 0)
         label->setText(fmt::format("观看倒计时  {}:{}", TimeManager::GetTimeStr(left / 60),
                                    TimeManager::GetTimeStr(left % 60)));

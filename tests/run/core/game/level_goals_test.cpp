@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "engine/canvas/graphics/text.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
+#include "meta/levels/model_level_manager.h"
 #include "meta/levels/model_level_message.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/master.h"
+#include "run/core/game/pendra_ui_game_interface.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
@@ -265,4 +273,58 @@ TEST_F(LevelGoalTest, AShooterStretchCountsItsKillsInItsOwnWordsAndGivesTheCount
     play(0.1f);
     EXPECT_EQ(target.m_textTargetTop->text, "用时2秒");
     GameRunUI::instance.reset();
+}
+
+TEST_F(LevelGoalTest, ATryThatFailsItsGoalPaysOnlyTheStarsItsGoalReached) {
+    // The shipped level table, every row of it.
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    std::ifstream in(std::string(source ? source : ".") + "/content/tables/ModelLevelData.xml");
+    put("tables/ModelLevelData.xml", std::string(std::istreambuf_iterator<char>(in), {}));
+    SceneObject::create("Items").addComponent<ItemManager>();
+    auto& levels = SceneObject::create("Levels").addComponent<ModelLevelManager>();
+    levels.Initialize();
+    PendraUIGameInterface game;
+    // Where a failed try is judged: the count a death stores for the resurrect offer's result, and
+    // the count the end of a failed goal reads (after a fall with or without revive, a declined
+    // revive, the time-out or the end line).
+    struct Way {
+        const char* name;
+        int (*count)(LevelModelManager&, PendraUIGameInterface&);
+    } ways[] = {
+        {"a death",
+         [](LevelModelManager& g, PendraUIGameInterface&) {
+             g.OnPlayerDie();
+             return GameDataManager::getVali(G_DataType::Tmp_Data2);
+         }},
+        {"the failed goal's end",
+         [](LevelModelManager&, PendraUIGameInterface& f) { return int(std::trunc(f.getCurNum())); }},
+    };
+    int rows = 0;
+    for (int id = 1; id <= 600; ++id) {
+        std::shared_ptr<ModelLevelMessage> row = levels.getModelLevelMessage(id);
+        if (!row) continue;
+        ++rows;
+        levels.setCurLevelID(id);
+        goal->InitFromLevel(*row);
+        // A try that counted nothing of its goal in 61 s and 700 m: only a goal of time run reached
+        // anything (its stars at 61 s).
+        const int reached = goal->type == LevelType::RunTime ? row->getResultStarNum(61) : 0;
+        for (const Way& way : ways) {
+            GameDataManager::setVal(G_DataType::Collect_Item, 0);
+            GameDataManager::setVal(G_DataType::Kill_NPC, 0);
+            GameDataManager::setVal(G_DataType::Coin_Collection, 0);
+            DynamicData::setUsePropTime(0);
+            DynamicData::setRunScore(0);
+            DynamicData::setRunTime(61);
+            DynamicData::setRunDistance(700);
+            goal->refreshCounter();
+            const int before = std::max(row->star(), row->starsPaid());
+            const GameOverMessage result =
+                levels.gameOverAndGetReward(way.count(*goal, game), true, false, true);
+            EXPECT_EQ(result.starNumber, reached) << "level " << id << ", " << way.name;
+            EXPECT_EQ(std::max(row->star(), row->starsPaid()), std::max(before, reached))
+                << "level " << id << ", " << way.name;
+        }
+    }
+    EXPECT_GE(rows, 40) << "is RIPPLE_SOURCE the source tree?";
 }

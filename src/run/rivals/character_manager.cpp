@@ -24,6 +24,7 @@
 #include "run/rivals/npc_level_info.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
+#include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "ui/hud/game_run_ui.h"
@@ -437,13 +438,19 @@ void CharacterManager::PlayNPCSelectAni() {
 }
 
 void CharacterManager::createCharacterRankLabel() {
-    if (!rankLabelPrefab) return;
+    AssetManager* assets = AssetManager::instance();
+    if (!assets && !rankLabelPrefab) return;
     const bool prize = RewardItem::current() != nullptr;
     for (const Ref<CharacterControl>& entry : characters) {
         CharacterControl* racer = entry.get();
         if (!racer || (prize && racer->IsPlayer())) continue;
+        // The run's loader hands out the labels: a red packet's money in a prize race, else the rank.
+        SceneObject* made = assets ? (prize ? assets->getRewardItem() : assets->getRankLabel()) : nullptr;
+        if (!made && rankLabelPrefab) made = &rankLabelPrefab.instantiate();
+        if (!made) continue;
         if (SceneObject* old = racer->rankLabel.get()) destroy(*old);
-        SceneObject& label = rankLabelPrefab.instantiate(&racer->object());
+        SceneObject& label = *made;
+        label.setParent(&racer->object(), false);
         label.setLocalPosition(labelPlace(*racer));
         label.setLocalRotation(glm::quat(1, 0, 0, 0));
         label.setActive(false);  // until the first rank step places the racers

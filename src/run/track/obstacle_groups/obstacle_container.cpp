@@ -66,12 +66,9 @@ void ObstacleContainer::Init() {
         if (BoxCollider* b = box()) b->setEnabled(moveObstacleAttribute.activeType == ActiveType::触发器激活);
         moveObstacleAttribute.Reset();
     } else {
-        if (BoxCollider* b = box()) b->setEnabled(false);
-        if (type == ObstacleContainerType::曲线移动) {
-            if (BoxCollider* b = box(); b && splineAttribute.activeType == ActiveType::触发器激活)
-                b->setEnabled(true);
-            splineAttribute.Reset();
-        }
+        // Every type but the two-point one goes by the spline attribute here.
+        if (BoxCollider* b = box()) b->setEnabled(splineAttribute.activeType == ActiveType::触发器激活);
+        splineAttribute.Reset();
     }
 }
 

@@ -31,7 +31,8 @@ public:
     MoveObstacleAttribute moveObstacleAttribute;  ///< the two-point movement
     SplineObstacleAttribute splineAttribute;      ///< the movement in spline mode
 
-    /// Back to waiting; the box is on only for a trigger start. The attribute of the type is reset.
+    /// Back to waiting; the box is on only for a trigger start. The two-point
+    /// attribute decides for type 0, the spline attribute for every other type; it is reset.
     void Init();
     /// Steps the movement once while the run is on and the movement has started.
     void UpdateLate();

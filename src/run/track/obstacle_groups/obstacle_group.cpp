@@ -220,11 +220,8 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
         enemyContainers.emplace_back(&formation);
     });
     forEachStored(data.enemys, [&](const EnemyControlData& stored) {
-        SceneObject* parent = &object();
-        for (const Ref<EnemyContainer>& entry : enemyContainers)
-            if (EnemyContainer* formation = entry.get();
-                formation && stored.containerID > 0 && formation->containerID == stored.containerID)
-                parent = &formation->object();
+        EnemyContainer* formation = GetEnemyContainer(stored.containerID);
+        SceneObject* parent = formation ? &formation->object() : &object();
         // The placement's pose is along the group: it joins its formation where it stands.
         SceneObject& holder = makeHolder(stored.enemyType == 1 ? "Boss" : "敌人", &object());
         EnemyControl& placement = holder.addComponent<EnemyControl>();
@@ -233,6 +230,13 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
         placement.Laid();
         enemys.emplace_back(&placement);
     });
+}
+
+EnemyContainer* ObstacleGroup::GetEnemyContainer(int containerId) const {
+    for (const Ref<EnemyContainer>& entry : enemyContainers)
+        if (EnemyContainer* formation = entry.get(); formation && formation->containerID == containerId)
+            return formation;
+    return nullptr;
 }
 
 SceneObject* ObstacleGroup::GetObstacleContainerTrans(int id, bool isPlaying) {

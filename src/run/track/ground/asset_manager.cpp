@@ -83,9 +83,12 @@ int AssetManager::themeOf(const std::string& name) {
 SceneObject& AssetManager::themeHolder(int theme) {
     const std::string name = "Map" + std::to_string(theme);
     if (SceneObject* holder = object().findChild(name)) return *holder;
-    // Pooled pieces stay active, parked far above the play area: taking one out and laying it
-    // neither disables nor enables what it carries.
-    return SceneObject::create(name, &object());
+    // Pooled pieces wait parked under an inactive holder: live, a world's pools would be walked,
+    // culled and stepped every frame (a run's step takes three times as long) and their colliders
+    // would stand in the world.
+    SceneObject& holder = SceneObject::create(name, &object());
+    holder.setActive(false);
+    return holder;
 }
 
 SceneObject* AssetManager::newCopy(const TemplateRef& prefab) {

@@ -60,8 +60,9 @@ public:
     /// Builds the run's road maps over several frames, then calls `callBack`.
     void LoadAsset(OnAssetLoaded callBack);
     /// Offers a road object to its theme's pool: it is parked at `initLocation`
-    /// under its theme's holder and listed under its name (once). At low
-    /// quality outside level mode a name keeps one road; a second is destroyed.
+    /// under its theme's inactive holder and listed under its name (once), a
+    /// copy made while the pooled ones were out too. At low quality outside
+    /// level mode a name keeps one road; a second is destroyed.
     void addObject(SceneObject& obj, bool isActive = true);
     /// The road named `tag` from its pool, else a new one; null when nothing provides it.
     SceneObject* getObject(const std::string& tag);

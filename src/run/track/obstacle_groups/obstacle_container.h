@@ -50,6 +50,7 @@ public:
                                  glm::vec3 player, glm::vec3 playerForward, glm::vec3 container);
 
 private:
+    friend struct ObstacleContainerFieldInfo;  ///< reads the box and the spline nodes into a record
     void onStart() override;
     void onUpdate() override;
     void onOriginShift(glm::vec3 offset) override;

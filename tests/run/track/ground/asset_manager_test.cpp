@@ -32,16 +32,6 @@ protected:
 
 MapContent map(int id) { return MapContent(MapType::指定, id, 1, 30, 0, 1, 1); }
 
-/// Counts the enable and disable hooks of its object.
-class HookCounter : public Component {
-public:
-    int enabled = 0, disabled = 0;
-
-private:
-    void onEnabled() override { ++enabled; }
-    void onDisabled() override { ++disabled; }
-};
-
 }  // namespace
 
 TEST_F(AssetManagerTest, OfferedRoadsAreParkedAndPooledByName) {
@@ -50,7 +40,7 @@ TEST_F(AssetManagerTest, OfferedRoadsAreParkedAndPooledByName) {
     EXPECT_EQ(road.name(), "Road_1_3");
     EXPECT_EQ(road.position(), glm::vec3(0, 1000, 0));
     EXPECT_EQ(road.parent()->name(), "Map1");
-    EXPECT_TRUE(road.activeInHierarchy()) << "a pooled piece is parked, not deactivated";
+    EXPECT_FALSE(road.activeInHierarchy()) << "a pooled piece is neither drawn nor updated";
     assets->addObject(road);
     EXPECT_EQ(assets->pooledCount("Road_1_3"), 1);
 
@@ -115,7 +105,7 @@ TEST_F(AssetManagerTest, TheLoadOfARunBuildsEveryMapOfTheSequence) {
     EXPECT_EQ(DataSerializerPool::dataObjectPool().AllocatedCount(), 0) << "the reader's pools are let go";
 }
 
-TEST_F(AssetManagerTest, ARoadsTripLeavesWhatItCarriesEnabledAndEveryCopyIsKept) {
+TEST_F(AssetManagerTest, ACopyMadeWhileEveryPooledOneWasOutIsKeptWhenItComesBack) {
     makePlayer();
     SceneObject& managers = SceneObject::create("Managers");
     SceneObject& holder = SceneObject::create("GroundManager", &managers);
@@ -127,22 +117,7 @@ TEST_F(AssetManagerTest, ARoadsTripLeavesWhatItCarriesEnabledAndEveryCopyIsKept)
     assets->LoadAsset([&] { done = true; });
     for (int i = 0; i < 10 && !done; ++i) world.step();
     ASSERT_TRUE(done);
-
-    // Out to the road and back: what the piece carries is neither disabled nor enabled again.
-    SceneObject* road = assets->GetRoad(1, 2);
-    ASSERT_TRUE(road);
-    HookCounter& hooks = SceneObject::create("Carried", road).addComponent<HookCounter>();
-    road->setPosition({0, 0, 40});
-    world.step();
-    assets->addObject(*road);
-    world.step();
-    EXPECT_EQ(assets->GetRoad(1, 2), road);
-    world.step();
-    EXPECT_EQ(hooks.enabled, 1);
-    EXPECT_EQ(hooks.disabled, 0);
-    assets->addObject(*road);
-
-    // A copy made while every pooled one was out is pooled when it comes back.
+    ASSERT_EQ(assets->pooledCount("Road_1_1"), 2);
     std::vector<SceneObject*> out;
     for (int i = 0; i < 4; ++i) out.push_back(assets->GetRoad(1, 1));
     for (SceneObject* copy : out) {
@@ -152,6 +127,7 @@ TEST_F(AssetManagerTest, ARoadsTripLeavesWhatItCarriesEnabledAndEveryCopyIsKept)
     world.step();
     EXPECT_EQ(assets->pooledCount("Road_1_1"), 4);
     EXPECT_EQ(assets->object().findChild("Map1")->children().size(), 5u);
+    EXPECT_EQ(assets->GetRoad(1, 1), out[0]) << "first in, first out";
 }
 
 TEST_F(AssetManagerTest, PickupParticlesComeAtMostOnceATenthOfASecond) {

@@ -38,6 +38,8 @@
 #include "run/track/sequence/map_random_manager.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/spawn/spawn_type.h"
+#include "ui/hud/game_run_fish_ui.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -78,6 +80,11 @@ void GroundManager::onCreated() {
             FirstPlace = &first->object();
     GameDataManager::Initialize();
     GameDataManager::ResetInGame();
+    if (const GameRunUI* hud = GameRunUI::instance.get())
+        if (const GameRunFishUI* fishing = hud->m_fishUI.get()) {
+            boatType = fishing->game_getShipID();
+            fishLevel = fishing->game_getShipLevel();
+        }
 }
 
 void GroundManager::onDestroyed() {

@@ -79,6 +79,8 @@ public:
     int mapRandomID = 0;  ///< negative: the level's own sequence
     int activityType = 0;
     float maxSpeed = 40;
+    int boatType = 0;              ///< ship index of the run's fishing display when the manager was made
+    int fishLevel = 1;             ///< ship level of the run's fishing display when the manager was made
     float nextRoadDistance = 160;  ///< append when the player is closer than this to the next piece's end
     int startSceneId = 0;
     float normalBossSpeed = 10;

@@ -16,6 +16,8 @@
 #include "run/track/ground/ground_driver_event.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "ui/hud/game_run_fish_ui.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -134,4 +136,17 @@ TEST_F(GroundDriverTest, ARoadThatForbidsTheMountEndsARideOrElseAFlight) {
         c.isRide = false;
         world.step();
     }
+}
+
+TEST_F(ObstacleTest, TheGroundManagerTakesTheShipOfTheRunsFishingDisplay) {
+    SceneObject& display = SceneObject::create("GameRunPanel_new");
+    GameRunUI& hud = display.addComponent<GameRunUI>();
+    GameRunFishUI& fishing = SceneObject::create("Fish", &display).addComponent<GameRunFishUI>();
+    fishing.m_currentLevel = 4;
+    hud.m_fishUI = fishing;
+    GameRunUI::instance = &hud;
+    GroundManager& manager = SceneObject::create("GroundManager").addComponent<GroundManager>();
+    EXPECT_EQ(manager.fishLevel, 4);
+    EXPECT_EQ(manager.boatType, fishing.game_getShipID());
+    GameRunUI::instance = nullptr;
 }

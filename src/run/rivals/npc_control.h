@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "run/core/runner/character_control.h"
+#include "run/track/ground/word_config.h"
 
 class NPCRoadChecker;
 class NpcLevelInfo;
@@ -32,7 +33,7 @@ public:
     /// Level 3 near its end line holds rivals back.
     static constexpr int kRubberBandLevel = 3;
     /// The bodies `createNpcModel` builds: this followed by a number from 1.
-    static constexpr const char* kNpcModels = "Npc/Npc_";
+    static constexpr const char* kNpcModels = WordConfig::NPC_MODEL_RESOURCE_PATH;
 
     Ref<NPCRoadChecker> roadChecker;
     Ref<NpcLevelInfo> npcLevelInfo;  ///< a race rival's settings

@@ -1,6 +1,7 @@
 // Draws small scenes offscreen and checks what must be where: order,
 // clipping, depth against panels, culling and counts. Colours are compared
 // loosely; no picture is compared pixel for pixel.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -843,6 +844,39 @@ TEST_F(RenderTest, PartsDrawnAloneThatShareAMaterialDrawAsOneAndLookTheSame) {
     EXPECT_LE(differing(grown, draw(list)), 3);
     renderer->setInstancing(true);
     EXPECT_GT(differing(grown, moved), 100);
+}
+
+TEST_F(RenderTest, PartsMarkedStillBatchOnlyWithStillPartsAndLookTheSame) {
+    Mesh post = box({0.5f, 1.5f, 0.5f}), crate = box(glm::vec3(0.8f)), rock = box(glm::vec3(0.6f));
+    Material wood("Lit");
+    wood.setColor("_Color", {0.9f, 0.6f, 0.3f, 1});
+    DrawList list;
+    Pass& pass = list.addPass(sceneView());
+    list.add(pass, post, wood, glm::translate(glm::mat4(1), {-1.5f, 0, 9}));
+    list.add(pass, crate, wood, glm::translate(glm::mat4(1), {1.5f, 1, 10}));
+    list.add(pass, rock, wood, glm::translate(glm::mat4(1), {0, -2, 10}));
+    Image mixed = draw(list);
+    EXPECT_EQ(renderer->stats().draws, 1u) << "unmarked, the three share one batch";
+
+    pass.items[0].still = pass.items[1].still = true;  // the rock is a mover
+    renderer->setDrawLog(true);
+    Image split = draw(list);
+    std::vector<std::string> drawn;
+    for (const DrawnEntry& e : renderer->drawLog())
+        drawn.push_back(e.kind + " " + std::to_string(e.instances));
+    renderer->setDrawLog(false);
+    EXPECT_EQ(renderer->stats().draws, 2u);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "batch 2"), drawn.end()) << "the still two as one";
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "mesh 1"), drawn.end()) << "the mover alone";
+    EXPECT_LE(differing(split, mixed), 3);
+
+    // The mover moves; the still batch draws what it kept, the picture follows the mover.
+    pass.items[2].model = glm::translate(glm::mat4(1), {0, -3, 10});
+    Image moved = draw(list);
+    renderer->setInstancing(false);
+    EXPECT_LE(differing(moved, draw(list)), 3);
+    renderer->setInstancing(true);
+    EXPECT_GT(differing(moved, split), 20);
 }
 
 TEST_F(RenderTest, RepeatsAtTwoDistancesAndSkinnedPartsOfAMaterialDrawAsOneAndLookTheSame) {

@@ -17,6 +17,7 @@
 #include "run/rivals/npc_control.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/control/equip_skill.h"
+#include "run/track/ground/asset_manager.h"
 
 /// The player's model: writes down the choice poses it is sent by name.
 class PoseProbe : public Component {
@@ -149,3 +150,17 @@ TEST_F(RacePreviewTest, ARivalsBodyIsBuiltFromItsModelNumberUnderIt) {
 }
 
 }  // namespace
+
+TEST_F(RacePreviewTest, RankLabelsComeFromTheRunsLoader) {
+    putTemplate("Race/Place");
+    SceneObject::create("Assets").addComponent<AssetManager>().rankLablePreafab = TemplateRef("Race/Place");
+    NPCControl& other = rival(0);
+    rivals.characters = {&other, control};
+    rivals.createCharacterRankLabel();
+    for (CharacterControl* racer :
+         {static_cast<CharacterControl*>(&other), static_cast<CharacterControl*>(control)}) {
+        ASSERT_TRUE(racer->rankLabel);
+        EXPECT_EQ(racer->rankLabel->name(), "Place(Clone)");
+        EXPECT_EQ(racer->rankLabel->parent(), &racer->object());
+    }
+}

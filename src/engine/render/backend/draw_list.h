@@ -58,6 +58,9 @@ struct DrawItem {
     uint32_t boneCount = 0;  ///< 0: not skinned.
     /// Who asked for it (an object's name), for the renderer's draw log; borrowed, may be null.
     const std::string* label = nullptr;
+    /// Its object is marked still: it joins batches of still parts only, so a batch of
+    /// scenery keeps its vertices while the movers of the same material change theirs.
+    bool still = false;
 };
 
 /// A camera-facing square of a particle system, in world units.

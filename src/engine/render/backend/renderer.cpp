@@ -321,7 +321,8 @@ bool transparentBefore(const Record& a, const Record& b) {
 bool sameInstanceGroup(const Record& a, const Record& b) {
     return a.item->boneCount == 0 && b.item->boneCount == 0 && a.program == b.program &&
            a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
-           a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex;
+           a.item->subMesh == b.item->subMesh && a.range.firstIndex == b.range.firstIndex &&
+           a.item->still == b.item->still;
 }
 
 // Materials that draw alike: one, or copies with the same shader, queue and properties.
@@ -890,6 +891,7 @@ void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>
     struct Batch {
         const Program* program;
         const Material* material;
+        bool still;   ///< of parts marked still only, or of the others
         size_t head;  ///< the run it is drawn at
         size_t runs = 0;
         std::vector<const Record*> members;
@@ -901,9 +903,10 @@ void Renderer::Impl::drawRecords(const DrawList& list, const std::vector<Record>
             if (!joinsBatch(r, runs[k].end - runs[k].begin)) continue;
             const Program* program = &batchProgram(r);
             auto it = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
-                return b.program == program && b.material == r.item->material;
+                return b.program == program && b.material == r.item->material && b.still == r.item->still;
             });
-            if (it == batches.end()) it = batches.insert(batches.end(), Batch{program, r.item->material, k});
+            if (it == batches.end())
+                it = batches.insert(batches.end(), Batch{program, r.item->material, r.item->still, k});
             runs[k].batch = int(it - batches.begin());
             runs[k].head = it->head == k;
             it->runs++;

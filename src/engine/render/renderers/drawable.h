@@ -24,6 +24,10 @@ public:
     /// lit shader does not sample light maps.
     int lightmapIndex = -1;
     glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
+    /// Marked as standing still: what it draws never moves on its own (scenery in a
+    /// light map, a merged holder), so the renderer batches it only with other still
+    /// parts. Off by default.
+    bool isStatic = false;
 
     /// This renderer's own copy of its first material, made on first call (the
     /// shared one is then left alone). Null when it has none.

@@ -38,6 +38,8 @@ void MeshRenderer::draw(DrawList& list, Pass& pass) const {
     for (uint32_t i = 0; i < mesh->subMeshCount(); ++i) {
         // Submeshes past the last material use the last one.
         const auto& m = sharedMaterials[std::min<size_t>(i, sharedMaterials.size() - 1)];
-        if (m) pass.items.push_back({.mesh = mesh.get(), .subMesh = i, .material = m.get(), .model = model});
+        if (m)
+            pass.items.push_back(
+                {.mesh = mesh.get(), .subMesh = i, .material = m.get(), .model = model, .still = isStatic});
     }
 }

@@ -6,6 +6,8 @@
 #include "foundation/events/game_event_dispatcher.h"
 #include "meta/music_manager.h"
 #include "run/core/camera/camera_follow.h"
+#include "run/core/game/level_model_manager.h"
+#include "run/core/game/level_type.h"
 #include "run/core/game/master.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/character.h"
@@ -13,14 +15,17 @@
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/rivals/character_manager.h"
 #include "run/rivals/pleb_control.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/skills/control/skill_control.h"
 #include "run/track/ground/ground.h"
+#include "run/track/ground/ground_driver_event.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/splines/spline_run.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -56,7 +61,8 @@ RIPPLE_TYPE(CharacterEventReceiver);
     apply(std::type_identity<CharacterGetHurtEvent>{}, &CharacterEventReceiver::OnCharacterHurt);            \
     apply(std::type_identity<CharacterGetDeathEvent>{}, &CharacterEventReceiver::OnCharacterDeath);          \
     apply(std::type_identity<CharacterChangeTrackEvent>{},                                                   \
-          &CharacterEventReceiver::OnCharacterChangeTrackHandle)
+          &CharacterEventReceiver::OnCharacterChangeTrackHandle);                                            \
+    apply(std::type_identity<GroundDriverEvent>{}, &CharacterEventReceiver::OnGroundDriverEvnetHandle)
 
 void CharacterEventReceiver::onCreated() {
     auto add = [this]<class E>(std::type_identity<E>, auto method) {
@@ -214,4 +220,24 @@ void CharacterEventReceiver::OnCharacterBounce(const EventSender&, CharacterBoun
 void CharacterEventReceiver::OnCharacterChangeTrackHandle(const EventSender&,
                                                           CharacterChangeTrackEvent& change) {
     if (change.characterCtrl) change.characterCtrl->MoveToTargetTrack(change.targetTrackId, kEventTurnSpeed);
+}
+
+void CharacterEventReceiver::OnGroundDriverEvnetHandle(const EventSender&, GroundDriverEvent& evt) {
+    PlayerControl* player = PlayerControl::Instance();
+    SkillControl* skills = SkillControl::player();
+    const bool usable = evt.isCanUseDriver && skills && skills->canUseDriver();
+    LevelModelManager* level = LevelModelManager::Instance.get();
+    if (GameRunUI* hud = GameRunUI::instance.get(); hud && level) {
+        if (level->type == LevelType::BossWar)
+            hud->SetSkillBtnvisiable(false);
+        else if (level->type == LevelType::CatchNPC && CharacterManager::Instance())
+            hud->SetSkillBtnvisiable(level->isLevelStart && usable);
+    }
+    if (evt.isCanUseDriver || (level && level->levelID == kMountKeptLevel)) return;
+    Character* c = player ? player->character.get() : nullptr;
+    if (!skills || !c) return;
+    if (c->isRide)
+        skills->endAllSkill();
+    else if (c->isFly)
+        skills->EndFly();
 }

@@ -18,6 +18,7 @@ struct CharacterChangeTrackEvent;
 struct CharacterGetDeathEvent;
 struct CharacterGetObstacleEvent;
 struct CharacterStateChangeEvent;
+struct GroundDriverEvent;
 template <class T>
 class Type;
 
@@ -30,6 +31,8 @@ public:
     static constexpr float kMountGodTime = 1.5f;
     /// Lane-change speed of the change-lane event.
     static constexpr float kEventTurnSpeed = 15;
+    /// The level in which a road that forbids the mount leaves a ride alone.
+    static constexpr int kMountKeptLevel = 1;
 
     void OnCharacterStateChange(const EventSender& sender, CharacterStateChangeEvent& evt);
     void OnCharacterAcc(const EventSender& sender, CharacterAccEvent& evt);
@@ -40,6 +43,9 @@ public:
     void OnCharacterHurt(const EventSender& sender, const CharacterGetHurtEvent& evt);
     void OnCharacterDeath(const EventSender& sender, const CharacterGetDeathEvent& evt);
     void OnCharacterChangeTrackHandle(const EventSender& sender, CharacterChangeTrackEvent& evt);
+    /// The road forbids or allows the mount: the HUD's mount button follows it in
+    /// the levels that show one, and a forbidding road ends a ride (or a flight).
+    void OnGroundDriverEvnetHandle(const EventSender& sender, GroundDriverEvent& evt);
 
 private:
     void onCreated() override;

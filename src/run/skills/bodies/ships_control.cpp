@@ -1,6 +1,6 @@
 #include "run/skills/bodies/ships_control.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -32,6 +32,7 @@
 #include "run/skills/control/equip_skill.h"
 #include "run/skills/control/skill_control.h"
 #include "run/skills/objects/clean_obstacle_triggers.h"
+#include "run/track/ground/word_config.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/bars/game_equipment_property.h"
@@ -114,7 +115,7 @@ namespace {
 /// neither is in the content.
 SceneObject* loadRoleModel(GameModelHelper* roles, int playerId) {
     if (roles) return roles->loadModle(playerId < 100 ? playerId + 100 : playerId).modelObj.get();
-    const std::string role = fmt::format("Players/Model/Player_{}", playerId + 1);
+    const std::string role = WordConfig::PLAYER_MODEL_RESOURCE_PATH + std::to_string(playerId + 1);
     if (!content::templateExists("Players/Prefab/PlayerPrefab") || !content::templateExists(role))
         return nullptr;
     SceneObject& boat = content::instantiate("Players/Prefab/PlayerPrefab");
@@ -155,7 +156,7 @@ void ShipsControl::createPlayer() {
         Boat = loadRoleModel(roles, playerId);
         if (Boat) break;
         Console::error("人物模型加载失败！！！");
-        KqUIInterface::ShowAlertTip("当前选择角色发生错误，使用默认角色进行游戏！");
+        KqUIInterface::ShowAlertTip(WordConfig::MODEL_LOAD_FAIL);
         if (playerId == 0) break;
         playerId = skinId = 0;
     }

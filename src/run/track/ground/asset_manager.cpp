@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -11,6 +12,7 @@
 #include "road/format/data_serializer.h"
 #include "road/format/data_serializer_pool.h"
 #include "road/geometry/chunks/segment.h"
+#include "run/core/tutorial/tutorial_manager.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/ground/road_model_config.h"
 #include "run/track/ground/track_run_link.h"
@@ -23,8 +25,9 @@ namespace {
 constexpr float kProgressForMaps = 0.6f;  ///< spread over the maps built
 constexpr float kProgressDone = 0.7f;
 constexpr float kProgressForSwitch = 0.9f;
-constexpr double kParticleGap = 0.1;  ///< seconds between pickup particles
-constexpr int kSwitchedThemes = 3;    ///< a theme switch looks at themes 1 to 3
+constexpr double kParticleGap = 0.1;      ///< seconds between pickup particles
+constexpr double kPartialLoadWait = 0.1;  ///< seconds between the maps of a partial load
+constexpr int kSwitchedThemes = 3;        ///< a theme switch looks at themes 1 to 3
 
 std::string withoutClone(std::string name) {
     static constexpr std::string_view kClone = "(Clone)";
@@ -43,6 +46,7 @@ void AssetManager::describe(Type<AssetManager>& type) {
     type.field("BossRoadList", &AssetManager::BossRoadList);
     type.field("countThemes", &AssetManager::countThemes);
     type.field("tutorialRoadsNum", &AssetManager::tutorialRoadsNum);
+    type.field("tutorialMapRandom", &AssetManager::tutorialMapRandom);
     type.field("startThemeId", &AssetManager::startThemeId);
     type.field("sceneMapNum", &AssetManager::sceneMapNum);
     type.field("TresureBoxPrefab", &AssetManager::TresureBoxPrefab);
@@ -79,8 +83,9 @@ int AssetManager::themeOf(const std::string& name) {
 SceneObject& AssetManager::themeHolder(int theme) {
     const std::string name = "Map" + std::to_string(theme);
     if (SceneObject* holder = object().findChild(name)) return *holder;
-    // Pooled pieces wait under an inactive holder: neither drawn, checked for view nor updated
-    // until a piece is taken out and laid.
+    // Pooled pieces wait parked under an inactive holder: live, a world's pools would be walked,
+    // culled and stepped every frame (a run's step takes three times as long) and their colliders
+    // would stand in the world.
     SceneObject& holder = SceneObject::create(name, &object());
     holder.setActive(false);
     return holder;
@@ -108,17 +113,9 @@ void AssetManager::addObject(SceneObject& obj, bool) {
     obj.setParent(&themeHolder(theme));
     auto& list = dicArrys[theme - 1][obj.name()];
     if (std::find(list.begin(), list.end(), Ref<SceneObject>(obj)) != list.end()) return;
-    // A road offered for the first time stocks its pool; one coming back from
-    // the road goes when its pool already holds as many idle copies as were
-    // stocked (one at least). Kept, the copies made while every pooled one
-    // was out would let the pools grow all run long, as ever more runs of
-    // one road meet. Low quality keeps one road per name outside level mode.
-    const bool returning = std::erase(handedOut_, Ref<SceneObject>(obj)) > 0;
-    int& stocked = stocked_[obj.name()];
-    if (!returning) ++stocked;
-    const int idle = int(std::count_if(list.begin(), list.end(), [](const auto& r) { return bool(r); }));
-    const bool lowQuality = track_run::isQualityLow() && !track_run::isLevelMode();
-    if (idle > 0 && (lowQuality || (returning && idle >= std::max(stocked, 1)))) {
+    // Low quality keeps one road per name outside level mode.
+    const bool holdsOne = std::any_of(list.begin(), list.end(), [](const auto& r) { return bool(r); });
+    if (holdsOne && track_run::isQualityLow() && !track_run::isLevelMode()) {
         destroy(obj);
         return;
     }
@@ -136,7 +133,7 @@ SceneObject* AssetManager::getObject(const std::string& tag) {
                 list.pop_front();
                 if (SceneObject* road = first.get()) {
                     road->setParent(nullptr);
-                    return handOut(road);
+                    return road;
                 }
             }
         }
@@ -144,27 +141,21 @@ SceneObject* AssetManager::getObject(const std::string& tag) {
     for (const std::vector<TemplateRef>* list : {&LoadingRoadList, &BossRoadList}) {
         for (const TemplateRef& prefab : *list) {
             if (!prefab || prefab.name() != tag) continue;
-            return handOut(&prefab.instantiate(initLocation, glm::quat(1, 0, 0, 0)));
+            return &prefab.instantiate(initLocation, glm::quat(1, 0, 0, 0));
         }
     }
     if (SceneObject* built = GetRoadSystemObj(tag)) {
         DataSerializerPool::EmptyAllPools();  // a piece built on the way is a rare read
-        return handOut(built);
+        return built;
     }
     const std::string resource = "Scene" + std::to_string(theme) + "/" + tag;
     if (content::templateExists(resource)) {
         SceneObject& copy = content::instantiate(resource);
         SorvikLog::Error("*********map: " + copy.name() + " error********");
         copy.setName(tag);
-        return handOut(&copy);
+        return &copy;
     }
     return nullptr;
-}
-
-SceneObject* AssetManager::handOut(SceneObject* road) {
-    std::erase_if(handedOut_, [](const Ref<SceneObject>& r) { return !r; });
-    if (road) handedOut_.push_back(road);
-    return road;
 }
 
 SceneObject* AssetManager::GetRoad(int themeId, int id) { return getObject(roadName(themeId, id)); }
@@ -286,7 +277,6 @@ Routine AssetManager::RemoveAndLoadMapAsset() {
     for (int i = 1; i <= preMaps; ++i) {
         auto* pool = poolOf(preThemeId);
         if (!pool || !pool->count(roadName(preThemeId, i))) continue;
-        stocked_.erase(roadName(preThemeId, i));
         while (SceneObject* road = destroyList((*pool)[roadName(preThemeId, i)])) {
             destroy(*road);
             co_await seconds(0.1);
@@ -295,7 +285,6 @@ Routine AssetManager::RemoveAndLoadMapAsset() {
     for (const TemplateRef& prefab : BossRoadList) {
         auto* pool = poolOf(1);
         if (!prefab || !pool || !pool->count(prefab.name())) continue;
-        stocked_.erase(prefab.name());
         while (SceneObject* road = destroyList((*pool)[prefab.name()])) {
             destroy(*road);
             co_await nextFrame();
@@ -311,10 +300,8 @@ Routine AssetManager::RemoveAndLoadMapAsset() {
             }
         }
         // What is still listed here is destroyed too, so nothing is left unreachable.
-        for (auto& [name, list] : *pool) {
+        for (auto& [name, list] : *pool)
             while (SceneObject* road = destroyList(list)) destroy(*road);
-            stocked_.erase(name);
-        }
         pool->clear();
     }
     const int nextMaps =
@@ -344,9 +331,53 @@ void AssetManager::OnSceneMapLoaded() {
     if (removeAndLoadCallback) removeAndLoadCallback();
 }
 
+int AssetManager::GetNextMapId(int theme) {
+    Console::info("GetNextMapId:{}", theme);
+    return Random::range(1, GetMaxSubID(theme) + 1);
+}
+
+int AssetManager::GetMaxSubID(int) const { return kMaxSubID; }
+
+SceneObject* AssetManager::buildRoad(const std::string& name, int theme) {
+    if (SceneObject* road = GetRoadSystemObj(name)) return road;
+    const std::string resource = "Scene" + std::to_string(theme) + "/" + name;
+    return content::templateExists(resource) ? &content::instantiate(resource) : nullptr;
+}
+
+Routine AssetManager::LoadPartofSceneAsset() {
+    constexpr int kTheme = 1;
+    constexpr int kSingleMap = 5;  ///< the one map of the theme pooled once
+    const int maps = sceneMapNum.empty() ? 0 : sceneMapNum[0];
+    for (int i = 1; i <= maps; ++i) {
+        const std::string name = roadName(kTheme, i);
+        const int wanted = i == kSingleMap ? 1 : 2;
+        if (!dicArrys.empty() && dicArrys[0].count(name)) {
+            // Only lists the pool already has are filled: a road offered is listed under its name.
+            for (int held = pooledCount(name); held < wanted; ++held) {
+                SceneObject* road = buildRoad(name, kTheme);
+                if (!road) break;
+                addObject(*road, true);
+            }
+        }
+        loadedAssetPercent += kProgressForSwitch / float(maps);
+        co_await seconds(kPartialLoadWait);
+    }
+    DataSerializerPool::EmptyAllPools();
+    if (TutorialManager::IsTutorial())
+        if (const MapRandom* tutorial = tutorialMapRandom.get())
+            tutorialRoadsNum = int(tutorial->mapContentArrList.size());
+    loadedAssetPercent = 1;
+    if (assetLoadedCallBack) assetLoadedCallBack();
+}
+
 // ---------------------------------------------------------------- special objects
 
 SceneObject* AssetManager::GetTresureBox() { return newCopy(TresureBoxPrefab); }
+SceneObject* AssetManager::GetBingGanHe() { return newCopy(BingGanHePrefab); }
+SceneObject* AssetManager::GetHanBao() { return newCopy(HanBaoPrefab); }
+SceneObject* AssetManager::GetXueGao() { return newCopy(XueGaoPrefab); }
+SceneObject* AssetManager::getDriverTiger() { return newCopy(DriverTigerPrefab); }
+SceneObject* AssetManager::getLevelEndPoint() { return newCopy(levelEndPoint); }
 SceneObject* AssetManager::GetFlyer() { return newCopy(FlyerPrefab); }
 SceneObject* AssetManager::GetSnowBall() { return newCopy(SnowBallPreafab); }
 SceneObject* AssetManager::getSkillMusic() { return newCopy(skillMusicPrefab); }

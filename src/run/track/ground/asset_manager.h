@@ -36,6 +36,8 @@ public:
     std::vector<TemplateRef> BossRoadList;     ///< index theme - 1
     int countThemes = 4;
     int tutorialRoadsNum = 3;
+    /// The tutorial's map sequence, read by the partial load alone; may be empty.
+    Ref<MapRandom> tutorialMapRandom;
     /// Road pools by theme (entry t - 1), each keyed by road name, first in first out.
     std::vector<std::map<std::string, std::deque<Ref<SceneObject>>>> dicArrys;
     glm::vec3 initLocation{0, 1000, 0};  ///< where pooled roads are parked
@@ -54,15 +56,13 @@ public:
         skillMusicPrefab, SwimRingPrefab, DriverTigerPrefab, pickUpParticle;
     double preTime = -1;  ///< unscaled seconds of the last pickup particle handed out
     TemplateRef levelEndPoint, rankLablePreafab, rewardItemPrefab, equipRoadPrefab, bossTreasurePrefab;
-    /// The map sequence whose maps `LoadAsset` builds; the ground manager's when empty.
 
     /// Builds the run's road maps over several frames, then calls `callBack`.
     void LoadAsset(OnAssetLoaded callBack);
-    /// Offers a road object to its theme's pool. A road offered for the first
-    /// time stocks the pool; one that `getObject` handed out is let go when it
-    /// comes back to a pool already holding as many idle copies as were
-    /// stocked (one at least), so the pools keep the size the load gave them
-    /// however often a road is laid while its copies are out.
+    /// Offers a road object to its theme's pool: it is parked at `initLocation`
+    /// under its theme's inactive holder and listed under its name (once), a
+    /// copy made while the pooled ones were out too. At low quality outside
+    /// level mode a name keeps one road; a second is destroyed.
     void addObject(SceneObject& obj, bool isActive = true);
     /// The road named `tag` from its pool, else a new one; null when nothing provides it.
     SceneObject* getObject(const std::string& tag);
@@ -78,8 +78,23 @@ public:
     void LoadNewGround(int sceneId);
     void RemoveAndLoadSceneMap(int pre, int next, OnAssetLoaded callBack);
     void OnSceneMapLoaded();
+    /// Logs the theme and answers a map number from 1 to `GetMaxSubID`.
+    int GetNextMapId(int theme);
+    /// The number of maps a theme has.
+    int GetMaxSubID(int themeId) const;
+    /// Maps of theme 1 in a partial load.
+    static constexpr int kMaxSubID = 5;
+    /// Fills up the lists of theme 1 that exist (two roads each, map 5 one),
+    /// a map each 0.1 s, then takes the tutorial's road count and calls
+    /// `assetLoadedCallBack`.
+    Routine LoadPartofSceneAsset();
 
     SceneObject* GetTresureBox();
+    SceneObject* GetBingGanHe();
+    SceneObject* GetHanBao();
+    SceneObject* GetXueGao();
+    SceneObject* getDriverTiger();
+    SceneObject* getLevelEndPoint();
     SceneObject* GetFlyer();
     SceneObject* GetSnowBall();
     SceneObject* getSkillMusic();
@@ -100,9 +115,7 @@ private:
     SceneObject& themeHolder(int theme);
     static int themeOf(const std::string& name);
     static SceneObject* newCopy(const TemplateRef& prefab);
-    /// Notes a road `getObject` hands out, pooled or new.
-    SceneObject* handOut(SceneObject* road);
-    std::vector<Ref<SceneObject>> handedOut_;  ///< roads out on the road
-    std::map<std::string, int> stocked_;       ///< by name: copies offered before any was handed out
+    /// A road built from its segment, else a copy of the resource "Scene<theme>/<name>".
+    SceneObject* buildRoad(const std::string& name, int theme);
     static inline Ref<AssetManager> instance_;
 };

@@ -23,6 +23,7 @@
 #include "run/core/graphics/screen_effects.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/rainbow_manger.h"
 #include "run/rivals/telephone_fare.h"
 #include "run/skills/bodies/player_model_controller.h"
@@ -35,6 +36,10 @@
 #include "run/track/ground/track_runner.h"
 #include "run/track/obstacle_groups/obstacles.h"
 #include "run/track/sequence/map_random_manager.h"
+#include "run/track/spawn/spawn_manager.h"
+#include "run/track/spawn/spawn_type.h"
+#include "ui/hud/game_run_fish_ui.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 
@@ -75,6 +80,11 @@ void GroundManager::onCreated() {
             FirstPlace = &first->object();
     GameDataManager::Initialize();
     GameDataManager::ResetInGame();
+    if (const GameRunUI* hud = GameRunUI::instance.get())
+        if (const GameRunFishUI* fishing = hud->m_fishUI.get()) {
+            boatType = fishing->game_getShipID();
+            fishLevel = fishing->game_getShipLevel();
+        }
 }
 
 void GroundManager::onDestroyed() {
@@ -119,6 +129,40 @@ void GroundManager::Initialize(bool tutorial) {
         AddNextRoad();
     }
     sceneRunTime = 0;
+}
+
+// ---------------------------------------------------------------- the elevator swap
+
+bool GroundManager::CheckCanElevator() {
+    PlayerControl* player = PlayerControl::Instance();
+    const Character* c = player ? player->character.get() : nullptr;
+    if (!c || !c->isCanControl) return false;
+    if (const PlayerModelController* body = player->characterModelCtrl.get();
+        body && body->skateboardState != SkateboardState::NONE)
+        return false;
+    return !c->isSurf && !c->isStunt && c->minTrackIndex == -1 && c->maxTrackIndex == 1;
+}
+
+void GroundManager::CheckRandomElevator() {
+    if (sceneRunTime < kElevatorTime || !CheckCanElevator()) return;
+    sceneRunTime = 0;
+    const SceneObject* runner = player.get();
+    SpawnManager* pool = SpawnManager::Instance();
+    if (!runner || !pool) return;
+    const glm::vec3 at = runner->position();
+    for (SceneObject* root : World::current().roots()) {
+        for (ObstacleComponent* obstacle : root->getComponentsInChildren<ObstacleComponent>()) {
+            if (!obstacle->enabled()) continue;
+            SceneObject& spot = obstacle->object();
+            if (glm::distance(spot.position(), at) < kElevatorDistance) continue;
+            if (SceneObject* elevator = pool->GetSpawnObject(SpawnType::道具, kElevatorProp)) {
+                elevator->setPosition(spot.position());
+                elevator->setActive(true);
+            }
+            spot.setActive(false);
+            return;
+        }
+    }
 }
 
 SceneObject* GroundManager::chooseAndFill(const MapConfig& entry, const std::string& key) {

@@ -80,6 +80,8 @@ public:
     int mapRandomID = 0;  ///< negative: the level's own sequence
     int activityType = 0;
     float maxSpeed = 40;
+    int boatType = 0;              ///< ship index of the run's fishing display when the manager was made
+    int fishLevel = 1;             ///< ship level of the run's fishing display when the manager was made
     float nextRoadDistance = 160;  ///< append when the player is closer than this to the next piece's end
     int startSceneId = 0;
     float normalBossSpeed = 10;
@@ -155,6 +157,19 @@ public:
     int GetMapTotalCount();
     int GetCurMapSecenId() const;
     static bool CheckSpecialSkip(int type);
+    /// Seconds of run after which the elevator swap may take place.
+    static constexpr float kElevatorTime = 90;
+    /// Obstacles nearer the player than this are never swapped.
+    static constexpr float kElevatorDistance = 150;
+    /// The elevator's place in the pool's props.
+    static constexpr int kElevatorProp = 7;
+    /// Once `sceneRunTime` reached `kElevatorTime` and the player may ride one,
+    /// the first active obstacle at least `kElevatorDistance` from the player
+    /// gives its place to an elevator prop; the counter starts again.
+    void CheckRandomElevator();
+    /// The player is controllable, stands on no board, surfs not, is in no
+    /// stunt and has the normal lanes -1 to 1.
+    static bool CheckCanElevator();
     /// Whether this level's buildings load all at once: the preloading entry of
     /// the sequence "Level<id>" says so; true without one.
     bool CheckBuildStatic() const;

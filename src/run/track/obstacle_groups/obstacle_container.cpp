@@ -66,12 +66,9 @@ void ObstacleContainer::Init() {
         if (BoxCollider* b = box()) b->setEnabled(moveObstacleAttribute.activeType == ActiveType::触发器激活);
         moveObstacleAttribute.Reset();
     } else {
-        if (BoxCollider* b = box()) b->setEnabled(false);
-        if (type == ObstacleContainerType::曲线移动) {
-            if (BoxCollider* b = box(); b && splineAttribute.activeType == ActiveType::触发器激活)
-                b->setEnabled(true);
-            splineAttribute.Reset();
-        }
+        // Every type but the two-point one goes by the spline attribute here.
+        if (BoxCollider* b = box()) b->setEnabled(splineAttribute.activeType == ActiveType::触发器激活);
+        splineAttribute.Reset();
     }
 }
 
@@ -132,20 +129,25 @@ void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
 }
 
 ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
+    return ObstacleContainerFieldInfo::CreateObstacleContainerInfo(*this);
+}
+
+ObstacleContainerFieldInfo ObstacleContainerFieldInfo::CreateObstacleContainerInfo(
+    const ObstacleContainer& container) {
     ObstacleContainerFieldInfo info;
-    info.containerId = containerId;
-    info.type = type;
-    const SceneObject& self = object();
+    info.containerId = container.containerId;
+    info.type = container.type;
+    const SceneObject& self = container.object();
     info.localPosition = self.localPosition();
     info.localRotation = self.localRotation();
     info.localScale = self.localScale();
-    if (const BoxCollider* b = box()) {
+    if (const BoxCollider* b = container.box()) {
         info.center = b->center;
         info.size = b->size;
     }
     // The movement part of the record comes from the attribute of the type.
-    if (type == ObstacleContainerType::两点移动) {
-        const MoveObstacleAttribute& move = moveObstacleAttribute;
+    if (info.type == ObstacleContainerType::两点移动) {
+        const MoveObstacleAttribute& move = container.moveObstacleAttribute;
         info.openDistanceMode = move.openDistanceMode;
         info.relativeSpeed = move.relativeSpeed;
         info.activeType = static_cast<int>(move.activeType);
@@ -156,8 +158,8 @@ ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
         info.PointB = move.PointB;
         info.rotationSmooth = move.RoationSmooth;
         info.isLoop = move.isLoop;
-    } else if (type == ObstacleContainerType::曲线移动)
-        storeSpline(info);
+    } else if (info.type == ObstacleContainerType::曲线移动)
+        container.storeSpline(info);
     return info;
 }
 

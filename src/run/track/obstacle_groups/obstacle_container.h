@@ -31,7 +31,8 @@ public:
     MoveObstacleAttribute moveObstacleAttribute;  ///< the two-point movement
     SplineObstacleAttribute splineAttribute;      ///< the movement in spline mode
 
-    /// Back to waiting; the box is on only for a trigger start. The attribute of the type is reset.
+    /// Back to waiting; the box is on only for a trigger start. The two-point
+    /// attribute decides for type 0, the spline attribute for every other type; it is reset.
     void Init();
     /// Steps the movement once while the run is on and the movement has started.
     void UpdateLate();
@@ -49,6 +50,7 @@ public:
                                  glm::vec3 player, glm::vec3 playerForward, glm::vec3 container);
 
 private:
+    friend struct ObstacleContainerFieldInfo;  ///< reads the box and the spline nodes into a record
     void onStart() override;
     void onUpdate() override;
     void onOriginShift(glm::vec3 offset) override;

@@ -12,7 +12,13 @@
 /// How a container moves; the names are those of the editing vocabulary.
 enum class ObstacleContainerType : int { 两点移动 = 0, 曲线移动 = 1 };
 
+class ObstacleContainer;
+
 struct ObstacleContainerFieldInfo {
+    /// The record of `obstacleContainer`: its number, type, pose and box, then
+    /// the movement of its type (none for another type).
+    static ObstacleContainerFieldInfo CreateObstacleContainerInfo(const ObstacleContainer& obstacleContainer);
+
     int containerId = 0;  ///< obstacle and pickup-group records refer to it; ids start at 1
     ObstacleContainerType type = ObstacleContainerType::两点移动;
     glm::vec3 localPosition{0};

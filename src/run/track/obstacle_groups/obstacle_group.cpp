@@ -174,7 +174,7 @@ void ObstacleGroup::createBosses(const ObstacleGroupData& data) {
     bossList.clear();
     forEachStored(data.bossList, [&](const BossData& stored) {
         BossObstacle& boss = makeHolder("Boss", &object()).addComponent<BossObstacle>();
-        boss.SetData(stored);
+        ObstacleGroupTransition::TransBossObstacle(boss, stored);
         bossList.emplace_back(&boss);
     });
 }
@@ -183,7 +183,7 @@ void ObstacleGroup::createPlebs(const ObstacleGroupData& data) {
     plebs.clear();
     forEachStored(data.plebs, [&](const PlebData& stored) {
         PlebObstacle& point = makeHolder("NPC", &object()).addComponent<PlebObstacle>();
-        point.SetData(stored);
+        ObstacleGroupTransition::TransPlebObstacle(point, stored);
         plebs.emplace_back(&point);
     });
 }
@@ -216,23 +216,27 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
     forEachStored(data.enemyContainer, [&](const EnemyContainerData& stored) {
         EnemyContainer& formation = makeHolder("敌人组" + std::to_string(stored.containerID), &object())
                                         .addComponent<EnemyContainer>();
-        formation.Deserialize(stored);
+        ObstacleGroupTransition::TransEnemyContainer(formation, stored);
         enemyContainers.emplace_back(&formation);
     });
     forEachStored(data.enemys, [&](const EnemyControlData& stored) {
-        SceneObject* parent = &object();
-        for (const Ref<EnemyContainer>& entry : enemyContainers)
-            if (EnemyContainer* formation = entry.get();
-                formation && stored.containerID > 0 && formation->containerID == stored.containerID)
-                parent = &formation->object();
+        EnemyContainer* formation = GetEnemyContainer(stored.containerID);
+        SceneObject* parent = formation ? &formation->object() : &object();
         // The placement's pose is along the group: it joins its formation where it stands.
         SceneObject& holder = makeHolder(stored.enemyType == 1 ? "Boss" : "敌人", &object());
         EnemyControl& placement = holder.addComponent<EnemyControl>();
-        placement.Deserialize(stored);
+        ObstacleGroupTransition::TransEnemyControl(placement, stored);
         if (parent != &object()) holder.setParent(parent, true);
         placement.Laid();
         enemys.emplace_back(&placement);
     });
+}
+
+EnemyContainer* ObstacleGroup::GetEnemyContainer(int containerId) const {
+    for (const Ref<EnemyContainer>& entry : enemyContainers)
+        if (EnemyContainer* formation = entry.get(); formation && formation->containerID == containerId)
+            return formation;
+    return nullptr;
 }
 
 SceneObject* ObstacleGroup::GetObstacleContainerTrans(int id, bool isPlaying) {

@@ -85,6 +85,8 @@ public:
     /// The first container numbered `id` (for a spline container while
     /// playing, its moving child, made on need); null when there is none.
     SceneObject* GetObstacleContainerTrans(int id, bool isPlaying);
+    /// The first enemy formation numbered `containerId`; null when there is none.
+    EnemyContainer* GetEnemyContainer(int containerId) const;
 
     /// Prepares a visit of the road piece.
     void ShowObstacles();

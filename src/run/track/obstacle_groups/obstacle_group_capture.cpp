@@ -209,7 +209,8 @@ void ObstacleGroup::TransObstacleGroupData(DataSerializableProxyBehavior* target
     if (!bossList.empty() || data->bossList) {
         data->bossList = makeDataList<std::shared_ptr<BossData>>();
         for (const Ref<BossObstacle>& entry : bossList)
-            if (BossObstacle* boss = entry.get()) data->bossList->push_back(boss->GetData());
+            if (BossObstacle* boss = entry.get())
+                data->bossList->push_back(ObstacleGroupTransition::TransBossData(*boss));
     }
     if (!enemyContainers.empty() || data->enemyContainer) {
         data->enemyContainer = makeDataList<std::shared_ptr<EnemyContainerData>>();
@@ -225,7 +226,8 @@ void ObstacleGroup::TransObstacleGroupData(DataSerializableProxyBehavior* target
     if (!plebs.empty() || data->plebs) {
         data->plebs = makeDataList<std::shared_ptr<PlebData>>();
         for (const Ref<PlebObstacle>& entry : plebs)
-            if (PlebObstacle* point = entry.get()) data->plebs->push_back(point->GetData());
+            if (PlebObstacle* point = entry.get())
+                data->plebs->push_back(ObstacleGroupTransition::TransPlebData(*point));
     }
     data->roadModes = writeEach<SwitchRoadModeData, SwitchRoadMode>(
         roadModes, ObstacleGroupTransition::TransSwitchRoadModeData);

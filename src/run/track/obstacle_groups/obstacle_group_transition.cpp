@@ -7,6 +7,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/camera_data.h"
+#include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
@@ -15,6 +16,8 @@
 #include "run/core/camera/camera_parameter_recorder.h"
 #include "run/core/shows/story_control.h"
 #include "run/core/tutorial/tutorial_triggers.h"
+#include "run/enemies/bosses/boss_control.h"
+#include "run/enemies/enemy_control.h"
 #include "run/obstacles/movers/broken_line_attribute.h"
 #include "run/obstacles/movers/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_anim_clip.h"
@@ -23,6 +26,7 @@
 #include "run/obstacles/volumes/trigger_result_data.h"
 #include "run/track/obstacle_groups/obstacle_container_field_info.h"
 #include "run/track/obstacle_groups/obstacle_field_info.h"
+#include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/spawn/prop_spawn.h"
 
 namespace {
@@ -493,4 +497,38 @@ void ObstacleGroupTransition::TransPickupGroupData(PickupSpawnGroupData& data,
         data.colliderCenter = box->center;
         data.colliderSize = box->size;
     }
+}
+
+void ObstacleGroupTransition::TransEnemyContainerData(EnemyContainerData& data,
+                                                      const EnemyContainer& container) {
+    data = *container.GetData();
+}
+
+void ObstacleGroupTransition::TransEnemyContainer(EnemyContainer& container, const EnemyContainerData& data) {
+    container.Deserialize(data);
+}
+
+void ObstacleGroupTransition::TransEnemyControlData(EnemyControlData& data, const EnemyControl& enemy,
+                                                    const SceneObject& group) {
+    data = *enemy.GetData(group);
+}
+
+void ObstacleGroupTransition::TransEnemyControl(EnemyControl& enemy, const EnemyControlData& data) {
+    enemy.Deserialize(data);
+}
+
+std::shared_ptr<BossData> ObstacleGroupTransition::TransBossData(BossObstacle& boss) {
+    return boss.GetData();
+}
+
+void ObstacleGroupTransition::TransBossObstacle(BossObstacle& boss, const BossData& data) {
+    boss.SetData(data);
+}
+
+std::shared_ptr<PlebData> ObstacleGroupTransition::TransPlebData(PlebObstacle& pleb) {
+    return pleb.GetData();
+}
+
+void ObstacleGroupTransition::TransPlebObstacle(PlebObstacle& pleb, const PlebData& data) {
+    pleb.SetData(data);
 }

@@ -3,6 +3,8 @@
 // enumerations as their integer values, arrays handed over as they are.
 #pragma once
 
+#include <memory>
+
 struct ObstacleComponentFieldInfo;
 struct ObstacleComponentFieldInfoData;
 struct ObstacleContainerFieldInfo;
@@ -21,6 +23,15 @@ class TutorialShow;
 struct TutorialShowData;
 class PickupSpawnGroup;
 struct PickupSpawnGroupData;
+class EnemyContainer;
+struct EnemyContainerData;
+class EnemyControl;
+struct EnemyControlData;
+class BossObstacle;
+struct BossData;
+class PlebObstacle;
+struct PlebData;
+class SceneObject;
 
 struct ObstacleGroupTransition {
     static void TransObstacleContainerFieldInfoData(ObstacleContainerFieldInfoData& data,
@@ -57,4 +68,16 @@ struct ObstacleGroupTransition {
     static void TransPickupGroup(PickupSpawnGroup& group, const PickupSpawnGroupData& data, bool isPlaying);
     /// A pickup group's object name, pose and settings, with its trigger box when it has one.
     static void TransPickupGroupData(PickupSpawnGroupData& data, const PickupSpawnGroup& group);
+    /// An enemy formation's pose and settings.
+    static void TransEnemyContainerData(EnemyContainerData& data, const EnemyContainer& container);
+    static void TransEnemyContainer(EnemyContainer& container, const EnemyContainerData& data);
+    /// An enemy placement, its pose along `group` (the obstacle group it belongs to).
+    static void TransEnemyControlData(EnemyControlData& data, const EnemyControl& enemy,
+                                      const SceneObject& group);
+    static void TransEnemyControl(EnemyControl& enemy, const EnemyControlData& data);
+    /// The placement's record copy of a road boss and of a road runner, and applying one.
+    static std::shared_ptr<BossData> TransBossData(BossObstacle& boss);
+    static void TransBossObstacle(BossObstacle& boss, const BossData& data);
+    static std::shared_ptr<PlebData> TransPlebData(PlebObstacle& pleb);
+    static void TransPlebObstacle(PlebObstacle& pleb, const PlebData& data);
 };

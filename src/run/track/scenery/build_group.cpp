@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 
+#include "engine/core/text.h"
 #include "engine/data/type.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
@@ -160,11 +161,21 @@ void BuildGroup::applyRoadLightMaps() {
         if (entry) {
             renderer->lightmapIndex = entry->lightmapIndex;
             renderer->lightmapScaleOffset = entry->lightmapTilingOffset;
+            // A mesh in a light map stands still for as long as the piece is laid.
+            if (entry->lightmapIndex >= 0) renderer->isStatic = true;
         } else {
             renderer->lightmapIndex = -1;
         }
         ++j;
     }
+}
+
+void BuildGroup::unmarkRoadStatic() {
+    SceneObject* road = object().parent();
+    SceneObject* model = road ? road->findChild("model") : nullptr;
+    if (!model) return;
+    for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>(Inactive::Include))
+        renderer->isStatic = false;
 }
 
 Routine BuildGroup::CombineMaterial() {
@@ -174,6 +185,8 @@ Routine BuildGroup::CombineMaterial() {
         CombineBuildMaterial* merge = holder->getComponent<CombineBuildMaterial>();
         if (!merge) merge = &holder->addComponent<CombineBuildMaterial>();
         merge->CombineWithLightMap();
+        // The holder stands still with its merged mesh.
+        for (MeshRenderer* merged : holder->getComponents<MeshRenderer>()) merged->isStatic = true;
         co_await nextFrame();
     }
 }
@@ -191,6 +204,7 @@ void BuildGroup::DestroyBuild() {
     for (const Ref<SceneObject>& entry : combines)
         if (SceneObject* holder = entry.get()) destroy(*holder);
     combines.clear();
+    unmarkRoadStatic();
     stop("CombineMaterial");
     object().setActive(false);
 }
@@ -250,17 +264,13 @@ void BuildGroup::findTriggers() {
     roadChange.clear();
     roadSpline.clear();
     fishPush.clear();
-    // The holders are known by name: a holder need carry no component of its own.
-    const std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-        for (SceneObject* c : o.children()) {
-            if (!c->activeInHierarchy()) continue;
-            if (c->name() == kRoadChangeName) roadChange.push_back(*c);
-            if (c->name() == kRoadSplineName) roadSpline.push_back(*c);
-            if (c->name() == kFishPushName) fishPush.push_back(*c);
-            walk(*c);
-        }
-    };
-    walk(object());
+    // A holder is known by its trigger, whatever it is named.
+    for (RoadChangeTrigger* change : object().getComponentsInChildren<RoadChangeTrigger>())
+        roadChange.push_back(change->object());
+    for (RoadSplineTrigger* guide : object().getComponentsInChildren<RoadSplineTrigger>())
+        roadSpline.push_back(guide->object());
+    for (FishPushTrigger* push : object().getComponentsInChildren<FishPushTrigger>())
+        fishPush.push_back(push->object());
 }
 
 bool BuildGroup::CheckBuild(const SceneObject& obj) {
@@ -362,11 +372,27 @@ void BuildGroup::TransBuildGroupData(BuildGroupData& data) {
 void BuildGroup::DeserializeBulids() {
     if (buildList.empty() || CheckBuilds()) return;
     SpawnManager::ImportLightData();
-    SpawnManager* pool = SpawnManager::Instance();
-    if (!pool) return;
-    for (const BuildInfo& info : buildList) {
-        SceneObject* copy = pool->GetBuildObjectInEdit(info.buildName);
-        if (copy) place(*copy, object(), info);
+    SceneObject* parent = object().parent();
+    SceneObject* road = parent && parent->parent() ? parent->parent() : parent;
+    // The segment editor names a group "<build id>-...".
+    const std::string& name = object().name();
+    const int buildId = text::parseInt(std::string_view(name).substr(0, name.find('-'))).value_or(0);
+    if (RoadBakingReceiver* receiver = RoadBakingReceiver::Instance(); receiver && road)
+        roadBakingData = receiver->GetRoadBakingData(road->name(), buildId);
+    if (SpawnManager* pool = SpawnManager::Instance())
+        for (const BuildInfo& info : buildList)
+            if (SceneObject* copy = pool->GetBuildObjectInEdit(info.buildName)) place(*copy, object(), info);
+    SceneObject* model = road ? road->findChild("model") : nullptr;
+    if (!model) return;
+    const RoadBakingData* baking = roadBakingData.get();
+    const auto* entries = baking && baking->roadBakingData ? baking->roadBakingData.get() : nullptr;
+    size_t j = 0;
+    for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>()) {
+        const LightmapBakingData* entry = entries && j < entries->size() ? (*entries)[j].get() : nullptr;
+        renderer->lightmapIndex = entry ? entry->lightmapIndex : -1;
+        if (entry) renderer->lightmapScaleOffset = entry->lightmapTilingOffset;
+        renderer->isStatic = true;
+        ++j;
     }
 }
 

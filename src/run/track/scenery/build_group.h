@@ -70,7 +70,10 @@ public:
     void SerializeBuilds();
     /// Editing: writes the group into `data`.
     void TransBuildGroupData(BuildGroupData& data);
-    /// Editing: places never-pooled copies of the builds below the group.
+    /// Editing, for light-map baking: places never-pooled copies of the builds
+    /// below the group, and gives the road's "model" meshes the light maps the
+    /// baking receiver holds for this road and build id (the number before the
+    /// first "-" of the group's name), marking them still.
     void DeserializeBulids();
     /// False for the group's own trigger holders.
     bool CheckBuild(const SceneObject& obj);
@@ -93,6 +96,8 @@ private:
     /// Each mesh renderer below the road piece's "model" (the group's sibling)
     /// takes its entry of `roadBakingData`, in order; without one, no light map.
     void applyRoadLightMaps();
+    /// Every mesh renderer below the road piece's "model" is no longer marked still.
+    void unmarkRoadStatic();
     /// Refreshes the three arrays the group finds among its active descendants.
     void findTriggers();
 };

@@ -27,3 +27,19 @@ private:
     void onEnabled() override;
     void onUpdate() override;
 };
+
+/// Starts the first clip player on its object or below at a random time of its
+/// default clip whenever enabled, so that copies of one template do not move in step.
+class PlayRandomAniFrame : public Component {
+public:
+    static void describe(Type<PlayRandomAniFrame>& type);
+
+private:
+    void onEnabled() override;
+};
+
+/// Marks a pooled object whose children may be drawn as one still batch; it does nothing itself.
+class StaticBatchingChildrens : public Component {
+public:
+    static void describe(Type<StaticBatchingChildrens>& type);
+};

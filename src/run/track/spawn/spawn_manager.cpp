@@ -9,6 +9,7 @@
 #include "foundation/sorvik/sorvik_log.h"
 #include "road/format/xml_reader.h"
 #include "run/core/runner/player_control.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/rivals/telephone_fare.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground_manager.h"
@@ -204,8 +205,24 @@ void SpawnManager::putBack(SceneObject& obj) {
     if (std::find(list.begin(), list.end(), Ref<SceneObject>(obj)) == list.end()) list.push_back(obj);
 }
 
-SceneObject& SpawnManager::makeCopy(const TemplateRef& prefab) {
-    return prefab.instantiate(kSpawnPosition, glm::quat(1, 0, 0, 0));
+SceneObject& SpawnManager::makeCopy(const TemplateRef& prefab) const {
+    SceneObject& copy = prefab.instantiate(kSpawnPosition, glm::quat(1, 0, 0, 0));
+    if (auto numbered = pickupSpawnIDs.find(prefab.path()); numbered != pickupSpawnIDs.end())
+        if (PickupSpawn* pickup = copy.getComponent<PickupSpawn>()) pickup->spawnID = numbered->second;
+    return copy;
+}
+
+void SpawnManager::UpdateObstacleID() {
+    // A template is a description: whether it carries a pickup shows on a copy, made under an
+    // inactive holder so that none of its hooks runs.
+    SceneObject& holder = SceneObject::create("UpdateObstacleID", &object());
+    holder.setActive(false);
+    for (size_t i = 0; i < pickups.size(); ++i) {
+        if (!pickups[i]) continue;
+        SceneObject& probe = pickups[i].instantiate(&holder);
+        if (probe.getComponent<PickupSpawn>()) pickupSpawnIDs[pickups[i].path()] = int(i) + 1;
+    }
+    destroyImmediate(holder);
 }
 
 SceneObject& SpawnManager::take(const TemplateRef& prefab) {

@@ -120,6 +120,11 @@ public:
     void AddLightData(SceneObject&) {}
     /// "obstacleInfo;buildInfo" of the level, or empty.
     std::string GetObstacleLoadInfo(int levelId) const;
+    /// Numbers the collectible templates that carry a pickup: from now on a copy
+    /// the pool makes of `pickups[i]` has spawn id i + 1.
+    void UpdateObstacleID();
+    /// The spawn id `UpdateObstacleID` gave a pickup template, by template path.
+    std::map<std::string, int> pickupSpawnIDs;
 
     /// A drop that stands on the road on its own (a coin line's prop, card or
     /// box, left when the line was returned): once it is this far behind the
@@ -139,7 +144,7 @@ private:
     Routine LoadObjectAsset(int sceneID);
     /// Take by template, without the failure guard.
     SceneObject& take(const TemplateRef& prefab);
-    static SceneObject& makeCopy(const TemplateRef& prefab);
+    SceneObject& makeCopy(const TemplateRef& prefab) const;
     /// Makes `count` copies named `name` (their template's name when empty) and gives them back.
     void preloadCopies(const TemplateRef& prefab, int count, const std::string& name = {});
     const std::vector<TemplateRef>* listOf(SpawnType type) const;

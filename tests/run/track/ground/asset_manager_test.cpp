@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST_F(AssetManagerTest, TheLoadOfARunBuildsEveryMapOfTheSequence) {
     EXPECT_EQ(DataSerializerPool::dataObjectPool().AllocatedCount(), 0) << "the reader's pools are let go";
 }
 
-TEST_F(AssetManagerTest, ACopyMadeWhileEveryPooledOneWasOutGoesWhenItComesBack) {
+TEST_F(AssetManagerTest, ACopyMadeWhileEveryPooledOneWasOutIsKeptWhenItComesBack) {
     makePlayer();
     SceneObject& managers = SceneObject::create("Managers");
     SceneObject& holder = SceneObject::create("GroundManager", &managers);
@@ -116,33 +117,17 @@ TEST_F(AssetManagerTest, ACopyMadeWhileEveryPooledOneWasOutGoesWhenItComesBack) 
     assets->LoadAsset([&] { done = true; });
     for (int i = 0; i < 10 && !done; ++i) world.step();
     ASSERT_TRUE(done);
-    // However often a road is laid while its copies are all out, its pool
-    // settles back to what the load built once they return.
-    for (int round = 0; round < 3; ++round) {
-        for (const auto& [road, built] : {std::pair{1, 2}, std::pair{2, 1}}) {
-            const std::string name = "Road_1_" + std::to_string(road);
-            std::vector<SceneObject*> out;
-            for (int i = 0; i < built + 2; ++i) out.push_back(assets->GetRoad(1, road));
-            for (SceneObject* copy : out) {
-                ASSERT_TRUE(copy);
-                assets->addObject(*copy);
-            }
-            world.step();
-            EXPECT_EQ(assets->pooledCount(name), built) << name;
-            EXPECT_EQ(assets->object().findChild("Map1")->children().size(), 3u) << "the others are gone";
-        }
+    ASSERT_EQ(assets->pooledCount("Road_1_1"), 2);
+    std::vector<SceneObject*> out;
+    for (int i = 0; i < 4; ++i) out.push_back(assets->GetRoad(1, 1));
+    for (SceneObject* copy : out) {
+        ASSERT_TRUE(copy);
+        assets->addObject(*copy);
     }
-    // Three in a row: the pooled copy comes back and goes out again while the
-    // one made meanwhile is still out; all back, the pool holds one again.
-    SceneObject* first = assets->GetRoad(1, 2);
-    SceneObject* made = assets->GetRoad(1, 2);
-    assets->addObject(*first);
-    SceneObject* again = assets->GetRoad(1, 2);
-    EXPECT_EQ(again, first);
-    assets->addObject(*made);
-    assets->addObject(*again);
     world.step();
-    EXPECT_EQ(assets->pooledCount("Road_1_2"), 1);
+    EXPECT_EQ(assets->pooledCount("Road_1_1"), 4);
+    EXPECT_EQ(assets->object().findChild("Map1")->children().size(), 5u);
+    EXPECT_EQ(assets->GetRoad(1, 1), out[0]) << "first in, first out";
 }
 
 TEST_F(AssetManagerTest, PickupParticlesComeAtMostOnceATenthOfASecond) {
@@ -177,4 +162,72 @@ TEST_F(AssetManagerTest, AThemeSwitchSwapsThePools) {
     EXPECT_EQ(assets->pooledCount("Road_2_1"), 1);
     EXPECT_EQ(assets->pooledCount("Road_2_2"), 1);
     EXPECT_NEAR(assets->loadedAssetPercent, 0.9f, 1e-5);
+}
+
+TEST_F(AssetManagerTest, SpecialGettersHandOutNewCopiesOfTheirTemplates) {
+    putTemplate("Special/Biscuit");
+    putTemplate("Special/Burger");
+    putTemplate("Special/IceCream");
+    putTemplate("Special/Tiger");
+    putTemplate("Special/LevelEnd");
+    using Getter = SceneObject* (AssetManager::*)();
+    const std::pair<TemplateRef AssetManager::*, Getter> getters[] = {
+        {&AssetManager::BingGanHePrefab, &AssetManager::GetBingGanHe},
+        {&AssetManager::HanBaoPrefab, &AssetManager::GetHanBao},
+        {&AssetManager::XueGaoPrefab, &AssetManager::GetXueGao},
+        {&AssetManager::DriverTigerPrefab, &AssetManager::getDriverTiger},
+        {&AssetManager::levelEndPoint, &AssetManager::getLevelEndPoint},
+    };
+    const char* paths[] = {"Special/Biscuit", "Special/Burger", "Special/IceCream", "Special/Tiger",
+                           "Special/LevelEnd"};
+    for (size_t i = 0; i < std::size(getters); ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_FALSE((assets->*getters[i].second)()) << "no template, no copy";
+        assets->*getters[i].first = TemplateRef(paths[i]);
+        SceneObject* one = (assets->*getters[i].second)();
+        SceneObject* two = (assets->*getters[i].second)();
+        ASSERT_TRUE(one && two);
+        EXPECT_NE(one, two);
+        EXPECT_EQ(one->name(), TemplateRef(paths[i]).name() + "(Clone)");
+    }
+}
+
+TEST_F(AssetManagerTest, NextMapNumbersRunFromOneToTheThemesMaps) {
+    LogCapture log;
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(assets->GetNextMapId(3));
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(assets->GetMaxSubID(3), 5);
+    EXPECT_TRUE(log.contains("GetNextMapId:3"));
+}
+
+TEST_F(AssetManagerTest, APartialLoadFillsUpTheListsOfThemeOne) {
+    assets->sceneMapNum = {6};
+    for (int i = 1; i <= 6; ++i) putSegment("Road_1_" + std::to_string(i));
+    // Lists of maps 1, 2 and 5 exist, empty or with one road; the others are not filled.
+    SceneObject* first = assets->GetRoadSystemObj("Road_1_1");
+    SceneObject* second = assets->GetRoadSystemObj("Road_1_2");
+    SceneObject* fifth = assets->GetRoadSystemObj("Road_1_5");
+    assets->addObject(*first);
+    assets->addObject(*second);
+    assets->addObject(*fifth);
+    ASSERT_EQ(assets->GetRoad(1, 1), first);
+    ASSERT_EQ(assets->GetRoad(1, 5), fifth);
+    bool done = false;
+    assets->assetLoadedCallBack = [&] { done = true; };
+    assets->start(assets->LoadPartofSceneAsset());
+    std::vector<float> progress;
+    for (int i = 0; i < 60 && !done; ++i) {
+        world.step();
+        progress.push_back(assets->loadedAssetPercent);
+    }
+    ASSERT_TRUE(done);
+    EXPECT_FLOAT_EQ(assets->loadedAssetPercent, 1);
+    EXPECT_NEAR(progress.front(), 0.15f, 1e-5) << "0.9 over six maps, the first at once";
+    EXPECT_GE(progress.size(), 30u) << "a tenth of a second after each map";
+    EXPECT_EQ(assets->pooledCount("Road_1_1"), 2) << "an emptied list gets two";
+    EXPECT_EQ(assets->pooledCount("Road_1_2"), 2) << "a list of one gets another";
+    EXPECT_EQ(assets->pooledCount("Road_1_5"), 1) << "map 5 keeps one";
+    EXPECT_EQ(assets->pooledCount("Road_1_3"), 0) << "no list, nothing built";
+    EXPECT_EQ(assets->tutorialRoadsNum, 3) << "without the tutorial the count stays";
 }

@@ -4,11 +4,13 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "road/format/records/camera_data.h"
+#include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pickup_data.h"
 #include "road/format/records/trigger_data.h"
 #include "run/core/camera/camera_parameter_recorder.h"
+#include "run/enemies/enemy_control.h"
 #include "run/obstacles/pickups/absorb_coins.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/obstacles/volumes/road_mode_volumes.h"
@@ -156,4 +158,58 @@ TEST_F(TrackTest, AGroupsRoadModeSwitchesAreTriggerBoxesWithTheirMode) {
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->isTrigger);
     EXPECT_EQ(box->size, glm::vec3(8, 3, 1));
+}
+
+TEST_F(TrackTest, AContainerOfAnyTypeButTwoPointGoesByItsSplineAttributeAtInit) {
+    struct Case {
+        int type;
+        ActiveType splineStart, moveStart;
+        bool boxOn, splineReset;
+    };
+    const Case cases[] = {
+        {0, ActiveType::距离激活, ActiveType::触发器激活, true, false},  // the two-point attribute decides
+        {1, ActiveType::触发器激活, ActiveType::距离激活, true, true},
+        {2, ActiveType::触发器激活, ActiveType::距离激活, true, true},  // an unknown type as a spline
+        {2, ActiveType::距离激活, ActiveType::触发器激活, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        SceneObject& holder = SceneObject::create("障碍组容器1");
+        holder.addComponent<BoxCollider>().setEnabled(!k.boxOn);
+        ObstacleContainer& container = holder.addComponent<ObstacleContainer>();
+        container.type = static_cast<ObstacleContainerType>(k.type);
+        container.splineAttribute.activeType = k.splineStart;
+        container.moveObstacleAttribute.activeType = k.moveStart;
+        container.splineAttribute.time = 3;
+        container.enabled = true;
+        container.Init();
+        EXPECT_FALSE(container.enabled);
+        EXPECT_EQ(holder.getComponent<BoxCollider>()->enabled(), k.boxOn);
+        EXPECT_EQ(container.splineAttribute.time == 0, k.splineReset);
+    }
+}
+
+TEST_F(TrackTest, AnEnemyJoinsTheFirstFormationOfItsNumber) {
+    auto formation = [](int id, float z) {
+        auto stored = std::make_shared<EnemyContainerData>();
+        stored->containerID = id;
+        stored->localPosition = {0, 0, z};
+        return stored;
+    };
+    auto enemy = std::make_shared<EnemyControlData>();
+    enemy->containerID = 2;
+    auto loose = std::make_shared<EnemyControlData>();
+    loose->containerID = 7;
+    ObstacleGroupData data;
+    data.enemyContainer = makeDataList<std::shared_ptr<EnemyContainerData>>(
+        {formation(1, 10), formation(2, 20), formation(2, 30)});
+    data.enemys = makeDataList<std::shared_ptr<EnemyControlData>>({enemy, loose});
+    ObstacleGroup& group = SceneObject::create("障碍方案1").addComponent<ObstacleGroup>();
+    group.CreateObstacleGroup(&data, true);
+    ASSERT_EQ(group.enemyContainers.size(), 3u);
+    EXPECT_EQ(group.GetEnemyContainer(2), group.enemyContainers[1].get());
+    EXPECT_EQ(group.GetEnemyContainer(7), nullptr);
+    ASSERT_EQ(group.enemys.size(), 2u);
+    EXPECT_EQ(group.enemys[0]->object().parent(), &group.enemyContainers[1]->object());
+    EXPECT_EQ(group.enemys[1]->object().parent(), &group.object());
 }

@@ -4,7 +4,9 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/road_baking.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/trigger_data.h"
@@ -306,4 +308,83 @@ TEST_F(BuildMotionTest, ATurnedBuildSpinsAboutItsOwnAxis) {
     EXPECT_LT(glm::distance(wheel.object().up(), axis), 1e-4f);
     const float turned = math::angle(wheel.object().localRotation(), math::euler(0, 0, 90));
     EXPECT_NEAR(turned, glm::degrees(29 * Time::kStep), 0.05f);
+}
+
+// --- light maps and still marks -------------------------------------------------------
+
+namespace {
+
+/// Two meshes under the road's "model", in order.
+std::vector<MeshRenderer*> roadMeshes(SceneObject& road) {
+    SceneObject& model = SceneObject::create("model", &road);
+    std::vector<MeshRenderer*> meshes;
+    for (const char* name : {"Chunk1", "Chunk2"})
+        meshes.push_back(&SceneObject::create(name, &model).addComponent<MeshRenderer>());
+    return meshes;
+}
+
+std::shared_ptr<RoadBakingData> baking(int buildId, std::vector<std::pair<int, glm::vec4>> entries) {
+    auto data = std::make_shared<RoadBakingData>();
+    data->buildId = buildId;
+    data->roadBakingData = makeDataList<std::shared_ptr<LightmapBakingData>>();
+    for (const auto& [index, tiling] : entries) {
+        auto entry = std::make_shared<LightmapBakingData>();
+        entry->lightmapIndex = index;
+        entry->lightmapTilingOffset = tiling;
+        data->roadBakingData->push_back(entry);
+    }
+    return data;
+}
+
+}  // namespace
+
+TEST_F(BuildGroupTest, RoadMeshesInALightMapAreMarkedStillForTheVisit) {
+    std::vector<MeshRenderer*> meshes = roadMeshes(*road);
+    group->buildList = {build("palm", {0, 0, 20})};
+    scheme->setActive(true);
+    group->Init(0);
+    group->SetRoadBakingData(baking(0, {{2, {0.5f, 0.5f, 0, 0.5f}}, {-1, glm::vec4(0)}}));
+    group->ShowBuild();
+    EXPECT_EQ(meshes[0]->lightmapIndex, 2);
+    EXPECT_EQ(meshes[0]->lightmapScaleOffset, glm::vec4(0.5f, 0.5f, 0, 0.5f));
+    EXPECT_TRUE(meshes[0]->isStatic);
+    EXPECT_EQ(meshes[1]->lightmapIndex, -1);
+    EXPECT_FALSE(meshes[1]->isStatic) << "no light map, not marked";
+    group->DestroyBuild();
+    EXPECT_FALSE(meshes[0]->isStatic) << "unmarked when put away";
+}
+
+TEST_F(BuildGroupTest, BakingCopiesGiveTheRoadTheLightMapsOfItsBuildId) {
+    std::vector<MeshRenderer*> meshes = roadMeshes(*road);
+    scheme->setName("3-装饰方案");
+    group->buildList = {build("palm", {0, 0, 20})};
+    SceneObject& bakery = SceneObject::create("Baking");
+    RoadBakingReceiver& receiver = bakery.addComponent<RoadBakingReceiver>();
+    receiver.roadBakingDic["Road_1_2"] = {baking(1, {{7, glm::vec4(1)}, {7, glm::vec4(1)}}),
+                                          baking(3, {{4, {0.25f, 0.25f, 0.5f, 0}}, {5, glm::vec4(1)}})};
+    group->DeserializeBulids();
+    ASSERT_EQ(scheme->childCount(), 1);
+    EXPECT_EQ(scheme->child(0)->name(), "palm");
+    EXPECT_EQ(meshes[0]->lightmapIndex, 4);
+    EXPECT_EQ(meshes[0]->lightmapScaleOffset, glm::vec4(0.25f, 0.25f, 0.5f, 0));
+    EXPECT_EQ(meshes[1]->lightmapIndex, 5);
+    EXPECT_TRUE(meshes[0]->isStatic && meshes[1]->isStatic);
+}
+
+TEST_F(BuildGroupTest, ARenamedTriggerHolderIsSavedAsItsTriggerNotAsABuild) {
+    scheme->setActive(true);  // as the segment editor shows it
+    group->CreateRoadChangeTrigger().setName("左转");
+    group->CreateRoadSplineTrigger().setName("弯道引导");
+    group->CreateFishPushTirgger().setName("鲨鱼");
+    SceneObject::create("palm", scheme);
+    group->SerializeBuilds();
+    ASSERT_EQ(group->buildList.size(), 1u);
+    EXPECT_EQ(group->buildList[0].buildName, "palm");
+    EXPECT_EQ(scheme->childCount(), 3) << "the holders stay";
+    BuildGroupData data;
+    group->TransBuildGroupData(data);
+    ASSERT_TRUE(data.roadChange && data.roadSpline && data.fishPush);
+    EXPECT_EQ(data.roadChange->size(), 1u);
+    EXPECT_EQ(data.roadSpline->size(), 1u);
+    EXPECT_EQ(data.fishPush->size(), 1u);
 }

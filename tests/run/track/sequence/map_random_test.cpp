@@ -1,8 +1,13 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
+#include "run/track/sequence/map_difficulty.h"
+#include "run/track/sequence/map_node.h"
 #include "run/track/sequence/map_random.h"
 #include "run/track/track_fixture.h"
 
@@ -117,4 +122,57 @@ TEST_F(MapRandomTest, LoadTableCountsMapsThatFollowThemselves) {
     EXPECT_EQ(train.GetRoadCount(1), 2);
     EXPECT_EQ(s.GetSceneMapCount(1), 5);
     EXPECT_EQ(s.GetSceneMapCount(2), 0);
+}
+
+TEST_F(MapRandomTest, TheStoredDistancePicksTheLibrariesARandomEntryMayDraw) {
+    MapDifficulty& difficulty = SceneObject::create("Difficulty").addComponent<MapDifficulty>();
+    difficulty.voList = {{"easy", 0, 999, {1}}, {"hard", 1000, 5000, {2, 3}}, {"again", 1000, 9000, {1}}};
+    struct Case {
+        std::optional<int> stored;
+        std::vector<int> allowed, refused;
+    };
+    const Case cases[] = {
+        {std::nullopt, {1, 2, 3}, {}},  // nothing stored: every library
+        {0, {1, 2, 3}, {}},
+        {999, {1}, {2, 3}},
+        {1000, {2, 3}, {1}},  // the first row that holds it
+        {5001, {1}, {2}},
+        {9001, {1, 2, 3}, {}},  // no row: every library
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stored.value_or(-1));
+        if (k.stored) MapDifficulty::SetPreDistance(*k.stored);
+        difficulty.Init();
+        EXPECT_EQ(difficulty.mPreDistance, k.stored.value_or(0));
+        for (int ind : k.allowed) EXPECT_TRUE(difficulty.HasMapDifficulty(ind)) << ind;
+        for (int ind : k.refused) EXPECT_FALSE(difficulty.HasMapDifficulty(ind)) << ind;
+    }
+
+    // Installed as a sequence's filter, a refused library's entry is passed over.
+    MapDifficulty::SetPreDistance(1500);
+    difficulty.Init();
+    MapRandom& s = sequence({MapContentArr{{MapContent(MapType::随机, 1, 1, 30, 0, 1, 1), map(7)}, 1, true}});
+    s.mapLib = {MapLib("4_1", "")};
+    s.SetMapDifficulty([&](int ind) { return difficulty.HasMapDifficulty(ind); });
+    EXPECT_EQ(maps(s, 1), std::vector<int>{7});
+}
+
+TEST_F(MapRandomTest, AMapNodeTakesItsPointsWhenMade) {
+    for (int transition : {0, 1}) {
+        SceneObject& node = SceneObject::create("Node");
+        node.setActive(false);
+        SceneObject& start = SceneObject::create("Start", &node);
+        BoxCollider& door = start.addComponent<BoxCollider>();
+        door.setEnabled(false);
+        SceneObject& end = SceneObject::create("End", &node);
+        SceneObject& second = SceneObject::create("End2", &node);
+        MapNode& marked = node.addComponent<MapNode>();
+        marked.transitionType = transition;
+        node.setActive(true);
+        EXPECT_EQ(marked.StartPoint.get(), &start);
+        EXPECT_EQ(marked.EndPoint.get(), &end);
+        EXPECT_EQ(marked.EndPoint2.get(), transition > 0 ? &second : nullptr);
+        marked.EnableStartPoint();
+        EXPECT_TRUE(door.enabled());
+    }
 }

@@ -1,9 +1,15 @@
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation.h"
 #include "engine/core/log.h"
 #include "engine/data/table.h"
 #include "engine/data/type.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/preloading_data.h"
 #include "run/track/spawn/spawn_base.h"
@@ -200,4 +206,59 @@ TEST_F(SpawnManagerTest, LoneDropsLeftBehindTheRunnerGoBackToThePoolOrAreDestroy
     again->setPosition({0, 0, 0});
     world.step();
     EXPECT_EQ(again->parent(), nullptr);
+}
+
+TEST_F(SpawnManagerTest, CopiesOfAnAnimatedTemplateStartAtRandomTimesOfTheirClip) {
+    auto walk = std::make_shared<AnimationClip>();
+    walk->name = "walk";
+    walk->length = 2;
+    walk->loop = true;
+    std::set<double> starts;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject& crab = SceneObject::create("Crab");
+        crab.setActive(false);
+        SceneObject& model = SceneObject::create("Model", &crab);
+        Animation& clips = model.addComponent<Animation>();
+        clips.playAutomatically = false;
+        clips.clip = "walk";
+        clips.addClip(walk);
+        crab.addComponent<PlayRandomAniFrame>();
+        crab.setActive(true);
+        const AnimationState* state = clips.state("walk");
+        ASSERT_TRUE(state);
+        EXPECT_TRUE(clips.isPlaying("walk"));
+        EXPECT_GE(state->time, 0);
+        EXPECT_LE(state->time, 2);
+        starts.insert(state->time);
+    }
+    EXPECT_GT(starts.size(), 4u) << "copies do not move in step";
+}
+
+TEST_F(SpawnManagerTest, ARecycledEffectPlaysItsParticlesFromTheStartOnEveryTrip) {
+    SceneObject& spark = SceneObject::create("Spark");
+    spark.setActive(false);
+    ParticleSystem& particles = spark.addComponent<ParticleSystem>();
+    particles.playOnAwake = false;
+    particles.rateOverTime = 50;
+    spark.addComponent<RecycleParticle>().time = 10;
+    spark.setActive(true);
+    EXPECT_TRUE(particles.isPlaying());
+    world.run(10);
+    EXPECT_GT(particles.particleCount(), 0);
+    spark.setActive(false);
+    spark.setActive(true);
+    EXPECT_TRUE(particles.isPlaying());
+    EXPECT_EQ(particles.particleCount(), 0) << "last trip's particles are cleared";
+}
+
+TEST_F(SpawnManagerTest, NumberedPickupTemplatesGiveTheirCopiesTheirPlace) {
+    putTemplate("Pickups/Star", "<PickupSpawn spawnID=\"9\"/>");
+    pool->pickups = {TemplateRef("Pickups/Coin"), TemplateRef(), TemplateRef("Pickups/Star")};
+    EXPECT_EQ(pool->GetSpawnObject(SpawnType::收集物, 3)->getComponent<PickupSpawn>()->spawnID, 9);
+    const int children = pool->object().childCount();
+    pool->UpdateObstacleID();
+    EXPECT_EQ(pool->pickupSpawnIDs, (std::map<std::string, int>{{"Pickups/Star", 3}}))
+        << "the coin carries no pickup here, the empty slot nothing";
+    EXPECT_EQ(pool->GetSpawnObject(SpawnType::收集物, 3)->getComponent<PickupSpawn>()->spawnID, 3);
+    EXPECT_EQ(pool->object().childCount(), children) << "nothing is left of the look at the templates";
 }

@@ -164,6 +164,7 @@ void drawCard(UiBatch& batch, const HostCard& card, glm::vec2 design, float pixe
 void Canvas::describe(Type<Canvas>& type) {
     type.field("overrideSorting", &Canvas::overrideSorting);
     type.field("sortingOrder", &Canvas::sortingOrder);
+    type.field("coversBelow", &Canvas::coversBelow);
 }
 
 RIPPLE_TYPE(Canvas);

@@ -5,7 +5,7 @@
 // by z) into one batch, and routes the pointer to the topmost raycast target.
 // A canvas below a root with `overrideSorting` moves its subtree to
 // `sortingOrder` (overlays, tips): higher orders draw later and take the
-// pointer first.
+// pointer first. One with `coversBelow` hides whatever is drawn before it.
 //
 // Models and particles inside panels draw first, under an orthographic camera
 // spanning z ±5000 (nearer is smaller z; a panel at depth p sits at z = -p),
@@ -39,6 +39,10 @@ public:
     /// For a canvas under another: draw this subtree at `sortingOrder` instead of in place.
     bool overrideSorting = false;
     int sortingOrder = 0;
+    /// For a canvas under another: while it is shown, nothing drawn before it shows or takes
+    /// the pointer (the screens below a full-screen scene view), so the cameras' picture shows
+    /// wherever it draws nothing. The last one drawn counts.
+    bool coversBelow = false;
 
     /// True when no canvas is above this one.
     bool isRoot() const;

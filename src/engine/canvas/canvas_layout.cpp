@@ -183,6 +183,8 @@ void CanvasLayout::run() {
     nodes.clear();
     drawOrder.clear();
     roots.clear();
+    covers_.clear();
+    coveredTrees.clear();
     glm::vec2 pixels = Canvas::screenPixels();
     pixelsPerUnit = Canvas::scaleFactor();
     designSize = pixels / pixelsPerUnit;
@@ -196,6 +198,41 @@ void CanvasLayout::run() {
     for (uint32_t i = 0; i < drawOrder.size(); ++i) drawOrder[i] = i;
     std::stable_sort(drawOrder.begin(), drawOrder.end(),
                      [&](uint32_t a, uint32_t b) { return nodes[a].order < nodes[b].order; });
+    hideCovered();
+}
+
+void CanvasLayout::hideCovered() {
+    if (covers_.empty()) return;
+    // The last drawn cover wins: it hides the others with the rest.
+    const Cover* last = &covers_.front();
+    for (const Cover& c : covers_)
+        if (c.order > last->order || (c.order == last->order && c.firstNode >= last->firstNode)) last = &c;
+    for (uint32_t i = 0; i < nodes.size(); ++i) {
+        CanvasNode& n = nodes[i];
+        if (n.order > last->order || (n.order == last->order && i >= last->firstNode)) continue;
+        n.drawn = false;
+        n.raycastable = false;
+        n.alpha = 0;
+    }
+    const SceneObject* top = last->object;
+    for (const SceneObject* o = last->object; o->parent(); o = o->parent()) {
+        top = o->parent();
+        for (const SceneObject* sibling : o->parent()->children()) {
+            if (sibling == o) break;
+            coveredTrees.push_back(sibling);
+        }
+    }
+    for (const Canvas* root : roots) {
+        if (&root->object() == top) break;
+        coveredTrees.push_back(&root->object());
+    }
+}
+
+bool CanvasLayout::covered(const SceneObject& object) const {
+    if (coveredTrees.empty()) return false;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (std::find(coveredTrees.begin(), coveredTrees.end(), o) != coveredTrees.end()) return true;
+    return false;
 }
 
 glm::vec2 CanvasLayout::groupedSize(SceneObject& child) const {
@@ -276,7 +313,10 @@ void CanvasLayout::place(SceneObject& object, glm::vec4 parentRect, const glm::m
             raycastable = raycastable && g->blocksPointer;
         }
     if (!root)
-        if (auto* nested = parts.canvas; nested && nested->overrideSorting) order = nested->sortingOrder;
+        if (auto* nested = parts.canvas) {
+            if (nested->overrideSorting) order = nested->sortingOrder;
+            if (nested->coversBelow) covers_.push_back({&object, uint32_t(nodes.size()), order});
+        }
     auto* mask = parts.mask;
     if (rt) {
         if (auto* graphic = parts.graphic) {

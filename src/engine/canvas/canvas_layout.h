@@ -40,6 +40,13 @@ public:
     /// Indices into `nodes` in drawing order (by sorting order, then hierarchy).
     std::vector<uint32_t> drawOrder;
     std::vector<Canvas*> roots;
+    /// Under the last covering canvas in drawing order: the subtrees drawn before it (its
+    /// earlier siblings and its ancestors' earlier siblings) and the roots before its own.
+    /// Their graphics are neither drawn nor hit; their models stay out of the pass.
+    std::vector<const SceneObject*> coveredTrees;
+
+    /// True when `object` lies in a subtree that a covering canvas hides.
+    bool covered(const SceneObject& object) const;
 
     /// The object of the topmost raycast target at `design`, or null.
     SceneObject* raycast(glm::vec2 design) const;
@@ -55,4 +62,12 @@ private:
     void place(SceneObject& object, glm::vec4 parentRect, const glm::mat4& parent, glm::vec4 clip,
                float alpha, bool raycastable, int order, bool root);
     glm::vec2 groupedSize(SceneObject& child) const;
+    void hideCovered();
+
+    struct Cover {
+        SceneObject* object;
+        uint32_t firstNode;  ///< the first node placed under it
+        int order;
+    };
+    std::vector<Cover> covers_;
 };

@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_models.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_layout.h"
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
@@ -16,8 +17,9 @@ struct Registration {
 
 void CanvasModels::draw(const Canvas& root, const glm::mat4& toCanvas, DrawList& list, Pass& pass) {
     size_t firstItem = pass.items.size(), firstVertex = list.dynamicVertices.size();
+    const CanvasLayout& layout = CanvasLayout::last();  // laid out for this frame's drawing
     for (const Drawable* d : root.object().getComponentsInChildren<Drawable>())
-        if (d->activeAndEnabled()) {
+        if (d->activeAndEnabled() && !layout.covered(d->object())) {
             const size_t items = pass.items.size(), dynamics = pass.dynamics.size();
             d->draw(list, pass);
             DrawList::label(pass, items, dynamics, d->object().name());

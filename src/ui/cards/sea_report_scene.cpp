@@ -9,8 +9,6 @@
 #include "foundation/items/item_manager.h"
 #include "meta/game_helper.h"
 #include "meta/music_manager.h"
-#include "ui/cards/sea_card_data_manager.h"
-#include "ui/cards/sea_report_panel.h"
 #include "ui/framework/panels/ui_manager.h"
 
 void CameraAni::describe(Type<CameraAni>& type) {
@@ -115,11 +113,6 @@ void SeaReportScenePanel::onDestroyed() {
 void SeaReportScenePanel::Show(int itemId, std::function<void()> back) {
     if (MusicManager* music = MusicManager::instance.get()) music->StopBGM();
     if (UIManager* panels = UIManager::instance.get()) GameHelper::ShowPanelPoor(*panels, c_name, 0);
-    // The interface draws over every camera, so the overlay shows the card itself.
-    if (SeaReportScenePanel* overlay = Instance.get())
-        if (CardItemLabel* card = overlay->object().getComponentInChildren<CardItemLabel>(Inactive::Include))
-            if (SeaCardDataManager* cards = SeaCardDataManager::Instance.get())
-                if (const SeaCardData* data = cards->GetCardData(itemId)) card->Refresh(*data);
     auto end = [back = std::move(back)] {
         if (UIManager* panels = UIManager::instance.get()) GameHelper::HidePanelPoor(*panels, c_name, false);
         if (MusicManager* music = MusicManager::instance.get()) music->PlayBGM();

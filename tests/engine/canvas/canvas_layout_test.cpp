@@ -131,6 +131,41 @@ TEST_F(CanvasTest, EveryTargetUnderAPointIsFoundTopmostFirstCoveredOnesToo) {
     EXPECT_TRUE(Canvas::raycastAll({500, 500}).empty());
 }
 
+TEST_F(CanvasTest, ACoveringPanelHidesWhatIsDrawnBeforeItUntilItGoes) {
+    // A screen with a button and a model, then a full-screen view that draws only a title.
+    SceneObject& screen = box(*root, "Screen", {0, 0}, {400, 400});
+    SceneObject& button = box(screen, "Button", {0, 100}, {100, 100});
+    SceneObject& model = SceneObject::create("Model", &screen);
+    SceneObject& view = SceneObject::create("View", root);
+    view.addComponent<RectTransform>();
+    SceneObject& title = box(view, "Title", {0, 500}, {300, 80});
+    SceneObject& after = box(*root, "After", {300, 0}, {50, 50});
+    auto& cover = view.addComponent<Canvas>();
+    cover.coversBelow = true;
+
+    auto nodeOf = [](SceneObject& o) -> const CanvasNode* {
+        for (const CanvasNode& n : CanvasLayout::refresh().nodes)
+            if (n.object == &o) return &n;
+        return nullptr;
+    };
+    for (SceneObject* below : {&screen, &button}) {
+        ASSERT_NE(nodeOf(*below), nullptr);
+        EXPECT_FALSE(nodeOf(*below)->drawn) << below->name();
+    }
+    EXPECT_TRUE(nodeOf(title)->drawn);
+    EXPECT_TRUE(nodeOf(after)->drawn) << "drawn after the view, it stays";
+    EXPECT_EQ(Canvas::raycast({0, 100}), nullptr) << "the hidden button takes no tap";
+    EXPECT_EQ(Canvas::raycast({0, 500}), &title);
+    EXPECT_EQ(Canvas::raycast({300, 0}), &after);
+    EXPECT_TRUE(CanvasLayout::last().covered(model));
+    EXPECT_FALSE(CanvasLayout::last().covered(title));
+
+    view.setActive(false);
+    EXPECT_TRUE(nodeOf(button)->drawn);
+    EXPECT_EQ(Canvas::raycast({0, 100}), &button);
+    EXPECT_FALSE(CanvasLayout::last().covered(model));
+}
+
 TEST_F(CanvasTest, GroupsFadeAndLetThePointerThrough) {
     SceneObject& under = box(*root, "Under", {0, 0}, {200, 200});
     SceneObject& panel = box(*root, "Panel", {0, 0}, {200, 200});

@@ -32,11 +32,9 @@ std::shared_ptr<Texture> cutOut(const Sprite& sprite) {
     const std::vector<uint8_t>& pixels = page.editPixels();
     const glm::ivec2 size = page.size();
     if (pixels.empty() || page.format() != TextureFormat::Rgba8) return nullptr;
-    // uv runs from the bottom left; rows run from the top.
-    const glm::ivec2 from(int(sprite.uv.x * float(size.x) + 0.5f),
-                          int((1 - sprite.uv.w) * float(size.y) + 0.5f));
-    const glm::ivec2 to(int(sprite.uv.z * float(size.x) + 0.5f),
-                        int((1 - sprite.uv.y) * float(size.y) + 0.5f));
+    // An atlas sprite's v0 is its top row, and a page's rows run from the top, as the file's.
+    const glm::ivec2 from(int(sprite.uv.x * float(size.x) + 0.5f), int(sprite.uv.y * float(size.y) + 0.5f));
+    const glm::ivec2 to(int(sprite.uv.z * float(size.x) + 0.5f), int(sprite.uv.w * float(size.y) + 0.5f));
     const glm::ivec2 cut = glm::clamp(to, glm::ivec2(0), size) - glm::clamp(from, glm::ivec2(0), size);
     if (cut.x <= 0 || cut.y <= 0) return nullptr;
     auto out = std::make_shared<Texture>(cut, TextureFormat::Rgba8);

@@ -105,6 +105,19 @@ TEST_F(SpritesTest, AMaterialCutsItsSpriteOutOfTheAtlasPageAndANonMaterialIsNone
     EXPECT_EQ(cut->pixels()[0], 30);  // top row, third column
     EXPECT_EQ(cut->pixels()[4], 40);  // top row, fourth
     EXPECT_EQ(cut->pixels()[8], 31);  // bottom row, third
+    // A sprite of the page's top row only (an atlas's v0 is its top row): the cut is that row.
+    Sprite top = half;
+    top.uv = {0.5f, 0, 1, 0.5f};
+    Sprites::add("sea/top", top);
+    write("cards/top.xml",
+          R"(<Material shader="Unlit Cutout"><Texture name="_MainTex" sprite="sea/top"/></Material>)");
+    std::shared_ptr<Material> row = material_assets::load("cards/top");
+    ASSERT_TRUE(row);
+    std::shared_ptr<Texture> topCut = row->getTexture("_MainTex");
+    ASSERT_TRUE(topCut);
+    ASSERT_EQ(topCut->size(), glm::ivec2(2, 1));
+    EXPECT_EQ(topCut->pixels()[0], 30) << "the top row, not the bottom one";
+    EXPECT_EQ(topCut->pixels()[4], 40);
     EXPECT_FALSE(material_assets::load("cards/odd"));
     EXPECT_FALSE(material_assets::load("cards/none"));
     EXPECT_FALSE(material_assets::load("../escape"));

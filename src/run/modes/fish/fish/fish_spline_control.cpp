@@ -1,11 +1,16 @@
 #include "run/modes/fish/fish/fish_spline_control.h"
 
+#include <algorithm>
+
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/sorvik/sorvik_spline.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/fishing/fish_manager.h"
 #include "run/core/game/game_control.h"
@@ -43,6 +48,8 @@ void FishSplineControl::describe(Type<FishSplineControl>& type) {
     type.field("goldNum", &FishSplineControl::goldNum);
     type.method("SplineEnd", &FishSplineControl::SplineEnd);
     type.method("DestoryFish", &FishSplineControl::DestoryFish);
+    type.method("AddDraw", &FishSplineControl::AddDraw);
+    type.method("RemoveDraw", &FishSplineControl::RemoveDraw);
 }
 RIPPLE_TYPE(FishSplineControl);
 
@@ -172,9 +179,108 @@ void FishSplineControl::DestoryFish() {
     SpawnManager::PutbackSpawnObject(object().parent() ? object().parent() : &object());
 }
 
+void FishSplineControl::AddDraw() {
+    if (!getComponent<SorvikSplineDraw>()) object().addComponent<SorvikSplineDraw>();
+}
+
+void FishSplineControl::RemoveDraw() {
+    if (SorvikSplineDraw* draw = getComponent<SorvikSplineDraw>()) destroyImmediate(*draw);
+}
+
 void FishSplineControl::StartAward() {
-    // Only a fish waiting to swim or swimming turns to flee; none does.
+    // Only a fish waiting to swim or swimming turns to flee; in a run none does.
     if (!(isCheckDistance || isUpdateSpline) || isFishRot || isUpdateLeave || isUpdateSplineEnd) return;
+    StartLeave();
+}
+
+SceneObject& FishSplineControl::body() const { return object().parent() ? *object().parent() : object(); }
+
+bool FishSplineControl::measure() {
+    const PlayerControl* player = PlayerControl::Instance();
+    if (!player) return false;
+    distance = body().position().z - player->object().position().z;
+    return true;
+}
+
+void FishSplineControl::UpdateDistance() {
+    if (!isCheckDistance || !measure() || distance > runDistanc) return;
+    isCheckDistance = false;
+    isUpdateSpline = true;
+    isCheckLeave = true;
+    // A negative time waits at the path's first point.
+    timeCurr =
+        timeGap - Random::range(std::min(delayTimeMin, delayTimeMax), std::max(delayTimeMin, delayTimeMax));
+}
+
+void FishSplineControl::UpdateSpline() {
+    if (!isUpdateSpline) return;
+    timeCurr += Time::delta();
+    const float swum = std::max(timeCurr, 0.0f);
+    SceneObject& fish = body();
+    if (logic.pointList.size() >= 2) {
+        fish.setPosition(logic.GetPos(swum) + posGap + glm::vec3(0, 0, curveSpeed * swum));
+        fish.setRotation(logic.GetRot(swum));
+    }
+    if (timeCurr >= logic.duration) {
+        isUpdateSpline = false;
+        isCheckLeave = false;
+        isUpdateSplineEnd = true;
+    }
+}
+
+void FishSplineControl::UpdateSplineEnd() {
+    if (!isUpdateSplineEnd) return;
+    isUpdateSplineEnd = false;
+    SplineEnd();
+}
+
+void FishSplineControl::CheckLeave() {
+    if (!isCheckLeave || !isUpdateSpline || !measure() || distance > leaveDistanc) return;
+    StartLeave();
+}
+
+void FishSplineControl::StartLeave() {
+    isCheckDistance = false;
+    isCheckLeave = false;
     isUpdateSpline = false;
+    SceneObject& fish = body();
+    glm::vec3 offset;
+    for (int axis = 0; axis < 3; ++axis)
+        offset[axis] =
+            Random::range(std::min(leaveMin[axis], leaveMax[axis]), std::max(leaveMin[axis], leaveMax[axis]));
+    if (leaveDir && Random::range(0, 2) == 0) offset.x = -offset.x;
+    leaveStartPos = fish.position();
+    leaveEndPos = leaveStartPos + offset;
+    leaveStartRot = fish.rotation();
+    const glm::vec3 flat(offset.x, 0, offset.z);
+    leaveEndRot = glm::length(flat) > 1e-4f ? math::lookRotation(glm::normalize(flat)) : leaveStartRot;
+    leaveRotTime =
+        Random::range(std::min(leaveRotTimeMin, leaveRotTimeMax), std::max(leaveRotTimeMin, leaveRotTimeMax));
+    leaveDisTime =
+        Random::range(std::min(leaveDisTimeMin, leaveDisTimeMax), std::max(leaveDisTimeMin, leaveDisTimeMax));
+    leaveTimeCurr = 0;
     isFishRot = true;
 }
+
+void FishSplineControl::UpdateFishRot() {
+    if (!isFishRot) return;
+    leaveTimeCurr += Time::delta();
+    const float t = leaveRotTime > 0 ? std::min(leaveTimeCurr / leaveRotTime, 1.0f) : 1.0f;
+    body().setRotation(glm::slerp(leaveStartRot, leaveEndRot, t));
+    if (t < 1) return;
+    isFishRot = false;
+    isUpdateLeave = true;
+    leaveTimeCurr = 0;
+}
+
+void FishSplineControl::UpdateLeave() {
+    if (!isUpdateLeave) return;
+    leaveTimeCurr += Time::delta();
+    const float t = leaveDisTime > 0 ? std::min(leaveTimeCurr / leaveDisTime, 1.0f) : 1.0f;
+    body().setPosition(glm::mix(leaveStartPos, leaveEndPos, t));
+    if (t < 1) return;
+    isUpdateLeave = false;
+    UpdateAwardEnd();
+}
+
+void FishSplineControl::UpdateAwardEnd() { DestoryFish(); }

@@ -2,7 +2,7 @@
 // root of its template: its id, how it was placed, its hit points and its
 // hurt look. A shot's hit rolls a catch through the run display's fishing
 // part; a caught fish pays its coins and goes back to the pool. The fish does
-// not move: the path swim and flee it keeps are never run, and a flee request
+// not move in a run: the path swim and flee it keeps are never run there, and a flee request
 // leaves it where it is, so fish leave the river by being caught or by
 // leaving the camera's view (`FishRecycle`).
 #pragma once
@@ -10,10 +10,12 @@
 #include <memory>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ref.h"
 #include "engine/data/type_fwd.h"
 #include "engine/scene/component.h"
+#include "foundation/sorvik/sorvik_spline_logic.h"
 #include "run/modes/fish/fish/fish_species_data.h"
 
 class Drawable;
@@ -47,9 +49,14 @@ public:
     glm::vec3 leaveMin{0}, leaveMax{0};
     float leaveRotTimeMin = 0.2f, leaveRotTimeMax = 0.6f, leaveDisTimeMin = 0.4f, leaveDisTimeMax = 0.8f;
     bool leaveDir = true;
-    // The swim and flee state; never set, so a flee request does nothing.
+    SorvikSplineLogic logic;  ///< the path the fish would swim; never filled in a run
+    // The swim and flee state; the run never sets it, so a flee request does nothing there.
     bool isInit = false, isCheckDistance = false, isCheckLeave = false, isFishRot = false;
     bool isUpdateLeave = false, isUpdateSpline = false, isUpdateSplineEnd = false;
+    glm::vec3 leaveStartPos{0}, leaveEndPos{0};
+    glm::quat leaveStartRot{1, 0, 0, 0}, leaveEndRot{1, 0, 0, 0};
+    float leaveRotTime = 0, leaveDisTime = 0, leaveTimeCurr = 0;
+    float distance = 0;  ///< how far ahead of the player the fish is, along the river
 
     /// A shot's hit; true when the fish was caught and returned.
     bool CatchTouch(glm::vec3 worldPosition);
@@ -66,6 +73,28 @@ public:
     void RestoreTime(float time) { timeCurr = time; }
     void Show() {}
     void FishReset() {}
+    /// Level editor: lays a path drawing on the fish's object when it has none, and takes it off.
+    void AddDraw();
+    void RemoveDraw();
+    // The path swim and the flee, step by step; nothing in the run calls them. A fish waiting to
+    // swim (`isCheckDistance`) sets off along `logic` once the player is within `runDistanc`,
+    // after a random delay, drifting forward by `curveSpeed`; while it swims it flees once the
+    // player is within `leaveDistanc`: it turns towards a random point between `leaveMin` and
+    // `leaveMax` (on either side when `leaveDir`), darts there and leaves the river. A fish that
+    // reaches its path's end leaves too.
+    /// Waiting to swim: measures the player's distance and sets off within `runDistanc`.
+    void UpdateDistance();
+    /// Swimming: flees once the player is within `leaveDistanc`.
+    void CheckLeave();
+    /// Stops swimming and starts the turn of the flee.
+    void StartLeave();
+    void UpdateFishRot();
+    void UpdateLeave();
+    void UpdateSpline();
+    /// The flee is over: the fish leaves the river.
+    void UpdateAwardEnd();
+    /// The path is over: the fish leaves the river.
+    void UpdateSplineEnd();
     /// Copies the path and flee fields of a species entry.
     void SetSpecies(const FishSpeciesData& entry);
     /// Placing: every hit back, and the look of a fish never hit.
@@ -82,5 +111,9 @@ private:
     /// Coins into the run, progress of a fish goal, the display's hint.
     void AddGold(int goldNum, glm::vec3 worldPosition, bool isBoss);
     bool paysHits() const;
+    /// The fish's root: what a pool hands out and what swims.
+    SceneObject& body() const;
+    /// `distance` from the player; false without a player.
+    bool measure();
     std::shared_ptr<Material> hurtLook_;  ///< `initMaterial` in the hurt tint, made on the first hit
 };

@@ -45,7 +45,7 @@ const std::map<std::string, std::string> kHomeless = {
     {"DebugLogClose", "a developer tool"},
     {"DebugMapInfo", "a developer tool"},
     {"OpenAllLevel", "a developer tool"},
-    {"SorvikSplineDraw", "a developer tool: draws the path in the editor's view only"},
+    {"MyTesting", "a developer tool: opens the ship upgrade for the current ship"},
     {"GoldCreater", "a developer tool: lays coin lines while they are authored"},
     {"FishSplineDistance", "a developer tool: logs a spline's lengths while coin lines are authored"},
     {"PreloadingResources", "a developer tool: writes the preloading files at editing time"},

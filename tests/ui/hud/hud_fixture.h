@@ -27,6 +27,7 @@
 #include "foundation/values/game_data_manager.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/sprites/image_util.h"
+#include "ui/rewards/treasure_box_manager.h"
 
 class HudTest : public ::testing::Test {
 protected:
@@ -78,6 +79,9 @@ protected:
         GameDataManager::Reset();
     }
     ~HudTest() override {
+        // A HUD shown makes the box manager; one left to the world's end would read as the
+        // game quitting to every later test.
+        TreasureBoxManager::DestorySingleton();
         EXPECT_EQ(Faults::count(), 0);
         Time::setScale(1);
         content::setRoot(before_);

@@ -28,12 +28,6 @@ protected:
         packTable("items", kItems);
         destroyImmediate(items->object());
         items = &SceneObject::create("Items").addComponent<ItemManager>();
-        // The flip clip, as the build makes it.
-        if (const char* built = std::getenv("RIPPLE_CONTENT")) {
-            files::makeFolders(contentDir / "animation");
-            std::filesystem::copy(std::filesystem::path(built) / "animation" / "card.clips.json",
-                                  contentDir.path() + "/animation/card.clips.json");
-        }
         GameDataManager::setVal(G_DataType::Game_Level, 3);
     }
     ~CardPageTest() override { CardManager::items.clear(); }

@@ -14,6 +14,10 @@
 //   runner-path-start SCHEME POINT         lays its path again (two path points or more)
 //   runner-show SCHEME POINT               brings its runner in where it would come in
 //   runner-hide SCHEME POINT               takes that runner off again
+//   press SCHEME BUTTON                    presses an obstacle-group button on the scheme: CreateCoinSpline,
+//                                          CreateCameraParameterRecored, CreateObstacleContainer,
+//                                          CreateEnemy, CreateRoadMode, CreateStoryControl,
+//                                          CreateTutorialShow, CreatBoss, CreatNPC or CreateEnemyContainer
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
@@ -205,6 +209,13 @@ int main(int argc, char** argv) {
             }
             ok = read && host.layCoins(number(1), number(2), points, error);
             i += 3;
+        } else if (edit == "press" && i + 2 < rest.size()) {
+            auto scheme = text::parseInt(rest[i + 1]);
+            if (!scheme)
+                error = "press takes SCHEME BUTTON, a whole number and a button's name";
+            else
+                ok = host.pressGroupButton(*scheme, rest[i + 2], error);
+            i += 2;
         } else if (auto button = runnerEdit(edit)) {
             // Two whole numbers: a word or a fraction is no scheme, and is not taken as scheme 0.
             auto scheme = i + 1 < rest.size() ? text::parseInt(rest[i + 1]) : std::nullopt;

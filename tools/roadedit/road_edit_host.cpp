@@ -284,6 +284,51 @@ bool RoadEditHost::layCoins(int index, int count, const std::vector<glm::vec3>& 
     return true;
 }
 
+namespace {
+
+using GroupButton = void (ObstacleGroup::*)();
+const std::vector<std::pair<std::string, GroupButton>> kGroupButtons{
+    {"CreateCoinSpline", &ObstacleGroup::CreateCoinSpline},
+    {"CreateCameraParameterRecored", &ObstacleGroup::CreateCameraParameterRecored},
+    {"CreateObstacleContainer", &ObstacleGroup::CreateObstacleContainer},
+    {"CreateEnemy", &ObstacleGroup::CreateEnemy},
+    {"CreateRoadMode", &ObstacleGroup::CreateRoadMode},
+    {"CreateStoryControl", &ObstacleGroup::CreateStoryControl},
+    {"CreateTutorialShow", &ObstacleGroup::CreateTutorialShow},
+    {"CreatBoss", &ObstacleGroup::CreatBoss},
+    {"CreatNPC", &ObstacleGroup::CreatNPC},
+    {"CreateEnemyContainer", &ObstacleGroup::CreateEnemyContainer},
+};
+
+}  // namespace
+
+const std::vector<std::string>& RoadEditHost::groupButtons() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, button] : kGroupButtons) out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+bool RoadEditHost::pressGroupButton(int index, const std::string& button, std::string& error) {
+    auto found = std::find_if(kGroupButtons.begin(), kGroupButtons.end(),
+                              [&](const auto& entry) { return entry.first == button; });
+    if (found == kGroupButtons.end()) {
+        error = "no group button " + button + " (" + text::join(groupButtons(), ", ") + ")";
+        return false;
+    }
+    DataSerializableProxyBehavior* proxy = scheme(index, error);
+    if (!proxy) return false;
+    auto* group = proxy->object().getComponent<ObstacleGroup>();
+    if (!group) {
+        error = "scheme " + std::to_string(index) + " has no group";
+        return false;
+    }
+    (group->*found->second)();
+    return true;
+}
+
 void RoadEditHost::showDistanceMarks(float spacing) {
     if (SegmentGeneratorEditorBehavior* e = editor()) {
         e->useGizmos = true;

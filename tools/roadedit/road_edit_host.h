@@ -61,6 +61,12 @@ public:
     bool editRunnerPoint(int scheme, int point, RunnerEdit edit, std::string& error);
     /// The scheme's road-runner points, in the order it holds them; none for a missing scheme.
     std::vector<PlebObstacle*> runnerPoints(int scheme) const;
+    /// Presses the obstacle-group button `button` (the group's operation of that name, such as
+    /// "CreateCoinSpline") on scheme `scheme`; false with `error` for a missing scheme or a name
+    /// that is no such button.
+    bool pressGroupButton(int scheme, const std::string& button, std::string& error);
+    /// The names `pressGroupButton` takes, in the editor's order.
+    static const std::vector<std::string>& groupButtons();
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 

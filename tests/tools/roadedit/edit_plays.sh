@@ -50,3 +50,12 @@ cmp -s "$content/Segments/Road_1_1.bytes" "$work/content/Segments/Road_1_1.bytes
     exit 1
 }
 RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 1 "$here/edited_piece.play"
+# The group buttons: the same piece gets a coin line, an obstacle container, an enemy formation
+# and an enemy from the editor's buttons; the saved piece reads back as saved, and the game runs it.
+refused "no group button" press 0 CreateNothing
+refused "no obstacle scheme" press 9 CreateCoinSpline
+"$roadedit" --content "$content" "$content/Segments/Road_1_1.bytes" \
+    press 0 CreateCoinSpline press 0 CreateObstacleContainer press 0 CreateEnemyContainer press 0 CreateEnemy \
+    -o "$work/content/Segments/Road_1_1.bytes"
+"$roadedit" --check --content "$content" "$work/content/Segments/Road_1_1.bytes"
+RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 1 "$here/edited_piece.play"

@@ -8,9 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/templates.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "road/editing/data_serializable_behavior.h"
+#include "road/editing/editing.h"
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
+#include "road/format/records/camera_data.h"
 #include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
@@ -18,8 +26,10 @@
 #include "road/format/records/pleb_data.h"
 #include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
+#include "run/core/camera/camera_follow.h"
 #include "run/enemies/enemy_control.h"
 #include "run/rivals/pleb_manager.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
 
 namespace fs = std::filesystem;
 
@@ -301,4 +311,133 @@ TEST(RoadEditHostEnemies, AnEnemyMovedAlongTheRoadIsLaidAndStoredAsTheRoadFileWo
     // The rats it was not asked to move keep their records.
     EXPECT_EQ((*(*after->obstacles)[0]->enemys)[1]->curIndex, second.curIndex);
     EXPECT_EQ((*(*after->obstacles)[0]->enemys)[1]->localPosition, second.localPosition);
+}
+
+namespace {
+
+template <class List>
+size_t stored(const List& list) {
+    return list ? list->size() : 0;
+}
+
+enum class Trigger { None, Box, Sphere };
+
+}  // namespace
+
+TEST_F(RoadEditHostTest, EachGroupButtonLaysItsHolderAndTheSaveStoresIt) {
+    // The run camera a camera change starts from.
+    SceneObject& box = SceneObject::create("CameraBox");
+    CameraFollow& follow = box.addComponent<CameraFollow>();
+    Camera& camera = SceneObject::create("Camera", &box).addComponent<Camera>();
+    camera.fieldOfView = 47;
+    camera.farClip = 321;
+    SceneObject& target = SceneObject::create("cameraTarget", &box);
+    target.setLocalPosition({0, 2, -3});
+    follow.cam = camera;
+    follow.target = target;
+
+    const struct {
+        const char* button;
+        const char* name;
+        const char* layer;  ///< null: the default layer
+        Trigger trigger;
+        size_t (*count)(const ObstacleGroupData&);
+    } buttons[] = {
+        {"CreateCoinSpline", "金币", "Item", Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.pickupGroups); }},
+        {"CreateCameraParameterRecored", "替换相机参数", "Obstacle", Trigger::Sphere,
+         [](const ObstacleGroupData& g) { return stored(g.cameraParameterRecord); }},
+        {"CreateObstacleContainer", "", "Obstacle", Trigger::Box,
+         [](const ObstacleGroupData& g) { return stored(g.obstacleContainerList); }},
+        {"CreateEnemy", "怪物", nullptr, Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.enemys); }},
+        {"CreateRoadMode", "道路切换", "Obstacle", Trigger::Box,
+         [](const ObstacleGroupData& g) { return stored(g.roadModes); }},
+        {"CreateStoryControl", "剧情", "Obstacle", Trigger::Box,
+         [](const ObstacleGroupData& g) { return stored(g.storyControl); }},
+        {"CreateTutorialShow", "新手教学", "Item", Trigger::Sphere,
+         [](const ObstacleGroupData& g) { return stored(g.tutorialShow); }},
+        {"CreatBoss", "Boss", nullptr, Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.bossList); }},
+        {"CreatNPC", "NPC", nullptr, Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.plebs); }},
+        {"CreateEnemyContainer", "怪物组容器", nullptr, Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.enemyContainer); }},
+    };
+    ASSERT_EQ(std::size(buttons), RoadEditHost::groupButtons().size());
+    SceneObject& group = host->schemes()->GetSortedProxies()[0]->object();
+    for (const auto& b : buttons) {
+        const auto before = decode(*host->save(true));
+        ASSERT_TRUE(host->pressGroupButton(0, b.button, error)) << error;
+        SceneObject& holder = *group.children().back();
+        // A container is named after its place in the group's list.
+        const std::string name =
+            std::string(b.button) == "CreateObstacleContainer"
+                ? "障碍组容器" + std::to_string(stored(scheme(*before, 0).obstacleContainerList) + 1)
+                : b.name;
+        EXPECT_EQ(holder.name(), name) << b.button;
+        EXPECT_EQ(holder.layer(), b.layer ? layers::index(b.layer) : 0) << b.button;
+        EXPECT_EQ(holder.localPosition(), glm::vec3(0)) << b.button;
+        const Collider* trigger = b.trigger == Trigger::Box
+                                      ? static_cast<Collider*>(holder.getComponent<BoxCollider>())
+                                  : b.trigger == Trigger::Sphere ? holder.getComponent<SphereCollider>()
+                                                                 : nullptr;
+        EXPECT_EQ(trigger != nullptr, b.trigger != Trigger::None) << b.button;
+        EXPECT_TRUE(!trigger || trigger->isTrigger) << b.button;
+        const auto after = decode(*host->save(true));
+        EXPECT_EQ(b.count(scheme(*after, 0)), b.count(scheme(*before, 0)) + 1) << b.button;
+    }
+    const auto saved = decode(*host->save(true));
+    const ObstacleGroupData& g = scheme(*saved, 0);
+    EXPECT_EQ(*g.pickupGroups->back()->name, "金币");
+    const CameraParameterRecorderData& change = *g.cameraParameterRecord->back();
+    EXPECT_EQ(*change.name, "替换相机参数");
+    EXPECT_FLOAT_EQ(change.fileOfView, 47);
+    EXPECT_FLOAT_EQ(change.farClipPlane, 321);
+    EXPECT_EQ(change.targetPos, glm::vec3(0, 2, -3));
+    // Every container carries its place as its number; the new formation comes after the others.
+    for (size_t i = 0; i < g.obstacleContainerList->size(); ++i)
+        if (const auto& container = (*g.obstacleContainerList)[i]) {
+            EXPECT_EQ(container->containerId, int(i) + 1) << i;
+        }
+    for (size_t i = 0; i < g.enemyContainer->size(); ++i)
+        EXPECT_EQ((*g.enemyContainer)[i]->containerID, int(i) + 1);
+    EXPECT_FALSE(host->pressGroupButton(0, "CreateNothing", error));
+    EXPECT_NE(error.find("CreateCoinSpline"), std::string::npos) << error;
+    EXPECT_FALSE(host->pressGroupButton(9, "CreatBoss", error));
+}
+
+TEST(ObstacleGroupFormations, TheEditorKeepsFormationsNumberedInOrderAndTheirPlacementsWithThem) {
+    World world;
+    editing::setPlaying(false);
+    ObstacleGroup& group = SceneObject::create("Group").addComponent<ObstacleGroup>();
+    std::vector<EnemyContainer*> formations;
+    for (int id : {5, 2, 9, 2}) {
+        EnemyContainer& formation = SceneObject::create("f", &group.object()).addComponent<EnemyContainer>();
+        formation.containerID = id;
+        EnemyControl& placement = SceneObject::create("e", &formation.object()).addComponent<EnemyControl>();
+        placement.containerId = id;
+        formations.push_back(&formation);
+    }
+    formations[2]->object().setActive(false);  // switched off, still numbered
+    EXPECT_EQ(ObstacleGroup::ComparisonEnemyID(*formations[0], *formations[1]), 1);
+    EXPECT_EQ(ObstacleGroup::ComparisonEnemyID(*formations[1], *formations[0]), -1);
+    EXPECT_EQ(ObstacleGroup::ComparisonEnemyID(*formations[1], *formations[3]), 0);
+    world.step();
+    // 2, 2, 5, 9 in that order (the two 2s as they stood) become 1 … 4.
+    const std::vector<int> expected{3, 1, 4, 2};
+    ASSERT_EQ(group.enemyContainers.size(), 4u);
+    for (size_t i = 0; i < formations.size(); ++i) {
+        EXPECT_EQ(formations[i]->containerID, expected[i]) << i;
+        EXPECT_EQ(
+            formations[i]->object().getComponentInChildren<EnemyControl>(Inactive::Include)->containerId,
+            expected[i])
+            << i;
+        EXPECT_EQ(group.enemyContainers[size_t(expected[i] - 1)].get(), formations[i]) << i;
+    }
+    group.CreateEnemyContainer();
+    ASSERT_EQ(group.enemyContainers.size(), 5u);
+    EXPECT_EQ(group.enemyContainers.back()->containerID, 5);
+    EXPECT_EQ(group.enemyContainers.back()->object().name(), "怪物组容器");
+    editing::setPlaying(true);
 }

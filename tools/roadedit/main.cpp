@@ -18,6 +18,12 @@
 //                                          CreateCameraParameterRecored, CreateObstacleContainer,
 //                                          CreateEnemy, CreateRoadMode, CreateStoryControl,
 //                                          CreateTutorialShow, CreatBoss, CreatNPC or CreateEnemyContainer
+//   chain SCHEME INDEX AID                 an editing aid on the chain animation of a laid obstacle:
+//                                          AddMultiAnimListObj (step N plays the child whose name holds N),
+//                                          AddMultiAnimListAnim (each step's clip player from its target)
+//                                          or CheckMultAnim (unused steps take the default step's values)
+//   chain-clips SCHEME INDEX STEP          prints the clips that step may play, 空 (none) first
+//   chain-try SCHEME FROM TO[,TO...]       the obstacles TO take the chain trigger and steps of FROM
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
@@ -216,6 +222,33 @@ int main(int argc, char** argv) {
             else
                 ok = host.pressGroupButton(*scheme, rest[i + 2], error);
             i += 2;
+        } else if ((edit == "chain" || edit == "chain-clips" || edit == "chain-try") && i + 3 < rest.size()) {
+            auto scheme = text::parseInt(rest[i + 1]);
+            auto which = text::parseInt(rest[i + 2]);
+            if (!scheme || !which) {
+                error = edit + " takes SCHEME INDEX first, two whole numbers";
+            } else if (edit == "chain") {
+                ok = host.pressChainAid(*scheme, *which, rest[i + 3], error);
+            } else if (edit == "chain-clips") {
+                auto step = text::parseInt(rest[i + 3]);
+                auto names = step ? host.chainClips(*scheme, *which, *step, error) : std::nullopt;
+                if (!step) error = "chain-clips takes a whole step number";
+                for (const std::string& name : names.value_or(std::vector<std::string>()))
+                    std::printf("%s\n", name.c_str());
+                ok = names.has_value();
+            } else {
+                std::vector<int> to;
+                bool read = true;
+                for (std::string_view n : text::split(rest[i + 3], ',')) {
+                    auto v = text::parseInt(n);
+                    read = read && v;
+                    if (v) to.push_back(*v);
+                }
+                if (!read)
+                    error = "chain-try takes the obstacles to copy to as whole numbers, split by commas";
+                ok = read && host.tryOutChain(*scheme, *which, to, error);
+            }
+            i += 3;
         } else if (auto button = runnerEdit(edit)) {
             // Two whole numbers: a word or a fraction is no scheme, and is not taken as scheme 0.
             auto scheme = i + 1 < rest.size() ? text::parseInt(rest[i + 1]) : std::nullopt;

@@ -23,6 +23,7 @@
 #include "road/geometry/materials/track_material_factory.h"
 #include "run/enemies/enemy_control.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/obstacles/pickups/gold_creater.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/ground/road_model_config.h"
@@ -181,21 +182,68 @@ bool RoadEditHost::moveObstacle(int index, int obstacle, glm::vec3 to, std::stri
         error = "a position must be three finite numbers";
         return false;
     }
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (!laid) return false;
+    laid->object().setLocalPosition(to);
+    return true;
+}
+
+ObstacleComponent* RoadEditHost::laidObstacle(int index, int obstacle, std::string& error) const {
     DataSerializableProxyBehavior* proxy = scheme(index, error);
-    if (!proxy) return false;
+    if (!proxy) return nullptr;
     auto* group = proxy->object().getComponent<ObstacleGroup>();
     if (!group) {
         error = "scheme " + std::to_string(index) + " has no group";
-        return false;
+        return nullptr;
     }
     group->DeserializeObstacles();
     std::vector<ObstacleComponent*> laid =
         proxy->object().getComponentsInChildren<ObstacleComponent>(Inactive::Include);
     if (obstacle < 0 || obstacle >= int(laid.size())) {
         error = "scheme " + std::to_string(index) + " lays " + std::to_string(laid.size()) + " obstacles";
+        return nullptr;
+    }
+    return laid[size_t(obstacle)];
+}
+
+bool RoadEditHost::pressChainAid(int index, int obstacle, const std::string& aid, std::string& error) {
+    static const std::vector<std::pair<std::string, void (ObstacleComponent::*)()>> aids{
+        {"AddMultiAnimListObj", &ObstacleComponent::AddMultiAnimListObj},
+        {"AddMultiAnimListAnim", &ObstacleComponent::AddMultiAnimListAnim},
+        {"CheckMultAnim", &ObstacleComponent::CheckMultAnim},
+    };
+    auto found =
+        std::find_if(aids.begin(), aids.end(), [&](const auto& entry) { return entry.first == aid; });
+    if (found == aids.end()) {
+        error = "no chain aid " + aid + " (AddMultiAnimListObj, AddMultiAnimListAnim, CheckMultAnim)";
         return false;
     }
-    laid[size_t(obstacle)]->object().setLocalPosition(to);
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (!laid) return false;
+    (laid->*found->second)();
+    return true;
+}
+
+std::optional<std::vector<std::string>> RoadEditHost::chainClips(int index, int obstacle, int step,
+                                                                 std::string& error) {
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (!laid) return std::nullopt;
+    return laid->GetMultiAnimName(step);
+}
+
+bool RoadEditHost::tryOutChain(int index, int from, const std::vector<int>& to, std::string& error) {
+    ObstacleComponent* tuned = laidObstacle(index, from, error);
+    if (!tuned) return false;
+    std::vector<Ref<ObstacleComponent>> targets;
+    for (int other : to) {
+        ObstacleComponent* target = laidObstacle(index, other, error);
+        if (!target) return false;
+        targets.emplace_back(target);
+    }
+    ObstacleComponentTestTool* tool = tuned->getComponent<ObstacleComponentTestTool>();
+    if (!tool) tool = &tuned->object().addComponent<ObstacleComponentTestTool>();
+    tool->copyToList = targets;
+    tool->CopyToFunc();
     return true;
 }
 

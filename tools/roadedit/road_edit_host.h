@@ -19,6 +19,7 @@ class SegmentGeneratorEditorBehavior;
 class DataSerializableArrayBehavior;
 class DataSerializableProxyBehavior;
 class PlebObstacle;
+class ObstacleComponent;
 class SpawnManager;
 
 class RoadEditHost {
@@ -67,6 +68,15 @@ public:
     bool pressGroupButton(int scheme, const std::string& button, std::string& error);
     /// The names `pressGroupButton` takes, in the editor's order.
     static const std::vector<std::string>& groupButtons();
+    /// Presses an editing aid of a laid obstacle's chain animation (scheme and obstacle from 0):
+    /// "AddMultiAnimListObj", "AddMultiAnimListAnim" or "CheckMultAnim".
+    bool pressChainAid(int scheme, int obstacle, const std::string& aid, std::string& error);
+    /// The clips step `step` of a laid obstacle's chain may play, "空" (none) first.
+    std::optional<std::vector<std::string>> chainClips(int scheme, int obstacle, int step,
+                                                       std::string& error);
+    /// Tries the chain of obstacle `from` on the obstacles `to` of the same scheme: they take its trigger
+    /// and steps, and so does every obstacle of its template when its chain starts.
+    bool tryOutChain(int scheme, int from, const std::vector<int>& to, std::string& error);
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 
@@ -82,6 +92,8 @@ public:
 
 private:
     DataSerializableProxyBehavior* scheme(int index, std::string& error) const;
+    /// Lays the scheme's obstacles out and gives obstacle `obstacle`; null with `error` when missing.
+    ObstacleComponent* laidObstacle(int scheme, int obstacle, std::string& error) const;
     void makePool(const std::string& content);
 
     SceneObject* root_ = nullptr;

@@ -59,3 +59,17 @@ refused "no obstacle scheme" press 9 CreateCoinSpline
     -o "$work/content/Segments/Road_1_1.bytes"
 "$roadedit" --check --content "$content" "$work/content/Segments/Road_1_1.bytes"
 RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 1 "$here/edited_piece.play"
+# The chain aids: the popping crabs of the fourteenth piece fill their steps, tune another obstacle
+# of their scheme, and the saved piece still offers the crabs' clips.
+refused "no chain aid" chain 0 3 Nothing
+refused "lays" chain 0 999 CheckMultAnim
+"$roadedit" --content "$content" "$content/Segments/Road_1_14.bytes" \
+    chain 0 3 AddMultiAnimListObj chain 0 3 AddMultiAnimListAnim chain 0 3 CheckMultAnim chain-try 0 3 0 \
+    -o "$work/content/Segments/Road_1_14.bytes"
+"$roadedit" --check --content "$content" "$work/content/Segments/Road_1_14.bytes"
+"$roadedit" --content "$content" "$work/content/Segments/Road_1_14.bytes" chain-clips 0 3 0 >"$work/clips.txt"
+[[ "$(head -1 "$work/clips.txt")" == 空 ]] && grep -qx pop "$work/clips.txt" || {
+    echo "the crabs' step offers $(tr '\n' ' ' <"$work/clips.txt")" >&2
+    exit 1
+}
+RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 2 "$here/edited_piece.play"

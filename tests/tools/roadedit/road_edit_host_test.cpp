@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation.h"
 #include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
@@ -28,6 +30,8 @@
 #include "road_edit_host.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/enemies/enemy_control.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/rivals/pleb_manager.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 
@@ -440,4 +444,137 @@ TEST(ObstacleGroupFormations, TheEditorKeepsFormationsNumberedInOrderAndTheirPla
     EXPECT_EQ(group.enemyContainers.back()->containerID, 5);
     EXPECT_EQ(group.enemyContainers.back()->object().name(), "怪物组容器");
     editing::setPlaying(true);
+}
+
+namespace {
+
+/// The first piece, scheme and obstacle (in the scheme's order) of template `id`.
+struct Found {
+    std::string piece;
+    int scheme = -1, obstacle = -1;
+    std::vector<int> others;  ///< the scheme's other obstacles of that template
+};
+
+Found findObstacle(int id) {
+    std::vector<fs::path> files;
+    for (const auto& file : fs::directory_iterator(contentDir() / "Segments"))
+        if (file.path().extension() == ".bytes") files.push_back(file.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const auto record = decode(readFile(file));
+        if (!record || !record->obstacles) continue;
+        for (size_t s = 0; s < record->obstacles->size(); ++s) {
+            const auto& group = (*record->obstacles)[s];
+            if (!group || !group->obstacleInfoList) continue;
+            Found found{file.stem().string(), int(s)};
+            for (size_t o = 0; o < group->obstacleInfoList->size(); ++o)
+                if ((*group->obstacleInfoList)[o] && (*group->obstacleInfoList)[o]->obstacleID == id)
+                    (found.obstacle < 0 ? found.obstacle : found.others.emplace_back()) = int(o);
+            if (found.obstacle >= 0) return found;
+        }
+    }
+    return {};
+}
+
+constexpr int kCrabPop = 22;  ///< the two crabs that pop up one after the other
+
+}  // namespace
+
+TEST(RoadEditHostChains, TheChainAidsFillTheStepsAndTheTryoutCopiesThem) {
+    const Found crabs = findObstacle(kCrabPop);
+    ASSERT_GE(crabs.obstacle, 0) << "no piece lays the popping crabs";
+    std::printf("%s scheme %d obstacle %d, %zu more\n", crabs.piece.c_str(), crabs.scheme, crabs.obstacle,
+                crabs.others.size());
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / (crabs.piece + ".bytes"));
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, crabs.piece, error)) << error;
+    host.frames(1);
+    // The clips a step may play: none first, then its crab's own.
+    auto clips = host.chainClips(crabs.scheme, crabs.obstacle, 0, error);
+    ASSERT_TRUE(clips) << error;
+    ASSERT_FALSE(clips->empty());
+    EXPECT_EQ(clips->front(), "空");
+    EXPECT_NE(std::find(clips->begin(), clips->end(), "pop"), clips->end());
+    EXPECT_EQ(*host.chainClips(crabs.scheme, crabs.obstacle, 99, error), *clips) << "held to the last step";
+    EXPECT_FALSE(host.pressChainAid(crabs.scheme, crabs.obstacle, "Nothing", error));
+    EXPECT_FALSE(host.pressChainAid(crabs.scheme, 999, "CheckMultAnim", error));
+
+    std::vector<ObstacleComponent*> laid = host.schemes()
+                                               ->GetSortedProxies()[size_t(crabs.scheme)]
+                                               ->object()
+                                               .getComponentsInChildren<ObstacleComponent>(Inactive::Include);
+    ObstacleComponent& crab = *laid[size_t(crabs.obstacle)];
+    ASSERT_EQ(crab.multiAnimList.size(), 2u);
+    // Unused steps take the default step's values; a step in use keeps its own.
+    crab.multiAnimDef->nextTime = 1.25f;
+    crab.multiAnimList[0]->isActive = true;
+    crab.multiAnimList[1]->isActive = false;
+    ASSERT_TRUE(host.pressChainAid(crabs.scheme, crabs.obstacle, "CheckMultAnim", error)) << error;
+    EXPECT_FLOAT_EQ(crab.multiAnimList[0]->nextTime, 0.45f);
+    EXPECT_FLOAT_EQ(crab.multiAnimList[1]->nextTime, 1.25f);
+    EXPECT_FALSE(crab.multiAnimList[1]->isActive);
+    // Step N plays the direct child whose name's digits make N; a name without digits counts as 0.
+    SceneObject& numbered = SceneObject::create("step1", &crab.object());
+    numbered.setLocalPosition({0, 0, 4});
+    ASSERT_TRUE(host.pressChainAid(crabs.scheme, crabs.obstacle, "AddMultiAnimListObj", error)) << error;
+    ASSERT_TRUE(crab.multiAnimList[0]->animTarget);
+    EXPECT_EQ(crab.multiAnimList[0]->animTarget->name(), "Body");
+    EXPECT_EQ(crab.multiAnimList[1]->animTarget.get(), &numbered);
+    ASSERT_TRUE(host.pressChainAid(crabs.scheme, crabs.obstacle, "AddMultiAnimListAnim", error)) << error;
+    EXPECT_TRUE(crab.multiAnimList[0]->anim) << "a crab model's clip player, below its target";
+    EXPECT_FALSE(crab.multiAnimList[1]->anim) << "a bare object plays nothing";
+    // The tryout: another obstacle of the scheme takes the crab's trigger.
+    const int other = crabs.obstacle == 0 ? 1 : 0;
+    crab.multiAnimTriggerData->activeTime = 3.5f;
+    EXPECT_FALSE(host.tryOutChain(crabs.scheme, crabs.obstacle, {other, 999}, error));
+    ASSERT_TRUE(host.tryOutChain(crabs.scheme, crabs.obstacle, {other}, error)) << error;
+    host.frames(1);
+    const auto after = decode(*host.save(true));
+    const auto& list = *(*after->obstacles)[size_t(crabs.scheme)]->obstacleInfoList;
+    EXPECT_FLOAT_EQ(list[size_t(other)]->multiAnimTriggerData->activeTime, 3.5f);
+    const auto& stored = *list[size_t(crabs.obstacle)];
+    ASSERT_EQ(stored.multiAnimList->size(), 2u);
+    EXPECT_FLOAT_EQ((*stored.multiAnimList)[1]->nextTime, 1.25f);
+    EXPECT_EQ((*stored.multiAnimList)[1]->animTargetPos, glm::vec3(0, 0, 4)) << "where its new target stands";
+}
+
+TEST(ObstacleComponentTestToolRules, TheToolObstacleTunesItsListAndEveryObstacleOfItsTemplate) {
+    World world;
+    auto obstacle = [](int id) -> ObstacleComponent& {
+        ObstacleComponent& o = SceneObject::create("o").addComponent<ObstacleComponent>();
+        o.obstacleID = id;
+        for (int i = 0; i < 2; ++i) o.multiAnimList.push_back(std::make_shared<ObstacleMultiAnimData>());
+        return o;
+    };
+    ObstacleComponent &other = obstacle(9), &sameId = obstacle(22), &listed = obstacle(9);
+    EXPECT_FALSE(ObstacleComponentTestTool::CheckItem(sameId)) << "no tool yet";
+    ObstacleComponent& tuned = obstacle(22);
+    tuned.multiAnimList.pop_back();  // one step: the second of a longer list keeps its own
+    tuned.multiAnimTriggerData->activeTime = 4;
+    tuned.multiAnimDef->speed = 3;
+    tuned.multiAnimList[0]->nextTime = 0.9f;
+    listed.multiAnimList[1]->nextTime = 0.7f;
+    ObstacleComponentTestTool& tool = tuned.object().addComponent<ObstacleComponentTestTool>();
+    ASSERT_EQ(ObstacleComponentTestTool::instace.get(), &tool);
+    EXPECT_EQ(tool.GetTarget(), &tuned);
+    EXPECT_TRUE(ObstacleComponentTestTool::CheckItem(sameId));
+    EXPECT_FALSE(ObstacleComponentTestTool::CheckItem(other));
+    tool.copyToList = {listed};
+    tool.CopyToFunc();
+    EXPECT_FLOAT_EQ(listed.multiAnimTriggerData->activeTime, 4);
+    EXPECT_FLOAT_EQ(listed.multiAnimDef->speed, 3);
+    EXPECT_FLOAT_EQ(listed.multiAnimList[0]->nextTime, 0.9f);
+    EXPECT_FLOAT_EQ(listed.multiAnimList[1]->nextTime, 0.7f);
+    EXPECT_FLOAT_EQ(other.multiAnimTriggerData->activeTime, 2) << "not listed";
+    // An obstacle of the tool's template takes the tuning when its chain starts.
+    sameId.EnableMultiAnim();
+    EXPECT_FLOAT_EQ(sameId.multiAnimTriggerData->activeTime, 4);
+    EXPECT_FLOAT_EQ(sameId.multiAnimList[0]->nextTime, 0.9f);
+    other.EnableMultiAnim();
+    EXPECT_FLOAT_EQ(other.multiAnimTriggerData->activeTime, 2);
+    destroyImmediate(tuned.object());
+    EXPECT_FALSE(ObstacleComponentTestTool::CheckItem(sameId)) << "the tool is gone with its object";
 }

@@ -24,6 +24,9 @@
 //                                          or CheckMultAnim (unused steps take the default step's values)
 //   chain-clips SCHEME INDEX STEP          prints the clips that step may play, 空 (none) first
 //   chain-try SCHEME FROM TO[,TO...]       the obstacles TO take the chain trigger and steps of FROM
+//   model-teardown                         builds the road model of the piece as it stands on a road object
+//                                          of its own, takes it down again, and prints what stood below
+//                                          the object each time
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
@@ -249,6 +252,12 @@ int main(int argc, char** argv) {
                 ok = read && host.tryOutChain(*scheme, *which, to, error);
             }
             i += 3;
+        } else if (edit == "model-teardown") {
+            const RoadEditHost::ModelTeardown model = host.buildAndTearDownModel();
+            std::printf("built: %s\nleft: %s\neditor: %s\n", text::join(model.built, ", ").c_str(),
+                        text::join(model.left, ", ").c_str(), model.editorOnAgain ? "on" : "off");
+            ok = !model.built.empty();
+            if (!ok) error = "no road model was built";
         } else if (auto button = runnerEdit(edit)) {
             // Two whole numbers: a word or a fraction is no scheme, and is not taken as scheme 0.
             auto scheme = i + 1 < rest.size() ? text::parseInt(rest[i + 1]) : std::nullopt;

@@ -27,6 +27,7 @@
 #include "run/obstacles/pickups/gold_creater.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/ground/road_model_config.h"
+#include "run/track/ground/road_model_generator.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/spawn/spawn_manager.h"
@@ -382,4 +383,28 @@ void RoadEditHost::showDistanceMarks(float spacing) {
         e->useGizmos = true;
         e->size = spacing;
     }
+}
+
+RoadEditHost::ModelTeardown RoadEditHost::buildAndTearDownModel() {
+    ModelTeardown result;
+    SegmentGeneratorEditorBehavior* own = editor();
+    if (!own) return result;
+    auto names = [](const SceneObject& o) {
+        std::vector<std::string> out;
+        for (const SceneObject* child : o.children())
+            if (!child->destroying()) out.push_back(child->name());
+        return out;
+    };
+    // A road object as a scene places it: the generator above a copy of the piece's editor.
+    SceneObject& road = SceneObject::create(root_->name() + "_model");
+    auto& generator = road.addComponent<RoadModelGenerator>();
+    auto& copy = SceneObject::create(root_->name(), &road).addComponent<SegmentGeneratorEditorBehavior>();
+    copy.encodedData = own->SaveEncodedData().value_or(own->encodedData);
+    generator.CreateRoadModel();
+    result.built = names(road);
+    generator.DeleteRoadMode();
+    result.left = names(road);
+    result.editorOnAgain = copy.object().activeSelf();
+    destroyImmediate(road);
+    return result;
 }

@@ -77,6 +77,15 @@ public:
     /// Tries the chain of obstacle `from` on the obstacles `to` of the same scheme: they take its trigger
     /// and steps, and so does every obstacle of its template when its chain starts.
     bool tryOutChain(int scheme, int from, const std::vector<int>& to, std::string& error);
+    /// What a road object placed with this piece holds: the objects below it once its model is built,
+    /// and those left when the model is taken down again, in the order they stand.
+    struct ModelTeardown {
+        std::vector<std::string> built, left;
+        bool editorOnAgain = false;  ///< the piece's editor is switched back on
+    };
+    /// Builds the road model of the piece as saved now on a road object of its own, takes it down
+    /// and removes that object; the piece itself is left as it is.
+    ModelTeardown buildAndTearDownModel();
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 

@@ -73,3 +73,11 @@ refused "lays" chain 0 999 CheckMultAnim
     exit 1
 }
 RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 2 "$here/edited_piece.play"
+# A road model built from the edited fourteenth piece comes down to its start marker, and the editor
+# is on again.
+"$roadedit" --content "$content" "$work/content/Segments/Road_1_14.bytes" model-teardown >"$work/model.txt"
+grep -q "^built: .*model.*Point_A.*障碍方案1" "$work/model.txt" && grep -qx "left: Road_1_14, start" "$work/model.txt" &&
+    grep -qx "editor: on" "$work/model.txt" || {
+    echo "the road model came down to: $(cat "$work/model.txt")" >&2
+    exit 1
+}

@@ -30,9 +30,13 @@
 #include "road_edit_host.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/enemies/enemy_control.h"
+#include "run/modes/fish/placing/fish_group.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/rivals/pleb_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/road_model_config.h"
+#include "run/track/ground/road_model_generator.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 
 namespace fs = std::filesystem;
@@ -577,4 +581,40 @@ TEST(ObstacleComponentTestToolRules, TheToolObstacleTunesItsListAndEveryObstacle
     EXPECT_FLOAT_EQ(other.multiAnimTriggerData->activeTime, 2);
     destroyImmediate(tuned.object());
     EXPECT_FALSE(ObstacleComponentTestTool::CheckItem(sameId)) << "the tool is gone with its object";
+}
+
+TEST_F(RoadEditHostTest, ABuiltRoadModelIsTakenDownToItsStartMarkerAndTheEditorComesBack) {
+    const RoadEditHost::ModelTeardown model = host->buildAndTearDownModel();
+    for (const char* part : {"model", "start", "Point_A", "Point_B", "障碍方案1", "装饰方案1"})
+        EXPECT_NE(std::find(model.built.begin(), model.built.end(), part), model.built.end()) << part;
+    EXPECT_EQ(model.left, (std::vector<std::string>{"Road_1_3", "start"}));
+    EXPECT_TRUE(model.editorOnAgain);
+    EXPECT_EQ(*host->save(false), *DataSerializer::Serialize(*decode(original), SegmentFactory::Instance()))
+        << "the piece itself is untouched";
+}
+
+TEST(RoadModelTeardown, WhilePlayingNothingIsTakenDown) {
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());  // the pool and surfaces the model is built with
+    editing::setPlaying(true);
+    SceneObject& road = SceneObject::create("Road_1_3");
+    auto& generator = road.addComponent<RoadModelGenerator>();
+    SceneObject& piece = SceneObject::create("piece", &road);
+    piece.addComponent<SegmentGeneratorEditorBehavior>().encodedData =
+        editing::toBase64(readFile(contentDir() / "Segments" / "Road_1_3.bytes"));
+    generator.CreateRoadModel();
+    ASSERT_TRUE(road.findChild("model"));
+    generator.DeleteRoadMode();
+    EXPECT_TRUE(road.findChild("model"));
+    EXPECT_TRUE(road.getComponent<Ground>());
+    editing::setPlaying(false);
+}
+
+TEST(RoadModelFishes, TheFishModeHangsBelowTheRoot) {
+    World world;
+    SceneObject& root = SceneObject::create("Road_5_1");
+    FishGroup& fishes = RoadModelConfig::CreateFishMode(root, FishGroupData{"Road_5_1", {}});
+    EXPECT_EQ(&fishes.object(), root.findChild("Fishes"));
+    EXPECT_EQ(fishes.object().parent(), &root);
 }

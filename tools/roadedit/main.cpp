@@ -24,7 +24,9 @@
 //                                          or CheckMultAnim (unused steps take the default step's values)
 //   chain-clips SCHEME INDEX STEP          prints the clips that step may play, 空 (none) first
 //   chain-try SCHEME FROM TO[,TO...]       the obstacles TO take the chain trigger and steps of FROM
-//   model-teardown                         builds the road model of the piece as it stands on a road object
+//   line-clip-add SCHEME INDEX AT          a new clip at AT (from 0) in a broken-line obstacle's clip
+//   sequence line-clip-remove SCHEME INDEX AT       the clip at AT goes model-teardown builds the road model
+//   of the piece as it stands on a road object
 //                                          of its own, takes it down again, and prints what stood below
 //                                          the object each time
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
@@ -251,6 +253,16 @@ int main(int argc, char** argv) {
                     error = "chain-try takes the obstacles to copy to as whole numbers, split by commas";
                 ok = read && host.tryOutChain(*scheme, *which, to, error);
             }
+            i += 3;
+        } else if ((edit == "line-clip-add" || edit == "line-clip-remove") && i + 3 < rest.size()) {
+            auto scheme = text::parseInt(rest[i + 1]);
+            auto which = text::parseInt(rest[i + 2]);
+            auto at = text::parseInt(rest[i + 3]);
+            if (!scheme || !which || !at)
+                error = edit + " takes SCHEME INDEX AT, three whole numbers";
+            else
+                ok = edit == "line-clip-add" ? host.addLineClip(*scheme, *which, *at, error)
+                                             : host.removeLineClip(*scheme, *which, *at, error);
             i += 3;
         } else if (edit == "model-teardown") {
             const RoadEditHost::ModelTeardown model = host.buildAndTearDownModel();

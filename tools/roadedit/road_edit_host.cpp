@@ -408,3 +408,38 @@ RoadEditHost::ModelTeardown RoadEditHost::buildAndTearDownModel() {
     destroyImmediate(road);
     return result;
 }
+
+ObstacleComponent* RoadEditHost::lineObstacle(int index, int obstacle, std::string& error) const {
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (laid && laid->type != ObstacleType::折线移动) {
+        error = "obstacle " + std::to_string(obstacle) + " of scheme " + std::to_string(index) +
+                " travels no broken line";
+        return nullptr;
+    }
+    return laid;
+}
+
+bool RoadEditHost::addLineClip(int index, int obstacle, int at, std::string& error) {
+    ObstacleComponent* laid = lineObstacle(index, obstacle, error);
+    if (!laid) return false;
+    std::vector<BrokenLineAnimEvent>& clips = laid->brokenLineAttribute.brokenLineEvent;
+    if (at < 0 || at > int(clips.size())) {
+        error = "a new clip goes at 0 to " + std::to_string(clips.size()) + ", not " + std::to_string(at);
+        return false;
+    }
+    clips = BrokenLineAttribute::AddNewObject(clips, BrokenLineAnimEvent{}, at);
+    return true;
+}
+
+bool RoadEditHost::removeLineClip(int index, int obstacle, int at, std::string& error) {
+    ObstacleComponent* laid = lineObstacle(index, obstacle, error);
+    if (!laid) return false;
+    std::vector<BrokenLineAnimEvent>& clips = laid->brokenLineAttribute.brokenLineEvent;
+    if (at < 0 || at >= int(clips.size())) {
+        error = "the line plays " + std::to_string(clips.size()) + " clips; there is none at " +
+                std::to_string(at);
+        return false;
+    }
+    clips = BrokenLineAttribute::ClearObject(clips, at);
+    return true;
+}

@@ -77,6 +77,11 @@ public:
     /// Tries the chain of obstacle `from` on the obstacles `to` of the same scheme: they take its trigger
     /// and steps, and so does every obstacle of its template when its chain starts.
     bool tryOutChain(int scheme, int from, const std::vector<int>& to, std::string& error);
+    /// Puts a new clip (the clip defaults) at `at` in the clip sequence of broken-line obstacle `obstacle`,
+    /// or takes the clip at `at` out; false with `error` for an obstacle of another kind or a place
+    /// the sequence does not have.
+    bool addLineClip(int scheme, int obstacle, int at, std::string& error);
+    bool removeLineClip(int scheme, int obstacle, int at, std::string& error);
     /// What a road object placed with this piece holds: the objects below it once its model is built,
     /// and those left when the model is taken down again, in the order they stand.
     struct ModelTeardown {
@@ -103,6 +108,8 @@ private:
     DataSerializableProxyBehavior* scheme(int index, std::string& error) const;
     /// Lays the scheme's obstacles out and gives obstacle `obstacle`; null with `error` when missing.
     ObstacleComponent* laidObstacle(int scheme, int obstacle, std::string& error) const;
+    /// A laid broken-line obstacle; null with `error` for a missing one or one of another kind.
+    ObstacleComponent* lineObstacle(int scheme, int obstacle, std::string& error) const;
     void makePool(const std::string& content);
 
     SceneObject* root_ = nullptr;

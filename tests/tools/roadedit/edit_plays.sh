@@ -15,10 +15,10 @@ cp -al "$content" "$work/content"
 rm "$work/content/Segments/Road_1_1.bytes"
 # Refused with a message, never an abort: a coin count past any line, a position that is not a
 # number, and a piece that cannot be put in place (a folder stands where it goes).
-refused() {  # refused EXPECTED-MESSAGE ARGS...
+refused() {  # refused EXPECTED-MESSAGE ARGS... (on the piece $piece names, else the first)
     local expected="$1" rc=0
     shift
-    "$roadedit" --content "$content" "$content/Segments/Road_1_1.bytes" "$@" 2>"$work/refused.err" || rc=$?
+    "$roadedit" --content "$content" "$content/Segments/${piece:-Road_1_1}.bytes" "$@" 2>"$work/refused.err" || rc=$?
     if ((rc != 1)) || ! grep -q -- "$expected" "$work/refused.err"; then
         echo "roadedit $* ended with $rc: $(cat "$work/refused.err")" >&2
         exit 1
@@ -81,3 +81,12 @@ grep -q "^built: .*model.*Point_A.*障碍方案1" "$work/model.txt" && grep -qx 
     echo "the road model came down to: $(cat "$work/model.txt")" >&2
     exit 1
 }
+# The fourteenth piece's pelican gets a clip more at the start of its broken line and loses its last;
+# the saved piece reads back as saved.
+piece=Road_1_14
+refused "no broken line" line-clip-add 0 3 0
+refused "there is none at 99" line-clip-remove 0 2 99
+refused "three whole numbers" line-clip-add 0 2 first
+"$roadedit" --content "$content" "$content/Segments/Road_1_14.bytes" line-clip-add 0 2 0 line-clip-add 0 2 1 \
+    line-clip-remove 0 2 1 -o "$work/line.bytes"
+"$roadedit" --check --content "$content" "$work/line.bytes"

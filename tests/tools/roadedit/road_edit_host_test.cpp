@@ -31,6 +31,7 @@
 #include "run/core/camera/camera_follow.h"
 #include "run/enemies/enemy_control.h"
 #include "run/modes/fish/placing/fish_group.h"
+#include "run/obstacles/movers/broken_line_attribute.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/rivals/pleb_manager.h"
@@ -617,4 +618,64 @@ TEST(RoadModelFishes, TheFishModeHangsBelowTheRoot) {
     FishGroup& fishes = RoadModelConfig::CreateFishMode(root, FishGroupData{"Road_5_1", {}});
     EXPECT_EQ(&fishes.object(), root.findChild("Fishes"));
     EXPECT_EQ(fishes.object().parent(), &root);
+}
+
+TEST(BrokenLineLists, AnEntryGoesInOrOutAtItsPlaceAndTheRestKeepTheirOrder) {
+    const std::vector<int> list{1, 2, 3};
+    const struct {
+        int index;
+        std::vector<int> added, cleared;
+    } cases[] = {
+        {0, {9, 1, 2, 3}, {2, 3}},     {1, {1, 9, 2, 3}, {1, 3}},    {3, {1, 2, 3, 9}, {1, 2, 3}},
+        {-1, {9, 1, 2, 3}, {1, 2, 3}}, {7, {1, 2, 3, 9}, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BrokenLineAttribute::AddNewObject(list, 9, c.index), c.added) << c.index;
+        EXPECT_EQ(BrokenLineAttribute::ClearObject(list, c.index), c.cleared) << c.index;
+    }
+    EXPECT_EQ(BrokenLineAttribute::AddNewObject(std::vector<int>(), 4, 0), std::vector<int>{4});
+}
+
+TEST(RoadEditHostLines, AClipAddedToOrTakenFromABrokenLineLandsInItsRecord) {
+    constexpr int kPelican = 19;  ///< flies a broken line with its clips
+    const Found pelican = findObstacle(kPelican);
+    ASSERT_GE(pelican.obstacle, 0) << "no piece lays a pelican";
+    std::printf("%s scheme %d obstacle %d\n", pelican.piece.c_str(), pelican.scheme, pelican.obstacle);
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / (pelican.piece + ".bytes"));
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, pelican.piece, error)) << error;
+    host.frames(1);
+    const size_t s = size_t(pelican.scheme), o = size_t(pelican.obstacle);
+    const auto before = decode(*host.save(true));
+    const auto& was = *(*(*before->obstacles)[s]->obstacleInfoList)[o];
+    const std::vector<std::shared_ptr<BrokenLineAnimEventData>> clips =
+        was.brokenLineAnimEvent ? *was.brokenLineAnimEvent
+                                : std::vector<std::shared_ptr<BrokenLineAnimEventData>>();
+    const int n = int(clips.size());
+    const int other = pelican.obstacle == 0 ? 1 : 0;  // an obstacle of another kind
+    EXPECT_FALSE(host.addLineClip(pelican.scheme, other, 0, error));
+    EXPECT_NE(error.find("no broken line"), std::string::npos) << error;
+    for (int at : {-1, n + 1})
+        EXPECT_FALSE(host.addLineClip(pelican.scheme, pelican.obstacle, at, error)) << at;
+    for (int at : {-1, n})
+        EXPECT_FALSE(host.removeLineClip(pelican.scheme, pelican.obstacle, at, error)) << at;
+    // A clip "a" first, a new one after it, then "a" taken out: the new one leads the old clips.
+    ASSERT_TRUE(host.addLineClip(pelican.scheme, pelican.obstacle, 0, error)) << error;
+    ObstacleComponent& laid =
+        *host.schemes()->GetSortedProxies()[s]->object().getComponentsInChildren<ObstacleComponent>(
+            Inactive::Include)[o];
+    laid.brokenLineAttribute.brokenLineEvent[0].animName = "a";
+    ASSERT_TRUE(host.addLineClip(pelican.scheme, pelican.obstacle, 1, error)) << error;
+    ASSERT_TRUE(host.removeLineClip(pelican.scheme, pelican.obstacle, 0, error)) << error;
+    host.frames(1);
+    const auto after = decode(*host.save(true));
+    const auto& now = *(*(*after->obstacles)[s]->obstacleInfoList)[o];
+    ASSERT_TRUE(now.brokenLineAnimEvent);
+    ASSERT_EQ(int(now.brokenLineAnimEvent->size()), n + 1);
+    EXPECT_EQ((*now.brokenLineAnimEvent)[0]->animName.value_or(""), "");
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ((*now.brokenLineAnimEvent)[size_t(i + 1)]->animName, clips[size_t(i)]->animName) << i;
 }

@@ -264,6 +264,17 @@ int main(int argc, char** argv) {
                 ok = edit == "line-clip-add" ? host.addLineClip(*scheme, *which, *at, error)
                                              : host.removeLineClip(*scheme, *which, *at, error);
             i += 3;
+        } else if (edit == "keyframe" && i + 3 < rest.size()) {
+            auto scheme = text::parseInt(rest[i + 1]);
+            auto which = text::parseInt(rest[i + 2]);
+            const auto parts = text::split(rest[i + 3], ',');
+            auto time = parts.size() == 2 ? text::parseFloat(parts[0]) : std::nullopt;
+            auto speed = parts.size() == 2 ? text::parseFloat(parts[1]) : std::nullopt;
+            if (!scheme || !which || !time || !speed)
+                error = "keyframe takes SCHEME INDEX TIME,SPEED";
+            else
+                ok = host.startByKeyframe(*scheme, *which, *time, *speed, error);
+            i += 3;
         } else if (edit == "model-teardown") {
             const RoadEditHost::ModelTeardown model = host.buildAndTearDownModel();
             std::printf("built: %s\nleft: %s\neditor: %s\n", text::join(model.built, ", ").c_str(),

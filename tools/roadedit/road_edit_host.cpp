@@ -443,3 +443,29 @@ bool RoadEditHost::removeLineClip(int index, int obstacle, int at, std::string& 
     clips = BrokenLineAttribute::ClearObject(clips, at);
     return true;
 }
+
+bool RoadEditHost::startByKeyframe(int index, int obstacle, float time, float playerSpeed,
+                                   std::string& error) {
+    if (!std::isfinite(time) || !std::isfinite(playerSpeed)) {
+        error = "a keyframe's time and the runner's speed must be finite numbers";
+        return false;
+    }
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (!laid) return false;
+    KeyframeAnimAttribute* keyframe = nullptr;
+    if (laid->type == ObstacleType::两点移动) {
+        laid->moveObstacleAttribute.activeType = ActiveType::关键帧激活;
+        keyframe = laid->moveObstacleAttribute.keyframeAttribute.get();
+    } else if (laid->type == ObstacleType::曲线移动) {
+        laid->splineAttribute.activeType = ActiveType::关键帧激活;
+        keyframe = laid->splineAttribute.keyframeAttribute.get();
+    }
+    if (!keyframe) {
+        error = "obstacle " + std::to_string(obstacle) + " of scheme " + std::to_string(index) +
+                " moves neither between two points nor along a curve";
+        return false;
+    }
+    keyframe->time = time;
+    keyframe->playerSpeed = playerSpeed;
+    return true;
+}

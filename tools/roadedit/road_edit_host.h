@@ -82,6 +82,10 @@ public:
     /// the sequence does not have.
     bool addLineClip(int scheme, int obstacle, int at, std::string& error);
     bool removeLineClip(int scheme, int obstacle, int at, std::string& error);
+    /// Starts two-point or curve mover `obstacle` by keyframe: its clip is due `time` seconds after it
+    /// starts, against a runner at `playerSpeed`; the next frame places where it meets the runner.
+    /// False with `error` for another kind of obstacle or timings that are no finite numbers.
+    bool startByKeyframe(int scheme, int obstacle, float time, float playerSpeed, std::string& error);
     /// What a road object placed with this piece holds: the objects below it once its model is built,
     /// and those left when the model is taken down again, in the order they stand.
     struct ModelTeardown {

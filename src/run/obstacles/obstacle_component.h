@@ -203,6 +203,9 @@ public:
     void AddMultiAnimListAnim();
     /// Every step that is not in use takes the default step's values, and stays unused.
     void CheckMultAnim();
+    /// Outside play, a two-point or curve mover started by keyframe places its keyframe: where it
+    /// meets the runner and where on the road it starts.
+    void PlaceKeyframe();
 
 protected:
     void onCreated() override;

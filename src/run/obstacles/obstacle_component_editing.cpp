@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik/sorvik_util.h"
+#include "road/editing/editing.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/obstacles/obstacle_component.h"
 
@@ -48,4 +49,12 @@ void ObstacleComponent::CheckMultAnim() {
             step->SetData(*multiAnimDef);
             step->isActive = false;
         }
+}
+
+void ObstacleComponent::PlaceKeyframe() {
+    if (editing::playing()) return;
+    if (type == ObstacleType::两点移动 && moveObstacleAttribute.activeType == ActiveType::关键帧激活)
+        moveObstacleAttribute.KeyFrameAnimLogic(object(), anim.get());
+    else if (type == ObstacleType::曲线移动 && splineAttribute.activeType == ActiveType::关键帧激活)
+        splineAttribute.KeyFrameAnimLogic(object(), anim.get());
 }

@@ -90,3 +90,11 @@ refused "three whole numbers" line-clip-add 0 2 first
 "$roadedit" --content "$content" "$content/Segments/Road_1_14.bytes" line-clip-add 0 2 0 line-clip-add 0 2 1 \
     line-clip-remove 0 2 1 -o "$work/line.bytes"
 "$roadedit" --check --content "$content" "$work/line.bytes"
+# A walking crab of the thirteenth piece starts by keyframe; the saved piece reads back as saved, and
+# the run goes over it.
+piece=Road_1_13
+refused "moves neither" keyframe 1 0 0.25,20
+refused "finite" keyframe 1 5 nan,20
+"$roadedit" --content "$content" "$content/Segments/Road_1_13.bytes" keyframe 1 5 0.25,20 \
+    -o "$work/content/Segments/Road_1_13.bytes"
+"$roadedit" --check --content "$content" "$work/content/Segments/Road_1_13.bytes"

@@ -32,6 +32,7 @@
 #include "run/enemies/enemy_control.h"
 #include "run/modes/fish/placing/fish_group.h"
 #include "run/obstacles/movers/broken_line_attribute.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/rivals/pleb_manager.h"
@@ -678,4 +679,76 @@ TEST(RoadEditHostLines, AClipAddedToOrTakenFromABrokenLineLandsInItsRecord) {
     EXPECT_EQ((*now.brokenLineAnimEvent)[0]->animName.value_or(""), "");
     for (int i = 0; i < n; ++i)
         EXPECT_EQ((*now.brokenLineAnimEvent)[size_t(i + 1)]->animName, clips[size_t(i)]->animName) << i;
+}
+
+TEST(KeyframePlacement, APointBackFromTheMeetingPointFollowsTheTrackAndGoesOnPastItsStart) {
+    KeyframeAnimAttribute k;
+    k.wayPointIndex = 1;
+    k.deltaDistance = 5;  // 15 along the straight track
+    const std::vector<glm::vec3> track{{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
+    const struct {
+        float back, right, height;
+        glm::vec3 expected;
+    } cases[] = {
+        {3, 0, 0, {0, 0, 12}},
+        {8, 0, 0, {0, 0, 7}},
+        {20, 0, 0, {0, 0, -5}},
+        {0, 2, 1, {2, 1, 15}},
+    };
+    for (const auto& c : cases) {
+        const glm::vec3 at = k.GetPoint(track, c.back, c.right, c.height);
+        EXPECT_NEAR(glm::distance(at, c.expected), 0, 1e-4f) << c.back << " " << c.right;
+    }
+}
+
+TEST(RoadEditHostKeyframes, AMoverStartedByKeyframeIsPlacedAgainstTheRunnerAndStoredSo) {
+    constexpr int kCrab = 17;  ///< walks between two points
+    const Found crab = findObstacle(kCrab);
+    ASSERT_GE(crab.obstacle, 0) << "no piece lays a walking crab";
+    std::printf("%s scheme %d obstacle %d\n", crab.piece.c_str(), crab.scheme, crab.obstacle);
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / (crab.piece + ".bytes"));
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, crab.piece, error)) << error;
+    host.frames(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(host.startByKeyframe(crab.scheme, crab.obstacle, nan, 20, error));
+    EXPECT_FALSE(host.startByKeyframe(crab.scheme, 999, 0.5f, 20, error));
+    ASSERT_TRUE(host.startByKeyframe(crab.scheme, crab.obstacle, 1e6f, -3, error)) << error;
+    host.frames(1);
+    const size_t s = size_t(crab.scheme), o = size_t(crab.obstacle);
+    ObstacleComponent& laid =
+        *host.schemes()->GetSortedProxies()[s]->object().getComponentsInChildren<ObstacleComponent>(
+            Inactive::Include)[o];
+    const MoveObstacleAttribute& move = laid.moveObstacleAttribute;
+    const float moveTime = glm::distance(move.PointA, move.PointB) / move.Speed;
+    const glm::vec3 walk = glm::normalize(move.PointB - move.PointA) * move.Speed;
+    const auto after = decode(*host.save(true));
+    const auto& stored = *(*(*after->obstacles)[s]->obstacleInfoList)[o];
+    EXPECT_EQ(stored.activeType, int(ActiveType::关键帧激活));
+    ASSERT_TRUE(stored.keyframeAttribute);
+    const KeyframeAnimAttributeData& k = *stored.keyframeAttribute;
+    EXPECT_FLOAT_EQ(k.time, moveTime) << "held to the time the walk takes";
+    EXPECT_FLOAT_EQ(k.playerSpeed, 0) << "no runner runs backwards";
+    // It meets the runner as far along as it walks in the look-ahead and its time, at most the walk.
+    const float t = std::min(moveTime, KeyframeAnimAttribute::RespondTime() + k.time);
+    const glm::vec3 expected = walk * t;
+    EXPECT_NEAR(glm::distance(k.position, expected), 0, 1e-4f);
+    // Placed for a runner at 20 with its clip due 0.25 s after it starts, it meets the runner along
+    // the road, and starts 20 × 0.25 of road before the point one look-ahead back.
+    ASSERT_TRUE(host.startByKeyframe(crab.scheme, crab.obstacle, 0.25f, 20, error)) << error;
+    host.frames(1);
+    ObstacleComponent& relaid =
+        *host.schemes()->GetSortedProxies()[s]->object().getComponentsInChildren<ObstacleComponent>(
+            Inactive::Include)[o];
+    const KeyframeAnimAttribute& placed = *relaid.moveObstacleAttribute.keyframeAttribute;
+    EXPECT_GE(placed.wayPointIndex, 0) << "the crab walks on the road";
+    EXPECT_GE(placed.deltaDistance, 0);
+    EXPECT_NEAR(glm::distance(placed.targetPos, placed.respondPos), 5, 0.05f);
+    const auto again = decode(*host.save(true));
+    const auto& placedStored = *(*(*again->obstacles)[s]->obstacleInfoList)[o]->keyframeAttribute;
+    EXPECT_EQ(placedStored.wayPointIndex, placed.wayPointIndex);
+    EXPECT_FLOAT_EQ(placedStored.deltaDistance, placed.deltaDistance);
 }

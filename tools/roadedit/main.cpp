@@ -305,6 +305,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the segment could not be encoded\n", rest[0].c_str());
         return 1;
     }
+    if (!shot.empty()) host.layOut();  // the view shows the obstacles as laid
     host.frames(1);
     if (!shot.empty() && !host.shot(shot)) {
         std::fprintf(stderr, "%s: cannot be written\n", shot.c_str());

@@ -28,6 +28,7 @@
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/ground/road_model_config.h"
 #include "run/track/ground/road_model_generator.h"
+#include "run/track/obstacle_groups/obstacle_container.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/spawn/spawn_manager.h"
@@ -50,6 +51,19 @@ std::vector<TemplateRef> templates(const std::string& list) {
     for (std::string_view path : text::split(list, ';'))
         out.push_back(path.empty() ? TemplateRef() : TemplateRef(std::string(path)));
     return out;
+}
+
+/// A mover's marks: its stretch or its curve, and its keyframe's points when it starts by keyframe.
+void drawMover(ObstacleComponent& obstacle) {
+    if (obstacle.type == ObstacleType::两点移动) {
+        obstacle.moveObstacleAttribute.DrawGizmos();
+        if (obstacle.moveObstacleAttribute.activeType == ActiveType::关键帧激活)
+            obstacle.moveObstacleAttribute.keyframeAttribute->DrawGizmosSelected(obstacle);
+    } else if (obstacle.type == ObstacleType::曲线移动) {
+        obstacle.splineAttribute.DrawGizmos(obstacle.object());
+        if (obstacle.splineAttribute.activeType == ActiveType::关键帧激活)
+            obstacle.splineAttribute.keyframeAttribute->DrawGizmosSelected(obstacle);
+    }
 }
 
 }  // namespace
@@ -152,6 +166,10 @@ void RoadEditHost::frames(int count) {
                     runner->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
                     placement->UpdateAuthoring();
+                } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
+                    container->DrawGizmos();
+                } else if (auto* obstacle = dynamic_cast<ObstacleComponent*>(c)) {
+                    drawMover(*obstacle);
                 }
             }
         });
@@ -468,4 +486,11 @@ bool RoadEditHost::startByKeyframe(int index, int obstacle, float time, float pl
     keyframe->time = time;
     keyframe->playerSpeed = playerSpeed;
     return true;
+}
+
+void RoadEditHost::layOut() {
+    DataSerializableArrayBehavior* array = schemes();
+    if (!array) return;
+    for (DataSerializableProxyBehavior* proxy : array->GetSortedProxies())
+        if (auto* group = proxy->object().getComponent<ObstacleGroup>()) group->DeserializeObstacles();
 }

@@ -98,6 +98,9 @@ public:
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 
+    /// Lays every scheme's obstacles out again, as the editor shows them after a save.
+    void layOut();
+
     /// The marks of the last frame, drawn from above into a PNG.
     bool shot(const std::string& path, int width = 540, int height = 960) const;
 

@@ -96,5 +96,9 @@ piece=Road_1_13
 refused "moves neither" keyframe 1 0 0.25,20
 refused "finite" keyframe 1 5 nan,20
 "$roadedit" --content "$content" "$content/Segments/Road_1_13.bytes" keyframe 1 5 0.25,20 \
-    -o "$work/content/Segments/Road_1_13.bytes"
+    -o "$work/content/Segments/Road_1_13.bytes" --shot "$work/keyframe.png"
+[[ -s "$work/keyframe.png" ]] || {
+    echo "the view with the crab's keyframe marks was not drawn" >&2
+    exit 1
+}
 "$roadedit" --check --content "$content" "$work/content/Segments/Road_1_13.bytes"

@@ -747,6 +747,20 @@ TEST(RoadEditHostKeyframes, AMoverStartedByKeyframeIsPlacedAgainstTheRunnerAndSt
     EXPECT_GE(placed.wayPointIndex, 0) << "the crab walks on the road";
     EXPECT_GE(placed.deltaDistance, 0);
     EXPECT_NEAR(glm::distance(placed.targetPos, placed.respondPos), 5, 0.05f);
+    // The view marks the three points: green where it meets the runner, red where it starts, blue
+    // one look-ahead back.
+    auto marked = [&](glm::vec4 colour, glm::vec3 at) {
+        return std::any_of(editing::Gizmos::marks().begin(), editing::Gizmos::marks().end(),
+                           [&](const auto& m) {
+                               return m.kind == editing::Mark::Kind::Sphere && m.color == colour &&
+                                      glm::distance(m.a, at) < 1e-3f;
+                           });
+    };
+    const SceneObject& scheme = *relaid.object().parent();
+    const glm::vec3 meets = relaid.object().rotation() * placed.position + relaid.object().position();
+    EXPECT_TRUE(marked(editing::colors::green, meets));
+    EXPECT_TRUE(marked(editing::colors::red, scheme.rotation() * placed.targetPos + scheme.position()));
+    EXPECT_TRUE(marked(editing::colors::blue, scheme.rotation() * placed.respondPos + scheme.position()));
     const auto again = decode(*host.save(true));
     const auto& placedStored = *(*(*again->obstacles)[s]->obstacleInfoList)[o]->keyframeAttribute;
     EXPECT_EQ(placedStored.wayPointIndex, placed.wayPointIndex);

@@ -83,6 +83,9 @@ public:
     glm::vec3 GetPoint(const std::vector<glm::vec3>& waypoints, float back, float right, float height) const;
     /// The runner's look-ahead, seconds.
     static float RespondTime();
+    /// The editor's marks of `obstacleComp`'s keyframe: green the meeting point, red where it starts,
+    /// blue one look-ahead back (the last two turned and moved by the obstacle's parent).
+    void DrawGizmosSelected(const ObstacleComponent& obstacleComp) const;
     /// The look-ahead less the clip's lead to its action (not below 0), plus `time`.
     float ReactionTime(const Animation* anim) const;
 };
@@ -130,6 +133,8 @@ public:
     /// Editing: the meeting point where the mover has gone as far as it will before its keyframe
     /// clip, then the activation point on the road of the piece.
     void KeyFrameAnimLogic(SceneObject& trans, Animation* anim);
+    /// The editor's mark: a yellow line between the end points, while there is something to move.
+    void DrawGizmos() override;
     /// The speed after the run's share.
     float EffectiveSpeed() const;
     /// The world's origin moved to `offset`: the end points and the activation point move with it.

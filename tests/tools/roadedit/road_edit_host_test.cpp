@@ -40,6 +40,7 @@
 #include "run/track/ground/road_model_config.h"
 #include "run/track/ground/road_model_generator.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/splines/hermite_spline.h"
 
 namespace fs = std::filesystem;
 
@@ -765,4 +766,30 @@ TEST(RoadEditHostKeyframes, AMoverStartedByKeyframeIsPlacedAgainstTheRunnerAndSt
     const auto& placedStored = *(*(*again->obstacles)[s]->obstacleInfoList)[o]->keyframeAttribute;
     EXPECT_EQ(placedStored.wayPointIndex, placed.wayPointIndex);
     EXPECT_FLOAT_EQ(placedStored.deltaDistance, placed.deltaDistance);
+}
+
+TEST(GroundSplineNodes, ThePathIsRemadeFromTheCurveOneNodePerUnitOfItsTime) {
+    World world;
+    Ground& piece = SceneObject::create("Road_1_9").addComponent<Ground>();
+    SplineInterpolator& curve = piece.object().addComponent<HermiteSpline>().interpolator;
+    for (int i = 0; i <= 4; ++i) curve.addPoint({0, 0, 10.0f * float(i)}, glm::quat(1, 0, 0, 0), float(i));
+    SceneObject& holder = SceneObject::create("SplinePoints", &piece.object());
+    SceneObject::create("stale", &holder);
+    piece.CreateSplineNode();
+    ASSERT_EQ(piece.trackNode.size(), 4u);
+    ASSERT_EQ(holder.children().size(), 4u) << "the old nodes are gone";
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(piece.trackNode[i]->name(), "point" + std::to_string(i + 1));
+        EXPECT_EQ(piece.trackNode[i]->parent(), &holder);
+        EXPECT_NEAR(piece.trackNode[i]->position().z, 40.0f * float(i) / 3.0f, 1e-3f) << i;
+    }
+    // A curve shorter than two units of time makes no path: the one there stays.
+    Ground& shorter = SceneObject::create("Road_1_10").addComponent<Ground>();
+    SplineInterpolator& brief = shorter.object().addComponent<HermiteSpline>().interpolator;
+    brief.addPoint({0, 0, 0}, glm::quat(1, 0, 0, 0), 0);
+    brief.addPoint({0, 0, 5}, glm::quat(1, 0, 0, 0), 1.5f);
+    shorter.trackNode = {piece.trackNode[0], piece.trackNode[3]};
+    shorter.CreateSplineNode();
+    EXPECT_EQ(shorter.trackNode.size(), 2u);
+    EXPECT_FALSE(shorter.object().findChild("SplinePoints"));
 }

@@ -31,6 +31,7 @@
 #include "run/track/obstacle_groups/obstacle_container.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
+#include "run/track/scenery/build_component.h"
 #include "run/track/spawn/spawn_manager.h"
 
 namespace {
@@ -166,6 +167,8 @@ void RoadEditHost::frames(int count) {
                     runner->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
                     placement->UpdateAuthoring();
+                } else if (auto* build = dynamic_cast<BuildComponent*>(c)) {
+                    build->DrawGizmos();
                 } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
                     container->DrawGizmos();
                 } else if (auto* obstacle = dynamic_cast<ObstacleComponent*>(c)) {

@@ -40,6 +40,7 @@
 #include "run/track/ground/road_model_config.h"
 #include "run/track/ground/road_model_generator.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/scenery/build_component.h"
 #include "run/track/splines/hermite_spline.h"
 
 namespace fs = std::filesystem;
@@ -792,4 +793,26 @@ TEST(GroundSplineNodes, ThePathIsRemadeFromTheCurveOneNodePerUnitOfItsTime) {
     shorter.CreateSplineNode();
     EXPECT_EQ(shorter.trackNode.size(), 2u);
     EXPECT_FALSE(shorter.object().findChild("SplinePoints"));
+}
+
+TEST(SceneryMarks, AMovingBuildIsMarkedFromWhereItStandsOrStartedToItsEndPoint) {
+    World world;
+    editing::Gizmos::clear();
+    BuildComponent& build = SceneObject::create("build").addComponent<BuildComponent>();
+    build.object().setPosition({1, 0, 2});
+    build.target = {0, 0, 5};
+    build.DrawGizmos();
+    build.showEffect = true;
+    build.startPos = {0, 0, 10};
+    build.DrawGizmos();
+    build.moveType = BuildComponent::MoveType::旋转;
+    build.DrawGizmos();  // a turning build has no stretch to mark
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].color, editing::colors::yellow);
+    EXPECT_EQ(marks[0].a, glm::vec3(1, 0, 2));
+    EXPECT_EQ(marks[0].b, glm::vec3(1, 0, 7));
+    EXPECT_EQ(marks[1].a, glm::vec3(0, 0, 5));
+    EXPECT_EQ(marks[1].b, glm::vec3(0, 0, 10));
+    editing::Gizmos::clear();
 }

@@ -1,6 +1,6 @@
 // What the editor view shows of movers: a two-point mover's stretch, a curve
-// mover's curve, a keyframe's meeting, start and reaction points, and the
-// movement of an obstacle container.
+// mover's curve, a keyframe's meeting, start and reaction points, the
+// movement of an obstacle container, and a moving piece of scenery.
 #include "engine/math/spline_interpolator.h"
 #include "engine/scene/scene_object.h"
 #include "road/editing/editing.h"
@@ -8,6 +8,7 @@
 #include "run/obstacles/obstacle_component.h"
 #include "run/track/obstacle_groups/obstacle_container.h"
 #include "run/track/obstacle_groups/spline_obstacle_attribute.h"
+#include "run/track/scenery/build_component.h"
 #include "run/track/splines/hermite_spline.h"
 
 namespace {
@@ -70,4 +71,14 @@ void ObstacleContainer::DrawGizmos() {
         splineAttribute.DrawGizmos(object());
     else
         moveObstacleAttribute.DrawGizmos();
+}
+
+void BuildComponent::DrawGizmos() const {
+    if (moveType != MoveType::两点移动) return;
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::yellow;
+    if (showEffect)
+        editing::Gizmos::DrawLine(startPos - target, startPos);
+    else
+        editing::Gizmos::DrawLine(object().position(), object().position() + target);
 }

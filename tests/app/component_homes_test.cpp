@@ -51,7 +51,8 @@ const std::map<std::string, std::string> kHomeless = {
     {"PreloadingResources", "a developer tool: writes the preloading files at editing time"},
     {"CombineRoadMeshMaterialUtils", "a developer tool: a one-shot preparation of road scenery"},
     {"FishSplineManager", "a developer tool: the level editor's river path table"},
-    {"FishGroup", "a developer tool: the level editor's fish group file, which the run does not use"},
+    {"ObstacleComponentTestTool", "a developer tool: tries one obstacle's chain animation on others"},
+    {"GroundValue", "a scene's pointer to a road piece, set in the editor; no scene of the game needs one"},
     {"RoadModelGenerator", "a developer tool: for road objects placed in a scene with the segment editor"},
     // What the game's own rules leave without a place.
     {"FishMiss", "nothing creates it: nothing calls its init"},

@@ -14,6 +14,21 @@
 //   runner-path-start SCHEME POINT         lays its path again (two path points or more)
 //   runner-show SCHEME POINT               brings its runner in where it would come in
 //   runner-hide SCHEME POINT               takes that runner off again
+//   press SCHEME BUTTON                    presses an obstacle-group button on the scheme: CreateCoinSpline,
+//                                          CreateCameraParameterRecored, CreateObstacleContainer,
+//                                          CreateEnemy, CreateRoadMode, CreateStoryControl,
+//                                          CreateTutorialShow, CreatBoss, CreatNPC or CreateEnemyContainer
+//   chain SCHEME INDEX AID                 an editing aid on the chain animation of a laid obstacle:
+//                                          AddMultiAnimListObj (step N plays the child whose name holds N),
+//                                          AddMultiAnimListAnim (each step's clip player from its target)
+//                                          or CheckMultAnim (unused steps take the default step's values)
+//   chain-clips SCHEME INDEX STEP          prints the clips that step may play, 空 (none) first
+//   chain-try SCHEME FROM TO[,TO...]       the obstacles TO take the chain trigger and steps of FROM
+//   line-clip-add SCHEME INDEX AT          a new clip at AT (from 0) in a broken-line obstacle's clip
+//   sequence line-clip-remove SCHEME INDEX AT       the clip at AT goes model-teardown builds the road model
+//   of the piece as it stands on a road object
+//                                          of its own, takes it down again, and prints what stood below
+//                                          the object each time
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
@@ -205,6 +220,67 @@ int main(int argc, char** argv) {
             }
             ok = read && host.layCoins(number(1), number(2), points, error);
             i += 3;
+        } else if (edit == "press" && i + 2 < rest.size()) {
+            auto scheme = text::parseInt(rest[i + 1]);
+            if (!scheme)
+                error = "press takes SCHEME BUTTON, a whole number and a button's name";
+            else
+                ok = host.pressGroupButton(*scheme, rest[i + 2], error);
+            i += 2;
+        } else if ((edit == "chain" || edit == "chain-clips" || edit == "chain-try") && i + 3 < rest.size()) {
+            auto scheme = text::parseInt(rest[i + 1]);
+            auto which = text::parseInt(rest[i + 2]);
+            if (!scheme || !which) {
+                error = edit + " takes SCHEME INDEX first, two whole numbers";
+            } else if (edit == "chain") {
+                ok = host.pressChainAid(*scheme, *which, rest[i + 3], error);
+            } else if (edit == "chain-clips") {
+                auto step = text::parseInt(rest[i + 3]);
+                auto names = step ? host.chainClips(*scheme, *which, *step, error) : std::nullopt;
+                if (!step) error = "chain-clips takes a whole step number";
+                for (const std::string& name : names.value_or(std::vector<std::string>()))
+                    std::printf("%s\n", name.c_str());
+                ok = names.has_value();
+            } else {
+                std::vector<int> to;
+                bool read = true;
+                for (std::string_view n : text::split(rest[i + 3], ',')) {
+                    auto v = text::parseInt(n);
+                    read = read && v;
+                    if (v) to.push_back(*v);
+                }
+                if (!read)
+                    error = "chain-try takes the obstacles to copy to as whole numbers, split by commas";
+                ok = read && host.tryOutChain(*scheme, *which, to, error);
+            }
+            i += 3;
+        } else if ((edit == "line-clip-add" || edit == "line-clip-remove") && i + 3 < rest.size()) {
+            auto scheme = text::parseInt(rest[i + 1]);
+            auto which = text::parseInt(rest[i + 2]);
+            auto at = text::parseInt(rest[i + 3]);
+            if (!scheme || !which || !at)
+                error = edit + " takes SCHEME INDEX AT, three whole numbers";
+            else
+                ok = edit == "line-clip-add" ? host.addLineClip(*scheme, *which, *at, error)
+                                             : host.removeLineClip(*scheme, *which, *at, error);
+            i += 3;
+        } else if (edit == "keyframe" && i + 3 < rest.size()) {
+            auto scheme = text::parseInt(rest[i + 1]);
+            auto which = text::parseInt(rest[i + 2]);
+            const auto parts = text::split(rest[i + 3], ',');
+            auto time = parts.size() == 2 ? text::parseFloat(parts[0]) : std::nullopt;
+            auto speed = parts.size() == 2 ? text::parseFloat(parts[1]) : std::nullopt;
+            if (!scheme || !which || !time || !speed)
+                error = "keyframe takes SCHEME INDEX TIME,SPEED";
+            else
+                ok = host.startByKeyframe(*scheme, *which, *time, *speed, error);
+            i += 3;
+        } else if (edit == "model-teardown") {
+            const RoadEditHost::ModelTeardown model = host.buildAndTearDownModel();
+            std::printf("built: %s\nleft: %s\neditor: %s\n", text::join(model.built, ", ").c_str(),
+                        text::join(model.left, ", ").c_str(), model.editorOnAgain ? "on" : "off");
+            ok = !model.built.empty();
+            if (!ok) error = "no road model was built";
         } else if (auto button = runnerEdit(edit)) {
             // Two whole numbers: a word or a fraction is no scheme, and is not taken as scheme 0.
             auto scheme = i + 1 < rest.size() ? text::parseInt(rest[i + 1]) : std::nullopt;
@@ -229,6 +305,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the segment could not be encoded\n", rest[0].c_str());
         return 1;
     }
+    if (!shot.empty()) host.layOut();  // the view shows the obstacles as laid
     host.frames(1);
     if (!shot.empty() && !host.shot(shot)) {
         std::fprintf(stderr, "%s: cannot be written\n", shot.c_str());

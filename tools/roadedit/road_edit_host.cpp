@@ -24,11 +24,15 @@
 #include "road/geometry/meshes/square_gridding.h"
 #include "run/enemies/enemy_control.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/obstacles/pickups/gold_creater.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/ground/road_model_config.h"
+#include "run/track/ground/road_model_generator.h"
+#include "run/track/obstacle_groups/obstacle_container.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
+#include "run/track/scenery/build_component.h"
 #include "run/track/spawn/spawn_manager.h"
 
 namespace {
@@ -49,6 +53,19 @@ std::vector<TemplateRef> templates(const std::string& list) {
     for (std::string_view path : text::split(list, ';'))
         out.push_back(path.empty() ? TemplateRef() : TemplateRef(std::string(path)));
     return out;
+}
+
+/// A mover's marks: its stretch or its curve, and its keyframe's points when it starts by keyframe.
+void drawMover(ObstacleComponent& obstacle) {
+    if (obstacle.type == ObstacleType::两点移动) {
+        obstacle.moveObstacleAttribute.DrawGizmos();
+        if (obstacle.moveObstacleAttribute.activeType == ActiveType::关键帧激活)
+            obstacle.moveObstacleAttribute.keyframeAttribute->DrawGizmosSelected(obstacle);
+    } else if (obstacle.type == ObstacleType::曲线移动) {
+        obstacle.splineAttribute.DrawGizmos(obstacle.object());
+        if (obstacle.splineAttribute.activeType == ActiveType::关键帧激活)
+            obstacle.splineAttribute.keyframeAttribute->DrawGizmosSelected(obstacle);
+    }
 }
 
 }  // namespace
@@ -153,6 +170,12 @@ void RoadEditHost::frames(int count) {
                     grid->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
                     placement->UpdateAuthoring();
+                } else if (auto* build = dynamic_cast<BuildComponent*>(c)) {
+                    build->DrawGizmos();
+                } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
+                    container->DrawGizmos();
+                } else if (auto* obstacle = dynamic_cast<ObstacleComponent*>(c)) {
+                    drawMover(*obstacle);
                 }
             }
         });
@@ -184,21 +207,68 @@ bool RoadEditHost::moveObstacle(int index, int obstacle, glm::vec3 to, std::stri
         error = "a position must be three finite numbers";
         return false;
     }
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (!laid) return false;
+    laid->object().setLocalPosition(to);
+    return true;
+}
+
+ObstacleComponent* RoadEditHost::laidObstacle(int index, int obstacle, std::string& error) const {
     DataSerializableProxyBehavior* proxy = scheme(index, error);
-    if (!proxy) return false;
+    if (!proxy) return nullptr;
     auto* group = proxy->object().getComponent<ObstacleGroup>();
     if (!group) {
         error = "scheme " + std::to_string(index) + " has no group";
-        return false;
+        return nullptr;
     }
     group->DeserializeObstacles();
     std::vector<ObstacleComponent*> laid =
         proxy->object().getComponentsInChildren<ObstacleComponent>(Inactive::Include);
     if (obstacle < 0 || obstacle >= int(laid.size())) {
         error = "scheme " + std::to_string(index) + " lays " + std::to_string(laid.size()) + " obstacles";
+        return nullptr;
+    }
+    return laid[size_t(obstacle)];
+}
+
+bool RoadEditHost::pressChainAid(int index, int obstacle, const std::string& aid, std::string& error) {
+    static const std::vector<std::pair<std::string, void (ObstacleComponent::*)()>> aids{
+        {"AddMultiAnimListObj", &ObstacleComponent::AddMultiAnimListObj},
+        {"AddMultiAnimListAnim", &ObstacleComponent::AddMultiAnimListAnim},
+        {"CheckMultAnim", &ObstacleComponent::CheckMultAnim},
+    };
+    auto found =
+        std::find_if(aids.begin(), aids.end(), [&](const auto& entry) { return entry.first == aid; });
+    if (found == aids.end()) {
+        error = "no chain aid " + aid + " (AddMultiAnimListObj, AddMultiAnimListAnim, CheckMultAnim)";
         return false;
     }
-    laid[size_t(obstacle)]->object().setLocalPosition(to);
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (!laid) return false;
+    (laid->*found->second)();
+    return true;
+}
+
+std::optional<std::vector<std::string>> RoadEditHost::chainClips(int index, int obstacle, int step,
+                                                                 std::string& error) {
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (!laid) return std::nullopt;
+    return laid->GetMultiAnimName(step);
+}
+
+bool RoadEditHost::tryOutChain(int index, int from, const std::vector<int>& to, std::string& error) {
+    ObstacleComponent* tuned = laidObstacle(index, from, error);
+    if (!tuned) return false;
+    std::vector<Ref<ObstacleComponent>> targets;
+    for (int other : to) {
+        ObstacleComponent* target = laidObstacle(index, other, error);
+        if (!target) return false;
+        targets.emplace_back(target);
+    }
+    ObstacleComponentTestTool* tool = tuned->getComponent<ObstacleComponentTestTool>();
+    if (!tool) tool = &tuned->object().addComponent<ObstacleComponentTestTool>();
+    tool->copyToList = targets;
+    tool->CopyToFunc();
     return true;
 }
 
@@ -287,9 +357,146 @@ bool RoadEditHost::layCoins(int index, int count, const std::vector<glm::vec3>& 
     return true;
 }
 
+namespace {
+
+using GroupButton = void (ObstacleGroup::*)();
+const std::vector<std::pair<std::string, GroupButton>> kGroupButtons{
+    {"CreateCoinSpline", &ObstacleGroup::CreateCoinSpline},
+    {"CreateCameraParameterRecored", &ObstacleGroup::CreateCameraParameterRecored},
+    {"CreateObstacleContainer", &ObstacleGroup::CreateObstacleContainer},
+    {"CreateEnemy", &ObstacleGroup::CreateEnemy},
+    {"CreateRoadMode", &ObstacleGroup::CreateRoadMode},
+    {"CreateStoryControl", &ObstacleGroup::CreateStoryControl},
+    {"CreateTutorialShow", &ObstacleGroup::CreateTutorialShow},
+    {"CreatBoss", &ObstacleGroup::CreatBoss},
+    {"CreatNPC", &ObstacleGroup::CreatNPC},
+    {"CreateEnemyContainer", &ObstacleGroup::CreateEnemyContainer},
+};
+
+}  // namespace
+
+const std::vector<std::string>& RoadEditHost::groupButtons() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, button] : kGroupButtons) out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+bool RoadEditHost::pressGroupButton(int index, const std::string& button, std::string& error) {
+    auto found = std::find_if(kGroupButtons.begin(), kGroupButtons.end(),
+                              [&](const auto& entry) { return entry.first == button; });
+    if (found == kGroupButtons.end()) {
+        error = "no group button " + button + " (" + text::join(groupButtons(), ", ") + ")";
+        return false;
+    }
+    DataSerializableProxyBehavior* proxy = scheme(index, error);
+    if (!proxy) return false;
+    auto* group = proxy->object().getComponent<ObstacleGroup>();
+    if (!group) {
+        error = "scheme " + std::to_string(index) + " has no group";
+        return false;
+    }
+    (group->*found->second)();
+    return true;
+}
+
 void RoadEditHost::showDistanceMarks(float spacing) {
     if (SegmentGeneratorEditorBehavior* e = editor()) {
         e->useGizmos = true;
         e->size = spacing;
     }
+}
+
+RoadEditHost::ModelTeardown RoadEditHost::buildAndTearDownModel() {
+    ModelTeardown result;
+    SegmentGeneratorEditorBehavior* own = editor();
+    if (!own) return result;
+    auto names = [](const SceneObject& o) {
+        std::vector<std::string> out;
+        for (const SceneObject* child : o.children())
+            if (!child->destroying()) out.push_back(child->name());
+        return out;
+    };
+    // A road object as a scene places it: the generator above a copy of the piece's editor.
+    SceneObject& road = SceneObject::create(root_->name() + "_model");
+    auto& generator = road.addComponent<RoadModelGenerator>();
+    auto& copy = SceneObject::create(root_->name(), &road).addComponent<SegmentGeneratorEditorBehavior>();
+    copy.encodedData = own->SaveEncodedData().value_or(own->encodedData);
+    generator.CreateRoadModel();
+    result.built = names(road);
+    generator.DeleteRoadMode();
+    result.left = names(road);
+    result.editorOnAgain = copy.object().activeSelf();
+    destroyImmediate(road);
+    return result;
+}
+
+ObstacleComponent* RoadEditHost::lineObstacle(int index, int obstacle, std::string& error) const {
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (laid && laid->type != ObstacleType::折线移动) {
+        error = "obstacle " + std::to_string(obstacle) + " of scheme " + std::to_string(index) +
+                " travels no broken line";
+        return nullptr;
+    }
+    return laid;
+}
+
+bool RoadEditHost::addLineClip(int index, int obstacle, int at, std::string& error) {
+    ObstacleComponent* laid = lineObstacle(index, obstacle, error);
+    if (!laid) return false;
+    std::vector<BrokenLineAnimEvent>& clips = laid->brokenLineAttribute.brokenLineEvent;
+    if (at < 0 || at > int(clips.size())) {
+        error = "a new clip goes at 0 to " + std::to_string(clips.size()) + ", not " + std::to_string(at);
+        return false;
+    }
+    clips = BrokenLineAttribute::AddNewObject(clips, BrokenLineAnimEvent{}, at);
+    return true;
+}
+
+bool RoadEditHost::removeLineClip(int index, int obstacle, int at, std::string& error) {
+    ObstacleComponent* laid = lineObstacle(index, obstacle, error);
+    if (!laid) return false;
+    std::vector<BrokenLineAnimEvent>& clips = laid->brokenLineAttribute.brokenLineEvent;
+    if (at < 0 || at >= int(clips.size())) {
+        error = "the line plays " + std::to_string(clips.size()) + " clips; there is none at " +
+                std::to_string(at);
+        return false;
+    }
+    clips = BrokenLineAttribute::ClearObject(clips, at);
+    return true;
+}
+
+bool RoadEditHost::startByKeyframe(int index, int obstacle, float time, float playerSpeed,
+                                   std::string& error) {
+    if (!std::isfinite(time) || !std::isfinite(playerSpeed)) {
+        error = "a keyframe's time and the runner's speed must be finite numbers";
+        return false;
+    }
+    ObstacleComponent* laid = laidObstacle(index, obstacle, error);
+    if (!laid) return false;
+    KeyframeAnimAttribute* keyframe = nullptr;
+    if (laid->type == ObstacleType::两点移动) {
+        laid->moveObstacleAttribute.activeType = ActiveType::关键帧激活;
+        keyframe = laid->moveObstacleAttribute.keyframeAttribute.get();
+    } else if (laid->type == ObstacleType::曲线移动) {
+        laid->splineAttribute.activeType = ActiveType::关键帧激活;
+        keyframe = laid->splineAttribute.keyframeAttribute.get();
+    }
+    if (!keyframe) {
+        error = "obstacle " + std::to_string(obstacle) + " of scheme " + std::to_string(index) +
+                " moves neither between two points nor along a curve";
+        return false;
+    }
+    keyframe->time = time;
+    keyframe->playerSpeed = playerSpeed;
+    return true;
+}
+
+void RoadEditHost::layOut() {
+    DataSerializableArrayBehavior* array = schemes();
+    if (!array) return;
+    for (DataSerializableProxyBehavior* proxy : array->GetSortedProxies())
+        if (auto* group = proxy->object().getComponent<ObstacleGroup>()) group->DeserializeObstacles();
 }

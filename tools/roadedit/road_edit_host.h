@@ -19,6 +19,7 @@ class SegmentGeneratorEditorBehavior;
 class DataSerializableArrayBehavior;
 class DataSerializableProxyBehavior;
 class PlebObstacle;
+class ObstacleComponent;
 class SpawnManager;
 
 class RoadEditHost {
@@ -61,8 +62,44 @@ public:
     bool editRunnerPoint(int scheme, int point, RunnerEdit edit, std::string& error);
     /// The scheme's road-runner points, in the order it holds them; none for a missing scheme.
     std::vector<PlebObstacle*> runnerPoints(int scheme) const;
+    /// Presses the obstacle-group button `button` (the group's operation of that name, such as
+    /// "CreateCoinSpline") on scheme `scheme`; false with `error` for a missing scheme or a name
+    /// that is no such button.
+    bool pressGroupButton(int scheme, const std::string& button, std::string& error);
+    /// The names `pressGroupButton` takes, in the editor's order.
+    static const std::vector<std::string>& groupButtons();
+    /// Presses an editing aid of a laid obstacle's chain animation (scheme and obstacle from 0):
+    /// "AddMultiAnimListObj", "AddMultiAnimListAnim" or "CheckMultAnim".
+    bool pressChainAid(int scheme, int obstacle, const std::string& aid, std::string& error);
+    /// The clips step `step` of a laid obstacle's chain may play, "空" (none) first.
+    std::optional<std::vector<std::string>> chainClips(int scheme, int obstacle, int step,
+                                                       std::string& error);
+    /// Tries the chain of obstacle `from` on the obstacles `to` of the same scheme: they take its trigger
+    /// and steps, and so does every obstacle of its template when its chain starts.
+    bool tryOutChain(int scheme, int from, const std::vector<int>& to, std::string& error);
+    /// Puts a new clip (the clip defaults) at `at` in the clip sequence of broken-line obstacle `obstacle`,
+    /// or takes the clip at `at` out; false with `error` for an obstacle of another kind or a place
+    /// the sequence does not have.
+    bool addLineClip(int scheme, int obstacle, int at, std::string& error);
+    bool removeLineClip(int scheme, int obstacle, int at, std::string& error);
+    /// Starts two-point or curve mover `obstacle` by keyframe: its clip is due `time` seconds after it
+    /// starts, against a runner at `playerSpeed`; the next frame places where it meets the runner.
+    /// False with `error` for another kind of obstacle or timings that are no finite numbers.
+    bool startByKeyframe(int scheme, int obstacle, float time, float playerSpeed, std::string& error);
+    /// What a road object placed with this piece holds: the objects below it once its model is built,
+    /// and those left when the model is taken down again, in the order they stand.
+    struct ModelTeardown {
+        std::vector<std::string> built, left;
+        bool editorOnAgain = false;  ///< the piece's editor is switched back on
+    };
+    /// Builds the road model of the piece as saved now on a road object of its own, takes it down
+    /// and removes that object; the piece itself is left as it is.
+    ModelTeardown buildAndTearDownModel();
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
+
+    /// Lays every scheme's obstacles out again, as the editor shows them after a save.
+    void layOut();
 
     /// The marks of the last frame, drawn from above into a PNG.
     bool shot(const std::string& path, int width = 540, int height = 960) const;
@@ -76,6 +113,10 @@ public:
 
 private:
     DataSerializableProxyBehavior* scheme(int index, std::string& error) const;
+    /// Lays the scheme's obstacles out and gives obstacle `obstacle`; null with `error` when missing.
+    ObstacleComponent* laidObstacle(int scheme, int obstacle, std::string& error) const;
+    /// A laid broken-line obstacle; null with `error` for a missing one or one of another kind.
+    ObstacleComponent* lineObstacle(int scheme, int obstacle, std::string& error) const;
     void makePool(const std::string& content);
 
     SceneObject* root_ = nullptr;

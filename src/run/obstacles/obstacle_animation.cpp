@@ -143,7 +143,7 @@ void ObstacleComponent::InitAnim() {
             }
             break;
         case ObstacleAnimType::时间触发连环动画:
-            MultiAnimInit();
+            EnableMultiAnim();
             break;
         case ObstacleAnimType::无:
         case ObstacleAnimType::循环抵达目标点触发:

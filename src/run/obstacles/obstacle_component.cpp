@@ -16,6 +16,7 @@
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "meta/music_manager.h"
+#include "road/editing/editing.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/camera/camera_parameter_recorder.h"
 #include "run/core/camera/tap_ray.h"
@@ -468,6 +469,10 @@ int ObstacleComponent::GetMoveDir() const {
 // ---------------------------------------------------------------- per frame
 
 void ObstacleComponent::onUpdate() {
+    if (!editing::playing()) {  // in the editor only the keyframe is placed
+        PlaceKeyframe();
+        return;
+    }
     if (isPause) return;
     const bool works =
         obstacle_run::running() || (hasTag("Obstacle_Interective") && obstacle_run::levelComplete());

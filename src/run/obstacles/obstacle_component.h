@@ -188,6 +188,24 @@ public:
     /// The chains' per-frame work (also run by the activation rules).
     void MoreDataLogic(float dt);
     void MultiAnimLogic(float dt);
+    /// Starts the chain animation afresh; an obstacle of the tryout tool's template first takes
+    /// the tool obstacle's trigger and steps.
+    void EnableMultiAnim();
+
+    // Editing aids of the chain animation's steps.
+    /// "空", then the clip names of step `i`'s clip player (`i` held to the list); only "空" without one.
+    std::vector<std::string> GetMultiAnimName(int i);
+    /// The obstacle's direct children, the objects a step may play.
+    std::vector<SceneObject*> GetMultiAnimList() const;
+    /// Step N plays the direct child whose name's digits make N ("part3" for step 3).
+    void AddMultiAnimListObj();
+    /// Each step's clip player: its target's own, else the first below the target.
+    void AddMultiAnimListAnim();
+    /// Every step that is not in use takes the default step's values, and stays unused.
+    void CheckMultAnim();
+    /// Outside play, a two-point or curve mover started by keyframe places its keyframe: where it
+    /// meets the runner and where on the road it starts.
+    void PlaceKeyframe();
 
 protected:
     void onCreated() override;
@@ -240,7 +258,6 @@ private:
     void MoreDataInit();
     void applyMoreStep(const ObstacleMoreData& step);
     void moreChainStep();
-    void MultiAnimInit();
     void multiChainStep();
     /// The clip player of a multi-animation step: its own, its target's, or one below.
     static Animation* stepAnimation(ObstacleMultiAnimData& step);

@@ -15,10 +15,10 @@ cp -al "$content" "$work/content"
 rm "$work/content/Segments/Road_1_1.bytes"
 # Refused with a message, never an abort: a coin count past any line, a position that is not a
 # number, and a piece that cannot be put in place (a folder stands where it goes).
-refused() {  # refused EXPECTED-MESSAGE ARGS...
+refused() {  # refused EXPECTED-MESSAGE ARGS... (on the piece $piece names, else the first)
     local expected="$1" rc=0
     shift
-    "$roadedit" --content "$content" "$content/Segments/Road_1_1.bytes" "$@" 2>"$work/refused.err" || rc=$?
+    "$roadedit" --content "$content" "$content/Segments/${piece:-Road_1_1}.bytes" "$@" 2>"$work/refused.err" || rc=$?
     if ((rc != 1)) || ! grep -q -- "$expected" "$work/refused.err"; then
         echo "roadedit $* ended with $rc: $(cat "$work/refused.err")" >&2
         exit 1
@@ -50,3 +50,55 @@ cmp -s "$content/Segments/Road_1_1.bytes" "$work/content/Segments/Road_1_1.bytes
     exit 1
 }
 RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 1 "$here/edited_piece.play"
+# The group buttons: the same piece gets a coin line, an obstacle container, an enemy formation
+# and an enemy from the editor's buttons; the saved piece reads back as saved, and the game runs it.
+refused "no group button" press 0 CreateNothing
+refused "no obstacle scheme" press 9 CreateCoinSpline
+"$roadedit" --content "$content" "$content/Segments/Road_1_1.bytes" \
+    press 0 CreateCoinSpline press 0 CreateObstacleContainer press 0 CreateEnemyContainer press 0 CreateEnemy \
+    -o "$work/content/Segments/Road_1_1.bytes"
+"$roadedit" --check --content "$content" "$work/content/Segments/Road_1_1.bytes"
+RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 1 "$here/edited_piece.play"
+# The chain aids: the popping crabs of the fourteenth piece fill their steps, tune another obstacle
+# of their scheme, and the saved piece still offers the crabs' clips.
+refused "no chain aid" chain 0 3 Nothing
+refused "lays" chain 0 999 CheckMultAnim
+"$roadedit" --content "$content" "$content/Segments/Road_1_14.bytes" \
+    chain 0 3 AddMultiAnimListObj chain 0 3 AddMultiAnimListAnim chain 0 3 CheckMultAnim chain-try 0 3 0 \
+    -o "$work/content/Segments/Road_1_14.bytes"
+"$roadedit" --check --content "$content" "$work/content/Segments/Road_1_14.bytes"
+"$roadedit" --content "$content" "$work/content/Segments/Road_1_14.bytes" chain-clips 0 3 0 >"$work/clips.txt"
+[[ "$(head -1 "$work/clips.txt")" == 空 ]] && grep -qx pop "$work/clips.txt" || {
+    echo "the crabs' step offers $(tr '\n' ' ' <"$work/clips.txt")" >&2
+    exit 1
+}
+RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --scene 3 --level 1 --seed 2 "$here/edited_piece.play"
+# A road model built from the edited fourteenth piece comes down to its start marker, and the editor
+# is on again.
+"$roadedit" --content "$content" "$work/content/Segments/Road_1_14.bytes" model-teardown >"$work/model.txt"
+grep -q "^built: .*model.*Point_A.*障碍方案1" "$work/model.txt" && grep -qx "left: Road_1_14, start" "$work/model.txt" &&
+    grep -qx "editor: on" "$work/model.txt" || {
+    echo "the road model came down to: $(cat "$work/model.txt")" >&2
+    exit 1
+}
+# The fourteenth piece's pelican gets a clip more at the start of its broken line and loses its last;
+# the saved piece reads back as saved.
+piece=Road_1_14
+refused "no broken line" line-clip-add 0 3 0
+refused "there is none at 99" line-clip-remove 0 2 99
+refused "three whole numbers" line-clip-add 0 2 first
+"$roadedit" --content "$content" "$content/Segments/Road_1_14.bytes" line-clip-add 0 2 0 line-clip-add 0 2 1 \
+    line-clip-remove 0 2 1 -o "$work/line.bytes"
+"$roadedit" --check --content "$content" "$work/line.bytes"
+# A walking crab of the thirteenth piece starts by keyframe; the saved piece reads back as saved, and
+# the run goes over it.
+piece=Road_1_13
+refused "moves neither" keyframe 1 0 0.25,20
+refused "finite" keyframe 1 5 nan,20
+"$roadedit" --content "$content" "$content/Segments/Road_1_13.bytes" keyframe 1 5 0.25,20 \
+    -o "$work/content/Segments/Road_1_13.bytes" --shot "$work/keyframe.png"
+[[ -s "$work/keyframe.png" ]] || {
+    echo "the view with the crab's keyframe marks was not drawn" >&2
+    exit 1
+}
+"$roadedit" --check --content "$content" "$work/content/Segments/Road_1_13.bytes"

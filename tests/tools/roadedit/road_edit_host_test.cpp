@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,10 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation.h"
 #include "engine/data/templates.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "road/editing/data_serializable_behavior.h"
+#include "road/editing/editing.h"
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
+#include "road/format/records/camera_data.h"
 #include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
 #include "road/format/records/obstacle_placement_data.h"
@@ -18,8 +28,20 @@
 #include "road/format/records/pleb_data.h"
 #include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
+#include "run/core/camera/camera_follow.h"
 #include "run/enemies/enemy_control.h"
+#include "run/modes/fish/placing/fish_group.h"
+#include "run/obstacles/movers/broken_line_attribute.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
+#include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/rivals/pleb_manager.h"
+#include "run/track/ground/ground.h"
+#include "run/track/ground/road_model_config.h"
+#include "run/track/ground/road_model_generator.h"
+#include "run/track/obstacle_groups/obstacle_group.h"
+#include "run/track/scenery/build_component.h"
+#include "run/track/splines/hermite_spline.h"
 
 namespace fs = std::filesystem;
 
@@ -301,4 +323,496 @@ TEST(RoadEditHostEnemies, AnEnemyMovedAlongTheRoadIsLaidAndStoredAsTheRoadFileWo
     // The rats it was not asked to move keep their records.
     EXPECT_EQ((*(*after->obstacles)[0]->enemys)[1]->curIndex, second.curIndex);
     EXPECT_EQ((*(*after->obstacles)[0]->enemys)[1]->localPosition, second.localPosition);
+}
+
+namespace {
+
+template <class List>
+size_t stored(const List& list) {
+    return list ? list->size() : 0;
+}
+
+enum class Trigger { None, Box, Sphere };
+
+}  // namespace
+
+TEST_F(RoadEditHostTest, EachGroupButtonLaysItsHolderAndTheSaveStoresIt) {
+    // The run camera a camera change starts from.
+    SceneObject& box = SceneObject::create("CameraBox");
+    CameraFollow& follow = box.addComponent<CameraFollow>();
+    Camera& camera = SceneObject::create("Camera", &box).addComponent<Camera>();
+    camera.fieldOfView = 47;
+    camera.farClip = 321;
+    SceneObject& target = SceneObject::create("cameraTarget", &box);
+    target.setLocalPosition({0, 2, -3});
+    follow.cam = camera;
+    follow.target = target;
+
+    const struct {
+        const char* button;
+        const char* name;
+        const char* layer;  ///< null: the default layer
+        Trigger trigger;
+        size_t (*count)(const ObstacleGroupData&);
+    } buttons[] = {
+        {"CreateCoinSpline", "金币", "Item", Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.pickupGroups); }},
+        {"CreateCameraParameterRecored", "替换相机参数", "Obstacle", Trigger::Sphere,
+         [](const ObstacleGroupData& g) { return stored(g.cameraParameterRecord); }},
+        {"CreateObstacleContainer", "", "Obstacle", Trigger::Box,
+         [](const ObstacleGroupData& g) { return stored(g.obstacleContainerList); }},
+        {"CreateEnemy", "怪物", nullptr, Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.enemys); }},
+        {"CreateRoadMode", "道路切换", "Obstacle", Trigger::Box,
+         [](const ObstacleGroupData& g) { return stored(g.roadModes); }},
+        {"CreateStoryControl", "剧情", "Obstacle", Trigger::Box,
+         [](const ObstacleGroupData& g) { return stored(g.storyControl); }},
+        {"CreateTutorialShow", "新手教学", "Item", Trigger::Sphere,
+         [](const ObstacleGroupData& g) { return stored(g.tutorialShow); }},
+        {"CreatBoss", "Boss", nullptr, Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.bossList); }},
+        {"CreatNPC", "NPC", nullptr, Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.plebs); }},
+        {"CreateEnemyContainer", "怪物组容器", nullptr, Trigger::None,
+         [](const ObstacleGroupData& g) { return stored(g.enemyContainer); }},
+    };
+    ASSERT_EQ(std::size(buttons), RoadEditHost::groupButtons().size());
+    SceneObject& group = host->schemes()->GetSortedProxies()[0]->object();
+    for (const auto& b : buttons) {
+        const auto before = decode(*host->save(true));
+        ASSERT_TRUE(host->pressGroupButton(0, b.button, error)) << error;
+        SceneObject& holder = *group.children().back();
+        // A container is named after its place in the group's list.
+        const std::string name =
+            std::string(b.button) == "CreateObstacleContainer"
+                ? "障碍组容器" + std::to_string(stored(scheme(*before, 0).obstacleContainerList) + 1)
+                : b.name;
+        EXPECT_EQ(holder.name(), name) << b.button;
+        EXPECT_EQ(holder.layer(), b.layer ? layers::index(b.layer) : 0) << b.button;
+        EXPECT_EQ(holder.localPosition(), glm::vec3(0)) << b.button;
+        const Collider* trigger = b.trigger == Trigger::Box
+                                      ? static_cast<Collider*>(holder.getComponent<BoxCollider>())
+                                  : b.trigger == Trigger::Sphere ? holder.getComponent<SphereCollider>()
+                                                                 : nullptr;
+        EXPECT_EQ(trigger != nullptr, b.trigger != Trigger::None) << b.button;
+        EXPECT_TRUE(!trigger || trigger->isTrigger) << b.button;
+        const auto after = decode(*host->save(true));
+        EXPECT_EQ(b.count(scheme(*after, 0)), b.count(scheme(*before, 0)) + 1) << b.button;
+    }
+    const auto saved = decode(*host->save(true));
+    const ObstacleGroupData& g = scheme(*saved, 0);
+    EXPECT_EQ(*g.pickupGroups->back()->name, "金币");
+    const CameraParameterRecorderData& change = *g.cameraParameterRecord->back();
+    EXPECT_EQ(*change.name, "替换相机参数");
+    EXPECT_FLOAT_EQ(change.fileOfView, 47);
+    EXPECT_FLOAT_EQ(change.farClipPlane, 321);
+    EXPECT_EQ(change.targetPos, glm::vec3(0, 2, -3));
+    // Every container carries its place as its number; the new formation comes after the others.
+    for (size_t i = 0; i < g.obstacleContainerList->size(); ++i)
+        if (const auto& container = (*g.obstacleContainerList)[i]) {
+            EXPECT_EQ(container->containerId, int(i) + 1) << i;
+        }
+    for (size_t i = 0; i < g.enemyContainer->size(); ++i)
+        EXPECT_EQ((*g.enemyContainer)[i]->containerID, int(i) + 1);
+    EXPECT_FALSE(host->pressGroupButton(0, "CreateNothing", error));
+    EXPECT_NE(error.find("CreateCoinSpline"), std::string::npos) << error;
+    EXPECT_FALSE(host->pressGroupButton(9, "CreatBoss", error));
+}
+
+TEST(ObstacleGroupFormations, TheEditorKeepsFormationsNumberedInOrderAndTheirPlacementsWithThem) {
+    World world;
+    editing::setPlaying(false);
+    ObstacleGroup& group = SceneObject::create("Group").addComponent<ObstacleGroup>();
+    std::vector<EnemyContainer*> formations;
+    for (int id : {5, 2, 9, 2}) {
+        EnemyContainer& formation = SceneObject::create("f", &group.object()).addComponent<EnemyContainer>();
+        formation.containerID = id;
+        EnemyControl& placement = SceneObject::create("e", &formation.object()).addComponent<EnemyControl>();
+        placement.containerId = id;
+        formations.push_back(&formation);
+    }
+    formations[2]->object().setActive(false);  // switched off, still numbered
+    EXPECT_EQ(ObstacleGroup::ComparisonEnemyID(*formations[0], *formations[1]), 1);
+    EXPECT_EQ(ObstacleGroup::ComparisonEnemyID(*formations[1], *formations[0]), -1);
+    EXPECT_EQ(ObstacleGroup::ComparisonEnemyID(*formations[1], *formations[3]), 0);
+    world.step();
+    // 2, 2, 5, 9 in that order (the two 2s as they stood) become 1 … 4.
+    const std::vector<int> expected{3, 1, 4, 2};
+    ASSERT_EQ(group.enemyContainers.size(), 4u);
+    for (size_t i = 0; i < formations.size(); ++i) {
+        EXPECT_EQ(formations[i]->containerID, expected[i]) << i;
+        EXPECT_EQ(
+            formations[i]->object().getComponentInChildren<EnemyControl>(Inactive::Include)->containerId,
+            expected[i])
+            << i;
+        EXPECT_EQ(group.enemyContainers[size_t(expected[i] - 1)].get(), formations[i]) << i;
+    }
+    group.CreateEnemyContainer();
+    ASSERT_EQ(group.enemyContainers.size(), 5u);
+    EXPECT_EQ(group.enemyContainers.back()->containerID, 5);
+    EXPECT_EQ(group.enemyContainers.back()->object().name(), "怪物组容器");
+    editing::setPlaying(true);
+}
+
+namespace {
+
+/// The first piece, scheme and obstacle (in the scheme's order) of template `id`.
+struct Found {
+    std::string piece;
+    int scheme = -1, obstacle = -1;
+    std::vector<int> others;  ///< the scheme's other obstacles of that template
+};
+
+Found findObstacle(int id) {
+    std::vector<fs::path> files;
+    for (const auto& file : fs::directory_iterator(contentDir() / "Segments"))
+        if (file.path().extension() == ".bytes") files.push_back(file.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const auto record = decode(readFile(file));
+        if (!record || !record->obstacles) continue;
+        for (size_t s = 0; s < record->obstacles->size(); ++s) {
+            const auto& group = (*record->obstacles)[s];
+            if (!group || !group->obstacleInfoList) continue;
+            Found found{file.stem().string(), int(s)};
+            for (size_t o = 0; o < group->obstacleInfoList->size(); ++o)
+                if ((*group->obstacleInfoList)[o] && (*group->obstacleInfoList)[o]->obstacleID == id)
+                    (found.obstacle < 0 ? found.obstacle : found.others.emplace_back()) = int(o);
+            if (found.obstacle >= 0) return found;
+        }
+    }
+    return {};
+}
+
+constexpr int kCrabPop = 22;  ///< the two crabs that pop up one after the other
+
+}  // namespace
+
+TEST(RoadEditHostChains, TheChainAidsFillTheStepsAndTheTryoutCopiesThem) {
+    const Found crabs = findObstacle(kCrabPop);
+    ASSERT_GE(crabs.obstacle, 0) << "no piece lays the popping crabs";
+    std::printf("%s scheme %d obstacle %d, %zu more\n", crabs.piece.c_str(), crabs.scheme, crabs.obstacle,
+                crabs.others.size());
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / (crabs.piece + ".bytes"));
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, crabs.piece, error)) << error;
+    host.frames(1);
+    // The clips a step may play: none first, then its crab's own.
+    auto clips = host.chainClips(crabs.scheme, crabs.obstacle, 0, error);
+    ASSERT_TRUE(clips) << error;
+    ASSERT_FALSE(clips->empty());
+    EXPECT_EQ(clips->front(), "空");
+    EXPECT_NE(std::find(clips->begin(), clips->end(), "pop"), clips->end());
+    EXPECT_EQ(*host.chainClips(crabs.scheme, crabs.obstacle, 99, error), *clips) << "held to the last step";
+    EXPECT_FALSE(host.pressChainAid(crabs.scheme, crabs.obstacle, "Nothing", error));
+    EXPECT_FALSE(host.pressChainAid(crabs.scheme, 999, "CheckMultAnim", error));
+
+    std::vector<ObstacleComponent*> laid = host.schemes()
+                                               ->GetSortedProxies()[size_t(crabs.scheme)]
+                                               ->object()
+                                               .getComponentsInChildren<ObstacleComponent>(Inactive::Include);
+    ObstacleComponent& crab = *laid[size_t(crabs.obstacle)];
+    ASSERT_EQ(crab.multiAnimList.size(), 2u);
+    // Unused steps take the default step's values; a step in use keeps its own.
+    crab.multiAnimDef->nextTime = 1.25f;
+    crab.multiAnimList[0]->isActive = true;
+    crab.multiAnimList[1]->isActive = false;
+    ASSERT_TRUE(host.pressChainAid(crabs.scheme, crabs.obstacle, "CheckMultAnim", error)) << error;
+    EXPECT_FLOAT_EQ(crab.multiAnimList[0]->nextTime, 0.45f);
+    EXPECT_FLOAT_EQ(crab.multiAnimList[1]->nextTime, 1.25f);
+    EXPECT_FALSE(crab.multiAnimList[1]->isActive);
+    // Step N plays the direct child whose name's digits make N; a name without digits counts as 0.
+    SceneObject& numbered = SceneObject::create("step1", &crab.object());
+    numbered.setLocalPosition({0, 0, 4});
+    ASSERT_TRUE(host.pressChainAid(crabs.scheme, crabs.obstacle, "AddMultiAnimListObj", error)) << error;
+    ASSERT_TRUE(crab.multiAnimList[0]->animTarget);
+    EXPECT_EQ(crab.multiAnimList[0]->animTarget->name(), "Body");
+    EXPECT_EQ(crab.multiAnimList[1]->animTarget.get(), &numbered);
+    ASSERT_TRUE(host.pressChainAid(crabs.scheme, crabs.obstacle, "AddMultiAnimListAnim", error)) << error;
+    EXPECT_TRUE(crab.multiAnimList[0]->anim) << "a crab model's clip player, below its target";
+    EXPECT_FALSE(crab.multiAnimList[1]->anim) << "a bare object plays nothing";
+    // The tryout: another obstacle of the scheme takes the crab's trigger.
+    const int other = crabs.obstacle == 0 ? 1 : 0;
+    crab.multiAnimTriggerData->activeTime = 3.5f;
+    EXPECT_FALSE(host.tryOutChain(crabs.scheme, crabs.obstacle, {other, 999}, error));
+    ASSERT_TRUE(host.tryOutChain(crabs.scheme, crabs.obstacle, {other}, error)) << error;
+    host.frames(1);
+    const auto after = decode(*host.save(true));
+    const auto& list = *(*after->obstacles)[size_t(crabs.scheme)]->obstacleInfoList;
+    EXPECT_FLOAT_EQ(list[size_t(other)]->multiAnimTriggerData->activeTime, 3.5f);
+    const auto& stored = *list[size_t(crabs.obstacle)];
+    ASSERT_EQ(stored.multiAnimList->size(), 2u);
+    EXPECT_FLOAT_EQ((*stored.multiAnimList)[1]->nextTime, 1.25f);
+    EXPECT_EQ((*stored.multiAnimList)[1]->animTargetPos, glm::vec3(0, 0, 4)) << "where its new target stands";
+}
+
+TEST(ObstacleComponentTestToolRules, TheToolObstacleTunesItsListAndEveryObstacleOfItsTemplate) {
+    World world;
+    auto obstacle = [](int id) -> ObstacleComponent& {
+        ObstacleComponent& o = SceneObject::create("o").addComponent<ObstacleComponent>();
+        o.obstacleID = id;
+        for (int i = 0; i < 2; ++i) o.multiAnimList.push_back(std::make_shared<ObstacleMultiAnimData>());
+        return o;
+    };
+    ObstacleComponent &other = obstacle(9), &sameId = obstacle(22), &listed = obstacle(9);
+    EXPECT_FALSE(ObstacleComponentTestTool::CheckItem(sameId)) << "no tool yet";
+    ObstacleComponent& tuned = obstacle(22);
+    tuned.multiAnimList.pop_back();  // one step: the second of a longer list keeps its own
+    tuned.multiAnimTriggerData->activeTime = 4;
+    tuned.multiAnimDef->speed = 3;
+    tuned.multiAnimList[0]->nextTime = 0.9f;
+    listed.multiAnimList[1]->nextTime = 0.7f;
+    ObstacleComponentTestTool& tool = tuned.object().addComponent<ObstacleComponentTestTool>();
+    ASSERT_EQ(ObstacleComponentTestTool::instace.get(), &tool);
+    EXPECT_EQ(tool.GetTarget(), &tuned);
+    EXPECT_TRUE(ObstacleComponentTestTool::CheckItem(sameId));
+    EXPECT_FALSE(ObstacleComponentTestTool::CheckItem(other));
+    tool.copyToList = {listed};
+    tool.CopyToFunc();
+    EXPECT_FLOAT_EQ(listed.multiAnimTriggerData->activeTime, 4);
+    EXPECT_FLOAT_EQ(listed.multiAnimDef->speed, 3);
+    EXPECT_FLOAT_EQ(listed.multiAnimList[0]->nextTime, 0.9f);
+    EXPECT_FLOAT_EQ(listed.multiAnimList[1]->nextTime, 0.7f);
+    EXPECT_FLOAT_EQ(other.multiAnimTriggerData->activeTime, 2) << "not listed";
+    // An obstacle of the tool's template takes the tuning when its chain starts.
+    sameId.EnableMultiAnim();
+    EXPECT_FLOAT_EQ(sameId.multiAnimTriggerData->activeTime, 4);
+    EXPECT_FLOAT_EQ(sameId.multiAnimList[0]->nextTime, 0.9f);
+    other.EnableMultiAnim();
+    EXPECT_FLOAT_EQ(other.multiAnimTriggerData->activeTime, 2);
+    destroyImmediate(tuned.object());
+    EXPECT_FALSE(ObstacleComponentTestTool::CheckItem(sameId)) << "the tool is gone with its object";
+}
+
+TEST_F(RoadEditHostTest, ABuiltRoadModelIsTakenDownToItsStartMarkerAndTheEditorComesBack) {
+    const RoadEditHost::ModelTeardown model = host->buildAndTearDownModel();
+    for (const char* part : {"model", "start", "Point_A", "Point_B", "障碍方案1", "装饰方案1"})
+        EXPECT_NE(std::find(model.built.begin(), model.built.end(), part), model.built.end()) << part;
+    EXPECT_EQ(model.left, (std::vector<std::string>{"Road_1_3", "start"}));
+    EXPECT_TRUE(model.editorOnAgain);
+    EXPECT_EQ(*host->save(false), *DataSerializer::Serialize(*decode(original), SegmentFactory::Instance()))
+        << "the piece itself is untouched";
+}
+
+TEST(RoadModelTeardown, WhilePlayingNothingIsTakenDown) {
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());  // the pool and surfaces the model is built with
+    editing::setPlaying(true);
+    SceneObject& road = SceneObject::create("Road_1_3");
+    auto& generator = road.addComponent<RoadModelGenerator>();
+    SceneObject& piece = SceneObject::create("piece", &road);
+    piece.addComponent<SegmentGeneratorEditorBehavior>().encodedData =
+        editing::toBase64(readFile(contentDir() / "Segments" / "Road_1_3.bytes"));
+    generator.CreateRoadModel();
+    ASSERT_TRUE(road.findChild("model"));
+    generator.DeleteRoadMode();
+    EXPECT_TRUE(road.findChild("model"));
+    EXPECT_TRUE(road.getComponent<Ground>());
+    editing::setPlaying(false);
+}
+
+TEST(RoadModelFishes, TheFishModeHangsBelowTheRoot) {
+    World world;
+    SceneObject& root = SceneObject::create("Road_5_1");
+    FishGroup& fishes = RoadModelConfig::CreateFishMode(root, FishGroupData{"Road_5_1", {}});
+    EXPECT_EQ(&fishes.object(), root.findChild("Fishes"));
+    EXPECT_EQ(fishes.object().parent(), &root);
+}
+
+TEST(BrokenLineLists, AnEntryGoesInOrOutAtItsPlaceAndTheRestKeepTheirOrder) {
+    const std::vector<int> list{1, 2, 3};
+    const struct {
+        int index;
+        std::vector<int> added, cleared;
+    } cases[] = {
+        {0, {9, 1, 2, 3}, {2, 3}},     {1, {1, 9, 2, 3}, {1, 3}},    {3, {1, 2, 3, 9}, {1, 2, 3}},
+        {-1, {9, 1, 2, 3}, {1, 2, 3}}, {7, {1, 2, 3, 9}, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BrokenLineAttribute::AddNewObject(list, 9, c.index), c.added) << c.index;
+        EXPECT_EQ(BrokenLineAttribute::ClearObject(list, c.index), c.cleared) << c.index;
+    }
+    EXPECT_EQ(BrokenLineAttribute::AddNewObject(std::vector<int>(), 4, 0), std::vector<int>{4});
+}
+
+TEST(RoadEditHostLines, AClipAddedToOrTakenFromABrokenLineLandsInItsRecord) {
+    constexpr int kPelican = 19;  ///< flies a broken line with its clips
+    const Found pelican = findObstacle(kPelican);
+    ASSERT_GE(pelican.obstacle, 0) << "no piece lays a pelican";
+    std::printf("%s scheme %d obstacle %d\n", pelican.piece.c_str(), pelican.scheme, pelican.obstacle);
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / (pelican.piece + ".bytes"));
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, pelican.piece, error)) << error;
+    host.frames(1);
+    const size_t s = size_t(pelican.scheme), o = size_t(pelican.obstacle);
+    const auto before = decode(*host.save(true));
+    const auto& was = *(*(*before->obstacles)[s]->obstacleInfoList)[o];
+    const std::vector<std::shared_ptr<BrokenLineAnimEventData>> clips =
+        was.brokenLineAnimEvent ? *was.brokenLineAnimEvent
+                                : std::vector<std::shared_ptr<BrokenLineAnimEventData>>();
+    const int n = int(clips.size());
+    const int other = pelican.obstacle == 0 ? 1 : 0;  // an obstacle of another kind
+    EXPECT_FALSE(host.addLineClip(pelican.scheme, other, 0, error));
+    EXPECT_NE(error.find("no broken line"), std::string::npos) << error;
+    for (int at : {-1, n + 1})
+        EXPECT_FALSE(host.addLineClip(pelican.scheme, pelican.obstacle, at, error)) << at;
+    for (int at : {-1, n})
+        EXPECT_FALSE(host.removeLineClip(pelican.scheme, pelican.obstacle, at, error)) << at;
+    // A clip "a" first, a new one after it, then "a" taken out: the new one leads the old clips.
+    ASSERT_TRUE(host.addLineClip(pelican.scheme, pelican.obstacle, 0, error)) << error;
+    ObstacleComponent& laid =
+        *host.schemes()->GetSortedProxies()[s]->object().getComponentsInChildren<ObstacleComponent>(
+            Inactive::Include)[o];
+    laid.brokenLineAttribute.brokenLineEvent[0].animName = "a";
+    ASSERT_TRUE(host.addLineClip(pelican.scheme, pelican.obstacle, 1, error)) << error;
+    ASSERT_TRUE(host.removeLineClip(pelican.scheme, pelican.obstacle, 0, error)) << error;
+    host.frames(1);
+    const auto after = decode(*host.save(true));
+    const auto& now = *(*(*after->obstacles)[s]->obstacleInfoList)[o];
+    ASSERT_TRUE(now.brokenLineAnimEvent);
+    ASSERT_EQ(int(now.brokenLineAnimEvent->size()), n + 1);
+    EXPECT_EQ((*now.brokenLineAnimEvent)[0]->animName.value_or(""), "");
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ((*now.brokenLineAnimEvent)[size_t(i + 1)]->animName, clips[size_t(i)]->animName) << i;
+}
+
+TEST(KeyframePlacement, APointBackFromTheMeetingPointFollowsTheTrackAndGoesOnPastItsStart) {
+    KeyframeAnimAttribute k;
+    k.wayPointIndex = 1;
+    k.deltaDistance = 5;  // 15 along the straight track
+    const std::vector<glm::vec3> track{{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
+    const struct {
+        float back, right, height;
+        glm::vec3 expected;
+    } cases[] = {
+        {3, 0, 0, {0, 0, 12}},
+        {8, 0, 0, {0, 0, 7}},
+        {20, 0, 0, {0, 0, -5}},
+        {0, 2, 1, {2, 1, 15}},
+    };
+    for (const auto& c : cases) {
+        const glm::vec3 at = k.GetPoint(track, c.back, c.right, c.height);
+        EXPECT_NEAR(glm::distance(at, c.expected), 0, 1e-4f) << c.back << " " << c.right;
+    }
+}
+
+TEST(RoadEditHostKeyframes, AMoverStartedByKeyframeIsPlacedAgainstTheRunnerAndStoredSo) {
+    constexpr int kCrab = 17;  ///< walks between two points
+    const Found crab = findObstacle(kCrab);
+    ASSERT_GE(crab.obstacle, 0) << "no piece lays a walking crab";
+    std::printf("%s scheme %d obstacle %d\n", crab.piece.c_str(), crab.scheme, crab.obstacle);
+    content::setRoot(contentDir().string());
+    World world;
+    RoadEditHost host(contentDir().string());
+    const std::vector<uint8_t> bytes = readFile(contentDir() / "Segments" / (crab.piece + ".bytes"));
+    std::string error;
+    ASSERT_TRUE(host.open(bytes, crab.piece, error)) << error;
+    host.frames(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(host.startByKeyframe(crab.scheme, crab.obstacle, nan, 20, error));
+    EXPECT_FALSE(host.startByKeyframe(crab.scheme, 999, 0.5f, 20, error));
+    ASSERT_TRUE(host.startByKeyframe(crab.scheme, crab.obstacle, 1e6f, -3, error)) << error;
+    host.frames(1);
+    const size_t s = size_t(crab.scheme), o = size_t(crab.obstacle);
+    ObstacleComponent& laid =
+        *host.schemes()->GetSortedProxies()[s]->object().getComponentsInChildren<ObstacleComponent>(
+            Inactive::Include)[o];
+    const MoveObstacleAttribute& move = laid.moveObstacleAttribute;
+    const float moveTime = glm::distance(move.PointA, move.PointB) / move.Speed;
+    const glm::vec3 walk = glm::normalize(move.PointB - move.PointA) * move.Speed;
+    const auto after = decode(*host.save(true));
+    const auto& stored = *(*(*after->obstacles)[s]->obstacleInfoList)[o];
+    EXPECT_EQ(stored.activeType, int(ActiveType::关键帧激活));
+    ASSERT_TRUE(stored.keyframeAttribute);
+    const KeyframeAnimAttributeData& k = *stored.keyframeAttribute;
+    EXPECT_FLOAT_EQ(k.time, moveTime) << "held to the time the walk takes";
+    EXPECT_FLOAT_EQ(k.playerSpeed, 0) << "no runner runs backwards";
+    // It meets the runner as far along as it walks in the look-ahead and its time, at most the walk.
+    const float t = std::min(moveTime, KeyframeAnimAttribute::RespondTime() + k.time);
+    const glm::vec3 expected = walk * t;
+    EXPECT_NEAR(glm::distance(k.position, expected), 0, 1e-4f);
+    // Placed for a runner at 20 with its clip due 0.25 s after it starts, it meets the runner along
+    // the road, and starts 20 × 0.25 of road before the point one look-ahead back.
+    ASSERT_TRUE(host.startByKeyframe(crab.scheme, crab.obstacle, 0.25f, 20, error)) << error;
+    host.frames(1);
+    ObstacleComponent& relaid =
+        *host.schemes()->GetSortedProxies()[s]->object().getComponentsInChildren<ObstacleComponent>(
+            Inactive::Include)[o];
+    const KeyframeAnimAttribute& placed = *relaid.moveObstacleAttribute.keyframeAttribute;
+    EXPECT_GE(placed.wayPointIndex, 0) << "the crab walks on the road";
+    EXPECT_GE(placed.deltaDistance, 0);
+    EXPECT_NEAR(glm::distance(placed.targetPos, placed.respondPos), 5, 0.05f);
+    // The view marks the three points: green where it meets the runner, red where it starts, blue
+    // one look-ahead back.
+    auto marked = [&](glm::vec4 colour, glm::vec3 at) {
+        return std::any_of(editing::Gizmos::marks().begin(), editing::Gizmos::marks().end(),
+                           [&](const auto& m) {
+                               return m.kind == editing::Mark::Kind::Sphere && m.color == colour &&
+                                      glm::distance(m.a, at) < 1e-3f;
+                           });
+    };
+    const SceneObject& scheme = *relaid.object().parent();
+    const glm::vec3 meets = relaid.object().rotation() * placed.position + relaid.object().position();
+    EXPECT_TRUE(marked(editing::colors::green, meets));
+    EXPECT_TRUE(marked(editing::colors::red, scheme.rotation() * placed.targetPos + scheme.position()));
+    EXPECT_TRUE(marked(editing::colors::blue, scheme.rotation() * placed.respondPos + scheme.position()));
+    const auto again = decode(*host.save(true));
+    const auto& placedStored = *(*(*again->obstacles)[s]->obstacleInfoList)[o]->keyframeAttribute;
+    EXPECT_EQ(placedStored.wayPointIndex, placed.wayPointIndex);
+    EXPECT_FLOAT_EQ(placedStored.deltaDistance, placed.deltaDistance);
+}
+
+TEST(GroundSplineNodes, ThePathIsRemadeFromTheCurveOneNodePerUnitOfItsTime) {
+    World world;
+    Ground& piece = SceneObject::create("Road_1_9").addComponent<Ground>();
+    SplineInterpolator& curve = piece.object().addComponent<HermiteSpline>().interpolator;
+    for (int i = 0; i <= 4; ++i) curve.addPoint({0, 0, 10.0f * float(i)}, glm::quat(1, 0, 0, 0), float(i));
+    SceneObject& holder = SceneObject::create("SplinePoints", &piece.object());
+    SceneObject::create("stale", &holder);
+    piece.CreateSplineNode();
+    ASSERT_EQ(piece.trackNode.size(), 4u);
+    ASSERT_EQ(holder.children().size(), 4u) << "the old nodes are gone";
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(piece.trackNode[i]->name(), "point" + std::to_string(i + 1));
+        EXPECT_EQ(piece.trackNode[i]->parent(), &holder);
+        EXPECT_NEAR(piece.trackNode[i]->position().z, 40.0f * float(i) / 3.0f, 1e-3f) << i;
+    }
+    // A curve shorter than two units of time makes no path: the one there stays.
+    Ground& shorter = SceneObject::create("Road_1_10").addComponent<Ground>();
+    SplineInterpolator& brief = shorter.object().addComponent<HermiteSpline>().interpolator;
+    brief.addPoint({0, 0, 0}, glm::quat(1, 0, 0, 0), 0);
+    brief.addPoint({0, 0, 5}, glm::quat(1, 0, 0, 0), 1.5f);
+    shorter.trackNode = {piece.trackNode[0], piece.trackNode[3]};
+    shorter.CreateSplineNode();
+    EXPECT_EQ(shorter.trackNode.size(), 2u);
+    EXPECT_FALSE(shorter.object().findChild("SplinePoints"));
+}
+
+TEST(SceneryMarks, AMovingBuildIsMarkedFromWhereItStandsOrStartedToItsEndPoint) {
+    World world;
+    editing::Gizmos::clear();
+    BuildComponent& build = SceneObject::create("build").addComponent<BuildComponent>();
+    build.object().setPosition({1, 0, 2});
+    build.target = {0, 0, 5};
+    build.DrawGizmos();
+    build.showEffect = true;
+    build.startPos = {0, 0, 10};
+    build.DrawGizmos();
+    build.moveType = BuildComponent::MoveType::旋转;
+    build.DrawGizmos();  // a turning build has no stretch to mark
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].color, editing::colors::yellow);
+    EXPECT_EQ(marks[0].a, glm::vec3(1, 0, 2));
+    EXPECT_EQ(marks[0].b, glm::vec3(1, 0, 7));
+    EXPECT_EQ(marks[1].a, glm::vec3(0, 0, 5));
+    EXPECT_EQ(marks[1].b, glm::vec3(0, 0, 10));
+    editing::Gizmos::clear();
 }

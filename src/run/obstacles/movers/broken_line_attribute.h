@@ -6,6 +6,8 @@
 // curve, its phase taken from where it lies.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,24 @@ public:
     bool Activates(glm::vec3 player, glm::vec3 playerForward) const;
     /// The world's origin moved to `offset`: the path moves with it.
     void shiftOrigin(glm::vec3 offset);
+
+    // Editing: the line's lists grow and shrink by one entry.
+    /// A new list one longer, `obj` at `index` (held to 0 … the list's length), the others around it in
+    /// order.
+    template <class T>
+    static std::vector<T> AddNewObject(const std::vector<T>& list, T obj, int index) {
+        std::vector<T> out(list);
+        const size_t at = size_t(std::clamp(index, 0, int(list.size())));
+        out.insert(out.begin() + std::ptrdiff_t(at), std::move(obj));
+        return out;
+    }
+    /// A new list one shorter, without the entry at `index`; the same list when there is none there.
+    template <class T>
+    static std::vector<T> ClearObject(const std::vector<T>& list, int index) {
+        std::vector<T> out(list);
+        if (index >= 0 && size_t(index) < out.size()) out.erase(out.begin() + index);
+        return out;
+    }
 
 private:
     void ChangeAnimEvent();

@@ -36,10 +36,7 @@ glm::vec3 at(const Nodes& nodes, int i) {
     return nodes[i]->position();
 }
 
-float respondTime() {
-    PlayerControl* player = PlayerControl::Instance();
-    return player ? player->respondTime : 0.5f;
-}
+float respondTime() { return KeyframeAnimAttribute::RespondTime(); }
 
 /// Walks `remainder` back from the end of `nodes`' last segment (or from node
 /// `from`); true and the point when the piece is long enough, else what is left.

@@ -71,6 +71,23 @@ public:
     void InitTargetPos(Ground& piece, Animation* anim);
     /// True once the player has reached the activation point.
     bool Update() const;
+
+    // Editing: where the mover meets the runner on the road of the segment being edited.
+    /// Finds the segment of track `trackId` (from 0) of the edited road that the meeting point lies
+    /// along, within 20 units sideways, and from it the activation and reaction points; nothing
+    /// without a road sequence being edited above `trans`.
+    void KeyFrameAnimLogic(SceneObject& trans, Animation* anim, int trackId);
+    /// The point `back` units back along `waypoints` from the meeting point, `right` units to the
+    /// side and `height` up in the frame of the segment it lies on; past the first waypoint it goes
+    /// on along the first segment.
+    glm::vec3 GetPoint(const std::vector<glm::vec3>& waypoints, float back, float right, float height) const;
+    /// The runner's look-ahead, seconds.
+    static float RespondTime();
+    /// The editor's marks of `obstacleComp`'s keyframe: green the meeting point, red where it starts,
+    /// blue one look-ahead back (the last two turned and moved by the obstacle's parent).
+    void DrawGizmosSelected(const ObstacleComponent& obstacleComp) const;
+    /// The look-ahead less the clip's lead to its action (not below 0), plus `time`.
+    float ReactionTime(const Animation* anim) const;
 };
 
 class MoveObstacleAttribute : public ObstacleAttribute {
@@ -113,6 +130,11 @@ public:
     void Deserialize(const ObstacleContainerFieldInfo& obsInfo);
     /// Whether a waiting mover starts this frame (distance or keyframe; a trigger starts it itself).
     bool Activates() const;
+    /// Editing: the meeting point where the mover has gone as far as it will before its keyframe
+    /// clip, then the activation point on the road of the piece.
+    void KeyFrameAnimLogic(SceneObject& trans, Animation* anim);
+    /// The editor's mark: a yellow line between the end points, while there is something to move.
+    void DrawGizmos() override;
     /// The speed after the run's share.
     float EffectiveSpeed() const;
     /// The world's origin moved to `offset`: the end points and the activation point move with it.

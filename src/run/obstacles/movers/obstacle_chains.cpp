@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/obstacles/obstacle_run_link.h"
 
 void describe(Enum<ObstacleMoreState>& e) { e.sequence({"初始化", "激活"}); }
@@ -211,7 +212,11 @@ Animation* ObstacleComponent::stepAnimation(ObstacleMultiAnimData& step) {
     return found;
 }
 
-void ObstacleComponent::MultiAnimInit() {
+void ObstacleComponent::EnableMultiAnim() {
+    // Settings tuned on the tryout obstacle hold for every obstacle of its template.
+    if (ObstacleComponentTestTool::CheckItem(*this))
+        if (const ObstacleComponent* tuned = ObstacleComponentTestTool::instace->GetTarget())
+            ObstacleComponentTestTool::CopyMultiAnim(*this, *tuned);
     Enabled = false;
     // A pooled obstacle starts its chain afresh on every appearance.
     multAnimMoveList.clear();

@@ -27,6 +27,16 @@ struct GroundTrackNode {
     std::vector<Ref<SceneObject>> nodes;
 };
 
+class Ground;
+
+/// A scene's pointer to a road piece and its object; set in the scene, read by nothing here.
+class GroundValue : public Component {
+public:
+    static void describe(Type<GroundValue>& type);
+    Ref<Ground> ground;
+    Ref<SceneObject> groundObj;
+};
+
 /// How a piece's scenery may load: 0 dynamically, 1 statically only.
 enum class GroundBuildLoad : int { Dynamic = 0, StaticOnly = 1 };
 
@@ -98,6 +108,11 @@ public:
     void ResetTrackID(glm::vec3 pos, const TrackInfo& trackInfo);
     /// The lane of `pos` on a segment, for lane spacing `spacing`: -1, 0 or 1.
     static int LaneAt(glm::vec3 pos, const TrackInfo& trackInfo, float spacing);
+    /// Editing: the active path remade from the piece's curve, one node "point"1 … N per whole unit
+    /// of curve time under the child "SplinePoints", evenly in time from its start to its end; the
+    /// curve is started without following rotations. Fewer than two nodes make no path: the old
+    /// one stays, and that is logged.
+    void CreateSplineNode();
 
 private:
     void onCreated() override;

@@ -16,6 +16,7 @@
 #include "road/geometry/chunks/track_waypoint.h"
 #include "road/geometry/materials/track_material_factory.h"
 #include "run/core/camera/camera_follow.h"
+#include "run/modes/fish/placing/fish_group.h"
 #include "run/track/ground/ground.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/obstacles.h"
@@ -210,4 +211,10 @@ glm::vec3 RoadModelConfig::GetWaypointPosition(const TrackWaypoint& waypoint) {
 
 glm::quat RoadModelConfig::GetWaypointRotation(const TrackWaypoint& waypoint) {
     return math::combine(math::sanitize(waypoint.rotation), math::sanitize(waypoint.modelRotation));
+}
+
+FishGroup& RoadModelConfig::CreateFishMode(SceneObject& root, const FishGroupData& data) {
+    FishGroup& fishes = SceneObject::create("Fishes", &root).addComponent<FishGroup>();
+    fishes.SetFishGroupData(data, false);
+    return fishes;
 }

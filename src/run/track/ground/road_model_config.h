@@ -24,6 +24,8 @@ class Ground;
 class Segment;
 class SegmentSequence;
 class SceneObject;
+class FishGroup;
+struct FishGroupData;
 struct TrackWaypoint;
 class TrackChunk;
 
@@ -56,6 +58,9 @@ struct RoadModelConfig {
                                     SegmentSequence& segment);
     /// One inactive scheme object per obstacle and per decoration group record.
     static void CreateObstacles(Segment& segment, SceneObject& root);
+
+    /// A child "Fishes" of `root` carrying a fish group set from `data`.
+    static FishGroup& CreateFishMode(SceneObject& root, const FishGroupData& data);
 
     /// The waypoint's model rotation applied to its position, plus its model position.
     static glm::vec3 GetWaypointPosition(const TrackWaypoint& waypoint);

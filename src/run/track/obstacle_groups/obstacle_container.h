@@ -41,6 +41,8 @@ public:
     /// Pose, box and type from the record, then the movement of the type.
     void Deserialize(const ObstacleContainerFieldInfo& obsInfo);
     ObstacleContainerFieldInfo Serialized() const;
+    /// The editor's marks of the movement of its type.
+    void DrawGizmos();
 
     /// Whether a waiting container starts by distance. Activation kinds: 0 by
     /// distance, 1 by trigger, 2 by keyframe; only 0 starts here. With

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "road/format/records/camera_data.h"
 #include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
@@ -44,6 +45,16 @@ void ObstacleGroup::describe(Type<ObstacleGroup>& type) {
     type.method("TransObstacleGroup", &ObstacleGroup::TransObstacleGroup);
     type.method("SerializeObstacles", &ObstacleGroup::SerializeObstacles);
     type.method("DeserializeObstacles", &ObstacleGroup::DeserializeObstacles);
+    type.method("CreateCoinSpline", &ObstacleGroup::CreateCoinSpline);
+    type.method("CreateCameraParameterRecored", &ObstacleGroup::CreateCameraParameterRecored);
+    type.method("CreateObstacleContainer", &ObstacleGroup::CreateObstacleContainer);
+    type.method("CreateEnemy", &ObstacleGroup::CreateEnemy);
+    type.method("CreateRoadMode", &ObstacleGroup::CreateRoadMode);
+    type.method("CreateStoryControl", &ObstacleGroup::CreateStoryControl);
+    type.method("CreateTutorialShow", &ObstacleGroup::CreateTutorialShow);
+    type.method("CreatBoss", &ObstacleGroup::CreatBoss);
+    type.method("CreatNPC", &ObstacleGroup::CreatNPC);
+    type.method("CreateEnemyContainer", &ObstacleGroup::CreateEnemyContainer);
 }
 RIPPLE_TYPE(ObstacleGroup);
 
@@ -351,6 +362,10 @@ void ObstacleGroup::showProps() {
 }
 
 void ObstacleGroup::onUpdate() {
+    if (!editing::playing()) {  // in the editor only the formations are kept numbered
+        UpdateEnemyContainerInEditor();
+        return;
+    }
     SceneObject* player = playerTrans.get();
     if (!track_run::isRunning() || !player || !startShow) return;
     if (showAllContainer) {

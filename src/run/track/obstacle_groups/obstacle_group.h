@@ -114,6 +114,27 @@ public:
     /// Makes editing copies of the captured obstacles, props and pickups when none are shown.
     void DeserializeObstacles();
 
+    // The editor's buttons: each lays one new holder below the group, at its origin.
+    /// "金币": a coin line laid along a curve through control points.
+    void CreateCoinSpline();
+    /// "替换相机参数": a camera change starting from what the run camera shows now.
+    void CreateCameraParameterRecored();
+    /// A new container; then every container is named and numbered by its place, from 1.
+    void CreateObstacleContainer();
+    void CreateEnemy();
+    void CreateRoadMode();
+    void CreateStoryControl();
+    void CreateTutorialShow();
+    void CreatBoss();
+    void CreatNPC();
+    /// Renumbers the enemy formations 1 … n in their order and adds formation n + 1.
+    void CreateEnemyContainer();
+    /// Ascending by `containerID`: 1 when `a` comes after `b`, -1 before, 0 level.
+    static int ComparisonEnemyID(const EnemyContainer& a, const EnemyContainer& b);
+    /// While editing: the formations below the group sorted and renumbered 1 … n, each placement in
+    /// a formation given its number, and `enemyContainers` the sorted list.
+    void UpdateEnemyContainerInEditor();
+
 private:
     void onEnabled() override;
     void onUpdate() override;

@@ -161,8 +161,7 @@ std::shared_ptr<To> copyTriggerTarget(const std::shared_ptr<From>& from) {
     return to;
 }
 
-/// The stored records that only the run reads: a broken line's clips and a
-/// keyframe timing.
+/// The stored records of a broken line's clips and a keyframe timing.
 void readObstacleMotionRecords(ObstacleComponentFieldInfo& info, const ObstacleComponentFieldInfoData& data) {
     if (data.brokenLineAnimEvent) {
         info.brokenLineAnimEvent = std::make_shared<std::vector<BrokenLineAnimEvent>>();
@@ -174,6 +173,7 @@ void readObstacleMotionRecords(ObstacleComponentFieldInfo& info, const ObstacleC
             clip.animSpeed = e->animSpeed;
             clip.loop = e->loop;
             clip.moveSpeed = e->moveSpeed;
+            clip.isExpend = e->isExpend;
             info.brokenLineAnimEvent->push_back(clip);
         }
     }
@@ -190,6 +190,44 @@ void readObstacleMotionRecords(ObstacleComponentFieldInfo& info, const ObstacleC
         timing->deltaDistance = k->deltaDistance;
         timing->position = k->position;
         info.keyframeAttribute = timing;
+    }
+}
+
+std::optional<std::string> writeName(const std::string& name) {
+    return name.empty() ? std::nullopt : std::optional<std::string>(name);
+}
+
+/// Writes them back, each only when the record holds it, so that an edited piece keeps them.
+void writeObstacleMotionRecords(ObstacleComponentFieldInfoData& data,
+                                const ObstacleComponentFieldInfo& info) {
+    data.brokenLineAnimEvent = nullptr;
+    if (info.brokenLineAnimEvent) {
+        data.brokenLineAnimEvent = makeDataList<std::shared_ptr<BrokenLineAnimEventData>>();
+        for (const BrokenLineAnimEvent& clip : *info.brokenLineAnimEvent) {
+            auto e = std::make_shared<BrokenLineAnimEventData>();
+            e->type = static_cast<int32_t>(clip.type);
+            e->animName = writeName(clip.animName);
+            e->animSpeed = clip.animSpeed;
+            e->loop = clip.loop;
+            e->moveSpeed = clip.moveSpeed;
+            e->isExpend = clip.isExpend;
+            data.brokenLineAnimEvent->push_back(e);
+        }
+    }
+    data.keyframeAttribute = nullptr;
+    if (const KeyframeAnimAttribute* timing = info.keyframeAttribute.get()) {
+        auto k = std::make_shared<KeyframeAnimAttributeData>();
+        k->keyframeAnimType = static_cast<int32_t>(timing->keyframeAnimType);
+        k->keyframe = timing->keyframe;
+        k->totalFrame = timing->totalFrame;
+        k->time = timing->time;
+        k->runAnimName = writeName(timing->runAnimName);
+        k->keyframeAnimName = writeName(timing->keyframeAnimName);
+        k->playerSpeed = timing->playerSpeed;
+        k->wayPointIndex = timing->wayPointIndex;
+        k->deltaDistance = timing->deltaDistance;
+        k->position = timing->position;
+        data.keyframeAttribute = k;
     }
 }
 
@@ -362,6 +400,7 @@ void ObstacleGroupTransition::TransObstacleComponentFiledInfoData(ObstacleCompon
     writeValue(data.multiAnimDef, info.multiAnimDef);
     data.multiAnimList = writeValues(info.multiAnimList);
     writeValue(data.multiAnimTriggerData, info.multiAnimTriggerData);
+    writeObstacleMotionRecords(data, info);
 }
 
 void ObstacleGroupTransition::TransPropSpawnInfoData(PropSpawnInfoData& data, const PropSpawnInfo& info) {

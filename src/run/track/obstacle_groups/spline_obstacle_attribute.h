@@ -19,6 +19,7 @@
 
 class ObstacleComponent;
 class SceneObject;
+class Animation;
 template <class T>
 class Type;
 class SplineInterpolator;
@@ -76,6 +77,12 @@ public:
     void Deserialize(const ObstacleContainerFieldInfo& obsInfo, SceneObject& trans);
 
     // Editing aids.
+    /// The meeting point: where on the curve the mover is when its keyframe clip's action is due,
+    /// local to `trans`; then the activation point on the road of the piece.
+    void KeyFrameAnimLogic(SceneObject& trans, Animation* anim);
+    /// The editor's mark: the curve through the points as green lines, every 0.01 of curve time, when
+    /// it is drawn and has two points or more, none missing. `tr` carries the curve.
+    void DrawGizmos(SceneObject& tr);
     void RenameChildren();
     void Inverse();
     /// Orders the points by the number after "ScenePoint__" in their names.

@@ -56,6 +56,9 @@ public:
     /// Copies the motion settings (the clip by reference) into / out of `info`.
     void Serialize(BuildComponentInfo& info) const;
     void Deserialize(const BuildComponentInfo& info);
+    /// The editor's mark of a move: a yellow line from where it stands to its end point; once
+    /// started, from where it started to the end point.
+    void DrawGizmos() const;
 
 private:
     void onEnabled() override;

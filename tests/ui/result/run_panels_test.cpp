@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
 #include "meta/music_manager.h"
+#include "run/core/game/level_model_manager.h"
 #include "run_end_fixture.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/front/kq_ui_interface.h"
@@ -176,3 +177,19 @@ TEST_F(RunPanelsTest, AFailedActivityGoalEndsInTheGameOverPanelAndFreeRetreatsAr
 }
 
 }  // namespace
+
+// An activity's race is no level of the map: its end line, won or lost, ends the run in the
+// game-over panel with the line's prize in the run's coins, not in the level result.
+TEST_F(RunPanelsTest, AnActivitysRaceEndsInTheGameOverPanel) {
+    GameDataManager::setVal(G_DataType::Game_Mode, static_cast<int>(GameModel::竞技场模式));
+    GameDataManager::setVal(G_DataType::Coin_Collection, 40);
+    LevelModelManager& race = SceneObject::create("LevelRun").addComponent<LevelModelManager>();
+    race.type = LevelType::BuffPropMatch;
+    race.OnLevelComplete();
+    seconds(4);
+    EXPECT_EQ(top(), GameOverUI::c_name);
+    EXPECT_TRUE(GameOverUI::instance->m_runUI->object().activeSelf());
+    const int coins = GameDataManager::getVali(G_DataType::Coin_Collection);
+    EXPECT_GE(coins, 340);
+    EXPECT_LT(coins, 540);
+}

@@ -35,6 +35,7 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/goals/game_run_target_ui.h"
+#include "ui/result/end/game_over_ui.h"
 
 namespace {
 
@@ -409,7 +410,14 @@ Routine LevelModelManager::ShowGameFinishDelay() {
     co_await seconds(kFinishDelay);
     if (type == LevelType::BuffPropMatch) {
         GameDataManager::addVal(G_DataType::Coin_Collection, Random::range(kRaceCoinsMin, kRaceCoinsMax));
-        if (GameRunTargetUI* goal = goalDisplay()) goal->GameFinish(float(playerRank()));
+        // An activity's race is no level of the map: like every activity run it ends in the
+        // game-over panel, which takes its coins back to the activity page.
+        if (GameDataManager::getVali(G_DataType::Game_Level) < 0) {
+            GameRunUI::Hide();
+            GameOverUI::Show(false);
+        } else if (GameRunTargetUI* goal = goalDisplay()) {
+            goal->GameFinish(float(playerRank()));
+        }
     } else if (IsLevelComplete()) {
         const float result = type == LevelType::RunDistance ? distanceLimit : GetCurNum();
         if (GameRunTargetUI* goal = goalDisplay()) goal->GameFinish(result);

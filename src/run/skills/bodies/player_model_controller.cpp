@@ -834,7 +834,8 @@ void PlayerModelController::PutOnEquipInGame(int equipId, bool isGame) {
     const std::vector<EquipInfo>& run = sets->equip_Game;
     for (size_t i = 0; i < screens.size(); ++i) {
         const EquipInfo* inRun = i < run.size() ? &run[i] : nullptr;
-        if (equipId == 0) {
+        // A weapon id below zero is no weapon at all: as bits it would be every piece.
+        if (equipId <= 0) {
             showPiece(&screens[i], false);
             showPiece(inRun, false);
         } else if (equipId & equipBit(screens[i])) {

@@ -10,6 +10,7 @@
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
+#include "foundation/values/game_data_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run/core/game/run_events.h"
 #include "run/core/run_fixture.h"
@@ -19,6 +20,7 @@
 #include "run/skills/bodies/pet_model_controller.h"
 #include "run/skills/bodies/runner_controllers.h"
 #include "run/skills/bodies/ships_control.h"
+#include "run/skills/control/equip_skill.h"
 #include "run/skills/control/skill_control.h"
 #include "run/track/ground/asset_manager.h"
 
@@ -328,4 +330,41 @@ TEST_F(ModelTest, TheBossWeaponPartsShowAndHideTogether) {
         EXPECT_EQ(blade.activeSelf(), on);
         EXPECT_EQ(shield.activeSelf(), on);
     }
+}
+
+// The role's weapon pieces follow the carried weapon's bits (a clear bit leaves
+// its piece be); no weapon (-1) shows none of them, in the run or outside it.
+TEST_F(ModelTest, TheWeaponPiecesFollowTheCarriedWeaponAndNoWeaponShowsNone) {
+    EquipModeInfo& sets = model->addComponent<EquipModeInfo>();
+    SceneObject& slingShow = SceneObject::create("slingShow", model);
+    SceneObject& coconutShow = SceneObject::create("coconutShow", model);
+    SceneObject& slingRun = SceneObject::create("slingRun", model);
+    SceneObject& coconutRun = SceneObject::create("coconutRun", model);
+    sets.equip_UI = {{&slingShow, 0}, {&coconutShow, 1}};
+    sets.equip_Game = {{&slingRun, 0}, {&coconutRun, 1}};
+    body->equipModeInfo = &sets;
+    struct Row {
+        int weapon;
+        bool isGame;
+        bool slingShown, coconutShown;  // in the set the row asks for
+    };
+    for (const Row& row :
+         {Row{1, true, true, false}, Row{2, false, false, true}, Row{3, true, true, true},
+          Row{-1, true, false, false}, Row{-1, false, false, false}, Row{0, true, false, false}}) {
+        SceneObject& sling = row.isGame ? slingRun : slingShow;
+        SceneObject& coconut = row.isGame ? coconutRun : coconutShow;
+        SceneObject& slingOther = row.isGame ? slingShow : slingRun;
+        SceneObject& coconutOther = row.isGame ? coconutShow : coconutRun;
+        for (SceneObject* piece : {&sling, &coconut}) piece->setActive(false);
+        for (SceneObject* piece : {&slingOther, &coconutOther}) piece->setActive(true);
+        control->equipId = row.weapon;
+        GameDataManager::setVal(G_DataType::Weapon_Id, row.weapon);
+        body->PutOnEquipInGame(row.isGame);
+        SCOPED_TRACE(testing::Message() << "weapon " << row.weapon << " in run " << row.isGame);
+        EXPECT_EQ(sling.activeSelf(), row.slingShown);
+        EXPECT_EQ(coconut.activeSelf(), row.coconutShown);
+        EXPECT_EQ(slingOther.activeSelf(), row.weapon > 0 && !row.slingShown);
+        EXPECT_EQ(coconutOther.activeSelf(), row.weapon > 0 && !row.coconutShown);
+    }
+    GameDataManager::setVal(G_DataType::Weapon_Id, -1);
 }

@@ -6,14 +6,23 @@
 # and once more undrawn, and the installed package is measured. Prints one table;
 # nothing here is a test. Every ride opens the sound device as the game does (the
 # null one unless ALSOFT_DRIVERS says otherwise), so its memory is the game's.
-# Peak memory is the drawn ride's highest resident size (getrusage), from launch to
-# its last figures. Of the memory at its highest, the table also shows how much is
-# the GL driver's libraries and how much our heap (with anonymous maps: the driver's
-# textures and buffers are among them), sampled twice a second. "× real" is how
-# many times faster than real time the undrawn step runs.
+# Peak memory is the drawn ride's highest resident size, from launch to its last
+# figures; "anon" and "file" are the highest of its two parts, sampled every 30 steps
+# through the ride: the anonymous part (heap, stacks, the driver's copies of buffers
+# and pictures) is what only this program holds; the part mapped from files (code,
+# fonts) stays in the page cache and the kernel drops it under pressure.
+# "cpu ms" is processor time a step of the drawn ride, every thread, and "main" of it
+# the stepping thread's (steps, draw lists and the driver's set-up); both count work
+# rather than waiting, so a busy machine moves them less than the frame times.
+# "step cpu" is the stepping thread's processor time in an undrawn step (µs), which
+# waiting for a core does not lengthen.
+# "swipe" is the most frames from a step that read a swipe to the shown frame drawn
+# after it. "× real" is how many times faster than real time the undrawn step runs.
 #
-#   tools/figures.sh BUILD_DIR [SECONDS]     (default: 60 s of run a ride; the race's
-#                                             ride stops at 40 s, before its finish)
+#   tools/figures.sh BUILD_DIR [SECONDS [RIDE...]]
+#       default: 60 s of run a ride (the race's ride stops at 40 s, before its finish),
+#       every ride, the launch and the installed size; RIDEs name the rows to ride
+#       ("world 1", "world 95", "boss 34", "race 41", "fishing", "launch")
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 seconds="${2:-60}"
@@ -22,6 +31,13 @@ if [[ ! "$seconds" =~ ^[0-9]+$ || "$seconds" -lt 1 ]]; then
     exit 2
 fi
 race_seconds=$((seconds < 40 ? seconds : 40))
+rides=("${@:3}")
+wanted() {  # wanted NAME: the row is asked for (every row when none is named)
+    [[ ${#rides[@]} -eq 0 ]] && return 0
+    local r
+    for r in "${rides[@]}"; do [[ "$r" == "$1" ]] && return 0; done
+    return 1
+}
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 drive="$build/ripple-drive"
 work="$(mktemp -d "${TMPDIR:-/tmp}/ripple-figures.XXXXXX")"
@@ -59,16 +75,6 @@ printf 'wait 0.5\nstats\n' >"$work/launch.play"
 
 field() { sed -n "s/.*\"$1\":\([-0-9.]*\).*/\1/p" <<<"$2"; }
 
-# split PID: the resident memory of a running process in MiB, as "total driver heap":
-# the GL driver's libraries (its code generator among them), and heap and anonymous maps.
-split() {
-    awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 }
-         /^Rss:/ { total += $2
-                   if (name ~ /libLLVM|dri\/|libgallium|libglapi/) driver += $2
-                   else if (name == "" || name ~ /^\[(heap|stack|anon)/) heap += $2 }
-         END { printf "%.0f %.0f %.0f\n", total / 1024, driver / 1024, heap / 1024 }' "/proc/$1/smaps" 2>/dev/null
-}
-
 # The fishing run, started for free from the activity page as a player starts it.
 cat >"$work/fish.play" <<EOF
 include $steps/to_hub.play
@@ -92,36 +98,22 @@ wait $seconds
 stats
 EOF
 
-# ride SCRIPT [DRIVE OPTION...]: the stats line of the ride after its warm-up, then the memory split at its peak
+# ride SCRIPT [DRIVE OPTION...]: the stats line of the ride after its warm-up
 ride() {
-    local out="$work/ride.out" best=0 at="" now pid
-    SDL_VIDEODRIVER=offscreen "$drive" --seed 1 --sound "${@:2}" "$work/$1.play" >"$out" 2>/dev/null &
-    pid=$!
-    # Sampled until the ride's last figures: the peak they report is the ride's, not the exit's.
-    while kill -0 "$pid" 2>/dev/null && [[ "$(grep -c '^{"steps"' "$out" 2>/dev/null)" -lt 2 ]]; do
-        now="$(split "$pid")"
-        if [[ -n "$now" && "${now%% *}" -gt "$best" ]]; then best="${now%% *}" at="$now"; fi
-        sleep 0.5
-    done
-    wait "$pid" || true
-    local line
-    line="$(grep '^{"steps"' "$out" | tail -1 || true)"
-    [[ -n "$line" ]] || return 0
-    echo "$line"
-    echo "${at:-0 0 0}"
+    SDL_VIDEODRIVER=offscreen "$drive" --seed 1 --sound "${@:2}" "$work/$1.play" 2>/dev/null |
+        grep '^{"steps"' | tail -1 || true
 }
 
 echo "Ripple Run figures: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)," \
     "load $(cut -d' ' -f1-3 /proc/loadavg), software driver, 540 × 960, ${seconds} s of run a ride"
-format='%-8s %8s %8s %8s %6s %10s %8s %7s %9s %11s %9s\n'
-printf "$format" ride "p50 ms" "p99 ms" "max ms" draws triangles "step µs" "× real" "peak MiB" "driver MiB" \
-    "heap MiB"
+format='%-8s %7s %7s %7s %6s %10s %8s %8s %7s %9s %9s %9s %7s %6s %6s\n'
+printf "$format" ride "p50 ms" "p99 ms" "max ms" draws triangles "step µs" "step cpu" "× real" "peak MiB" "anon MiB" \
+    "file MiB" "cpu ms" main swipe
 row() {  # row NAME SCRIPT [DRIVE OPTION...]
-    local both drawn undrawn driver heap step
-    both="$(ride "${@:2}" --draw)"
-    drawn="$(head -1 <<<"$both")"
-    read -r _ driver heap <<<"$(tail -1 <<<"$both")"
-    undrawn="$(ride "${@:2}" | head -1)"
+    wanted "$1" || return 0
+    local drawn undrawn step
+    drawn="$(ride "${@:2}" --draw)"
+    undrawn="$(ride "${@:2}")"
     if [[ -z "$drawn" || -z "$undrawn" ]]; then
         echo "$1: the ride failed" >&2
         return 0
@@ -129,8 +121,9 @@ row() {  # row NAME SCRIPT [DRIVE OPTION...]
     step="$(field step_us_mean "$undrawn")"
     printf "$format" "$1" "$(field frame_ms_p50 "$drawn")" "$(field frame_ms_p99 "$drawn")" \
         "$(field frame_ms_max "$drawn")" "$(field draws_max "$drawn")" "$(field triangles_max "$drawn")" \
-        "$step" "$(awk -v s="$step" 'BEGIN { if (s > 0) printf "%.0f", 20000 / s }')" \
-        "$(field peak_mib "$drawn")" "$driver" "$heap"
+        "$step" "$(field step_cpu_us_mean "$undrawn")" "$(awk -v s="$step" 'BEGIN { if (s > 0) printf "%.0f", 20000 / s }')" \
+        "$(field peak_mib "$drawn")" "$(field anon_peak_mib "$drawn")" "$(field file_peak_mib "$drawn")" \
+        "$(field cpu_ms_step "$drawn")" "$(field main_cpu_ms_step "$drawn")" "$(field swipe_frames_max "$drawn")"
 }
 for level in "${worlds[@]}"; do
     row "world $level" world --scene 3 --level "$level"
@@ -139,6 +132,7 @@ row "boss 34" world --scene 3 --level 34
 row "race 41" race
 row "fishing" fish
 
+wanted launch || exit 0
 launch=()
 for _ in 1 2 3; do
     line="$(SDL_VIDEODRIVER=offscreen "$drive" --draw --sound --scene 0 "$work/launch.play" 2>/dev/null | grep '^{"steps"')"

@@ -19,7 +19,6 @@
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/net/http_client.h"
-#include "engine/platform/code_pages.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_queue.h"
@@ -57,10 +56,6 @@ constexpr float kMixHeadroom = 0.55f;
 /// keep their highest mark resident for the rest of the game, some 2 MiB in a run.
 constexpr int kOwnPagesFrom = 256 << 10;
 constexpr int kGiveBackPast = 512 << 10;
-
-/// By the first, a scene's frames have drawn with the programs its first view needs;
-/// by the second, with most of what its play shows.
-constexpr int kFramesToCompile[] = {30, 300};
 
 /// A host answer goes to the scene object it names, as a message by method
 /// name. False while that object does not exist (the host tries again).
@@ -163,8 +158,6 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
         Canvas::drawAll(list, host_->card() ? &*host_->card() : nullptr);
     });
     content::setSceneList(kScenes);
-    // The start and the driver's set-up are done with their code.
-    codePages_ = std::make_unique<CodePages>();
     Scenes::load(options_.scene);
 }
 
@@ -180,7 +173,6 @@ void GameApp::applyOutsideSettings() {
 }
 
 GameApp::~GameApp() {
-    codePages_.reset();  // its walk of the loaded code is over before the driver unloads
     quit();
     IAPRequest::setHost(nullptr);
     // The world goes before the window, so components free GPU objects while a context exists.
@@ -247,7 +239,11 @@ bool GameApp::step() {
 // The frame before is shown only after the world has moved on: the GPU, or a software
 // driver's threads, drew it meanwhile, and showing it waits for them.
 void GameApp::showDrawn() {
-    if (window_ && framePending_) window_->present();
+    if (window_ && framePending_) {
+        window_->present();
+        ++presents_;
+        shownStep_ = pendingStep_;
+    }
     framePending_ = false;
 }
 
@@ -258,7 +254,7 @@ void GameApp::draw() {
     auto begin = std::chrono::steady_clock::now();
     // One frame in flight at most: the one before must be done before this one is set up,
     // or the driver holds the work of both (and tens of MiB more through a load).
-    renderer_->finish();
+    renderer_->awaitFrameBefore();
     drawList_->clear();
     drawList_->environment.time = static_cast<float>(Time::now());
     World::current().service<RenderScene>().build(*drawList_, static_cast<float>(Time::now()));
@@ -274,18 +270,10 @@ void GameApp::draw() {
     renderer_->submit();
     framePending_ = true;
     ++framesDrawn_;
+    pendingStep_ = Time::steps();
     lastFrameMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     drawnOnce_ = true;
-    // A scene's first frames compile the driver's programs for what it draws; their
-    // compiler's code can go once they have.
-    if (Scenes::current() != drawnScene_) {
-        drawnScene_ = Scenes::current();
-        framesInScene_ = 0;
-    }
-    ++framesInScene_;
-    for (int frames : kFramesToCompile)
-        if (framesInScene_ == frames) codePages_->request();
 }
 
 void GameApp::screenshot(const std::string& path) {

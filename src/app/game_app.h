@@ -3,6 +3,7 @@
 // player both drive one of these; neither knows the other.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,6 @@ class InputQueue;
 class SaveStore;
 class DesktopHost;
 class HttpClient;
-class CodePages;
 
 class GameApp {
 public:
@@ -67,6 +67,11 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     int lastDraws() const;
     int lastTriangles() const;
+    /// Frames put on the window so far.
+    uint64_t presents() const { return presents_; }
+    /// The world's step count when the frame last put on the window was drawn: the
+    /// state it shows is the one that step left.
+    uint64_t shownStep() const { return shownStep_; }
 
 private:
     void showDrawn();
@@ -84,9 +89,6 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<DrawList> drawList_;
-    std::unique_ptr<CodePages> codePages_;
-    int drawnScene_ = -1;  ///< the scene the frames since the last release drew
-    int framesInScene_ = 0;
     std::vector<std::function<void(DrawList&)>> drawers_;
     double lastFrameMs_ = 0;
     bool quitRequested_ = false;
@@ -94,6 +96,9 @@ private:
     bool drawnOnce_ = false;
     long framesDrawn_ = 0;
     bool framePending_ = false;  ///< drawn, not yet shown
+    uint64_t pendingStep_ = 0;   ///< the step count when the frame not yet shown was drawn
+    uint64_t shownStep_ = 0;
+    uint64_t presents_ = 0;
 };
 
 /// Reads "2027-01-05T10:00" (seconds optional) into local calendar seconds.

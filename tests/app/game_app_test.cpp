@@ -142,3 +142,15 @@ TEST_F(GameAppTest, ADateItCannotReadStopsTheStart) {
     options.date = "tomorrow";
     EXPECT_THROW(GameApp game(options), std::runtime_error);
 }
+
+TEST_F(GameAppTest, EachDrawnStepShowsTheFrameTheStepBeforeDrew) {
+    options.draw = true;
+    GameApp game(options);
+    ASSERT_TRUE(game.step());
+    EXPECT_EQ(game.presents(), 0u);  // its frame is drawn, not yet shown
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(game.step());
+        EXPECT_EQ(game.presents(), uint64_t(i + 1));
+        EXPECT_EQ(game.shownStep(), Time::steps() - 1);
+    }
+}

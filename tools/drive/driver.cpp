@@ -8,6 +8,9 @@
 #include <numeric>
 
 #include <sys/resource.h>
+#include <ctime>
+#include <fstream>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -19,6 +22,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
+#include "run/core/runner/character_control.h"
 
 std::map<std::string, Driver::Entry>& Driver::commands() {
     static std::map<std::string, Entry> table;
@@ -113,14 +117,66 @@ void Driver::run(const std::vector<ScriptLine>& lines) {
 namespace {
 // Set while the program starts up, before `main`: the launch that the first picture is timed from.
 const auto kLaunch = std::chrono::steady_clock::now();
+
+/// Steps between two readings of the resident size's parts.
+constexpr int kSampleSteps = 30;
+
+/// The resident size now, in MiB: its highest so far, its anonymous part (heap, stacks, the
+/// driver's copies of buffers and pictures) and the part mapped from files (code, fonts).
+struct Resident {
+    double peak = 0, anon = 0, file = 0;
+};
+
+Resident resident() {
+    Resident r;
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kib = 0;
+    while (status >> name) {
+        if (name == "VmHWM:" || name == "RssAnon:" || name == "RssFile:") {
+            status >> kib;
+            (name == "VmHWM:" ? r.peak : name == "RssAnon:" ? r.anon : r.file) = kib / 1024.0;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return r;
+}
+
+double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
+
+/// Processor seconds of the whole program (every thread, the driver's among them).
+double programCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Processor seconds of the calling thread.
+double threadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 }  // namespace
+
+void Driver::sampleResident() {
+    const Resident now = resident();
+    anonPeakMib_ = std::max(anonPeakMib_, now.anon);
+    filePeakMib_ = std::max(filePeakMib_, now.file);
+}
 
 void Driver::step() {
     for (auto& [name, hook] : std::map(everyStep_)) hook();
+    if (--stepsToSample_ <= 0) {
+        sampleResident();
+        stepsToSample_ = kSampleSteps;
+    }
+    const double cpuBegin = threadCpu();
     auto begin = std::chrono::steady_clock::now();
     bool going = game_.step();
     double micros =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    stepCpuSeconds_ += threadCpu() - cpuBegin;
     if (mixing_) {
         // The memory device plays only what is asked of it: every step's share, from the launch on.
         const float peak = Audio::render(Time::kStep);
@@ -136,6 +192,15 @@ void Driver::step() {
         if (firstPictureMs_ < 0 && game_.lastDraws() > 1)  // more than the sky: the loading screen
             firstPictureMs_ =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunch).count();
+        // The runner answers a swipe in the step that reads it; that step's frame shows it.
+        if (!swipeStep_ && CharacterControl::swipeStep == Time::steps()) {
+            swipeStep_ = Time::steps();
+            swipePresents_ = game_.presents();
+        }
+        if (swipeStep_ && game_.shownStep() >= swipeStep_) {
+            swipeFrames_.push_back(int(game_.presents() - swipePresents_));
+            swipeStep_ = 0;
+        }
     }
     stepMicros_.push_back(std::max(0.0, micros));
     if (!going) throw DriveError("the game ended");
@@ -237,17 +302,30 @@ std::string Driver::takeStats() {
     double mean = stepMicros_.empty() ? 0
                                       : std::accumulate(stepMicros_.begin(), stepMicros_.end(), 0.0) /
                                             double(stepMicros_.size());
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    sampleResident();
+    const Resident now = resident();
+    const double cpu = programCpu(), mainCpu = threadCpu();
+    const double steps = std::max<double>(1, double(stepMicros_.size()));
+    const int swipeMax =
+        swipeFrames_.empty() ? -1 : *std::max_element(swipeFrames_.begin(), swipeFrames_.end());
     std::string line = fmt::format(
         "{{\"steps\":{},\"step_us_mean\":{:.1f},\"frame_ms_p50\":{:.2f},\"frame_ms_p99\":{:.2f},"
         "\"frame_ms_max\":{:.2f},\"draws_max\":{},\"triangles_max\":{},\"objects\":{},\"peak_mib\":{:.1f},"
+        "\"anon_mib\":{:.1f},\"file_mib\":{:.1f},\"anon_peak_mib\":{:.1f},\"file_peak_mib\":{:.1f},"
+        "\"step_cpu_us_mean\":{:.1f},\"cpu_ms_step\":{:.2f},\"main_cpu_ms_step\":{:.2f},\"swipes\":{},"
+        "\"swipe_frames_max\":{},"
         "\"faults\":{},\"first_picture_ms\":{:.0f}}}",
         stepMicros_.size(), mean, percentile(frameMillis_, 0.5), percentile(frameMillis_, 0.99),
-        percentile(frameMillis_, 1.0), drawsMax_, trianglesMax_, game_.world().objectCount(),
-        double(usage.ru_maxrss) / 1024.0, Faults::count(), firstPictureMs_);
+        percentile(frameMillis_, 1.0), drawsMax_, trianglesMax_, game_.world().objectCount(), now.peak,
+        now.anon, now.file, anonPeakMib_, filePeakMib_, stepCpuSeconds_ * 1e6 / steps,
+        (cpu - cpuAtStats_) * 1000 / steps, (mainCpu - mainCpuAtStats_) * 1000 / steps, swipeFrames_.size(),
+        swipeMax, Faults::count(), firstPictureMs_);
+    cpuAtStats_ = cpu;
+    stepCpuSeconds_ = 0;
+    mainCpuAtStats_ = mainCpu;
     stepMicros_.clear();
     frameMillis_.clear();
+    swipeFrames_.clear();
     drawsMax_ = trianglesMax_ = 0;
     return line;
 }

@@ -96,6 +96,8 @@ public:
     int drawsMax() const { return drawsMax_; }
 
     explicit Driver(GameApp& game, uint64_t seed);
+    /// Takes the resident size's parts into their highest marks.
+    void sampleResident();
 
     /// Runs every line; throws DriveError naming the line that failed.
     void run(const std::vector<ScriptLine>& lines);
@@ -163,6 +165,18 @@ private:
     double firstPictureMs_ = -1;  ///< from launch to the first drawn frame; -1 until drawn
     int drawsMax_ = 0;
     int trianglesMax_ = 0;
+    /// The resident size's two parts at their highest, sampled every `kSampleSteps` (MiB).
+    double anonPeakMib_ = 0, filePeakMib_ = 0;
+    int stepsToSample_ = 0;
+    /// Processor seconds of the whole program and of the stepping thread at the last `takeStats`.
+    double cpuAtStats_ = 0, mainCpuAtStats_ = 0;
+    /// The stepping thread's processor seconds inside the game's steps since the last `takeStats`
+    /// (with their drawing when the steps draw).
+    double stepCpuSeconds_ = 0;
+    /// The step that read the swipe waiting for its frame to be shown (0: none), and the
+    /// frames shown by then.
+    uint64_t swipeStep_ = 0, swipePresents_ = 0;
+    std::vector<int> swipeFrames_;  ///< frames from a swipe's step to the one showing it
 };
 
 /// Registers at start-up: `static DriveRegistration r([] { Driver::addCommand(...); });`

@@ -235,6 +235,8 @@ struct Renderer::Impl {
     const Program* program = nullptr;
     const Material* material = nullptr;
     uint64_t materialVersion = 0;
+    /// Signalled once the GPU has drawn the frame last submitted; null before the first.
+    GLsync frameDone = nullptr;
 
     Impl();
     ~Impl();
@@ -500,6 +502,7 @@ Renderer::Impl::Impl() {
 
 Renderer::Impl::~Impl() {
     *alive = false;
+    if (frameDone) glDeleteSync(frameDone);
     glDeleteBuffers(1, &frameBuffer);
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &dynamicVao);
@@ -1449,7 +1452,24 @@ void Renderer::warm(const Material& material) {
 
 void Renderer::setInstancing(bool on) { impl_->instancing = on; }
 
-void Renderer::submit() { glFlush(); }
+void Renderer::submit() {
+    Impl& d = *impl_;
+    if (d.frameDone) glDeleteSync(d.frameDone);
+    d.frameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void Renderer::awaitFrameBefore() {
+    Impl& d = *impl_;
+    if (!d.frameDone) return;
+    // Only the frame's own work: a present or an upload queued after it goes on.
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    while (glClientWaitSync(d.frameDone, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(d.frameDone);
+    d.frameDone = nullptr;
+}
+
 void Renderer::finish() { glFinish(); }
 
 std::string Renderer::describe() const {

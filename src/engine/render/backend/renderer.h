@@ -75,7 +75,10 @@ public:
     /// Hands what is drawn to the GPU and returns at once, so the next step runs
     /// while the GPU (or a software driver's threads) draws this frame.
     void submit();
-    /// Waits until the GPU has finished.
+    /// Waits until the GPU has drawn the frame last submitted (at once when it has,
+    /// or when none was), leaving whatever was queued after it in flight.
+    void awaitFrameBefore();
+    /// Waits until the GPU has finished everything queued.
     void finish();
     Image readPixels(glm::ivec2 size) const;
     /// Draws into an offscreen picture of any size (icons of models, screenshots

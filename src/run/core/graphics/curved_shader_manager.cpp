@@ -144,11 +144,24 @@ void CurvedShaderManager::EditorAddMaterialList(const std::shared_ptr<Material>&
 
 void CurvedShaderManager::CollectSceneMaterials() {
     collectedStep_ = Time::steps();
-    const std::vector<SceneObject*> roots(SceneObject::roots().begin(), SceneObject::roots().end());
-    for (SceneObject* root : roots) {
-        if (Drawable* renderer = root->getComponent<Drawable>())
+    // Depth first from each root, each object's renderer before its children's, as the
+    // editing walk goes; nothing here changes the hierarchy, so no list is copied, and a
+    // material met again at once (repeats of one prop) is not looked up again.
+    static thread_local std::vector<SceneObject*> stack;
+    stack.clear();
+    const auto roots = SceneObject::roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) stack.push_back(*root);
+    const Material* last = nullptr;
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        if (Drawable* renderer = object->getComponent<Drawable>())
             for (const std::shared_ptr<Material>& material : renderer->sharedMaterials)
-                if (material) EditorAddMaterialList(material);
-        EditorLoop(*root, 0);
+                if (material && material.get() != last) {
+                    EditorAddMaterialList(material);
+                    last = material.get();
+                }
+        const auto children = object->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(*child);
     }
 }

@@ -245,12 +245,14 @@ void CharacterControl::HandleControls() {
                     const SwipeDir dir = AnalyzeSwipe(*currentSwipe);
                     if (dir != SwipeDir::Middle && dir != SwipeDir::None) {
                         currentSwipe.reset();
+                        swipeStep = Time::steps();
                         HandleSwipe(dir);
                     }
                 }
                 if (event.kind == InputEventKind::PointerUp) currentSwipe.reset();
                 break;
             case InputEventKind::Swipe:
+                swipeStep = Time::steps();
                 HandleSwipe(swipeOf(event.swipe));
                 break;
             default:

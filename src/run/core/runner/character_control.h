@@ -135,6 +135,8 @@ public:
     /// Reads this step's input: a touch becomes at most one swipe, the moment it
     /// is long enough; arrow keys swipe too. Swipes go to `HandleSwipe`.
     void HandleControls();
+    /// The world's step count when the player's input last gave a swipe (0: none yet).
+    static inline uint64_t swipeStep = 0;
     /// Developer keys (only reach the game with --developer).
     void HandleDebugControls();
     /// The tutorial filter, then the state's `HandleSwipe`.

@@ -2,6 +2,8 @@
 // the run includes none of their headers.
 #include "ui/front/kq_ui_interface.h"
 
+#include "meta/pets/pet_attribute.h"
+#include "meta/pets/pet_manager.h"
 #include "ui/fish/game_fish_continue_ui.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/data_controller.h"
@@ -42,7 +44,10 @@ void KqUIInterface::BackFromResurrect() { GameRelivePanel::BackFromResurrect(); 
 void KqUIInterface::ShowRetreat() { GameRetreatPanel::Show(); }
 
 void KqUIInterface::ShowCompanionUpgrade(CallBack_Void_B callback) {
-    UICompanionUpgrade::Show(nullptr, true, std::move(callback), true);
+    // The pet offered is the first one.
+    PetManager* pets = PetManager::SharedPetManager();
+    UICompanionUpgrade::Show(pets ? pets->getPetAttributeByItemID(PetManager::kFirstPet) : nullptr, true,
+                             std::move(callback), true);
 }
 
 void KqUIInterface::ShowFishContinue(int rewardType) { GameFishContinueUI::Show(rewardType); }

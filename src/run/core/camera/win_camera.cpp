@@ -5,7 +5,6 @@
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/values/game_data_manager.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
@@ -71,7 +70,7 @@ void WinCamera::ShowStory() {
     if (Animation* clips = ani.get())
         if (AnimationState* state = clips->state(clips->clip)) state->speed = 0;
     if (PlayerControl* player = PlayerControl::Instance()) player->StopRun();
-    KqUIInterface::ShowSpeak(-GameDataManager::getVali(G_DataType::Game_Level), [this] { StoryCallBack(); });
+    KqUIInterface::ShowSpeak(-level->levelID, [this] { StoryCallBack(); });
 }
 
 void WinCamera::StoryCallBack() {

@@ -60,6 +60,14 @@ bool hasPanelManager() { return !GameControl::isRunFromGame(); }
 
 bool hasHud() { return GameRunUI::instance != nullptr; }
 
+/// The pet runs on in the player's place once the HUD's relay has played.
+void startPetRelay(PlayerControl& player) {
+    player.isPetGoOn = true;
+    GameRunUI::instance->game_showPetRelay([] {
+        if (PlayerControl* runner = PlayerControl::Instance()) runner->PetGoOnEvent();
+    });
+}
+
 /// Where the death shows put the player container, in its parent's space.
 constexpr glm::vec3 kPushedToScreen{-0.03f, 1.15f, 0.77f};
 constexpr glm::vec3 kKnockedAway{0, 6, -6};
@@ -131,17 +139,19 @@ void PlayerControl::GameOver() {
     if (levelMode && hasHud() && !isPetGoOn) {
         Master::SetState(GameState::Pause);
         if (!IsPetGoOnPossible()) {
-            // Without a pet the companion purchase opens first; not bought, the level's death handling.
-            KqUIInterface::ShowCompanionUpgrade([](bool) {
+            // Without a pet the first pet is offered: bought, it runs on; not bought, the level's
+            // death handling.
+            KqUIInterface::ShowCompanionUpgrade([](bool bought) {
+                PlayerControl* player = PlayerControl::Instance();
+                if (bought && player && hasHud()) {
+                    startPetRelay(*player);
+                    return;
+                }
                 if (LevelModelManager* level = LevelModelManager::Instance.get()) level->OnPlayerDie();
             });
             return;
         }
-        isPetGoOn = true;
-        // The HUD plays the relay and calls PetGoOnEvent at its end.
-        GameRunUI::instance->game_showPetRelay([] {
-            if (PlayerControl* player = PlayerControl::Instance()) player->PetGoOnEvent();
-        });
+        startPetRelay(*this);
         return;
     }
     Master::SetState(GameState::Pause);

@@ -7,6 +7,7 @@
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/run_types.h"
+#include "run/obstacles/obstacle_component.h"
 #include "run/skills/bodies/ships_control.h"
 
 namespace {
@@ -53,4 +54,24 @@ TEST_F(DeathShowTest, WithoutAPetNothingStandsInAndARelayIsOnlyAskedAbout) {
     EXPECT_FALSE(control->IsPetFollowPlayer());  // no level goal either
     EXPECT_TRUE(control->PlayerRelay(false));    // running on the ground: possible
     EXPECT_EQ(Master::gameState, GameState::Running);
+}
+
+TEST_F(DeathShowTest, AResurrectionClearsTheNearObstaclesButNotTheSkillProtectedOrFarOnes) {
+    const glm::vec3 at = player->position();
+    const auto obstacle = [&](float ahead, bool guarded) -> SceneObject& {
+        SceneObject& o = SceneObject::create("Obstacle");
+        o.setPosition(at + glm::vec3(0, 0, ahead));
+        o.addComponent<ObstacleComponent>().skillProtected = guarded;
+        return o;
+    };
+    SceneObject& near = obstacle(20, false);
+    SceneObject& behind = obstacle(-49, false);
+    SceneObject& guarded = obstacle(10, true);
+    SceneObject& far = obstacle(51, false);
+    control->OnResurrect();
+    EXPECT_FALSE(near.activeSelf());
+    EXPECT_FALSE(behind.activeSelf());
+    EXPECT_TRUE(guarded.activeSelf());
+    EXPECT_TRUE(far.activeSelf());
+    EXPECT_NEAR(glm::distance(player->position(), at), 0, 1e-5f);  // outside scene 2 nothing lifts
 }

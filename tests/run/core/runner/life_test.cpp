@@ -13,6 +13,8 @@
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/player_control.h"
+#include "run/core/tutorial/tutorial_manager.h"
+#include "run/skills/bodies/driver_manager.h"
 
 namespace {
 
@@ -205,4 +207,31 @@ TEST_F(LifeTest, AHitFlashLeavesTheTimeLessItsDelay) {
     EXPECT_FLOAT_EQ(life->time, 0);
     play(0.2f);
     EXPECT_NEAR(life->time, 1.4f, 0.05f) << "1.5 s at 0.5 s, then counting down";
+}
+
+TEST_F(LifeTest, AMountCarriesThePlayerOnOnceAndATutorialRetriesForFree) {
+    const auto dieAndWait = [&] {
+        life->setHealthyValue(0);
+        play(1.7f);
+    };
+    auto mount = std::make_shared<DriverConfigInfo>();
+    mount->driverSkillType = DriverConfigInfo::kCarryOn;
+    control->characterData.driverInfo = mount;
+    dieAndWait();
+    EXPECT_EQ(Master::gameState, GameState::Running);
+    EXPECT_FALSE(mount->isCanUseSkill);
+
+    play(3.5f);
+    dieAndWait();
+    EXPECT_EQ(Master::gameState, GameState::Pause);  // the carry-on is spent
+    back();                                          // the developer resurrection, counted
+    play(0.1f);
+    ASSERT_EQ(Master::gameState, GameState::Running);
+
+    SceneObject::create("Tutorial").addComponent<TutorialManager>().isTutorial = true;
+    play(3.5f);
+    dieAndWait();
+    EXPECT_EQ(Master::gameState, GameState::Running);
+    // Neither the mount nor the tutorial counts a resurrection.
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Resurrect_Count), 1);
 }

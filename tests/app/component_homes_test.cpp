@@ -133,7 +133,6 @@ const std::map<std::string, std::string> kHomeless = {
      "only developer tools read its path: the level editor's river paths and the coin-line authoring"},
     {"ObstacleMotorCS", "it moves what the moving spawn point places, and nothing in the run calls that"},
     {"ObjectSpawn", "nothing in the run calls its CreateObject"},
-    {"GroundValue", "a holder of scene references that nothing reads"},
     {"MapDifficulty", "the run installs no filter of random map entries"},
     {"MapNode", "the run uses no marked map nodes"},
     {"PlayRandomAniFrame", "no template needs it; laid on a pooled one it would change every run's draws"},

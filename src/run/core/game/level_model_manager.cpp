@@ -35,7 +35,6 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/goals/game_run_target_ui.h"
-#include "ui/result/end/game_over_ui.h"
 
 namespace {
 
@@ -414,7 +413,7 @@ Routine LevelModelManager::ShowGameFinishDelay() {
         // game-over panel, which takes its coins back to the activity page.
         if (GameDataManager::getVali(G_DataType::Game_Level) < 0) {
             GameRunUI::Hide();
-            GameOverUI::Show(false);
+            KqUIInterface::ShowGameOver();
         } else if (GameRunTargetUI* goal = goalDisplay()) {
             goal->GameFinish(float(playerRank()));
         }

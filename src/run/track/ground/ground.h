@@ -27,16 +27,6 @@ struct GroundTrackNode {
     std::vector<Ref<SceneObject>> nodes;
 };
 
-class Ground;
-
-/// A scene's pointer to a road piece and its object; set in the scene, read by nothing here.
-class GroundValue : public Component {
-public:
-    static void describe(Type<GroundValue>& type);
-    Ref<Ground> ground;
-    Ref<SceneObject> groundObj;
-};
-
 /// How a piece's scenery may load: 0 dynamically, 1 statically only.
 enum class GroundBuildLoad : int { Dynamic = 0, StaticOnly = 1 };
 

@@ -5,12 +5,6 @@
 #include "run/track/ground/ground.h"
 #include "run/track/splines/hermite_spline.h"
 
-void GroundValue::describe(Type<GroundValue>& type) {
-    type.field("ground", &GroundValue::ground);
-    type.field("groundObj", &GroundValue::groundObj);
-}
-RIPPLE_TYPE(GroundValue);
-
 void Ground::CreateSplineNode() {
     SorvikLog::Log(object().name());
     HermiteSpline* spline = getComponent<HermiteSpline>();

@@ -154,6 +154,8 @@ Routine TreasureBoxPanel::showSpecialLater() {
 
 Routine TreasureBoxPanel::teachLater() {
     co_await realSeconds(0.1);
+    // A box opened in that moment has ended the step: shown now, it would cover the opening.
+    if (teachOver(kTeachOpenBox)) co_return;
     TeachPanel::Show(kTeachOpenBox, nomalBoxTeachTF.get(), nullptr);
 }
 
@@ -297,7 +299,11 @@ void TreasureBoxPanel::OnClickToRewardNomalBox() {
     page_sounds::click();
     if (normal().Count < 1 || normal().boxState != BoxOpenState::获得宝箱) return;
     const bool teaching = !teachOver(kTeachOpenBox);
-    if (teaching) TeachPanel::SetEndTeach(kTeachOpenBox);
+    if (teaching) {
+        TeachPanel::SetEndTeach(kTeachOpenBox);
+        // The step shows a moment after the page opens; a tap before it ends it all the same.
+        if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachOver(kTeachOpenBox);
+    }
     openSequence(0, boxes().GetBoxReward(normal(), teaching), teaching);
 }
 

@@ -1,7 +1,8 @@
 // The treasure box screen built by hand: videos toward the special box are
 // kept one by one, the third earns a started box, speed-up videos end a
 // count-down at nothing, and a sea card from a box is presented as new only
-// when the box brought the first one.
+// when the box brought the first one; a box opened before the first box's
+// teaching shows ends that teaching.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
@@ -11,6 +12,7 @@
 #include "ui/pages/treasure_box_panel.h"
 #include "ui/rewards/treasure_box_manager.h"
 #include "ui/shop/shop_fixture.h"
+#include "ui/teach/teach_manager.h"
 
 namespace {
 
@@ -89,6 +91,28 @@ TEST_F(TreasureBoxScreenTest, ASeaCardIsNewOnlyWhenTheBoxBroughtTheFirst) {
     control.InitData(1, {ItemData(2, 500), ItemData(4001, 1), ItemData(4002, 1)}, false);
     EXPECT_EQ(control.newSeaCards, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(count(4001), 1) << "presenting a card adds none";
+}
+
+TEST_F(TreasureBoxScreenTest, ABoxOpenedBeforeItsTeachingShowsEndsTheTeaching) {
+    // The first box's teaching shows a moment after the page opens; a quick tap opens the
+    // box first. Shown after that, the step would cover the opening's taps for good.
+    SceneObject& teachObject = SceneObject::create("Teach");
+    teachObject.setActive(false);
+    TeachManager& teach = teachObject.addComponent<TeachManager>();
+    teach.teachControlList.push_back({.teachType = TeachType::普通宝箱打开});
+    teachObject.setActive(true);
+    world.step();
+    BoxData& box = TreasureBoxManager::Instance()->nomalBoxData;
+    box.Count = 1;
+    TreasureBoxManager::Instance()->SetBoxState(box, BoxOpenState::获得宝箱);
+    panel->object().setActive(false);
+    panel->object().setActive(true);  // the page opens: its teaching is on its way
+    ASSERT_FALSE(TeachManager::isOver(TeachType::普通宝箱打开));
+
+    panel->OnClickToRewardNomalBox();
+    EXPECT_TRUE(TeachManager::isOver(TeachType::普通宝箱打开)) << "the box that the teaching gives is open";
+    for (int i = 0; i < 50; ++i) world.step();  // past the moment the step would have shown
+    EXPECT_TRUE(TeachManager::isOver(TeachType::普通宝箱打开));
 }
 
 }  // namespace

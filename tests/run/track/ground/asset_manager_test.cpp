@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -170,25 +171,28 @@ TEST_F(AssetManagerTest, SpecialGettersHandOutNewCopiesOfTheirTemplates) {
     putTemplate("Special/IceCream");
     putTemplate("Special/Tiger");
     putTemplate("Special/LevelEnd");
-    using Getter = SceneObject* (AssetManager::*)();
-    const std::pair<TemplateRef AssetManager::*, Getter> getters[] = {
-        {&AssetManager::BingGanHePrefab, &AssetManager::GetBingGanHe},
-        {&AssetManager::HanBaoPrefab, &AssetManager::GetHanBao},
-        {&AssetManager::XueGaoPrefab, &AssetManager::GetXueGao},
-        {&AssetManager::DriverTigerPrefab, &AssetManager::getDriverTiger},
-        {&AssetManager::levelEndPoint, &AssetManager::getLevelEndPoint},
+    AssetManager& a = *assets;
+    struct Special {
+        const char* path;
+        TemplateRef& field;
+        std::function<SceneObject*()> get;
     };
-    const char* paths[] = {"Special/Biscuit", "Special/Burger", "Special/IceCream", "Special/Tiger",
-                           "Special/LevelEnd"};
-    for (size_t i = 0; i < std::size(getters); ++i) {
-        SCOPED_TRACE(paths[i]);
-        EXPECT_FALSE((assets->*getters[i].second)()) << "no template, no copy";
-        assets->*getters[i].first = TemplateRef(paths[i]);
-        SceneObject* one = (assets->*getters[i].second)();
-        SceneObject* two = (assets->*getters[i].second)();
+    const Special specials[] = {
+        {"Special/Biscuit", a.BingGanHePrefab, [&] { return a.GetBingGanHe(); }},
+        {"Special/Burger", a.HanBaoPrefab, [&] { return a.GetHanBao(); }},
+        {"Special/IceCream", a.XueGaoPrefab, [&] { return a.GetXueGao(); }},
+        {"Special/Tiger", a.DriverTigerPrefab, [&] { return a.getDriverTiger(); }},
+        {"Special/LevelEnd", a.levelEndPoint, [&] { return a.getLevelEndPoint(); }},
+    };
+    for (const Special& special : specials) {
+        SCOPED_TRACE(special.path);
+        EXPECT_FALSE(special.get()) << "no template, no copy";
+        special.field = TemplateRef(special.path);
+        SceneObject* one = special.get();
+        SceneObject* two = special.get();
         ASSERT_TRUE(one && two);
         EXPECT_NE(one, two);
-        EXPECT_EQ(one->name(), TemplateRef(paths[i]).name() + "(Clone)");
+        EXPECT_EQ(one->name(), TemplateRef(special.path).name() + "(Clone)");
     }
 }
 

@@ -144,12 +144,11 @@ void BuildGroup::ShowBuild() {
         place(*build, *parent, info);
         builds[i] = build;
     }
-    applyRoadLightMaps();
+    applyRoadLightMaps(object().parent(), false);
     start(CombineMaterial(), "CombineMaterial");
 }
 
-void BuildGroup::applyRoadLightMaps() {
-    SceneObject* road = object().parent();
+void BuildGroup::applyRoadLightMaps(SceneObject* road, bool markEveryMesh) {
     SceneObject* model = road ? road->findChild("model") : nullptr;
     if (!model) return;
     const RoadBakingData* baking = roadBakingData.get();
@@ -158,14 +157,10 @@ void BuildGroup::applyRoadLightMaps() {
     for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>()) {
         // A list shorter than the meshes leaves the rest without a light map.
         const LightmapBakingData* entry = entries && j < entries->size() ? (*entries)[j].get() : nullptr;
-        if (entry) {
-            renderer->lightmapIndex = entry->lightmapIndex;
-            renderer->lightmapScaleOffset = entry->lightmapTilingOffset;
-            // A mesh in a light map stands still for as long as the piece is laid.
-            if (entry->lightmapIndex >= 0) renderer->isStatic = true;
-        } else {
-            renderer->lightmapIndex = -1;
-        }
+        renderer->lightmapIndex = entry ? entry->lightmapIndex : -1;
+        if (entry) renderer->lightmapScaleOffset = entry->lightmapTilingOffset;
+        // A mesh in a light map stands still for as long as the piece is laid.
+        if (markEveryMesh || (entry && entry->lightmapIndex >= 0)) renderer->isStatic = true;
         ++j;
     }
 }
@@ -382,18 +377,7 @@ void BuildGroup::DeserializeBulids() {
     if (SpawnManager* pool = SpawnManager::Instance())
         for (const BuildInfo& info : buildList)
             if (SceneObject* copy = pool->GetBuildObjectInEdit(info.buildName)) place(*copy, object(), info);
-    SceneObject* model = road ? road->findChild("model") : nullptr;
-    if (!model) return;
-    const RoadBakingData* baking = roadBakingData.get();
-    const auto* entries = baking && baking->roadBakingData ? baking->roadBakingData.get() : nullptr;
-    size_t j = 0;
-    for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>()) {
-        const LightmapBakingData* entry = entries && j < entries->size() ? (*entries)[j].get() : nullptr;
-        renderer->lightmapIndex = entry ? entry->lightmapIndex : -1;
-        if (entry) renderer->lightmapScaleOffset = entry->lightmapTilingOffset;
-        renderer->isStatic = true;
-        ++j;
-    }
+    applyRoadLightMaps(road, true);
 }
 
 SceneObject& BuildGroup::CreateDeadZone() {

@@ -93,9 +93,10 @@ private:
     void onDisabled() override;
     /// Hangs `build` below `parent` with the pose of `info` and starts its motion.
     static void place(SceneObject& build, SceneObject& parent, const BuildInfo& info);
-    /// Each mesh renderer below the road piece's "model" (the group's sibling)
-    /// takes its entry of `roadBakingData`, in order; without one, no light map.
-    void applyRoadLightMaps();
+    /// Each mesh renderer below `road`'s "model" takes its entry of `roadBakingData`, in
+    /// order (without one, no light map); one in a map, or every one with `markEveryMesh`,
+    /// is marked still.
+    void applyRoadLightMaps(SceneObject* road, bool markEveryMesh);
     /// Every mesh renderer below the road piece's "model" is no longer marked still.
     void unmarkRoadStatic();
     /// Refreshes the three arrays the group finds among its active descendants.

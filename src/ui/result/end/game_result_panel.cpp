@@ -96,9 +96,9 @@ void GameResultPanel::Init(bool isSuccess) {
     run_links::sendGameOverLog(isSuccess);
     SettleRun();
 
-    // The score shown is the one kept: the homes' bonus is in it.
-    scoreNumContent->InitNum(0, GameDataManager::getVali(G_DataType::Score_Game));
-    coinNumContent->InitNum(0, run_links::coinsWithAdd());
+    // The counters roll up what the run itself made; the bonus is in what was paid out.
+    scoreNumContent->InitNum(0, run_links::runScore());
+    coinNumContent->InitNum(0, GameDataManager::getVali(G_DataType::Coin_Collection));
     run_links::playSettle();
     const int score = GameDataManager::getVali(G_DataType::Score_Game);
     run_links::playResultMusic(score > 0 && score >= GameDataManager::getVali(G_DataType::Score_Highest));
@@ -253,7 +253,7 @@ void GameResultPanel::OnClickToReport() {
 void GameResultPanel::OnClickToTreasure() {
     if (!ready()) return;
     run_links::playClick();
-    TreasureBoxPanel::Show(false);
+    TreasureBoxPanel::Show(true);
 }
 
 void GameResultPanel::OnClickToWatchVideo() {

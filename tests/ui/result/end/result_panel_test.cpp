@@ -3,10 +3,13 @@
 #include "engine/canvas/widgets/button.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
+#include "meta/pay/vip_manager.h"
 #include "ui/framework/effects/num_ani_content.h"
 #include "ui/front/data_controller.h"
+#include "ui/front/kq_ui_interface.h"
 #include "ui/result/end/game_result_panel.h"
 #include "ui/result/run_end_fixture.h"
+#include "ui/shop/vip/vip_inf_imp.h"
 #include "ui/teach/teach_panel.h"
 
 namespace {
@@ -45,6 +48,24 @@ TEST_F(ResultPanelTest, ItBooksTheRunAndWaitsForTheRevealBeforeLettingGo) {
     EXPECT_TRUE(result().btnStart->interactable);
     result().OnClickToStart();
     EXPECT_EQ(top(), "");
+}
+
+TEST_F(ResultPanelTest, WithABonusTheCountersShowTheRunAndThePayOutHoldsTheBonus) {
+    SceneObject::create("Facade").addComponent<KqUIInterface>();  // answers with the bonus
+    VIPManager::Init(std::make_shared<VIPInfImp>());
+    items->AddItem(803, 1);  // the first VIP level: coins and score +10 %
+    taught({TeachType::建造开启, TeachType::宝箱开启剧情});
+    GameResultPanel::Show(false);
+    EXPECT_EQ(count(2), 259) << "236 coins and a tenth, the fraction dropped";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Game), 13728);
+    EXPECT_EQ(result().coinNumContent->targetNum, 236);
+    EXPECT_EQ(result().scoreNumContent->targetNum, 12480);
+
+    seconds(settled());
+    result().OnClickToWatchVideo();
+    answerVideo(true);
+    EXPECT_EQ(count(2), 259 + 236) << "the double adds the run's own coins once more";
+    EXPECT_EQ(result().coinNumContent->targetNum, 2 * 236);
 }
 
 TEST_F(ResultPanelTest, TheBestScoreIsKeptAcrossRunsAndOnlyRises) {

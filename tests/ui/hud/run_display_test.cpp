@@ -25,6 +25,7 @@
 #include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
+#include "ui/hud/goals/game_run_introduction.h"
 #include "ui/hud/goals/game_run_target_ui.h"
 #include "ui/hud/goals/random_mission_manager.h"
 #include "ui/rewards/treasure_box_manager.h"
@@ -352,6 +353,27 @@ TEST_F(RunDisplayTest, SpecialPickupTextsPayTheirValue) {
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Coin_Collection), 0);
     EXPECT_EQ(GameRunTipsUI::numberText(0), "+0");
     EXPECT_EQ(GameRunTipsUI::numberText(-7), "-7");
+}
+
+TEST_F(RunDisplayTest, EachIntroductionOpensAndItsCloseRunsTheCallbackOnce) {
+    struct Case {
+        const char* panel;
+        std::function<void(CallBack_Void)> show;
+        std::function<RunIntroduction*()> popup;
+    };
+    for (const Case& c : {Case{GameRunEndlessIntrodution::c_name, &GameRunEndlessIntrodution::Show,
+                               [] { return GameRunEndlessIntrodution::instance.get(); }},
+                          Case{GameRunShootIntrodution::c_name, &GameRunShootIntrodution::Show,
+                               [] { return GameRunShootIntrodution::instance.get(); }}}) {
+        int closed = 0;
+        c.show([&] { ++closed; });
+        ASSERT_NE(c.popup(), nullptr) << c.panel;
+        EXPECT_EQ(UIManager::GetPanelPrefabName(manager->GetTopPanel()), c.panel);
+        EXPECT_EQ(closed, 0);
+        c.popup()->OnClose();
+        EXPECT_EQ(closed, 1) << c.panel;
+        EXPECT_FALSE(c.popup()->object().activeInHierarchy()) << c.panel;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/front/data_controller.h"
 #include "ui/hud/bars/game_run_equipment_ui.h"
 #include "ui/hud/effects/game_run_tips_ui.h"
+#include "ui/hud/fights/game_run_boss_ui.h"
 #include "ui/result/end/game_over_shoot_ui.h"
 
 #include <fmt/format.h>
@@ -316,8 +317,8 @@ glm::vec3 DataController::GetUIPostionFromWorld(glm::vec3 worldPos) const {
 SceneObject& DataController::InitializeObj(const SceneObject& obj) { return clone(obj); }
 
 void DataController::initGameData() {
-    GameRunTipsUI::s_bossIndex = 0;
-    GameOverShootUI::s_bossCount.clear();
+    GameRunBossUI::s_bossIndex = 0;
+    GameRunBossUI::s_bossCount.clear();
     GameFishContinueUI::s_time = 0;
     GameRunEquipmentUI::s_isShowStrenthID = -1;
 }

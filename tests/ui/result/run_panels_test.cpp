@@ -10,6 +10,7 @@
 #include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
+#include "ui/hud/fights/game_run_boss_ui.h"
 #include "ui/levels/notice_buy_bullet_ui.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/end/game_over_fish_ui.h"
@@ -110,7 +111,7 @@ TEST_F(RunPanelsTest, TheEndViewBooksAndThePauseViewDoesNot) {
 
 TEST_F(RunPanelsTest, ShootingRowsGrowByCopiesAndHideWhatTheyNoLongerNeed) {
     GameDataManager::setVal(G_DataType::Game_Mode, static_cast<int>(GameModel::射击模式));
-    GameOverShootUI::s_bossCount = {{{2, 100}, {1, 5}, {3, 1}}};
+    GameRunBossUI::s_bossCount = {{{2, 100}, {1, 5}, {3, 1}}};
     GameOverUI::Show(false);
     GameOverShootUI& shoot = *GameOverUI::instance->m_shootUI;
     ASSERT_EQ(shoot.m_RewardItem0.size(), 3u);
@@ -119,7 +120,7 @@ TEST_F(RunPanelsTest, ShootingRowsGrowByCopiesAndHideWhatTheyNoLongerNeed) {
               first + glm::vec3(2 * shoot.m_FOffsetX, 0, 0));
     EXPECT_EQ(shoot.m_RewardItem0[1]->m_labNum->text, "X5");
 
-    GameOverShootUI::s_bossCount = {{{2, 100}}};
+    GameRunBossUI::s_bossCount = {{{2, 100}}};
     shoot.RefreshReward();
     EXPECT_TRUE(shoot.m_RewardItem0[0]->object().activeSelf());
     EXPECT_FALSE(shoot.m_RewardItem0[1]->object().activeSelf());
@@ -127,7 +128,7 @@ TEST_F(RunPanelsTest, ShootingRowsGrowByCopiesAndHideWhatTheyNoLongerNeed) {
     for (const Ref<RewardItemUI>& cell : shoot.m_RewardItem1) offered += cell->object().activeSelf();
     EXPECT_EQ(offered, BossSystem::instance().getRewardItem(1).size())
         << "a slot not reached shows what it offers";
-    GameOverShootUI::s_bossCount.clear();
+    GameRunBossUI::s_bossCount.clear();
 }
 
 TEST_F(RunPanelsTest, OptionsClearTheCodeAndTheMusicSwitchComesBack) {

@@ -1,6 +1,7 @@
 #include "ui/hud/effects/game_run_tips_ui.h"
 #include "meta/game_helper_enums.h"
 #include "ui/collection/role_stage/ui_model_helper.h"
+#include "ui/hud/fights/game_run_boss_ui.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/end/game_over_shoot_ui.h"
 
@@ -206,14 +207,18 @@ void GameRunTipsUI::PlayBossBoxAnimation(const std::map<int, int>& dict) {
     });
 }
 
+std::vector<std::vector<std::pair<int, int>>>& GameRunTipsUI::m_bossCount() {
+    return GameRunBossUI::s_bossCount;
+}
+
 // The repeated boss's box: the rewards of boss row `s_bossIndex` mod 4, paid when it
 // opens and added into that slot of the shooting result's counts.
 void GameRunTipsUI::PlayBossBoxAnimation() {
     // The slot is counted over the four boss slots first, whatever the table's length.
-    const int slotIndex = s_bossIndex % GameOverShootUI::kRows;
+    const int slotIndex = GameRunBossUI::s_bossIndex % GameOverShootUI::kRows;
     const std::vector<Item> rewards = BossSystem::instance().getRewardItem(slotIndex);
     const size_t slot = static_cast<size_t>(slotIndex);
-    ++s_bossIndex;
+    ++GameRunBossUI::s_bossIndex;
     openBox([rewards, slot] {
         ItemManager* items = ItemManager::instance.get();
         std::string tip(kRewardsTitle);
@@ -226,7 +231,7 @@ void GameRunTipsUI::PlayBossBoxAnimation() {
             if (items) items->AddItem(reward.itemId, reward.Count());
         }
         if (UIManager* manager = UIManager::instance.get()) manager->showAlertTip(tip);
-        auto& counts = GameOverShootUI::s_bossCount;
+        auto& counts = m_bossCount();
         if (slot >= counts.size()) {
             counts.push_back(std::move(got));
             return;

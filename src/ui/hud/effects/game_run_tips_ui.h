@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -21,9 +23,9 @@ enum class PickUpType : int;
 
 class GameRunTipsUI : public Component {
 public:
-    /// Boss boxes opened this run, which picks the next box's reward row; zeroed at a run's start.
-    static inline int s_bossIndex = 0;
     static void describe(Type<GameRunTipsUI>& type);
+    /// The boss boxes' reward counts, kept on the boss display.
+    static std::vector<std::vector<std::pair<int, int>>>& m_bossCount();
     static constexpr int kPoolSize = 10;
 
     Ref<SceneObject> m_transformParent;  ///< Parent of every popup; empty: this object.

@@ -104,7 +104,7 @@ void GameRunBossUI::ShowBossTips(CallBack_Void callback) {
     }
     if (Text* wave = m_textWave.get()) {
         if (GameDataManager::getVali(G_DataType::Game_Level) == kEndlessLevel)
-            wave->setText(text::format(m_stringWaveFormat, GameRunTipsUI::s_bossIndex + 1));
+            wave->setText(text::format(m_stringWaveFormat, s_bossIndex + 1));
         else
             wave->setText("");
     }

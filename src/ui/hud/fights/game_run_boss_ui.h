@@ -24,6 +24,13 @@ class GameRunBossUI : public Component {
 public:
     static void describe(Type<GameRunBossUI>& type);
 
+    /// Rewards received per opened boss slot (0 to 3), in slot order: (item id, count) in the
+    /// order received. The in-run tips fill it; the shooting mode's game over shows it; cleared
+    /// before each run.
+    static inline std::vector<std::vector<std::pair<int, int>>> s_bossCount;
+    /// Boss boxes opened in the run, which picks the next box's reward row; zeroed before each run.
+    static inline int s_bossIndex = 0;
+
     Ref<Slider> m_sliderBoss;
     Ref<SceneObject> m_objectBossShake;
     glm::vec3 m_strength{10, 10, 0};

@@ -7,6 +7,7 @@
 #include "meta/game_helper.h"
 #include "ui/framework/effects/tween_pop.h"
 #include "ui/framework/widgets/reward_item_ui.h"
+#include "ui/hud/fights/game_run_boss_ui.h"
 #include "ui/meta/boss_system.h"
 
 void GameOverShootUI::describe(Type<GameOverShootUI>& type) {
@@ -64,7 +65,7 @@ void GameOverShootUI::put(int r, size_t i, int itemId, int count) {
 }
 
 void GameOverShootUI::RefreshReward() {
-    const size_t bosses = s_bossCount.size();
+    const size_t bosses = GameRunBossUI::s_bossCount.size();
     for (int r = 0; r < kRows; ++r) {
         size_t shown = 0;
         UiImage* mark = r < static_cast<int>(m_listObjectGet.size()) ? m_listObjectGet[r].get() : nullptr;
@@ -74,7 +75,7 @@ void GameOverShootUI::RefreshReward() {
                 put(r, shown++, reward.itemId, reward.Count());
         } else {
             GameHelper::SetSpriteCustom(mark, m_spriteGet);
-            for (const auto& [id, count] : s_bossCount[r]) put(r, shown++, id, count);
+            for (const auto& [id, count] : GameRunBossUI::s_bossCount[r]) put(r, shown++, id, count);
         }
         auto& cells = row(r);
         for (size_t i = shown; i < cells.size(); ++i)
@@ -83,11 +84,11 @@ void GameOverShootUI::RefreshReward() {
 }
 
 void GameOverShootUI::test() {
-    s_bossCount.assign(kRows, {{2, 100}, {1, 100}});
+    GameRunBossUI::s_bossCount.assign(kRows, {{2, 100}, {1, 100}});
     RefreshReward();
 }
 
 void GameOverShootUI::test1() {
-    s_bossCount.assign(kRows, {{2, 100}});
+    GameRunBossUI::s_bossCount.assign(kRows, {{2, 100}});
     RefreshReward();
 }

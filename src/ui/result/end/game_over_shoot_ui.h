@@ -21,9 +21,6 @@ class GameOverShootUI : public Component {
 public:
     static void describe(Type<GameOverShootUI>& type);
     static constexpr int kRows = 4;
-    /// Rewards received per opened boss slot, in slot order: (item id, count)
-    /// in the order received. The in-run boss tips fill it.
-    static inline std::vector<std::vector<std::pair<int, int>>> s_bossCount;
 
     Ref<TweenPop> m_tweenPop;  ///< May be empty.
     std::vector<Ref<RewardItemUI>> m_RewardItem0, m_RewardItem1, m_RewardItem2, m_RewardItem3;

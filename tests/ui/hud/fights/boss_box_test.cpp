@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "ui/hud/effects/game_run_tips_ui.h"
 #include "ui/hud/fights/click_item.h"
+#include "ui/hud/fights/game_run_boss_ui.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/end/game_over_shoot_ui.h"
@@ -22,13 +23,13 @@ protected:
   <BossConfig><index>3</index><rewards>1_3</rewards></BossConfig>
 </ArrayOfBossConfig>)");
         BossSystem::instance().OnCfgUpdateResult(std::string(BossSystem::c_name));
-        GameRunTipsUI::s_bossIndex = 0;
-        GameOverShootUI::s_bossCount.clear();
+        GameRunBossUI::s_bossIndex = 0;
+        GameRunBossUI::s_bossCount.clear();
         tips = &SceneObject::create("Tips").addComponent<GameRunTipsUI>();
     }
     ~BossBoxTest() override {
-        GameRunTipsUI::s_bossIndex = 0;
-        GameOverShootUI::s_bossCount.clear();
+        GameRunBossUI::s_bossIndex = 0;
+        GameRunBossUI::s_bossCount.clear();
     }
     GameRunTipsUI* tips = nullptr;
 };
@@ -38,18 +39,18 @@ protected:
 TEST_F(BossBoxTest, EachBoxPaysItsRowAndTheFifthAddsIntoTheFirstSlot) {
     const int coins = items->GetItem(2).Count(), diamonds = items->GetItem(1).Count();
     for (int box = 0; box < 4; ++box) tips->PlayBossBoxAnimation();
-    EXPECT_EQ(GameRunTipsUI::s_bossIndex, 4);
-    ASSERT_EQ(GameOverShootUI::s_bossCount.size(), 4u);
+    EXPECT_EQ(GameRunBossUI::s_bossIndex, 4);
+    ASSERT_EQ(GameRunBossUI::s_bossCount.size(), 4u);
     using Row = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(GameOverShootUI::s_bossCount[0], (Row{{2, 100}}));
-    EXPECT_EQ(GameOverShootUI::s_bossCount[1], (Row{{2, 200}, {1, 1}}));
-    EXPECT_EQ(GameOverShootUI::s_bossCount[3], (Row{{1, 3}}));
+    EXPECT_EQ(GameRunBossUI::s_bossCount[0], (Row{{2, 100}}));
+    EXPECT_EQ(GameRunBossUI::s_bossCount[1], (Row{{2, 200}, {1, 1}}));
+    EXPECT_EQ(GameRunBossUI::s_bossCount[3], (Row{{1, 3}}));
     EXPECT_EQ(items->GetItem(2).Count() - coins, 300);
     EXPECT_EQ(items->GetItem(1).Count() - diamonds, 6);
 
     tips->PlayBossBoxAnimation();  // row 0 again, into slot 0
-    ASSERT_EQ(GameOverShootUI::s_bossCount.size(), 4u);
-    EXPECT_EQ(GameOverShootUI::s_bossCount[0], (Row{{2, 200}}));
+    ASSERT_EQ(GameRunBossUI::s_bossCount.size(), 4u);
+    EXPECT_EQ(GameRunBossUI::s_bossCount[0], (Row{{2, 200}}));
     EXPECT_EQ(items->GetItem(2).Count() - coins, 400);
 }
 
@@ -62,9 +63,9 @@ TEST_F(BossBoxTest, TheSlotCountsOverFourBossesWhateverTheTablesLength) {
     BossSystem::instance().OnCfgUpdateResult(std::string(BossSystem::c_name));
     for (int box = 0; box < 4; ++box) tips->PlayBossBoxAnimation();
     using Row = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(GameOverShootUI::s_bossCount[3], (Row{{2, 100}})) << "slot 3 of three rows is row 0";
+    EXPECT_EQ(GameRunBossUI::s_bossCount[3], (Row{{2, 100}})) << "slot 3 of three rows is row 0";
     tips->PlayBossBoxAnimation();  // the fifth: slot 0, row 0 again (not 4 mod 3)
-    EXPECT_EQ(GameOverShootUI::s_bossCount[0], (Row{{2, 200}}));
+    EXPECT_EQ(GameRunBossUI::s_bossCount[0], (Row{{2, 200}}));
 }
 
 TEST(ClickItemTest, AMarkerTurnsRedThenYellowThenReportsItselfSpent) {

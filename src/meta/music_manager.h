@@ -196,12 +196,18 @@ public:
     void PlayEquipmentUnlock(int equipID) { stopThenUi(family(equipmentUnlock, equipID, kEquip)); }
     void PlayEquipmentUpgrade(int quipID) { stopThenUi(family(equipmentUpgrade, quipID, kEquip)); }
     void PlayEquipmentSelect(int equipID) { stopThenUi(family(equipmentSelect, equipID, kEquip)); }
-    void PlayBackpackUnlock(int id) { stopThenUi(family(backpackUnlock, id, kBackpack)); }
-    void PlayBackpackUpgrade(int id) { stopThenUi(family(backpackUpgrade, id, kBackpack)); }
-    void PlayBackpackSelect(int id) { stopThenUi(family(backpackSelect, id, kBackpack)); }
-    void PlayCompanionUnlock(int id) { stopThenUi(family(companionUnlock, id, kCompanion)); }
-    void PlayCompanionUpgrade(int id) { stopThenUi(family(companionUpgrade, id, kCompanion)); }
-    void PlayCompanionSelect(int id) { stopThenUi(family(companionSelect, id, kCompanion)); }
+    void PlayBackpackUnlock(int backpackID) { stopThenUi(family(backpackUnlock, backpackID, kBackpack)); }
+    void PlayBackpackUpgrade(int backpackID) { stopThenUi(family(backpackUpgrade, backpackID, kBackpack)); }
+    void PlayBackpackSelect(int backpackID) { stopThenUi(family(backpackSelect, backpackID, kBackpack)); }
+    void PlayCompanionUnlock(int companionID) {
+        stopThenUi(family(companionUnlock, companionID, kCompanion));
+    }
+    void PlayCompanionUpgrade(int companionID) {
+        stopThenUi(family(companionUpgrade, companionID, kCompanion));
+    }
+    void PlayCompanionSelect(int companionID) {
+        stopThenUi(family(companionSelect, companionID, kCompanion));
+    }
     void PlayPetUnlock(int petID) { stopThenUi(family(petUnlock, petID, kPet)); }
     void PlaySelectPet(int petId) { stopThenUi(family(petSelect, petId, kPet)); }
     void PlayUpgradePet(int petId);

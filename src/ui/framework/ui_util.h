@@ -51,6 +51,6 @@ enum class PageID : int {
     关卡结算界面, 翻牌界面, PK赛界面,
 };
 // clang-format on
-inline void SendButtonLog(ButtonID, const std::string&) {}
-inline void SendPageLog(PageID) {}
+inline void SendButtonLog(ButtonID /*btnId*/, const std::string& /*param*/) {}
+inline void SendPageLog(PageID /*pageId*/) {}
 }  // namespace DebugLog

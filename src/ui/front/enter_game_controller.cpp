@@ -65,7 +65,8 @@ void EnterGameController::EnterGame() {
     GameDataManager::setVal(G_DataType::Score_Add_Rate, DataController::ScoreAddRate());
     if (SceneDataManager* homes = SceneDataManager::Instance.get())
         GameDataManager::SetUnlockSceneIds(homes->GetUnlockSceneIDIndex());
-    GameDataManager::setVal(G_DataType::Game_Level, levels ? levels->getLevelShowMessage().id : kHubLevel);
+    if (levels) message = levels->getLevelShowMessage();
+    GameDataManager::setVal(G_DataType::Game_Level, levels ? message.id : kHubLevel);
     ModelLevelInterface* levelMode = ModelLevelUIController::ModelLevelImpl();
     if (levelMode) levelMode->clearFishData();
     GameDataManager::setVal(G_DataType::Game_Mode, kAdventureMode);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "meta/levels/model_level_records.h"
 
 template <class T>
 class Type;
@@ -23,6 +24,7 @@ public:
     Ref<SceneObject> cameraObj;   ///< films the tunnel; may be empty
     Ref<UIRoleModel> roleModel;   ///< the current role's figure in the tunnel
     Ref<EnterGameEvent> enterGameEvent;
+    ModelLevelShowMessage message;  ///< the level entered last
 
     void Hide();
     /// Shows the tunnel with the current role; its end enters the game.

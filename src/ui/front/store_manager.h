@@ -53,24 +53,3 @@ private:
     StoreManager() = default;
     std::vector<std::shared_ptr<StoreItemModel>> m_listShoreItem;
 };
-
-/// One entry of a ranking.
-struct TrelmoUserInfo {
-    bool mySelf = false;  ///< the player's own entry
-    std::string nickName = "--";
-    int rank = 0;
-    std::string score = "0";
-    std::string userId;
-    void LogShow() const {}
-};
-
-/// One ranking competition, as the rankings screen fills it from its message.
-struct CompetitionData {
-    std::string bannerURL;
-    std::string id;
-    std::string imgURL;
-    std::optional<TrelmoUserInfo> mRankInfo;  ///< empty when the message has none
-    std::vector<TrelmoUserInfo> otherRankInfos;
-    int overTime = 0;  ///< the end time as sent
-    std::string title;
-};

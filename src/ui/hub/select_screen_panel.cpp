@@ -36,6 +36,7 @@
 #include "ui/framework/input/ui_drag_event.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/tips/game_tip_manager.h"
+#include "ui/framework/ui_util.h"
 #include "ui/framework/widgets/ui_position_point.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_panel.h"
@@ -66,6 +67,7 @@
 #include "ui/shop/prices/payment_manager.h"
 #include "ui/shop/prices/tip_pay_panel.h"
 #include "ui/shop/store/shop_panel.h"
+#include "ui/shop/vip/vip_panel.h"
 #include "ui/teach/teach_manager.h"
 #include "ui/teach/teach_panel.h"
 
@@ -127,6 +129,9 @@ void SelectScreenPanel::describe(Type<SelectScreenPanel>& type) {
     type.method("OnClickToLucky", &SelectScreenPanel::OnClickToLucky);
     type.method("OnClickToWatchVideo", &SelectScreenPanel::OnClickToWatchVideo);
     type.method("OnClickToShop", &SelectScreenPanel::OnClickToShop);
+    type.method("OnClickToVIP", &SelectScreenPanel::OnClickToVIP);
+    type.method("OnClickToMoreGame", &SelectScreenPanel::OnClickToMoreGame);
+    type.method("OnClickToMoreAD", &SelectScreenPanel::OnClickToMoreAD);
     type.method("OnClickToOnlineReward", &SelectScreenPanel::OnClickToOnlineReward);
     type.method("OnClickToSeaReport", &SelectScreenPanel::OnClickToSeaReport);
     type.method("OnClickToActivity", &SelectScreenPanel::OnClickToActivity);
@@ -510,6 +515,7 @@ void SelectScreenPanel::DoMoveDrag(glm::vec2 offset) {
 void SelectScreenPanel::OnClickStartGame() {
     if (!clickable(false)) return;
     if (MusicManager* music = MusicManager::instance.get()) music->Play(music->m_uiStartBtn);
+    DebugLog::SendButtonLog(DebugLog::ButtonID::选人界面开始游戏按钮, "");
     EnterGamePanel::Show();
     IAPRequest::SendActionLog("点击_主界面_闯关");
 }
@@ -627,8 +633,10 @@ void SelectScreenPanel::OnClickToRole() {
         return;
     }
     TeachPanel::SetEndTeach(TeachType::角色属性_角色);
+    close(false, false);
     RolesAttributePanel::Show(-1, 0);
     if (UIModelShow* stage = UIModelShow::instance()) stage->SetModelAppear();
+    IAPRequest::SendActionLog("点击_主界面_角色");
 }
 
 void SelectScreenPanel::OnClickToTreasureBox() {
@@ -641,7 +649,7 @@ void SelectScreenPanel::OnClickToTreasureBox() {
             boxes->AddBox(TreasureBoxManager::kNormalBoxId, 1);
     }
     IAPRequest::SendActionLog("点击_主界面_宝箱");
-    TreasureBoxPanel::Show(false);
+    TreasureBoxPanel::Show(true);
 }
 
 void SelectScreenPanel::OnClickToBuild() {
@@ -668,6 +676,7 @@ void SelectScreenPanel::OnClickToRoleMain() {
 void SelectScreenPanel::OnClickToTask() {
     if (!clickable()) return;
     GameTaskPanel::Show();
+    IAPRequest::SendActionLog("点击_主界面_任务");
 }
 
 void SelectScreenPanel::OnClickToLucky() {
@@ -719,6 +728,25 @@ void SelectScreenPanel::RefreshVideoReward() {
 void SelectScreenPanel::OnClickToShop(int type) {
     if (!clickable()) return;
     ShopPanel::Show(type);
+    IAPRequest::SendActionLog("点击_主界面_商城");
+}
+
+void SelectScreenPanel::OnClickToVIP() {
+    if (!clickable()) return;
+    Ref<SelectScreenPanel> self(this);
+    VIPPanel::Show([self](bool) {
+        if (SelectScreenPanel* hub = self.get()) hub->RefreshUI();
+    });
+}
+
+void SelectScreenPanel::OnClickToMoreGame() {
+    if (!clickable()) return;
+    IAPRequest::MoreGame();
+}
+
+void SelectScreenPanel::OnClickToMoreAD() {
+    if (!clickable()) return;
+    IAPRequest::OpenWeb();
 }
 
 void SelectScreenPanel::OnClickToOnlineReward() {
@@ -727,7 +755,7 @@ void SelectScreenPanel::OnClickToOnlineReward() {
     if (!online.BeHasOnlineReward()) {
         if (GameTipManager* tips = GameTipManager::Instance.get())
             tips->ShowTip("在线奖励已领取完，明天可以继续领取！");
-    } else if (online.OnlineRewardDiamonds() < 1) {
+    } else if (online.OnlineTime() < online.CurMaxOnlineTime()) {
         if (GameTipManager* tips = GameTipManager::Instance.get())
             tips->ShowTip("在线时间未达到，暂无奖励！");
     } else {
@@ -750,6 +778,7 @@ void SelectScreenPanel::OnClickToSeaReport() {
     TeachPanel::SetEndTeach(TeachType::报告按钮教学);
     if (TeachManager* teach = TeachManager::Instance.get()) teach->SetTeachOver(TeachType::报告按钮教学);
     SeaReportPanel::Show();
+    IAPRequest::SendActionLog("点击_主界面_报告");
 }
 
 void SelectScreenPanel::OnClickToActivity() {

@@ -113,6 +113,11 @@ public:
     /// Shows the coin or the diamond marker of the next free video.
     void RefreshVideoReward();
     void OnClickToShop(int type);
+    /// The privilege pack; the hub's arrows are drawn afresh when it closes.
+    void OnClickToVIP();
+    /// The host's more-games and web pages; their buttons stay hidden.
+    void OnClickToMoreGame();
+    void OnClickToMoreAD();
     void OnClickToOnlineReward();
     void OnClickToSeaReport();
     /// Shows the cards of the last result, then the sea-report button.

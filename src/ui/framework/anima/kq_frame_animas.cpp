@@ -220,6 +220,7 @@ void KqRotateGUI::describe(Type<KqRotateGUI>& type) {
     type.field("Axis", &KqRotateGUI::Axis);
     type.field("Speed", &KqRotateGUI::Speed);
     type.method("RotateFree", &KqRotateGUI::RotateFree);
+    type.method("RotateTo", static_cast<void (KqRotateGUI::*)(float)>(&KqRotateGUI::RotateTo));
 }
 RIPPLE_TYPE(KqRotateGUI);
 

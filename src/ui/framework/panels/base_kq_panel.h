@@ -79,10 +79,12 @@ public:
 
     std::string PageNameZH;  ///< The page's display name.
 
-    virtual void SendButtonLog(const std::string&, const std::string&) {}
-    virtual void SendButtonLog(const std::string&, const std::string&, const std::string&) {}
-    virtual void SendPageLog(const std::string&, const std::string&) {}
-    virtual void SendPageLog(const std::string&, const std::string&, const std::string&) {}
+    virtual void SendButtonLog(const std::string& /*buttonName*/, const std::string& /*remark*/) {}
+    virtual void SendButtonLog(const std::string& /*pageName*/, const std::string& /*buttonName*/,
+                               const std::string& /*remark*/) {}
+    virtual void SendPageLog(const std::string& /*to*/, const std::string& /*remark*/) {}
+    virtual void SendPageLog(const std::string& /*pageName*/, const std::string& /*to*/,
+                             const std::string& /*remark*/) {}
 };
 
 class BaseKqPanel : public KqBasePanel {

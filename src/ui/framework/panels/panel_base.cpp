@@ -17,6 +17,7 @@ void PanelBase::describe(Type<PanelBase>& type) {
     type.field("NotNeedReturn", &PanelBase::NotNeedReturn);
     type.field("returnFunction", &PanelBase::returnFunction);
     type.method("BaseReturn", &PanelBase::BaseReturn);
+    type.method("SetChilderLayer", &PanelBase::SetChilderLayer);
 }
 RIPPLE_TYPE(PanelBase);
 
@@ -119,8 +120,12 @@ int PanelBase::GetPanelLayer() {
 }
 
 void PanelBase::SetChilderLayer() {
-    // Models inside panels draw by depth, in front of the panels behind them:
-    // a renderer here has no sorting order of its own to set.
+    // Models inside panels draw by depth and take no order; what sorts under
+    // the panel, inactive too, are its nested canvases: one above the panel.
+    const int above = GetPanelLayer() + 1;
+    Canvas* own = getComponent<Canvas>();
+    for (Canvas* canvas : object().getComponentsInChildren<Canvas>(Inactive::Include))
+        if (canvas != own) canvas->sortingOrder = above;
 }
 
 void PanelBase::SetLoadUIPanel(bool open) {

@@ -32,7 +32,7 @@ public:
     /// The panel's canvas sorts at `layer`; a panel without one gets one that overrides sorting.
     void SetPanelLayer(int layer);
     int GetPanelLayer();
-    /// Nested canvases under the panel sort just above it.
+    /// Nested canvases under the panel, inactive ones too, sort just above it.
     void SetChilderLayer();
     /// Puts its name at the end of the path (`open`) or takes it off.
     void SetLoadUIPanel(bool open);

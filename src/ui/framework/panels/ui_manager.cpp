@@ -297,21 +297,21 @@ void UIManager::onUpdate() {
 }
 
 int UIManager::subscribePanelEvent(OnPanelEvent listener) {
-    auto next = std::make_shared<std::vector<Listener>>(panelEvent_ ? *panelEvent_ : std::vector<Listener>{});
+    auto next = std::make_shared<std::vector<Listener>>(_PanelEvent ? *_PanelEvent : std::vector<Listener>{});
     next->push_back({nextListener_, std::move(listener)});
-    panelEvent_ = std::move(next);
+    _PanelEvent = std::move(next);
     return nextListener_++;
 }
 
 void UIManager::unsubscribePanelEvent(int subscription) {
-    if (!panelEvent_) return;
-    auto next = std::make_shared<std::vector<Listener>>(*panelEvent_);
+    if (!_PanelEvent) return;
+    auto next = std::make_shared<std::vector<Listener>>(*_PanelEvent);
     std::erase_if(*next, [subscription](const Listener& l) { return l.id == subscription; });
-    panelEvent_ = std::move(next);
+    _PanelEvent = std::move(next);
 }
 
 void UIManager::raisePanelEvent(const std::string& panelName, bool isShow) {
-    std::shared_ptr<const std::vector<Listener>> listeners = panelEvent_;
+    std::shared_ptr<const std::vector<Listener>> listeners = _PanelEvent;
     if (!listeners || listeners->empty()) return;
     pruneStack();
     // A copy of the name: a listener may hide or destroy what it came from.

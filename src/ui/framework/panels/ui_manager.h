@@ -140,7 +140,7 @@ private:
         int id;
         OnPanelEvent call;
     };
-    std::shared_ptr<const std::vector<Listener>> panelEvent_;
+    std::shared_ptr<const std::vector<Listener>> _PanelEvent;
     int nextListener_ = 1;
     Ref<SceneObject> staging_;  ///< Inactive holder where copies are made before their hooks run.
 

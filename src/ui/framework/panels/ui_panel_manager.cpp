@@ -87,7 +87,7 @@ void UIPanelManager::removeFromPath(const std::string& panelName) {
     if (it != UIPanel.end()) UIPanel.erase(it);
 }
 
-void UIPanelManager::OpenPanel(const std::string& panelName, bool Open) {
+void UIPanelManager::OpenPanel(const std::string& panelName, bool Open, const std::vector<std::any>&) {
     SceneObject* panel = cached(panelName);
     if (!panel) {
         const std::string path = std::string(UiPrefabPath) + panelName;

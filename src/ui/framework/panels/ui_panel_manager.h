@@ -6,6 +6,7 @@
 // returns (closes). Its operations are also bound to buttons in templates.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,9 @@ public:
 
     /// Shows (or with `Open` false hides) the panel, made from its template the
     /// first time, and appends its name to the path. Nothing without a template.
-    void OpenPanel(const std::string& panelName, bool Open = true);
+    /// `paramsList` is for the panel's own use; the manager does not read it.
+    void OpenPanel(const std::string& panelName, bool Open = true,
+                   const std::vector<std::any>& paramsList = {});
     /// Opens the last panel of the path again.
     void OpenPanelInPath();
     void HidePanel(const std::string& panelName, bool beRemovePath = true);

@@ -1,6 +1,8 @@
 #include "ui/framework/widgets/achievement_list.h"
 
 #include "engine/data/type.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 
 namespace {
 /// Design units the list may rise short of its content's end.
@@ -24,6 +26,7 @@ void AchievementList::onCreated() {
 Routine AchievementList::generalCollider(float height) {
     if (!_trans) _trans = object();
     maxHeight = height;
+    if (!getComponent<Collider>()) _trans->addComponent<BoxCollider>();
     co_await nextFrame();
 }
 

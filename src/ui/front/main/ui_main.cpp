@@ -29,6 +29,7 @@
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/dialogs/ui_universal_view.h"
 #include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/ui_util.h"
 #include "ui/framework/widgets/ui_level_star.h"
 #include "ui/framework/widgets/ui_position_point.h"
 #include "ui/front/button_pay_config.h"
@@ -233,13 +234,17 @@ void UIMain::OnClickNextRole() {
 }
 
 void UIMain::OnClickStartGame() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::选人界面开始游戏按钮, "");
     Ref<UIMain> self = this;
     checkRoleAvailable([self] {
         if (UIMain* panel = self.get()) panel->StartGame();
     });
 }
 
-void UIMain::OnClickEvents() { checkRoleAvailable(nullptr); }
+void UIMain::OnClickEvents() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::选人界面开始游戏按钮, "");
+    checkRoleAvailable(nullptr);
+}
 
 void UIMain::OnClickUnlock() {
     std::shared_ptr<RoleAttr> role = m_roleAttr();
@@ -257,6 +262,7 @@ void UIMain::OnClickToSelect() {
 }
 
 void UIMain::OnClickRoleUpgrade() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::选人界面升级按钮, "");
     std::shared_ptr<RoleAttr> role = m_roleAttr();
     if (!role || !owned()) return;
     if (GameHelper::getLevel(*role) < role->getMaxLevel()) {

@@ -43,6 +43,8 @@ public:
     static void SetZbVersion() {}
     /// The store's rating page; the desktop host has none.
     static void Review() {}
+    static void MoreGame() {}
+    static void OpenWeb() {}
     static void SendCoinConsume(bool isDiamond, int count, std::string_view reason);
     /// Redeem-code request: nothing is sent, but the code waits for its
     /// answer, and only an answer to a waiting code grants anything.

@@ -19,6 +19,7 @@ struct TrelmoUserInfo {
     int rank = 0;  ///< 1 is first
     std::string score = "0";
     std::string userId;
+    void LogShow() const {}
 };
 
 class UIRankItem : public Component {

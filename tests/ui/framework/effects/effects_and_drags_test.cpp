@@ -1,5 +1,6 @@
 // Delayed effects, hub drags and the springy list.
 #include "engine/canvas/pointer_handlers.h"
+#include "engine/physics/collider.h"
 #include "ui/framework/effects/effect_show_manager.h"
 #include "ui/framework/input/ui_drag_event.h"
 #include "ui/framework/ui_fixture.h"
@@ -74,6 +75,16 @@ TEST_F(UiTest, ListSpringsBackInsideItsBounds) {
         float expected = c.y >= 0 && c.y <= c.maxHeight - 680 - 180 ? 999 : c.target;
         EXPECT_FLOAT_EQ(list.targetPos.y, expected) << c.y << " in " << c.maxHeight;
     }
+}
+
+TEST_F(UiTest, ListRegistersItsHeightAndTakesOneColliderForItsPresses) {
+    SceneObject& o = SceneObject::create("List", root);
+    auto& list = o.addComponent<AchievementList>();
+    list.start(list.generalCollider(1500));
+    list.start(list.generalCollider(1600));
+    steps(2);
+    EXPECT_FLOAT_EQ(list.maxHeight, 1600);
+    EXPECT_EQ(o.getComponents<Collider>().size(), 1u);
 }
 
 }  // namespace

@@ -91,6 +91,19 @@ TEST_F(PanelStackTest, APanelWithoutItsManagerStaysWhereItIsAndSaysSo) {
     panel.setActive(false);  // and leaving breaks nothing
 }
 
+TEST_F(PanelStackTest, ThePanelsNestedCanvasesSortJustAboveIt) {
+    UIPanelManager& m = stack();
+    m.OpenPanel("Pop1");
+    SceneObject* panel = m.cached("Pop1");
+    ASSERT_TRUE(panel);
+    SceneObject& hidden = SceneObject::create("Hidden", panel);
+    hidden.setActive(false);
+    Canvas& inner = SceneObject::create("Inner", &hidden).addComponent<Canvas>();
+    panel->getComponent<PanelBase>()->SetChilderLayer();
+    EXPECT_EQ(inner.sortingOrder, 111) << "inactive ones too";
+    EXPECT_EQ(order(panel), 110) << "its own stays";
+}
+
 TEST_F(PanelStackTest, AnOrderConfigSortsItsSubtreeAboveItsTarget) {
     SceneObject& base = SceneObject::create("Base", root);
     Canvas& target = base.addComponent<Canvas>();

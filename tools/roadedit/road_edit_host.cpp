@@ -173,6 +173,7 @@ void RoadEditHost::frames(int count) {
                     grid->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
                     placement->UpdateAuthoring();
+                    placement->DrawGizmos();
                 } else if (auto* build = dynamic_cast<BuildComponent*>(c)) {
                     build->DrawGizmos();
                 } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {

@@ -719,6 +719,12 @@ void Enemy::Recycle() {
     SpawnManager::PutbackSpawnObject(&object());
 }
 
+void Enemy::DrawGizmos() const {
+    if (type == EnemyMoveType::Type_None) return;
+    if (const BezierUtil* curve = curCurve.get())
+        curve->OnDrawGizmosSelectedInPlayingMode(initPos, object().rotation());
+}
+
 // ---- contact
 
 void Enemy::onTriggerEnter(Collider& other) {

@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/core/game/master.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
@@ -366,4 +367,22 @@ TEST_F(EnemyTest, APooledEnemyComesBackAsItFirstCameWithFullHealthAndItsBarWhole
     }
     EXPECT_EQ(enemy.type, EnemyMoveType::Type_Dead) << "it takes as many hits as the first time";
     gun = held;
+}
+
+TEST_F(EnemyTest, WhileItMovesTheEditorViewDrawsItsEntryCurveWhereItAppeared) {
+    Enemy& enemy = enemyAt({0, 10, 40});
+    editing::Gizmos::clear();
+    enemy.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "an enemy not started draws nothing";
+    BezierData flight{{}, {{0, 0, 0}, {0, 0, 6}}, 3, 1};
+    enemy.Init(&flight, 1, 20, 0, 0, EnemyDirType::与主角反向, 0, 10, 0, 5, 0, 1, 3, true, nullptr);
+    enemy.SetEnemyControlPos({1, 0}, {1, 10}, &piece, &piece);
+    ASSERT_EQ(enemy.type, EnemyMoveType::Type_CurveMove);
+    enemy.DrawGizmos();
+    const std::vector<editing::Mark> marks = editing::Gizmos::marks();
+    editing::Gizmos::clear();
+    ASSERT_EQ(marks.size(), 2u) << "three samples, two pieces";
+    EXPECT_EQ(marks[0].color, editing::colors::yellow);
+    const glm::vec3 end = enemy.object().rotation() * glm::vec3(0, 0, 6) + glm::vec3(0, 10, 40);
+    EXPECT_NEAR(glm::distance(marks[1].b, end), 0, kEps);
 }

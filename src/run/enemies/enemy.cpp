@@ -594,8 +594,8 @@ bool Enemy::CanShoot() {
 }
 
 int Enemy::Damage(float attack, float factor, bool crit) {
-    const int base = std::max(1, int(factor * attack));
-    return crit ? base * 2 : base;
+    // Doubled on a crit after truncating; a hit never deals less than 1.
+    return std::max(1, (crit ? 2 : 1) * int(factor * attack));
 }
 
 void Enemy::OnHurt() {

@@ -51,12 +51,12 @@ protected:
 
 }  // namespace
 
-TEST(EnemyRules, AHitDealsTheTruncatedAttackAtLeastOneAndACritDoublesAfterTruncating) {
+TEST(EnemyRules, AHitDealsTheTruncatedAttackDoubledOnACritAndAtLeastOne) {
     struct Case {
         float attack, factor;
         bool crit;
         int damage;
-    } cases[] = {{1, 0.95f, false, 1}, {1, 0.95f, true, 2},    {7, 1, true, 14},
+    } cases[] = {{1, 0.95f, false, 1}, {1, 0.95f, true, 1},    {7, 1, true, 14},
                  {7, 1.1f, false, 7},  {100, 0.9f, false, 90}, {0, 1, false, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(Enemy::Damage(c.attack, c.factor, c.crit), c.damage) << c.attack << " x " << c.factor;
@@ -385,4 +385,18 @@ TEST_F(EnemyTest, WhileItMovesTheEditorViewDrawsItsEntryCurveWhereItAppeared) {
     EXPECT_EQ(marks[0].color, editing::colors::yellow);
     const glm::vec3 end = enemy.object().rotation() * glm::vec3(0, 0, 6) + glm::vec3(0, 10, 40);
     EXPECT_NEAR(glm::distance(marks[1].b, end), 0, kEps);
+
+    // A treasure box that flies in draws its curve the same way.
+    SceneObject& obj = SceneObject::create("Box");
+    obj.setPosition({0, 10, 60});
+    TresureBoxEnemy& box = obj.addComponent<TresureBoxEnemy>();
+    box.boxFly = SceneObject::create("Fly", &obj);
+    box.boxRun = SceneObject::create("Run", &obj);
+    box.Init(&flight, 20, 0, 0, EnemyDirType::与主角同向, 0, 10, 0, 5, 0, 1, 3, true);
+    box.DrawGizmos();
+    ASSERT_EQ(editing::Gizmos::marks().size(), 2u);
+    EXPECT_NEAR(glm::distance(editing::Gizmos::marks()[1].b,
+                              obj.rotation() * glm::vec3(0, 0, 6) + glm::vec3(0, 10, 60)),
+                0, kEps);
+    editing::Gizmos::clear();
 }

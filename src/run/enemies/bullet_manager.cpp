@@ -261,7 +261,7 @@ void BulletManager::EnemySelected(glm::vec3 position) {
                     Ref<BulletManager> self(this);
                     chain->CreateBulletEvent([self](BulletShootRepeat& sender) -> Bullet* {
                         BulletManager* shots = self.get();
-                        return shots ? shots->NextRepeatBullet(sender) : nullptr;
+                        return shots ? shots->CreateRepeatBullet(sender) : nullptr;
                     });
                     repeatBulletList.push_back(chain);
                 }
@@ -339,7 +339,7 @@ Bullet* BulletManager::CreateBulletDirection(glm::vec3 position, glm::vec3 direc
     return bullet;
 }
 
-Bullet* BulletManager::NextRepeatBullet(BulletShootRepeat& sender) {
+Bullet* BulletManager::CreateRepeatBullet(BulletShootRepeat& sender) {
     Bullet* current = sender.curBullet.get();
     PlayerControl* player = PlayerControl::Instance();
     if (!current || !player) return nullptr;

@@ -108,7 +108,7 @@ public:
     Bullet* CreateBullet(glm::vec3 position);
     Bullet* CreateBulletTarget(glm::vec3 position, Collider& target, float distance);
     Bullet* CreateBulletDirection(glm::vec3 position, glm::vec3 direct, float distance);
-    Bullet* NextRepeatBullet(BulletShootRepeat& sender);
+    Bullet* CreateRepeatBullet(BulletShootRepeat& sender);
     const ScatteredRandomAngleArray* GetScatteredRandomRange(int length) const;
     BulletShootScattered* GetCurrentScatteredBullet(const Bullet& bullet);
     void DestroyScatteredBullet(const Bullet& bullet);

@@ -108,7 +108,7 @@ TEST_F(EnemyPlacementTest, TheRabbitsAndTheLightningPassOverATargetThatIsNoEnemy
     BulletShootRepeat chain;
     chain.curBullet = shots.CreateBullet(player->position());
     ASSERT_TRUE(chain.curBullet);
-    EXPECT_TRUE(shots.NextRepeatBullet(chain));
+    EXPECT_TRUE(shots.CreateRepeatBullet(chain));
     ASSERT_EQ(chain.closeList.size(), 1u);
     EXPECT_EQ(chain.closeList[0].get(), &rat);
     // The rabbits' scan.

@@ -10,9 +10,11 @@
 #include "road/editing/editing.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
+#include "run/enemies/enemy.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/race/base_buff_prop.h"
 #include "run/rivals/npc_road_checker.h"
+#include "run/rivals/pleb_road_checker.h"
 
 namespace {
 
@@ -136,4 +138,23 @@ TEST_F(RoadCheckerTest, TheEditorViewDrawsTheLastScansRaysInYellow) {
         EXPECT_NEAR(marks[i].a.y - height(), 0.5f, 1e-4f);
         EXPECT_NEAR(glm::distance(marks[i].a, marks[i].b), length, 1e-4f);
     }
+}
+
+TEST_F(RoadCheckerTest, ARoadRunnerPassesAnEnemyInItsLaneAsTheEnemySaysAndLeavesTheLanesRecord) {
+    checker->destroyThis();
+    PlebRoadChecker& pleb = player->addComponent<PlebRoadChecker>();
+    pleb.npcCtrl = control;
+    pleb.Init();
+    pleb.AIHideObsProbably = 100;
+    SceneObject& rat = box(0);
+    rat.setLayer(layers::index("Enemy"));
+    rat.addComponent<Enemy>().npcPassType = NPCPassType::Right;
+    pleb.roadObsInfo[1].trackId = 7;  // a record that an exchange left with another lane
+    world.step();
+    pleb.checkRoadObstacle();
+    EXPECT_EQ(pleb.curRoadObsInfo.dir, SwipeDir::Right);
+    EXPECT_EQ(pleb.curRoadObsInfo.trackId, 0);
+    EXPECT_EQ(pleb.roadObsInfo[1].trackId, 7) << "the enemy's record is one of its own";
+    play(0.6f);
+    EXPECT_EQ(lane(), 1);
 }

@@ -27,6 +27,9 @@
 #include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/obstacles/pickups/gold_creater.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
+#include "run/paths/bezier_util.h"
+#include "run/rivals/npc_road_checker.h"
+#include "run/rivals/pleb_control.h"
 #include "run/track/ground/road_model_config.h"
 #include "run/track/ground/road_model_generator.h"
 #include "run/track/obstacle_groups/obstacle_container.h"
@@ -170,12 +173,19 @@ void RoadEditHost::frames(int count) {
                     grid->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
                     placement->UpdateAuthoring();
+                    placement->DrawGizmos();
                 } else if (auto* build = dynamic_cast<BuildComponent*>(c)) {
                     build->DrawGizmos();
                 } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
                     container->DrawGizmos();
                 } else if (auto* obstacle = dynamic_cast<ObstacleComponent*>(c)) {
                     drawMover(*obstacle);
+                } else if (auto* curve = dynamic_cast<BezierUtil*>(c)) {
+                    curve->DrawGizmos();
+                } else if (auto* checker = dynamic_cast<NPCRoadChecker*>(c)) {
+                    checker->DrawGizmos();
+                } else if (auto* roadRunner = dynamic_cast<PlebControl*>(c)) {
+                    roadRunner->DrawGizmos();
                 }
             }
         });

@@ -261,7 +261,7 @@ void BulletManager::EnemySelected(glm::vec3 position) {
                     Ref<BulletManager> self(this);
                     chain->CreateBulletEvent([self](BulletShootRepeat& sender) -> Bullet* {
                         BulletManager* shots = self.get();
-                        return shots ? shots->NextRepeatBullet(sender) : nullptr;
+                        return shots ? shots->CreateRepeatBullet(sender) : nullptr;
                     });
                     repeatBulletList.push_back(chain);
                 }
@@ -339,7 +339,7 @@ Bullet* BulletManager::CreateBulletDirection(glm::vec3 position, glm::vec3 direc
     return bullet;
 }
 
-Bullet* BulletManager::NextRepeatBullet(BulletShootRepeat& sender) {
+Bullet* BulletManager::CreateRepeatBullet(BulletShootRepeat& sender) {
     Bullet* current = sender.curBullet.get();
     PlayerControl* player = PlayerControl::Instance();
     if (!current || !player) return nullptr;
@@ -446,13 +446,43 @@ void BulletManager::AddSkillBullet(Bullet& bullet) { skillBulletList.emplace_bac
 
 void BulletManager::SkillSortEnemy() {
     prune();
-    const PlayerControl* player = PlayerControl::Instance();
-    if (!player) return;
-    const glm::vec3 at = player->object().position();
+    if (!PlayerControl::Instance()) return;
     std::stable_sort(enemyList.begin(), enemyList.end(),
-                     [&](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
-                         return glm::distance(at, colliderCentre(*a)) < glm::distance(at, colliderCentre(*b));
+                     [](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
+                         return GetComparisonDistance(*a, *b) < 0;
                      });
+}
+
+namespace {
+int order(float x, float y) { return x < y ? -1 : (x > y ? 1 : 0); }
+}  // namespace
+
+int BulletManager::GetComparisonDistance(const SceneObject& a, const SceneObject& b) {
+    const PlayerControl* player = PlayerControl::Instance();
+    if (!player) return 0;
+    const glm::vec3 at = player->object().position();
+    return order(glm::distance(at, colliderCentre(a)), glm::distance(at, colliderCentre(b)));
+}
+
+int BulletManager::GetComparisonHeight(const SceneObject& a, const SceneObject& b) {
+    return order(a.position().y, b.position().y);
+}
+
+int BulletManager::GetComparisonForward(const SceneObject& a, const SceneObject& b) {
+    const PlayerControl* player = PlayerControl::Instance();
+    if (!player) return 0;
+    const SceneObject& runner = player->object();
+    const glm::vec3 at = runner.position();
+    return order(glm::dot(runner.forward(), colliderCentre(a) - at),
+                 glm::dot(runner.forward(), colliderCentre(b) - at));
+}
+
+int BulletManager::GetComparisonShift(const SceneObject& a, const SceneObject& b) {
+    const PlayerControl* player = PlayerControl::Instance();
+    if (!player) return 0;
+    const SceneObject& runner = player->object();
+    const glm::vec3 at = runner.position();
+    return order(glm::dot(runner.right(), a.position() - at), glm::dot(runner.right(), b.position() - at));
 }
 
 int BulletManager::comparison(SceneObject& a, SceneObject& b) {
@@ -460,16 +490,9 @@ int BulletManager::comparison(SceneObject& a, SceneObject& b) {
     const EnemyBase* eb = enemyOf(b);
     const bool fa = ea && ea->isFirstShoot, fb = eb && eb->isFirstShoot;
     if (fa != fb) return fa ? -1 : 1;
-    auto order = [](float x, float y) { return x < y ? -1 : (x > y ? 1 : 0); };
-    if (int h = order(a.position().y, b.position().y)) return h;
-    const PlayerControl* player = PlayerControl::Instance();
-    if (!player) return 0;
-    const SceneObject& runner = player->object();
-    const glm::vec3 at = runner.position();
-    if (int f = order(glm::dot(runner.forward(), colliderCentre(a) - at),
-                      glm::dot(runner.forward(), colliderCentre(b) - at)))
-        return f;
-    return order(glm::dot(runner.right(), a.position() - at), glm::dot(runner.right(), b.position() - at));
+    if (int h = GetComparisonHeight(a, b)) return h;
+    if (int f = GetComparisonForward(a, b)) return f;
+    return GetComparisonShift(a, b);
 }
 
 void BulletManager::Resurrection() {

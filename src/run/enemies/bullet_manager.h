@@ -108,7 +108,7 @@ public:
     Bullet* CreateBullet(glm::vec3 position);
     Bullet* CreateBulletTarget(glm::vec3 position, Collider& target, float distance);
     Bullet* CreateBulletDirection(glm::vec3 position, glm::vec3 direct, float distance);
-    Bullet* NextRepeatBullet(BulletShootRepeat& sender);
+    Bullet* CreateRepeatBullet(BulletShootRepeat& sender);
     const ScatteredRandomAngleArray* GetScatteredRandomRange(int length) const;
     BulletShootScattered* GetCurrentScatteredBullet(const Bullet& bullet);
     void DestroyScatteredBullet(const Bullet& bullet);
@@ -123,6 +123,13 @@ public:
     void SkillSortEnemy();
     /// Marked first, then lower, then nearer ahead, then further left: -1, 0 or 1.
     static int comparison(SceneObject& a, SceneObject& b);
+    /// The parts of the orderings, each -1, 0 or 1: the straight distance from the player to the
+    /// first collider, the height, the distance ahead of the player (at the first collider) and
+    /// the offset along the player's right axis.
+    static int GetComparisonDistance(const SceneObject& a, const SceneObject& b);
+    static int GetComparisonHeight(const SceneObject& a, const SceneObject& b);
+    static int GetComparisonForward(const SceneObject& a, const SceneObject& b);
+    static int GetComparisonShift(const SceneObject& a, const SceneObject& b);
     /// Every shootable road enemy near the player dies (with its coins).
     void Resurrection();
 

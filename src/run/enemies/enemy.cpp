@@ -594,8 +594,8 @@ bool Enemy::CanShoot() {
 }
 
 int Enemy::Damage(float attack, float factor, bool crit) {
-    const int base = std::max(1, int(factor * attack));
-    return crit ? base * 2 : base;
+    // Doubled on a crit after truncating; a hit never deals less than 1.
+    return std::max(1, (crit ? 2 : 1) * int(factor * attack));
 }
 
 void Enemy::OnHurt() {
@@ -717,6 +717,12 @@ void Enemy::Recycle() {
     LeaveTutorial();
     if (BulletManager* shots = BulletManager::instance.get()) shots->RemoveEnemy(object());
     SpawnManager::PutbackSpawnObject(&object());
+}
+
+void Enemy::DrawGizmos() const {
+    if (type == EnemyMoveType::Type_None) return;
+    if (const BezierUtil* curve = curCurve.get())
+        curve->OnDrawGizmosSelectedInPlayingMode(initPos, object().rotation());
 }
 
 // ---- contact

@@ -168,8 +168,10 @@ public:
     bool CheckAnimationExist(const std::string& name) const;
     bool CheckRecycle();
     void Recycle();
+    /// The editor view's mark while it moves: its entry curve where it appeared, as it faces.
+    void DrawGizmos() const;
 
-    /// The damage of one hit for `attack`: `factor` times it, truncated, at least 1, doubled on a crit.
+    /// The damage of one hit for `attack`: `factor` times it, truncated, doubled on a crit, at least 1.
     static int Damage(float attack, float factor, bool crit);
 
 protected:

@@ -278,6 +278,18 @@ SceneObject& EnemyControl::OutPoint() const {
     return object().childCount() > 0 ? *object().child(0) : object();
 }
 
+void EnemyControl::DrawGizmos() const {
+    constexpr float kPointMark = 0.5f;
+    const glm::vec3 in = object().position(), out = OutPoint().position();
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::red;
+    editing::Gizmos::DrawSphere(out, kPointMark);
+    editing::Gizmos::color = editing::colors::green;
+    editing::Gizmos::DrawSphere(in, kPointMark);
+    editing::Gizmos::color = editing::colors::yellow;
+    editing::Gizmos::DrawLine(out, in);
+}
+
 int EnemyControl::PickWeighted(const std::vector<BossAttackRandom>& choices, int draw) {
     if (choices.empty()) return -1;
     for (size_t i = 0; i < choices.size(); ++i)

@@ -134,6 +134,8 @@ public:
     static int PickWeighted(const std::vector<BossAttackRandom>& choices, int draw);
     /// The out point: the first child, or the placement itself without one.
     SceneObject& OutPoint() const;
+    /// The editor view's marks: the out point red, the in point green, a yellow line between.
+    void DrawGizmos() const;
 
 protected:
     void onCreated() override;

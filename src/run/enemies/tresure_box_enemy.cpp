@@ -327,3 +327,9 @@ void TresureBoxEnemy::Recycle() {
     if (BulletManager* shots = BulletManager::instance.get()) shots->RemoveEnemy(object());
     SpawnManager::PutbackSpawnObject(&object());
 }
+
+void TresureBoxEnemy::DrawGizmos() const {
+    if (type == MoveType::Type_None) return;
+    if (const BezierUtil* curve = curCurve.get())
+        curve->OnDrawGizmosSelectedInPlayingMode(initPos, object().rotation());
+}

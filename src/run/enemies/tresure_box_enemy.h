@@ -73,6 +73,8 @@ public:
     void SetEscapeState() override;
     bool CheckRecycle();
     void Recycle();
+    /// The editor view's mark while it moves: its entry curve where it appeared, as it faces.
+    void DrawGizmos() const;
 
 protected:
     void onCreated() override;

@@ -6,6 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 
 void BezierUtil::describe(Type<BezierUtil>& type) {
     type.field("points", &BezierUtil::points);
@@ -17,7 +18,8 @@ void BezierUtil::describe(Type<BezierUtil>& type) {
 RIPPLE_TYPE(BezierUtil);
 
 void BezierUtil::onCreated() {
-    if (points.empty()) return;
+    // While editing, the points stay where the designer laid them.
+    if (points.empty() || !editing::playing()) return;
     points_pos.assign(points.size(), glm::vec3(0));
     for (size_t i = 0; i < points.size(); ++i) {
         if (SceneObject* point = points[i].get()) {
@@ -132,4 +134,36 @@ BezierCurveManager* BezierCurveManager::Instance() {
     BezierCurveManager* found = holder ? holder->getComponent<BezierCurveManager>() : nullptr;
     if (found) instance_ = *found;
     return found;
+}
+
+namespace {
+
+constexpr float kPointMark = 0.5f;  ///< radius of a control point's mark
+
+void drawPolyline(const std::vector<glm::vec3>& samples) {
+    editing::Gizmos::color = editing::colors::yellow;
+    for (size_t i = 1; i < samples.size(); ++i) editing::Gizmos::DrawLine(samples[i - 1], samples[i]);
+}
+
+}  // namespace
+
+void BezierUtil::DrawGizmos() {
+    if (editing::playing() || !ShowGizmos || points.empty()) return;
+    Init(BezierSpace::World);
+    editing::Gizmos::matrix = glm::mat4(1);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const SceneObject* point = points[i].get();
+        if (!point) continue;
+        editing::Gizmos::color = i == 0                   ? editing::colors::red
+                                 : i + 1 == points.size() ? editing::colors::blue
+                                                          : editing::colors::green;
+        editing::Gizmos::DrawSphere(point->position(), kPointMark);
+    }
+    drawPolyline(position);
+}
+
+void BezierUtil::OnDrawGizmosSelectedInPlayingMode(glm::vec3 pos, glm::quat rot) const {
+    if (position.empty()) return;
+    editing::Gizmos::matrix = glm::mat4(1);
+    drawPolyline(TransformPosition(pos, rot));
 }

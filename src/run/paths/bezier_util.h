@@ -57,6 +57,12 @@ public:
     /// Every sample turned by `rot`, then moved by `pos`.
     std::vector<glm::vec3> TransformPosition(glm::vec3 pos, glm::quat rot) const;
     struct BezierData Clone() const;
+    /// The editor view's marks while editing with `ShowGizmos`: the curve measured
+    /// from its points as they stand, each point a sphere (the first red, the last
+    /// blue, the others green) and the polyline in yellow.
+    void DrawGizmos();
+    /// The built polyline in yellow, turned by `rot` and moved by `pos`.
+    void OnDrawGizmosSelectedInPlayingMode(glm::vec3 pos, glm::quat rot) const;
 
 protected:
     void onCreated() override;

@@ -218,17 +218,19 @@ void NPCControl::updateScoff() {
         case 2: {
             const NpcLevelInfo* info = catachNPCLevelInfo.get();
             const float lead = info ? info->npcEndScoffDistance : 100;
-            if (player && object().position().z > player->object().position().z + lead) {
-                scoffState = 3;
-                curStateTime = 0;
-                setCurrentSpeed(tempSpeed);
-                isScoffNpc = false;
-            }
+            if (player && object().position().z > player->object().position().z + lead) scoffOver();
             break;
         }
         default:
             break;
     }
+}
+
+void NPCControl::scoffOver() {
+    scoffState = 3;
+    curStateTime = 0;
+    setCurrentSpeed(tempSpeed);
+    isScoffNpc = false;
 }
 
 bool NPCControl::CheckStartScoff() const {

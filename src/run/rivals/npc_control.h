@@ -73,6 +73,8 @@ public:
     void OnGround() override;
     void OnHurt() override;
     void OnDead(DeathType deathType) override;
+    /// The taunt is over: the rival takes back its own speed and runs as any rival.
+    void scoffOver();
 
 protected:
     void onUpdate() override;

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/race/base_buff_prop.h"
@@ -29,6 +30,7 @@ void NPCRoadChecker::describe(Type<NPCRoadChecker>& type) {
     type.field("AIHideObsProbably", &NPCRoadChecker::AIHideObsProbably);
     type.field("autoFindProp", &NPCRoadChecker::autoFindProp);
     type.field("AIFindPropProbably", &NPCRoadChecker::AIFindPropProbably);
+    type.field("showRayLine", &NPCRoadChecker::showRayLine);
 }
 RIPPLE_TYPE(NPCRoadChecker);
 
@@ -56,6 +58,7 @@ void NPCRoadChecker::checkRoadObstacle() {
         const int L = i - 1;
         const glm::vec3 origin =
             self.position() - right * float(lane) * width + right * width * float(L) + up * 0.5f;
+        rays_[size_t(i)] = {origin, origin + forward * length};
         const std::optional<RaycastHit> hit = Physics::raycast(origin, forward, length, obstacleLayerMask);
         if (!hit) {
             record.clear();
@@ -70,8 +73,8 @@ void NPCRoadChecker::checkRoadObstacle() {
                 record.dir = SwipeDir(obstacle->GetMoveDir());
                 record.isHaveObstacle = true;
                 if (L == lane) {
-                    curRoadObsInfo = i;
                     record.trackId = L;
+                    curRoadObsInfo = record;
                     dodge = true;
                 } else {
                     record.clear();
@@ -81,7 +84,7 @@ void NPCRoadChecker::checkRoadObstacle() {
             } else {
                 record.clear();
             }
-        } else if (seeOther(thing, record, i, L, lane, dodge, seek)) {
+        } else if (seeOther(thing, record, L, lane, dodge, seek)) {
         } else if (BaseBuffProp* prop = thing.getComponent<BaseBuffProp>()) {
             record.isProp = true;
             record.trackId = L;
@@ -99,13 +102,13 @@ void NPCRoadChecker::checkRoadObstacle() {
 
 void NPCRoadChecker::actOnScan(int lane, bool dodge, bool seek, bool rewardFirst) {
     if (dodge) {
-        if (curRoadObsInfo >= 0 && Random::range(0, 100) <= AIHideObsProbably)
-            handleControl(roadObsInfo[size_t(curRoadObsInfo)].dir);
+        if (Random::range(0, 100) <= AIHideObsProbably) handleControl(curRoadObsInfo.dir);
         return;
     }
     if (!seek || Random::range(0, 100) > AIFindPropProbably) return;
     // A red packet brought to the front first, then a prop in its own lane, then the others from
-    // the left: three rivals that all made for the left lane's box of a row ran on there as one.
+    // the left: taken in list order alone, a row of boxes drew every rival into the left lane,
+    // where they ran inside one another.
     const auto wanted = [](const CheckObstacleInfo& record) {
         const ObstacleComponent* obstacle = record.roadObjInfo.get();
         return record.isProp || (obstacle && obstacle->aiType == AIType::道具);
@@ -146,6 +149,14 @@ void NPCRoadChecker::destroyThis() {
     isStart = false;
     npcCtrl.reset();
     initRoadInfos();
+    rays_ = {};
+}
+
+void NPCRoadChecker::DrawGizmos() const {
+    if (!showRayLine || !isStart) return;
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::yellow;
+    for (const Ray& ray : rays_) editing::Gizmos::DrawLine(ray.from, ray.to);
 }
 
 bool NPCRoadChecker::isPassThisObs() const { return Random::range(0, 100) <= AIHideObsProbably; }

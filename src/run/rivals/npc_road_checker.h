@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/ref.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/component.h"
@@ -44,8 +46,9 @@ public:
     int AIHideObsProbably = 80;    ///< a draw of 0..99 at most this dodges
     bool autoFindProp = true;
     int AIFindPropProbably = 80;
+    bool showRayLine = false;  ///< the editor view draws the last scan's rays
     std::array<CheckObstacleInfo, 3> roadObsInfo;
-    int curRoadObsInfo = -1;  ///< index of the record of the obstacle to dodge
+    CheckObstacleInfo curRoadObsInfo;  ///< the obstacle to dodge
     int targetPath = 0, nextPath = 0;
     LayerMask obstacleLayerMask = 0;
     bool isStart = false;
@@ -60,11 +63,13 @@ public:
     void destroyThis();
     bool isPassThisObs() const;
     bool isFindThisProp() const;
+    /// The editor view's marks: with `showRayLine`, the last scan's three rays in yellow.
+    void DrawGizmos() const;
 
 protected:
     /// A hit that is no obstacle, read by a checker that sees more of the road
     /// than a rival's; true when it has dealt with it.
-    virtual bool seeOther(SceneObject& thing, CheckObstacleInfo& record, int i, int L, int lane, bool& dodge,
+    virtual bool seeOther(SceneObject& thing, CheckObstacleInfo& record, int L, int lane, bool& dodge,
                           bool& seek) {
         return false;
     }
@@ -74,4 +79,9 @@ private:
     /// After a scan of the three lanes: dodges what stands in the runner's lane
     /// (by chance), else heads for a wanted prop (by chance).
     void actOnScan(int lane, bool dodge, bool seek, bool rewardFirst);
+
+    struct Ray {
+        glm::vec3 from{0}, to{0};
+    };
+    std::array<Ray, 3> rays_{};  ///< the last scan's rays, for the editor view
 };

@@ -9,6 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/logs/log.h"
 #include "foundation/sorvik/sorvik_log.h"
+#include "road/editing/editing.h"
+#include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pleb_data.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/animator_control.h"
@@ -16,6 +18,7 @@
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
 #include "run/core/runner/running.h"
+#include "run/obstacles/obstacle_debuff_info.h"
 #include "run/rivals/pleb_road_checker.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
@@ -54,6 +57,7 @@ void PlebControl::describe(Type<PlebControl>& type) {
     type.field("bounceJumpAnimList", &PlebControl::bounceJumpAnimList);
     type.field("toGroundAnimList", &PlebControl::toGroundAnimList);
     type.field("hitPlayerAnimList", &PlebControl::hitPlayerAnimList);
+    type.field("isDrawDebuff", &PlebControl::isDrawDebuff);
 }
 RIPPLE_TYPE(PlebControl);
 
@@ -326,4 +330,12 @@ void PlebControl::destroyThis() {
     isStart = false;
     StopSpeedParticle();
     destroy(object());
+}
+
+void PlebControl::DrawGizmos() const {
+    const ObstacleDebuffInfo* poison = characterData.debuffInfo.get();
+    if (!isDrawDebuff || !poison || !poison->isDebuff || !poison->debuffVO) return;
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::red;
+    editing::Gizmos::DrawSphere(object().position(), float(poison->debuffVO->debuffOtherRemoveDistance));
 }

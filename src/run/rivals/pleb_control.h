@@ -62,6 +62,7 @@ public:
     std::string preAnimName, currAnimName;
     std::vector<std::string> runAnimList, jumpAnimList, rollAnimList, turnLeftAnimList, turnRightAnimList,
         bounceJumpAnimList, toGroundAnimList, hitPlayerAnimList;
+    bool isDrawDebuff = false;  ///< the editor view draws its poison's reach
     DeathType deathType{};
     Ref<PlebObstacle> pathPoint;  ///< the placement whose path it follows
 
@@ -85,6 +86,9 @@ public:
     void DropProp();
     void destroyThis();
     void HitPlayerAnim() { PlayAnim(hitPlayerAnimList); }
+    /// The editor view's mark: with `isDrawDebuff` and its poison running, a red
+    /// sphere of the distance within which the player wears the poison off.
+    void DrawGizmos() const;
 
     void UpdateLate() override;
     void OnJump() override;

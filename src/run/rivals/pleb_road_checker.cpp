@@ -14,18 +14,17 @@ void PlebRoadChecker::Init() {
     itemLayerInd = layers::index("Item");
 }
 
-bool PlebRoadChecker::seeOther(SceneObject& thing, CheckObstacleInfo& record, int i, int L, int lane,
-                               bool& dodge, bool& seek) {
+bool PlebRoadChecker::seeOther(SceneObject& thing, CheckObstacleInfo& record, int L, int lane, bool& dodge,
+                               bool& seek) {
     if (thing.layer() == layers::index("Enemy")) {
         const Enemy* enemy = thing.getComponent<Enemy>();
         if (!enemy || L != lane) {
             record.clear();
             return true;
         }
-        record.trackId = L;
-        record.isHaveObstacle = true;
-        record.dir = enemy->GetNpcPassDir();
-        curRoadObsInfo = i;
+        // A record of its own: the lane's record keeps what it held.
+        curRoadObsInfo =
+            CheckObstacleInfo{.isHaveObstacle = true, .dir = enemy->GetNpcPassDir(), .trackId = L};
         dodge = true;
         return true;
     }

@@ -16,6 +16,6 @@ public:
     void Init() override;
 
 protected:
-    bool seeOther(SceneObject& thing, CheckObstacleInfo& record, int i, int L, int lane, bool& dodge,
+    bool seeOther(SceneObject& thing, CheckObstacleInfo& record, int L, int lane, bool& dodge,
                   bool& seek) override;
 };

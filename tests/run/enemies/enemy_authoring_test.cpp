@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "road/editing/editing.h"
 #include "run/enemies/enemy_control.h"
 
 namespace {
@@ -90,4 +91,23 @@ TEST_F(EnemyAuthoringTest, TheOutPointsRoadDistanceFromTheInPointIsSignedAndCoun
             << c.in.curIndex << "+" << c.in.deltaDistance << " to " << c.out.curIndex << "+"
             << c.out.deltaDistance;
     }
+}
+
+TEST_F(EnemyAuthoringTest, TheEditorViewMarksTheOutPointRedTheInPointGreenAndJoinsThem) {
+    placement->object().setPosition({0, 0, 4});
+    out->setLocalPosition({2, 3, 10});
+    editing::Gizmos::clear();
+    placement->DrawGizmos();
+    const std::vector<editing::Mark> marks = editing::Gizmos::marks();
+    editing::Gizmos::clear();
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].color, editing::colors::red);
+    EXPECT_EQ(marks[0].a, glm::vec3(2, 3, 14));
+    EXPECT_EQ(marks[0].b.x, 0.5f);
+    EXPECT_EQ(marks[1].color, editing::colors::green);
+    EXPECT_EQ(marks[1].a, glm::vec3(0, 0, 4));
+    EXPECT_EQ(marks[2].kind, editing::Mark::Kind::Line);
+    EXPECT_EQ(marks[2].color, editing::colors::yellow);
+    EXPECT_EQ(marks[2].a, glm::vec3(2, 3, 14));
+    EXPECT_EQ(marks[2].b, glm::vec3(0, 0, 4));
 }

@@ -108,7 +108,7 @@ TEST_F(EnemyPlacementTest, TheRabbitsAndTheLightningPassOverATargetThatIsNoEnemy
     BulletShootRepeat chain;
     chain.curBullet = shots.CreateBullet(player->position());
     ASSERT_TRUE(chain.curBullet);
-    EXPECT_TRUE(shots.NextRepeatBullet(chain));
+    EXPECT_TRUE(shots.CreateRepeatBullet(chain));
     ASSERT_EQ(chain.closeList.size(), 1u);
     EXPECT_EQ(chain.closeList[0].get(), &rat);
     // The rabbits' scan.
@@ -177,4 +177,36 @@ TEST_F(EnemyPlacementTest, ABirdTheSpawnerMakesOnDemandClimbsFromWhereItAppearsA
                               glm::vec2(out.position().x, out.position().z)),
                 0, 5)
         << "flying on at the runner's pace from there";
+}
+
+TEST_F(EnemyPlacementTest, TargetsAreOrderedMarkedFirstThenLowerThenNearerAheadThenFurtherLeft) {
+    const glm::vec3 at = player->position();
+    auto target = [&](glm::vec3 offset, bool marked = false) -> SceneObject& {
+        SceneObject& obj = SceneObject::create("Target");
+        obj.setPosition(at + offset);
+        obj.addComponent<BoxCollider>().size = {1, 1, 1};
+        obj.addComponent<Enemy>().isFirstShoot = marked;
+        return obj;
+    };
+    SceneObject& base = target({0, 0, 20});
+    struct Case {
+        glm::vec3 offset;
+        bool marked;
+        int order;  ///< of the case's target against `base`
+    } cases[] = {
+        {{0, 0, 40}, true, -1},                            // marked, though higher ranks would put it after
+        {{0, -1, 40}, false, -1}, {{0, 1, 10}, false, 1},  // height decides first
+        {{0, 0, 10}, false, -1},  {{0, 0, 30}, false, 1},  // then the distance ahead
+        {{-2, 0, 20}, false, -1}, {{2, 0, 20}, false, 1},  // then the side
+        {{0, 0, 20}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SceneObject& other = target(c.offset, c.marked);
+        EXPECT_EQ(BulletManager::comparison(other, base), c.order)
+            << c.offset.x << "," << c.offset.y << "," << c.offset.z;
+        EXPECT_EQ(BulletManager::comparison(base, other), -c.order);
+    }
+    // The skills' order is the straight distance alone: the nearest first.
+    EXPECT_EQ(BulletManager::GetComparisonDistance(target({3, 0, 5}), base), -1);
+    EXPECT_EQ(BulletManager::GetComparisonDistance(target({0, 5, 25}), base), 1);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/core/game/master.h"
 #include "run/enemies/bullet_manager.h"
 #include "run/enemies/enemy.h"
@@ -50,12 +51,12 @@ protected:
 
 }  // namespace
 
-TEST(EnemyRules, AHitDealsTheTruncatedAttackAtLeastOneAndACritDoublesAfterTruncating) {
+TEST(EnemyRules, AHitDealsTheTruncatedAttackDoubledOnACritAndAtLeastOne) {
     struct Case {
         float attack, factor;
         bool crit;
         int damage;
-    } cases[] = {{1, 0.95f, false, 1}, {1, 0.95f, true, 2},    {7, 1, true, 14},
+    } cases[] = {{1, 0.95f, false, 1}, {1, 0.95f, true, 1},    {7, 1, true, 14},
                  {7, 1.1f, false, 7},  {100, 0.9f, false, 90}, {0, 1, false, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(Enemy::Damage(c.attack, c.factor, c.crit), c.damage) << c.attack << " x " << c.factor;
@@ -366,4 +367,36 @@ TEST_F(EnemyTest, APooledEnemyComesBackAsItFirstCameWithFullHealthAndItsBarWhole
     }
     EXPECT_EQ(enemy.type, EnemyMoveType::Type_Dead) << "it takes as many hits as the first time";
     gun = held;
+}
+
+TEST_F(EnemyTest, WhileItMovesTheEditorViewDrawsItsEntryCurveWhereItAppeared) {
+    Enemy& enemy = enemyAt({0, 10, 40});
+    editing::Gizmos::clear();
+    enemy.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "an enemy not started draws nothing";
+    BezierData flight{{}, {{0, 0, 0}, {0, 0, 6}}, 3, 1};
+    enemy.Init(&flight, 1, 20, 0, 0, EnemyDirType::与主角反向, 0, 10, 0, 5, 0, 1, 3, true, nullptr);
+    enemy.SetEnemyControlPos({1, 0}, {1, 10}, &piece, &piece);
+    ASSERT_EQ(enemy.type, EnemyMoveType::Type_CurveMove);
+    enemy.DrawGizmos();
+    const std::vector<editing::Mark> marks = editing::Gizmos::marks();
+    editing::Gizmos::clear();
+    ASSERT_EQ(marks.size(), 2u) << "three samples, two pieces";
+    EXPECT_EQ(marks[0].color, editing::colors::yellow);
+    const glm::vec3 end = enemy.object().rotation() * glm::vec3(0, 0, 6) + glm::vec3(0, 10, 40);
+    EXPECT_NEAR(glm::distance(marks[1].b, end), 0, kEps);
+
+    // A treasure box that flies in draws its curve the same way.
+    SceneObject& obj = SceneObject::create("Box");
+    obj.setPosition({0, 10, 60});
+    TresureBoxEnemy& box = obj.addComponent<TresureBoxEnemy>();
+    box.boxFly = SceneObject::create("Fly", &obj);
+    box.boxRun = SceneObject::create("Run", &obj);
+    box.Init(&flight, 20, 0, 0, EnemyDirType::与主角同向, 0, 10, 0, 5, 0, 1, 3, true);
+    box.DrawGizmos();
+    ASSERT_EQ(editing::Gizmos::marks().size(), 2u);
+    EXPECT_NEAR(glm::distance(editing::Gizmos::marks()[1].b,
+                              obj.rotation() * glm::vec3(0, 0, 6) + glm::vec3(0, 10, 60)),
+                0, kEps);
+    editing::Gizmos::clear();
 }

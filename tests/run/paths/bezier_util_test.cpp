@@ -3,6 +3,7 @@
 #include "engine/math/curve.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "road/editing/editing.h"
 #include "run/paths/animation_expend.h"
 #include "run/paths/bezier_util.h"
 #include "run/paths/curve_path.h"
@@ -75,6 +76,51 @@ TEST_F(BezierUtilTest, ControlPointObjectsBecomeLocalPositionsAndACopyRebuildsTh
     EXPECT_NEAR(copy.totalDistance, 30, kEps);
     const std::vector<glm::vec3> moved = copy.TransformPosition({0, 5, 0}, glm::quat(1, 0, 0, 0));
     EXPECT_EQ(moved.front(), glm::vec3(1, 5, 0));
+}
+
+TEST_F(BezierUtilTest, WhileEditingTheCurveIsDrawnFromItsPointsAsTheyStand) {
+    editing::setPlaying(false);
+    editing::Gizmos::clear();
+    SceneObject& holder = SceneObject::create("Curve");
+    holder.setPosition({0, 0, 100});
+    std::vector<Ref<SceneObject>> points;
+    for (glm::vec3 at : {glm::vec3(0), glm::vec3(4, 0, 5), glm::vec3(0, 0, 10)}) {
+        SceneObject& point = SceneObject::create("p", &holder);
+        point.setLocalPosition(at);
+        points.emplace_back(point);
+    }
+    holder.setActive(false);
+    BezierUtil& b = holder.addComponent<BezierUtil>();
+    b.points = points;
+    b.lineCount = 5;
+    holder.setActive(true);
+    world.run(1);
+    ASSERT_TRUE(b.points[0]) << "an edited curve keeps its points";
+    b.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "drawn only when asked";
+    b.ShowGizmos = true;
+    b.DrawGizmos();
+    editing::setPlaying(true);
+    const std::vector<editing::Mark> marks = editing::Gizmos::marks();
+    editing::Gizmos::clear();
+    ASSERT_EQ(marks.size(), 3u + 4u) << "three points, four pieces";
+    const glm::vec4 colors[] = {editing::colors::red, editing::colors::green, editing::colors::blue};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(marks[i].kind, editing::Mark::Kind::Sphere);
+        EXPECT_EQ(marks[i].color, colors[i]) << i;
+        EXPECT_EQ(marks[i].b.x, 0.5f);
+    }
+    EXPECT_EQ(marks[0].a, glm::vec3(0, 0, 100)) << "points in the world";
+    EXPECT_EQ(marks[3].kind, editing::Mark::Kind::Line);
+    EXPECT_EQ(marks[3].color, editing::colors::yellow);
+    EXPECT_EQ(marks[6].b, glm::vec3(0, 0, 110));
+
+    // In play the built curve is drawn where its traveller carries it.
+    BezierUtil& flown = curve({{0, 0, 0}, {0, 0, 10}}, 1, 3);
+    flown.OnDrawGizmosSelectedInPlayingMode({1, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_EQ(editing::Gizmos::marks().size(), 2u);
+    EXPECT_EQ(editing::Gizmos::marks()[1].b, glm::vec3(1, 0, 10));
+    editing::Gizmos::clear();
 }
 
 TEST_F(BezierUtilTest, ACurvePathFollowsItsSpeedCurveAndEndsWhereItsEndWasMoved) {

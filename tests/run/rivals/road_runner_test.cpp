@@ -9,10 +9,12 @@
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
 #include "road/editing/editing.h"
+#include "road/format/records/obstacle_placement_data.h"
 #include "road/format/records/pleb_data.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/player_flags.h"
+#include "run/obstacles/obstacle_debuff_info.h"
 #include "run/rivals/pleb_control.h"
 #include "run/rivals/pleb_manager.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
@@ -112,6 +114,30 @@ TEST_F(RoadRunnerTest, ThePlayerTakesAllTheFirstRunnerCarriesDoubledCoinsInclude
     EXPECT_EQ(first.pickList[PickUpType::金币], 5);
     EXPECT_TRUE(first.hitPickupList.empty());
     EXPECT_GT(first.hitFlySpeed.y, 0);
+}
+
+TEST_F(RoadRunnerTest, TheEditorViewDrawsThePoisonsReachAroundAPoisonedRunner) {
+    PlebControl& pleb = runner(0, 30);
+    pleb.isDrawDebuff = true;
+    editing::Gizmos::clear();
+    pleb.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "no poison, no mark";
+    ObstacleComponentDebuffVO poison;
+    poison.debuffOtherRemoveDistance = 12;
+    ASSERT_TRUE(pleb.characterData.debuffInfo);
+    pleb.characterData.debuffInfo->HitDebuff(poison);
+    pleb.isDrawDebuff = false;
+    pleb.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "drawn only when asked";
+    pleb.isDrawDebuff = true;
+    pleb.DrawGizmos();
+    const std::vector<editing::Mark> marks = editing::Gizmos::marks();
+    editing::Gizmos::clear();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].kind, editing::Mark::Kind::Sphere);
+    EXPECT_EQ(marks[0].color, editing::colors::red);
+    EXPECT_EQ(marks[0].a, pleb.object().position());
+    EXPECT_EQ(marks[0].b.x, 12);
 }
 
 TEST_F(RoadRunnerTest, DropsWithNothingToDrawFromDropNothing) {

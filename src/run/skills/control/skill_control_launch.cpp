@@ -128,7 +128,7 @@ void SkillControl::useSkill(SkillV2& skill) {
     }
     if (const int animation = launchAnimation(skill.skillType)) {
         AnimatorEvent show(AnimatorEventType::Use_Skill, animation);
-        GameEventDispatcher::dispatcherEvent(this, show);
+        GameEventDispatcher::dispatcherEvent(characterCtrl.get(), show);
     }
 }
 

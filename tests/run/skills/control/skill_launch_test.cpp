@@ -22,10 +22,13 @@
 namespace {
 
 std::vector<int> shown;  // the launch animations raised
-void onAnimator(const EventSender&, GameEvent& e) {
+std::vector<const Object*> senders;
+void onAnimator(const EventSender& sender, GameEvent& e) {
     if (auto* event = dynamic_cast<AnimatorEvent*>(&e);
-        event && event->eventType == AnimatorEventType::Use_Skill)
+        event && event->eventType == AnimatorEventType::Use_Skill) {
         shown.push_back(event->param);
+        senders.push_back(sender.object);
+    }
 }
 
 class SkillLaunchTest : public ObstacleTest {
@@ -43,6 +46,7 @@ protected:
         cutIn->target = me->object();
         cutIn->timeIn = cutIn->timeOut = 0.3f;
         shown.clear();
+        senders.clear();
         GameEventDispatcher::addListener(gameEventTag<AnimatorEvent>(), OnGameEvent(&onAnimator));
         Master::SetState(GameState::Running);
         world.step();
@@ -87,6 +91,8 @@ TEST_F(SkillLaunchTest, TheTypeNumberPicksTheLaunchAnimationAndOthersRaiseNone) 
         skills->useSkill(skill);
     }
     EXPECT_EQ(shown, (std::vector<int>{3, 4, 2, 1, 5, 7, 6}));
+    // The runner sends it: the pet's and the rider's models hear only their own runner.
+    EXPECT_EQ(senders, std::vector<const Object*>(shown.size(), me));
 }
 
 TEST_F(SkillLaunchTest, TheCutInHoldsTheRunAndAppliesItsEffectOnceAtTheEnd) {

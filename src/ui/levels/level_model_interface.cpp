@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/tween_player.h"
 #include "engine/core/random.h"
 #include "foundation/items/item_id.h"
 #include "foundation/items/item_manager.h"
@@ -282,6 +283,7 @@ void LevelModelInterface::treasureOpen(SceneObject* obj, CallBack_Void callback,
         if (callback) callback();  // nothing to open: go on at once
         return;
     }
+    stage->init(static_cast<int>(ItemIDCustom::Package), false);
     stage->PlayTreasureAnimation(std::move(callback), isStopAnimation, isParticle);
 }
 
@@ -319,10 +321,13 @@ bool LevelModelInterface::isShowFragment(const std::vector<Item>& items, SceneOb
             if (fragment) fragment->setActive(true);
             if (UIFragmentSynthesis* panel =
                     fragment ? fragment->getComponent<UIFragmentSynthesis>() : nullptr) {
+                auto anyOf = [](const std::vector<PayDataPtr>& list) {
+                    return list[static_cast<size_t>(Random::range(0, static_cast<int>(list.size())))];
+                };
                 if (!unlock.empty())
-                    panel->init(unlock.front(), TypeButtonPay::Unlock);
+                    panel->init(anyOf(unlock), TypeButtonPay::Unlock);
                 else
-                    panel->init(reborn.front(), TypeButtonPay::QuickReborn);
+                    panel->init(anyOf(reborn), TypeButtonPay::QuickReborn);
             }
             return true;
         }
@@ -350,9 +355,8 @@ void LevelModelInterface::showPackage(SceneObject* obj, float f) {
         obj->setActive(false);
         return;
     }
-    // Shown afresh, so the tweens under it start again.
-    obj->setActive(false);
     obj->setActive(true);
+    for (TweenPlayer* tween : obj->getComponentsInChildren<TweenPlayer>()) tween->restart();
 }
 
 void LevelModelInterface::clearFishData() { FishManager::instance().clearFishData(); }
@@ -432,7 +436,7 @@ bool LevelModelInterface::isShowStrenth() {
     if (picked == -1) return false;
     std::shared_ptr<EquipmentConfig> weapon = EquipmentManage::instance().getEquipmentByItemID(picked);
     if (!weapon) return false;
-    return !weapon->isGet() || GameHelper::getRebornCount(*weapon) < weapon->getRebornMaxCount();
+    return !weapon->isGet() || GameHelper::getRebornCount(*weapon) != weapon->getRebornMaxCount();
 }
 
 void LevelModelInterface::ShowStrenth(CallBack_Void callback1, CallBack_Void callback2) {

@@ -95,12 +95,12 @@ std::vector<TweenPlayer*> UI_ModelLevelShowPanel::entranceTweens() {
 }
 
 void UI_ModelLevelShowPanel::OnEnablef() {
-    for (TweenPlayer* tween : entranceTweens()) tween->play();
+    for (TweenPlayer* tween : entranceTweens()) tween->restart();
     object().sendMessage("ExecuteEvent");
 }
 
 void UI_ModelLevelShowPanel::OnDisablef() {
-    // A tween player starts afresh on its next show; nothing is left running.
+    for (TweenPlayer* tween : entranceTweens()) tween->rewind();
 }
 
 void UI_ModelLevelShowPanel::init(int lv) {
@@ -220,8 +220,9 @@ void UI_ModelLevelShowPanel::setGameDataToGame() {
 }
 
 void UI_ModelLevelShowPanel::OnClose() {
-    pooled_panels::hide(Name, false);
+    // Rewound while still shown: hiding ends the tweens where they stand.
     OnDisablef();
+    pooled_panels::hide(Name, false);
     if (LevelMapUI* map = LevelMapUI::instance.get()) map->setStarVisible(true);
 }
 

@@ -47,7 +47,10 @@ void ModelLevelRewardButton::OnItemCountChangeEvent(const EventSender&, const It
 void ModelLevelRewardButton::init(ModelLevelReward* reward, int level) {
     m_reward = reward;
     m_level = level;
-    if (TweenPlayer* tween = m_tweenAnimation.get()) tween->play();
+    if (TweenPlayer* tween = m_tweenAnimation.get()) {
+        tween->rewind();
+        tween->restart();
+    }
     Refresh();
 }
 

@@ -9,9 +9,11 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/values/game_data_manager.h"
 #include "foundation/values/player_utils.h"
+#include "meta/levels/model_level_interface.h"
 #include "meta/pay/pay_path.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/pages/reward_strip.h"
 #include "ui/tasks/online_reward_mananger.h"
 
@@ -79,7 +81,15 @@ void Online_Reward_Panel::fill(std::vector<LevelDropItemUI>& cells, const std::v
         const bool shown = i < items.size();
         if (SceneObject* content = cell.rlContent.get()) content->setActive(shown);
         if (!shown) continue;
-        if (UiImage* logo = cell.spLogo.get()) reward_strip::setIcon(*logo, items[i].itemId);
+        if (UiImage* logo = cell.spLogo.get()) {
+            // Level mode names the picture: riders and weapons show their small logo.
+            if (ModelLevelInterface* levels = ModelLevelUIController::ModelLevelImpl()) {
+                logo->setEnabled(true);
+                ImageUtil::SetSprite(*logo, levels->getSpriteName(items[i].itemId));
+            } else {
+                reward_strip::setIcon(*logo, items[i].itemId);
+            }
+        }
         if (Text* count = cell.labNums.get()) count->setText("X " + std::to_string(items[i].Count()));
     }
 }

@@ -12,6 +12,7 @@
 #include "meta/collection/equipment_manage.h"
 #include "meta/roles/role_manager.h"
 #include "ui/collection/companions/ui_companion_card.h"
+#include "ui/levels/level_model_interface.h"
 #include "ui/meta/meta_fixture.h"
 
 /// A model that writes down what the stage tells it, in order.
@@ -88,6 +89,14 @@ TEST_F(ModelStageHelperTest, TheBoxReportsAfterItsLongestPartAndClosesAgainWhenA
     pass(1);
     EXPECT_EQ(reported, 1) << "once";
     EXPECT_EQ(stage->getModel(), &box) << "the box stays until the stage is released";
+}
+
+// Level mode opens its box on whatever the stage held before: the box is put up first.
+TEST_F(ModelStageHelperTest, TheLevelModesBoxIsPutOnTheStageBeforeItOpens) {
+    stage->init(100, false);
+    LevelModelInterface levels;
+    levels.treasureOpen(&stage->object(), nullptr, false, false);
+    EXPECT_EQ(stage->m_item.itemId, 120);
 }
 
 TEST_F(ModelStageHelperTest, TheGradeBadgeFollowsTheKindShown) {

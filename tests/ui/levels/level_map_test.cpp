@@ -2,6 +2,7 @@
 // level screens share, and the hub run that opens level 2.
 #include <gtest/gtest.h>
 
+#include "engine/animation/tween_player.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/items/item_manager.h"
 #include "levels_fixture.h"
@@ -9,6 +10,7 @@
 #include "ui/framework/widgets/reward_row.h"
 #include "ui/levels/map/ui_map_manager.h"
 #include "ui/levels/ui_game_result.h"
+#include "ui/levels/ui_model_level_show_panel.h"
 
 namespace {
 
@@ -98,6 +100,36 @@ TEST_F(LevelsTest, OnlyTheFirstHubRunThatEndsOpensLevelTwo) {
     items->AddItem(1150, 1);
     ModelLevelManager::OnHubRunEnded();
     EXPECT_EQ(count(1150), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The description's entrance plays from its start each time it opens, and a close puts back what a
+// half-played entrance had moved.
+TEST_F(LevelsTest, TheDescriptionsEntranceStartsAgainAndCloseRewindsIt) {
+    SceneObject& panel = SceneObject::create("ModelLevelShowPanel");
+    UI_ModelLevelShowPanel& show = panel.addComponent<UI_ModelLevelShowPanel>();
+    SceneObject& part = SceneObject::create("Part", &panel);
+    SceneObject& slide = SceneObject::create("Slide", &part);
+    part.setActive(false);  // so the tween is set up before it is first enabled
+    TweenPlayer& tween = slide.addComponent<TweenPlayer>();
+    tween.to = glm::vec3(100, 0, 0);
+    tween.playOnEnable = false;
+    part.setActive(true);
+    show.m_listObjectPlay = {&part};
+    auto pass = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) world.step();
+    };
+    show.OnEnablef();
+    pass(0.5f);
+    EXPECT_GT(slide.localPosition().x, 10.0f);
+    show.OnDisablef();
+    EXPECT_FLOAT_EQ(slide.localPosition().x, 0.0f) << "a close puts the entrance back";
+    show.OnEnablef();
+    pass(0.1f);
+    EXPECT_LT(slide.localPosition().x, 50.0f) << "the entrance plays from its start again";
 }
 
 }  // namespace

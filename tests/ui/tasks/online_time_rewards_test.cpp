@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/graphics/text.h"
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/player_utils.h"
+#include "ui/framework/sprites/image_util.h"
+#include "ui/levels/level_model_interface.h"
 #include "ui/shop/shop_fixture.h"
+#include "ui/tasks/level_drop_item_ui.h"
 #include "ui/tasks/online_reward_mananger.h"
+#include "ui/tasks/online_reward_panel.h"
 
 namespace {
 
@@ -114,6 +119,26 @@ TEST_F(OnlineTimeRewardsTest, ACalendarSetBackToAnUnseenDayOffersNothingAfresh) 
     }
     at({2027, 3, 6, 9, 0, 0});
     EXPECT_EQ(manager().taken(), 0) << "the next day is new";
+}
+
+// The reward cells take their pictures from level mode, which names a rider's or weapon's small logo.
+TEST_F(OnlineTimeRewardsTest, ARewardCellShowsThePictureLevelModeNames) {
+    class Names : public LevelModelInterface {
+    public:
+        std::string getSpriteName(int st) override { return st == 2 ? "online_gem" : ""; }
+    };
+    ImageUtil::AddSprite("online_gem", "icon/gem");
+    ModelLevelUIController::setModelLevelImpl(std::make_shared<Names>());
+    SceneObject& panelObject = SceneObject::create("Online_Reward_Panel");
+    Online_Reward_Panel& panel = panelObject.addComponent<Online_Reward_Panel>();
+    LevelDropItemUI cell;
+    cell.rlContent = &SceneObject::create("Cell", &panelObject);
+    cell.spLogo = &cell.rlContent->addComponent<UiImage>();
+    panel.normalRewards = {cell};
+    at({2027, 3, 1, 9, 0, 0});
+    Online_Reward_Panel::Show(manager(), -1);
+    EXPECT_EQ(cell.spLogo->sprite, "icon/gem");
+    ModelLevelUIController::setModelLevelImpl(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/render/backend/texture.h"
 #include "foundation/logs/log.h"
+#include "meta/music_manager.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/front/file_loader.h"
 
@@ -23,6 +24,14 @@ void ADMyGamePanel::onCreated() { Instance = this; }
 
 void ADMyGamePanel::onDestroyed() {
     if (Instance.get() == this) Instance = nullptr;
+}
+
+void ADMyGamePanel::onEnabled() {
+    if (MusicManager* music = MusicManager::instance.get()) music->Play(music->m_uiShopOpen);
+}
+
+void ADMyGamePanel::onDisabled() {
+    if (MusicManager* music = MusicManager::instance.get()) music->Play(music->m_uiPanelclose);
 }
 
 void ADMyGamePanel::Show(const NativeData& nativeData, const std::string& advId) {

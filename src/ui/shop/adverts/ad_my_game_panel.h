@@ -45,6 +45,8 @@ private:
     Routine showPicture(std::string url);
     void onCreated() override;
     void onDestroyed() override;
+    void onEnabled() override;
+    void onDisabled() override;
     void hide();
 
     std::string _advID;

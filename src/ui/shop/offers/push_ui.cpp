@@ -4,6 +4,7 @@
 #include "meta/collection/hat_manager.h"
 #include "meta/fishing/ship_manager.h"
 
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/core/random.h"
 #include "engine/data/type.h"
@@ -312,6 +313,14 @@ void PushUI::RefreshTips() {
                          : Random::range(0, std::max(1, static_cast<int>(m_listTips.size())));
     for (size_t i = 0; i < m_listTips.size(); ++i)
         if (SceneObject* tip = m_listTips[i].get()) tip->setActive(static_cast<int>(i) == shown);
+    // A hint drawn without a press on buy pops in afresh, from its own size.
+    if (m_isTips || shown < 0 || shown >= static_cast<int>(m_listTips.size())) return;
+    if (SceneObject* tip = m_listTips[static_cast<size_t>(shown)].get())
+        for (TweenPlayer* tween : tip->getComponentsInChildren<TweenPlayer>()) {
+            SceneObject* moved = tween->target ? tween->target.get() : &tween->object();
+            moved->setLocalScale(glm::vec3(1));
+            tween->restart();
+        }
 }
 
 void PushUI::OnClickBuy() {

@@ -196,7 +196,7 @@ void PackageManager::ShowRandom() {
     ShowRandom1(pick->Iitem().itemId);
 }
 
-void PackageManager::ShowRandom1(int itemID) { showPopup(itemID, PayPosCustom::大礼包界面); }
+void PackageManager::ShowRandom1(int itemID) { showPopup(itemID, PayPosCustom::背包界面); }
 
 void PackageManager::showPopup(int itemID, PayPosCustom payPos) {
     switch (itemID) {

@@ -5,6 +5,9 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/events/game_event_dispatcher.h"
+#include "foundation/items/item_manager.h"
+#include "meta/game_helper.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/effects/tween_pop.h"
 #include "ui/framework/widgets/ui_position_point.h"
@@ -27,10 +30,24 @@ void StoreUI::describe(Type<StoreUI>& type) {
 }
 RIPPLE_TYPE(StoreUI);
 
-void StoreUI::onCreated() { instance = this; }
+void StoreUI::onCreated() {
+    instance = this;
+    GameEventDispatcher::addListener<ItemUpgradeEvent>(OnGameEvent(this, &StoreUI::onItemUpgrade));
+    GameEventDispatcher::addListener<ItemCountChangeEvent>(OnGameEvent(this, &StoreUI::onItemCountChange));
+}
 
 void StoreUI::onDestroyed() {
+    GameEventDispatcher::removeListener<ItemUpgradeEvent>(OnGameEvent(this, &StoreUI::onItemUpgrade));
+    GameEventDispatcher::removeListener<ItemCountChangeEvent>(OnGameEvent(this, &StoreUI::onItemCountChange));
     if (instance == this) instance = nullptr;
+}
+
+void StoreUI::onItemUpgrade(const EventSender&, const ItemUpgradeEvent&) {
+    if (GameHelper::isOnEnable(*this)) Refresh();
+}
+
+void StoreUI::onItemCountChange(const EventSender&, const ItemCountChangeEvent& evt) {
+    if (GameHelper::isOnEnable(*this) && ItemManager::CloneItem(evt.itemId, 0).tag == "package") Refresh();
 }
 
 void StoreUI::onEnabled() {

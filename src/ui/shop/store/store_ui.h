@@ -12,6 +12,9 @@
 
 class StoreItemUI;
 class UIPositionPoint;
+struct EventSender;
+struct ItemCountChangeEvent;
+struct ItemUpgradeEvent;
 class TweenPop;
 
 class StoreUI : public Component {
@@ -43,6 +46,9 @@ private:
     void onCreated() override;
     void onDestroyed() override;
     void onEnabled() override;
+    /// While shown, an upgrade and a package bought or used lay the page out again.
+    void onItemUpgrade(const EventSender& sender, const ItemUpgradeEvent& evt);
+    void onItemCountChange(const EventSender& sender, const ItemCountChangeEvent& evt);
     StoreItemUI* cell(size_t index);
     bool firstTaken_ = false;
     glm::vec3 m_vec3First{0};

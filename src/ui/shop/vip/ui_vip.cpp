@@ -20,6 +20,7 @@
 #include "ui/front/button_pay_config.h"
 #include "ui/front/select_model_ui.h"
 #include "ui/shop/packages/package_manager.h"
+#include "ui/shop/vip/vip_pay_manager.h"
 
 namespace {
 constexpr int kHoursLeast = 5, kHoursBeyond = 8;  ///< the count-down: 5, 6 or 7 hours
@@ -129,16 +130,21 @@ void UIVIP::RefreshButton() {
     }
     const int payId = ItemManager::CloneItem(VIPManager::kVipItem, 0).price;
     button->init(payId, always, vip > 0 ? m_stringUpgrade : m_stringUnlock, "", TypeButtonPay::Unlock, 0);
-    // The package switch may put "立即领取" on the button, or that text alone.
+    RefreshSpecailText(kBuyNow);
+}
+
+void UIVIP::RefreshSpecailText(const std::string& text) {
+    ButtonPayConfig* button = m_buttonOne.get();
+    if (!button) return;
     switch (PackageConfigUI::s_isShowSpecialText()) {
         case 1:
-            if (Text* caption = button->m_labelButton.get()) caption->setText(kBuyNow);
+            if (Text* caption = button->m_labelButton.get()) caption->setText(text);
             break;
         case 2:
             if (SceneObject* icon = button->m_spritePay ? &button->m_spritePay->object() : nullptr)
                 icon->setActive(false);
             if (Text* price = button->m_labelPay.get()) price->setText("");
-            if (Text* caption = button->m_labelButton.get()) caption->setText(kBuyNow);
+            if (Text* caption = button->m_labelButton.get()) caption->setText(text);
             break;
         default:
             break;
@@ -179,7 +185,7 @@ void UIVIP::getDailyRewards(float delay) {
         return;
     }
     VIPManager::setTodayHasCollected(m_level, true);
-    std::string message;
+    std::string message = VIPPayManager::m_vipInfoString;
     if (ItemManager* items = ItemManager::instance.get(); items && m_vipMessage)
         for (const Item& reward : m_vipMessage->getRewards()) {
             items->AddItem(reward.itemId, reward.Count());

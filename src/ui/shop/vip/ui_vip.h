@@ -66,6 +66,8 @@ private:
     void RefreshAddition();
     void RefreshDailyRewards();
     void RefreshButton();
+    /// Under the package switch: 1 puts `text` on the button, 2 also takes its price away.
+    void RefreshSpecailText(const std::string& text);
     void RefresTime();
     void getDailyRewards(float delay);
     Routine tellLater(std::string message, float delay);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/tween_player.h"
 #include "engine/canvas/graphics/text.h"
 #include "meta/collection/backpack_manager.h"
 #include "meta/collection/collectible_contracts.h"
@@ -48,6 +49,23 @@ TEST_F(PushPanelTest, TheRoleIsOfferedBelowItsTopLevelAndStillWhenNothingElseIsL
     EXPECT_EQ(panel->m_type, PushType::Role);
     EXPECT_EQ(panel->m_labelMessage->text, "溜溜满级");
     EXPECT_FALSE(panel->isGuid());
+}
+
+// A hint drawn for the page pops in again from its own size, each time the page is filled.
+TEST_F(PushPanelTest, TheHintShownPopsInAgainFromItsOwnSize) {
+    SceneObject& hint = SceneObject::create("Hint", &panel->object());
+    hint.setActive(false);
+    TweenPlayer& pop = hint.addComponent<TweenPlayer>();
+    pop.kind = TweenKind::Scale;
+    pop.to = glm::vec3(2);
+    pop.playOnEnable = false;
+    panel->m_listTips = {&hint};
+    panel->init(PushPageType::Normal, PushType::Random, -1, false, false);
+    ASSERT_TRUE(hint.activeSelf());
+    for (int step = 0; step < 20; ++step) world.step();
+    EXPECT_GT(hint.localScale().x, 1.2f) << "the pop plays";
+    panel->Refresh();
+    EXPECT_FLOAT_EQ(hint.localScale().x, 1.0f) << "set back to its own size and played again";
 }
 
 // A role already at its top level, and one backpack in the catalogue.

@@ -33,4 +33,11 @@ TEST_F(ShopTest, APackageWithoutARowShowsNotOwnedAndSellsNothing) {
     EXPECT_FALSE(fifth.m_isBuy);
 }
 
+// A package drawn at random is offered as the backpack screen's.
+TEST_F(ShopTest, ARandomPackageIsOfferedAtTheBackpackScreen) {
+    auto& role = SceneObject::create("UIPackageRole").addComponent<UIPackageRole>();
+    PackageManager::instance().ShowRandom1(120);
+    EXPECT_EQ(role.m_payPos, PayPosCustom::背包界面);
+}
+
 }  // namespace

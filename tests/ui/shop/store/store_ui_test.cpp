@@ -52,4 +52,23 @@ TEST_F(StoreUITest, PagesHoldWidthTimesHeightAndWrap) {
     EXPECT_EQ(store->m_index, 1);
 }
 
+// A package bought while the store is open leaves its page at once.
+TEST_F(StoreUITest, APackageBoughtWhileTheStoreIsOpenLeavesThePage) {
+    packTable("items", R"(<ArrayOfItem>
+  <Item><itemId>2</itemId><name>金币</name></Item>
+  <Item><itemId>123</itemId><name>幸运礼包</name><tag>package</tag></Item>
+</ArrayOfItem>)");
+    packTable("shopCfg",
+              "<ArrayOfStoreItemModel><StoreItemModel><itemId>123</itemId><desc>lucky</desc>"
+              "</StoreItemModel></ArrayOfStoreItemModel>");
+    StoreManager::instance().LoadConfig();
+    relaunch();
+    store->init();
+    ASSERT_EQ(shown(0), "lucky");
+    items().AddItem(2, 10);
+    EXPECT_EQ(shown(0), "lucky") << "coins are no package";
+    items().AddItem(123, 1);
+    EXPECT_EQ(shown(0), "hidden");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "meta/pay/vip_manager.h"
 #include "ui/framework/widgets/reward_item_ui.h"
+#include "ui/framework/widgets/ui_timer.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/meta/meta_fixture.h"
 #include "ui/shop/vip/vip_inf_imp.h"
@@ -76,6 +77,27 @@ TEST_F(UIVipTest, TodaysRewardIsPaidOnceHoweverOftenTheButtonIsPressed) {
     EXPECT_EQ(count(2), 800);
     EXPECT_EQ(screen->m_level, 2) << "no higher level: it stays";
     EXPECT_EQ(caption->text, screen->m_stringGetNot);
+}
+
+// The screen's count-down runs five to seven whole hours; reopened while it runs it keeps its end, and
+// once that end has passed it draws a new one.
+TEST_F(UIVipTest, TheCountDownKeepsItsEndUntilItHasPassed) {
+    SceneObject& clock = SceneObject::create("Countdown", &screen->object());
+    UITimer& timer = clock.addComponent<UITimer>();
+    timer.m_textTime = &SceneObject::create("Time", &clock).addComponent<Text>();
+    screen->m_timer = &timer;
+    auto hoursShown = [&] { return std::stoi(timer.m_textTime->text.substr(0, 2)); };
+    open();
+    const int first = hoursShown();
+    EXPECT_TRUE(first >= 5 && first <= 7) << timer.m_textTime->text;
+    EXPECT_EQ(timer.m_textTime->text.substr(2), ":00:00");
+    Time::setCalendar({2026, 5, 3, 13, 0, 0});
+    open();
+    EXPECT_EQ(hoursShown(), first - 1) << "a count-down that runs keeps its end";
+    Time::setCalendar({2026, 5, 3, 20, 0, 0});
+    open();
+    const int again = hoursShown();
+    EXPECT_TRUE(again >= 5 && again <= 7) << timer.m_textTime->text;
 }
 
 }  // namespace

@@ -55,19 +55,6 @@ std::vector<TemplateRef> templates(const std::string& list) {
     return out;
 }
 
-/// A mover's marks: its stretch or its curve, and its keyframe's points when it starts by keyframe.
-void drawMover(ObstacleComponent& obstacle) {
-    if (obstacle.type == ObstacleType::两点移动) {
-        obstacle.moveObstacleAttribute.DrawGizmos();
-        if (obstacle.moveObstacleAttribute.activeType == ActiveType::关键帧激活)
-            obstacle.moveObstacleAttribute.keyframeAttribute->DrawGizmosSelected(obstacle);
-    } else if (obstacle.type == ObstacleType::曲线移动) {
-        obstacle.splineAttribute.DrawGizmos(obstacle.object());
-        if (obstacle.splineAttribute.activeType == ActiveType::关键帧激活)
-            obstacle.splineAttribute.keyframeAttribute->DrawGizmosSelected(obstacle);
-    }
-}
-
 }  // namespace
 
 RoadEditHost::RoadEditHost(const std::string& content) {
@@ -174,8 +161,10 @@ void RoadEditHost::frames(int count) {
                     build->DrawGizmos();
                 } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
                     container->DrawGizmos();
+                } else if (auto* group = dynamic_cast<PickupSpawnGroup*>(c)) {
+                    group->DrawGizmosSelected();
                 } else if (auto* obstacle = dynamic_cast<ObstacleComponent*>(c)) {
-                    drawMover(*obstacle);
+                    obstacle->DrawGizmos();
                 }
             }
         });

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/obstacles/obstacle_fixture.h"
 #include "run/obstacles/pickups/absorb_coins.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
@@ -105,4 +108,29 @@ TEST_F(PickupSpawnGroupTest, PickupsTakeTheGroupsMotionAndAbsorbZone) {
     EXPECT_TRUE(first->isAbsorb);
     EXPECT_FLOAT_EQ(first->absorbDis, 12);
     EXPECT_FALSE(first->isSkill);
+}
+
+TEST_F(PickupSpawnGroupTest, TheEditorViewDrawsAParabolasFlightInFiftyStepsBackToItsPoint) {
+    editing::Gizmos::clear();
+    PickupSpawnGroup& group = line(2);
+    group.height = 4;
+    group.forward = 6;
+    group.startSpeed = 5;
+    group.time = 0.5f;
+    group.DrawGizmosSelected();  // no parabola: nothing
+    group.spawnGroupEffectType = SpawnGroupEffectType::抛物线;
+    group.time = 0;
+    group.DrawGizmosSelected();  // no flight time: nothing
+    EXPECT_TRUE(editing::Gizmos::marks().empty());
+    group.time = 0.5f;
+    group.DrawGizmosSelected();
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 50u);
+    for (const editing::Mark& m : marks) EXPECT_EQ(m.color, editing::colors::red);
+    EXPECT_EQ(marks.front().a, glm::vec3(0, 5, 56)) << "above and ahead of the first point";
+    EXPECT_LT(glm::distance(marks.back().b, glm::vec3(0, 1, 50)), 1e-3f) << "lands on it";
+    float top = 0;
+    for (const editing::Mark& m : marks) top = std::max(top, m.b.y);
+    EXPECT_GT(top, 5.2f) << "thrown up first";
+    editing::Gizmos::clear();
 }

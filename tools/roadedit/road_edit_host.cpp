@@ -18,6 +18,7 @@
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/spline.h"
 #include "road/geometry/chunks/track_waypoint.h"
 #include "road/geometry/materials/track_material.h"
 #include "road/geometry/materials/track_material_factory.h"
@@ -153,6 +154,8 @@ void RoadEditHost::frames(int count) {
                     jump->MarkStep();
                 } else if (auto* runner = dynamic_cast<PlebObstacle*>(c)) {
                     runner->MarkStep();
+                } else if (auto* path = dynamic_cast<Spline*>(c)) {
+                    path->MarkStep();
                 } else if (auto* grid = dynamic_cast<SquareGridding*>(c)) {
                     grid->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {

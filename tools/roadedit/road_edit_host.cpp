@@ -15,6 +15,7 @@
 #include "road/editing/custom_data_serializable_behavior.h"
 #include "road/editing/data_serializable_behavior.h"
 #include "road/editing/editing.h"
+#include "road/editing/road_baking.h"
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
@@ -422,6 +423,34 @@ RoadEditHost::ModelTeardown RoadEditHost::buildAndTearDownModel() {
     result.left = names(road);
     result.editorOnAgain = copy.object().activeSelf();
     destroyImmediate(road);
+    return result;
+}
+
+RoadEditHost::BakedModel RoadEditHost::bakeRoadModel() {
+    BakedModel result;
+    SegmentGeneratorEditorBehavior* own = editor();
+    if (!own) return result;
+    RoadBakingTools& tools = root_->addComponent<RoadBakingTools>();
+    tools.CreateRoadModel();
+    for (const SceneObject* child : root_->children()) {
+        if (child->destroying()) continue;
+        if (child->name() == "Chunks") result.chunksOff = !child->activeSelf();
+        if (child->name() != "model") continue;
+        for (const SceneObject* track : child->children()) {
+            std::string line = track->name() + ":";
+            for (const SceneObject* chunk : track->children()) line += " " + chunk->name();
+            result.tracks.push_back(line);
+        }
+    }
+    tools.SaveRoadModel();
+    for (const SceneObject* child : root_->children())
+        if (!child->destroying()) result.left.push_back(child->name());
+    destroyImmediate(tools);
+    own->CreateProxyObjects();
+    walk(*root_, [](SceneObject& o) {
+        for (DataSerializableBehavior* b : o.getComponents<DataSerializableBehavior>())
+            b->isShowGizmos = true;
+    });
     return result;
 }
 

@@ -23,11 +23,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/input_queue.h"
 #include "engine/render/camera.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
 #include "input_events.h"
@@ -227,21 +229,33 @@ std::map<const Collider*, Glimpse>& glimpses() {
 /// pose: asking the physics would bring its colliders up to date, which the game's own
 /// step must do. Null for shapes the bot does not know.
 std::optional<Aabb> shapeBox(const Collider& collider) {
-    glm::vec3 half;
+    glm::vec3 half, centre = collider.center;
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
         half = box->size * 0.5f;
     else if (const auto* ball = dynamic_cast<const SphereCollider*>(&collider))
         half = glm::vec3(ball->radius);
     else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider))
         half = {capsule->radius, std::max(capsule->radius, capsule->height * 0.5f), capsule->radius};
-    else
+    else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+        // A trigger in the shape of what is drawn (a pose taken from the model): its bounds.
+        // Without triangles yet it touches nothing and is nothing to dodge.
+        const MeshData* data = mesh->mesh().get();
+        if (!data || data->positions.empty()) return std::nullopt;
+        glm::vec3 low(INFINITY), high(-INFINITY);
+        for (const glm::vec3& p : data->positions) {
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+        half = (high - low) * 0.5f;
+        centre = (high + low) * 0.5f;
+    } else
         return std::nullopt;
     const SceneObject& object = collider.object();
     Aabb world{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
     for (float x : {-half.x, half.x})
         for (float y : {-half.y, half.y})
             for (float z : {-half.z, half.z}) {
-                glm::vec3 corner = object.transformPoint(collider.center + glm::vec3(x, y, z));
+                glm::vec3 corner = object.transformPoint(centre + glm::vec3(x, y, z));
                 world.min = glm::min(world.min, corner);
                 world.max = glm::max(world.max, corner);
             }

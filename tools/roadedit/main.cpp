@@ -29,6 +29,8 @@
 //   of the piece as it stands on a road object
 //                                          of its own, takes it down again, and prints what stood below
 //                                          the object each time
+//   bake-model                             builds the piece's static model for light-map baking, prints its
+//                                          tracks and chunks, saves the piece and takes the model down
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
@@ -280,6 +282,13 @@ int main(int argc, char** argv) {
             std::printf("built: %s\nleft: %s\neditor: %s\n", text::join(model.built, ", ").c_str(),
                         text::join(model.left, ", ").c_str(), model.editorOnAgain ? "on" : "off");
             ok = !model.built.empty();
+            if (!ok) error = "no road model was built";
+        } else if (edit == "bake-model") {
+            const RoadEditHost::BakedModel model = host.bakeRoadModel();
+            for (const std::string& track : model.tracks) std::printf("model %s\n", track.c_str());
+            std::printf("chunks: %s\nleft: %s\n", model.chunksOff ? "off" : "on",
+                        text::join(model.left, ", ").c_str());
+            ok = !model.tracks.empty();
             if (!ok) error = "no road model was built";
         } else if (auto button = runnerEdit(edit)) {
             // Two whole numbers: a word or a fraction is no scheme, and is not taken as scheme 0.

@@ -15,9 +15,11 @@
 #include "road/editing/custom_data_serializable_behavior.h"
 #include "road/editing/data_serializable_behavior.h"
 #include "road/editing/editing.h"
+#include "road/editing/road_baking.h"
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
+#include "road/geometry/chunks/spline.h"
 #include "road/geometry/chunks/track_waypoint.h"
 #include "road/geometry/materials/track_material.h"
 #include "road/geometry/materials/track_material_factory.h"
@@ -56,19 +58,6 @@ std::vector<TemplateRef> templates(const std::string& list) {
     for (std::string_view path : text::split(list, ';'))
         out.push_back(path.empty() ? TemplateRef() : TemplateRef(std::string(path)));
     return out;
-}
-
-/// A mover's marks: its stretch or its curve, and its keyframe's points when it starts by keyframe.
-void drawMover(ObstacleComponent& obstacle) {
-    if (obstacle.type == ObstacleType::两点移动) {
-        obstacle.moveObstacleAttribute.DrawGizmos();
-        if (obstacle.moveObstacleAttribute.activeType == ActiveType::关键帧激活)
-            obstacle.moveObstacleAttribute.keyframeAttribute->DrawGizmosSelected(obstacle);
-    } else if (obstacle.type == ObstacleType::曲线移动) {
-        obstacle.splineAttribute.DrawGizmos(obstacle.object());
-        if (obstacle.splineAttribute.activeType == ActiveType::关键帧激活)
-            obstacle.splineAttribute.keyframeAttribute->DrawGizmosSelected(obstacle);
-    }
 }
 
 }  // namespace
@@ -169,6 +158,8 @@ void RoadEditHost::frames(int count) {
                     jump->MarkStep();
                 } else if (auto* runner = dynamic_cast<PlebObstacle*>(c)) {
                     runner->MarkStep();
+                } else if (auto* path = dynamic_cast<Spline*>(c)) {
+                    path->MarkStep();
                 } else if (auto* grid = dynamic_cast<SquareGridding*>(c)) {
                     grid->MarkStep();
                 } else if (auto* placement = dynamic_cast<EnemyControl*>(c)) {
@@ -178,8 +169,10 @@ void RoadEditHost::frames(int count) {
                     build->DrawGizmos();
                 } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
                     container->DrawGizmos();
+                } else if (auto* group = dynamic_cast<PickupSpawnGroup*>(c)) {
+                    group->DrawGizmosSelected();
                 } else if (auto* obstacle = dynamic_cast<ObstacleComponent*>(c)) {
-                    drawMover(*obstacle);
+                    obstacle->DrawGizmos();
                 } else if (auto* curve = dynamic_cast<BezierUtil*>(c)) {
                     curve->DrawGizmos();
                 } else if (auto* checker = dynamic_cast<NPCRoadChecker*>(c)) {
@@ -440,6 +433,34 @@ RoadEditHost::ModelTeardown RoadEditHost::buildAndTearDownModel() {
     result.left = names(road);
     result.editorOnAgain = copy.object().activeSelf();
     destroyImmediate(road);
+    return result;
+}
+
+RoadEditHost::BakedModel RoadEditHost::bakeRoadModel() {
+    BakedModel result;
+    SegmentGeneratorEditorBehavior* own = editor();
+    if (!own) return result;
+    RoadBakingTools& tools = root_->addComponent<RoadBakingTools>();
+    tools.CreateRoadModel();
+    for (const SceneObject* child : root_->children()) {
+        if (child->destroying()) continue;
+        if (child->name() == "Chunks") result.chunksOff = !child->activeSelf();
+        if (child->name() != "model") continue;
+        for (const SceneObject* track : child->children()) {
+            std::string line = track->name() + ":";
+            for (const SceneObject* chunk : track->children()) line += " " + chunk->name();
+            result.tracks.push_back(line);
+        }
+    }
+    tools.SaveRoadModel();
+    for (const SceneObject* child : root_->children())
+        if (!child->destroying()) result.left.push_back(child->name());
+    destroyImmediate(tools);
+    own->CreateProxyObjects();
+    walk(*root_, [](SceneObject& o) {
+        for (DataSerializableBehavior* b : o.getComponents<DataSerializableBehavior>())
+            b->isShowGizmos = true;
+    });
     return result;
 }
 

@@ -95,6 +95,17 @@ public:
     /// Builds the road model of the piece as saved now on a road object of its own, takes it down
     /// and removes that object; the piece itself is left as it is.
     ModelTeardown buildAndTearDownModel();
+    /// What the light-map baking tool makes of the piece: each track of its static model with the
+    /// chunks laid on it, whether the editable chunks were put away meanwhile, and what stood on
+    /// the piece once the tool saved it and cleared the model.
+    struct BakedModel {
+        std::vector<std::string> tracks;  ///< "track1: chunk1 chunk2 ..."
+        bool chunksOff = false;
+        std::vector<std::string> left;
+    };
+    /// Builds the piece's static model for baking its light maps, saves the piece and takes the
+    /// model down again; the piece's editing objects are then laid out afresh.
+    BakedModel bakeRoadModel();
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 

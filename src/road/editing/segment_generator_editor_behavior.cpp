@@ -152,7 +152,7 @@ void TrackChunkEditorBehavior::DrawTrack(const std::shared_ptr<TrackChunk>& chun
                                          std::shared_ptr<MeshData>& roadMesh) {
     if (!chunk || !chunk->waypoints || chunk->waypoints->size() < 2) return;
     if (!TrackMaterialFactory::IsAvailable()) {
-        road_log::info("Track preview works only in 'InGame' scenes");
+        road_log::warning("Track preview works only in 'InGame' scenes");
         return;
     }
     if (TrackPointGeneratorDefault::generatePointsDefault(chunk->interpolatedWaypoints).size() < 2) return;

@@ -79,6 +79,13 @@ void ObstacleComponent::describe(Type<ObstacleComponent>& type) {
     type.field("playAudioTime", &ObstacleComponent::playAudioTime);
     type.field("brokenLineAttribute", &ObstacleComponent::brokenLineAttribute);
     type.field("waveObstacleAttribute", &ObstacleComponent::waveObstacleAttribute);
+    type.field("multiAnimEditorPlayerSpeed", &ObstacleComponent::multiAnimEditorPlayerSpeed);
+    type.field("multiAnimDrawCircle", &ObstacleComponent::multiAnimDrawCircle);
+    type.field("multiAnimDrawColor", &ObstacleComponent::multiAnimDrawColor);
+    type.field("isDrawGizoms", &ObstacleComponent::isDrawGizoms);
+    type.field("drawGizomsColor", &ObstacleComponent::drawGizomsColor);
+    type.field("drawGizomsSize", &ObstacleComponent::drawGizomsSize);
+    type.field("drawDebuffVODistance", &ObstacleComponent::drawDebuffVODistance);
     type.method("hideTotemsAniModel", &ObstacleComponent::hideTotemsAniModel);
     type.method("showTotemsAniModel", &ObstacleComponent::showTotemsAniModel);
     type.method("RecycleObstacleAtTime", &ObstacleComponent::RecycleObstacleAtTime);

@@ -143,6 +143,15 @@ public:
     float triggerEndTime = 0;  ///< seconds since a flight began
     float triggerDataUpspeed = 15, triggerDataFlyspeed = 15, triggerDataGravity = 15;
 
+    // What the editor view shows of the obstacle.
+    float multiAnimEditorPlayerSpeed = 30;  ///< units a second the chain's reach is drawn for
+    bool multiAnimDrawCircle = false;       ///< draw the chain's reach
+    glm::vec4 multiAnimDrawColor{1, 0, 0, 1};
+    bool isDrawGizoms = false;  ///< draw the obstacle's box
+    glm::vec4 drawGizomsColor{1, 0, 0, 1};
+    glm::vec3 drawGizomsSize{2, 0.2f, 2};
+    bool drawDebuffVODistance = false;  ///< with the box: a poison's removal radius
+
     /// The moving child, or the object itself.
     SceneObject& ObstacleTrans() const;
     void SetClearFare(ClearDropObsCom clearFareVal) { clearFare_ = std::move(clearFareVal); }
@@ -206,6 +215,12 @@ public:
     /// Outside play, a two-point or curve mover started by keyframe places its keyframe: where it
     /// meets the runner and where on the road it starts.
     void PlaceKeyframe();
+    /// The editor view's marks: the path of a mover, a bounce's arc, the keyframe's points, the
+    /// chains' boxes and reach, and the obstacle's own box when asked for.
+    void DrawGizmos();
+    /// The take-off speed upwards that carries a bounce from `bounceStart` to `target` at
+    /// `speed` units a second along the ground; 0 for a bounce too slow or too short.
+    float GetBounceSpeedY(glm::vec3 target, float speed, float gravity) const;
 
 protected:
     void onCreated() override;
@@ -233,6 +248,7 @@ private:
     /// Whether the pointer that went down this frame points at this obstacle first.
     bool tappedHere() const;
     void fadeSplash();
+    void drawBounce() const;
     void tapStep(float dt);
     void knockAwayStep(float dt);
     void activationStep();

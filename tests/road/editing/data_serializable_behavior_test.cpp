@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/rotation.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/editing/custom_data_serializable_behavior.h"
@@ -16,6 +17,7 @@
 #include "road/geometry/chunks/segment.h"
 #include "road/geometry/chunks/track_chunk.h"
 #include "road/geometry/chunks/track_waypoint.h"
+#include "road/geometry/chunks/waypoint_interpolator.h"
 
 namespace {
 
@@ -413,4 +415,34 @@ TEST(TrackChunkDebugInfoTest, TextsNameTheChunk) {
     EXPECT_EQ(chunk_debug::GetUniqueId(info), "unknown-3-0-False");
     EXPECT_EQ(chunk_debug::ToString(info),
               "Segment ID: unknown Chunk Number: 3 Item Set Number: 0 Flipped: False");
+}
+
+TEST_F(EditingTest, TimeMarksFallAsFarApartAsTheRunnerGoesInAnIntervalAndAPreviewNeedsMaterials) {
+    SegmentSequence segment;
+    auto chunk = TrackChunk::getStraightChunk(20, nullptr);
+    chunk->waypointInterpolatorType = WaypointInterpolatorType::直线;
+    segment.chunks = makeDataList<ChunkList>({ChunkList{chunk}});
+    SegmentGeneratorEditorBehavior& editor = open(segment);
+    editor.useGizmos = true;  // but no spacing: no distance marks
+    editor.useTimeLine = true;
+    editor.speed = 10;
+    editor.interval = 0.5f;
+    Gizmos::clear();
+    editor.MarkStep();
+    const auto& marks = Gizmos::marks();
+    ASSERT_EQ(marks.size(), 4u) << "the start line, then every 5 units of the 20";
+    for (size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_EQ(marks[i].color, editing::colors::green);
+        EXPECT_NEAR(marks[i].a.z, 5.0f * float(i), 1e-3f);
+        EXPECT_NEAR(marks[i].a.x, -17, 1e-3f);
+        EXPECT_NEAR(marks[i].b.x, 17, 1e-3f);
+    }
+    Gizmos::clear();
+
+    RoadLogCapture log;
+    std::shared_ptr<MeshData> walls, road;
+    chunk->init(8);
+    TrackChunkEditorBehavior::DrawTrack(chunk, nullptr, walls, road);
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"Track preview works only in 'InGame' scenes"});
+    EXPECT_TRUE(Gizmos::marks().empty());
 }

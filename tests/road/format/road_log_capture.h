@@ -9,10 +9,14 @@
 struct RoadLogCapture {
     std::vector<std::string> errors;
     std::vector<std::string> infos;
+    std::vector<std::string> warnings;
 
     RoadLogCapture() {
         road_log::setSink([this](road_log::Level level, std::string_view line) {
-            (level == road_log::Level::Error ? errors : infos).emplace_back(line);
+            (level == road_log::Level::Error     ? errors
+             : level == road_log::Level::Warning ? warnings
+                                                 : infos)
+                .emplace_back(line);
         });
     }
     ~RoadLogCapture() { road_log::setSink(nullptr); }

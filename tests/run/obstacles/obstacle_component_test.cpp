@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/render/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "obstacle_fixture.h"
+#include "road/editing/editing.h"
 #include "road/format/records/obstacle_placement_data.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
@@ -225,4 +227,120 @@ TEST_F(ObstacleComponentTest, TheSceneChangeSplashClearsAsThePlayerComesClose) {
     EXPECT_FLOAT_EQ(alphaAt(85), 0.75f) << "between 30 and 40 from it the last colour stays";
     EXPECT_FLOAT_EQ(alphaAt(110), 0) << "10 from it the splash has cleared";
     EXPECT_FALSE(shared->has("_TintColor")) << "other obstacles sharing the material keep theirs";
+}
+
+TEST_F(ObstacleComponentTest, ABouncesTakeOffSpeedCarriesItToItsLandingPoint) {
+    ObstacleComponent& o = obstacle(TriggerResult::弹跳);
+    EXPECT_EQ(o.GetBounceSpeedY({0, 0, 10}, 10, 10), 0) << "no take-off point";
+    o.triggerData.bounceStart = SceneObject::create("start");
+    struct Case {
+        glm::vec3 target;
+        float speed, gravity, expected;
+    } cases[] = {
+        {{0, 0, 10}, 10, 10, 5},  // a second in the air: half the gravity's pull
+        {{0, 2, 10}, 10, 10, 7},  // two up on the way
+        {{6, 0, 8}, 10, 10, 5},   // only the ground's distance counts
+        {{0, 0, 10}, 5, 10, 0},   // too slow
+        {{0, 0, 3}, 10, 10, 0},   // 0.3 s: too short
+        {{0, 0, 3.1f}, 10, 10, 0.31f * 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(o.GetBounceSpeedY(c.target, c.speed, c.gravity), c.expected, 1e-4f)
+            << c.target.z << " at " << c.speed;
+}
+
+TEST_F(ObstacleComponentTest, TheEditorViewDrawsTheBouncesArcTheChainsAndTheBoxAskedFor) {
+    using editing::Mark;
+    editing::Gizmos::clear();
+    // A bounce pad: its arc, red, from the take-off point to within a unit of the landing point.
+    ObstacleComponent& pad = obstacle(TriggerResult::弹跳);
+    SceneObject& start = SceneObject::create("start");
+    SceneObject& target = SceneObject::create("target");
+    target.setPosition({0, 0, 10});
+    pad.triggerData.bounceStart = start;
+    pad.triggerData.bounceTarget = target;
+    pad.triggerData.flySpeed = pad.triggerData.gravity = 10;
+    pad.DrawGizmos();
+    const std::vector<Mark> arc = editing::Gizmos::marks();
+    ASSERT_GT(arc.size(), 50u);
+    float top = 0;
+    for (const Mark& m : arc) {
+        EXPECT_EQ(m.kind, Mark::Kind::Line);
+        EXPECT_EQ(m.color, editing::colors::red);
+        top = std::max(top, m.b.y);
+    }
+    EXPECT_EQ(arc.front().a, glm::vec3(0));
+    EXPECT_NEAR(top, 1.25f, 0.01f) << "5 up, 10 down: highest half way";
+    EXPECT_LT(glm::distance(arc.back().b, target.position()), 1.0f);
+    EXPECT_GE(glm::distance(arc[arc.size() - 2].b, target.position()), 1.0f);
+    editing::Gizmos::clear();
+    pad.triggerData.gravity = 0;  // no gravity: straight across
+    pad.DrawGizmos();
+    ASSERT_EQ(editing::Gizmos::marks().size(), 1u);
+    EXPECT_EQ(editing::Gizmos::marks()[0].b, glm::vec3(0, 0, 10));
+    editing::Gizmos::clear();
+
+    // A chain: its red box, its reach for the runner's editing speed, and where its steps slide.
+    ObstacleComponent& chain = obstacle(TriggerResult::角色受伤, {0, 0, 30});
+    chain.animType = ObstacleAnimType::时间触发连环动画;
+    chain.multiAnimDrawCircle = true;
+    chain.multiAnimDrawColor = editing::colors::blue;
+    chain.multiAnimTriggerData->activeTime = 2;
+    SceneObject& part = SceneObject::create("part1", &chain.object());
+    part.setLocalPosition({1, 0, 0});
+    auto slides = std::make_shared<ObstacleMultiAnimData>();
+    slides->animTarget = part;
+    slides->isMove = true;
+    slides->moveVec = {0, 3, 0};
+    auto still = std::make_shared<ObstacleMultiAnimData>();
+    still->animTarget = part;
+    chain.multiAnimList = {slides, still};
+    chain.DrawGizmos();
+    // A poison obstacle asked for its box and its removal radius.
+    ObstacleComponent& poison = obstacle(TriggerResult::中毒, {0, 0, 50});
+    poison.isDrawGizoms = true;
+    poison.drawDebuffVODistance = true;
+    poison.DrawGizmos();
+    poison.triggerResult = TriggerResult::角色受伤;  // the radius is a poison's only
+    poison.DrawGizmos();
+    const std::vector<Mark>& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 6u);
+    EXPECT_EQ(marks[0].kind, Mark::Kind::Box);
+    EXPECT_EQ(marks[0].a, glm::vec3(0, 0, 30));
+    EXPECT_EQ(marks[0].b, glm::vec3(2, 0.2f, 2));
+    EXPECT_EQ(marks[1].kind, Mark::Kind::Sphere);
+    EXPECT_EQ(marks[1].color, editing::colors::blue);
+    EXPECT_EQ(marks[1].b.x, 60);
+    EXPECT_EQ(marks[2].kind, Mark::Kind::Line);
+    EXPECT_EQ(marks[2].a, glm::vec3(1, 0, 30));
+    EXPECT_EQ(marks[2].b, glm::vec3(1, 3, 30));
+    EXPECT_EQ(marks[3].kind, Mark::Kind::Box);
+    EXPECT_EQ(marks[3].color, editing::colors::red);
+    EXPECT_EQ(marks[3].a, glm::vec3(0, 0, 50));
+    EXPECT_EQ(marks[4].kind, Mark::Kind::Sphere);
+    EXPECT_EQ(marks[4].b.x, 48);
+    EXPECT_EQ(marks[5].kind, Mark::Kind::Box);
+    editing::Gizmos::clear();
+}
+
+TEST_F(ObstacleComponentTest, TheEditorViewDrawsABrokenLinesPath) {
+    editing::Gizmos::clear();
+    ObstacleComponent& o = obstacle(TriggerResult::角色受伤, {0, 0, 5});
+    o.type = ObstacleType::折线移动;
+    SceneObject& a = SceneObject::create("a");
+    a.setPosition({2, 0, 5});
+    SceneObject& b = SceneObject::create("b");
+    b.setPosition({2, 0, 9});
+    o.brokenLineAttribute.brokenLinePoints = {a, b};
+    o.DrawGizmos();  // from the obstacle through its points
+    o.brokenLineAttribute.brokenLinePos = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    o.DrawGizmos();  // the stored world path when there is one
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 5u);
+    for (const editing::Mark& m : marks) EXPECT_EQ(m.color, editing::colors::yellow);
+    EXPECT_EQ(marks[0].a, glm::vec3(0, 0, 5));
+    EXPECT_EQ(marks[1].b, glm::vec3(2, 0, 9));
+    EXPECT_EQ(marks[2].a, glm::vec3(0));
+    EXPECT_EQ(marks[4].b, glm::vec3(0, 0, 1));
+    editing::Gizmos::clear();
 }

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/models/mesh_data.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
 #include "obstacle_fixture.h"
+#include "run/core/game/master.h"
 #include "run/core/game/run_events.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
 #include "run/obstacles/obstacle_component.h"
+#include "run/obstacles/obstacle_helpers.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_manager.h"
@@ -140,4 +148,47 @@ TEST_F(ObstacleTest, ARunnerMeetsAnObstacleUnlessItsStatePassesItsKind) {
         }
         z += 20;
     }
+}
+
+// The walking crab of the palm river meets the runner through a trigger in the shape of its
+// pose: untouchable until the pose is first taken, then as solid as the crab that is drawn.
+TEST_F(ObstacleTest, TheWalkingCrabHurtsThroughTheTriggerOfItsPose) {
+    const char* shipped = std::getenv("RIPPLE_CONTENT");
+    content::setRoot(shipped && *shipped ? shipped : "content");
+    content::clearCache();
+    CharacterControl& me = player();
+    auto& body = me.object().addComponent<CharacterController>();
+    body.center = {0, 1, 0};
+    SceneObject& crab = TemplateRef("Obstacle/Crab").instantiate();
+    crab.setPosition({0, 0, 9});
+    ObstacleComponent* obstacle = crab.getComponent<ObstacleComponent>();
+    ASSERT_TRUE(obstacle);
+    obstacle->Init();
+    SceneObject* crabBody = crab.findChild("Body");
+    ASSERT_TRUE(crabBody);
+    EXPECT_FALSE(crabBody->getComponent<BoxCollider>()) << "no box in its place";
+    RealTimeMeshCollider* pose = crabBody->getComponent<RealTimeMeshCollider>();
+    ASSERT_TRUE(pose);
+    // While the run waits the crab stands still, and its pose is taken after 0.7 s.
+    Master::gameState = GameState::Pause;
+    world.step();
+    ASSERT_TRUE(pose->collider);
+    EXPECT_FALSE(pose->collider->mesh());
+    for (int i = 0; i < 40; ++i) world.step();
+    ASSERT_TRUE(pose->collider->mesh());
+    glm::vec3 low(INFINITY), high(-INFINITY);
+    for (const glm::vec3& p : pose->collider->mesh()->positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    EXPECT_GT(high.y - low.y, 0.5f) << "a crab's height";
+    EXPECT_GT(high.x - low.x, 1.0f) << "and its width";
+    Master::gameState = GameState::Running;
+    for (int i = 0; i < 6; ++i) {
+        body.move({0, 0, 3});
+        world.step();
+    }
+    int hurts = 0;
+    for (const RaisedEvent& e : events) hurts += e.tag == CharacterGetObstacleEvent::Name && e.runner == &me;
+    EXPECT_EQ(hurts, 1);
 }

@@ -93,6 +93,27 @@ TEST_F(CoinLineTest, TheJumpPathIsDrawnInHundredthsOfASecond) {
     editing::Gizmos::clear();
 }
 
+TEST_F(CoinLineTest, TheEditorViewShowsEachCoinsPlaceAndTheCurveInHundredthsOfItsTime) {
+    editing::setPlaying(false);
+    editing::Gizmos::clear();
+    creater->goldNum = 3;
+    creater->MarkStep();
+    creater->HideSplineController();
+    creater->MarkStep();  // hidden: nothing
+    editing::setPlaying(true);
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 3u + 1000u);  // three coins, then the curve's ten time units
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(marks[i].kind, editing::Mark::Kind::Icon);
+        EXPECT_EQ(marks[i].text, "coin.png");
+        EXPECT_NEAR(marks[i].a.z, 10.0f * float(i), 1e-3f);
+    }
+    EXPECT_EQ(marks[3].color, editing::colors::yellow);
+    EXPECT_NEAR(marks[3].a.z, 0, 1e-3f);
+    EXPECT_NEAR(marks.back().b.z, 20, 1e-3f);
+    editing::Gizmos::clear();
+}
+
 TEST(DeveloperTestTest, TheEaseCurveRunsFromZeroToOneWithoutSteps) {
     EXPECT_NEAR(SorvikGameTestHelp::Ease(0, 0.2f, 0.8f), 0, 1e-6f);
     EXPECT_NEAR(SorvikGameTestHelp::Ease(1, 0.2f, 0.8f), 1, 1e-6f);

@@ -81,6 +81,15 @@ grep -q "^built: .*model.*Point_A.*障碍方案1" "$work/model.txt" && grep -qx 
     echo "the road model came down to: $(cat "$work/model.txt")" >&2
     exit 1
 }
+# The light-map baking tool lays the fourteenth piece as a static model, a chunk object for each of
+# its chunks on each track, with the editable chunks put away; saved, the piece reads back as it was.
+"$roadedit" --content "$content" "$content/Segments/Road_1_14.bytes" bake-model -o "$work/baked.bytes" \
+    >"$work/baked.txt"
+grep -q "^model track1: chunk1 chunk2" "$work/baked.txt" && grep -qx "chunks: off" "$work/baked.txt" &&
+    grep -qx "left: " "$work/baked.txt" && "$roadedit" --check --content "$content" "$work/baked.bytes" || {
+    echo "the baking model came out as: $(cat "$work/baked.txt")" >&2
+    exit 1
+}
 # The fourteenth piece's pelican gets a clip more at the start of its broken line and loses its last;
 # the saved piece reads back as saved.
 piece=Road_1_14

@@ -20,6 +20,7 @@
 #include "road/editing/editing.h"
 #include "road/editing/segment_generator_editor_behavior.h"
 #include "road/format/data_serializer.h"
+#include "road/format/records/build_group_data.h"
 #include "road/format/records/camera_data.h"
 #include "road/format/records/enemy_data.h"
 #include "road/format/records/obstacle_group_data.h"
@@ -595,6 +596,41 @@ TEST_F(RoadEditHostTest, ABuiltRoadModelIsTakenDownToItsStartMarkerAndTheEditorC
     EXPECT_TRUE(model.editorOnAgain);
     EXPECT_EQ(*host->save(false), *DataSerializer::Serialize(*decode(original), SegmentFactory::Instance()))
         << "the piece itself is untouched";
+}
+
+TEST_F(RoadEditHostTest, TheBakingModelLaysEachTracksChunksAndThePieceSavesAsItDid) {
+    const size_t chunks = (*decode(original)->chunks)[0].size();
+    const std::shared_ptr<SegmentSequence> before = decode(*host->save(true));
+    const RoadEditHost::BakedModel model = host->bakeRoadModel();
+    ASSERT_EQ(model.tracks.size(), decode(original)->chunks->size());
+    std::string expected = "track1:";
+    for (size_t i = 1; i <= chunks; ++i) expected += " chunk" + std::to_string(i);
+    EXPECT_EQ(model.tracks[0], expected);
+    EXPECT_TRUE(model.chunksOff) << "the editable chunks are put away while the model stands";
+    EXPECT_TRUE(model.left.empty()) << "saving clears the piece's objects";
+    EXPECT_TRUE(host->editor()->object().findChild("Chunks")) << "laid out again for editing";
+    // The road and its obstacles save as they did; the builds, laid again for the baking, keep
+    // their models and places (their turns come back through Euler angles, to a rounding).
+    const std::shared_ptr<SegmentSequence> after = decode(*host->save(true));
+    auto part = [](const SegmentSequence& from, int which) {
+        SegmentSequence only;
+        if (which == 0) only.chunks = from.chunks;
+        if (which == 1) only.obstacles = from.obstacles;
+        return *DataSerializer::Serialize(only, SegmentFactory::Instance());
+    };
+    EXPECT_EQ(part(*after, 0), part(*before, 0));
+    EXPECT_EQ(part(*after, 1), part(*before, 1));
+    ASSERT_EQ(after->builds->size(), before->builds->size());
+    for (size_t g = 0; g < before->builds->size(); ++g) {
+        const auto& was = *(*before->builds)[g]->buildList;
+        const auto& now = *(*after->builds)[g]->buildList;
+        ASSERT_EQ(now.size(), was.size());
+        for (size_t k = 0; k < was.size(); ++k) {
+            EXPECT_EQ(now[k]->buildName, was[k]->buildName);
+            EXPECT_EQ(now[k]->localPosition, was[k]->localPosition);
+            EXPECT_LT(glm::distance(now[k]->localRotation, was[k]->localRotation), 1e-3f);
+        }
+    }
 }
 
 TEST(RoadModelTeardown, WhilePlayingNothingIsTakenDown) {

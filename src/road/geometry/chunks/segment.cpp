@@ -1,5 +1,6 @@
 #include "road/geometry/chunks/segment.h"
 
+#include "road/editing/editing.h"
 #include "road/format/data_serializer.h"
 #include "road/format/records/build_group_data.h"
 #include "road/format/records/obstacle_group_data.h"
@@ -26,7 +27,9 @@ std::shared_ptr<TrackChunk> SegmentSequence::getNextChunk(int trackId) {
 }
 
 bool SegmentSequence::selectFlip() {
-    // The generator advances even when mirroring is not allowed.
+    // While a road is edited nothing is mirrored; in play the generator advances even when
+    // mirroring is not allowed.
+    if (!editing::playing()) return false;
     return rnd.value() > 0.5f && flippable;
 }
 

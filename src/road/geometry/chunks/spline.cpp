@@ -2,6 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "road/geometry/math/road_math.h"
 
 void describe(Enum<Spline::SplineCurveType>& e) { e.value("直线", Spline::SplineCurveType::直线); }
@@ -13,6 +14,8 @@ void Spline::describe(Type<Spline>& type) {
 RIPPLE_TYPE(Spline);
 
 namespace {
+constexpr float kNodeMark = 0.5f;  ///< radius of a node's mark in the editor view
+
 glm::quat rotationOf(const Ref<SceneObject>& node) {
     SceneObject* o = node.get();
     return o ? o->rotation() : glm::quat(1, 0, 0, 0);
@@ -144,4 +147,15 @@ glm::vec3 Spline::getPointAtCurveDistance(float d, int& val) {
     }
     val = 1;
     return getPoint(n - 2, 1);
+}
+
+void Spline::MarkStep() {
+    if (editing::playing() || nodes.size() < 2) return;
+    init();
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::red;
+    for (size_t i = 1; i < point.size(); ++i) editing::Gizmos::DrawLine(point[i - 1], point[i]);
+    editing::Gizmos::color = editing::colors::green;
+    for (const Ref<SceneObject>& node : nodes)
+        if (const SceneObject* n = node.get()) editing::Gizmos::DrawSphere(n->position(), kNodeMark);
 }

@@ -61,6 +61,8 @@ public:
     /// -1 for index < 2, -2 for index > number of points - 2.
     float calculateLengthInSegment(int index);
     glm::vec3 getPointAtCurveDistance(float distance, int& val);
+    /// Editing: the path as red lines between its points, a green ball at each node.
+    void MarkStep();
 
 private:
     void onOriginShift(glm::vec3 offset) override {

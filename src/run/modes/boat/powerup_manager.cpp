@@ -11,6 +11,8 @@
 #include "run/core/runner/player_flags.h"
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/modes/boat/player_powerup.h"
+#include "ui/front/kq_ui_interface.h"
+#include "ui/hud/game_run_ui.h"
 
 void describe(Enum<PowerUpItemType>& e) {
     e.value("Dolphin", PowerUpItemType::Dolphin);
@@ -105,6 +107,8 @@ void PowerupManager::GetPowerUpItem(PowerUpItemType getType) {
         RideDolphin();
         powerUpItemNum = 0;
     }
+    if (GameRunUI* hud = GameRunUI::instance.get(); hud && KqUIInterface::HasPanels())
+        hud->object().sendMessage("UpdateSharkPanel");
 }
 
 void PowerupManager::smoke() {

@@ -84,6 +84,9 @@ public:
     void RecycleItem();
     /// Whether a distance-started line starts now.
     bool Activates(glm::vec3 player, glm::vec3 playerForward) const;
+    /// Editing: the path as yellow lines, through the stored world path when there is one,
+    /// else from `self` through the points.
+    void DrawGizmos(const SceneObject& self) const;
     /// The world's origin moved to `offset`: the path moves with it.
     void shiftOrigin(glm::vec3 offset);
 

@@ -151,9 +151,10 @@ void GoldCreater::MarkStep() {
     }
     if (!drawSpline) return;
     Gizmos::color = editing::colors::yellow;
-    for (float t = 0; t + kDrawStep <= kDuration + 1e-4f; t += kDrawStep * kDuration)
-        Gizmos::DrawLine(splineController.getHermiteAtTime(t),
-                         splineController.getHermiteAtTime(t + kDrawStep * kDuration));
+    const int pieces = int(std::lround(kDuration / kDrawStep));
+    for (int i = 0; i < pieces; ++i)
+        Gizmos::DrawLine(splineController.getHermiteAtTime(kDrawStep * float(i)),
+                         splineController.getHermiteAtTime(kDrawStep * float(i + 1)));
 }
 
 void JumpTipGizmos::describe(Type<JumpTipGizmos>& type) {

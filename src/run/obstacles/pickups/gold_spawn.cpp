@@ -11,7 +11,7 @@
 
 namespace {
 constexpr std::string_view kLayRoutine = "InitCoin";
-/// Line coins stand upright.
+/// Everything a coin line lays stands upright.
 constexpr glm::vec3 kCoinEuler{90, 0, 0};
 }  // namespace
 
@@ -47,6 +47,7 @@ Routine GoldSpawn::InitCoin() {
             if (SceneObject* dropped = road_drops::make(drop)) {
                 dropped->setParent(&object(), false);
                 dropped->setLocalPosition(goldPosition[i]);
+                dropped->setEulerAngles(kCoinEuler);
                 dropped->setActive(true);
                 if (TresureBox* box = drop.box && !drop.card ? dropped->getComponent<TresureBox>() : nullptr)
                     box->Init();

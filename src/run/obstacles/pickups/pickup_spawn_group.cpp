@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
+#include "road/editing/editing.h"
 #include "run/obstacles/pickups/absorb_coins.h"
 #include "run/obstacles/pickups/road_drops.h"
 #include "run/obstacles/pickups/tresure_box.h"
@@ -13,7 +14,8 @@
 
 namespace {
 constexpr std::string_view kLayRoutine = "InitPickUp";
-}
+constexpr int kParabolaSteps = 50;  ///< segments of a parabola drawn in the editor view
+}  // namespace
 
 void describe(Enum<SpawnGroupType>& e) { e.sequence({"曲线", "手动"}); }
 void describe(Enum<SpawnGroupTriggerType>& e) {
@@ -153,13 +155,42 @@ void PickupSpawnGroup::captureChildren() {
 }
 
 void PickupSpawnGroup::Serialize() {
-    if (spawnGroupType == SpawnGroupType::曲线 && object().childCount() > 0 &&
-        object().child(0)->name().starts_with("point")) {
+    if (spawnGroupType == SpawnGroupType::曲线)
+        SplineSerialize();
+    else
+        ManualSerialize();
+}
+
+void PickupSpawnGroup::SplineSerialize() {
+    if (object().childCount() > 0 && object().child(0)->name().starts_with("point")) {
         Console::info("CreatePickUp");
         object().sendMessage("CreateGolds");
         object().sendMessage("HideSplineController");
     }
     captureChildren();
+}
+
+void PickupSpawnGroup::ManualSerialize() { captureChildren(); }
+
+void PickupSpawnGroup::DrawGizmosSelected() const {
+    if (spawnGroupEffectType != SpawnGroupEffectType::抛物线 || time <= 0) return;
+    const SceneObject& self = object();
+    // The first pickup's flight, as its spawn motion moves it (the group's axes are its own).
+    glm::vec3 at =
+        StartPickupPosition() + self.up() * height + self.forward() * forward + self.right() * shift;
+    const glm::vec3 across = -(self.right() * shift + self.forward() * forward);
+    const float gravity = (-height - startSpeed * time) * 2 / (time * time);
+    const float step = time / kParabolaSteps;
+    float speed = startSpeed;
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::red;
+    for (int i = 0; i < kParabolaSteps; ++i) {
+        const glm::vec3 next =
+            at + across * (step / time) + self.up() * (step * speed + step * step * gravity / 2);
+        speed += step * gravity;
+        editing::Gizmos::DrawLine(at, next);
+        at = next;
+    }
 }
 
 void PickupSpawnGroup::Deserialize() {

@@ -75,8 +75,15 @@ public:
     glm::vec3 StartPickupPosition() const;
     /// Whether a drop slot may hold a box or prop now.
     bool CanGeneratePropAndBox() const;
+    /// Authoring: the children's places become the points, by the way they were made.
     void Serialize();
+    /// Points made along a spline: its coin maker lays the coins first.
+    void SplineSerialize();
+    /// Points placed by hand.
+    void ManualSerialize();
     void Deserialize();
+    /// Editing: a parabola's flight from where its first pickup starts, in 50 red steps.
+    void DrawGizmosSelected() const;
 
 protected:
     void onCreated() override;

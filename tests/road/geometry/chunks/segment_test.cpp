@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "road/editing/editing.h"
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
 #include "road/geometry/chunks/track_chunk.h"
@@ -129,4 +130,21 @@ TEST(SegmentSequence, SurvivesAWriteAndARead) {
     EXPECT_EQ((*r.waypoints)[1].position, glm::vec3(0, 0, 32));
     EXPECT_EQ((*r.waypoints)[1].sidewallColor, (Color32{9, 8, 7, 6}));
     EXPECT_EQ((*r.waypoints)[1].halfWidth, 17);
+}
+
+TEST(SegmentSequence, MirrorsOnlyWhenAllowedAndNeverWhileARoadIsEdited) {
+    auto s = twoTracks();
+    s->init(7);
+    int flips = 0;
+    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    EXPECT_EQ(flips, 0) << "not flippable";
+    s->flippable = true;
+    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    EXPECT_GT(flips, 5);
+    EXPECT_LT(flips, 35);
+    editing::setPlaying(false);
+    flips = 0;
+    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    editing::setPlaying(true);
+    EXPECT_EQ(flips, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "road/editing/editing.h"
 #include "road/geometry/chunks/spline.h"
 
 namespace {
@@ -82,4 +83,25 @@ TEST_F(SplineTest, CurveSamplesStayInsideThePointList) {
     EXPECT_EQ(s.calculateLengthInSegment(1), -1);
     EXPECT_EQ(s.calculateLengthInSegment(3), -2);
     EXPECT_GT(s.calculateLengthInSegment(2), 0);
+}
+
+TEST_F(SplineTest, TheEditorViewDrawsThePathAndItsNodes) {
+    Spline& s = corner(4);
+    editing::Gizmos::clear();
+    s.MarkStep();  // in play: nothing
+    editing::setPlaying(false);
+    s.MarkStep();
+    editing::setPlaying(true);
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 5u);
+    EXPECT_EQ(marks[0].color, editing::colors::red);
+    EXPECT_EQ(marks[1].a, glm::vec3(0, 0, 10));
+    EXPECT_EQ(marks[1].b, glm::vec3(4, 0, 10));
+    for (int i = 2; i < 5; ++i) {
+        EXPECT_EQ(marks[i].kind, editing::Mark::Kind::Sphere);
+        EXPECT_EQ(marks[i].color, editing::colors::green);
+        EXPECT_EQ(marks[i].b.x, 0.5f);
+    }
+    EXPECT_EQ(marks[4].a, glm::vec3(4, 0, 10));
+    editing::Gizmos::clear();
 }

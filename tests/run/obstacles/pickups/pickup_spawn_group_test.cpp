@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/obstacles/obstacle_fixture.h"
 #include "run/obstacles/pickups/absorb_coins.h"
+#include "run/obstacles/pickups/gold_spawn.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_manager.h"
@@ -105,4 +109,59 @@ TEST_F(PickupSpawnGroupTest, PickupsTakeTheGroupsMotionAndAbsorbZone) {
     EXPECT_TRUE(first->isAbsorb);
     EXPECT_FLOAT_EQ(first->absorbDis, 12);
     EXPECT_FALSE(first->isSkill);
+}
+
+TEST_F(PickupSpawnGroupTest, TheEditorViewDrawsAParabolasFlightInFiftyStepsBackToItsPoint) {
+    editing::Gizmos::clear();
+    PickupSpawnGroup& group = line(2);
+    group.height = 4;
+    group.forward = 6;
+    group.startSpeed = 5;
+    group.time = 0.5f;
+    group.DrawGizmosSelected();  // no parabola: nothing
+    group.spawnGroupEffectType = SpawnGroupEffectType::抛物线;
+    group.time = 0;
+    group.DrawGizmosSelected();  // no flight time: nothing
+    EXPECT_TRUE(editing::Gizmos::marks().empty());
+    group.time = 0.5f;
+    group.DrawGizmosSelected();
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 50u);
+    for (const editing::Mark& m : marks) EXPECT_EQ(m.color, editing::colors::red);
+    EXPECT_EQ(marks.front().a, glm::vec3(0, 5, 56)) << "above and ahead of the first point";
+    EXPECT_LT(glm::distance(marks.back().b, glm::vec3(0, 1, 50)), 1e-3f) << "lands on it";
+    float top = 0;
+    for (const editing::Mark& m : marks) top = std::max(top, m.b.y);
+    EXPECT_GT(top, 5.2f) << "thrown up first";
+    editing::Gizmos::clear();
+}
+
+TEST_F(PickupSpawnGroupTest, AnOlderCoinLineLaysUprightCoinsOneAFrameAndTakesThemBack) {
+    putTemplate("Gold/Coin", "<PickupSpawn spawnID=\"1\"/>");
+    pool->prefabs.resize(size_t(SpawnType::Gold) + 1);
+    pool->prefabs[size_t(SpawnType::Gold)] = TemplateRef("Gold/Coin");
+    SceneObject& obj = SceneObject::create("金币");
+    obj.setPosition({0, 0, 50});
+    GoldSpawn& line = obj.addComponent<GoldSpawn>();
+    line.goldPosition = {{0, 1, 0}, {0, 1, 2}, {0, 1, 4}};
+    line.ShowCoin();
+    auto laid = [&] {
+        int n = 0;
+        for (const Ref<SceneObject>& c : line.coins) n += c ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(laid(), 1);
+    world.run(3);
+    ASSERT_EQ(laid(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& coin = *line.coins[i];
+        EXPECT_EQ(coin.localPosition(), line.goldPosition[i]);
+        EXPECT_NEAR(coin.eulerAngles().x, 90, 1e-3f) << "upright in the world";
+        EXPECT_TRUE(coin.getComponent<PickupSpawn>()->enabled());
+    }
+    SceneObject* first = line.coins[0].get();
+    line.HideGold();
+    EXPECT_FALSE(first->activeSelf()) << "back in the pool";
+    EXPECT_EQ(laid(), 0);
+    EXPECT_EQ(line.boxPosId, -1);
 }

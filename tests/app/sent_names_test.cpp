@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 /// Names the game sends that, as the game stands, no component answers; a
 /// send to nobody does nothing.
 const std::set<std::string> kAnsweredByNone = {"cameraBackFromRider", "RefreshAfterEvolve",
-                                               "setNormalAniControl", "setRideAniControl", "UpdateTargetPet"};
+                                               "setNormalAniControl", "setRideAniControl",
+                                               "UpdateSharkPanel",    "UpdateTargetPet"};
 
 struct Source {
     std::string path;

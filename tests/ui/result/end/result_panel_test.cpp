@@ -3,6 +3,7 @@
 #include "engine/canvas/widgets/button.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/dynamic_data.h"
+#include "meta/collection/addition_manager.h"
 #include "meta/pay/vip_manager.h"
 #include "ui/framework/effects/num_ani_content.h"
 #include "ui/front/data_controller.h"
@@ -54,6 +55,8 @@ TEST_F(ResultPanelTest, WithABonusTheCountersShowTheRunAndThePayOutHoldsTheBonus
     SceneObject::create("Facade").addComponent<KqUIInterface>();  // answers with the bonus
     VIPManager::Init(std::make_shared<VIPInfImp>());
     items->AddItem(803, 1);  // the first VIP level: coins and score +10 %
+    AdditionManager::instance().OnCfgUpgradeResult(
+        "additionCfg");  // the shipped bonuses, not an earlier test's
     taught({TeachType::建造开启, TeachType::宝箱开启剧情});
     GameResultPanel::Show(false);
     EXPECT_EQ(count(2), 259) << "236 coins and a tenth, the fraction dropped";

@@ -135,7 +135,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"ObjectSpawn", "nothing in the run calls its CreateObject"},
     {"MapDifficulty", "the run installs no filter of random map entries"},
     {"MapNode", "the run uses no marked map nodes"},
-    {"PlayRandomAniFrame", "no template needs it; laid on a pooled one it would change every run's draws"},
     {"StaticBatchingChildrens", "it does nothing"},
     {"MoveObjectSpawn", "nothing in the run calls its CreateObject"},
     // The boat run's own: nothing starts the boat run.

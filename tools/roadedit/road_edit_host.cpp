@@ -34,6 +34,7 @@
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/scenery/build_component.h"
+#include "run/track/spawn/spawn_creater.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/splines/hermite_spline.h"
 
@@ -164,6 +165,8 @@ void RoadEditHost::frames(int count) {
                     preview->MarkStep();
                 } else if (auto* coins = dynamic_cast<GoldCreater*>(c)) {
                     coins->MarkStep();
+                } else if (auto* line = dynamic_cast<SpawnCreater*>(c)) {
+                    line->MarkStep();
                 } else if (auto* jump = dynamic_cast<JumpTipGizmos*>(c)) {
                     jump->MarkStep();
                 } else if (auto* runner = dynamic_cast<PlebObstacle*>(c)) {

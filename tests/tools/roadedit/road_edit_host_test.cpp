@@ -604,7 +604,9 @@ TEST_F(RoadEditHostTest, ARoadsPathIsRemadeFromACurveAlongItsTrackAndThePieceSta
     ASSERT_EQ(nodes.size(), 5u) << "one node per whole unit of the curve's time";
     for (size_t i = 0; i < nodes.size(); ++i) {
         EXPECT_EQ(nodes[i].name, "point" + std::to_string(i + 1));
-        if (i > 0) EXPECT_GT(nodes[i].position.z, nodes[i - 1].position.z) << "along the track, " << i;
+        if (i > 0) {
+            EXPECT_GT(nodes[i].position.z, nodes[i - 1].position.z) << "along the track, " << i;
+        }
     }
     for (float duration : {1.9f, std::numeric_limits<float>::quiet_NaN()}) {
         EXPECT_FALSE(host->remakeSplineNodes(duration, nodes, error));

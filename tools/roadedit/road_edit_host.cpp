@@ -177,6 +177,8 @@ void RoadEditHost::frames(int count) {
                     placement->UpdateAuthoring();
                 } else if (auto* build = dynamic_cast<BuildComponent*>(c)) {
                     build->DrawGizmos();
+                } else if (auto* piece = dynamic_cast<Ground*>(c)) {
+                    piece->DrawGizmos();
                 } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
                     container->DrawGizmos();
                 } else if (auto* obstacle = dynamic_cast<ObstacleComponent*>(c)) {

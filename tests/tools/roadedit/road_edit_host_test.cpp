@@ -813,6 +813,43 @@ TEST(GroundSplineNodes, ThePathIsRemadeFromTheCurveOneNodePerUnitOfItsTime) {
     EXPECT_FALSE(shorter.object().findChild("SplinePoints"));
 }
 
+TEST(SceneryMarks, APieceIsMarkedByItsPathsNodesAndQuads) {
+    World world;
+    using editing::Mark;
+    editing::Gizmos::clear();
+    Ground& piece = SceneObject::create("Road_1_9").addComponent<Ground>();
+    piece.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "a piece without paths shows nothing";
+    GroundTrackNode path;
+    for (float z : {0.f, 10.f, 20.f}) {
+        SceneObject& node = SceneObject::create("point", &piece.object());
+        node.setPosition({0, 0, z});
+        path.nodes.emplace_back(node);
+    }
+    piece.trackNodes = {path};
+    piece.DrawGizmos();
+    int along = 0, up = 0, outline = 0;
+    std::vector<std::string> icons;
+    for (const Mark& mark : editing::Gizmos::marks()) {
+        if (mark.kind == Mark::Kind::Icon) {
+            icons.push_back(mark.text);
+        } else if (mark.color == glm::vec4(0, 0.5f, 0.5f, 1)) {
+            ++along;
+        } else if (mark.color == editing::colors::yellow) {
+            ++up;
+            EXPECT_NEAR(glm::distance(mark.b, mark.a + glm::vec3(0, 4, 0)), 0, 1e-4f);
+        } else if (mark.color == editing::colors::magenta) {
+            ++outline;
+            EXPECT_NEAR(std::abs(mark.a.x), 5, 1e-4f) << "half-width 5";
+        }
+    }
+    EXPECT_EQ(along, 2);
+    EXPECT_EQ(up, 3);
+    EXPECT_EQ(outline, 8) << "two quads of four sides";
+    EXPECT_EQ(icons, (std::vector<std::string>{"TargetPosition_A.png", "TargetPosition_B.png"}));
+    editing::Gizmos::clear();
+}
+
 TEST(SceneryMarks, AContainerIsMarkedByTheMovementOfItsTypeOnly) {
     World world;
     struct Case {

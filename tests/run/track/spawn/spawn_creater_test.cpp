@@ -154,4 +154,3 @@ TEST_F(SpawnCreaterTest, TheEditorShowsTheCoinsAlongTheCurveWhileThePointsAreSho
     editing::setPlaying(true);
     editing::Gizmos::clear();
 }
-

@@ -33,9 +33,22 @@ void push(developer_text::Look look, glm::vec4 rect, std::string text, const Dev
 float designPerPixel() { return 1 / std::max(Canvas::scaleFactor(), 1e-3f); }
 
 /// A rectangle of screen pixels under the layer's canvas.
-SceneObject& pixelRect(SceneObject& parent, glm::vec4 rect) {
+/// Holders are named by their look ("Box", "Label", "Button"), so a script can tell them apart.
+const char* lookName(developer_text::Look look) {
+    switch (look) {
+        case developer_text::Look::Box:
+            return "Box";
+        case developer_text::Look::Label:
+            return "Label";
+        case developer_text::Look::Button:
+            return "Button";
+    }
+    return "Item";
+}
+
+SceneObject& pixelRect(SceneObject& parent, glm::vec4 rect, developer_text::Look look) {
     const float perPixel = designPerPixel();
-    SceneObject& holder = SceneObject::create("Item", &parent);
+    SceneObject& holder = SceneObject::create(lookName(look), &parent);
     RectTransform& area = holder.addComponent<RectTransform>();
     area.anchorMin = area.anchorMax = area.pivot = {0, 1};
     area.size = glm::vec2(rect.z, rect.w) * perPixel;
@@ -134,7 +147,7 @@ void DeveloperTextLayer::show(const std::vector<developer_text::Item>& items) {
     for (int i = self.childCount() - 1; i >= 0; --i)
         if (SceneObject* child = self.child(i)) destroyImmediate(*child);
     for (const developer_text::Item& item : items) {
-        SceneObject& holder = pixelRect(self, item.rect);
+        SceneObject& holder = pixelRect(self, item.rect, item.look);
         switch (item.look) {
             case developer_text::Look::Box:
                 addBacking(holder, kBoxBacking);

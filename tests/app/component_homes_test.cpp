@@ -40,10 +40,8 @@ const std::map<std::string, std::string> kHomeless = {
     {"SegmentGeneratorEditorBehavior", "a developer tool: the road editor's"},
     {"TrackChunkEditorBehavior", "a developer tool: the road editor's"},
     {"RoadBakingTools", "a developer tool: bakes light maps in the editor"},
-    {"DebugLog", "a developer tool"},
     {"PetConfigDebug", "a developer tool: writes a default food table"},
     {"DebugLogClose", "a developer tool"},
-    {"DebugMapInfo", "a developer tool"},
     {"OpenAllLevel", "a developer tool"},
     {"MyTesting", "a developer tool: opens the ship upgrade for the current ship"},
     {"GoldCreater", "a developer tool: lays coin lines while they are authored"},
@@ -133,7 +131,6 @@ const std::map<std::string, std::string> kHomeless = {
     {"ObjectSpawn", "nothing in the run calls its CreateObject"},
     {"MapDifficulty", "the run installs no filter of random map entries"},
     {"MapNode", "the run uses no marked map nodes"},
-    {"PlayRandomAniFrame", "no template needs it; laid on a pooled one it would change every run's draws"},
     {"StaticBatchingChildrens", "it does nothing"},
     {"MoveObjectSpawn", "nothing in the run calls its CreateObject"},
     // The boat run's own: nothing starts the boat run.

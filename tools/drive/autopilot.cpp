@@ -58,6 +58,7 @@
 #include "run/rivals/pleb_control.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/track/finish/player_attack_boss_control.h"
+#include "run/track/ground/asset_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/volumes/change_track_node.h"
@@ -294,6 +295,8 @@ void gatherCatThrow(const SceneObject& object, const EnemyAttackBoss& thrown, gl
 /// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
 void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     if (!object.activeSelf()) return;
+    // The loader's pooled pieces wait parked far above the road, out of anyone's way.
+    if (const AssetManager* loader = AssetManager::instance(); loader && &loader->object() == &object) return;
     if (const ChildRobotCtrl* thrown = object.getComponent<ChildRobotCtrl>()) {
         gatherThrown(object, *thrown, eye, out);
         return;

@@ -25,10 +25,14 @@
 //   chain-clips SCHEME INDEX STEP          prints the clips that step may play, 空 (none) first
 //   chain-try SCHEME FROM TO[,TO...]       the obstacles TO take the chain trigger and steps of FROM
 //   line-clip-add SCHEME INDEX AT          a new clip at AT (from 0) in a broken-line obstacle's clip
-//   sequence line-clip-remove SCHEME INDEX AT       the clip at AT goes model-teardown builds the road model
-//   of the piece as it stands on a road object
-//                                          of its own, takes it down again, and prints what stood below
-//                                          the object each time
+//                                          sequence
+//   line-clip-remove SCHEME INDEX AT       the clip at AT goes
+//   model-teardown                         builds the road model of the piece as it stands on a road
+//                                          object of its own, takes it down again, and prints what
+//                                          stood below the object each time
+//   spline-nodes DURATION                  on such a road object, lays a curve through the piece's
+//                                          first track over DURATION time, remakes the path from it
+//                                          and prints each node ("point1 X,Y,Z"...)
 //   bake-model                             builds the piece's static model for light-map baking, prints its
 //                                          tracks and chunks, saves the piece and takes the model down
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
@@ -290,6 +294,17 @@ int main(int argc, char** argv) {
                         text::join(model.left, ", ").c_str());
             ok = !model.tracks.empty();
             if (!ok) error = "no road model was built";
+        } else if (edit == "spline-nodes" && i + 1 < rest.size()) {
+            auto duration = text::parseFloat(rest[i + 1]);
+            std::vector<RoadEditHost::SplineNode> nodes;
+            if (!duration)
+                error = "spline-nodes takes the curve's DURATION, a number";
+            else
+                ok = host.remakeSplineNodes(*duration, nodes, error);
+            for (const RoadEditHost::SplineNode& node : nodes)
+                std::printf("%s %g,%g,%g\n", node.name.c_str(), node.position.x, node.position.y,
+                            node.position.z);
+            i += 1;
         } else if (auto button = runnerEdit(edit)) {
             // Two whole numbers: a word or a fraction is no scheme, and is not taken as scheme 0.
             auto scheme = i + 1 < rest.size() ? text::parseInt(rest[i + 1]) : std::nullopt;

@@ -32,13 +32,16 @@
 #include "run/paths/bezier_util.h"
 #include "run/rivals/npc_road_checker.h"
 #include "run/rivals/pleb_control.h"
+#include "run/track/ground/ground.h"
 #include "run/track/ground/road_model_config.h"
 #include "run/track/ground/road_model_generator.h"
 #include "run/track/obstacle_groups/obstacle_container.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/obstacle_groups/pleb_obstacle.h"
 #include "run/track/scenery/build_component.h"
+#include "run/track/spawn/spawn_creater.h"
 #include "run/track/spawn/spawn_manager.h"
+#include "run/track/splines/hermite_spline.h"
 
 namespace {
 
@@ -154,6 +157,8 @@ void RoadEditHost::frames(int count) {
                     preview->MarkStep();
                 } else if (auto* coins = dynamic_cast<GoldCreater*>(c)) {
                     coins->MarkStep();
+                } else if (auto* line = dynamic_cast<SpawnCreater*>(c)) {
+                    line->MarkStep();
                 } else if (auto* jump = dynamic_cast<JumpTipGizmos*>(c)) {
                     jump->MarkStep();
                 } else if (auto* runner = dynamic_cast<PlebObstacle*>(c)) {
@@ -167,6 +172,8 @@ void RoadEditHost::frames(int count) {
                     placement->DrawGizmos();
                 } else if (auto* build = dynamic_cast<BuildComponent*>(c)) {
                     build->DrawGizmos();
+                } else if (auto* piece = dynamic_cast<Ground*>(c)) {
+                    piece->DrawGizmos();
                 } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
                     container->DrawGizmos();
                 } else if (auto* group = dynamic_cast<PickupSpawnGroup*>(c)) {
@@ -412,22 +419,54 @@ void RoadEditHost::showDistanceMarks(float spacing) {
     }
 }
 
-RoadEditHost::ModelTeardown RoadEditHost::buildAndTearDownModel() {
-    ModelTeardown result;
+SceneObject* RoadEditHost::placeRoadModel() const {
     SegmentGeneratorEditorBehavior* own = editor();
-    if (!own) return result;
-    auto names = [](const SceneObject& o) {
-        std::vector<std::string> out;
-        for (const SceneObject* child : o.children())
-            if (!child->destroying()) out.push_back(child->name());
-        return out;
-    };
+    if (!own) return nullptr;
     // A road object as a scene places it: the generator above a copy of the piece's editor.
     SceneObject& road = SceneObject::create(root_->name() + "_model");
     auto& generator = road.addComponent<RoadModelGenerator>();
     auto& copy = SceneObject::create(root_->name(), &road).addComponent<SegmentGeneratorEditorBehavior>();
     copy.encodedData = own->SaveEncodedData().value_or(own->encodedData);
     generator.CreateRoadModel();
+    return &road;
+}
+
+bool RoadEditHost::remakeSplineNodes(float duration, std::vector<SplineNode>& nodes, std::string& error) {
+    if (!std::isfinite(duration) || duration < 2) {
+        error =
+            "a curve of two time units or more makes a path of two nodes, not " + std::to_string(duration);
+        return false;
+    }
+    SceneObject* road = placeRoadModel();
+    Ground* ground = road ? road->getComponent<Ground>() : nullptr;
+    if (!ground || ground->trackNodes.empty() || ground->trackNodes[0].nodes.size() < 2) {
+        if (road) destroyImmediate(*road);
+        error = "the piece has no track to lay a curve along";
+        return false;
+    }
+    SplineInterpolator& curve = road->addComponent<HermiteSpline>().interpolator;
+    spline_points::feed(curve, ground->trackNodes[0].nodes, duration, false, spline_points::Facing::Own);
+    ground->CreateSplineNode();
+    nodes.clear();
+    for (const Ref<SceneObject>& node : ground->trackNode)
+        if (SceneObject* o = node.get()) nodes.push_back({o->name(), o->position()});
+    destroyImmediate(*road);
+    return true;
+}
+
+RoadEditHost::ModelTeardown RoadEditHost::buildAndTearDownModel() {
+    ModelTeardown result;
+    SceneObject* placed = placeRoadModel();
+    if (!placed) return result;
+    SceneObject& road = *placed;
+    auto& generator = *road.getComponent<RoadModelGenerator>();
+    auto& copy = *road.getComponentInChildren<SegmentGeneratorEditorBehavior>(Inactive::Include);
+    auto names = [](const SceneObject& o) {
+        std::vector<std::string> out;
+        for (const SceneObject* child : o.children())
+            if (!child->destroying()) out.push_back(child->name());
+        return out;
+    };
     result.built = names(road);
     generator.DeleteRoadMode();
     result.left = names(road);

@@ -106,6 +106,17 @@ public:
     /// Builds the piece's static model for baking its light maps, saves the piece and takes the
     /// model down again; the piece's editing objects are then laid out afresh.
     BakedModel bakeRoadModel();
+    /// A node of a road object's remade path: its name and world position.
+    struct SplineNode {
+        std::string name;
+        glm::vec3 position{0};
+    };
+    /// Builds the road model of the piece as saved now on a road object of its own, lays the piece's
+    /// Hermite curve through its first track's points over `duration` units of time, remakes the
+    /// object's path from that curve, as the editor's button does, and removes the object again;
+    /// the piece itself is left as it is. False with `error` for a duration that is not finite or
+    /// too short to make two nodes, or a piece without a track.
+    bool remakeSplineNodes(float duration, std::vector<SplineNode>& nodes, std::string& error);
     /// Turns the distance marks on, every `spacing` units.
     void showDistanceMarks(float spacing);
 
@@ -129,6 +140,8 @@ private:
     /// A laid broken-line obstacle; null with `error` for a missing one or one of another kind.
     ObstacleComponent* lineObstacle(int scheme, int obstacle, std::string& error) const;
     void makePool(const std::string& content);
+    /// A road object built from the piece as saved now, as a scene places it; null without a piece.
+    SceneObject* placeRoadModel() const;
 
     SceneObject* root_ = nullptr;
     SceneObject* managers_ = nullptr;

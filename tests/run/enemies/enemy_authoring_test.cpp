@@ -14,7 +14,7 @@ constexpr float kEps = 1e-4f;
 class EnemyAuthoringTest : public testing::Test {
 protected:
     EnemyAuthoringTest() {
-        SceneObject& holder = SceneObject::create("敌人");
+        SceneObject& holder = SceneObject::create("怪物");
         out = &SceneObject::create("Child", &holder);
         placement = &holder.addComponent<EnemyControl>();
         placement->SetWayPoints(path);

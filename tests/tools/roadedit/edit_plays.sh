@@ -111,3 +111,12 @@ refused "finite" keyframe 1 5 nan,20
     exit 1
 }
 "$roadedit" --check --content "$content" "$work/content/Segments/Road_1_13.bytes"
+# The path of a road object built from the saved third piece is remade from a curve along its track:
+# one node per whole unit of the curve's time, named in order; a curve too short for two is refused.
+piece=Road_1_3
+refused "two nodes" spline-nodes 1.5
+"$roadedit" --content "$content" "$content/Segments/Road_1_3.bytes" spline-nodes 4 >"$work/nodes.txt"
+[[ "$(cut -d' ' -f1 "$work/nodes.txt" | tr '\n' ' ')" == "point1 point2 point3 point4 " ]] || {
+    echo "the remade path holds: $(tr '\n' ' ' <"$work/nodes.txt")" >&2
+    exit 1
+}

@@ -40,6 +40,7 @@
 #include "run/track/ground/ground.h"
 #include "run/track/ground/road_model_config.h"
 #include "run/track/ground/road_model_generator.h"
+#include "run/track/obstacle_groups/obstacle_container.h"
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/scenery/build_component.h"
 #include "run/track/splines/hermite_spline.h"
@@ -633,6 +634,23 @@ TEST_F(RoadEditHostTest, TheBakingModelLaysEachTracksChunksAndThePieceSavesAsItD
     }
 }
 
+TEST_F(RoadEditHostTest, ARoadsPathIsRemadeFromACurveAlongItsTrackAndThePieceStaysAsItIs) {
+    std::vector<RoadEditHost::SplineNode> nodes;
+    ASSERT_TRUE(host->remakeSplineNodes(5.5f, nodes, error)) << error;
+    ASSERT_EQ(nodes.size(), 5u) << "one node per whole unit of the curve's time";
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_EQ(nodes[i].name, "point" + std::to_string(i + 1));
+        if (i > 0) {
+            EXPECT_GT(nodes[i].position.z, nodes[i - 1].position.z) << "along the track, " << i;
+        }
+    }
+    for (float duration : {1.9f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_FALSE(host->remakeSplineNodes(duration, nodes, error));
+        EXPECT_NE(error.find("two nodes"), std::string::npos) << error;
+    }
+    EXPECT_EQ(*host->save(false), *DataSerializer::Serialize(*decode(original), SegmentFactory::Instance()));
+}
+
 TEST(RoadModelTeardown, WhilePlayingNothingIsTakenDown) {
     content::setRoot(contentDir().string());
     World world;
@@ -829,6 +847,83 @@ TEST(GroundSplineNodes, ThePathIsRemadeFromTheCurveOneNodePerUnitOfItsTime) {
     shorter.CreateSplineNode();
     EXPECT_EQ(shorter.trackNode.size(), 2u);
     EXPECT_FALSE(shorter.object().findChild("SplinePoints"));
+}
+
+TEST(SceneryMarks, APieceIsMarkedByItsPathsNodesAndQuads) {
+    World world;
+    using editing::Mark;
+    editing::Gizmos::clear();
+    Ground& piece = SceneObject::create("Road_1_9").addComponent<Ground>();
+    piece.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "a piece without paths shows nothing";
+    GroundTrackNode path;
+    for (float z : {0.f, 10.f, 20.f}) {
+        SceneObject& node = SceneObject::create("point", &piece.object());
+        node.setPosition({0, 0, z});
+        path.nodes.emplace_back(node);
+    }
+    piece.trackNodes = {path};
+    piece.DrawGizmos();
+    int along = 0, up = 0, outline = 0;
+    std::vector<std::string> icons;
+    for (const Mark& mark : editing::Gizmos::marks()) {
+        if (mark.kind == Mark::Kind::Icon) {
+            icons.push_back(mark.text);
+        } else if (mark.color == glm::vec4(0, 0.5f, 0.5f, 1)) {
+            ++along;
+        } else if (mark.color == editing::colors::yellow) {
+            ++up;
+            EXPECT_NEAR(glm::distance(mark.b, mark.a + glm::vec3(0, 4, 0)), 0, 1e-4f);
+        } else if (mark.color == editing::colors::magenta) {
+            ++outline;
+            EXPECT_NEAR(std::abs(mark.a.x), 5, 1e-4f) << "half-width 5";
+        }
+    }
+    EXPECT_EQ(along, 2);
+    EXPECT_EQ(up, 3);
+    EXPECT_EQ(outline, 8) << "two quads of four sides";
+    EXPECT_EQ(icons, (std::vector<std::string>{"TargetPosition_A.png", "TargetPosition_B.png"}));
+    editing::Gizmos::clear();
+}
+
+TEST(SceneryMarks, AContainerIsMarkedByTheMovementOfItsTypeOnly) {
+    World world;
+    struct Case {
+        int type;
+        size_t lines;  // the two-point stretch is one line, the curve one line per hundredth of its time
+        glm::vec4 color;
+    };
+    // A type that is neither (2) draws nothing.
+    const Case cases[] = {{0, 1, editing::colors::yellow}, {1, 200, editing::colors::green}, {2, 0, {}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        editing::Gizmos::clear();
+        SceneObject& holder = SceneObject::create("障碍组容器1");
+        holder.setPosition({0, 0, 10});
+        ObstacleContainer& container = holder.addComponent<ObstacleContainer>();
+        holder.addComponent<HermiteSpline>();
+        container.type = static_cast<ObstacleContainerType>(k.type);
+        container.moveObstacleAttribute.child = holder;
+        container.moveObstacleAttribute.pointA = {0, 0, 10};
+        container.moveObstacleAttribute.pointB = {4, 0, 10};
+        for (float z : {10.f, 20.f}) {
+            SceneObject& node = SceneObject::create("node", &holder);
+            node.setPosition({0, 0, z});
+            container.splineAttribute.mTransforms.emplace_back(node);
+        }
+        container.splineAttribute.Duration = 2;
+        container.DrawGizmos();
+        const auto& marks = editing::Gizmos::marks();
+        if (k.type == 1)
+            ASSERT_NEAR(double(marks.size()), double(k.lines), 1.0);  // the last step may fall short
+        else
+            ASSERT_EQ(marks.size(), k.lines);
+        if (marks.empty()) continue;
+        EXPECT_EQ(marks.front().color, k.color);
+        EXPECT_EQ(marks.front().a, glm::vec3(0, 0, 10));
+        EXPECT_NEAR(marks.back().b.z, k.type == 0 ? 10 : 20, 1e-3f);
+    }
+    editing::Gizmos::clear();
 }
 
 TEST(SceneryMarks, AMovingBuildIsMarkedFromWhereItStandsOrStartedToItsEndPoint) {

@@ -77,7 +77,7 @@ void KeyframeAnimAttribute::DrawGizmosSelected(const ObstacleComponent& obstacle
 void ObstacleContainer::DrawGizmos() {
     if (type == ObstacleContainerType::曲线移动)
         splineAttribute.DrawGizmos(object());
-    else
+    else if (type == ObstacleContainerType::两点移动)
         moveObstacleAttribute.DrawGizmos();
 }
 

@@ -83,12 +83,7 @@ int AssetManager::themeOf(const std::string& name) {
 SceneObject& AssetManager::themeHolder(int theme) {
     const std::string name = "Map" + std::to_string(theme);
     if (SceneObject* holder = object().findChild(name)) return *holder;
-    // Pooled pieces wait parked under an inactive holder: live, a world's pools would be walked,
-    // culled and stepped every frame (a run's step takes three times as long) and their colliders
-    // would stand in the world.
-    SceneObject& holder = SceneObject::create(name, &object());
-    holder.setActive(false);
-    return holder;
+    return SceneObject::create(name, &object());
 }
 
 SceneObject* AssetManager::newCopy(const TemplateRef& prefab) {

@@ -60,7 +60,8 @@ public:
     /// Builds the run's road maps over several frames, then calls `callBack`.
     void LoadAsset(OnAssetLoaded callBack);
     /// Offers a road object to its theme's pool: it is parked at `initLocation`
-    /// under its theme's inactive holder and listed under its name (once), a
+    /// under its theme's holder, live rather than deactivated (so its components
+    /// are not switched off and on for every visit), and listed under its name (once), a
     /// copy made while the pooled ones were out too. At low quality outside
     /// level mode a name keeps one road; a second is destroyed.
     void addObject(SceneObject& obj, bool isActive = true);

@@ -103,6 +103,11 @@ public:
     /// curve is started without following rotations. Fewer than two nodes make no path: the old
     /// one stays, and that is logged.
     void CreateSplineNode();
+    /// The editor's marks of the piece: every path as lines (path i of m in (i/m, 0.5, 0.5)), a
+    /// yellow line of 4 up from each node, the start and end icons and each segment's quad of
+    /// half-width 5; without nodes, a magenta line and quad from the start point to the end
+    /// point; nothing without paths.
+    void DrawGizmos() const;
 
 private:
     void onCreated() override;

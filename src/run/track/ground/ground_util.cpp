@@ -4,6 +4,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 
 namespace GroundUtil {
 namespace {
@@ -24,6 +25,19 @@ bool inQuad(glm::vec3 P, glm::vec3 near, glm::vec3 nearSide, glm::vec3 far, glm:
     near = atHeight(near, P.y);
     far = atHeight(far, P.y);
     return IsPointInRect(P, near + nearSide * w, near - nearSide * w, far + farSide * w, far - farSide * w);
+}
+
+/// The outline of the quad near ± nearSide × w, far ± farSide × w.
+void outline(glm::vec3 near, glm::vec3 nearSide, glm::vec3 far, glm::vec3 farSide, float w, bool turnRound) {
+    if (turnRound && glm::dot(nearSide, farSide) < 0) farSide = -farSide;
+    const glm::vec3 a = near + nearSide * w, b = near - nearSide * w, c = far + farSide * w,
+                    d = far - farSide * w;
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::magenta;
+    editing::Gizmos::DrawLine(a, b);
+    editing::Gizmos::DrawLine(b, d);
+    editing::Gizmos::DrawLine(d, c);
+    editing::Gizmos::DrawLine(c, a);
 }
 
 }  // namespace
@@ -56,6 +70,22 @@ bool IsPointInQuad(glm::vec3 P, glm::vec3 A, const SceneObject& BTR, float w) {
 
 bool IsPointInQuad(glm::vec3 P, const SceneObject& ATR, const SceneObject& BTR, float w) {
     return inQuad(P, ATR.position(), -ATR.right(), BTR.position(), -BTR.right(), w);
+}
+
+void DrawQuad(glm::vec3 A, glm::vec3 B, glm::vec3 C, float w) {
+    outline(A, leftOf(A, B), B, leftOf(B, C), w, true);
+}
+
+void DrawQuad(const SceneObject& ATR, glm::vec3 B, float w) {
+    outline(ATR.position(), -ATR.right(), B, leftOf(ATR.position(), B), w, true);
+}
+
+void DrawQuad(glm::vec3 A, const SceneObject& BTR, float w) {
+    outline(A, leftOf(A, BTR.position()), BTR.position(), -BTR.right(), w, true);
+}
+
+void DrawQuad(const SceneObject& ATR, const SceneObject& BTR, float w) {
+    outline(ATR.position(), -ATR.right(), BTR.position(), -BTR.right(), w, false);
 }
 
 }  // namespace GroundUtil

@@ -23,4 +23,12 @@ bool IsPointInQuad(glm::vec3 P, glm::vec3 A, const SceneObject& BTR, float w);
 /// Both ends across the nodes' right axes.
 bool IsPointInQuad(glm::vec3 P, const SceneObject& ATR, const SceneObject& BTR, float w);
 
+// The same quads' outlines in magenta on the editor's marks, at the points' own heights. Where
+// the two ends' side vectors point against each other, the far one is turned round, so the
+// outline does not cross itself.
+void DrawQuad(glm::vec3 A, glm::vec3 B, glm::vec3 C, float w);
+void DrawQuad(const SceneObject& ATR, glm::vec3 B, float w);
+void DrawQuad(glm::vec3 A, const SceneObject& BTR, float w);
+void DrawQuad(const SceneObject& ATR, const SceneObject& BTR, float w);
+
 }  // namespace GroundUtil

@@ -41,7 +41,8 @@ public:
     /// Pose, box and type from the record, then the movement of the type.
     void Deserialize(const ObstacleContainerFieldInfo& obsInfo);
     ObstacleContainerFieldInfo Serialized() const;
-    /// The editor's marks of the movement of its type.
+    /// The editor's marks of the movement of its type: the two points' stretch or the curve; a
+    /// container of another type has none.
     void DrawGizmos();
 
     /// Whether a waiting container starts by distance. Activation kinds: 0 by

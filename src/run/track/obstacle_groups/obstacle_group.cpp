@@ -225,8 +225,7 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
     enemyContainers.clear();
     enemys.clear();
     forEachStored(data.enemyContainer, [&](const EnemyContainerData& stored) {
-        EnemyContainer& formation = makeHolder("敌人组" + std::to_string(stored.containerID), &object())
-                                        .addComponent<EnemyContainer>();
+        EnemyContainer& formation = makeHolder("怪物组容器", &object()).addComponent<EnemyContainer>();
         ObstacleGroupTransition::TransEnemyContainer(formation, stored);
         enemyContainers.emplace_back(&formation);
     });
@@ -234,7 +233,7 @@ void ObstacleGroup::createEnemies(const ObstacleGroupData& data) {
         EnemyContainer* formation = GetEnemyContainer(stored.containerID);
         SceneObject* parent = formation ? &formation->object() : &object();
         // The placement's pose is along the group: it joins its formation where it stands.
-        SceneObject& holder = makeHolder(stored.enemyType == 1 ? "Boss" : "敌人", &object());
+        SceneObject& holder = makeHolder("怪物", &object());
         EnemyControl& placement = holder.addComponent<EnemyControl>();
         ObstacleGroupTransition::TransEnemyControl(placement, stored);
         if (parent != &object()) holder.setParent(parent, true);

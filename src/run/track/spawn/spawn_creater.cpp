@@ -1,15 +1,23 @@
 #include "run/track/spawn/spawn_creater.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/core/graphics/quality_manager.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "run/track/splines/hermite_spline.h"
+
+namespace {
+
+constexpr float kDrawStep = 0.01f;  ///< curve seconds between two samples of the drawn curve
+
+}  // namespace
 
 void SpawnSplineController::describe(Type<SpawnSplineController>& type) {
     type.field("Duration", &SpawnSplineController::Duration);
@@ -37,6 +45,20 @@ glm::vec3 SpawnSplineController::getPointAtTime(float time) const {
 
 glm::quat SpawnSplineController::GetQuaternionAtTime(float time) const {
     return mSplineInterp ? mSplineInterp->getQuaternionAtTime(time) : glm::quat(1, 0, 0, 0);
+}
+
+void SpawnSplineController::DrawGizmos() const {
+    if (!drawGizmos || mTransforms.size() < 2 || !mSplineInterp) return;
+    for (const Ref<SceneObject>& point : mTransforms)
+        if (!point) return;
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::yellow;
+    glm::vec3 previous = mTransforms.front()->position();
+    for (int step = 1; float(step) * kDrawStep <= Duration + kDrawStep * 0.5f; ++step) {
+        const glm::vec3 next = getPointAtTime(std::min(float(step) * kDrawStep, Duration));
+        editing::Gizmos::DrawLine(previous, next);
+        previous = next;
+    }
 }
 
 void SpawnCreater::describe(Type<SpawnCreater>& type) {
@@ -155,4 +177,20 @@ void SpawnCreater::Clear() {
     splinePointsPos.clear();
     ClearSpawns();
     ClearSplineController();
+}
+
+void SpawnCreater::MarkStep() {
+    if (editing::playing() || isHideSpline || splinePoints.empty()) return;
+    if (splinePoints.size() > 1) {
+        splineController.SetupSplineController(splinePoints);
+        splineController.Setup(true, splineInterpolator);
+    }
+    editing::Gizmos::matrix = glm::mat4(1);
+    const bool onCurve = splinePoints.size() > 1 && goldNum > 1;
+    for (int i = 0; i < std::max(goldNum, 0); ++i) {
+        const float t = onCurve ? float(i) / float(goldNum - 1) * splineController.Duration : 0;
+        editing::Gizmos::DrawIcon(onCurve ? splineController.getPointAtTime(t) : object().position(),
+                                  "coin.png");
+    }
+    splineController.DrawGizmos();
 }

@@ -40,6 +40,9 @@ struct SpawnSplineController {
     glm::vec3 getPoint(float percent) const { return getPointAtTime(Duration * percent); }
     glm::quat GetQuaternionAtTime(float time) const;
     glm::quat getQuaternion(float percent) const { return GetQuaternionAtTime(Duration * percent); }
+    /// The editor's mark of the curve: yellow lines from the first point through samples every
+    /// hundredth of a second of curve time, while `drawGizmos` and two or more points all exist.
+    void DrawGizmos() const;
 };
 
 class SpawnCreater : public Component {
@@ -73,6 +76,9 @@ public:
     std::vector<Ref<SceneObject>> GetGolds() const;
     void ClearSpawns();
     void Clear();
+    /// The editor's view while the points are shown: the curve set up again, a coin icon at each
+    /// coin's place and the curve itself.
+    void MarkStep();
 
 protected:
     void onCreated() override;

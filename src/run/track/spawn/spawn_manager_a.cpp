@@ -123,6 +123,11 @@ std::string SpawnManagerA::poolKey(const std::string& name) {
 }
 
 void SpawnManagerA::PutbackSpawnObject(SceneObject& obj) {
+    if (object().destroying()) {
+        // The pool goes with its scene: nothing is kept for it.
+        destroy(obj);
+        return;
+    }
     std::string key = poolKey(obj.name());
     obj.setName(key);
     obj.setActive(false);

@@ -41,7 +41,7 @@ TEST_F(AssetManagerTest, OfferedRoadsAreParkedAndPooledByName) {
     EXPECT_EQ(road.name(), "Road_1_3");
     EXPECT_EQ(road.position(), glm::vec3(0, 1000, 0));
     EXPECT_EQ(road.parent()->name(), "Map1");
-    EXPECT_FALSE(road.activeInHierarchy()) << "a pooled piece is neither drawn nor updated";
+    EXPECT_TRUE(road.activeInHierarchy()) << "a pooled piece waits parked above the play, not deactivated";
     assets->addObject(road);
     EXPECT_EQ(assets->pooledCount("Road_1_3"), 1);
 
@@ -56,7 +56,7 @@ TEST_F(AssetManagerTest, OfferedRoadsAreParkedAndPooledByName) {
 
     EXPECT_EQ(assets->GetRoad(1, 3), &road);
     EXPECT_EQ(road.parent(), nullptr);
-    EXPECT_TRUE(road.activeInHierarchy()) << "a piece taken out is laid live";
+    EXPECT_TRUE(road.activeInHierarchy()) << "a piece taken out is laid as it waited";
     EXPECT_FALSE(assets->GetRoad(2, 5));  // nothing provides it
 }
 

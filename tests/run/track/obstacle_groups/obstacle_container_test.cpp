@@ -212,4 +212,6 @@ TEST_F(TrackTest, AnEnemyJoinsTheFirstFormationOfItsNumber) {
     ASSERT_EQ(group.enemys.size(), 2u);
     EXPECT_EQ(group.enemys[0]->object().parent(), &group.enemyContainers[1]->object());
     EXPECT_EQ(group.enemys[1]->object().parent(), &group.object());
+    EXPECT_EQ(group.enemyContainers[0]->object().name(), "怪物组容器");
+    EXPECT_EQ(group.enemys[0]->object().name(), "怪物");
 }

@@ -100,7 +100,7 @@ protected:
         sphere.radius = 4;
 
         // An enemy placement laid in the view; the record's old one was deleted there.
-        SceneObject& rat = SceneObject::create("敌人", scheme);
+        SceneObject& rat = SceneObject::create("怪物", scheme);
         rat.setLocalPosition({1, 2, 60});
         EnemyControl& placement = rat.addComponent<EnemyControl>();
         placement.enemyId = 4;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/core/graphics/quality_manager.h"
 #include "run/obstacles/pickups/pickup_spawn_group.h"
 #include "run/track/spawn/spawn_creater.h"
@@ -117,4 +118,39 @@ TEST_F(SpawnCreaterTest, AClosedCurveOfFourPointsReachesThemEveryTwoSecondsOfEig
     EXPECT_LT(glm::distance(creator->splineController.getPointAtTime(2), base + glm::vec3(4, 0, 0)), 1e-4f);
     EXPECT_LT(glm::distance(creator->splineController.getPointAtTime(6), base + glm::vec3(0, 0, 4)), 1e-4f);
     EXPECT_LT(glm::distance(creator->splineController.getPointAtTime(8), base), 1e-4f);
+}
+
+TEST_F(SpawnCreaterTest, TheEditorShowsTheCoinsAlongTheCurveWhileThePointsAreShown) {
+    using editing::Mark;
+    auto marks = [this](Mark::Kind kind) {
+        editing::Gizmos::clear();
+        creator->MarkStep();
+        std::vector<Mark> out;
+        for (const Mark& mark : editing::Gizmos::marks())
+            if (mark.kind == kind) out.push_back(mark);
+        return out;
+    };
+    editing::setPlaying(false);
+    points({{0, 0, 0}, {0, 0, 10}});
+    creator->goldNum = 5;
+    // Two points are enough for the view, though not for laying the coins.
+    const auto coins = marks(Mark::Kind::Icon);
+    ASSERT_EQ(coins.size(), 5u);
+    EXPECT_EQ(coins[0].text, "coin.png");
+    EXPECT_LT(glm::distance(coins[0].a, glm::vec3(0, 1, 20)), 1e-4f);
+    EXPECT_LT(glm::distance(coins[4].a, glm::vec3(0, 1, 30)), 1e-4f);
+    const auto curve = marks(Mark::Kind::Line);
+    EXPECT_NEAR(double(curve.size()), 1000.0, 1.0) << "a line per hundredth of the curve's ten seconds";
+    EXPECT_EQ(curve.front().a, glm::vec3(0, 1, 20));
+    EXPECT_EQ(curve.front().color, editing::colors::yellow);
+    EXPECT_LT(glm::distance(curve.back().b, glm::vec3(0, 1, 30)), 1e-4f);
+    creator->goldNum = 1;
+    const auto one = marks(Mark::Kind::Icon);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].a, creator->object().position());
+    creator->HideSplineController();
+    EXPECT_TRUE(marks(Mark::Kind::Icon).empty());
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "hidden points show nothing";
+    editing::setPlaying(true);
+    editing::Gizmos::clear();
 }

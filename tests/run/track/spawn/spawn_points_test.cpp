@@ -181,6 +181,15 @@ TEST_F(SecondPoolTest, CopiesArePooledUnderTheNameBeforeTheirFirstBracket) {
     EXPECT_EQ(pool->GetSpawnObject(SpawnType(0)), rock);
     EXPECT_EQ(pool->GetObjectSpawnType("Log"), SpawnType(2));
     EXPECT_EQ(pool->GetObjectSpawnType("Nothing"), SpawnType(0));
+    // A copy given back to a pool that is going is destroyed, not kept under it.
+    SceneObject* log = pool->GetSpawnObject(SpawnType(2));
+    ASSERT_TRUE(log);
+    Ref<SceneObject> logRef(*log);
+    destroy(pool->object());
+    pool->PutbackSpawnObject(*log);
+    EXPECT_EQ(idle("Log"), 0);
+    world.step();
+    EXPECT_FALSE(logRef);
 }
 
 }  // namespace

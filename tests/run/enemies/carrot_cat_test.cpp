@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../core/run_fixture.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/game/master.h"
@@ -198,4 +200,23 @@ TEST_F(BossFightTest, EachShowingOfTheEscortsSwingsThemInOnceAndTheyStandALaneWi
     EXPECT_NEAR(glm::distance(right.position(), player->position() + glm::vec3(width, 0, 0)), 0, 1e-3f);
     EXPECT_EQ(control->playerTrackInfo - before, 0) << "the player's cursor is its own";
     CatFollowManager::instance.reset();
+}
+
+// While it waits for its next entry, a carrot whose clip has ended flies on rather than freezing.
+TEST_F(BossFightTest, ACarrotWaitingForItsNextEntryGoesBackToItsFlight) {
+    CarrotBoss& c = carrot({entry(BossAttackType::抛出小怪, 3)}, 10);
+    Animation& body = c.object().addComponent<Animation>();
+    for (const char* name : {CarrotBoss::Ani_Fly, CarrotBoss::Ani_Hurt1}) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = name;
+        clip->length = 0.5f;
+        body.addClip(clip, name);
+    }
+    c.bossAni = body;
+    play(0.3f);
+    ASSERT_EQ(c.curState, CarrotBoss::State_Attack);
+    ASSERT_LT(c.curTime, 3) << "still waiting";
+    body.stop();
+    play(0.05f);
+    EXPECT_TRUE(body.isPlaying(CarrotBoss::Ani_Fly));
 }

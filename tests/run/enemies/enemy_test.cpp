@@ -306,11 +306,18 @@ TEST_F(EnemyTest, TheShotsThatReachAFlyingEnemyTakeOneOfItsBarEachUntilItFalls) 
     EXPECT_TRUE(bullet.isFlyEnd);
     EXPECT_FLOAT_EQ(bar.curValue, 1);
 
-    // A blast next to it is the last hit: it falls and takes no more.
+    // A blast next to it is the last hit, however many of its colliders it reaches: it falls and
+    // takes no more.
+    SceneObject& wing = SceneObject::create("Wing", &obj);
+    wing.addComponent<BoxCollider>().isTrigger = true;
+    wing.setLayer(layers::index("Enemy"));
+    bar.curValue = 2;
     SceneObject& blast = SceneObject::create("Blast");
     blast.setPosition(obj.position() + glm::vec3(0, 0, 1));
     Bullet& bomb = blast.addComponent<Bullet>();
     world.step();
+    bomb.Explosion(3);
+    EXPECT_FLOAT_EQ(bar.curValue, 1) << "one hit for the whole bird";
     bomb.Explosion(3);
     EXPECT_TRUE(gull.isDead);
     EXPECT_FALSE(BulletManager::CanShootTarget(obj));

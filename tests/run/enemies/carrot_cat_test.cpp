@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../core/run_fixture.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/game/master.h"
+#include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/boss_data_manager.h"
 #include "run/enemies/bosses/cat_boss.h"
 #include "run/paths/bezier_util.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
+#include "run/track/spawn/spawn_manager.h"
 #include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
 
@@ -219,4 +224,56 @@ TEST_F(BossFightTest, ACarrotWaitingForItsNextEntryGoesBackToItsFlight) {
     body.stop();
     play(0.05f);
     EXPECT_TRUE(body.isPlaying(CarrotBoss::Ani_Fly));
+}
+
+// Where the cat's throws land, by throw mode and the player's lane at the moment of the throw: the
+// given lane, the player's own, or one of the two others (never the player's).
+TEST_F(BossFightTest, TheCatThrowsIntoTheLaneItsThrowModeNames) {
+    putTemplate("Enemy/Bell", "<EnemyAttackBoss attackBoss=\"true\"/>");
+    content::clearCache();
+    SpawnManager& pool = SceneObject::create("SpawnManager").addComponent<SpawnManager>();
+    pool.enemys = {TemplateRef("Enemy/Bell")};
+    BossDataManager& tables = SceneObject::create("BossDataManager").addComponent<BossDataManager>();
+    CommonBossThrowData& row = SceneObject::create("Throws").addComponent<CommonBossThrowData>();
+    tables.commonThrowData = {row};
+    struct Case {
+        ThrowMode mode;
+        int given, playerLane;
+        std::set<int> lanes;  // every lane a throw may land in
+    } cases[] = {
+        {ThrowMode::指定, 1, 0, {1}},
+        {ThrowMode::与主角同道, 1, -1, {-1}},
+        {ThrowMode::与主角同道, 1, 1, {1}},
+        {ThrowMode::与主角不同道, 0, -1, {0, 1}},
+        {ThrowMode::与主角不同道, 0, 0, {-1, 1}},
+        {ThrowMode::与主角不同道, 0, 1, {-1, 0}},
+        {ThrowMode::随机, 0, 0, {-1, 0, 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(k.mode) << ", player lane " << k.playerLane);
+        CommonBossThrowTrackData d;
+        d.throwMode = k.mode;
+        d.trackType = k.given;
+        d.throwType = CommonBossThrowType::铃铛;
+        row.trackData.assign(16, d);
+        CatBoss& c = cat(3);
+        c.bellID = 1;
+        c.Init({{.id = 0, .interval = 0}}, 0, 3, {});
+        character->trackId = k.playerLane;
+        play(0.2f);
+        std::set<int> landed;
+        for (SceneObject* root : SceneObject::roots()) {
+            for (EnemyAttackBoss* bell : root->getComponentsInChildren<EnemyAttackBoss>()) {
+                if (bell->catBoss.get() != &c) continue;
+                landed.insert(bell->trackId);
+                SpawnManager::PutbackSpawnObject(&bell->object());
+            }
+        }
+        ASSERT_FALSE(landed.empty()) << "nothing thrown";
+        for (int lane : landed) EXPECT_TRUE(k.lanes.count(lane)) << "landed in lane " << lane;
+        if (k.lanes.size() > 1 && k.mode != ThrowMode::随机) {
+            EXPECT_EQ(landed.size(), k.lanes.size()) << "both other lanes are drawn";
+        }
+        destroyImmediate(c.object());
+    }
 }

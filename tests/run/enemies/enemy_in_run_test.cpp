@@ -210,3 +210,47 @@ TEST_F(EnemyPlacementTest, TargetsAreOrderedMarkedFirstThenLowerThenNearerAheadT
     EXPECT_EQ(BulletManager::GetComparisonDistance(target({3, 0, 5}), base), -1);
     EXPECT_EQ(BulletManager::GetComparisonDistance(target({0, 5, 25}), base), 1);
 }
+
+// A lightning chain of three bolts with two rats in range strikes the first, jumps to the other and
+// ends there: no rat is struck twice in one chain.
+TEST_F(EnemyPlacementTest, ALightningChainStrikesEachRatInRangeOnceAndEndsWhenNoneIsLeft) {
+    putTemplate("Bullet/Bullet_1", "<Bullet/>");
+    content::clearCache();
+    BulletManager& shots = SceneObject::create("BulletManager").addComponent<BulletManager>();
+    shots.minShootDistance = 0;
+    shots.SetBulletPrefab(1, 3);
+    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    gun.attackDistance = 100;
+    gun.attack = 1;
+    gun.critAdd = 0;
+    gun.attackSpeed = 150;
+    std::vector<Enemy*> rats;
+    for (float ahead : {20.0f, 30.0f}) {
+        SceneObject& o = SceneObject::create("Rat");
+        o.setPosition(player->position() + glm::vec3(0, 0, ahead));
+        Enemy& rat = o.addComponent<Enemy>();
+        rat.enemyAni = SceneObject::create("Body", &o).addComponent<Animation>();
+        o.addComponent<BoxCollider>().isTrigger = true;
+        rat.Init(nullptr, 1, 20, 0, 0, EnemyDirType::与主角反向, 0, 10, 0, 0, 0, 1, 5, true, nullptr);
+        rat.SetEnemyControlPos({1, 0}, {1, 10}, &road(), &road());
+        rats.push_back(&rat);
+    }
+    play(0.1f);
+    ASSERT_TRUE(rats[0]->CanShoot() && rats[1]->CanShoot());
+    shots.enemyList = {Ref<SceneObject>(&rats[0]->object()), Ref<SceneObject>(&rats[1]->object())};
+    // As a tap on the nearer rat starts it.
+    auto chain = std::make_shared<BulletShootRepeat>();
+    chain->maxCount = shots.maxRepeatBulletCount;
+    chain->curBullet = shots.CreateBulletTarget(player->position() + glm::vec3(0, 1, 0),
+                                                *rats[0]->object().getComponent<Collider>(), 100);
+    ASSERT_TRUE(chain->curBullet);
+    chain->closeList = {Ref<EnemyBase>(rats[0])};
+    chain->CreateBulletEvent(
+        [&shots](BulletShootRepeat& sender) { return shots.CreateRepeatBullet(sender); });
+    shots.repeatBulletList.push_back(chain);
+    play(1.5f);
+    EXPECT_TRUE(shots.repeatBulletList.empty()) << "the chain is over";
+    EXPECT_EQ(rats[0]->curHP, 4);
+    EXPECT_EQ(rats[1]->curHP, 4) << "the bolt jumped to the other rat";
+    EXPECT_EQ(chain->maxCount, 1) << "two bolts fired, the third found no rat left";
+}

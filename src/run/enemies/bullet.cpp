@@ -256,8 +256,16 @@ bool Bullet::CheckEffectIsPlayOver() {
 }
 
 void Bullet::Explosion(float blast) {
-    for (Collider* hit : Physics::overlapSphere(object().position(), blast, layers::mask({"Enemy"})))
+    // A target is hurt once however many of its colliders the blast reaches.
+    std::vector<const Object*> struck;
+    for (Collider* hit : Physics::overlapSphere(object().position(), blast, layers::mask({"Enemy"}))) {
+        const SceneObject& at = hit->object();
+        const Object* target = at.getComponentInParent<EnemyBase>();
+        if (!target) target = at.getComponentInParent<FlyEnemy>();
+        if (!target || std::find(struck.begin(), struck.end(), target) != struck.end()) continue;
+        struck.push_back(target);
         BulletManager::HurtTarget(hit->object());
+    }
 }
 
 void Bullet::onTriggerEnter(Collider& other) {

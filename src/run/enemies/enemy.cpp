@@ -328,7 +328,7 @@ void Enemy::CurveMove(float dt, float step) {
     curTime += dt;
     BezierUtil* curve = curCurve.get();
     const glm::vec3 p = curve ? curve->GetPointAtDistance(curTime) : glm::vec3(0);
-    if (type != EnemyMoveType::Type_CurveMove) return;  // the curve ended and the fall began
+    // The frame the curve ends (its callback starts the fall) still places the enemy at its end.
     if (enemyTrackOut) initPos += MoveForward(*enemyTrackOut, step);
     prePos = math::lerp(prePos, initPos, dt * 10);
     if (enemyTrackOut) Face(GetDirectionLerp(*enemyTrackOut) * Sign());

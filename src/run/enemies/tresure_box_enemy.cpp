@@ -137,8 +137,9 @@ void TresureBoxEnemy::onLateUpdate() {
     switch (type) {
         case MoveType::Type_CurveMove: {
             curTime += dt;
+            // The frame the curve ends (its callback starts the fall) still places the box at its end.
             const glm::vec3 p = curCurve ? curCurve->GetPointAtDistance(curTime) : glm::vec3(0);
-            if (type != MoveType::Type_CurveMove || !enemyTrackOut) break;
+            if (!enemyTrackOut) break;
             initPos += MoveForward(*enemyTrackOut, step);
             prePos = math::lerp(prePos, initPos, dt * 10);
             Face(GetDirectionLerp(*enemyTrackOut) * Sign());

@@ -4,6 +4,7 @@
 
 #include "../core/run_fixture.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
@@ -135,4 +136,43 @@ TEST_F(ChasingBossTest, AThrownRobotWhoseRobotIsGoneLeavesTheRoad) {
     destroyImmediate(fight.bossCtrl->object());
     play(0.1f);
     EXPECT_FALSE(SceneObject::find("MiniRobotBomb"));
+}
+
+// The deck robot's pace while its animator idles: the slots refill after more than half the attack
+// interval, the first attack comes after more than 2 s, and each attack shortens the interval by
+// the recover speed down to its floor.
+TEST_F(ChasingBossTest, TheRobotRefillsItsSlotsThenAttacksAtAQuickeningPaceDownToItsFloor) {
+    putTemplate("Boss/Mini", "<ChildRobotCtrl/>");
+    content::clearCache();
+    RobotBossCtrl& fight = robotFight(30);
+    Animator& body = fight.object().addComponent<Animator>();
+    body.setController(AnimatorController::parse(R"({"name": "robot", "clips": "", "defaultState": "idle",
+ "parameters": [{"name": "attackID", "type": "int"}, {"name": "attackTrigger", "type": "trigger"}],
+ "states": [{"name": "idle", "clip": "", "speed": 1}], "transitions": []})",
+                                                 "robot"));
+    fight.animator = body;
+    for (const char* name : {"SlotL", "SlotM", "SlotR"})
+        fight.childPoses.emplace_back(&SceneObject::create(name, fight.object().parent()));
+    fight.ChildPrefabs = {TemplateRef("Boss/Mini")};
+    ASSERT_FLOAT_EQ(fight.attackCD, 2);
+    play(0.9f);
+    EXPECT_FALSE(fight.isReady);
+    EXPECT_FALSE(fight.childRobots[0]);
+    play(0.2f);
+    EXPECT_TRUE(fight.isReady) << "refilled after more than 1 s";
+    for (const Ref<SceneObject>& slot : fight.childRobots) EXPECT_TRUE(slot);
+    play(0.8f);
+    EXPECT_EQ(fight.attackNum, 0);
+    play(0.2f);
+    EXPECT_EQ(fight.attackNum, 1) << "the first attack after more than 2 s";
+    EXPECT_NEAR(fight.attackCD, 1.95f, 1e-4f);
+    EXPECT_GE(fight.attackID, 1);
+    EXPECT_LE(fight.attackID, 4) << "attacks 1 to 4 in the first 20 s";
+    play(16);
+    EXPECT_GT(fight.attackNum, 9);
+    EXPECT_LT(fight.attackCD, 1.95f - 0.05f * 8);
+    play(30);
+    EXPECT_FLOAT_EQ(fight.attackCD, 0.8f) << "the floor";
+    EXPECT_GE(fight.attackID, 3) << "attacks 3 and 4 once the first 20 s are over";
+    EXPECT_LE(fight.attackID, 4) << "at full health no attack 5";
 }

@@ -210,3 +210,92 @@ TEST_F(EnemyPlacementTest, TargetsAreOrderedMarkedFirstThenLowerThenNearerAheadT
     EXPECT_EQ(BulletManager::GetComparisonDistance(target({3, 0, 5}), base), -1);
     EXPECT_EQ(BulletManager::GetComparisonDistance(target({0, 5, 25}), base), 1);
 }
+
+// A lightning chain of three bolts with two rats in range strikes the first, jumps to the other and
+// ends there: no rat is struck twice in one chain.
+TEST_F(EnemyPlacementTest, ALightningChainStrikesEachRatInRangeOnceAndEndsWhenNoneIsLeft) {
+    putTemplate("Bullet/Bullet_1", "<Bullet/>");
+    content::clearCache();
+    BulletManager& shots = SceneObject::create("BulletManager").addComponent<BulletManager>();
+    shots.minShootDistance = 0;
+    shots.SetBulletPrefab(1, 3);
+    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    gun.attackDistance = 100;
+    gun.attack = 1;
+    gun.critAdd = 0;
+    gun.attackSpeed = 150;
+    std::vector<Enemy*> rats;
+    for (float ahead : {20.0f, 30.0f}) {
+        SceneObject& o = SceneObject::create("Rat");
+        o.setPosition(player->position() + glm::vec3(0, 0, ahead));
+        Enemy& rat = o.addComponent<Enemy>();
+        rat.enemyAni = SceneObject::create("Body", &o).addComponent<Animation>();
+        o.addComponent<BoxCollider>().isTrigger = true;
+        rat.Init(nullptr, 1, 20, 0, 0, EnemyDirType::与主角反向, 0, 10, 0, 0, 0, 1, 5, true, nullptr);
+        rat.SetEnemyControlPos({1, 0}, {1, 10}, &road(), &road());
+        rats.push_back(&rat);
+    }
+    play(0.1f);
+    ASSERT_TRUE(rats[0]->CanShoot() && rats[1]->CanShoot());
+    shots.enemyList = {Ref<SceneObject>(&rats[0]->object()), Ref<SceneObject>(&rats[1]->object())};
+    // As a tap on the nearer rat starts it.
+    auto chain = std::make_shared<BulletShootRepeat>();
+    chain->maxCount = shots.maxRepeatBulletCount;
+    chain->curBullet = shots.CreateBulletTarget(player->position() + glm::vec3(0, 1, 0),
+                                                *rats[0]->object().getComponent<Collider>(), 100);
+    ASSERT_TRUE(chain->curBullet);
+    chain->closeList = {Ref<EnemyBase>(rats[0])};
+    chain->CreateBulletEvent(
+        [&shots](BulletShootRepeat& sender) { return shots.CreateRepeatBullet(sender); });
+    shots.repeatBulletList.push_back(chain);
+    play(1.5f);
+    EXPECT_TRUE(shots.repeatBulletList.empty()) << "the chain is over";
+    EXPECT_EQ(rats[0]->curHP, 4);
+    EXPECT_EQ(rats[1]->curHP, 4) << "the bolt jumped to the other rat";
+    EXPECT_EQ(chain->maxCount, 1) << "two bolts fired, the third found no rat left";
+}
+
+// A scatter pellet hurts every rat it passes through and flies on; once it reaches its range, the
+// other pellets of its volley end with it, however far they still had to go.
+TEST_F(EnemyPlacementTest, AScatterPelletHurtsEachRatItTouchesAndItsRangeEndsTheVolley) {
+    putTemplate("Bullet/Bullet_1",
+                R"(<Bullet shootType="散弹"/><SphereCollider isTrigger="true" radius="0.3"/>
+        <FreeBody useGravity="false"/>)");
+    content::clearCache();
+    BulletManager& shots = SceneObject::create("BulletManager").addComponent<BulletManager>();
+    shots.SetBulletPrefab(1, 2);
+    ASSERT_TRUE(shots.CheckScatteredBulletType());
+    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    gun.attack = 1;
+    gun.critAdd = 0;
+    gun.attackSpeed = 60;
+    std::vector<Enemy*> rats;
+    for (float ahead : {10.0f, 20.0f}) {
+        SceneObject& o = SceneObject::create("Rat");
+        o.setTag("Enemy");
+        o.setPosition(player->position() + glm::vec3(0, 0, ahead));
+        Enemy& rat = o.addComponent<Enemy>();
+        rat.enemyAni = SceneObject::create("Body", &o).addComponent<Animation>();
+        o.addComponent<BoxCollider>().isTrigger = true;
+        rat.Init(nullptr, 1, 20, 0, 0, EnemyDirType::与主角反向, 0, 10, 0, 0, 0, 1, 5, true, nullptr);
+        rat.SetEnemyControlPos({1, 0}, {1, 10}, &road(), &road());
+        rats.push_back(&rat);
+    }
+    play(0.1f);
+    ASSERT_TRUE(rats[0]->CanShoot() && rats[1]->CanShoot());
+    // A volley of two as a tap fires it: one pellet straight through both rats, the other aside
+    // with a longer range.
+    const glm::vec3 from = rats[0]->object().position() - glm::vec3(0, 0, 6);
+    auto volley = std::make_shared<BulletShootScattered>();
+    Bullet* through = shots.CreateBulletDirection(from, {0, 0, 1}, 25);
+    Bullet* aside = shots.CreateBulletDirection(from, glm::normalize(glm::vec3(1, 0, 1)), 100);
+    ASSERT_TRUE(through && aside);
+    volley->bulletList = {Ref<Bullet>(through), Ref<Bullet>(aside)};
+    shots.scatteredBulletList.push_back(volley);
+    for (int i = 0; i < 200 && !through->isEffectHit; ++i) play(1.0f / 60);
+    ASSERT_TRUE(through->isEffectHit);
+    EXPECT_EQ(rats[0]->curHP, 4);
+    EXPECT_EQ(rats[1]->curHP, 4) << "the pellet flew on through the first rat";
+    EXPECT_TRUE(aside->isEffectHit) << "the volley ends with it";
+    EXPECT_LT(aside->curDistance, 50);
+}

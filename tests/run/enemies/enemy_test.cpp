@@ -306,11 +306,18 @@ TEST_F(EnemyTest, TheShotsThatReachAFlyingEnemyTakeOneOfItsBarEachUntilItFalls) 
     EXPECT_TRUE(bullet.isFlyEnd);
     EXPECT_FLOAT_EQ(bar.curValue, 1);
 
-    // A blast next to it is the last hit: it falls and takes no more.
+    // A blast next to it is the last hit, however many of its colliders it reaches: it falls and
+    // takes no more.
+    SceneObject& wing = SceneObject::create("Wing", &obj);
+    wing.addComponent<BoxCollider>().isTrigger = true;
+    wing.setLayer(layers::index("Enemy"));
+    bar.curValue = 2;
     SceneObject& blast = SceneObject::create("Blast");
     blast.setPosition(obj.position() + glm::vec3(0, 0, 1));
     Bullet& bomb = blast.addComponent<Bullet>();
     world.step();
+    bomb.Explosion(3);
+    EXPECT_FLOAT_EQ(bar.curValue, 1) << "one hit for the whole bird";
     bomb.Explosion(3);
     EXPECT_TRUE(gull.isDead);
     EXPECT_FALSE(BulletManager::CanShootTarget(obj));
@@ -399,4 +406,29 @@ TEST_F(EnemyTest, WhileItMovesTheEditorViewDrawsItsEntryCurveWhereItAppeared) {
                               obj.rotation() * glm::vec3(0, 0, 6) + glm::vec3(0, 10, 60)),
                 0, kEps);
     editing::Gizmos::clear();
+}
+
+// The frame an entry curve runs out, the enemy or box still stands at the curve's end before it
+// starts to fall from there (a flight that ends between two frames).
+TEST_F(EnemyTest, TheFrameAnEntryCurveEndsLeavesTheEnemyAndTheBoxAtItsEnd) {
+    BezierData flight{{}, {{0, 0, 0}, {0, 0, 6}}, 3, 0.99f};
+    Enemy& enemy = enemyAt({0, 10, 40});
+    enemy.Init(&flight, 1, 20, 0, 0, EnemyDirType::与主角反向, 0, 10, 0, 5, 0, 1, 3, true, nullptr);
+    enemy.SetEnemyControlPos({1, 0}, {1, 10}, &piece, &piece);
+    SceneObject& obj = SceneObject::create("Box");
+    obj.setPosition({0, 10, 60});
+    TresureBoxEnemy& box = obj.addComponent<TresureBoxEnemy>();
+    box.boxFly = SceneObject::create("Fly", &obj);
+    box.boxRun = SceneObject::create("Run", &obj);
+    box.Init(&flight, 20, 0, 0, EnemyDirType::与主角同向, 0, 10, 0, 5, 0, 1, 3, true);
+    box.SetEnemyControlPos({1, 0}, {1, 10}, &piece);
+    ASSERT_EQ(enemy.type, EnemyMoveType::Type_CurveMove);
+    for (int i = 0; i < 200 && enemy.type == EnemyMoveType::Type_CurveMove; ++i) world.step();
+    ASSERT_EQ(enemy.type, EnemyMoveType::Type_Fall);
+    EXPECT_NEAR(glm::distance(enemy.object().position(),
+                              enemy.object().rotation() * glm::vec3(0, 0, 6) + glm::vec3(0, 10, 40)),
+                0, kEps);
+    ASSERT_EQ(box.type, TresureBoxEnemy::MoveType::Type_Fall) << "the box ends the same frame";
+    EXPECT_NEAR(glm::distance(obj.position(), obj.rotation() * glm::vec3(0, 0, 6) + glm::vec3(0, 10, 60)), 0,
+                kEps);
 }

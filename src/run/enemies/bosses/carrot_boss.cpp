@@ -281,37 +281,37 @@ void CarrotBoss::scheduleStep(const std::vector<BossAttackData>& s, float dt) {
     const float w = rest ? 0 : e.interval;
     if (curTime <= w) {
         curTime += dt;
-        if (curTime <= w) return;
-        curSubTime = 0;
-        attackSubIndex = 0;
-        if (rest) {
-            curCurveData.reset();
-            if (!curveData.empty()) curCurveData = curveData[size_t(Random::range(0, int(curveData.size())))];
-            if (curCurveData && curCurve) {
-                BezierData path = *curCurveData;
-                path.duration = 2 * restMoveTime + e.interval;
-                path.TransformBezierUtil(*curCurve);
-            }
-            initPos = object().position();
-            curCurveTime = 0;
-            showSight(true);
-            isShowFinger = true;
-            if (SceneObject* shield = invincibleEffect.get()) shield->setActive(false);
-        }
-        return;
+        if (curTime > w) beginEntry(e, rest);
+    } else if (e.attackType == BossAttackType::抛出小怪) {
+        throwStep(e, dt);
+    } else if (e.attackType == BossAttackType::召唤小怪) {
+        callStep(e, dt);
+    } else if (rest) {
+        restStep(e, dt);
     }
-    switch (e.attackType) {
-        case BossAttackType::抛出小怪:
-            throwStep(e, dt);
-            break;
-        case BossAttackType::召唤小怪:
-            callStep(e, dt);
-            break;
-        case BossAttackType::休息:
-            restStep(e, dt);
-            break;
-    }
+    // Waiting included: a boss between two clips goes back to its flight.
     if (bodyIdle()) PlayAnimation(Ani_Fly, true, false);
+}
+
+// The wait before an entry is over: its throws or summons start from the first; a rest picks its
+// path and shows where to shoot.
+void CarrotBoss::beginEntry(const BossAttackData& e, bool rest) {
+    curSubTime = 0;
+    attackSubIndex = 0;
+    if (rest) {
+        curCurveData.reset();
+        if (!curveData.empty()) curCurveData = curveData[size_t(Random::range(0, int(curveData.size())))];
+        if (curCurveData && curCurve) {
+            BezierData path = *curCurveData;
+            path.duration = 2 * restMoveTime + e.interval;
+            path.TransformBezierUtil(*curCurve);
+        }
+        initPos = object().position();
+        curCurveTime = 0;
+        showSight(true);
+        isShowFinger = true;
+        if (SceneObject* shield = invincibleEffect.get()) shield->setActive(false);
+    }
 }
 
 void CarrotBoss::throwStep(const BossAttackData& e, float dt) {

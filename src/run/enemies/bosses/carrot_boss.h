@@ -114,6 +114,7 @@ private:
     void speedStep(float dt);
     void stateStep(float dt);
     void scheduleStep(const std::vector<BossAttackData>& s, float dt);
+    void beginEntry(const BossAttackData& e, bool rest);
     void throwStep(const BossAttackData& entry, float dt);
     void callStep(const BossAttackData& entry, float dt);
     void restStep(const BossAttackData& entry, float dt);

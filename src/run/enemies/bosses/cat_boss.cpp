@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type.h"
@@ -119,8 +120,9 @@ void CatBoss::onUpdate() {
             break;
         }
         case State_Dead:
-            deadStep(dt);
-            return;
+            // Back in the pool, it goes no further; until then it keeps pace, and so does its chest.
+            if (!deadStep(dt)) return;
+            break;
     }
     self.setPosition(self.position() + MoveForward(trackInfo, enemy_road::playerStep()));
     if (Animation* clips = bossAni.get(); clips && !clips->isPlaying() && clips->state(Ani_Move)) {
@@ -129,15 +131,16 @@ void CatBoss::onUpdate() {
     }
 }
 
-void CatBoss::deadStep(float dt) {
+bool CatBoss::deadStep(float dt) {
     if (curDeadTime > 0) {
         curDeadTime -= dt;
-        return;
+        return true;
     }
     BossTreasure::LayOnRoad(trackInfo, bossReward);
     curState = State_Fall;
     SpawnManager::PutbackSpawnObject(&object());
     if (GroundManager* ground = GroundManager::Instance()) ground->groundType = GroundType::Normal;
+    return false;
 }
 
 void CatBoss::throwOne(const CommonBossThrowTrackData& d) {
@@ -145,7 +148,11 @@ void CatBoss::throwOne(const CommonBossThrowTrackData& d) {
     const int id = d.throwType == CommonBossThrowType::铃铛 ? bellID : bombID;
     SceneObject* thrown = pool ? pool->GetSpawnObject(SpawnType::小怪, id) : nullptr;
     EnemyAttackBoss* attack = thrown ? thrown->getComponent<EnemyAttackBoss>() : nullptr;
-    if (!attack) return;
+    if (!attack) {
+        Console::error("CatBoss: no thrower {} among the minions", id);
+        if (thrown) SpawnManager::PutbackSpawnObject(thrown);
+        return;
+    }
     const SceneObject* from = start.get();
     thrown->setPosition(from ? from->position() : object().position());
     thrown->setActive(true);
@@ -351,27 +358,35 @@ RIPPLE_TYPE(CatFollowManager);
 
 void CatFollowManager::onCreated() {
     instance = this;
-    Ref<CatFollowManager> self = this;
     if (BezierUtil* left = curveLeft.get()) {
         left->Init(BezierSpace::Self);
         preLeftPos = left->GetPointAtDistance(0);
-        left->OnFinished([self](BezierUtil&) {
-            if (CatFollowManager* m = self.get()) m->showCurveLfet = false;
-        });
     }
     if (BezierUtil* right = curveRight.get()) {
         right->Init(BezierSpace::Self);
         preRightPos = right->GetPointAtDistance(0);
+    }
+    listenForCurveEnds();
+}
+
+// A curve reports its end once a listener: each showing listens again, so that every swing-in stops.
+void CatFollowManager::listenForCurveEnds() {
+    Ref<CatFollowManager> self = this;
+    if (BezierUtil* left = curveLeft.get())
+        left->OnFinished([self](BezierUtil&) {
+            if (CatFollowManager* m = self.get()) m->showCurveLfet = false;
+        });
+    if (BezierUtil* right = curveRight.get())
         right->OnFinished([self](BezierUtil&) {
             if (CatFollowManager* m = self.get()) m->showCurveRight = false;
         });
-    }
 }
 
 void CatFollowManager::onEnabled() {
     showCurveLfet = bool(curveLeft);
     showCurveRight = bool(curveRight);
     curTime = 0;
+    listenForCurveEnds();
 }
 
 void CatFollowManager::ShowEscorts(bool show) {

@@ -65,7 +65,8 @@ protected:
 
 private:
     void throwOne(const CommonBossThrowTrackData& d);
-    void deadStep(float dt);
+    /// The death effect's wait; false once the cat is back in the pool.
+    bool deadStep(float dt);
 };
 
 /// A detonator or a bell the cat throws.
@@ -128,4 +129,7 @@ public:
 protected:
     void onCreated() override;
     void onEnabled() override;
+
+private:
+    void listenForCurveEnds();
 };

@@ -107,7 +107,7 @@ void RobotBossCtrl::CreateChildRobots() {
         if (childRobots[size_t(i)]) continue;
         const SceneObject* slot = childPoses[size_t(i)].get();
         if (!slot) continue;
-        Console::debug("CreateChildRobot : {}", i);
+        Console::warning("CreateChildRobot : {}", i);
         const bool bomb =
             updateTime > Phase2Duration && Random::range(0, 3) == 1 && !ChildBombPrefabs.empty();
         const std::vector<TemplateRef>& list = bomb ? ChildBombPrefabs : ChildPrefabs;
@@ -285,7 +285,7 @@ void ChildRobotCtrl::strike() {
 
 void ChildRobotCtrl::onTriggerEnter(Collider& other) {
     const SceneObject& toucher = other.object();
-    Console::debug("ChildRobotCtrl contact {}", toucher.name());
+    Console::warning("ChildRobotCtrl contact {}", toucher.name());
     if (toucher.name() == "RobotBoss") {
         if (isBomb && fly2Boss) strike();
         return;

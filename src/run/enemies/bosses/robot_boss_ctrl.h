@@ -93,7 +93,7 @@ public:
     float speed = 10;  ///< along the road at the player, units a second
     Curve animCurve;   ///< hop: height factor over seconds
     bool isBomb = false;
-    float flySpeed = 1.5f;  ///< growth a second of the flight parameter back to the robot
+    float flySpeed = 50;  ///< growth a second of the flight parameter back to the robot
     AssetPath triggerSound;
 
     bool isMove = false;

@@ -211,7 +211,16 @@ protected:
         music->uiAduio = ui;
         stage = &SceneObject::create("Stage").addComponent<UIModelHelper>();
     }
-    ~ModelStageSoundTest() override { AudioClip::clearCache(); }
+    ~ModelStageSoundTest() override {
+        AudioClip::clearCache();
+        // The managers outlive the test: they go back to holding no gear.
+        packTable("equipmentattrs", "<ArrayOfEquipmentConfig/>");
+        packTable("BackpackAttrs", "<ArrayOfBackpackConfig/>");
+        packTable("CompanionAttr", "<ArrayOfCompanionConfig/>");
+        EquipmentManage::instance().loadEquipmentAttrs();
+        BackpackManager::instance().LoadConfig();
+        CompanionManager::instance().LoadConfig();
+    }
     AudioSource* ui = nullptr;
     MusicManager* music = nullptr;
     UIModelHelper* stage = nullptr;

@@ -410,5 +410,11 @@ void RolesAttributePanel::OnClickToBack() {
     page_sounds::back();
     pooled_panels::hide(c_name, false);
     UIModelShow::Hide();
-    if (enterType == 0) SelectScreenPanel::Show(0, false);
+    if (enterType == 0) {
+        SelectScreenPanel::Show(0, false);
+        return;
+    }
+    // From the resurrection offer the hub is not reopened; one that is up checks its teaching.
+    if (SelectScreenPanel* hub = SelectScreenPanel::instance.get(); hub && hub->object().activeInHierarchy())
+        hub->CheckSeaReportTeach();
 }

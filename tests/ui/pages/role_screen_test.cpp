@@ -9,7 +9,9 @@
 #include "meta/collection/skill_config_manager.h"
 #include "meta/roles/role_attr.h"
 #include "meta/roles/role_manager.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/collection_fixture.h"
+#include "ui/hub/select_screen_panel.h"
 #include "ui/pages/role_attr_ui.h"
 #include "ui/pages/roles_attribute_panel.h"
 
@@ -123,6 +125,20 @@ TEST_F(RoleScreenTest, OpeningFromTheResurrectionOfferKeepsTheRunsMode) {
     panel->enterType = 0;
     panel->init(-1);
     EXPECT_EQ(GameDataManager::GetCurrentGameMode(), 0);
+}
+
+TEST_F(RoleScreenTest, LeavingForTheResurrectionOfferLetsAShownHubCheckItsReportTeaching) {
+    SceneObject& hub = SceneObject::create("SelectScreenPanel_new");
+    hub.addComponent<SelectScreenPanel>();
+    SeaCardDataManager::beTeachSeaCardBtn = true;
+    panel->enterType = 1;
+    panel->OnClickToBack();
+    EXPECT_FALSE(SeaCardDataManager::beTeachSeaCardBtn) << "the hub pointed at the report button";
+    SeaCardDataManager::beTeachSeaCardBtn = true;
+    hub.setActive(false);
+    panel->OnClickToBack();
+    EXPECT_TRUE(SeaCardDataManager::beTeachSeaCardBtn) << "a hidden hub teaches nothing";
+    SeaCardDataManager::beTeachSeaCardBtn = false;
 }
 
 TEST_F(RoleScreenTest, TwoSkillsOfOneKindAreNamedBySkillAndOthersByTheirKind) {

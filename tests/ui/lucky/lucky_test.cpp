@@ -2,6 +2,7 @@
 // the guards of their tables, and what a refresh chooses.
 #include <gtest/gtest.h>
 
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/platform/input.h"
@@ -12,6 +13,7 @@
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/player_utils.h"
 #include "ui/lucky/lucky_common.h"
+#include "ui/lucky/ui_big_wheel_effects.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/lucky/ui_guess_main_panel.h"
@@ -201,6 +203,52 @@ TEST_F(LuckyTest, ASpinTakesItsStakeFirstAndAPlayerShortOfItNeverSpins) {
 
 // A guess takes its stake before it draws, and the loss alert's way on takes
 // its diamonds before it plays on: short of either, nothing is played or won.
+TEST_F(LuckyTest, TheLampsStepBackThroughTheColoursOnTheBeatGoDarkOnALossAndStartAgain) {
+    packTable("BigWheelDengColorsConfigList",
+              "<ArrayOfBigWheelDengColorsConfig>"
+              "<BigWheelDengColorsConfig><r>255</r><a>255</a></BigWheelDengColorsConfig>"
+              "<BigWheelDengColorsConfig><g>255</g><a>255</a></BigWheelDengColorsConfig>"
+              "<BigWheelDengColorsConfig><b>255</b><a>255</a></BigWheelDengColorsConfig>"
+              "</ArrayOfBigWheelDengColorsConfig>");
+    makeWheelManager();
+    // The screen stands still (disabled), so only the lamp reads its state and counters.
+    auto& screen = SceneObject::create("Screen").addComponent<UIBigWheelMainPanel>();
+    screen.setEnabled(false);
+    SceneObject& lampObject = SceneObject::create("Lamp");
+    lampObject.setActive(false);
+    UiImage& picture = lampObject.addComponent<UiImage>();
+    picture.color = glm::vec4(0.5f);
+    auto& lamp = lampObject.addComponent<UIBigWheelDeng>();
+    lamp.point = &picture;
+    lamp.mStartColorId = 1;
+    lampObject.setActive(true);
+    const glm::vec4 red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1);
+    EXPECT_EQ(picture.color, green) << "the start colour when enabled";
+
+    screen.bigWheelState = BigWheelState::Wheeling;
+    screen.curBigWheelDengSpeed = 3;
+    screen.bigwheeldengcount = 1;
+    world.step();
+    EXPECT_EQ(picture.color, green) << "off the beat nothing changes";
+    screen.bigwheeldengcount = 2;
+    world.step();
+    EXPECT_EQ(picture.color, red);
+    EXPECT_TRUE(lamp.curFlash);
+    world.step();
+    EXPECT_EQ(picture.color, blue) << "from the first colour back to the last";
+    EXPECT_FALSE(lamp.curFlash);
+
+    screen.bigWheelState = BigWheelState::Wheelend;
+    screen.curResult = -1;
+    world.step();
+    EXPECT_EQ(picture.color, glm::vec4(0.5f)) << "a loss leaves the lamp in its own colour";
+    screen.bigWheelState = BigWheelState::Wheelstart;
+    world.step();
+    EXPECT_EQ(picture.color, green);
+    EXPECT_EQ(screen.bigwheeldengcount, 0);
+    EXPECT_FALSE(lamp.fromWheeled);
+}
+
 TEST_F(LuckyTest, AGuessShortOfItsStakeIsNeverPlayed) {
     guesses(guess(0, 2, "99"));  // this guess always wins
     UIGuessMainPanel& screen = openGuess(2);

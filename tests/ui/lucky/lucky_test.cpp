@@ -249,6 +249,22 @@ TEST_F(LuckyTest, TheLampsStepBackThroughTheColoursOnTheBeatGoDarkOnALossAndStar
     EXPECT_FALSE(lamp.fromWheeled);
 }
 
+TEST_F(LuckyTest, AFlyingStarGrowsAtOnceMovesAfterItsDelayAndIsGoneOnArrival) {
+    SceneObject& star = SceneObject::create("Star");
+    star.setActive(false);
+    auto& fly = star.addComponent<UIFlyStar>();
+    fly.SetParams(glm::vec3(10, 0, 0), Ease::Linear, 0.5f, 0.3f, glm::vec3(2));
+    star.setActive(true);
+    Ref<SceneObject> alive(&star);
+    runFor(10);  // 0.2 s: within the delay
+    EXPECT_GT(star.localScale().x, 1.0f) << "the scale runs without the delay";
+    EXPECT_EQ(star.position().x, 0.0f) << "the move waits for its delay";
+    runFor(20);  // 0.6 s
+    EXPECT_GT(star.position().x, 0.0f);
+    runFor(15);  // 0.9 s: past delay and flight
+    EXPECT_FALSE(alive) << "the star destroys itself on arrival";
+}
+
 TEST_F(LuckyTest, AGuessShortOfItsStakeIsNeverPlayed) {
     guesses(guess(0, 2, "99"));  // this guess always wins
     UIGuessMainPanel& screen = openGuess(2);

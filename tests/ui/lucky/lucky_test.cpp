@@ -132,6 +132,16 @@ TEST_F(LuckyTest, AWheelIsChosenAmongPrizesNotOwnedOrRepeatableAndByPrizeTheFirs
     EXPECT_EQ(m.bigWheelCfgId, 5);
 }
 
+TEST_F(LuckyTest, AWheelIsLookedUpByIdAndARepeatedIdKeepsItsFirstRecord) {
+    wheels(wheel(4, 2, kPrize, "1", "0") + wheel(9, 3, kOther, "1", "0") + wheel(4, 5, kOther, "1", "0"));
+    UIBigWheelManager& m = makeWheelManager();
+    ASSERT_NE(m.wheel(9), nullptr);
+    EXPECT_EQ(m.wheel(9)->competition_version, 3);
+    ASSERT_NE(m.wheel(4), nullptr);
+    EXPECT_EQ(m.wheel(4)->competition_version, 2) << "the first record of id 4";
+    EXPECT_EQ(m.wheel(5), nullptr);
+}
+
 TEST_F(LuckyTest, FreeItemsComeFromTheVersionsRecordAndNoListHintsNothing) {
     wheels(wheel(0, 0, kPrize, "1", "0") + wheel(1, 1, kPrize, "1", "0"));
     competitions(

@@ -41,6 +41,8 @@ public:
     void playOneShot(const AssetPath& sound, float volumeScale = 1);
     /// The clip sounds (one-shots do not count); true while paused is false.
     bool isPlaying() const;
+    /// Seconds until the last one-shot started ends, at its pitch; 0 when none sounds.
+    double oneShotTimeLeft() const { return oneShotsLeft_; }
     /// Seconds into the clip, at pitch 1.
     double time() const { return position_; }
     /// Seconds of the clip at pitch 1; 0 when there is none.

@@ -243,6 +243,15 @@ void PetManager::AddItem(int id, int num) {
     if (ItemManager* items = ItemManager::instance.get()) items->AddItem(id, num);
 }
 
+bool PetManager::UseItem(const Item& item, int num) { return UseItem(item.itemId, num); }
+
+bool PetManager::UseItem(ItemID id, int num) { return UseItem(static_cast<int>(id), num); }
+
+bool PetManager::UseItem(int id, int num) {
+    ItemManager* items = ItemManager::instance.get();
+    return items && items->UseItem(id, num);
+}
+
 Item PetManager::CloneItem(int itemId, int num) { return ItemManager::CloneItem(itemId, num); }
 
 void PetManager::loadPetFootList() {

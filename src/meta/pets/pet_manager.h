@@ -113,6 +113,10 @@ public:
     static void AddItem(const Item& item, int num);
     static void AddItem(int id, int num);
     static void AddItem(ItemID id, int num);
+    /// Takes `num` of the item when the inventory holds that many; false otherwise (nothing taken).
+    static bool UseItem(const Item& item, int num);
+    static bool UseItem(ItemID id, int num);
+    static bool UseItem(int id, int num);
     /// A new item of that id and count, not in the inventory.
     static Item CloneItem(int itemId, int num);
 

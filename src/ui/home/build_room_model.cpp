@@ -91,12 +91,14 @@ void BuildRoomModel::describe(Type<BuildRoomModel>& type) {
     type.field("unlockMaterial", &BuildRoomModel::unlockMaterial);
     type.field("lockMaterial", &BuildRoomModel::lockMaterial);
     type.field("buildShowList", &BuildRoomModel::buildShowList);
+    type.field("_fishModelControl", &BuildRoomModel::_fishModelControl);
 }
 RIPPLE_TYPE(BuildRoomModel);
 
 void BuildRoomModel::onCreated() {
-    if (FishModelControl* fish = object().getComponentInChildren<FishModelControl>(Inactive::Include))
-        fish->SetInit(object().position());
+    if (!_fishModelControl)
+        _fishModelControl = object().getComponentInChildren<FishModelControl>(Inactive::Include);
+    if (FishModelControl* fish = _fishModelControl.get()) fish->SetInit(object().position());
 }
 
 void BuildRoomModel::RefreshModel(const SceneAttr* attr) {

@@ -64,6 +64,8 @@ struct BuildRoomUI {
     static std::string baseName(const std::string& materialName);
 };
 
+class FishModelControl;
+
 /// A home's room.
 class BuildRoomModel : public Component {
 public:
@@ -72,6 +74,8 @@ public:
     std::vector<BuildMaterial> unlockMaterial;
     std::vector<BuildMaterial> lockMaterial;
     std::vector<BuildRoomUI> buildShowList;  ///< one per build group, in group order
+    /// The fish swimming in the room; the first one among the room's children when unset.
+    Ref<FishModelControl> _fishModelControl;
 
     /// Shows the home's progress; nothing without a home.
     void RefreshModel(const SceneAttr* sceneAttr);

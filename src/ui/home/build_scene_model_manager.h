@@ -81,6 +81,8 @@ public:
     void SetSceneBuildRoom(int sceneId, int buildIndex, int buildItemIndex);
     /// The room of that home, else the first; null without rooms.
     RoomInfo* GetRoomInfo(int sceneId);
+    /// A new room record with nothing in it (no room is looked up).
+    RoomInfo GetRoleModelPos() const { return {}; }
     /// Zero while the room camera is missing or off.
     glm::vec3 GetCameraPos();
     void SetRoleMove(bool left);

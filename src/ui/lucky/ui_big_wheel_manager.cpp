@@ -1,8 +1,11 @@
 #include "ui/lucky/ui_big_wheel_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/random.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/logs/log.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "foundation/tables/file_util.h"
 #include "foundation/values/player_utils.h"
@@ -99,6 +102,11 @@ void UIBigWheelManager::loadWheels() {
         if (w.rewarditemElement != BigWheelConfig::kNoElement) w.setRewarditem_id(w.rewarditemElement);
         w.rewarditemElement = BigWheelConfig::kNoElement;
     }
+    bigWheelConfigDict.clear();
+    for (size_t i = 0; i < bigWheelConfigList.size(); ++i)
+        if (!bigWheelConfigDict.emplace(bigWheelConfigList[i].id, i).second)
+            Log::w(fmt::format("{}: wheel {} repeated; the first record is kept", kWheelTable,
+                               bigWheelConfigList[i].id));
 }
 
 void UIBigWheelManager::OnCfgUpdateResult(const std::string& cfgName) {
@@ -117,10 +125,8 @@ void UIBigWheelManager::OnCfgUpdateResult(const std::string& cfgName) {
 // ---------------------------------------------------------------- choosing
 
 const BigWheelConfig* UIBigWheelManager::wheel(int id) const {
-    // The first record of an id wins, as in the table's order.
-    for (const BigWheelConfig& w : bigWheelConfigList)
-        if (w.id == id) return &w;
-    return nullptr;
+    const auto found = bigWheelConfigDict.find(id);
+    return found == bigWheelConfigDict.end() ? nullptr : &bigWheelConfigList[found->second];
 }
 
 void UIBigWheelManager::MakeCurCompetitionVersionBigWheelConfigList(int competition_version) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <climits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,8 @@ public:
     static constexpr std::string_view kCompetitionTable = "CompetitionConfigList";
 
     std::vector<BigWheelConfig> bigWheelConfigList;
+    /// Wheel id → position in `bigWheelConfigList`; the first record of a repeated id wins.
+    std::map<int, size_t> bigWheelConfigDict;
     std::vector<BigWheelChanceConfig> bigWheelChanceConfigList;
     std::vector<BigWheelDengColorsConfig> bwdColorsConfigList;
     std::vector<BigWheelBroadCastConfig> bwBroadCastConfigList;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/items/item_manager.h"
+#include "foundation/logs/log.h"
 #include "meta/pay/pay_path.h"
 #include "ui/framework/tips/game_tip_manager.h"
 #include "ui/shop/adverts/ad_manager.h"
@@ -29,14 +30,19 @@ void toast(const std::string& text) {
     if (GameTipManager* tips = GameTipManager::Instance.get()) tips->ShowTip(text);
 }
 
+/// Reports what the purchase spent, when it was coins or diamonds.
+void SendLogByBuyRole(int roleItemID, const PaymentData& price) {
+    if (price.costId == kCoin || price.costId == kDiamond)
+        IAPRequest::SendCoinConsume(price.costId == kDiamond, -price.costCount,
+                                    "解锁" + itemName(roleItemID));
+}
+
 /// Takes the price and hands the role over; nothing when the role is owned meanwhile or the price
 /// cannot be paid.
 void pay(int roleItemID, const PaymentData& price, const std::function<void()>& bought) {
     if (owns(roleItemID) || !PayPath::pay(price.costId, price.costCount)) return;
     price.GiveBuyReward();
-    if (price.costId == kCoin || price.costId == kDiamond)
-        IAPRequest::SendCoinConsume(price.costId == kDiamond, -price.costCount,
-                                    "解锁" + itemName(roleItemID));
+    SendLogByBuyRole(roleItemID, price);
     if (bought) bought();
 }
 
@@ -54,6 +60,7 @@ void role_purchase::buy(int roleItemID, std::function<void()> bought) {
         });
         return;
     }
+    Log::d(fmt::format("当前：{} -- 价格{}", items->GetItem(price->costId).Count(), price->costCount));
     if (items->GetItem(price->costId).Count() >= price->costCount) {
         pay(roleItemID, *price, bought);
         return;

@@ -44,6 +44,8 @@ namespace {
 constexpr float kFoldTime = 0.2f;    ///< s
 constexpr float kEnterDrop = -1000;  ///< design units below its place the detail panel starts
 constexpr int kHomeHintBelow = 105;  ///< roles below this item id are unlocked by building a home
+/// The running special-idle routine, stopped and started afresh by every refresh of the stage.
+constexpr const char* kSpecialIdleRoutine = "delayShowSpecialIE";
 
 void show(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.get()) o->setActive(shown);
@@ -210,8 +212,8 @@ void RolesAttributePanel::RefreshAll() {
         if (id != lastRoleId && lastRoleId != 0) stage->RefreshAnima(AniState::ChangeSpecialIdle, 0);
     }
     lastRoleId = id;
-    stop("specialIdle");
-    start(specialIdle(), "specialIdle");
+    stop(kSpecialIdleRoutine);
+    start(specialIdle(), kSpecialIdleRoutine);
 
     RefreshSkills();
     show(lockShadowm, !owned);
@@ -256,8 +258,8 @@ void RolesAttributePanel::RefreshSkills() {
                 stage->SetShowUpLvAni();
                 stage->RefreshAnima(AniState::IdleSpecial, 0);
             }
-            panel->stop("specialIdle");
-            panel->start(panel->specialIdle(), "specialIdle");
+            panel->stop(kSpecialIdleRoutine);
+            panel->start(panel->specialIdle(), kSpecialIdleRoutine);
             panel->RefreshSkills();
         });
         const int kind = RoleAttrUI::kindItem(role->skillInfos[i]);
@@ -408,5 +410,11 @@ void RolesAttributePanel::OnClickToBack() {
     page_sounds::back();
     pooled_panels::hide(c_name, false);
     UIModelShow::Hide();
-    if (enterType == 0) SelectScreenPanel::Show(0, false);
+    if (enterType == 0) {
+        SelectScreenPanel::Show(0, false);
+        return;
+    }
+    // From the resurrection offer the hub is not reopened; one that is up checks its teaching.
+    if (SelectScreenPanel* hub = SelectScreenPanel::instance.get(); hub && hub->object().activeInHierarchy())
+        hub->CheckSeaReportTeach();
 }

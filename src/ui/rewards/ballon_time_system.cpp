@@ -29,6 +29,8 @@ BallonTimeSystem& BallonTimeSystem::instance() {
 
 bool BallonTimeSystem::m_isReady() const { return SaveStore::current().getInt(kReadyKey) == 1; }
 
+std::string BallonTimeSystem::m_lastTime() const { return SaveStore::current().getString(kStartKey); }
+
 void BallonTimeSystem::startPhase(bool ready) {
     SaveStore& store = SaveStore::current();
     store.setString(kStartKey, std::to_string(ticksOf(TimeManager::NowTime())));
@@ -36,15 +38,14 @@ void BallonTimeSystem::startPhase(bool ready) {
 }
 
 int64_t BallonTimeSystem::advance() {
-    SaveStore& store = SaveStore::current();
-    std::string start = store.getString(kStartKey);
+    std::string start = m_lastTime();
     if (start.empty()) startPhase(false);
-    auto ticks = text::parseInt64(store.getString(kStartKey));
+    auto ticks = text::parseInt64(m_lastTime());
     if (!ticks) {
         // A start that cannot be read begins a new waiting phase.
         Log::w("ballonTime '" + start + "' is not a tick count; the wait starts again");
         startPhase(false);
-        ticks = text::parseInt64(store.getString(kStartKey));
+        ticks = text::parseInt64(m_lastTime());
     }
     int64_t elapsed = ticksOf(TimeManager::NowTime()) / kTicksPerSecond - *ticks / kTicksPerSecond;
     const bool ready = m_isReady();

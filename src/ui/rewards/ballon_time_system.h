@@ -24,6 +24,8 @@ public:
     std::string readyTimeText();
 
     bool m_isReady() const;
+    /// The stored start of the current phase, as its tick count; empty before the first phase.
+    std::string m_lastTime() const;
 
 private:
     /// Advances the phase; the whole seconds elapsed in the current one.

@@ -51,7 +51,8 @@ BoxData specialBox() {
     box.MaxWatchVideo = 3;
     box.MaxWatchToQuickTime = 7200;  // s: the speed-up video's two hours
     box.rewardPropRateList = {{25, 3, 2, 3}, {25, 4, 2, 3}, {25, 20, 2, 3}, {25, 800, 1, 2}};
-    box.rewardRateList = {{55, 2, 800, 1500}, {45, 1, 20, 40}};
+    // 4000 in the first draw is one of the gold sea cards, which no run finds.
+    box.rewardRateList = {{45, 2, 800, 1500}, {35, 1, 20, 40}, {20, kSeaCard, 1, 1}};
     return box;
 }
 

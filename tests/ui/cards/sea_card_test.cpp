@@ -140,6 +140,16 @@ TEST_F(SeaCardTest, TheYellowBoxDrawsAGoldCard) {
     TreasureBoxManager::DestorySingleton();
 }
 
+TEST_F(SeaCardTest, TheShippedYellowBoxGrantsGoldCardsNowAndThen) {
+    const BoxData& box = TreasureBoxManager::Instance()->specialBoxData;
+    int gold = 0;
+    for (int draw = 0; draw < 200; ++draw)
+        if (TreasureBoxManager::Instance()->GetSpecialBoxReward(box).at(2) == ItemData(4000, 1)) ++gold;
+    EXPECT_GT(gold, 0) << "the album's gold cards are found only in the yellow box";
+    EXPECT_LT(gold, 200) << "and not in every one";
+    TreasureBoxManager::DestorySingleton();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- album and detail

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
@@ -14,6 +17,8 @@
 #include "meta/player_level_manager.h"
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear_fixture.h"
+#include "ui/collection/pets/cancel_load_pet_warning_ui.h"
+#include "ui/collection/pets/pet_anims_ctrl.h"
 #include "ui/collection/pets/pet_model_ctrl.h"
 #include "ui/collection/pets/pet_wave_position.h"
 #include "ui/collection/ships/ui_ship.h"
@@ -292,6 +297,86 @@ TEST_F(PetModelTest, AFloatingPetBobsWithinItsSwingAndStandsStillWhileTheGameIsP
     for (int i = 0; i < 500; ++i) world.step();
     Time::setScale(1);
     EXPECT_EQ(pet.localPosition().y, paused) << "a long pause moves it nowhere";
+}
+
+constexpr const char* kPetController = R"({
+ "name": "pet", "clips": "", "defaultState": "Idle",
+ "parameters": [{"name": "AnimaState", "type": "int"}, {"name": "RandomAnim", "type": "int"}],
+ "states": [{"name": "Idle", "clip": "Still", "speed": 1}],
+ "transitions": []
+})";
+
+int g_announced = 0;
+PetAnimState g_lastAnnounced = PetAnimState::UIIdle;
+void onPetAnim(const EventSender&, PetUIAnimChangeEvent& event) {
+    ++g_announced;
+    g_lastAnnounced = event.animState;
+}
+
+TEST_F(PetModelTest, EachPlayTellsTheAnimatorItsStateAndVariantAndTheUiOnesAreAnnounced) {
+    SceneObject& pet = SceneObject::create("AnimatedPet");
+    Animator& animator = SceneObject::create("Body", &pet).addComponent<Animator>();
+    animator.setClips(std::make_shared<ClipSet>());
+    animator.setController(AnimatorController::parse(kPetController, "pet"));
+    PetAnimsCtrl& anims = pet.addComponent<PetAnimsCtrl>();
+    GameEventDispatcher::addListener<PetUIAnimChangeEvent>(OnGameEvent(&onPetAnim));
+    struct Case {
+        const char* name;
+        void (PetAnimsCtrl::*play)();
+        AnimatorState state;
+        int lowest, highest;       // the variant's range
+        PetAnimState first, last;  // the announced state's range
+        bool announced;
+    };
+    const Case cases[] = {
+        {"PlayOnBoat", &PetAnimsCtrl::PlayOnBoat, AnimatorState::Boat, 0, 0, PetAnimState::OnBoat,
+         PetAnimState::OnBoat, true},
+        {"PlayOutBoat", &PetAnimsCtrl::PlayOutBoat, AnimatorState::Boat, 1, 1, PetAnimState::OutBoat,
+         PetAnimState::OutBoat, true},
+        {"PlayLevelUp", &PetAnimsCtrl::PlayLevelUp, AnimatorState::Upgrade, 0, 0, PetAnimState::LevelUp,
+         PetAnimState::LevelUp, true},
+        {"PlayTap", &PetAnimsCtrl::PlayTap, AnimatorState::Tap, 0, 1, PetAnimState::BeTap1,
+         PetAnimState::BeTap2, true},
+        {"PlayBorn", &PetAnimsCtrl::PlayBorn, AnimatorState::Born, 0, 0, PetAnimState::BeTap1,
+         PetAnimState::BeTap2, false},
+        {"IdleOver", &PetAnimsCtrl::IdleOver, AnimatorState::Idle, 1, 3, PetAnimState::BeTap1,
+         PetAnimState::BeTap2, false},
+        {"OtherAnimaOver", &PetAnimsCtrl::OtherAnimaOver, AnimatorState::Idle, 0, 0, PetAnimState::BeTap1,
+         PetAnimState::BeTap2, false},
+        {"PlayFeed", &PetAnimsCtrl::PlayFeed, AnimatorState::Feed, 0, 1, PetAnimState::Feed1,
+         PetAnimState::Feed2, true},
+    };
+    for (const Case& c : cases) {
+        const int heard = g_announced;
+        (anims.*c.play)();
+        EXPECT_EQ(animator.getInteger(PetAnimsCtrl::m_StateName), static_cast<int>(c.state)) << c.name;
+        const int variant = animator.getInteger(PetAnimsCtrl::m_SerialName);
+        EXPECT_TRUE(variant >= c.lowest && variant <= c.highest) << c.name << " variant " << variant;
+        EXPECT_EQ(g_announced - heard, c.announced ? 1 : 0) << c.name;
+        EXPECT_TRUE(anims.animState >= c.first && anims.animState <= c.last) << c.name;
+        if (c.announced) {
+            EXPECT_EQ(g_lastAnnounced, anims.animState) << c.name;
+        }
+    }
+    animator.setInteger(PetAnimsCtrl::m_SerialName, 7);
+    const int heard = g_announced;
+    anims.PlayFeed();
+    EXPECT_EQ(animator.getInteger(PetAnimsCtrl::m_SerialName), 7) << "a second feed changes nothing";
+    EXPECT_EQ(g_announced, heard);
+    GameEventDispatcher::removeListener<PetUIAnimChangeEvent>(OnGameEvent(&onPetAnim));
+}
+
+TEST_F(PetModelTest, TheCancelPromptAnswersItsCallbackAndClosesWithoutOne) {
+    CancelLoadPetWarningUI& prompt =
+        SceneObject::create(std::string(CancelLoadPetWarningUI::Name)).addComponent<CancelLoadPetWarningUI>();
+    std::vector<bool> answers;
+    prompt.ShowPage([&](bool yes) { answers.push_back(yes); });
+    prompt.OnConfirm();
+    prompt.OnClose();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    prompt.ShowPage(nullptr);
+    prompt.OnClose();  // only closes
+    EXPECT_EQ(answers.size(), 2u);
 }
 
 }  // namespace

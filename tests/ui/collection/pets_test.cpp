@@ -173,6 +173,10 @@ TEST_F(PetsTest, InventoryForwardsAddToTheInventoryItself) {
     PetManager::AddItem(PetManager::GetItemById(2), 25);
     EXPECT_EQ(count(2), 75);
     EXPECT_EQ(PetManager::GetItemById(ItemID::Coin).Count(), 75);
+    EXPECT_TRUE(PetManager::UseItem(ItemID::Coin, 70));
+    EXPECT_FALSE(PetManager::UseItem(PetManager::GetItemById(2), 6)) << "only 5 left";
+    EXPECT_TRUE(PetManager::UseItem(2, 5));
+    EXPECT_EQ(count(2), 0);
     Item copy = PetManager::CloneItem(31, 3);
     EXPECT_EQ(copy.Count(), 3);
     EXPECT_EQ(count(31), 0) << "a clone is not in the inventory";

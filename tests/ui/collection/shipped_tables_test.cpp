@@ -71,6 +71,27 @@ TEST_F(ShippedTablesTest, TwoSeaCardsWithOnePictureAreNamed) {
     EXPECT_EQ(text.find("4002"), std::string::npos) << text;
 }
 
+TEST_F(ShippedTablesTest, ASeaCardsItemShowsTheAlbumsPictureWithABoardMaterial) {
+    packTable("items", R"(<ArrayOfItem>
+  <Item><itemId>4001</itemId><spriteName>sea/tropical</spriteName><tag>seacard</tag></Item>
+  <Item><itemId>4002</itemId><spriteName>sea/fish</spriteName><tag>seacard</tag></Item>
+  <Item><itemId>4003</itemId><spriteName>sea/puffer</spriteName><tag>seacard</tag></Item>
+</ArrayOfItem>)");
+    packTable("SeaCardCfg", R"(<ArrayOfSeaCardData>
+  <SeaCardData><itemID>4001</itemID><Icon>clownfish</Icon></SeaCardData>
+  <SeaCardData><itemID>4002</itemID><Icon>fish</Icon></SeaCardData>
+  <SeaCardData><itemID>4003</itemID><Icon>puffer</Icon></SeaCardData>
+</ArrayOfSeaCardData>)");
+    files::makeFolders(contentDir.path() + "/materials/SeaCardMat/sea");
+    ASSERT_TRUE(files::writeAtomic(contentDir.path() + "/materials/SeaCardMat/sea/fish.xml", "<Material/>"));
+    const std::string text = check();
+    EXPECT_NE(text.find("card 4001: its item shows \"sea/tropical\", the album \"clownfish\""),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("card 4002"), std::string::npos) << text;
+    EXPECT_NE(text.find("card 4003: no board material SeaCardMat/sea/puffer"), std::string::npos) << text;
+}
+
 TEST_F(ShippedTablesTest, BrokenReferencesAreNamed) {
     packTable("roleAttrs", R"(<ArrayOfRoleAttr>
   <RoleAttr><itemID>100</itemID><showIndex>1</showIndex><unlockPayConfigId>1</unlockPayConfigId>

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/type.h"
 #include "engine/render/renderers/particle_system.h"
 #include "meta/collection/backpack_manager.h"
+#include "meta/collection/companion_manager.h"
 #include "meta/collection/equipment_manage.h"
+#include "meta/music_manager.h"
 #include "meta/roles/role_manager.h"
 #include "ui/collection/companions/ui_companion_card.h"
 #include "ui/levels/level_model_interface.h"
@@ -172,6 +176,79 @@ TEST_F(ModelStageHelperTest, EachStageTellsTheModelItsOwnSet) {
 
 TEST(ModelStageTexts, TheSelectTextJoinsItsFourNumbers) {
     EXPECT_EQ(UIModelHelper::selectText(2, -1, 3, 1), "2_-1_3_1");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kGearItems = R"(<ArrayOfItem>
+  <Item><itemId>851</itemId><name>弹弓</name><tag>equipment</tag></Item>
+  <Item><itemId>501</itemId><name>小布包</name><tag>backpack</tag></Item>
+  <Item><itemId>1401</itemId><name>海鸥</name><tag>companion</tag></Item>
+</ArrayOfItem>)";
+
+std::shared_ptr<AudioClip> silence(double seconds) {
+    return std::make_shared<AudioClip>(std::vector<int16_t>(size_t(seconds * 8000), 0), 1, 8000);
+}
+
+class ModelStageSoundTest : public InventoryTest {
+protected:
+    ModelStageSoundTest() : InventoryTest(kGearItems) {
+        packTable("equipmentattrs", R"(<ArrayOfEquipmentConfig>
+  <EquipmentConfig><equipmentID>851</equipmentID><index>1</index><minLevel>1</minLevel></EquipmentConfig>
+</ArrayOfEquipmentConfig>)");
+        packTable("BackpackAttrs", R"(<ArrayOfBackpackConfig>
+  <BackpackConfig><itemID>501</itemID><index>1</index><minLevel>1</minLevel></BackpackConfig>
+</ArrayOfBackpackConfig>)");
+        packTable("CompanionAttr", R"(<ArrayOfCompanionConfig>
+  <CompanionConfig><itemID>1401</itemID><index>1</index><minLevel>1</minLevel></CompanionConfig>
+</ArrayOfCompanionConfig>)");
+        EquipmentManage::instance().loadEquipmentAttrs();
+        BackpackManager::instance().LoadConfig();
+        CompanionManager::instance().LoadConfig();
+        AudioClip::add("sounds/t/unlock.wav", silence(1.0));
+        AudioClip::add("sounds/t/upgrade.wav", silence(0.5));
+        SceneObject& holder = SceneObject::create("Music");
+        ui = &holder.addComponent<AudioSource>();
+        music = &holder.addComponent<MusicManager>();
+        for (auto* unlock : {&music->equipmentUnlock, &music->backpackUnlock, &music->companionUnlock})
+            *unlock = {AssetPath{"sounds/t/unlock.wav"}};
+        for (auto* upgrade : {&music->equipmentUpgrade, &music->backpackUpgrade, &music->companionUpgrade})
+            *upgrade = {AssetPath{"sounds/t/upgrade.wav"}};
+        world.step();  // the manager starts
+        music->uiAduio = ui;
+        stage = &SceneObject::create("Stage").addComponent<UIModelHelper>();
+    }
+    ~ModelStageSoundTest() override {
+        AudioClip::clearCache();
+        // The managers outlive the test: they go back to holding no gear.
+        packTable("equipmentattrs", "<ArrayOfEquipmentConfig/>");
+        packTable("BackpackAttrs", "<ArrayOfBackpackConfig/>");
+        packTable("CompanionAttr", "<ArrayOfCompanionConfig/>");
+        EquipmentManage::instance().loadEquipmentAttrs();
+        BackpackManager::instance().LoadConfig();
+        CompanionManager::instance().LoadConfig();
+    }
+    AudioSource* ui = nullptr;
+    MusicManager* music = nullptr;
+    UIModelHelper* stage = nullptr;
+};
+
+TEST_F(ModelStageSoundTest, TheShownGearSoundsItsUnlockAtItsFirstLevelAndItsUpgradeAbove) {
+    for (int id : {851, 501, 1401}) {
+        stage->init(items().GetItem(id), false);
+        items().AddItem(id, 1);
+        ui->stop();
+        items().UpgradeItemTo(id, 1);
+        EXPECT_DOUBLE_EQ(ui->oneShotTimeLeft(), 1.0) << "item " << id << " unlocked";
+        ui->stop();
+        items().UpgradeItemTo(id, 2);
+        EXPECT_DOUBLE_EQ(ui->oneShotTimeLeft(), 0.5) << "item " << id << " upgraded";
+    }
+    ui->stop();
+    items().UpgradeItemTo(851, 3);
+    EXPECT_EQ(ui->oneShotTimeLeft(), 0) << "an upgrade of another item than the one shown is silent";
 }
 
 }  // namespace

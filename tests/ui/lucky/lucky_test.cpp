@@ -2,6 +2,7 @@
 // the guards of their tables, and what a refresh chooses.
 #include <gtest/gtest.h>
 
+#include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
 #include "engine/platform/input.h"
@@ -12,6 +13,7 @@
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/player_utils.h"
 #include "ui/lucky/lucky_common.h"
+#include "ui/lucky/ui_big_wheel_effects.h"
 #include "ui/lucky/ui_big_wheel_main_panel.h"
 #include "ui/lucky/ui_big_wheel_manager.h"
 #include "ui/lucky/ui_guess_main_panel.h"
@@ -130,6 +132,16 @@ TEST_F(LuckyTest, AWheelIsChosenAmongPrizesNotOwnedOrRepeatableAndByPrizeTheFirs
     EXPECT_EQ(m.bigWheelCfgId, 5);
 }
 
+TEST_F(LuckyTest, AWheelIsLookedUpByIdAndARepeatedIdKeepsItsFirstRecord) {
+    wheels(wheel(4, 2, kPrize, "1", "0") + wheel(9, 3, kOther, "1", "0") + wheel(4, 5, kOther, "1", "0"));
+    UIBigWheelManager& m = makeWheelManager();
+    ASSERT_NE(m.wheel(9), nullptr);
+    EXPECT_EQ(m.wheel(9)->competition_version, 3);
+    ASSERT_NE(m.wheel(4), nullptr);
+    EXPECT_EQ(m.wheel(4)->competition_version, 2) << "the first record of id 4";
+    EXPECT_EQ(m.wheel(5), nullptr);
+}
+
 TEST_F(LuckyTest, FreeItemsComeFromTheVersionsRecordAndNoListHintsNothing) {
     wheels(wheel(0, 0, kPrize, "1", "0") + wheel(1, 1, kPrize, "1", "0"));
     competitions(
@@ -201,6 +213,68 @@ TEST_F(LuckyTest, ASpinTakesItsStakeFirstAndAPlayerShortOfItNeverSpins) {
 
 // A guess takes its stake before it draws, and the loss alert's way on takes
 // its diamonds before it plays on: short of either, nothing is played or won.
+TEST_F(LuckyTest, TheLampsStepBackThroughTheColoursOnTheBeatGoDarkOnALossAndStartAgain) {
+    packTable("BigWheelDengColorsConfigList",
+              "<ArrayOfBigWheelDengColorsConfig>"
+              "<BigWheelDengColorsConfig><r>255</r><a>255</a></BigWheelDengColorsConfig>"
+              "<BigWheelDengColorsConfig><g>255</g><a>255</a></BigWheelDengColorsConfig>"
+              "<BigWheelDengColorsConfig><b>255</b><a>255</a></BigWheelDengColorsConfig>"
+              "</ArrayOfBigWheelDengColorsConfig>");
+    makeWheelManager();
+    // The screen stands still (disabled), so only the lamp reads its state and counters.
+    auto& screen = SceneObject::create("Screen").addComponent<UIBigWheelMainPanel>();
+    screen.setEnabled(false);
+    SceneObject& lampObject = SceneObject::create("Lamp");
+    lampObject.setActive(false);
+    UiImage& picture = lampObject.addComponent<UiImage>();
+    picture.color = glm::vec4(0.5f);
+    auto& lamp = lampObject.addComponent<UIBigWheelDeng>();
+    lamp.point = &picture;
+    lamp.mStartColorId = 1;
+    lampObject.setActive(true);
+    const glm::vec4 red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1);
+    EXPECT_EQ(picture.color, green) << "the start colour when enabled";
+
+    screen.bigWheelState = BigWheelState::Wheeling;
+    screen.curBigWheelDengSpeed = 3;
+    screen.bigwheeldengcount = 1;
+    world.step();
+    EXPECT_EQ(picture.color, green) << "off the beat nothing changes";
+    screen.bigwheeldengcount = 2;
+    world.step();
+    EXPECT_EQ(picture.color, red);
+    EXPECT_TRUE(lamp.curFlash);
+    world.step();
+    EXPECT_EQ(picture.color, blue) << "from the first colour back to the last";
+    EXPECT_FALSE(lamp.curFlash);
+
+    screen.bigWheelState = BigWheelState::Wheelend;
+    screen.curResult = -1;
+    world.step();
+    EXPECT_EQ(picture.color, glm::vec4(0.5f)) << "a loss leaves the lamp in its own colour";
+    screen.bigWheelState = BigWheelState::Wheelstart;
+    world.step();
+    EXPECT_EQ(picture.color, green);
+    EXPECT_EQ(screen.bigwheeldengcount, 0);
+    EXPECT_FALSE(lamp.fromWheeled);
+}
+
+TEST_F(LuckyTest, AFlyingStarGrowsAtOnceMovesAfterItsDelayAndIsGoneOnArrival) {
+    SceneObject& star = SceneObject::create("Star");
+    star.setActive(false);
+    auto& fly = star.addComponent<UIFlyStar>();
+    fly.SetParams(glm::vec3(10, 0, 0), Ease::Linear, 0.5f, 0.3f, glm::vec3(2));
+    star.setActive(true);
+    Ref<SceneObject> alive(&star);
+    runFor(10);  // 0.2 s: within the delay
+    EXPECT_GT(star.localScale().x, 1.0f) << "the scale runs without the delay";
+    EXPECT_EQ(star.position().x, 0.0f) << "the move waits for its delay";
+    runFor(20);  // 0.6 s
+    EXPECT_GT(star.position().x, 0.0f);
+    runFor(15);  // 0.9 s: past delay and flight
+    EXPECT_FALSE(alive) << "the star destroys itself on arrival";
+}
+
 TEST_F(LuckyTest, AGuessShortOfItsStakeIsNeverPlayed) {
     guesses(guess(0, 2, "99"));  // this guess always wins
     UIGuessMainPanel& screen = openGuess(2);

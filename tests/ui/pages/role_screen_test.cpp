@@ -3,15 +3,22 @@
 // opening from the resurrection offer.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/save_store.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/collection/skill_config_manager.h"
 #include "meta/roles/role_attr.h"
 #include "meta/roles/role_manager.h"
+#include "ui/cards/sea_card_data_manager.h"
 #include "ui/collection/collection_fixture.h"
+#include "ui/hub/select_screen_panel.h"
 #include "ui/pages/role_attr_ui.h"
+#include "ui/pages/role_audio_manager.h"
 #include "ui/pages/roles_attribute_panel.h"
+#include "ui/pages/watch_video_to_get_role_config.h"
 
 namespace {
 
@@ -123,6 +130,63 @@ TEST_F(RoleScreenTest, OpeningFromTheResurrectionOfferKeepsTheRunsMode) {
     panel->enterType = 0;
     panel->init(-1);
     EXPECT_EQ(GameDataManager::GetCurrentGameMode(), 0);
+}
+
+TEST_F(RoleScreenTest, LeavingForTheResurrectionOfferLetsAShownHubCheckItsReportTeaching) {
+    SceneObject& hub = SceneObject::create("SelectScreenPanel_new");
+    hub.addComponent<SelectScreenPanel>();
+    SeaCardDataManager::beTeachSeaCardBtn = true;
+    panel->enterType = 1;
+    panel->OnClickToBack();
+    EXPECT_FALSE(SeaCardDataManager::beTeachSeaCardBtn) << "the hub pointed at the report button";
+    SeaCardDataManager::beTeachSeaCardBtn = true;
+    hub.setActive(false);
+    panel->OnClickToBack();
+    EXPECT_TRUE(SeaCardDataManager::beTeachSeaCardBtn) << "a hidden hub teaches nothing";
+    SeaCardDataManager::beTeachSeaCardBtn = false;
+}
+
+TEST_F(RoleScreenTest, VideosTowardAFreeRoleAreCountedPerRoleAndKept) {
+    auto made = [] {
+        auto& config = SceneObject::create("Videos").addComponent<WatchVideoToGetRoleConfig>();
+        config.videoConfigs = {{101, 2, 0}};
+        config.ReadData();
+        return &config;
+    };
+    WatchVideoToGetRoleConfig* config = made();
+    EXPECT_FALSE(config->SetWatchVideo(101));
+    EXPECT_EQ(config->GetWatchVideoTimes(101, false), 1);
+    EXPECT_TRUE(config->SetWatchVideo(101)) << "the second of two videos reaches the target";
+    EXPECT_EQ(config->GetWatchVideoTimes(101, true), 2);
+    EXPECT_EQ(SaveStore::current().getInt("WatchVideoToGetRole_101_WatchTimes"), 2);
+    EXPECT_FALSE(config->SetWatchVideo(102));
+    EXPECT_EQ(config->GetWatchVideoTimes(102, false), -1) << "a role without a record";
+    EXPECT_EQ(made()->GetWatchVideoTimes(101, false), 2) << "read back from the store";
+}
+
+TEST_F(RoleScreenTest, ARolesVoiceComesFromItsOwnListOrTheLastOne) {
+    for (const char* clip : {"sounds/t/otter.wav", "sounds/t/frog.wav"})
+        AudioClip::add(clip, std::make_shared<AudioClip>(std::vector<int16_t>(800, 0), 1, 8000));
+    SceneObject& holder = SceneObject::create("Voices");
+    AudioSource& source = holder.addComponent<AudioSource>();
+    RoleAudioManager& voices = holder.addComponent<RoleAudioManager>();
+    voices._audioSource = &source;
+    voices._roleSelectAudios = {{{AssetPath{"sounds/t/otter.wav"}}}, {{AssetPath{"sounds/t/frog.wav"}}}, {}};
+    // Role 102's list is empty, and a role past the last list takes that empty one: nothing plays.
+    const struct {
+        int role;
+        const char* heard;
+    } cases[] = {{100, "sounds/t/otter.wav"},
+                 {101, "sounds/t/frog.wav"},
+                 {1, "sounds/t/frog.wav"},
+                 {102, "sounds/t/before.wav"},
+                 {109, "sounds/t/before.wav"}};
+    for (const auto& c : cases) {
+        source.clip = AssetPath{"sounds/t/before.wav"};
+        voices.PlayRoleSelectAudio(c.role);
+        EXPECT_EQ(source.clip.path, c.heard) << "role " << c.role;
+    }
+    AudioClip::clearCache();
 }
 
 TEST_F(RoleScreenTest, TwoSkillsOfOneKindAreNamedBySkillAndOthersByTheirKind) {

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/items/collectible_table.h"
+#include "foundation/items/item.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/collection/addition_manager.h"
 #include "meta/collection/collectible_row.h"
@@ -124,6 +125,11 @@ void EquipmentUI::init(int index) {
 
 std::shared_ptr<EquipmentConfig> EquipmentUI::m_equipmentConfig() const {
     return m_index == 0 ? nullptr : weapons().getEquipmentByIndex(m_index);
+}
+
+Item EquipmentUI::m_equipmentItem() const {
+    auto row = m_equipmentConfig();
+    return row ? row->Iitem() : Item();
 }
 
 int EquipmentUI::getCount() const { return weapons().getEquipmentCount(); }

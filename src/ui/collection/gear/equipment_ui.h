@@ -11,6 +11,8 @@
 
 #include "ui/collection/gear/gear_screen.h"
 
+class Item;
+
 template <class T>
 class Type;
 class Text;
@@ -72,6 +74,8 @@ public:
     void init(int index);
     /// The page's weapon; null on page 0.
     std::shared_ptr<EquipmentConfig> m_equipmentConfig() const;
+    /// The inventory entry of the page's weapon; an empty item on the package page.
+    Item m_equipmentItem() const;
     int getCount() const;
     static std::string getStringKey(int index) { return "equipment_slider_tween_" + std::to_string(index); }
 

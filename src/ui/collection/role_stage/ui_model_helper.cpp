@@ -21,6 +21,7 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/collection/backpack_manager.h"
+#include "meta/collection/companion_manager.h"
 #include "meta/collection/equipment_manage.h"
 #include "meta/collection/game_model_helper.h"
 #include "meta/game_helper.h"
@@ -479,9 +480,10 @@ void UIModelHelper::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& up
     const int level = items ? items->GetItem(m_item.itemId).Level() : 0;
     const std::string& tag = m_item.tag;
     const int id = m_item.itemId;
+    // Each kind's row gives the level an unlock brings; reaching it is the unlock.
+    const auto unlockedAt = [level](auto row) { return row && level == row->getMinLevel(); };
     if (tag == "role") {
-        auto role = RoleManager::instance().getRoleAttr(id);
-        if (role && level == role->minLevel)
+        if (unlockedAt(RoleManager::instance().getRoleAttr(id)))
             music->PlayRoleUnlock(id - kFirstRole);
         else
             music->PlayUpgradeRole(id - kFirstRole);
@@ -492,5 +494,20 @@ void UIModelHelper::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& up
             music->PlayPetUnlock(id - kFirstPet);
         else
             music->PlayUpgradePet(id - kFirstPet);
+    } else if (tag == "equipment") {
+        if (unlockedAt(EquipmentManage::instance().getEquipmentByItemID(id)))
+            music->PlayEquipmentUnlock(id - kFirstWeapon);
+        else
+            music->PlayEquipmentUpgrade(id - kFirstWeapon);
+    } else if (tag == "backpack") {
+        if (unlockedAt(BackpackManager::instance().getBackpackConfigByItemID(id)))
+            music->PlayBackpackUnlock(id - kFirstBackpack);
+        else
+            music->PlayBackpackUpgrade(id - kFirstBackpack);
+    } else if (tag == "companion") {
+        if (unlockedAt(CompanionManager::instance().getCompanionByItemID(id)))
+            music->PlayCompanionUnlock(id - kFirstCompanion);
+        else
+            music->PlayCompanionUpgrade(id - kFirstCompanion);
     }
 }

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/game_data_manager.h"
 #include "foundation/values/player_utils.h"
+#include "meta/music_manager.h"
 #include "ui/collection/gear_fixture.h"
+#include "ui/collection/role_stage/ui_model_helper.h"
 
 namespace {
 
@@ -237,6 +240,37 @@ TEST_F(GearTest, TheFreeCoinTimerRunsThroughARestartAndAClockSetBack) {
     EXPECT_FALSE(timer.showReadyTime(label));
     EXPECT_EQ(label, "02:30");
     EXPECT_TRUE(log.contains("shipTime"));
+}
+
+TEST_F(GearTest, TheModelStageSoundsTheShownGearsUnlockAtItsFirstLevelAndItsUpgradeAfter) {
+    SceneObject& holder = SceneObject::create("Music");
+    AudioSource& ui = holder.addComponent<AudioSource>();
+    MusicManager& music = holder.addComponent<MusicManager>();
+    music.uiAduio = &ui;
+    // Clips that are not there: the sound asked for names itself in the log.
+    music.equipmentUnlock = {{"sounds/none/weapon_unlock.wav"}};
+    music.equipmentUpgrade = {{"sounds/none/weapon_upgrade.wav"}};
+    music.backpackUnlock = {{"sounds/none/backpack_unlock.wav"}};
+    music.backpackUpgrade = {{"sounds/none/backpack_upgrade.wav"}};
+    music.companionUnlock = {{"sounds/none/companion_unlock.wav"}};
+    music.companionUpgrade = {{"sounds/none/companion_upgrade.wav"}};
+    UIModelHelper& stage = SceneObject::create("Stage").addComponent<UIModelHelper>();
+    world.step();
+    struct Case {
+        int itemId;
+        int level;
+        const char* sound;
+    } cases[] = {
+        {851, 1, "weapon_unlock"},    {851, 2, "weapon_upgrade"},    {501, 1, "backpack_unlock"},
+        {501, 3, "backpack_upgrade"}, {1401, 1, "companion_unlock"}, {1401, 2, "companion_upgrade"},
+    };
+    for (const Case& c : cases) {
+        stage.init(items().GetItem(c.itemId), false);
+        LogCapture log;
+        items().UpgradeItemTo(c.itemId, c.level);
+        EXPECT_TRUE(log.contains(std::string("sounds/none/") + c.sound + ".wav"))
+            << c.itemId << " at level " << c.level;
+    }
 }
 
 }  // namespace

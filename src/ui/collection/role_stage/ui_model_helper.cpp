@@ -21,6 +21,7 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/sorvik/sorvik_log.h"
 #include "meta/collection/backpack_manager.h"
+#include "meta/collection/companion_manager.h"
 #include "meta/collection/equipment_manage.h"
 #include "meta/collection/game_model_helper.h"
 #include "meta/game_helper.h"
@@ -492,5 +493,23 @@ void UIModelHelper::onItemUpgrade(const EventSender&, const ItemUpgradeEvent& up
             music->PlayPetUnlock(id - kFirstPet);
         else
             music->PlayUpgradePet(id - kFirstPet);
+    } else if (tag == "equipment") {
+        auto weapon = EquipmentManage::instance().getEquipmentByItemID(id);
+        if (weapon && level == weapon->getMinLevel())
+            music->PlayEquipmentUnlock(id - kFirstWeapon);
+        else
+            music->PlayEquipmentUpgrade(id - kFirstWeapon);
+    } else if (tag == "backpack") {
+        auto backpack = BackpackManager::instance().getBackpackConfigByItemID(id);
+        if (backpack && level == backpack->getMinLevel())
+            music->PlayBackpackUnlock(id - kFirstBackpack);
+        else
+            music->PlayBackpackUpgrade(id - kFirstBackpack);
+    } else if (tag == "companion") {
+        auto companion = CompanionManager::instance().getCompanionByItemID(id);
+        if (companion && level == companion->getMinLevel())
+            music->PlayCompanionUnlock(id - kFirstCompanion);
+        else
+            music->PlayCompanionUpgrade(id - kFirstCompanion);
     }
 }

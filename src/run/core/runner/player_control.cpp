@@ -372,7 +372,13 @@ void PlayerControl::taskProgress(int type, int param) {
 
 void PlayerControl::OnJump() {
     if (isPendra || character->isFall) return;
-    if (MusicManager* music = MusicManager::instance.get()) music->PlayJump();
+    // The pet that stands in for the player jumps with its own voice.
+    if (MusicManager* music = MusicManager::instance.get()) {
+        if (IsPetGoOn())
+            music->PlayJumpPet();
+        else
+            music->PlayJump();
+    }
     animatorEvent(Jump, 0);
     taskProgress(kTaskMoves, kMoveJump);
 }

@@ -104,6 +104,8 @@ struct AdditionItem {
     const AdditionValue& bonus(AdditionStat stat) const { return parsed[static_cast<size_t>(stat)]; }
     /// The coin bonus's value (percent or units); 0 for none.
     float coinAddValue() const { return bonus(AdditionStat::Coin).value; }
+    /// The crit bonus's value as parsed ("15%" gives 15); 0 for none.
+    float critAddValue() const { return bonus(AdditionStat::Crit).value; }
 
     /// Reads one bonus text; a text that is not a positive number logs
     /// "<id>___Addition Parse Error <text>" and gives none.

@@ -93,8 +93,8 @@ public:
     glm::vec3 localShootPos{0};
 
     void SetBulletPrefab(int type, int count);
-    /// A tap at the screen point `position` (pixels from the bottom left).
-    void EnemySelected(glm::vec3 position);
+    /// A tap at the screen point `screenPosition` (pixels from the bottom left).
+    void EnemySelected(glm::vec3 screenPosition);
     bool CanShootEnemy(EnemyBase& enemy) const;
     /// `target` lies ahead of the muzzle and near enough to its line to be shot at.
     bool InShootingCone(const SceneObject& target) const;

@@ -73,6 +73,9 @@ TEST_F(BonusTest, RowsSumByKindAndTheLastBulletTypeWins) {
     EXPECT_EQ(total.listSkillSpecial, std::vector<std::string>{"151,2"});
     EXPECT_FLOAT_EQ(1.1f * 100 + 5, (total.coinAddRateValue + 1) * 100 + total.coinAddNumicValue);
 
+    EXPECT_FLOAT_EQ(bonus().GetAddition(11).critAddValue(), 4);
+    EXPECT_FLOAT_EQ(bonus().GetAddition(12).critAddValue(), 8) << "a percent reads as its number";
+    EXPECT_FLOAT_EQ(bonus().GetAddition(9).critAddValue(), 0);
     EXPECT_EQ(bonus().GetAddition(-1).id, -1) << "a missing row is the empty one";
     EXPECT_EQ(bonus().GetAddition(9).descList, (std::vector<std::string>{"VIP加成", "金币+10%"}));
 }

@@ -166,7 +166,12 @@ void GameControl::ShowGameUI() {
         // never counts, so it shows no dialogue and no goal display.
         if (GameDataManager::getVali(G_DataType::Game_Level) != -1 && !isRunFromGame()) ShowStory();
     }
-    if (KqUIInterface* facade = KqUIInterface::instance.get()) facade->UsePrivilege();
+    if (KqUIInterface* facade = KqUIInterface::instance.get()) {
+        // A race of buff props leaves the player no props of the shop.
+        const LevelModelManager* level = LevelModelManager::Instance.get();
+        if (level && level->type == LevelType::BuffPropMatch) facade->HidePropInGameRun();
+        facade->UsePrivilege();
+    }
     if (fishingRun())
         if (GameRunFishUI* fish = GameRunFishUI::current()) fish->Show();
 }

@@ -40,6 +40,7 @@
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/skills/bodies/ships_control.h"
 #include "run/skills/control/skill_control.h"
+#include "run/skills/control/skill_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "ui/front/kq_ui_interface.h"
@@ -185,6 +186,7 @@ void PlayerControl::onUpdate() {
         return;
     }
     initPlayer();
+    if (SkillManager* skills = SkillManager::Instance()) skills->UpdateLightEffect();
     CharacterState* state = characterState.get();
     Character* c = character.get();
     // A rescue or teaching waits for its swipe whatever holds the steering.
@@ -370,7 +372,13 @@ void PlayerControl::taskProgress(int type, int param) {
 
 void PlayerControl::OnJump() {
     if (isPendra || character->isFall) return;
-    if (MusicManager* music = MusicManager::instance.get()) music->PlayJump();
+    // The pet that stands in for the player jumps with its own voice.
+    if (MusicManager* music = MusicManager::instance.get()) {
+        if (IsPetGoOn())
+            music->PlayJumpPet();
+        else
+            music->PlayJump();
+    }
     animatorEvent(Jump, 0);
     taskProgress(kTaskMoves, kMoveJump);
 }

@@ -41,10 +41,7 @@ int barTarget(int additionId) {
     const AdditionItem& row = AdditionManager::instance().GetAddition(additionId);
     const std::string value = row.descList.size() > 1 ? row.descList[1] : "";
     if (std::optional<int> whole = text::parseInt(value)) return *whole;
-    std::string crit = row.critAdd;
-    if (!crit.empty() && crit.back() == '%') crit.pop_back();
-    std::optional<float> c = text::parseFloat(crit);
-    return c ? static_cast<int>(*c) : 0;
+    return static_cast<int>(row.critAddValue());
 }
 }  // namespace
 

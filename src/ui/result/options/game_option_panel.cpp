@@ -11,11 +11,7 @@
 #include "ui/result/options/game_help_and_about_panel.h"
 #include "ui/result/run_links.h"
 #include "ui/shop/host/iap_request.h"
-
-namespace {
-/// The player number: no server hands one out here.
-constexpr const char* kUidText = "玩家编号:等待获取";
-}  // namespace
+#include "ui/shop/host/server_data.h"
 
 void GameOptionPanel::describe(Type<GameOptionPanel>& type) {
     type.field("uid", &GameOptionPanel::uid);
@@ -40,7 +36,7 @@ RIPPLE_TYPE(GameOptionPanel);
 void GameOptionPanel::Show() { pooled_panels::show(PanelName, 0); }
 
 void GameOptionPanel::onEnabled() {
-    if (Text* t = uid.get()) t->setText(kUidText);
+    if (Text* t = uid.get()) t->setText("玩家编号:" + ServerData::GetUID());
     showMusic();
     run_links::playPanelOpen();
     cdKeyContent->setActive(true);
@@ -71,7 +67,11 @@ void GameOptionPanel::OnClickToMusic() {
     SelectModelUI::RefreshMusic();
 }
 
-void GameOptionPanel::OnClickToMore() { run_links::playClick(); }
+void GameOptionPanel::OnClickToMore() {
+    run_links::playClick();
+    if (!ServerData::HasMoverGame()) return;
+    if (ServerData* server = ServerData::Instance.get()) server->EnterMoveGame();
+}
 
 void GameOptionPanel::OnClickToKF() {
     run_links::playClick();

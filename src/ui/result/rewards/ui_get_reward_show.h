@@ -54,7 +54,7 @@ public:
     bool waitingForAdvert = false;  ///< between the advert request and its answer
 
     static void Show(std::vector<ItemData> dataList, bool beRole, int roleId, CallBack_Void callBack,
-                     bool beWatchVideo, AdType adType);
+                     bool _beWatchVideo, AdType adType);
     /// One item `id` × 1, with the video offer.
     static void Show(int id, CallBack_Void callBack);
     static void SetTip(const std::string& tip);

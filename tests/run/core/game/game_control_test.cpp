@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
 #include "run/core/game/game_control.h"
+#include "run/core/game/level_model_manager.h"
 #include "run/core/game/master.h"
 #include "run/core/game/pendra_ui_game_interface.h"
 #include "run/core/game/project_control.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/character_state.h"
+#include "ui/framework/panels/ui_manager.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
+#include "ui/hud/game_run_ui.h"
 
 TEST_F(RunTest, ARunSceneOpenedDirectlyStartsInNormalFramingFromAStandstill) {
     Master::gameMode = GameMode::Fly;  // left over from a run that ended in a flight
@@ -39,4 +43,19 @@ TEST_F(RunTest, FromLaunchTheScreensAskTheRunNotTheStandIn) {
     EXPECT_TRUE(boot.keptAcrossLoads());
     Master::SetState(GameState::Pause);
     EXPECT_FALSE(facade.IsGameRunState());
+}
+
+// The run's screens of a buff-prop race hide the HUD's prop buttons; other levels keep them.
+TEST_F(RunTest, TheRunScreensOfARaceHideTheHudsPropButtons) {
+    SceneObject::create("UI").addComponent<UIManager>();
+    SceneObject::create("Front").addComponent<KqUIInterface>();
+    SceneObject::create("GameRunPanel_new").addComponent<GameRunUI>();
+    LevelModelManager& level = SceneObject::create("Level").addComponent<LevelModelManager>();
+    GameControl& control = SceneObject::create("GameControl").addComponent<GameControl>();
+    for (LevelType type : {LevelType::BuffPropMatch, LevelType::CatchNPC}) {
+        level.type = type;
+        LogCapture log;
+        control.ShowGameUI();
+        EXPECT_EQ(log.contains("HideProp hide True"), type == LevelType::BuffPropMatch) << int(type);
+    }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "meta/music_manager.h"
 #include "run/core/game/master.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/character.h"
@@ -74,4 +77,25 @@ TEST_F(DeathShowTest, AResurrectionClearsTheNearObstaclesButNotTheSkillProtected
     EXPECT_TRUE(guarded.activeSelf());
     EXPECT_TRUE(far.activeSelf());
     EXPECT_NEAR(glm::distance(player->position(), at), 0, 1e-5f);  // outside scene 2 nothing lifts
+}
+
+TEST_F(DeathShowTest, AJumpSoundsThePetWhileItStandsInAndTheRoleOtherwise) {
+    SceneObject& holder = SceneObject::create("Music");
+    holder.addComponent<AudioSource>();
+    MusicManager& music = holder.addComponent<MusicManager>();
+    // Clips that are not there: the sound asked for names itself in the log.
+    music.petJump = {"sounds/none/pet_jump.wav"};
+    music.jumpSound = {{"sounds/none/role_jump.wav"}};
+    ships->Pet = &SceneObject::create("Pet", &ships->object());
+    control->isPetGoOn = true;
+    {
+        LogCapture log;
+        control->OnJump();
+        EXPECT_TRUE(log.contains("sounds/none/pet_jump.wav"));
+        EXPECT_FALSE(log.contains("role_jump"));
+    }
+    control->isPetGoOn = false;
+    LogCapture log;
+    control->OnJump();
+    EXPECT_TRUE(log.contains("sounds/none/role_jump.wav"));
 }

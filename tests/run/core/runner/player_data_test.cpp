@@ -2,11 +2,14 @@
 
 #include <limits>
 
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/values/dynamic_data.h"
+#include "run/core/game/master.h"
 #include "run/core/run_fixture.h"
 #include "run/core/runner/player_date.h"
 #include "run/core/runner/player_flags.h"
+#include "run/skills/control/skill_manager.h"
 
 TEST(PlayerDateTest, CombosRiseToAThousandAndAPauseRestartsTheChain) {
     DynamicData::Clear();
@@ -55,4 +58,18 @@ TEST_F(RunTest, PlayerFlagsClearForARunAndKeepCoinsDisguised) {
     PlayerFlags::setPlayGameNum(std::numeric_limits<int>::min());
     PlayerFlags::countPlayedGame();
     EXPECT_EQ(PlayerFlags::PlayGameNum(), 1);
+}
+
+TEST_F(RunTest, ThePlayersStepCountsTheLightSkillDownOnlyWhileTheRunMoves) {
+    SkillManager& skills = SceneObject::create("Skills").addComponent<SkillManager>();
+    skills.isLightEffect = true;
+    skills.lightDuration = 0.5f;
+    Master::SetState(GameState::Pause);
+    play(1);
+    EXPECT_TRUE(skills.isLightEffect) << "a paused run keeps its light";
+    Master::SetState(GameState::Running);
+    play(0.4f);
+    EXPECT_TRUE(skills.isLightEffect);
+    play(0.2f);
+    EXPECT_FALSE(skills.isLightEffect) << "half a second of running ends it";
 }

@@ -142,8 +142,11 @@ std::vector<std::string> spendFaults(const std::string& file, const std::string&
     if (maySpend(file)) return faults;
     std::istringstream in(text);
     std::string line;
+    // A module's own operation of that name (declared or defined) spends nothing by being there.
+    static const std::regex own(R"(\bbool\s+(\w+::)?UseItem\s*\()");
     for (int number = 1; std::getline(in, line); ++number)
-        if (std::regex_search(line, spend)) faults.push_back(file + ":" + std::to_string(number));
+        if (std::regex_search(line, spend) && !std::regex_search(line, own))
+            faults.push_back(file + ":" + std::to_string(number));
     return faults;
 }
 
@@ -172,6 +175,12 @@ TEST(Layers, ASpendBesideThePayPathFails) {
     const std::string spends = "void f() {\n    items->UseItem(2, 10);\n}\n";
     EXPECT_EQ(spendFaults("ui/lucky/wheel.cpp", spends), std::vector<std::string>{"ui/lucky/wheel.cpp:2"});
     EXPECT_EQ(spendFaults("meta/x.cpp", "a.UseItemWithoutLog (1, 2);\nb.UseItems({});\n").size(), 2u);
+    EXPECT_EQ(
+        spendFaults("meta/x.cpp", "static bool UseItem(int id, int num);\nbool X::UseItem(int id, int n) {\n")
+            .size(),
+        0u)
+        << "an operation of that name, declared or defined, spends nothing";
+    EXPECT_EQ(spendFaults("meta/x.cpp", "bool ok = items->UseItem(2, 1);\n").size(), 1u) << "a call does";
     EXPECT_EQ(spendFaults("ui/x.cpp", "items->AddItem(model.debris, -model.count);\nAddItem(2, 5);\n"),
               std::vector<std::string>{"ui/x.cpp:1"})
         << "a negative addition spends";

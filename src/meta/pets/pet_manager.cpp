@@ -12,6 +12,7 @@
 #include "foundation/tables/file_util.h"
 #include "foundation/values/player_utils.h"
 #include "meta/game_helper.h"
+#include "meta/pay/pay_path.h"
 #include "meta/pay/pay_screens.h"
 #include "meta/pets/pet_attribute.h"
 #include "meta/pets/pet_inf.h"
@@ -243,14 +244,12 @@ void PetManager::AddItem(int id, int num) {
     if (ItemManager* items = ItemManager::instance.get()) items->AddItem(id, num);
 }
 
-bool PetManager::UseItem(const Item& item, int num) { return UseItem(item.itemId, num); }
+// The pet module's spends go the one way the game takes a price: whole or not at all.
+bool PetManager::UseItem(const Item& item, int num) { return PayPath::pay({{item.itemId, num}}); }
 
-bool PetManager::UseItem(ItemID id, int num) { return UseItem(static_cast<int>(id), num); }
+bool PetManager::UseItem(ItemID id, int num) { return PayPath::pay({{id, num}}); }
 
-bool PetManager::UseItem(int id, int num) {
-    ItemManager* items = ItemManager::instance.get();
-    return items && items->UseItem(id, num);
-}
+bool PetManager::UseItem(int id, int num) { return PayPath::pay({{id, num}}); }
 
 Item PetManager::CloneItem(int itemId, int num) { return ItemManager::CloneItem(itemId, num); }
 

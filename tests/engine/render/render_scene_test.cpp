@@ -342,3 +342,26 @@ TEST_F(RenderSceneTest, AWorldBoxFollowsItsMeshAndEveryMoveAbove) {
     r.mesh = cubeMesh();
     EXPECT_EQ(r.worldBounds().extents, glm::vec3(2, 2, 0)) << "another mesh";
 }
+
+TEST_F(RenderSceneTest, TheRenderersMadeStayListedInTheirOrderUntilFreedAsTheListClosesUp) {
+    auto listed = [] {
+        std::vector<Drawable*> found;
+        for (Drawable* d : Drawable::made())
+            if (d && d->madeIn() == &World::current()) found.push_back(d);
+        return found;
+    };
+    std::vector<Drawable*> expected = listed();
+    std::vector<MeshRenderer*> made;
+    for (int i = 0; i < 40; ++i) made.push_back(&prop({0, 0, float(i)}));
+    made[39]->object().setActive(false);  // inactive ones are listed too
+    // Freeing most of them closes the list up; the rest keep their order and their places.
+    for (int i = 0; i < 40; ++i)
+        if (i % 10 != 0 && i != 39) destroy(made[i]->object());
+    world.step();
+    for (int i : {0, 10, 20, 30, 39}) expected.push_back(made[i]);
+    EXPECT_EQ(listed(), expected);
+    destroy(made[20]->object());
+    world.step();
+    std::erase(expected, made[20]);
+    EXPECT_EQ(listed(), expected);
+}

@@ -298,12 +298,16 @@ struct Record {
     const DrawItem* item;
     const Program* program;
     int queue;
-    float depth;      // view-space z of the item's origin
-    SubMesh range{};  // the indices drawn: the part itself or a simplified copy
+    float depth;         // view-space z of the centre of the item's bounds
+    SubMesh range{};     // the indices drawn: the part itself or a simplified copy
+    bool under = false;  // opaque: its bounds reach behind the camera (the road, the banks)
 };
 
 // Opaque draws group by what they share (so repeats become one instanced draw)
 // and the groups go front to back, which lets the depth test skip hidden pixels.
+// What stretches from behind the camera into the distance is mostly the ground the
+// rest stands on, so it goes after the things in front of it: the river is not
+// shaded under the runner, the coins and the props that stand on it.
 bool sameGroupKeyLess(const Record& a, const Record& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.program != b.program) return a.program < b.program;
@@ -402,17 +406,20 @@ void sortOpaque(std::vector<Record>& records) {
     struct Group {
         size_t begin, end;
         int queue;
+        bool under;
         float depth;
     };
     std::vector<Group> groups;
     for (size_t i = 0; i < records.size();) {
         size_t end = i + 1;
         while (end < records.size() && sameInstanceGroup(records[i], records[end])) ++end;
-        groups.push_back({i, end, records[i].queue, records[i].depth});
+        groups.push_back({i, end, records[i].queue, records[i].under, records[i].depth});
         i = end;
     }
     std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.depth < b.depth;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.under != b.under) return b.under;
+        return a.depth < b.depth;
     });
     std::vector<Record> sorted;
     sorted.reserve(records.size());
@@ -1108,7 +1115,8 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
         if (fogHides(v, list.environment, item, centre.z - reach)) continue;
         int queue = item.material->queue();
         bool clear = queue >= RenderQueue::Transparent;
-        Record r{&item, &p, queue, clear ? centre.z : centre.z - reach};
+        Record r{&item, &p, queue, centre.z};
+        r.under = !clear && centre.z - reach < 0;
         r.range = chooseLod(list, item, upload(*item.mesh), centre.z - reach, reach, screen);
         (clear ? transparent : opaque).push_back(r);
     }

@@ -3,6 +3,45 @@
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/world_bend.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+// Entries in the order the renderers were made; a freed one leaves a null, and the
+// list closes up once half of it is empty.
+struct MadeList {
+    std::vector<Drawable*> entries;
+    size_t empty = 0;
+};
+
+MadeList& madeList() {
+    static MadeList* list = new MadeList;  // kept to the end: renderers of static worlds go last
+    return *list;
+}
+
+}  // namespace
+
+Drawable::Drawable() : madeIn_(World::currentOrNull()) {
+    MadeList& list = madeList();
+    madeAt_ = list.entries.size();
+    list.entries.push_back(this);
+}
+
+Drawable::~Drawable() {
+    MadeList& list = madeList();
+    list.entries[madeAt_] = nullptr;
+    if (++list.empty * 2 <= list.entries.size()) return;
+    size_t kept = 0;
+    for (Drawable* d : list.entries) {
+        if (!d) continue;
+        d->madeAt_ = kept;
+        list.entries[kept++] = d;
+    }
+    list.entries.resize(kept);
+    list.empty = 0;
+}
+
+std::span<Drawable* const> Drawable::made() { return madeList().entries; }
 
 Material* Drawable::material() {
     if (sharedMaterials.empty() || !sharedMaterials[0]) return nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/bounds.h"
@@ -14,9 +15,20 @@ class Material;
 class DrawList;
 struct Pass;
 struct WorldBend;
+class World;
 
 class Drawable : public Component {
 public:
+    Drawable();
+    ~Drawable() override;
+
+    /// Every renderer not yet freed, in the order they were made, enabled or not and
+    /// under inactive parents too; an entry is null where one was freed. A pass over
+    /// the scene's renderers without a walk of its objects.
+    static std::span<Drawable* const> made();
+    /// The world that was current when it was made: the one its object lives in.
+    World* madeIn() const { return madeIn_; }
+
     /// Materials by submesh; shared with other renderers until `material()` is called.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     /// Where a baked light map places this renderer: the map's index (-1: none)
@@ -68,4 +80,6 @@ private:
     bool visible_ = false;
     bool ownMaterial_ = false;
     Culled culled_;
+    World* madeIn_ = nullptr;
+    size_t madeAt_ = 0;  ///< its entry in `made()`
 };

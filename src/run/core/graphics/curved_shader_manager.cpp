@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderers/drawable.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "foundation/sorvik/sorvik_log.h"
 
 namespace {
@@ -144,24 +145,20 @@ void CurvedShaderManager::EditorAddMaterialList(const std::shared_ptr<Material>&
 
 void CurvedShaderManager::CollectSceneMaterials() {
     collectedStep_ = Time::steps();
-    // Depth first from each root, each object's renderer before its children's, as the
-    // editing walk goes; nothing here changes the hierarchy, so no list is copied, and a
-    // material met again at once (repeats of one prop) is not looked up again.
-    static thread_local std::vector<SceneObject*> stack;
-    stack.clear();
-    const auto roots = SceneObject::roots();
-    for (auto root = roots.rbegin(); root != roots.rend(); ++root) stack.push_back(*root);
+    // Every renderer of this world, from the list of those made rather than a walk of
+    // the scene: the same set (each object's first renderer, inactive ones too, none
+    // of an object already taken out of the scene), the same materials. A material
+    // met again at once (repeats of one prop) is not looked up again.
+    World* world = World::currentOrNull();
     const Material* last = nullptr;
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
-        if (Drawable* renderer = object->getComponent<Drawable>())
-            for (const std::shared_ptr<Material>& material : renderer->sharedMaterials)
-                if (material && material.get() != last) {
-                    EditorAddMaterialList(material);
-                    last = material.get();
-                }
-        const auto children = object->children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(*child);
+    for (Drawable* renderer : Drawable::made()) {
+        if (!renderer || renderer->madeIn() != world || renderer->destroying()) continue;
+        SceneObject& object = renderer->object();
+        if (!Object::find(object.id()) || object.getComponent<Drawable>() != renderer) continue;
+        for (const std::shared_ptr<Material>& material : renderer->sharedMaterials)
+            if (material && material.get() != last) {
+                EditorAddMaterialList(material);
+                last = material.get();
+            }
     }
 }

@@ -71,6 +71,32 @@ TEST_F(ShippedTablesTest, TwoSeaCardsWithOnePictureAreNamed) {
     EXPECT_EQ(text.find("4002"), std::string::npos) << text;
 }
 
+TEST_F(ShippedTablesTest, ASeaCardWhoseItemOrReportMaterialShowsAnotherPictureIsNamed) {
+    packTable("items", R"(<ArrayOfItem>
+  <Item><itemId>4001</itemId><name>小丑鱼</name><spriteName>sea/tropical</spriteName><tag>seacard</tag></Item>
+  <Item><itemId>4002</itemId><name>沙丁鱼</name><spriteName>sea/fish</spriteName><tag>seacard</tag></Item>
+  <Item><itemId>4003</itemId><name>河豚</name><spriteName>sea/puffer</spriteName><tag>seacard</tag></Item>
+</ArrayOfItem>)");
+    packTable("SeaCardCfg", R"(<ArrayOfSeaCardData>
+  <SeaCardData><itemID>4001</itemID><Icon>clownfish</Icon></SeaCardData>
+  <SeaCardData><itemID>4002</itemID><Icon>fish</Icon></SeaCardData>
+  <SeaCardData><itemID>4003</itemID><Icon>puffer</Icon></SeaCardData>
+</ArrayOfSeaCardData>)");
+    std::string text = check();
+    EXPECT_NE(text.find("card 4001's item shows \"sea/tropical\" where the card shows \"sea/clownfish\""),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("4002"), std::string::npos) << text;
+    EXPECT_EQ(text.find("4003"), std::string::npos) << text;  // no report materials shipped: not asked
+
+    files::makeFolders(contentDir / "materials/SeaCardMat/sea");
+    ASSERT_TRUE(files::writeAtomic(contentDir.path() + "/materials/SeaCardMat/sea/fish.xml", "<Material/>"));
+    text = check();
+    EXPECT_NE(text.find("card 4003 has no report material \"SeaCardMat/sea/puffer\""), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("4002"), std::string::npos) << text;
+}
+
 TEST_F(ShippedTablesTest, BrokenReferencesAreNamed) {
     packTable("roleAttrs", R"(<ArrayOfRoleAttr>
   <RoleAttr><itemID>100</itemID><showIndex>1</showIndex><unlockPayConfigId>1</unlockPayConfigId>

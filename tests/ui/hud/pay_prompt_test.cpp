@@ -66,6 +66,36 @@ TEST_F(PayPromptTest, WithTooFewDiamondsItOffersAVideoThatBuysNothing) {
     EXPECT_EQ(items->GetItem(1).Count(), 10);
 }
 
+// Coins sold by the pack, as the shop sells them: 2000 for 20 diamonds.
+class PackPayPromptTest : public HudTest {
+protected:
+    PackPayPromptTest() {
+        packTable("PaymentConfig", R"(<?xml version="1.0" encoding="utf-8"?>
+<ArrayOfPaymentConfig>
+  <PaymentConfig><ItemID>2</ItemID><BuyPaymentStr>2000_1_20</BuyPaymentStr><RewardDataStr>2_2000</RewardDataStr></PaymentConfig>
+</ArrayOfPaymentConfig>)");
+        packTable("PaymentChargeConfig", kCharges);
+        SceneObject::create("Payment").addComponent<PaymentManager>();
+    }
+};
+
+TEST_F(PackPayPromptTest, MissingCoinsArePricedAtThePacksRateRoundedUp) {
+    items->AddItem(1, 100);
+    struct Case {
+        int missing, diamonds;
+    };
+    for (Case c : {Case{600, 6}, Case{601, 7}, Case{2000, 20}, Case{1, 1}}) {
+        TipPayPanel::Show(2, c.missing, nullptr);
+        EXPECT_EQ(TipPayPanel::Instance->needCostItemCount, c.diamonds) << c.missing;
+        TipPayPanel::Instance->OnClickCancel();
+    }
+    TipPayPanel::Show(2, 600, nullptr);
+    EXPECT_EQ(TipPayPanel::Instance->buyTipText->text, "金币不足，是否消耗6钻石购买？");
+    TipPayPanel::Instance->OnClickOK();
+    EXPECT_EQ(items->GetItem(1).Count(), 94);
+    EXPECT_EQ(items->GetItem(2).Count(), 600);
+}
+
 TEST_F(PayPromptTest, TheSimpleFormConfirmsOrOffersItsVideo) {
     TipPayPanel::Show("体力不足", false, VideoSite::FreeCoinVideo, record());
     EXPECT_EQ(prompt().tipText->text, "体力不足");

@@ -26,6 +26,12 @@ int owned(int itemId) {
     return items ? items->GetItem(itemId).Count() : 0;
 }
 std::string nameOf(int itemId) { return ItemManager::CloneItem(itemId, 0).name; }
+// What `count` of an item costs at a buy entry's rate: the entry sells `Count` units for
+// `costCount`, so a pack entry (2000 coins for 20 diamonds) prices 600 coins at 6, rounded up.
+int priceAtRate(const PaymentData& entry, int count) {
+    const long long units = entry.Count > 0 ? entry.Count : 1;
+    return static_cast<int>((static_cast<long long>(entry.costCount) * count + units - 1) / units);
+}
 VideoSite freeVideoFor(int itemId) {
     return itemId == kDiamond ? VideoSite::FreeDiamondVideo : VideoSite::FreeCoinVideo;
 }
@@ -118,7 +124,7 @@ void TipPayPanel::showItemForm(int item, int costCount, CallBack_Void_B call) {
         has->itemCount->setText(std::to_string(owned(itemId)) + "个");
     if (ItemShow* need = needItem.get()) need->Refresh(itemId, needCount);
     if (const PaymentData* first = payments->GetPaymentConfigBuy(itemId, -1)) costPayItem = *first;
-    needCostItemCount = costPayItem->costCount * needCount;
+    needCostItemCount = priceAtRate(*costPayItem, needCount);
     if (ShowCostLabel* cost = costItem.get())
         cost->RefreshCost(costPayItem->costId, needCostItemCount, SPayReason::购买, false);
     const int costId = costPayItem->costId;

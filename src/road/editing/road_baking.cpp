@@ -184,7 +184,7 @@ int RoadBakingTools::GetBuildGroupCount() const {
 }
 
 void RoadBakingTools::CreateSegments(Segment& segment, SceneObject& parent) {
-    for (int t = 0; t < segment.getTrackCount(); ++t)
+    for (int t = 0; t < segment.GetTrackCount(); ++t)
         CreateSegment(segment, SceneObject::create("track" + std::to_string(t + 1), &parent), t);
 }
 
@@ -194,8 +194,8 @@ void RoadBakingTools::CreateSegment(Segment& segment, SceneObject& parent, int t
     glm::quat rotation(1, 0, 0, 0);
     std::shared_ptr<TrackChunk> previous;
     static TrackPointGeneratorDefault points;
-    for (int id = 1; segment.hasNextChunk(trackId); ++id) {
-        std::shared_ptr<TrackChunk> chunk = segment.getNextChunk(trackId);
+    for (int id = 1; segment.HasNextChunk(trackId); ++id) {
+        std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(trackId);
         if (!chunk) {
             road_log::error("Segment generator returned a null chunk!!");
             return;

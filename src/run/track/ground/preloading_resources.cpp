@@ -370,8 +370,8 @@ std::optional<std::vector<TrackWaypoint>> PreloadingResources::GetSegmentWayPoin
     glm::vec3 modelPosition(0);
     glm::quat modelRotation = kIdentity;
     std::shared_ptr<TrackChunk> previous;
-    while (segment.hasNextChunk(trackId)) {
-        std::shared_ptr<TrackChunk> chunk = segment.getNextChunk(trackId);
+    while (segment.HasNextChunk(trackId)) {
+        std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(trackId);
         if (!chunk) {
             SorvikLog::Error("Segment generator returned a null chunk!!");
             return std::nullopt;

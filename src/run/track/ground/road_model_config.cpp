@@ -45,7 +45,7 @@ void RoadModelConfig::CreateChunkFromSegmentGenerators(Segment* segment, SceneOb
     auto* sequence = dynamic_cast<SegmentSequence*>(segment);
     if (!sequence) return;
     std::vector<std::vector<TrackWaypoint>> wayPoints;
-    for (int t = 0; t < sequence->getTrackCount(); ++t) {
+    for (int t = 0; t < sequence->GetTrackCount(); ++t) {
         SceneObject& track = child("track" + std::to_string(t + 1), parent);
         wayPoints.push_back(CreateChunkFromSegmentGenerator(*sequence, track, track, t));
     }
@@ -79,8 +79,8 @@ std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int 
     int chunkNumber = 0;
     std::vector<TrackWaypoint> list;
     std::shared_ptr<TrackChunk> previous;
-    while (segment.hasNextChunk(trackId)) {
-        std::shared_ptr<TrackChunk> chunk = segment.getNextChunk(trackId);
+    while (segment.HasNextChunk(trackId)) {
+        std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(trackId);
         if (!chunk) {
             SorvikLog::Error("Segment generator returned a null chunk!!");
             return {};
@@ -181,7 +181,7 @@ Ground& RoadModelConfig::CreateTrackNodes(const std::vector<std::vector<TrackWay
 
 void RoadModelConfig::CreateObstacles(Segment& segment, SceneObject& root) {
     std::vector<Ref<SceneObject>> schemes;
-    if (const auto* groups = segment.getObstacles()) {
+    if (const auto* groups = segment.GetObstacles()) {
         for (const auto& record : *groups) {
             SceneObject& scheme = child("障碍方案" + std::to_string(schemes.size() + 1), root);
             scheme.addComponent<ObstacleGroup>().CreateObstacleGroup(record.get(), true);
@@ -190,7 +190,7 @@ void RoadModelConfig::CreateObstacles(Segment& segment, SceneObject& root) {
         }
     }
     std::vector<Ref<SceneObject>> decorations;
-    if (const auto* builds = segment.getBuilds()) {
+    if (const auto* builds = segment.GetBuilds()) {
         for (size_t k = 0; k < builds->size(); ++k) {
             SceneObject& scheme = child("装饰方案" + std::to_string(decorations.size() + 1), root);
             scheme.addComponent<BuildGroup>().CreateBuildGroup((*builds)[k].get());

@@ -207,7 +207,7 @@ void RoadBakingTools::CreateSegment(Segment& segment, SceneObject& parent, int t
         chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
         chunk->segment = &segment;
         if (previous) {
-            TrackWaypoint last = previous->lastWaypoint();
+            TrackWaypoint last = previous->LastWaypoint();
             last.transform(position, rotation);
             position = last.position;
             rotation = roadmath::lookRotation(last.forward(), glm::vec3(0, 1, 0));

@@ -94,7 +94,7 @@ std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int 
         if (previous) {
             // Joined end to end: the next chunk starts where the last one
             // ended, level, facing along its end.
-            TrackWaypoint last = previous->lastWaypoint();
+            TrackWaypoint last = previous->LastWaypoint();
             last.transform(modelPosition, modelRotation);
             modelPosition = last.position;
             modelRotation = math::lookRotation(last.forward(), math::kUp);

@@ -104,8 +104,8 @@ std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int 
         const auto& interpolated = chunk->interpolatedWaypoints;
         for (size_t i = previous ? 1 : 0; i < interpolated.size(); ++i) {
             TrackWaypoint w = interpolated[i];
-            w.modelPosition = modelPosition;
-            w.modelRotation = modelRotation;
+            w.ModelPosition = modelPosition;
+            w.ModelRotation = modelRotation;
             list.push_back(w);
         }
         previous = chunk;
@@ -206,11 +206,11 @@ void RoadModelConfig::CreateObstacles(Segment& segment, SceneObject& root) {
 }
 
 glm::vec3 RoadModelConfig::GetWaypointPosition(const TrackWaypoint& waypoint) {
-    return math::rotate(waypoint.modelRotation, waypoint.position) + waypoint.modelPosition;
+    return math::rotate(waypoint.ModelRotation, waypoint.position) + waypoint.ModelPosition;
 }
 
 glm::quat RoadModelConfig::GetWaypointRotation(const TrackWaypoint& waypoint) {
-    return math::combine(math::sanitize(waypoint.rotation), math::sanitize(waypoint.modelRotation));
+    return math::combine(math::sanitize(waypoint.rotation), math::sanitize(waypoint.ModelRotation));
 }
 
 FishGroup& RoadModelConfig::CreateFishMode(SceneObject& root, const FishGroupData& data) {

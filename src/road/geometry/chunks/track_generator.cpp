@@ -27,7 +27,7 @@ RIPPLE_TYPE(TrackGenerator);
 TrackGenerator::~TrackGenerator() = default;
 
 void TrackGenerator::onCreated() {
-    trackPointGenerator = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default);
+    trackPointGenerator = TrackPointGeneratorFactory::GetGenerator(TrackPointGeneratorType::Default);
 }
 
 void TrackGenerator::Reset(int firstChunkId) {

@@ -56,7 +56,7 @@ void RoadModelConfig::CreateChunkFromSegmentGenerators(Segment* segment, SceneOb
 std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segment& segment, SceneObject&,
                                                                             SceneObject& parent,
                                                                             int trackId) {
-    auto points = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default);
+    auto points = TrackPointGeneratorFactory::GetGenerator(TrackPointGeneratorType::Default);
     return JoinWaypoints(segment, trackId,
                          [&](const std::shared_ptr<TrackChunk>& chunk, int chunkNumber,
                              glm::vec3 modelPosition, glm::quat modelRotation) {

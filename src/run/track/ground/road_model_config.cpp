@@ -67,7 +67,7 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
                              behavior.init(chunk, *points, nullptr, &model);
                              if (chunk->trackType == TrackMaterialType::River)
                                  if (CameraFollow* rig = CameraFollow::Instance.get(); rig && rig->cam)
-                                     behavior.addGroundWave(*rig->cam);
+                                     behavior.AddGroundWave(*rig->cam);
                          });
 }
 

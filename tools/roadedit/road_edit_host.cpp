@@ -285,7 +285,7 @@ bool RoadEditHost::tryOutChain(int index, int from, const std::vector<int>& to, 
 float RoadEditHost::trackLength(int pathId) const {
     SegmentGeneratorEditorBehavior* e = editor();
     auto* sequence = e ? dynamic_cast<SegmentSequence*>(e->segmentGenerator.get()) : nullptr;
-    if (!sequence || pathId < 1 || pathId > sequence->getTrackCount()) return 0;
+    if (!sequence || pathId < 1 || pathId > sequence->GetTrackCount()) return 0;
     float length = 0;
     std::optional<glm::vec3> previous;
     for (const TrackWaypoint& w : RoadModelConfig::JoinWaypoints(*sequence, pathId - 1)) {

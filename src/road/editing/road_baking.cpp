@@ -184,7 +184,7 @@ int RoadBakingTools::GetBuildGroupCount() const {
 }
 
 void RoadBakingTools::CreateSegments(Segment& segment, SceneObject& parent) {
-    for (int t = 0; t < segment.getTrackCount(); ++t)
+    for (int t = 0; t < segment.GetTrackCount(); ++t)
         CreateSegment(segment, SceneObject::create("track" + std::to_string(t + 1), &parent), t);
 }
 
@@ -194,8 +194,8 @@ void RoadBakingTools::CreateSegment(Segment& segment, SceneObject& parent, int t
     glm::quat rotation(1, 0, 0, 0);
     std::shared_ptr<TrackChunk> previous;
     static TrackPointGeneratorDefault points;
-    for (int id = 1; segment.hasNextChunk(trackId); ++id) {
-        std::shared_ptr<TrackChunk> chunk = segment.getNextChunk(trackId);
+    for (int id = 1; segment.HasNextChunk(trackId); ++id) {
+        std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(trackId);
         if (!chunk) {
             road_log::error("Segment generator returned a null chunk!!");
             return;
@@ -207,7 +207,7 @@ void RoadBakingTools::CreateSegment(Segment& segment, SceneObject& parent, int t
         chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
         chunk->segment = &segment;
         if (previous) {
-            TrackWaypoint last = previous->lastWaypoint();
+            TrackWaypoint last = previous->LastWaypoint();
             last.transform(position, rotation);
             position = last.position;
             rotation = roadmath::lookRotation(last.forward(), glm::vec3(0, 1, 0));

@@ -79,7 +79,7 @@ void SegmentGeneratorEditorBehavior::MarkStep() {
 
 void SegmentGeneratorEditorBehavior::DrawLine(bool show, SegmentSequence& sequence, glm::vec4 color,
                                               float step) {
-    if (!show || !sequence.chunks || step <= 0 || sequence.getTrackCount() == 0) return;
+    if (!show || !sequence.chunks || step <= 0 || sequence.GetTrackCount() == 0) return;
     const SceneObject& self = object();
     Gizmos::color = color;
     for (const ChunkList& track : *sequence.chunks) {
@@ -111,7 +111,7 @@ void SegmentGeneratorEditorBehavior::LatePreview() {
     SceneObject* chunksObject = object().findChild("Chunks");
     if (!chunksObject || !chunksObject->activeSelf()) return;
     Segment& segment = *segmentGenerator;
-    const int tracks = segment.getTrackCount();
+    const int tracks = segment.GetTrackCount();
     for (int t = 0; t < tracks; ++t) {
         // Meshes of the previous pass are dropped here and released with their last holder.
         meshes.clear();
@@ -120,8 +120,8 @@ void SegmentGeneratorEditorBehavior::LatePreview() {
         glm::vec3 position = object().position();
         glm::quat rotation = object().rotation();
         std::shared_ptr<TrackChunk> previous;
-        for (int budget = kPreviewChunks; budget > 0 && segment.hasNextChunk(t); --budget) {
-            std::shared_ptr<TrackChunk> chunk = segment.getNextChunk(t);
+        for (int budget = kPreviewChunks; budget > 0 && segment.HasNextChunk(t); --budget) {
+            std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(t);
             if (!chunk || !chunk->waypoints || chunk->waypoints->size() < 2) return;
             chunk->initPosition(previous.get(), position, rotation);
             if (previous) {

@@ -595,7 +595,7 @@ void EnemyControl::UpdateAuthoring() {
     if (editing::playing() || (authored_ && *authored_ == placing())) return;
     auto* editor = object().getComponentInParent<SegmentGeneratorEditorBehavior>(Inactive::Include);
     auto* sequence = editor ? dynamic_cast<SegmentSequence*>(editor->segmentGenerator.get()) : nullptr;
-    if (!sequence || pathId < 1 || pathId > sequence->getTrackCount()) return;
+    if (!sequence || pathId < 1 || pathId > sequence->GetTrackCount()) return;
     std::vector<glm::vec3> points;
     for (const TrackWaypoint& w : RoadModelConfig::JoinWaypoints(*sequence, pathId - 1))
         points.push_back(editor->object().transformPoint(RoadModelConfig::GetWaypointPosition(w)));

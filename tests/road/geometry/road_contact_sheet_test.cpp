@@ -71,7 +71,7 @@ std::vector<View> viewsOf(const RoadPiece& piece) {
     const TrackChunk& first = *piece.chunks.front().chunk;
     const TrackChunk& last = *piece.chunks.back().chunk;
     glm::vec3 start = first.transformLocalPositionToGlobal(glm::vec3(0));
-    glm::vec3 end = last.transformLocalPositionToGlobal(last.lastWaypoint().position);
+    glm::vec3 end = last.transformLocalPositionToGlobal(last.LastWaypoint().position);
     glm::vec3 mid = (start + end) * 0.5f;
     if (piece.name == "cave") {
         // Caves face inwards: look at them from inside.

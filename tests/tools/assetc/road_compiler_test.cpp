@@ -87,7 +87,7 @@ TEST_F(RoadCompilerTest, CompilesThePalmRiverSample) {
 
     auto seq = DataSerializer::Deserialize<SegmentSequence>(first, SegmentFactory::Instance());
     ASSERT_TRUE(seq);
-    ASSERT_EQ(seq->getTrackCount(), 1);
+    ASSERT_EQ(seq->GetTrackCount(), 1);
     const ChunkList& chunks = (*seq->chunks)[0];
     ASSERT_EQ(chunks.size(), 3u);
     const TrackWaypoint& start = chunks[0]->waypoints->front();

@@ -1389,7 +1389,7 @@ std::optional<std::vector<uint8_t>> compile(const Piece& piece, Errors& errors, 
     }
     // What the game will do with the file: read it back as a sequence.
     auto back = DataSerializer::Deserialize<SegmentSequence>(*bytes, SegmentFactory::Instance());
-    if (!back || back->getTrackCount() == 0) {
+    if (!back || back->GetTrackCount() == 0) {
         errors.push_back(fmt::format("{}:1: the written piece does not read back as a segment", piece.file));
         return std::nullopt;
     }

@@ -7,13 +7,13 @@
 #include "road/geometry/chunks/track_chunk.h"
 #include "road/geometry/materials/track_material_factory.h"
 
-bool SegmentSequence::hasNextChunk(int trackId) {
+bool SegmentSequence::HasNextChunk(int trackId) {
     return chunks && trackId >= 0 && trackId < static_cast<int>(chunks->size()) &&
            chunkOffset < static_cast<int>((*chunks)[trackId].size());
 }
 
-std::shared_ptr<TrackChunk> SegmentSequence::getNextChunk(int trackId) {
-    if (!hasNextChunk(trackId)) return nullptr;
+std::shared_ptr<TrackChunk> SegmentSequence::GetNextChunk(int trackId) {
+    if (!HasNextChunk(trackId)) return nullptr;
     const std::shared_ptr<TrackChunk>& authored = (*chunks)[trackId][chunkOffset];
     ++chunkOffset;
     if (!authored) return nullptr;
@@ -44,8 +44,8 @@ template <class Visit>
 void SegmentSequence::walkPlaced(int trackId, Visit visit) {
     init(0);
     std::shared_ptr<TrackChunk> previous;
-    for (int index = 0; hasNextChunk(trackId); ++index) {
-        std::shared_ptr<TrackChunk> copy = getNextChunk(trackId);
+    for (int index = 0; HasNextChunk(trackId); ++index) {
+        std::shared_ptr<TrackChunk> copy = GetNextChunk(trackId);
         if (!visit(copy, previous, index)) return;
         previous = copy;
     }

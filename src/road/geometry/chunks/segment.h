@@ -60,12 +60,12 @@ public:
         onInit();
     }
     virtual void onInit() {}
-    virtual bool hasNextChunk(int trackId) { return true; }
+    virtual bool HasNextChunk(int trackId) { return true; }
     /// Null from the base kind.
-    virtual std::shared_ptr<TrackChunk> getNextChunk(int trackId) { return nullptr; }
-    virtual int getTrackCount() const { return 0; }
-    virtual const std::vector<std::shared_ptr<ObstacleGroupData>>* getObstacles() const { return nullptr; }
-    virtual const std::vector<std::shared_ptr<BuildGroupData>>* getBuilds() const { return nullptr; }
+    virtual std::shared_ptr<TrackChunk> GetNextChunk(int trackId) { return nullptr; }
+    virtual int GetTrackCount() const { return 0; }
+    virtual const std::vector<std::shared_ptr<ObstacleGroupData>>* GetObstacles() const { return nullptr; }
+    virtual const std::vector<std::shared_ptr<BuildGroupData>>* GetBuilds() const { return nullptr; }
     /// A base segment is an empty record.
     void Serialize(DataSerializer&) override {}
 };
@@ -93,14 +93,14 @@ public:
         chunkOffset = 0;
         chunkNumber = 0;
     }
-    bool hasNextChunk(int trackId) override;
+    bool HasNextChunk(int trackId) override;
     /// A copy of the next authored chunk (null for a chunk that failed to read).
-    std::shared_ptr<TrackChunk> getNextChunk(int trackId) override;
-    int getTrackCount() const override { return chunks ? static_cast<int>(chunks->size()) : 0; }
-    const std::vector<std::shared_ptr<ObstacleGroupData>>* getObstacles() const override {
+    std::shared_ptr<TrackChunk> GetNextChunk(int trackId) override;
+    int GetTrackCount() const override { return chunks ? static_cast<int>(chunks->size()) : 0; }
+    const std::vector<std::shared_ptr<ObstacleGroupData>>* GetObstacles() const override {
         return obstacles.get();
     }
-    const std::vector<std::shared_ptr<BuildGroupData>>* getBuilds() const override { return builds.get(); }
+    const std::vector<std::shared_ptr<BuildGroupData>>* GetBuilds() const override { return builds.get(); }
 
     bool selectFlip();
     static std::shared_ptr<SegmentSequence> generateStraightSegment(float len,
@@ -115,7 +115,7 @@ public:
     std::shared_ptr<TrackChunk> getTrackChunkByNumber(int chunkNumber, bool initWaypoints, int trackId);
     /// Position of that very object in the first track; -1 when absent.
     int getFirstTrackChunkNumber(const TrackChunk* trackChunk) const;
-    int getMaxChunkNumber() const { return getTrackCount(); }
+    int getMaxChunkNumber() const { return GetTrackCount(); }
 
     void Serialize(DataSerializer& dataSerializer) override;
 

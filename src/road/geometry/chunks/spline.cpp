@@ -22,7 +22,7 @@ glm::quat rotationOf(const Ref<SceneObject>& node) {
 }
 }  // namespace
 
-void Spline::init() {
+void Spline::Init() {
     std::vector<glm::vec3> pnts;
     pnts.reserve(nodes.size());
     for (const Ref<SceneObject>& n : nodes) pnts.push_back(n ? n->position() : glm::vec3(0));
@@ -43,7 +43,7 @@ void Spline::reset(std::vector<glm::vec3> pnts) {
     prevCount = n;
 }
 
-SplineTrackInfo Spline::getPointAtDistance(float distance) const {
+SplineTrackInfo Spline::GetPointAtDistance(float distance) const {
     return getPointAtLineDistance(std::min(distance, lengthTotal));
 }
 
@@ -68,7 +68,7 @@ SplineTrackInfo Spline::getPointAtLineDistance(float d) const {
     return info;
 }
 
-glm::quat Spline::getQuaternionAtDistance(float d) const {
+glm::quat Spline::GetQuaternionAtDistance(float d) const {
     int n = static_cast<int>(point.size());
     if (n < 2 || static_cast<int>(nodes.size()) < n)
         return nodes.empty() ? glm::quat(1, 0, 0, 0) : rotationOf(nodes[0]);
@@ -83,7 +83,7 @@ glm::quat Spline::getQuaternionAtDistance(float d) const {
     return roadmath::nlerp(rotationOf(nodes[i]), rotationOf(nodes[i + 1]), t);
 }
 
-glm::vec3 Spline::getForward(float d, float totalLen) const {
+glm::vec3 Spline::GetForward(float d, float totalLen) const {
     glm::vec3 p1 = getPointAtLineDistance(std::min(d, lengthTotal)).position;
     glm::vec3 p2 = getPointAtLineDistance(std::min(lengthTotal, std::min(d * 1.1f, totalLen))).position;
     if (roadmath::approxEqual(p1, p2)) return glm::vec3(0);
@@ -151,7 +151,7 @@ glm::vec3 Spline::getPointAtCurveDistance(float d, int& val) {
 
 void Spline::MarkStep() {
     if (editing::playing() || nodes.size() < 2) return;
-    init();
+    Init();
     editing::Gizmos::matrix = glm::mat4(1);
     editing::Gizmos::color = editing::colors::red;
     for (size_t i = 1; i < point.size(); ++i) editing::Gizmos::DrawLine(point[i - 1], point[i]);

@@ -31,29 +31,29 @@ public:
 
     enum class SplineCurveType { 直线 = 0 };  ///< straight lines between the nodes
 
-    std::vector<glm::vec3> point;  ///< node positions taken by `init`
+    std::vector<glm::vec3> point;  ///< node positions taken by `Init`
     /// length[0] = 0; length[i] = distance from point[i - 1] to point[i].
     std::vector<float> length;
     int prevCount = -1;
     SplineCurveType splineCurveType = SplineCurveType::直线;
-    /// The path's nodes, set by the road builder. Must not move after the first `init`.
+    /// The path's nodes, set by the road builder. Must not move after the first `Init`.
     std::vector<Ref<SceneObject>> nodes;
     float lengthTotal = 0;
     float calc1 = 0, calc2 = 0, calc3 = 0, calc4 = 0;  ///< basis weights of the last `getPoint`
     float px = 0, py = 0, pz = 0;                      ///< point of the last `getPoint`
 
     /// Takes the nodes' world positions; a node that is gone counts as the origin.
-    void init();
+    void Init();
     /// Lengths are rebuilt only when the number of points changes.
     void reset(std::vector<glm::vec3> pnts);
     /// Clamped to the path's length.
-    SplineTrackInfo getPointAtDistance(float distance) const;
+    SplineTrackInfo GetPointAtDistance(float distance) const;
     /// Beyond the end: on the extension of the last piece.
     SplineTrackInfo getPointAtLineDistance(float distance) const;
     /// Taken one piece ahead of the position, so a runner turns early.
-    glm::quat getQuaternionAtDistance(float distance) const;
+    glm::quat GetQuaternionAtDistance(float distance) const;
     /// Zero at both ends of the path.
-    glm::vec3 getForward(float distance, float totalLen) const;
+    glm::vec3 GetForward(float distance, float totalLen) const;
     /// Uniform cubic B-spline over points i - 2 .. i + 1; zero for i < 2, fewer
     /// than four points, or i + 1 past the end.
     glm::vec3 getPoint(int i, float t);

@@ -54,7 +54,7 @@ TrackChunk::TrackChunk(int id) : id(id) {}
 void TrackChunk::initPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosition,
                               glm::quat defaultRotation) {
     if (lastChunk) {
-        TrackWaypoint last = lastChunk->lastWaypoint();
+        TrackWaypoint last = lastChunk->LastWaypoint();
         last.transform(lastChunk->position, lastChunk->rotation);
         absoluteDistance = lastChunk->absoluteDistance + lastChunk->length();
         position = last.position;
@@ -102,11 +102,11 @@ TrackWaypoint TrackChunk::firstWaypoint() const {
     return waypoints && !waypoints->empty() ? waypoints->front() : TrackWaypoint{};
 }
 
-TrackWaypoint TrackChunk::lastWaypoint() const {
+TrackWaypoint TrackChunk::LastWaypoint() const {
     return waypoints && !waypoints->empty() ? waypoints->back() : TrackWaypoint{};
 }
 
-float TrackChunk::length() const { return lastWaypoint().trackDistanceAbsolute; }
+float TrackChunk::length() const { return LastWaypoint().trackDistanceAbsolute; }
 
 bool TrackChunk::isPointInside(glm::vec3 worldPos) const {
     TrackChunkHitInfo unused;
@@ -187,12 +187,12 @@ float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x 
 float TrackChunk::getMinDistanceToPosition(glm::vec3 pos) const {
     glm::vec3 local = transformGlobalPositionToLocal(pos);
     return std::min(flatDistance(local, firstWaypoint().position),
-                    flatDistance(local, lastWaypoint().position));
+                    flatDistance(local, LastWaypoint().position));
 }
 
 float TrackChunk::getLastWaypointDistanceToPosition(glm::vec3 pos) const {
     glm::vec3 local = transformGlobalPositionToLocal(pos);
-    TrackWaypoint last = lastWaypoint();
+    TrackWaypoint last = LastWaypoint();
     return std::max({flatDistance(local, last.positionLeft()), flatDistance(local, last.position),
                      flatDistance(local, last.positionRight())});
 }
@@ -240,7 +240,7 @@ std::shared_ptr<TrackChunk> TrackChunk::getStraightChunk(float len, const TrackC
     w.leftSegment = {-5, -2};
     w.rightSegment = {5, -2};
     if (from) {
-        TrackWaypoint last = from->lastWaypoint();
+        TrackWaypoint last = from->LastWaypoint();
         w.halfWidth = last.halfWidth;
         w.height = last.height;
         w.leftSegment = last.leftSegment;

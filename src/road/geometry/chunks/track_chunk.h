@@ -113,7 +113,7 @@ public:
 
     /// Copies of the authored ends (not the interpolated ones).
     TrackWaypoint firstWaypoint() const;
-    TrackWaypoint lastWaypoint() const;
+    TrackWaypoint LastWaypoint() const;
     /// The interpolated length, once `init` has run.
     float length() const;
 

@@ -77,7 +77,7 @@ void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> chunk, TrackPointGener
         putMesh(*hall, meshes.extraSidewall);
 }
 
-void TrackChunkBehavior::addGroundWave(Camera& mainCamera) {
+void TrackChunkBehavior::AddGroundWave(Camera& mainCamera) {
     if (SceneObject* track = trackObj.get()) track->addComponent<GroundWave>().setMainCamera(mainCamera);
 }
 

@@ -30,7 +30,7 @@ public:
     void init(std::shared_ptr<TrackChunk> chunk, TrackPointGenerator& pointsGenerator,
               const TrackChunk* lastChunk, SceneObject* model = nullptr);
     /// Starts the river waves on "Track", seen by `mainCamera`.
-    void addGroundWave(Camera& mainCamera);
+    void AddGroundWave(Camera& mainCamera);
     /// Parents `go` to this chunk; `clear` destroys it.
     void addSceneObject(SceneObject& go);
     void clear();

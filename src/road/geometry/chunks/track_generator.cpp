@@ -27,7 +27,7 @@ RIPPLE_TYPE(TrackGenerator);
 TrackGenerator::~TrackGenerator() = default;
 
 void TrackGenerator::onCreated() {
-    trackPointGenerator = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default);
+    trackPointGenerator = TrackPointGeneratorFactory::GetGenerator(TrackPointGeneratorType::Default);
 }
 
 void TrackGenerator::Reset(int firstChunkId) {
@@ -74,12 +74,12 @@ TrackChunkBehavior* TrackGenerator::GetStraightChunk(float chunkLenght, const Tr
 TrackChunkBehavior* TrackGenerator::CreateChunkFromSegmentGenerator(const TrackChunk* lastChunk,
                                                                     glm::vec3 defaultPosition,
                                                                     glm::quat defaultRotation, int trackId) {
-    if (!currentSegment || !currentSegment->hasNextChunk(trackId)) {
+    if (!currentSegment || !currentSegment->HasNextChunk(trackId)) {
         currentSegment = SelectSegmentGenerator();
         if (!currentSegment) return nullptr;
         currentSegment->init(rndSegmentSelector.randomSeed());
     }
-    std::shared_ptr<TrackChunk> chunk = currentSegment->getNextChunk(trackId);
+    std::shared_ptr<TrackChunk> chunk = currentSegment->GetNextChunk(trackId);
     if (!chunk) {
         road_log::error("Segment generator returned a null chunk!!");
         return nullptr;

@@ -25,7 +25,7 @@ std::vector<TrackPoint> TrackPointGeneratorDefault::generatePointsDefault(
     return trackPoints;
 }
 
-std::unique_ptr<TrackPointGenerator> TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType type) {
+std::unique_ptr<TrackPointGenerator> TrackPointGeneratorFactory::GetGenerator(TrackPointGeneratorType type) {
     if (type == TrackPointGeneratorType::Default) return std::make_unique<TrackPointGeneratorDefault>();
     return std::make_unique<TrackPointGenerator>(TrackPointGeneratorType::None);
 }

@@ -36,5 +36,5 @@ public:
 
 class TrackPointGeneratorFactory {
 public:
-    static std::unique_ptr<TrackPointGenerator> getGenerator(TrackPointGeneratorType type);
+    static std::unique_ptr<TrackPointGenerator> GetGenerator(TrackPointGeneratorType type);
 };

@@ -36,8 +36,8 @@ struct TrackWaypoint : IDataSerializable {
     /// On an authored waypoint: index of the first interpolated waypoint of its pair.
     int interpolatedStartAt = 0;
     /// World placement written by the road builder and by callers that move along the road.
-    glm::vec3 modelPosition{0};
-    glm::quat modelRotation{0, 0, 0, 0};
+    glm::vec3 ModelPosition{0};
+    glm::quat ModelRotation{0, 0, 0, 0};
 
     /// The value a reader starts from: the stored defaults applied.
     static TrackWaypoint makeDefault();

@@ -67,7 +67,7 @@ glm::vec3 KeyframeAnimAttribute::GetPoint(const std::vector<glm::vec3>& wp, floa
 
 void KeyframeAnimAttribute::KeyFrameAnimLogic(SceneObject& trans, Animation* anim, int trackId) {
     SegmentSequence* road = editedRoad(trans);
-    if (!road || trackId < 0 || trackId >= road->getTrackCount()) return;
+    if (!road || trackId < 0 || trackId >= road->GetTrackCount()) return;
     std::vector<glm::vec3> wp;
     for (const TrackWaypoint& w : RoadModelConfig::JoinWaypoints(*road, trackId))
         wp.push_back(RoadModelConfig::GetWaypointPosition(w));

@@ -34,10 +34,10 @@ int blockCount(const MapContent& marker) { return int(marker.speed); }
 MapContent copyOf(const MapContent& e) { return MapContent(e.type, e.mapID, e.obstacleID, e.speed, 0, 1, 1); }
 
 glm::vec3 localPosition(const TrackWaypoint& w) {
-    return roadmath::normalizeSafe(w.modelRotation) * w.position + w.modelPosition;
+    return roadmath::normalizeSafe(w.ModelRotation) * w.position + w.ModelPosition;
 }
 glm::quat localRotation(const TrackWaypoint& w) {
-    return roadmath::normalizeSafe(w.modelRotation) * roadmath::normalizeSafe(w.rotation);
+    return roadmath::normalizeSafe(w.ModelRotation) * roadmath::normalizeSafe(w.rotation);
 }
 
 template <class K>
@@ -370,8 +370,8 @@ std::optional<std::vector<TrackWaypoint>> PreloadingResources::GetSegmentWayPoin
     glm::vec3 modelPosition(0);
     glm::quat modelRotation = kIdentity;
     std::shared_ptr<TrackChunk> previous;
-    while (segment.hasNextChunk(trackId)) {
-        std::shared_ptr<TrackChunk> chunk = segment.getNextChunk(trackId);
+    while (segment.HasNextChunk(trackId)) {
+        std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(trackId);
         if (!chunk) {
             SorvikLog::Error("Segment generator returned a null chunk!!");
             return std::nullopt;
@@ -389,14 +389,14 @@ std::optional<std::vector<TrackWaypoint>> PreloadingResources::GetSegmentWayPoin
             modelRotation = math::lookRotation(last.forward(), glm::vec3(0, 1, 0));
         } else if (!chunk->interpolatedWaypoints.empty()) {
             TrackWaypoint first = chunk->interpolatedWaypoints.front();
-            first.modelPosition = glm::vec3(0);
-            first.modelRotation = kIdentity;
+            first.ModelPosition = glm::vec3(0);
+            first.ModelRotation = kIdentity;
             out.push_back(first);
         }
         for (size_t i = 1; i < chunk->interpolatedWaypoints.size(); ++i) {
             TrackWaypoint w = chunk->interpolatedWaypoints[i];
-            w.modelPosition = modelPosition;
-            w.modelRotation = modelRotation;
+            w.ModelPosition = modelPosition;
+            w.ModelRotation = modelRotation;
             out.push_back(w);
         }
         previous = chunk;

@@ -45,7 +45,7 @@ void RoadModelConfig::CreateChunkFromSegmentGenerators(Segment* segment, SceneOb
     auto* sequence = dynamic_cast<SegmentSequence*>(segment);
     if (!sequence) return;
     std::vector<std::vector<TrackWaypoint>> wayPoints;
-    for (int t = 0; t < sequence->getTrackCount(); ++t) {
+    for (int t = 0; t < sequence->GetTrackCount(); ++t) {
         SceneObject& track = child("track" + std::to_string(t + 1), parent);
         wayPoints.push_back(CreateChunkFromSegmentGenerator(*sequence, track, track, t));
     }
@@ -56,7 +56,7 @@ void RoadModelConfig::CreateChunkFromSegmentGenerators(Segment* segment, SceneOb
 std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segment& segment, SceneObject&,
                                                                             SceneObject& parent,
                                                                             int trackId) {
-    auto points = TrackPointGeneratorFactory::getGenerator(TrackPointGeneratorType::Default);
+    auto points = TrackPointGeneratorFactory::GetGenerator(TrackPointGeneratorType::Default);
     return JoinWaypoints(segment, trackId,
                          [&](const std::shared_ptr<TrackChunk>& chunk, int chunkNumber,
                              glm::vec3 modelPosition, glm::quat modelRotation) {
@@ -67,7 +67,7 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
                              behavior.init(chunk, *points, nullptr, &model);
                              if (chunk->trackType == TrackMaterialType::River)
                                  if (CameraFollow* rig = CameraFollow::Instance.get(); rig && rig->cam)
-                                     behavior.addGroundWave(*rig->cam);
+                                     behavior.AddGroundWave(*rig->cam);
                          });
 }
 
@@ -79,8 +79,8 @@ std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int 
     int chunkNumber = 0;
     std::vector<TrackWaypoint> list;
     std::shared_ptr<TrackChunk> previous;
-    while (segment.hasNextChunk(trackId)) {
-        std::shared_ptr<TrackChunk> chunk = segment.getNextChunk(trackId);
+    while (segment.HasNextChunk(trackId)) {
+        std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(trackId);
         if (!chunk) {
             SorvikLog::Error("Segment generator returned a null chunk!!");
             return {};
@@ -94,7 +94,7 @@ std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int 
         if (previous) {
             // Joined end to end: the next chunk starts where the last one
             // ended, level, facing along its end.
-            TrackWaypoint last = previous->lastWaypoint();
+            TrackWaypoint last = previous->LastWaypoint();
             last.transform(modelPosition, modelRotation);
             modelPosition = last.position;
             modelRotation = math::lookRotation(last.forward(), math::kUp);
@@ -104,8 +104,8 @@ std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int 
         const auto& interpolated = chunk->interpolatedWaypoints;
         for (size_t i = previous ? 1 : 0; i < interpolated.size(); ++i) {
             TrackWaypoint w = interpolated[i];
-            w.modelPosition = modelPosition;
-            w.modelRotation = modelRotation;
+            w.ModelPosition = modelPosition;
+            w.ModelRotation = modelRotation;
             list.push_back(w);
         }
         previous = chunk;
@@ -181,7 +181,7 @@ Ground& RoadModelConfig::CreateTrackNodes(const std::vector<std::vector<TrackWay
 
 void RoadModelConfig::CreateObstacles(Segment& segment, SceneObject& root) {
     std::vector<Ref<SceneObject>> schemes;
-    if (const auto* groups = segment.getObstacles()) {
+    if (const auto* groups = segment.GetObstacles()) {
         for (const auto& record : *groups) {
             SceneObject& scheme = child("障碍方案" + std::to_string(schemes.size() + 1), root);
             scheme.addComponent<ObstacleGroup>().CreateObstacleGroup(record.get(), true);
@@ -190,7 +190,7 @@ void RoadModelConfig::CreateObstacles(Segment& segment, SceneObject& root) {
         }
     }
     std::vector<Ref<SceneObject>> decorations;
-    if (const auto* builds = segment.getBuilds()) {
+    if (const auto* builds = segment.GetBuilds()) {
         for (size_t k = 0; k < builds->size(); ++k) {
             SceneObject& scheme = child("装饰方案" + std::to_string(decorations.size() + 1), root);
             scheme.addComponent<BuildGroup>().CreateBuildGroup((*builds)[k].get());
@@ -206,11 +206,11 @@ void RoadModelConfig::CreateObstacles(Segment& segment, SceneObject& root) {
 }
 
 glm::vec3 RoadModelConfig::GetWaypointPosition(const TrackWaypoint& waypoint) {
-    return math::rotate(waypoint.modelRotation, waypoint.position) + waypoint.modelPosition;
+    return math::rotate(waypoint.ModelRotation, waypoint.position) + waypoint.ModelPosition;
 }
 
 glm::quat RoadModelConfig::GetWaypointRotation(const TrackWaypoint& waypoint) {
-    return math::combine(math::sanitize(waypoint.rotation), math::sanitize(waypoint.modelRotation));
+    return math::combine(math::sanitize(waypoint.rotation), math::sanitize(waypoint.ModelRotation));
 }
 
 FishGroup& RoadModelConfig::CreateFishMode(SceneObject& root, const FishGroupData& data) {

@@ -38,12 +38,12 @@ void SplineRun::Reset(Spline& path) {
     isInAir = false;
     spline = path;
     shift = float(c.trackId);
-    path.init();
+    path.Init();
     if (c.isFall) {
         c.isFall = false;
         if (playerCtrl) playerCtrl->OnFall();
     }
-    trackInfo = path.getPointAtDistance(0);
+    trackInfo = path.GetPointAtDistance(0);
     height = object().position().y - trackInfo.position.y;
     preSplinePosition = trackInfo.position;
     if (c.isJump && c.jumpTime > 0) c.jumpTime = std::max(0.0f, c.jumpTime - float(Time::kStep));
@@ -114,7 +114,7 @@ void SplineRun::MoveForward() {
         }
     }
 
-    trackInfo = path.getPointAtDistance(curDistance);
+    trackInfo = path.GetPointAtDistance(curDistance);
     splinePosition = trackInfo.position;
     moveDirect = splinePosition - preSplinePosition;
     shift = math::lerp(shift, float(c.trackId), dt * kShiftRate);
@@ -132,7 +132,7 @@ void SplineRun::MoveForward() {
         c.isBounce = false;
         c.isFly = false;
     }
-    targetRot = path.getQuaternionAtDistance(curDistance);
+    targetRot = path.GetQuaternionAtDistance(curDistance);
     self.setRotation(math::slerp(self.rotation(), targetRot, rotSpeed * dt));
     if (curDistance >= path.lengthTotal)
         if (GroundManager* manager = GroundManager::Instance()) manager->ChangeCurGroundFromSpline();
@@ -204,7 +204,7 @@ void SplineRun::StartAcc(float accTime, CameraParameterRecorder* camera, bool sp
 void SplineRun::StopAcc() { endAcceleration(); }
 
 glm::vec3 SplineRun::GetMoveDirect() {
-    return spline ? spline->getForward(curDistance, spline->lengthTotal) : glm::vec3(0, 0, 1);
+    return spline ? spline->GetForward(curDistance, spline->lengthTotal) : glm::vec3(0, 0, 1);
 }
 
 void SplineRun::onOriginShift(glm::vec3 offset) {

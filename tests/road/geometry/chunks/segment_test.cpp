@@ -30,22 +30,22 @@ std::shared_ptr<SegmentSequence> twoTracks() {
 
 TEST(SegmentSequence, OneCursorServesEveryTrack) {
     SegmentSequence empty;
-    EXPECT_EQ(empty.getTrackCount(), 0);
-    EXPECT_FALSE(empty.hasNextChunk(0));
+    EXPECT_EQ(empty.GetTrackCount(), 0);
+    EXPECT_FALSE(empty.HasNextChunk(0));
 
     auto s = twoTracks();
     s->init(0);
     int n = 0;
-    while (s->hasNextChunk(0)) {
-        auto c = s->getNextChunk(0);
+    while (s->HasNextChunk(0)) {
+        auto c = s->GetNextChunk(0);
         // Copies share the authored list.
         EXPECT_TRUE(c->waypoints == (*s->chunks)[0][n]->waypoints);
         EXPECT_EQ(c->debugInfo.chunkNumber, n++);
     }
     EXPECT_EQ(n, 3);
-    EXPECT_FALSE(s->hasNextChunk(1));  // track 1 would start at index 3
+    EXPECT_FALSE(s->HasNextChunk(1));  // track 1 would start at index 3
     s->init(0);
-    EXPECT_TRUE(s->hasNextChunk(1));
+    EXPECT_TRUE(s->HasNextChunk(1));
 }
 
 TEST(SegmentSequence, ChunksByNumberArePlacedAfterEachOther) {
@@ -78,8 +78,8 @@ TEST(SegmentSequence, ChunksByNumberArePlacedAfterEachOther) {
 TEST(SegmentFactory, UnknownKindsGiveAnEmptyBaseSegment) {
     auto base = SegmentFactory::getGenerator(static_cast<SegmentType>(5));
     EXPECT_EQ(base->type, SegmentType::None);
-    EXPECT_TRUE(base->hasNextChunk(0));
-    EXPECT_EQ(base->getNextChunk(0), nullptr);
+    EXPECT_TRUE(base->HasNextChunk(0));
+    EXPECT_EQ(base->GetNextChunk(0), nullptr);
 }
 
 TEST(SegmentSequence, SurvivesAWriteAndARead) {
@@ -109,7 +109,7 @@ TEST(SegmentSequence, SurvivesAWriteAndARead) {
     EXPECT_TRUE(read->useSpline);
     EXPECT_TRUE(read->keepPathID);
     EXPECT_EQ(read->buildLoadType, BuildLoadType::仅允许静态加载);
-    ASSERT_EQ(read->getTrackCount(), 2);
+    ASSERT_EQ(read->GetTrackCount(), 2);
     ASSERT_EQ((*read->chunks)[0].size(), 3u);
     const TrackChunk& r = *(*read->chunks)[0][1];
     EXPECT_EQ(r.trackType, TrackMaterialType::River);

@@ -17,7 +17,7 @@ protected:
         Spline& s = piece.addComponent<Spline>();
         const glm::vec3 points[] = {{0, 0, 0}, {0, 0, 10}, {secondLength, 0, 10}};
         for (int i = 0; i < 3; ++i) addNode(s, points[i], 30.0f * i);
-        s.init();
+        s.Init();
         return s;
     }
     void addNode(Spline& s, glm::vec3 position, float yaw) {
@@ -44,19 +44,19 @@ TEST_F(SplineTest, DistancesRunAlongTheStraightPieces) {
     };
     for (Case c : {Case{5, {0, 0, 5}, 0, 5}, Case{15, {5, 0, 10}, 1, 5}, Case{50, {10, 0, 10}, 1, 10},
                    Case{0, {0, 0, 0}, 0, 0}}) {
-        SplineTrackInfo info = s.getPointAtDistance(c.d);
+        SplineTrackInfo info = s.GetPointAtDistance(c.d);
         EXPECT_LT(glm::length(info.position - c.position), 1e-4f) << c.d;
         EXPECT_EQ(info.wayPointIndex, c.index) << c.d;
         EXPECT_NEAR(info.deltaDistance, c.delta, 1e-4f) << c.d;
     }
-    s.init();
+    s.Init();
     EXPECT_EQ(s.lengthTotal, 20);
 }
 
 TEST_F(SplineTest, RotationIsTakenOnePieceAhead) {
     Spline& s = corner();
     auto expectBlend = [&](const Spline& sp, float d, float t) {
-        glm::quat q = sp.getQuaternionAtDistance(d);
+        glm::quat q = sp.GetQuaternionAtDistance(d);
         glm::quat want = glm::normalize(glm::mix(rotationOf(sp, 1), rotationOf(sp, 2), t));
         EXPECT_NEAR(std::fabs(glm::dot(q, want)), 1, 1e-5f) << d;
     };
@@ -68,16 +68,16 @@ TEST_F(SplineTest, RotationIsTakenOnePieceAhead) {
 
 TEST_F(SplineTest, ForwardIsZeroAtTheEnd) {
     Spline& s = corner();
-    EXPECT_LT(glm::length(s.getForward(10, 20) - glm::vec3(1, 0, 0)), 1e-4f);
-    EXPECT_EQ(s.getForward(20, 20), glm::vec3(0));
-    EXPECT_EQ(s.getForward(0, 20), glm::vec3(0));
+    EXPECT_LT(glm::length(s.GetForward(10, 20) - glm::vec3(1, 0, 0)), 1e-4f);
+    EXPECT_EQ(s.GetForward(20, 20), glm::vec3(0));
+    EXPECT_EQ(s.GetForward(0, 20), glm::vec3(0));
 }
 
 TEST_F(SplineTest, CurveSamplesStayInsideThePointList) {
     Spline& s = corner();
     EXPECT_EQ(s.getPoint(2, 0.5f), glm::vec3(0));  // fewer than four points
     addNode(s, {20, 0, 10}, 0);
-    s.init();
+    s.Init();
     EXPECT_NE(s.getPoint(2, 0.5f), glm::vec3(0));
     EXPECT_EQ(s.getPoint(3, 0.5f), glm::vec3(0));  // would read past the last point
     EXPECT_EQ(s.calculateLengthInSegment(1), -1);

@@ -103,7 +103,7 @@ TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     SceneObject* track = model.findChild("Track");
     const std::shared_ptr<Mesh> chunkMesh = track->getComponent<MeshRenderer>()->mesh;
     std::vector<glm::vec3> built = chunkMesh->data().positions;
-    behavior.addGroundWave(camera);
+    behavior.AddGroundWave(camera);
     auto* wave = track->getComponent<GroundWave>();
     ASSERT_TRUE(wave);
     wave->Enabled = true;  // as the visibility pass would

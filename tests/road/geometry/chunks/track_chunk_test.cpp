@@ -83,7 +83,7 @@ TEST(TrackChunk, FlipMirrorsACopyAndTwiceRestores) {
     copy->flip();
     EXPECT_EQ((*shared)[1].position.x, 10);  // the template is untouched
     EXPECT_EQ((*copy->waypoints)[1].position.x, -10);
-    EXPECT_LT(glm::length(copy->lastWaypoint().forward() -
+    EXPECT_LT(glm::length(copy->LastWaypoint().forward() -
                           glm::vec3(-std::sin(glm::radians(20.0f)), 0, std::cos(glm::radians(20.0f)))),
               1e-4f);
     EXPECT_EQ((*copy->waypoints)[1].rightSegment, glm::vec2(6, -1));
@@ -108,7 +108,7 @@ TEST(TrackChunk, MatchingAnEqualProfileKeepsTheSharedList) {
 TEST(TrackChunk, StraightFillerChunk) {
     auto c = TrackChunk::getStraightChunk(30, nullptr);
     ASSERT_EQ(c->waypoints->size(), 2u);
-    EXPECT_EQ(c->lastWaypoint().position, glm::vec3(0, 0, 30));
+    EXPECT_EQ(c->LastWaypoint().position, glm::vec3(0, 0, 30));
     EXPECT_EQ(c->firstWaypoint().halfWidth, 17);
     EXPECT_EQ(c->firstWaypoint().leftSegment, glm::vec2(-5, -2));
     EXPECT_EQ(c->firstWaypoint().trackColor, (Color32{255, 255, 255, 255}));

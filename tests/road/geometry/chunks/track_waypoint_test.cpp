@@ -71,7 +71,7 @@ TEST(TrackWaypoint, ProfileEqualityIgnoresPlacementAndRunTimeValues) {
     b.trackDistanceNormalized = 0.5f;
     b.interpolatedStartAt = 3;
     b.dontTrackCamera = true;
-    b.modelPosition = {1, 1, 1};
+    b.ModelPosition = {1, 1, 1};
     EXPECT_TRUE(a.equalsIgnoringPositionAndRotation(b));
     b.sidewallColor.g = 254;
     EXPECT_FALSE(a.equalsIgnoringPositionAndRotation(b));
@@ -80,11 +80,11 @@ TEST(TrackWaypoint, ProfileEqualityIgnoresPlacementAndRunTimeValues) {
 TEST(TrackWaypoint, CloneKeepsTheStoredFieldsOnly) {
     TrackWaypoint w = fillerProfile();
     w.trackDistanceAbsolute = 3;
-    w.modelRotation = glm::quat(1, 0, 0, 0);
+    w.ModelRotation = glm::quat(1, 0, 0, 0);
     TrackWaypoint c = w.clone();
     EXPECT_TRUE(c.equalsIgnoringPositionAndRotation(w));
     EXPECT_EQ(c.trackDistanceAbsolute, 0);
-    EXPECT_EQ(c.modelRotation, glm::quat(0, 0, 0, 0));
+    EXPECT_EQ(c.ModelRotation, glm::quat(0, 0, 0, 0));
 }
 
 TEST(TrackWaypoint, MissingKeysReadBackAsTheDefaults) {

@@ -61,7 +61,7 @@ TEST_F(SplineRunTest, TheRunnerRidesThePathInItsLaneAndIsHandedBackAtTheEnd) {
     swipe(SwipeDirection::Right);
     play(1);
     EXPECT_EQ(character->trackId, 1);
-    const glm::vec3 on = path->getPointAtDistance(spline->curDistance).position;
+    const glm::vec3 on = path->GetPointAtDistance(spline->curDistance).position;
     EXPECT_NEAR(x(), 3, 0.05f);  // the lane, as an offset from the path
     EXPECT_NEAR(player->position().z, on.z, 0.05f);
     EXPECT_GT(spline->curDistance, 20);
@@ -94,7 +94,7 @@ TEST_F(SplineRunTest, AJumpOnThePathLandsOnItNotBelowIt) {
     float lowest = 0, highest = 0;
     for (int i = 0; i < 60; ++i) {
         world.step();
-        const float above = height() - path->getPointAtDistance(spline->curDistance).position.y;
+        const float above = height() - path->GetPointAtDistance(spline->curDistance).position.y;
         lowest = std::min(lowest, above);
         highest = std::max(highest, above);
     }

@@ -96,8 +96,10 @@ void GameResultPanel::Init(bool isSuccess) {
     run_links::sendGameOverLog(isSuccess);
     SettleRun();
 
-    // The counters roll up what the run itself made; the bonus is in what was paid out.
-    scoreNumContent->InitNum(0, run_links::runScore());
+    // The score shown is the one kept, the homes' bonus in it, as the hub's best then shows it;
+    // the coin counter rolls up the run's own coins (the bonus is in what was paid out), so
+    // that the doubled coins roll on from the same count.
+    scoreNumContent->InitNum(0, GameDataManager::getVali(G_DataType::Score_Game));
     coinNumContent->InitNum(0, GameDataManager::getVali(G_DataType::Coin_Collection));
     run_links::playSettle();
     const int score = GameDataManager::getVali(G_DataType::Score_Game);

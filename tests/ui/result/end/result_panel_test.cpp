@@ -51,7 +51,7 @@ TEST_F(ResultPanelTest, ItBooksTheRunAndWaitsForTheRevealBeforeLettingGo) {
     EXPECT_EQ(top(), "");
 }
 
-TEST_F(ResultPanelTest, WithABonusTheCountersShowTheRunAndThePayOutHoldsTheBonus) {
+TEST_F(ResultPanelTest, WithABonusTheScoreShownIsTheOneKeptAndTheCoinsRollFromTheRunsOwn) {
     SceneObject::create("Facade").addComponent<KqUIInterface>();  // answers with the bonus
     VIPManager::Init(std::make_shared<VIPInfImp>());
     items->AddItem(803, 1);  // the first VIP level: coins and score +10 %
@@ -62,7 +62,7 @@ TEST_F(ResultPanelTest, WithABonusTheCountersShowTheRunAndThePayOutHoldsTheBonus
     EXPECT_EQ(count(2), 259) << "236 coins and a tenth, the fraction dropped";
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Game), 13728);
     EXPECT_EQ(result().coinNumContent->targetNum, 236);
-    EXPECT_EQ(result().scoreNumContent->targetNum, 12480);
+    EXPECT_EQ(result().scoreNumContent->targetNum, 13728) << "the score shown is the one kept";
 
     seconds(settled());
     result().OnClickToWatchVideo();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/math/rotation.h"
 #include "engine/render/models/mesh_data.h"
 #include "engine/scene/scene_object.h"
@@ -138,6 +140,101 @@ TEST(ReflectionUtilsTest, FieldsAreFoundOnlyUnderTheirExactTypeAndValuesFallBack
     // A chunk's own placement is no edited field: its proxy does not follow it.
     TrackChunk chunk;
     EXPECT_EQ(ReflectionUtils::GetField(&chunk, "position", typeid(glm::vec3)), nullptr);
+}
+
+namespace {
+
+struct Leaf : IDataSerializable {
+    void Serialize(DataSerializer&) override {}
+};
+struct LeafFactory : IDataSerializableFactory {
+    int32_t GetSerializableType(const IDataSerializable&) const override { return 0; }
+    RecordPtr GetInstance(int32_t) const override { return std::make_shared<Leaf>(); }
+    std::map<int32_t, std::string> GetTypes() const override { return {{0, "Leaf"}}; }
+};
+const LeafFactory leafFactory;
+
+/// Holds one list of leaves.
+struct Box : IDataSerializable {
+    std::optional<RecordArray> leaves;
+    void Serialize(DataSerializer&) override {}
+};
+/// A nested box, a list without a factory, and one editable and one fixed list.
+struct Crate : IDataSerializable {
+    RecordPtr innerBox;
+    std::optional<RecordArray> loose, fixed, unmade;
+    void Serialize(DataSerializer&) override {}
+};
+
+RecordField listField(const char* name, std::optional<RecordArray> Crate::*member,
+                      const IDataSerializableFactory* factory, bool editable) {
+    RecordField f{.name = name, .kind = RecordField::Kind::Records, .elementType = typeid(Leaf)};
+    f.annotation.factory = factory;
+    f.annotation.editable = editable;
+    f.getList = [member](IDataSerializable& r) { return static_cast<Crate&>(r).*member; };
+    f.setList = [member](IDataSerializable& r, std::optional<RecordArray> v) {
+        static_cast<Crate&>(r).*member = std::move(v);
+    };
+    return f;
+}
+
+/// Registered once: the cached descriptions point into the tables.
+void describeCrates() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    RecordField leaves{.name = "leaves", .kind = RecordField::Kind::Records, .elementType = typeid(Leaf)};
+    leaves.annotation.factory = &leafFactory;
+    leaves.getList = [](IDataSerializable& r) { return static_cast<Box&>(r).leaves; };
+    leaves.setList = [](IDataSerializable& r, std::optional<RecordArray> v) {
+        static_cast<Box&>(r).leaves = std::move(v);
+    };
+    RecordFields::add(typeid(Box), {leaves});
+    RecordField inner{.name = "innerBox", .kind = RecordField::Kind::Record, .declaredType = typeid(Box)};
+    inner.getRecord = [](IDataSerializable& r) { return static_cast<Crate&>(r).innerBox; };
+    RecordFields::add(typeid(Crate), {inner, listField("loose", &Crate::loose, &leafFactory, true),
+                                      listField("fixed", &Crate::fixed, &leafFactory, false),
+                                      listField("unmade", &Crate::unmade, nullptr, true)});
+}
+
+}  // namespace
+
+TEST(ReflectionUtilsTest, NestedListsAreLiftedOneLevelAndListsWithoutAFactoryAreLeftOut) {
+    describeCrates();
+    Crate crate;
+    auto names = [](const std::vector<DataSerializableArrayInfo>& fields) {
+        std::vector<std::string> out;
+        for (const auto& f : fields) out.push_back(f.niceFieldName);
+        return out;
+    };
+    // With the nested field empty nothing is lifted; "unmade" has no factory.
+    EXPECT_EQ(names(ReflectionUtils::GetArrayFields(&crate)), (std::vector<std::string>{"Loose", "Fixed"}));
+    auto box = std::make_shared<Box>();
+    crate.innerBox = box;
+    const auto fields = ReflectionUtils::GetArrayFields(&crate);
+    EXPECT_EQ(names(fields), (std::vector<std::string>{"Inner Box.Leaves", "Loose", "Fixed"}));
+    EXPECT_EQ(fields[0].data, box.get());
+    EXPECT_EQ(fields[0].factory, &leafFactory);
+    EXPECT_EQ(fields[1].data, &crate);
+}
+
+TEST_F(EditingTest, AnEmptyListGetsAnArrayObjectOnlyWhenItIsEditable) {
+    describeCrates();
+    Crate crate;  // every list holds none
+    SceneObject& holder = SceneObject::create("crate");
+    DataSerializableBehavior::CreateProxyObjects(holder, crate);
+    ASSERT_NE(holder.findChild("Loose"), nullptr);
+    EXPECT_EQ(holder.findChild("Loose")->childCount(), 0u);
+    EXPECT_EQ(holder.findChild("Fixed"), nullptr);
+    EXPECT_EQ(holder.findChild("Unmade"), nullptr);
+    // Saving the empty array object leaves the field holding none, as it was.
+    DataSerializableBehavior::SaveProxyObjects(holder, crate, false);
+    EXPECT_FALSE(crate.loose.has_value());
+    // An element added in the editor is written back.
+    holder.findChild("Loose")->getComponent<DataSerializableArrayBehavior>()->AddEmptyProxy();
+    DataSerializableBehavior::SaveProxyObjects(holder, crate, false);
+    ASSERT_TRUE(crate.loose.has_value());
+    EXPECT_EQ(crate.loose->size(), 1u);
+    EXPECT_TRUE(dynamic_cast<Leaf*>((*crate.loose)[0].get()));
 }
 
 TEST(ReflectionUtilsTest, DisplayNamesPutABlankBeforeEveryCapital) {

@@ -248,8 +248,11 @@ TEST_F(EnemyPlacementTest, ALightningChainStrikesEachRatInRangeOnceAndEndsWhenNo
     chain->CreateBulletEvent(
         [&shots](BulletShootRepeat& sender) { return shots.CreateRepeatBullet(sender); });
     shots.repeatBulletList.push_back(chain);
-    play(1.5f);
+    // The rats run on toward the runner and are put away once past it: read them as the chain ends.
+    const Ref<SceneObject> first(&rats[0]->object()), second(&rats[1]->object());
+    for (int i = 0; i < 75 && !shots.repeatBulletList.empty(); ++i) play(0.02f);
     EXPECT_TRUE(shots.repeatBulletList.empty()) << "the chain is over";
+    ASSERT_TRUE(first && second) << "both rats still on the road";
     EXPECT_EQ(rats[0]->curHP, 4);
     EXPECT_EQ(rats[1]->curHP, 4) << "the bolt jumped to the other rat";
     EXPECT_EQ(chain->maxCount, 1) << "two bolts fired, the third found no rat left";

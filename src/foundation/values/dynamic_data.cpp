@@ -9,10 +9,10 @@ namespace {
 int wrapSub(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
 int wrapAdd(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
-/// A run figure kept as (value − offset), with an offset drawn once per
-/// launch, so the figure itself never stands in memory.
+/// A run figure kept as (value − offset), so the figure itself never stands
+/// in memory.
 struct MaskedFloat {
-    MaskedFloat(int low, int high) : offset(Random::range(low, high)), stored(-static_cast<float>(offset)) {}
+    explicit MaskedFloat(int offset) : offset(offset), stored(-static_cast<float>(offset)) {}
     float get() const { return stored + static_cast<float>(offset); }
     void set(float value) { stored = value - static_cast<float>(offset); }
     int offset;
@@ -21,20 +21,25 @@ struct MaskedFloat {
 
 /// The same for a count; the sums wrap rather than overflow.
 struct MaskedInt {
-    MaskedInt(int low, int high) : offset(Random::range(low, high)), stored(wrapSub(0, offset)) {}
+    explicit MaskedInt(int offset) : offset(offset), stored(wrapSub(0, offset)) {}
     int get() const { return wrapAdd(stored, offset); }
     void set(int value) { stored = wrapSub(value, offset); }
     int offset;
     int stored;
 };
 
-/// The counters; their offsets are drawn in this order.
+/// The counters. The offsets are drawn once, in this order, on first use.
 struct Counters {
-    MaskedFloat runTime{105, 666};
-    MaskedFloat runScore{584, 1258};
-    MaskedFloat runDistance{32, 985};
-    MaskedFloat usePropTime{85, 875};
-    MaskedInt fishCake{346, 939};
+    int RandomTime = Random::range(105, 666);
+    int RandomScore = Random::range(584, 1258);
+    int RandomDistance = Random::range(32, 985);
+    int RandomPropTime = Random::range(85, 875);
+    int RandomFishCake = Random::range(346, 939);
+    MaskedFloat runTime{RandomTime};
+    MaskedFloat runScore{RandomScore};
+    MaskedFloat runDistance{RandomDistance};
+    MaskedFloat usePropTime{RandomPropTime};
+    MaskedInt fishCake{RandomFishCake};
     bool isPlayerDie = false;
 };
 

@@ -118,8 +118,8 @@ std::shared_ptr<TrackChunk> CustomDataSerializableTrackChunkBehavior::FindFirstT
     if (!sequence || !sequence->chunks || !chunks) return nullptr;
     const int k = proxyIndex(*chunks, dataBehavior.object());
     if (k < 0 || sequence->chunks->empty() || k >= int((*sequence->chunks)[0].size())) return nullptr;
-    const int n = sequence->getFirstTrackChunkNumber((*sequence->chunks)[0][size_t(k)].get());
-    return n < 0 ? nullptr : sequence->getTrackChunkByNumber(n, false, 0);
+    const int n = sequence->GetFirstTrackChunkNumber((*sequence->chunks)[0][size_t(k)].get());
+    return n < 0 ? nullptr : sequence->GetTrackChunkByNumber(n, false, 0);
 }
 
 void CustomDataSerializableTrackChunkBehavior::Init(DataSerializableBehavior& holder, IDataSerializable&) {

@@ -37,8 +37,10 @@ public:
     RecordPtr lastCustomDataSerializableBehaviorData;  ///< the record the hooks were chosen for
     std::unique_ptr<CustomDataSerializableBehavior> lastCustomDataSerializableBehavior;
 
+    /// What the editing host runs on a component.
+    using EditorEvent = std::function<void(DataSerializableBehavior&)>;
     /// Installed by the editing host: store the component's current record into `encodedData`.
-    static inline std::function<void(DataSerializableBehavior&)> editorEvent;
+    static inline EditorEvent editorEvent;
 
     virtual const IDataSerializableFactory* GetFactory() { return nullptr; }
     virtual RecordPtr GetDataSerializable() { return nullptr; }

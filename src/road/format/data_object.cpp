@@ -16,15 +16,15 @@ using DataType = DataObject::DataType;
 /// bar the read table, which stays filled until the next read or write.
 struct Codec {
     int32_t currentVersion = DataObject::VERSION;
-    std::unordered_map<std::string, int16_t> writeStringTable;
+    std::unordered_map<std::string, int16_t> writeStringTrable;
     std::vector<std::string> readStringTable;
 
     Codec() {
-        writeStringTable.reserve(512);
+        writeStringTrable.reserve(512);
         readStringTable.reserve(512);
     }
     void clearTables() {
-        writeStringTable.clear();
+        writeStringTrable.clear();
         readStringTable.clear();
     }
     bool shortTags() const { return currentVersion >= DataObject::VERSION_USE_SHORT_DATA_TYPE; }
@@ -54,7 +54,7 @@ T getPayload(const DataObject& o, std::string_view key, DataType type, T default
 }
 
 void writeKey(BinaryWriter& bw, const std::string& text) {
-    auto& table = codec().writeStringTable;
+    auto& table = codec().writeStringTrable;
     auto it = table.find(text);
     // Every key and text was entered by UpdateKeys before writing began.
     bw.writeInt16(it == table.end() ? int16_t(0) : it->second);
@@ -254,10 +254,10 @@ const std::vector<std::string>& DataObject::StringTable() { return codec().readS
 void DataObject::AddKey(const std::string* key) {
     if (!key) return;
     auto& c = codec();
-    if (c.writeStringTable.contains(*key)) return;
+    if (c.writeStringTrable.contains(*key)) return;
     // Indices past the int16 range are never written: such a table is
     // refused as too large before writing starts.
-    c.writeStringTable.emplace(*key, static_cast<int16_t>(c.readStringTable.size()));
+    c.writeStringTrable.emplace(*key, static_cast<int16_t>(c.readStringTable.size()));
     c.readStringTable.push_back(*key);
 }
 

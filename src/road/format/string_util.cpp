@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
+#include "road/format/config_params.h"
 
 namespace StringUtil {
 namespace {
@@ -93,13 +94,15 @@ DateTime FromStringToDate(std::string_view text) {
     return DateUtil::MakeDate(v[2], v[1], v[0]);
 }
 
-std::string FormatNumbers(int num, std::string_view sep) {
+std::string FormatNumbers(int num) {
+    const std::string& sep = ConfigParams::Instance().thousandsSeparator;
     if (num < 1000) return std::to_string(num);
     if (num < 1000000) return fmt::format("{}{}{:03}", num / 1000, sep, num % 1000);
     return fmt::format("{}{}{:03}{}{:03}", num / 1000000, sep, (num / 1000) % 1000, sep, num % 1000);
 }
 
-std::string FormatNumbers(float num, std::string_view sep) {
+std::string FormatNumbers(float num) {
+    const std::string& sep = ConfigParams::Instance().decimalSeparator;
     float magnitude = std::abs(num);
     auto whole = static_cast<long long>(magnitude);
     auto hundredths = static_cast<int>((magnitude - float(whole)) * 100);

@@ -39,10 +39,12 @@ std::string FromDateToString(DateTime date);
 /// that are no date, the smallest date.
 DateTime FromStringToDate(std::string_view date);
 
-/// Thousands grouped: "999", "1,005", "12,345,678". Negative numbers stay plain.
-std::string FormatNumbers(int num, std::string_view thousandsSeparator = ",");
-/// Two decimals, truncated: 3.075 gives "3.07". A negative number keeps one sign.
-std::string FormatNumbers(float num, std::string_view decimalSeparator = ".");
+/// Thousands grouped by the settings object's separator: "999", "1,005",
+/// "12,345,678". Negative numbers stay plain.
+std::string FormatNumbers(int num);
+/// Two decimals, truncated, after the settings object's decimal separator:
+/// 3.075 gives "3.07". A negative number keeps one sign.
+std::string FormatNumbers(float num);
 
 /// Whether `value` names a member of E.
 template <DataEnum E>

@@ -248,6 +248,9 @@ TEST_F(TablesTest, ABundleIsOpenedAtItsCacheVersionItsTemplateLoadedAndItUnloade
         EXPECT_FALSE(run.running()) << name;
         EXPECT_EQ(bundle_cache::cachedCount(), 0) << name;
     }
+    const std::vector<std::string>& loaded = cached->assetBundle()->loaded();
+    ASSERT_EQ(loaded.size(), 1u) << "the routine loaded its template before the bundle went";
+    EXPECT_NE(loaded[0].find("name=\"Banner\""), std::string::npos);
 }
 
 TEST(DesStrings, RoundTripAndRefusals) {

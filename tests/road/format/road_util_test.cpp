@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/storage/save_store.h"
+#include "engine/storage/temp_folder.h"
+#include "road/format/config_params.h"
 #include "road/format/date_util.h"
 #include "road/format/string_util.h"
 
 TEST(StringUtil, ComparesAndFormats) {
+    TempFolder folder;
+    std::unique_ptr<SaveStore> save = SaveStore::open({.folder = folder.path()});
     EXPECT_EQ(StringUtil::Compare("Road", "road"), 0);
     EXPECT_EQ(StringUtil::Compare("Road", "road", false), 1);
     struct Row {
@@ -15,6 +22,12 @@ TEST(StringUtil, ComparesAndFormats) {
     EXPECT_EQ(StringUtil::FormatNumbers(2.5f), "2.50");
     EXPECT_EQ(StringUtil::FormatNumbers(3.075f), "3.07");  // truncated, not rounded
     EXPECT_EQ(StringUtil::FormatNumbers(-2.5f), "-2.50");
+    // The separators are the settings object's.
+    ConfigParams::Instance().thousandsSeparator = ".";
+    ConfigParams::Instance().decimalSeparator = ",";
+    EXPECT_EQ(StringUtil::FormatNumbers(1234567), "1.234.567");
+    EXPECT_EQ(StringUtil::FormatNumbers(2.5f), "2,50");
+    ConfigParams::ResetInstance();
     EXPECT_EQ(StringUtil::FilterStringArray({"a", "b", "a"}, {"a"}), (std::vector<std::string>{"a", "a"}));
     // The answer is built in the one shared list, emptied first, within its 32 slots.
     const std::string* room = StringUtil::stringFilterHelper.data();

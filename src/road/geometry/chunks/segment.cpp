@@ -114,7 +114,7 @@ std::shared_ptr<TrackChunk> SegmentSequence::findClosestTrackChunk(CenteredBox b
     return found;
 }
 
-std::shared_ptr<TrackChunk> SegmentSequence::getTrackChunkByNumber(int wanted, bool initWaypoints,
+std::shared_ptr<TrackChunk> SegmentSequence::GetTrackChunkByNumber(int wanted, bool initWaypoints,
                                                                    int trackId) {
     std::shared_ptr<TrackChunk> result;
     walkPlaced(trackId, [&](const std::shared_ptr<TrackChunk>& copy, const std::shared_ptr<TrackChunk>& prev,
@@ -135,7 +135,7 @@ std::shared_ptr<TrackChunk> SegmentSequence::getTrackChunkByNumber(int wanted, b
     return result;
 }
 
-int SegmentSequence::getFirstTrackChunkNumber(const TrackChunk* chunk) const {
+int SegmentSequence::GetFirstTrackChunkNumber(const TrackChunk* chunk) const {
     if (!chunks || chunks->empty()) return -1;
     const ChunkList& first = (*chunks)[0];
     for (size_t i = 0; i < first.size(); ++i)

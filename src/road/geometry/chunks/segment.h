@@ -109,12 +109,12 @@ public:
     std::shared_ptr<TrackChunk> findClosestTrackChunk(glm::vec3 position, int& chunkNumber, int trackId);
     /// The first placed copy whose bounds meet the box.
     std::shared_ptr<TrackChunk> findClosestTrackChunk(CenteredBox bounds, int& chunkNumber, int trackId);
-    std::shared_ptr<TrackChunk> getTrackChunkByNumber(int chunkNumber, int trackId) {
-        return getTrackChunkByNumber(chunkNumber, true, trackId);
+    std::shared_ptr<TrackChunk> GetTrackChunkByNumber(int chunkNumber, int trackId) {
+        return GetTrackChunkByNumber(chunkNumber, true, trackId);
     }
-    std::shared_ptr<TrackChunk> getTrackChunkByNumber(int chunkNumber, bool initWaypoints, int trackId);
+    std::shared_ptr<TrackChunk> GetTrackChunkByNumber(int chunkNumber, bool initWaypoints, int trackId);
     /// Position of that very object in the first track; -1 when absent.
-    int getFirstTrackChunkNumber(const TrackChunk* trackChunk) const;
+    int GetFirstTrackChunkNumber(const TrackChunk* trackChunk) const;
     int getMaxChunkNumber() const { return GetTrackCount(); }
 
     void Serialize(DataSerializer& dataSerializer) override;

@@ -51,15 +51,15 @@ TEST(SegmentSequence, OneCursorServesEveryTrack) {
 TEST(SegmentSequence, ChunksByNumberArePlacedAfterEachOther) {
     SampleMaterials materials;
     auto s = twoTracks();
-    auto first = s->getTrackChunkByNumber(0, 0);
+    auto first = s->GetTrackChunkByNumber(0, 0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->position, glm::vec3(0));
     EXPECT_FALSE(first->interpolatedWaypoints.empty());
-    auto third = s->getTrackChunkByNumber(2, 0);
+    auto third = s->GetTrackChunkByNumber(2, 0);
     ASSERT_TRUE(third);
     EXPECT_NEAR(third->position.z, 64, 1e-4f);
     EXPECT_NEAR(third->absoluteDistance, 64, 1e-4f);
-    EXPECT_FALSE(s->getTrackChunkByNumber(3, 0));
+    EXPECT_FALSE(s->GetTrackChunkByNumber(3, 0));
 
     int number = 0;
     auto found = s->findClosestTrackChunk(glm::vec3(0, 0, 40), number, 0);
@@ -70,9 +70,9 @@ TEST(SegmentSequence, ChunksByNumberArePlacedAfterEachOther) {
     s->findClosestTrackChunk(CenteredBox{{0, 0, 70}, {2, 2, 2}}, number, 0);
     EXPECT_EQ(number, 2);
 
-    EXPECT_EQ(s->getFirstTrackChunkNumber((*s->chunks)[0][2].get()), 2);
-    EXPECT_EQ(s->getFirstTrackChunkNumber((*s->chunks)[1][0].get()), -1);
-    EXPECT_EQ(s->getFirstTrackChunkNumber(third.get()), -1);
+    EXPECT_EQ(s->GetFirstTrackChunkNumber((*s->chunks)[0][2].get()), 2);
+    EXPECT_EQ(s->GetFirstTrackChunkNumber((*s->chunks)[1][0].get()), -1);
+    EXPECT_EQ(s->GetFirstTrackChunkNumber(third.get()), -1);
 }
 
 TEST(SegmentFactory, UnknownKindsGiveAnEmptyBaseSegment) {

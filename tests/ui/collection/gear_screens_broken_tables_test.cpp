@@ -28,6 +28,7 @@
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear/equipment_ui.h"
 #include "ui/collection/gear/ui_backpack.h"
+#include "ui/collection/gear/ui_bottom_button.h"
 #include "ui/collection/gear/ui_hat.h"
 #include "ui/collection/pets/ui_pet.h"
 #include "ui/collection/ships/my_testing.h"
@@ -370,4 +371,57 @@ TEST_F(GearScreensBrokenTablesTest, OneEmptyCompanionSlotBeckonsAndACarriedOneNe
         UICompanionMain::instance->OnClose();
         seconds(0.5);
     }
+}
+
+// The hat screen's strip: one tab per hat, centred, and the package's tab last while the package is
+// still to own; the pages wrap through the package page only while it exists.
+TEST_F(GearScreensBrokenTablesTest, TheHatStripCentresItsTabsAndThePackagePageComesAndGoes) {
+    UIHat::Show();
+    seconds(0.5);
+    ASSERT_TRUE(UIHat::s_instance);
+    UIHat& hat = *UIHat::s_instance;
+    ASSERT_EQ(hat.getCount(), 3);
+    auto tabItems = [&] {
+        std::vector<int> ids;
+        for (const Ref<UIBottomButton>& tab : hat.m_listBottomButton)
+            ids.push_back(tab ? tab->m_item.itemId : 0);
+        return ids;
+    };
+    const float step = hat.m_bottomButtonInterval;
+    EXPECT_EQ(tabItems(), (std::vector<int>{400, 401, 402, 122}));
+    for (size_t k = 0; k < hat.m_listBottomButton.size(); ++k)
+        EXPECT_FLOAT_EQ(hat.m_listBottomButton[k]->object().localPosition().x, step * k - step * 1.5f) << k;
+    EXPECT_EQ(hat.m_listNode.size(), 4u);
+    UIBottomButton& package = *hat.m_listBottomButton[3];
+    EXPECT_TRUE(package.m_objectOff->activeSelf()) << "a package always wears the off mark";
+    EXPECT_FALSE(package.m_objectEquiped->activeSelf());
+    EXPECT_TRUE(hat.m_listBottomButton[2]->m_objectEquiped->activeSelf()) << "402 is worn";
+
+    struct Step {
+        void (UIHat::*click)();
+        int from, to;
+    };
+    const Step withPackage[] = {
+        {&UIHat::OnClickNextHat, 3, 0}, {&UIHat::OnClickNextHat, 0, 1}, {&UIHat::OnClickPreviousHat, 0, 3}};
+    for (const Step& s : withPackage) {
+        hat.init(s.from);
+        (hat.*s.click)();
+        EXPECT_EQ(hat.m_hatIndex, s.to) << "package to own, from page " << s.from;
+    }
+    hat.init(0);
+    EXPECT_TRUE(hat.m_listBottomButton[3]->m_isChoose) << "page 0 chooses the package tab";
+
+    // The package's items owned: no package page and no package tab.
+    items->AddItem(103, 1);
+    items->AddItem(930, 1);
+    const Step withoutPackage[] = {{&UIHat::OnClickNextHat, 3, 1}, {&UIHat::OnClickPreviousHat, 1, 3}};
+    for (const Step& s : withoutPackage) {
+        hat.init(s.from);
+        (hat.*s.click)();
+        EXPECT_EQ(hat.m_hatIndex, s.to) << "package owned, from page " << s.from;
+    }
+    EXPECT_EQ(tabItems(), (std::vector<int>{400, 401, 402}));
+    EXPECT_FLOAT_EQ(hat.m_listBottomButton[0]->object().localPosition().x, -step);
+    hat.OnClose();
+    seconds(0.5);
 }

@@ -23,6 +23,7 @@
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
 #include "meta/pets/pet_manager.h"
+#include "ui/collection/companions/companion_up_down.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/companions/ui_companion_main.h"
 #include "ui/collection/gear/collocation_manager.h"
@@ -36,6 +37,7 @@
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/widgets/ui_level_star.h"
+#include "ui/framework/widgets/ui_number.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/result/rewards/ui_companion_upgrade.h"
 
@@ -423,5 +425,54 @@ TEST_F(GearScreensBrokenTablesTest, TheHatStripCentresItsTabsAndThePackagePageCo
     EXPECT_EQ(tabItems(), (std::vector<int>{400, 401, 402}));
     EXPECT_FLOAT_EQ(hat.m_listBottomButton[0]->object().localPosition().x, -step);
     hat.OnClose();
+    seconds(0.5);
+}
+
+/// The number a row of digit sprites shows: each sprite's name ends in its digit.
+std::string digits(const UINumber& number) {
+    std::string shown;
+    for (const Ref<UiImage>& digit : number.m_listSprite)
+        if (digit && digit->object().activeSelf() && !digit->sprite.empty()) shown += digit->sprite.back();
+    return shown;
+}
+
+// Carrying walks the slots: the companion shown leaves the slot that holds it, or takes the first
+// empty one, or replaces slot 2 when three others are carried; the change of the fighting power
+// shows the old total and the difference, the rise or the drop.
+TEST_F(GearScreensBrokenTablesTest, CarryingWalksTheSlotsAndShowsTheChangeOfTheFightingPower) {
+    for (int id : {1401, 1402}) items->AddItem(id, 1);
+    CompanionManager& companions = CompanionManager::instance();
+    UICompanionMain::Show();
+    seconds(0.5);
+    ASSERT_TRUE(UICompanionMain::instance);
+    UICompanionMain& screen = *UICompanionMain::instance;
+    const struct {
+        std::vector<int> before;
+        int shown;  ///< item id, its page one more than its place
+        std::vector<int> after;
+    } cases[] = {
+        {{1403, -1, -1}, 1400, {1403, 1400, -1}},
+        {{1403, 1400, -1}, 1403, {1400, -1, -1}},
+        {{1400, 1401, 1402}, 1403, {1400, 1401, 1403}},
+    };
+    for (const auto& c : cases) {
+        companions.setICurrentIDs(c.before);
+        screen.m_index = c.shown - 1399;
+        screen.Refresh(false, false, true, true);
+        const int base = companions.getCurrentFighting();
+        screen.OnClickCarry();
+        const int now = companions.getCurrentFighting();
+        EXPECT_EQ(companions.ICurrentIDs(), c.after) << "carrying " << c.shown;
+        ASSERT_NE(base, now) << "carrying " << c.shown << " changes the total";
+        CompanionUpDown* shownChange = now > base ? screen.m_up.get() : screen.m_down.get();
+        CompanionUpDown* other = now > base ? screen.m_down.get() : screen.m_up.get();
+        EXPECT_TRUE(shownChange->object().activeSelf()) << "carrying " << c.shown;
+        EXPECT_FALSE(other->object().activeSelf()) << "carrying " << c.shown;
+        EXPECT_EQ(digits(*shownChange->m_numberBase), std::to_string(base)) << "carrying " << c.shown;
+        EXPECT_EQ(digits(*shownChange->m_numberAdd), std::to_string(std::abs(base - now)));
+        EXPECT_EQ(digits(*screen.m_number), std::to_string(now)) << "the total is the new one";
+        EXPECT_EQ(screen.m_IlastFighting, now);
+    }
+    screen.OnClose();
     seconds(0.5);
 }

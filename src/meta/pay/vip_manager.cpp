@@ -111,6 +111,8 @@ const VipMessage* VIPManager::getMessage(int level) { return getMessagePtr(level
 
 int VIPManager::getVipLevel() { return countOf(kVipItem); }
 
+Item VIPManager::m_itemVIP() { return inventoryItem(kVipItem); }
+
 bool VIPManager::hasNextLevel(int) { return getVipLevel() < getMaxLevel(); }
 
 const VipMessage* VIPManager::getBuyMessage() {

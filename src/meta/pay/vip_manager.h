@@ -86,6 +86,8 @@ public:
     /// A VIP may resurrect free while today's count is below the VIP level.
     static bool canResurrect();
     static VIPInf* inf() { return mInf.get(); }
+    /// The VIP item (803) as the inventory holds it; its count is the VIP level.
+    static Item m_itemVIP();
 
     /// "2024_5_3" for today.
     static std::string dateKey();

@@ -23,11 +23,13 @@
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
 #include "meta/pets/pet_manager.h"
+#include "ui/collection/companions/companion_up_down.h"
 #include "ui/collection/companions/ui_companion.h"
 #include "ui/collection/companions/ui_companion_main.h"
 #include "ui/collection/gear/collocation_manager.h"
 #include "ui/collection/gear/equipment_ui.h"
 #include "ui/collection/gear/ui_backpack.h"
+#include "ui/collection/gear/ui_bottom_button.h"
 #include "ui/collection/gear/ui_hat.h"
 #include "ui/collection/pets/ui_pet.h"
 #include "ui/collection/ships/my_testing.h"
@@ -35,6 +37,7 @@
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/widgets/ui_level_star.h"
+#include "ui/framework/widgets/ui_number.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/result/rewards/ui_companion_upgrade.h"
 
@@ -370,4 +373,106 @@ TEST_F(GearScreensBrokenTablesTest, OneEmptyCompanionSlotBeckonsAndACarriedOneNe
         UICompanionMain::instance->OnClose();
         seconds(0.5);
     }
+}
+
+// The hat screen's strip: one tab per hat, centred, and the package's tab last while the package is
+// still to own; the pages wrap through the package page only while it exists.
+TEST_F(GearScreensBrokenTablesTest, TheHatStripCentresItsTabsAndThePackagePageComesAndGoes) {
+    UIHat::Show();
+    seconds(0.5);
+    ASSERT_TRUE(UIHat::s_instance);
+    UIHat& hat = *UIHat::s_instance;
+    ASSERT_EQ(hat.getCount(), 3);
+    auto tabItems = [&] {
+        std::vector<int> ids;
+        for (const Ref<UIBottomButton>& tab : hat.m_listBottomButton)
+            ids.push_back(tab ? tab->m_item.itemId : 0);
+        return ids;
+    };
+    const float step = hat.m_bottomButtonInterval;
+    EXPECT_EQ(tabItems(), (std::vector<int>{400, 401, 402, 122}));
+    for (size_t k = 0; k < hat.m_listBottomButton.size(); ++k)
+        EXPECT_FLOAT_EQ(hat.m_listBottomButton[k]->object().localPosition().x, step * k - step * 1.5f) << k;
+    EXPECT_EQ(hat.m_listNode.size(), 4u);
+    UIBottomButton& package = *hat.m_listBottomButton[3];
+    EXPECT_TRUE(package.m_objectOff->activeSelf()) << "a package always wears the off mark";
+    EXPECT_FALSE(package.m_objectEquiped->activeSelf());
+    EXPECT_TRUE(hat.m_listBottomButton[2]->m_objectEquiped->activeSelf()) << "402 is worn";
+
+    struct Step {
+        void (UIHat::*click)();
+        int from, to;
+    };
+    const Step withPackage[] = {
+        {&UIHat::OnClickNextHat, 3, 0}, {&UIHat::OnClickNextHat, 0, 1}, {&UIHat::OnClickPreviousHat, 0, 3}};
+    for (const Step& s : withPackage) {
+        hat.init(s.from);
+        (hat.*s.click)();
+        EXPECT_EQ(hat.m_hatIndex, s.to) << "package to own, from page " << s.from;
+    }
+    hat.init(0);
+    EXPECT_TRUE(hat.m_listBottomButton[3]->m_isChoose) << "page 0 chooses the package tab";
+
+    // The package's items owned: no package page and no package tab.
+    items->AddItem(103, 1);
+    items->AddItem(930, 1);
+    const Step withoutPackage[] = {{&UIHat::OnClickNextHat, 3, 1}, {&UIHat::OnClickPreviousHat, 1, 3}};
+    for (const Step& s : withoutPackage) {
+        hat.init(s.from);
+        (hat.*s.click)();
+        EXPECT_EQ(hat.m_hatIndex, s.to) << "package owned, from page " << s.from;
+    }
+    EXPECT_EQ(tabItems(), (std::vector<int>{400, 401, 402}));
+    EXPECT_FLOAT_EQ(hat.m_listBottomButton[0]->object().localPosition().x, -step);
+    hat.OnClose();
+    seconds(0.5);
+}
+
+/// The number a row of digit sprites shows: each sprite's name ends in its digit.
+std::string digits(const UINumber& number) {
+    std::string shown;
+    for (const Ref<UiImage>& digit : number.m_listSprite)
+        if (digit && digit->object().activeSelf() && !digit->sprite.empty()) shown += digit->sprite.back();
+    return shown;
+}
+
+// Carrying walks the slots: the companion shown leaves the slot that holds it, or takes the first
+// empty one, or replaces slot 2 when three others are carried; the change of the fighting power
+// shows the old total and the difference, the rise or the drop.
+TEST_F(GearScreensBrokenTablesTest, CarryingWalksTheSlotsAndShowsTheChangeOfTheFightingPower) {
+    for (int id : {1401, 1402}) items->AddItem(id, 1);
+    CompanionManager& companions = CompanionManager::instance();
+    UICompanionMain::Show();
+    seconds(0.5);
+    ASSERT_TRUE(UICompanionMain::instance);
+    UICompanionMain& screen = *UICompanionMain::instance;
+    const struct {
+        std::vector<int> before;
+        int shown;  ///< item id, its page one more than its place
+        std::vector<int> after;
+    } cases[] = {
+        {{1403, -1, -1}, 1400, {1403, 1400, -1}},
+        {{1403, 1400, -1}, 1403, {1400, -1, -1}},
+        {{1400, 1401, 1402}, 1403, {1400, 1401, 1403}},
+    };
+    for (const auto& c : cases) {
+        companions.setICurrentIDs(c.before);
+        screen.m_index = c.shown - 1399;
+        screen.Refresh(false, false, true, true);
+        const int base = companions.getCurrentFighting();
+        screen.OnClickCarry();
+        const int now = companions.getCurrentFighting();
+        EXPECT_EQ(companions.ICurrentIDs(), c.after) << "carrying " << c.shown;
+        ASSERT_NE(base, now) << "carrying " << c.shown << " changes the total";
+        CompanionUpDown* shownChange = now > base ? screen.m_up.get() : screen.m_down.get();
+        CompanionUpDown* other = now > base ? screen.m_down.get() : screen.m_up.get();
+        EXPECT_TRUE(shownChange->object().activeSelf()) << "carrying " << c.shown;
+        EXPECT_FALSE(other->object().activeSelf()) << "carrying " << c.shown;
+        EXPECT_EQ(digits(*shownChange->m_numberBase), std::to_string(base)) << "carrying " << c.shown;
+        EXPECT_EQ(digits(*shownChange->m_numberAdd), std::to_string(std::abs(base - now)));
+        EXPECT_EQ(digits(*screen.m_number), std::to_string(now)) << "the total is the new one";
+        EXPECT_EQ(screen.m_IlastFighting, now);
+    }
+    screen.OnClose();
+    seconds(0.5);
 }

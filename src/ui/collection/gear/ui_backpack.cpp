@@ -17,6 +17,7 @@
 #include "ui/framework/effects/tween_position.h"
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/framework/sprites/image_util.h"
+#include "ui/framework/ui_util.h"
 #include "ui/framework/widgets/ui_level_star.h"
 #include "ui/framework/widgets/ui_position_point.h"
 #include "ui/front/button_pay_config.h"
@@ -255,6 +256,7 @@ void UIBackpack::deal(DealReason reason) {
 }
 
 void UIBackpack::OnClickUnlockBackpack() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::背包解锁按钮, "");
     // On the package page the same button opens the package the page shows, which names its own price.
     if (m_index == 0) {
         buyGift();
@@ -265,11 +267,13 @@ void UIBackpack::OnClickUnlockBackpack() {
 }
 
 void UIBackpack::OnClickUpgradeBackpack() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::背包升级按钮, "");
     if (auto bag = m_backpackConfig(); bag && gear_page::owned(*bag) && bag->Iitem().Level() < bag->maxLevel)
         deal(DealReason::Upgrade);
 }
 
 void UIBackpack::OnClickQuickUpgrade() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::背包一健升级按钮, "");
     if (auto bag = m_backpackConfig(); bag && gear_page::owned(*bag) && bag->Iitem().Level() < bag->maxLevel)
         deal(DealReason::QuickUpgrade);
 }

@@ -79,6 +79,8 @@ public:
     int getCount() const;
     /// True when no gift package is left to buy: then there is no page 0.
     bool isGetPackage() const;
+    /// The package the package page stands for: the role package.
+    int getPackageItemID() const { return kPackageItem; }
 
     void Refresh(bool isAnimation, bool isModel);
     /// The page's texts and groups: run at once, or by the slide-in's start.

@@ -18,6 +18,7 @@
 #include "ui/collection/role_stage/ui_model_helper.h"
 #include "ui/framework/dialogs/pooled_panels.h"
 #include "ui/framework/sprites/image_util.h"
+#include "ui/framework/ui_util.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/front/main/ui_main.h"
 
@@ -237,6 +238,7 @@ void UIHat::deal(DealReason reason) {
 }
 
 void UIHat::OnClickUnlockHat() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::帽子解锁按钮, "");
     auto hat = m_hatConfig();
     if (!hat) {
         SorvikLog::Log("解锁宝箱");
@@ -246,11 +248,13 @@ void UIHat::OnClickUnlockHat() {
 }
 
 void UIHat::OnClickUpgradeHat() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::帽子升级按钮, "");
     if (auto hat = m_hatConfig(); hat && gear_page::owned(*hat) && hat->Iitem().Level() < hat->maxLevel)
         deal(DealReason::Upgrade);
 }
 
 void UIHat::OnClickQuickUpgrade() {
+    DebugLog::SendButtonLog(DebugLog::ButtonID::帽子一键升级按钮, "");
     if (auto hat = m_hatConfig(); hat && gear_page::owned(*hat) && hat->Iitem().Level() < hat->maxLevel)
         deal(DealReason::QuickUpgrade);
 }

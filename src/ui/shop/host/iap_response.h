@@ -42,7 +42,7 @@ public:
     void ShowNativeAD();
 
     /// Answers the next open-advert result; nothing sets it at present.
-    void setADCallBack(ADResultCallback callback) { adCallback = std::move(callback); }
+    void ADCallBack(ADResultCallback callback) { adCallback = std::move(callback); }
 
 private:
     void onCreated() override;

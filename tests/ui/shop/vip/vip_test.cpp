@@ -40,6 +40,8 @@ TEST_F(VipTest, WithoutTheItemLevelOneIsOnOfferAndNothingIsFree) {
 
 TEST_F(VipTest, TheTopLevelHasNothingMoreToBuy) {
     items().AddItem(803, 2);
+    EXPECT_EQ(VIPManager::m_itemVIP().itemId, 803);
+    EXPECT_EQ(VIPManager::m_itemVIP().Count(), VIPManager::getVipLevel());
     EXPECT_TRUE(VIPManager::hasNextLevel(0));
     EXPECT_EQ(VIPManager::getBuyMessage(), nullptr) << "level 3 has no row";
     items().AddItem(803, 1);

@@ -22,6 +22,14 @@ void CallsItem::describe(Type<CallsItem>& type) {
 }
 RIPPLE_TYPE(CallsItem);
 
+void RedPaperDistance::describe(Type<RedPaperDistance>& type) {
+    type.field("ID", &RedPaperDistance::ID);
+    type.field("minInterval", &RedPaperDistance::minInterval);
+    type.field("maxInterval", &RedPaperDistance::maxInterval);
+    type.field("price", &RedPaperDistance::price);
+}
+RIPPLE_TYPE(RedPaperDistance);
+
 void RedPaperItem::describe(Type<RedPaperItem>& type) {
     type.field("ID", &RedPaperItem::ID);
     type.field("rewardID", &RedPaperItem::rewardID);
@@ -54,7 +62,8 @@ void fill(std::string_view name, std::map<int, Row>& into) {
     }
 }
 
-int drawInterval(const CallsItem& row) {
+template <class Row>
+int drawInterval(const Row& row) {
     return row.maxInterval > row.minInterval ? Random::range(row.minInterval, row.maxInterval)
                                              : row.minInterval;
 }
@@ -82,8 +91,8 @@ void CallsManager::OnCfgUpdateResult(const std::string& cfgName) {
     if (cfgName == c_redPaperDistance_attrs_name) loadRedPaperDistance();
 }
 
-const CallsItem* CallsManager::nextRow(const std::map<int, CallsItem>& rows, bool bl,
-                                       std::string_view table) {
+template <class Row>
+const Row* CallsManager::nextRow(const std::map<int, Row>& rows, bool bl, std::string_view table) {
     const int n = static_cast<int>(rows.size());
     // An empty table leaves the cursor alone: the other kind shares it.
     if (n == 0) {
@@ -111,7 +120,7 @@ std::string CallsManager::getCallsInterValWithClear(bool bl) {
 }
 
 std::string CallsManager::getRedIntervalWithClear(bool bl) {
-    const CallsItem* row = nextRow(m_dicRedPaperDistance, bl, c_redPaperDistance_attrs_name);
+    const RedPaperDistance* row = nextRow(m_dicRedPaperDistance, bl, c_redPaperDistance_attrs_name);
     if (!row) return std::string(kNone);
     SorvikLog::Log("getRedIntervalWithClear:0:", GameDataManager::getVali(G_DataType::红包, 0),
                    " 1: ", scheduledMoney(), " price: ", row->price);

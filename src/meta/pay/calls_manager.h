@@ -22,7 +22,7 @@
 
 #include "engine/data/type_fwd.h"
 
-/// A row of "callsItemsAttrs" or "redpaperDistanceAttrs".
+/// A row of "callsItemsAttrs".
 struct CallsItem {
     static void describe(Type<CallsItem>& type);
 
@@ -30,6 +30,16 @@ struct CallsItem {
     int minInterval = 0;  ///< road counts
     int maxInterval = 0;  ///< road counts, exclusive
     int price = 0;        ///< money
+};
+
+/// A row of "redpaperDistanceAttrs": the same four fields, for red packets.
+struct RedPaperDistance {
+    static void describe(Type<RedPaperDistance>& type);
+
+    int ID = 0;
+    int minInterval = 0;
+    int maxInterval = 0;
+    int price = 0;
 };
 
 /// A row of "redpaperAttrs".
@@ -80,7 +90,7 @@ public:
 
     const std::map<int, CallsItem>& callsItems() const { return m_dicCallsItems; }
     const std::map<int, RedPaperItem>& redPaperItems() const { return m_dicRedPaperItems; }
-    const std::map<int, CallsItem>& redPaperDistances() const { return m_dicRedPaperDistance; }
+    const std::map<int, RedPaperDistance>& redPaperDistances() const { return m_dicRedPaperDistance; }
 
 private:
     CallsManager() = default;
@@ -88,12 +98,13 @@ private:
     void loadRedPaper();
     void loadRedPaperDistance();
     /// Moves the cursor and gives the row to use; null when the table lacks it.
-    const CallsItem* nextRow(const std::map<int, CallsItem>& rows, bool bl, std::string_view table);
+    template <class Row>
+    const Row* nextRow(const std::map<int, Row>& rows, bool bl, std::string_view table);
     static std::string bollonKey(int i);
 
     int m_accessID = 0;
     int m_countryID = 0;
     std::map<int, CallsItem> m_dicCallsItems;
     std::map<int, RedPaperItem> m_dicRedPaperItems;
-    std::map<int, CallsItem> m_dicRedPaperDistance;
+    std::map<int, RedPaperDistance> m_dicRedPaperDistance;
 };

@@ -185,22 +185,26 @@ private:
         }
     }
 
+    /// Rows of road counts to the next prize: numbered 1, 2, 3 … with their range the right way round.
+    template <class Row>
+    void intervals(std::string_view name) {
+        std::vector<Row> rows;
+        if (!contentTables::read(root_, name, rows, &errors_)) return;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].ID != static_cast<int>(i) + 1)
+                error(name, fmt::format("row {} has ID {}; rows run 1, 2, 3 …", i + 1, rows[i].ID));
+            if (rows[i].maxInterval < rows[i].minInterval)
+                error(name, fmt::format("row {}: maxInterval below minInterval", rows[i].ID));
+        }
+    }
+
     void prizes() {
         std::vector<RedPaperItem> red;
         if (contentTables::read(root_, CallsManager::c_redPaper_attrs_name, red, &errors_))
             for (const RedPaperItem& row : red)
                 item(CallsManager::c_redPaper_attrs_name, row.rewardID, fmt::format("row {}", row.ID));
-        for (std::string_view name :
-             {CallsManager::c_calls_attrs_name, CallsManager::c_redPaperDistance_attrs_name}) {
-            std::vector<CallsItem> rows;
-            if (!contentTables::read(root_, name, rows, &errors_)) continue;
-            for (size_t i = 0; i < rows.size(); ++i) {
-                if (rows[i].ID != static_cast<int>(i) + 1)
-                    error(name, fmt::format("row {} has ID {}; rows run 1, 2, 3 …", i + 1, rows[i].ID));
-                if (rows[i].maxInterval < rows[i].minInterval)
-                    error(name, fmt::format("row {}: maxInterval below minInterval", rows[i].ID));
-            }
-        }
+        intervals<CallsItem>(CallsManager::c_calls_attrs_name);
+        intervals<RedPaperDistance>(CallsManager::c_redPaperDistance_attrs_name);
         std::vector<BossConfig> boss;
         if (!contentTables::read(root_, BossSystem::c_name, boss, &errors_)) return;
         for (size_t i = 0; i < boss.size(); ++i) {

@@ -33,7 +33,7 @@ constexpr Table kTables[] = {
     {"additionCfg", "AdditionItem", "id"},        {"VipCfg", "VipMessage", "level"},
     {"GiftData", "GiftData", "itemID"},           {"PackageAttr", "PackageConfigUI", "itemID"},
     {"prop_page_config", "PropPageConfig", "id"}, {"callsItemsAttrs", "CallsItem", "ID"},
-    {"redpaperAttrs", "RedPaperItem", "ID"},      {"redpaperDistanceAttrs", "CallsItem", "ID"},
+    {"redpaperAttrs", "RedPaperItem", "ID"},      {"redpaperDistanceAttrs", "RedPaperDistance", "ID"},
     {"BossAttr", "BossConfig", "index"},          {"SeaCardCfg", "SeaCardData", "itemID"},
     {"SceneAttrs", "SceneAttr", "sceneID"},       {"FishAttr", "FishConfig", "itemID"},
 };

@@ -11,24 +11,27 @@
 namespace {
 
 /// Rows 1, 2, … priced in turn; row n is (n + 1) × 10 road counts away.
-std::string distances(std::initializer_list<int> prices) {
-    std::string xml = "<ArrayOfCallsItem>";
+std::string distances(std::initializer_list<int> prices, const std::string& row = "CallsItem") {
+    std::string xml = "<ArrayOf" + row + ">";
     int id = 0;
     for (int price : prices) {
         ++id;
         const std::string interval = std::to_string((id + 1) * 10);
-        xml += "<CallsItem><ID>" + std::to_string(id) + "</ID><minInterval>" + interval +
+        xml += "<" + row + "><ID>" + std::to_string(id) + "</ID><minInterval>" + interval +
                "</minInterval><maxInterval>" + interval + "</maxInterval><price>" + std::to_string(price) +
-               "</price></CallsItem>";
+               "</price></" + row + ">";
     }
-    return xml + "</ArrayOfCallsItem>";
+    return xml + "</ArrayOf" + row + ">";
 }
+
+/// The same rows for red packets, under their own row name.
+std::string redDistances(std::initializer_list<int> prices) { return distances(prices, "RedPaperDistance"); }
 
 class PrizesTest : public MetaTest {
 protected:
     PrizesTest() {
         GameDataManager::resetVal(G_DataType::红包);
-        load(distances({30, 30, 30, 30}), distances({10, 20}));
+        load(distances({30, 30, 30, 30}), redDistances({10, 20}));
         packTable("redpaperAttrs", R"(<ArrayOfRedPaperItem>
   <RedPaperItem><ID>1</ID><rewardID>2</rewardID><goal>5</goal></RedPaperItem>
   <RedPaperItem><ID>2</ID><rewardID>100</rewardID><goal>10</goal></RedPaperItem>
@@ -62,14 +65,14 @@ TEST_F(PrizesTest, ARunSchedulesAtMost99AndTheLastRowRepeats) {
     EXPECT_EQ(credit(false), "-1,0") << "90 + 30 > 99";
 
     GameDataManager::resetVal(G_DataType::红包);
-    load(distances({1, 2}), distances({1, 2}));
+    load(distances({1, 2}), redDistances({1, 2}));
     EXPECT_EQ(credit(true), "20,1");
     EXPECT_EQ(credit(false), "30,2");
     EXPECT_EQ(credit(false), "30,2");
 }
 
 TEST_F(PrizesTest, BothKindsShareOneCursorClampedToTheTableAsked) {
-    load(distances({1, 2}), distances({5, 6, 7, 8}));
+    load(distances({1, 2}), redDistances({5, 6, 7, 8}));
     EXPECT_EQ(calls().getCallsInterValWithClear(true), "20,1");
     EXPECT_EQ(calls().getRedIntervalWithClear(false), "30,6")
         << "the calls request moved the cursor to row 2";
@@ -79,13 +82,13 @@ TEST_F(PrizesTest, BothKindsShareOneCursorClampedToTheTableAsked) {
     EXPECT_EQ(calls().getRedIntervalWithClear(false), "30,6") << "and the cursor with it";
 
     LogCapture log;
-    load("<ArrayOfCallsItem></ArrayOfCallsItem>", distances({5}));
+    load("<ArrayOfCallsItem></ArrayOfCallsItem>", redDistances({5}));
     EXPECT_EQ(calls().getCallsInterValWithClear(true), "-1,0") << "an empty table answers no prize";
     EXPECT_EQ(calls().getRedIntervalWithClear(false), "20,5");
     EXPECT_TRUE(log.contains("callsItemsAttrs: no rows"));
 
     // An empty red-packet table, asked between two phone credits, leaves their row alone.
-    load(distances({1, 2, 3}), "<ArrayOfCallsItem></ArrayOfCallsItem>");
+    load(distances({1, 2, 3}), "<ArrayOfRedPaperDistance></ArrayOfRedPaperDistance>");
     EXPECT_EQ(calls().getCallsInterValWithClear(true), "20,1");
     EXPECT_EQ(calls().getRedIntervalWithClear(true), "-1,0");
     EXPECT_EQ(calls().getRedIntervalWithClear(false), "-1,0");

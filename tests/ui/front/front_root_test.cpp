@@ -91,14 +91,18 @@ TEST_F(FrontRootTest, CreationStoresTheSettingsVersion) {
 
 TEST_F(FrontRootTest, LoadoutWeaponDependsOnPassedLevels) {
     auto& root = SceneObject::create("Root").addComponent<DataController>();
+    facade->SetIsTestPet(true);
+    facade->SetDisCheck(0);
+    facade->SetIsPre1000(false);
     root.SaveGameData();
+    EXPECT_FALSE(facade->IsTestPet());
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), -1);
     EXPECT_EQ(GameDataManager::getVali(G_DataType::参赛NPC, 0), 3);
     own(1150, 2);
     root.SaveGameData();
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), 0);
-    EXPECT_TRUE(facade->isPre1000);
-    EXPECT_EQ(facade->disCheck, 1);
+    EXPECT_TRUE(facade->IsPre1000());
+    EXPECT_EQ(facade->DisCheck(), 1);
 }
 
 // The companion places go out as the place count, then each item id less 1400, −1 when empty.

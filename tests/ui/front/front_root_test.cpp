@@ -118,6 +118,8 @@ TEST_F(FrontRootTest, LoadoutCompanionsAreThePlaceCountThenTheirIndices) {
     const int expected[] = {3, 5, 1, -1};
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(GameDataManager::getVali(G_DataType::参赛NPC, index), expected[index]) << index;
+    packTable("CompanionAttr", "");
+    CompanionManager::instance().LoadConfig();  // the manager outlives the test
 }
 
 TEST_F(FrontRootTest, PriceTexts) {

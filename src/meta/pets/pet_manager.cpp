@@ -135,6 +135,8 @@ int PetManager::GetPetItemId(const PetAttribute& pet) const { return pet.m_Confi
 
 Item PetManager::GetPetItem(int petId) const { return CollectibleRow::inventoryItem(normalise(petId)); }
 
+Item PetManager::GetPetItem(const PetAttribute& pet) const { return GetPetItem(GetPetItemId(pet)); }
+
 int PetManager::TryConvertToPetId(int itemId) {
     const int number = itemId - kFirstPet;
     return number >= 0 && number < kMaxPets ? number : -1;

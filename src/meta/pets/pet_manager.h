@@ -34,9 +34,9 @@ public:
     static constexpr std::string_view kDocument = "petUrlConfig";
     static constexpr std::string_view kCarriedKey = "showPetId";
     static constexpr std::string_view kAtlasKey = "qzmisloadpet";
-    static constexpr int kFirstPet = 31;
+    static constexpr int kFirstPet = static_cast<int>(PetItemID::Pet1);
     static constexpr int kMaxPets = 18;
-    static constexpr int kFirstFood = 71;
+    static constexpr int kFirstFood = static_cast<int>(PetItemID::Fish1);
 
     static inline Ref<PetManager> instance;
     static PetManager* SharedPetManager() { return instance.get(); }
@@ -70,6 +70,7 @@ public:
     static int GetPetItemId(int petID) { return normalise(petID); }
     int GetPetItemId(const PetAttribute& pet) const;
     Item GetPetItem(int petId) const;
+    Item GetPetItem(const PetAttribute& pet) const;
     /// Pet number of an item id; −1 outside the 18 pets.
     static int TryConvertToPetId(int itemId);
     int GetSelectedPetId() const { return m_SelectedPetId; }

@@ -7,6 +7,22 @@
 
 #include "foundation/events/game_event.h"
 
+/// Item ids of the pets' range: the gift, the pets (31 is pet number 0), the net and the foods.
+enum class PetItemID : int {
+    PetDoudou = 30,
+    Pet1 = 31,
+    Pet2 = 32,
+    Pet3 = 33,
+    PetMax = 49,
+    PetNet = 70,
+    Fish1 = 71,
+    Fish2 = 72,
+    Fish3 = 73,
+    Fish4 = 74,
+    Fish5 = 75,
+    Fish6 = 76,
+};
+
 enum class FeedResult : int { InsufficientFood = 0, ReachToMaxLevel = 1, EvoLimited = 2, Success = 3 };
 enum class EvoResult : int { InsufficientPet = 0, NonQualified = 1, Success = 2 };
 enum class EvoMode : int { Normal = 0, Advanced = 1 };

@@ -34,6 +34,8 @@ struct OnRiderModelDownloadedEvent : GameEvent {
 class RiderManager {
 public:
     static constexpr std::string_view Rider_Attr_Config_Name = "riderAttrCfg";
+    /// The per-level rider table; the levels live in the rider rows, so it is not read.
+    static constexpr std::string_view Rider_Level_Config_Name = "riderLevelCfg";
     static constexpr std::string_view Rider_Config_Name = "rideUrlrCfg";
     static constexpr std::string_view kEquipKey = "equip_rider";
     static constexpr int kFirstRider = 930;

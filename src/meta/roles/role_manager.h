@@ -26,6 +26,8 @@ class SceneObject;
 class RoleManager : public IManager {
 public:
     static constexpr std::string_view Role_Att_File_Name = "roleAttrs";
+    /// The per-level role table; the levels live in the role rows, so it is not read.
+    static constexpr std::string_view Role_Level_Attr_File_Name = "roleLevelAttrs";
     static constexpr std::string_view Role_Skin_File_Name = "skinAttrs";
     static constexpr std::string_view kCurRoleKey = "SaveCurRoleID";
     static constexpr std::string_view kTryNowKey = "TryRoleIdNow";

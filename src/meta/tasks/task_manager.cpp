@@ -461,9 +461,13 @@ void TaskManager::OnItemCountChanged(const EventSender&, const ItemCountChangeEv
 
 void TaskManager::onGameStart() {
     isGaming = true;
+    getRandomEndlessTask();
+    clearCantTotalTaskValue();
+}
+
+void TaskManager::getRandomEndlessTask() {
     if (!endlessTaskList.empty())
         curEndlessTaskIndex = Random::range(0, static_cast<int>(endlessTaskList.size()));
-    clearCantTotalTaskValue();
 }
 
 void TaskManager::clearCantTotalTaskValue() {
@@ -536,7 +540,11 @@ Routine TaskManager::doTestShowTaskCompleteTips() {
         const Task first = completedTaskList.front();
         SorvikLog::Log(fmt::format("doTestShowTaskCompleteTips:{}_{}", first->taskId, first->taskTitle));
         co_await seconds(1);
-        if (!completedTaskList.empty()) completedTaskList.erase(completedTaskList.begin());
+        deleteOneCompleteTask();
     }
     logRunning = false;
+}
+
+void TaskManager::deleteOneCompleteTask() {
+    if (!completedTaskList.empty()) completedTaskList.erase(completedTaskList.begin());
 }

@@ -130,6 +130,8 @@ private:
     void checkTaskProgress(MainTaskModel& task, int param, int value);
     void onTaskComplete(MainTaskModel& task);
     void count(MainTaskModel& task, int goal, int value);
+    /// The run's endless task: a uniform draw of the table's rows.
+    void getRandomEndlessTask();
     void clearCantTotalTaskValue();
     void readState(MainTaskModel& task, int group) const;
     /// The groups with members beyond the table left out.
@@ -141,6 +143,8 @@ private:
     std::vector<Task> loadTable(std::string_view name);
     void showTaskCompleteTips();
     Routine doTestShowTaskCompleteTips();
+    /// Drops the first queued completion, once the log has shown it.
+    void deleteOneCompleteTask();
 
     bool isGaming = false;
     bool logRunning = false;

@@ -219,9 +219,9 @@ void DataController::SaveGameData() {
     std::shared_ptr<RoleAttr> role = RoleManager::instance().curRoleAttr();
     KqUIInterface* facade = KqUIInterface::instance.get();
     if (facade) {
-        facade->isTestPet = false;
-        facade->disCheck = 1;
-        facade->isPre1000 = true;
+        facade->SetIsTestPet(false);
+        facade->SetDisCheck(1);
+        facade->SetIsPre1000(true);
     }
     saveLoadoutPet();
     // A rider whose model is missing is taken off. The run mounts the ridden

@@ -27,6 +27,7 @@
 #include "meta/pay/vip_manager.h"
 #include "meta/roles/role_manager.h"
 #include "ui/framework/panels/ui_manager.h"
+#include "ui/framework/ui_util.h"
 #include "ui/front/data_controller.h"
 #include "ui/front/enter_game_controller.h"
 #include "ui/front/legacy/kq_ui_test.h"
@@ -218,6 +219,8 @@ Routine KqUIInterface::LoadLevelModelScene() {
     loadScene = kLoadLevel;
     showLoadingPanel();
     async = SceneLoad();
+    DebugLog::SendButtonLog(DebugLog::ButtonID::开始游戏,
+                            std::to_string(GameDataManager::getVali(G_DataType::Game_Level)));
     co_await realSeconds(kLoadingAtLeast);
     ModelLevelManager* levels = ModelLevelManager::instance();
     std::shared_ptr<ModelLevelMessage> level = levels ? levels->getModelLevelMessage() : nullptr;

@@ -36,13 +36,19 @@ public:
 
     // Loadout flags set before a run.
     bool isTestPet = false;
+    bool IsTestPet() const { return isTestPet; }
+    void SetIsTestPet(bool value) { isTestPet = value; }
     int SelectRoleId = 0;  ///< Role item id chosen for the run.
     int loadScene = kLoadMenu;
     int acquiredToyCardDistance = -1;
     int AcquriedToyCardDistance() const { return acquiredToyCardDistance; }
     void SetAcquriedToyCardDistance(int distance) { acquiredToyCardDistance = distance; }
     int disCheck = 1;
+    int DisCheck() const { return disCheck; }
+    void SetDisCheck(int value) { disCheck = value; }
     bool isPre1000 = true;
+    bool IsPre1000() const { return isPre1000; }
+    void SetIsPre1000(bool value) { isPre1000 = value; }
 
     // ---- the contract
     /// Never null after creation: the stub until the run installs its own.

@@ -11,6 +11,7 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/layout/rect_transform.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/data/templates.h"
 #include "engine/render/backend/ui_batch.h"
 #include "engine/render/models/mesh.h"
@@ -36,9 +37,11 @@ protected:
     PetInfImplTest() {
         facade = &SceneObject::create("Front").addComponent<KqUIInterface>();
         facade->SetUIInterface(std::make_shared<SkillRun>());
-        for (const char* name : {"StorePanel", "NoticeUI"})
-            files::writeAtomic(contentDir / (std::string("templates/UI/") + name + ".xml"),
-                               std::string("<Object name=\"") + name + "\"><RectTransform/></Object>");
+        files::writeAtomic(contentDir / "templates/UI/StorePanel.xml",
+                           "<Object name=\"StorePanel\"><RectTransform/></Object>");
+        files::writeAtomic(contentDir / "templates/UI/NoticeUI.xml",
+                           R"(<Object name="NoticeUI"><RectTransform/>
+  <NoticeUI labMessage="@text"/><Object id="text" name="Message"><RectTransform/><Text/></Object></Object>)");
         content::clearCache();
         panels();
     }
@@ -75,6 +78,10 @@ TEST_F(PetInfImplTest, ANoticeShowsForAPlainMessageOnly) {
     EXPECT_FALSE(shown("NoticeUI"));
     inf.ShowNoticeUI("宠物蛋已满", 0, 3);
     EXPECT_TRUE(shown("NoticeUI"));
+    steps(static_cast<int>(2.9 / Time::kStep));
+    EXPECT_TRUE(shown("NoticeUI"));
+    steps(static_cast<int>(0.2 / Time::kStep) + 1);
+    EXPECT_FALSE(shown("NoticeUI")) << "the notice closes after its three seconds";
 }
 
 TEST_F(PetInfImplTest, SkillsComeFromTheRunAndTheOtherAnswersAreFixed) {

@@ -7,6 +7,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/tables/file_util.h"
+#include "meta/collection/addition_manager.h"
 #include "meta/game_helper.h"
 #include "meta/pay/pay_config_table.h"
 #include "meta/roles/role_attr.h"
@@ -104,6 +105,24 @@ TEST_F(RolesTest, UnlockingHoldsTheRoleOnceAndUpgradesSetTheLevel) {
     EXPECT_EQ(level(102), 4);
     EXPECT_TRUE(row(102).isGet());
     EXPECT_FALSE(row(101).isGet());
+}
+
+// A deal grants, once, the free item that a bonus of the new level names: role 100's level 1 reads
+// bonus 1 (first) and bonus 6 (second); only bonus 1 names one.
+TEST_F(RolesTest, ADealGrantsTheFreeItemOfItsLevelsBonusOnce) {
+    packTable("additionCfg", R"(<ArrayOfAdditionItem>
+  <AdditionItem><id>1</id><freeItemID>2</freeItemID></AdditionItem>
+  <AdditionItem><id>6</id></AdditionItem></ArrayOfAdditionItem>)");
+    AdditionManager::instance().OnCfgUpgradeResult("additionCfg");
+    row(100).dealSuccess(DealReason::Unlock, 1);
+    EXPECT_EQ(count(2), 1);
+    row(100).dealSuccess(DealReason::Unlock, 1);
+    row(100).dealSuccess(DealReason::Upgrade, 1);
+    EXPECT_EQ(count(2), 1) << "an owned free item is not granted again";
+    row(100).dealSuccess(DealReason::Other, 1);
+    EXPECT_EQ(count(2), 1);
+    packTable("additionCfg", "");
+    AdditionManager::instance().OnCfgUpgradeResult("additionCfg");
 }
 
 TEST_F(RolesTest, TheCurrentRoleSurvivesRestartsAndFallsBackWhenItsRowIsGone) {

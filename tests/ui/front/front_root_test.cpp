@@ -22,6 +22,7 @@
 #include "foundation/values/game_data_manager.h"
 #include "foundation/values/player_utils.h"
 #include "front_fixture.h"
+#include "meta/collection/companion_manager.h"
 #include "meta/collection/item_data.h"
 #include "meta/fishing/ship_manager.h"
 #include "meta/levels/model_level_interface.h"
@@ -32,6 +33,7 @@
 #include "ui/front/enter_game_panel.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/load_game_scene_ui.h"
+#include "ui/front/select_model_ui.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/bars/game_run_equipment_ui.h"
 #include "ui/hud/item_drop_mgr.h"
@@ -89,14 +91,35 @@ TEST_F(FrontRootTest, CreationStoresTheSettingsVersion) {
 
 TEST_F(FrontRootTest, LoadoutWeaponDependsOnPassedLevels) {
     auto& root = SceneObject::create("Root").addComponent<DataController>();
+    facade->SetIsTestPet(true);
+    facade->SetDisCheck(0);
+    facade->SetIsPre1000(false);
     root.SaveGameData();
+    EXPECT_FALSE(facade->IsTestPet());
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), -1);
     EXPECT_EQ(GameDataManager::getVali(G_DataType::参赛NPC, 0), 3);
     own(1150, 2);
     root.SaveGameData();
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), 0);
-    EXPECT_TRUE(facade->isPre1000);
-    EXPECT_EQ(facade->disCheck, 1);
+    EXPECT_TRUE(facade->IsPre1000());
+    EXPECT_EQ(facade->DisCheck(), 1);
+}
+
+// The companion places go out as the place count, then each item id less 1400, −1 when empty.
+TEST_F(FrontRootTest, LoadoutCompanionsAreThePlaceCountThenTheirIndices) {
+    packTable("CompanionAttr", R"(<ArrayOfCompanionConfig>
+  <CompanionConfig><index>1</index><itemID>1401</itemID></CompanionConfig>
+  <CompanionConfig><index>5</index><itemID>1405</itemID></CompanionConfig></ArrayOfCompanionConfig>)");
+    CompanionManager::instance().LoadConfig();
+    auto& root = SceneObject::create("Root").addComponent<DataController>();
+    CompanionManager::instance().setCurrentItemIDByIndex(0, 1405);
+    CompanionManager::instance().setCurrentItemIDByIndex(1, 1401);
+    root.SaveGameData();
+    const int expected[] = {3, 5, 1, -1};
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(GameDataManager::getVali(G_DataType::参赛NPC, index), expected[index]) << index;
+    packTable("CompanionAttr", "");
+    CompanionManager::instance().LoadConfig();  // the manager outlives the test
 }
 
 TEST_F(FrontRootTest, PriceTexts) {
@@ -481,4 +504,44 @@ TEST_F(FrontRootTest, NewWeaponsAreEquippedOnlyInTheMenusAfterARun) {
     GameHelper::initPoor(panels(), "UI");
     items->AddItem(851, 1);  // back in the menus
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), 1);
+}
+
+// The title's appearance waits on real time, so it ends even while the game is paused; its
+// effect follows `ShowEffect` only while the title is shown.
+TEST_F(FrontRootTest, TheTitleAppearsOnRealTimeAndItsEffectFollowsOnlyWhileShown) {
+    ASSERT_TRUE(files::writeAtomic(contentDir.path() + "/templates/UI/SelectModelUI.xml", R"(
+<Object name="SelectModelUI">
+  <RectTransform stretch="true"/>
+  <SelectModelUI logoShowAni="@logo" m_btnStart="@start" m_obejctEffect="@fx" delayLogoShow="0.5"
+                 delayStartShow="0.4"/>
+  <Object id="logo" name="Logo"/>
+  <Object id="start" name="Start"/>
+  <Object id="fx" name="Effect"/>
+</Object>)"));
+    content::clearCache();
+    panels();
+    Time::setScale(0);
+    SelectModelUI::Show(true);
+    SelectModelUI* title = SelectModelUI::s_instance.get();
+    ASSERT_NE(title, nullptr);
+    SceneObject& logo = *title->logoShowAni;
+    SceneObject& start = *title->m_btnStart;
+    struct Step {
+        double seconds;  // real seconds since the title opened
+        bool logo, start;
+    } const timeline[] = {{0.4, false, false}, {0.6, true, false}, {0.85, true, false}, {1.0, true, true}};
+    double elapsed = 0;
+    for (const Step& step : timeline) {
+        steps(static_cast<int>((step.seconds - elapsed) / Time::kStep + 0.5));
+        elapsed = step.seconds;
+        EXPECT_EQ(logo.activeSelf(), step.logo) << step.seconds;
+        EXPECT_EQ(start.activeSelf(), step.start) << step.seconds;
+    }
+    Time::setScale(1);
+    SceneObject& effect = *title->m_obejctEffect;
+    SelectModelUI::ShowEffect(false);
+    EXPECT_FALSE(effect.activeSelf());
+    GameHelper::HidePanelPoor(panels(), SelectModelUI::c_name, false);
+    SelectModelUI::ShowEffect(true);
+    EXPECT_FALSE(effect.activeSelf()) << "a hidden title keeps its effect as it was";
 }

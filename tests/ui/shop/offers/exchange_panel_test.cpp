@@ -49,4 +49,17 @@ TEST_F(ExchangePanelTest, ATradeTakesExactlyItsPriceInFragments) {
     EXPECT_EQ(count(kShield), 1);
 }
 
+// A button names its trade from the seventh character on; a name without a number trades nothing.
+TEST_F(ExchangePanelTest, AButtonsNameFromTheSeventhCharacterIsItsTrade) {
+    items().AddItem(kMagnetFragment, 10);
+    items().AddItem(kShieldFragment, 10);
+    for (const char* name : {"Button", "Buttonx", "Button3x", "Button9"})
+        panel->OnClickButton(&SceneObject::create(name));
+    EXPECT_EQ(count(kMagnetFragment) + count(kShieldFragment), 20) << "no trade was made";
+    panel->OnClickButton(&SceneObject::create("Button2"));
+    EXPECT_EQ(count(kShieldFragment), 0);
+    EXPECT_EQ(count(kShield), 1);
+    EXPECT_EQ(count(kMagnetFragment), 10);
+}
+
 }  // namespace

@@ -580,7 +580,7 @@ void PlayerModelController::PlaySelectAnima() { Console::debug("PlaySelectAnima_
 void PlayerModelController::PlayUpgradeAnima() { Console::debug("PlayUpgradeAnima__Role:"); }
 
 void PlayerModelController::playSelectRoleAni(const std::string& info) {
-    Console::debug("playSelectRoleAni {}", info);
+    Console::error("{}", info);
     const auto numbers = text::parseInts(info, '_');
     if (!numbers || numbers->size() != 4) return;
     const int role = (*numbers)[0], weapon = (*numbers)[1], bag = (*numbers)[2];

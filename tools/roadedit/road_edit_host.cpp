@@ -24,6 +24,7 @@
 #include "road/geometry/materials/track_material.h"
 #include "road/geometry/materials/track_material_factory.h"
 #include "road/geometry/meshes/square_gridding.h"
+#include "run/enemies/bosses/boss_control.h"
 #include "run/enemies/enemy_control.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_component_test_tool.h"
@@ -186,6 +187,8 @@ void RoadEditHost::frames(int count) {
                     checker->DrawGizmos();
                 } else if (auto* roadRunner = dynamic_cast<PlebControl*>(c)) {
                     roadRunner->DrawGizmos();
+                } else if (auto* boss = dynamic_cast<BossObstacle*>(c)) {
+                    boss->DrawGizmos();
                 }
             }
         });

@@ -64,7 +64,7 @@ namespace {
 /// The role a racer's model shows: its assembly's, else the player's chosen role, else the number
 /// in a rival's setting's name.
 int roleIndexOf(const CharacterControl& racer) {
-    if (const ShipsControl* ships = racer.object().getComponentInChildren<ShipsControl>(Inactive::Include))
+    if (const ShipsControl* ships = racer.shipsContrl())
         if (ships->playerId >= 0 || !racer.IsPlayer()) return ships->playerId;
     if (racer.IsPlayer()) return GameDataManager::getCurrentRoleIndex();
     const auto* rival = dynamic_cast<const NPCControl*>(&racer);
@@ -238,8 +238,7 @@ void CharacterManager::clearNpc() {
     LevelModelManager* level = LevelModelManager::Instance.get();
     if (level && level->type == LevelType::CatchNPC) {
         NPCControl* rival = npcControl.get();
-        ShipsControl* ships =
-            rival ? rival->object().getComponentInChildren<ShipsControl>(Inactive::Include) : nullptr;
+        ShipsControl* ships = rival ? rival->shipsContrl() : nullptr;
         if (rival && ships && ships->playerId == 0) {
             rival->destroyThis();
             npcObj.reset();

@@ -59,8 +59,7 @@ float NPCControl::RandomMaxDis() { return float(Random::range(kMaxDisMin, kMaxDi
 
 void NPCControl::Init() {
     if (!skillControl) skillControl = getComponent<SkillControl>();
-    if (ShipsControl* ships = object().getComponentInChildren<ShipsControl>(Inactive::Include))
-        ships->setCharacterContrl(this);
+    if (ShipsControl* ships = shipsContrl()) ships->setCharacterContrl(this);
     isCatch = false;
     // Lane running takes over from whatever state it was in; the lane index stays.
     CharacterControl::Init();

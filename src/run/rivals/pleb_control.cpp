@@ -65,8 +65,7 @@ void PlebControl::Init() {
     if (isPlebInit) return;
     isPlebInit = true;
     if (!skillControl) skillControl = getComponent<SkillControl>();
-    if (ShipsControl* ships = object().getComponentInChildren<ShipsControl>(Inactive::Include))
-        ships->setCharacterContrl(this);
+    if (ShipsControl* ships = shipsContrl()) ships->setCharacterContrl(this);
     isCatch = false;
     CharacterControl::Init();
     InitPickList();

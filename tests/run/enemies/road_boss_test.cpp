@@ -5,6 +5,7 @@
 #include "../core/run_fixture.h"
 #include "engine/data/templates.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/weapon_control.h"
@@ -223,4 +224,20 @@ TEST_F(RoadBossTest, ADropTheBossCannotMakeTakesNothingFromThePool) {
     EXPECT_EQ(pool.copiesOnDemand, made);
     b.DropItem(BossDataDropItemObsType::障碍物, 1, 1);
     EXPECT_EQ(pool.copiesOnDemand, made + 1);
+}
+
+TEST_F(RoadBossTest, TheEditorViewMarksAPlacementWithARedUnitCubeHalfAUnitUp) {
+    SceneObject& holder = SceneObject::create("Boss");
+    BossObstacle& placement = holder.addComponent<BossObstacle>();
+    data.localPosition = glm::vec3(2, 1, 40);
+    placement.SetData(data);
+    editing::Gizmos::clear();
+    placement.DrawGizmos();
+    const std::vector<editing::Mark> marks = editing::Gizmos::marks();
+    editing::Gizmos::clear();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].kind, editing::Mark::Kind::Box);
+    EXPECT_EQ(marks[0].color, editing::colors::red);
+    EXPECT_EQ(marks[0].a, glm::vec3(2, 1.5f, 40));
+    EXPECT_EQ(marks[0].b, glm::vec3(1));
 }

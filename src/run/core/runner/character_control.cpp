@@ -137,6 +137,10 @@ void CharacterControl::Init() {
     if (!skillControl) skillControl = getComponent<SkillControl>();
 }
 
+ShipsControl* CharacterControl::shipsContrl() const {
+    return object().getComponentInChildren<ShipsControl>(Inactive::Include);
+}
+
 int CharacterControl::lane() const { return character ? character->trackId : 0; }
 
 void CharacterControl::setLane(int lane) {
@@ -268,13 +272,13 @@ void CharacterControl::HandleControls() {
 void CharacterControl::aimFish(glm::vec2 at) {
     ShotManager* gun = ShotManager::instance.get();
     if (!gun || !IsPlayer()) return;
-    const ShipsControl* ships = object().getComponentInChildren<ShipsControl>(Inactive::Include);
+    const ShipsControl* ships = shipsContrl();
     if (!ships || ships->ShootFishStop()) return;
     gun->SetTouchDown({at.x, float(Canvas::screenPixels().y) - at.y, 0}, -1);
 }
 
 bool CharacterControl::hasCoat() const {
-    const ShipsControl* ships = object().getComponentInChildren<ShipsControl>(Inactive::Include);
+    const ShipsControl* ships = shipsContrl();
     return ships && ships->coat;
 }
 

@@ -25,6 +25,7 @@ class PlayerFlags;
 class PlayerModelController;
 class TutorialManager;
 class Running;
+class ShipsControl;
 class SkillControl;
 struct BuffPropInfo;
 template <class T>
@@ -108,6 +109,8 @@ public:
     float laneSpacing() const override { return roadWidth; }
     void setLaneSpacing(float spacing) override { roadWidth = spacing; }
     int lane() const override;
+    /// The runner's assembly (its body, pet and mount), on a child of its object; null without one.
+    ShipsControl* shipsContrl() const;
     void setLane(int lane) override;
     float globalRunSpeed() const override;
     void setMoveSpeed(float speed) override { SetMoveSpeed(speed); }

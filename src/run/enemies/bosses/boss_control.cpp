@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/developer_mode.h"
 #include "foundation/developer_text.h"
+#include "road/editing/editing.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/weapon_control.h"
@@ -267,6 +268,12 @@ void BossObstacle::onUpdate() {
     if (glm::distance(player->object().position(), object().position()) >= bossData.activeDistance) return;
     AddBoss(bossData);
     setEnabled(false);
+}
+
+void BossObstacle::DrawGizmos() const {
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::red;
+    editing::Gizmos::DrawCube(object().position() + glm::vec3(0, 0.5f, 0), glm::vec3(1));
 }
 
 BossControl* BossObstacle::AddBoss(const BossData& data) {

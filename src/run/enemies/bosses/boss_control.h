@@ -100,6 +100,8 @@ public:
     virtual void OnShowObstacles() { setEnabled(true); }
     /// Loads "Boss/Boss{id}" and starts it; null when it cannot.
     static BossControl* AddBoss(const BossData& data);
+    /// The editor view's marker: a red unit cube half a unit above the placement.
+    void DrawGizmos() const;
 
 protected:
     void onUpdate() override;

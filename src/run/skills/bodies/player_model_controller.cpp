@@ -19,6 +19,7 @@
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/collection/game_model_helper.h"
+#include "meta/music_manager.h"
 #include "run/core/camera/camera_param.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
@@ -60,6 +61,8 @@ constexpr const char* kSnowRollClip = "SnowRoll";
 /// A snowball volume's roll lasts until the volume that ends it.
 constexpr float kSnowVolumeGrowTime = 100;
 constexpr float kSnowBallGuard = 1.5f;
+/// The rescue headgear's looks, "model_1" and on.
+constexpr int kHeadgearLooks = 3;
 
 }  // namespace
 
@@ -81,6 +84,10 @@ void PlayerModelController::describe(Type<PlayerModelController>& type) {
     type.method("initWeaponByLevel", &PlayerModelController::initWeaponByLevel);
     type.method("hideWaterParticle", &PlayerModelController::hideWaterParticle);
     type.method("playIdleAni", &PlayerModelController::playIdleAni);
+    type.method("OnCGJump", &PlayerModelController::OnCGJump);
+    type.method("OnCGEnd", &PlayerModelController::OnCGEnd);
+    type.method("PlaySelectAnima", &PlayerModelController::PlaySelectAnima);
+    type.method("PlayUpgradeAnima", &PlayerModelController::PlayUpgradeAnima);
 }
 RIPPLE_TYPE(PlayerModelController);
 
@@ -539,11 +546,41 @@ void PlayerModelController::PlayJumpWithPartner(bool start) {
 }
 
 void PlayerModelController::OnPlaySavePartner(int state) {
+    if (state == 0) {
+        const int role = GameControl::instance ? GameControl::instance->playerId + 1 : 1;
+        const std::string look = fmt::format("Headgear/Headgear_{}", role);
+        if (SceneObject* old = headgear.get()) destroy(*old);
+        headgear = nullptr;
+        if (SceneObject* model = modelTrans.get(); model && content::templateExists(look)) {
+            SceneObject& worn = content::instantiate(look, model);
+            worn.setLocalPosition(glm::vec3(0));
+            worn.setLocalScale(glm::vec3(1));
+            const int shown = Random::range(1, kHeadgearLooks + 1);
+            for (int i = 1; i <= kHeadgearLooks; ++i)
+                if (SceneObject* part = worn.findChild(fmt::format("model_{}", i)))
+                    part->setActive(i == shown);
+            worn.setActive(true);
+            headgear = &worn;
+            if (aniControl)
+                aniControl->headgearAnimator = worn.getComponentInChildren<Animator>(Inactive::Include);
+        }
+    }
     if (aniControl) aniControl->playSavePartner(state);
 }
 
+void PlayerModelController::OnCGJump() {
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayJump();
+}
+
+void PlayerModelController::OnCGEnd() {
+    if (MusicManager* music = MusicManager::instance.get()) music->PlayCGSound();
+}
+
+void PlayerModelController::PlaySelectAnima() { Console::debug("PlaySelectAnima__Role:"); }
+void PlayerModelController::PlayUpgradeAnima() { Console::debug("PlayUpgradeAnima__Role:"); }
+
 void PlayerModelController::playSelectRoleAni(const std::string& info) {
-    Console::debug("playSelectRoleAni {}", info);
+    Console::error("{}", info);
     const auto numbers = text::parseInts(info, '_');
     if (!numbers || numbers->size() != 4) return;
     const int role = (*numbers)[0], weapon = (*numbers)[1], bag = (*numbers)[2];

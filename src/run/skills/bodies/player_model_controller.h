@@ -80,6 +80,7 @@ public:
     int tempChangeRunProp = 60;
     Ref<SceneObject> swimRing;   ///< worn while swimming
     Ref<SceneObject> snowModel;  ///< the snow ball rolled in
+    Ref<SceneObject> headgear;   ///< worn from the start of a rescue on
     float tempT = 0;             ///< seconds since the last variation draw
 
     // ---- set-up
@@ -149,7 +150,14 @@ public:
     void EndSpeedUp();
     void PlayJumpWithPartner(bool start);
     /// The rescue poses: 0 while the swipes are awaited, 1 when the partner is saved.
+    /// Pose 0 puts on the role's rescue headgear ("Headgear/Headgear_" and the role
+    /// number) in one of its three looks, "model_1" to "model_3", drawn at random.
     void OnPlaySavePartner(int state);
+    /// Sound hooks for the model's animation events: the jump, the opening sequence's end.
+    void OnCGJump();
+    void OnCGEnd();
+    void PlaySelectAnima();
+    void PlayUpgradeAnima();
     // ---- screen previews, sent by name by the role screens' model view
     /// "role_weapon_bag_idle": wears the gun and bag on the interface layer (-1
     /// for none) and plays the selection animation with that idle number (1 for

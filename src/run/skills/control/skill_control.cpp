@@ -103,8 +103,9 @@ Character* SkillControl::character() const {
 }
 
 ShipsControl* SkillControl::ships() const {
-    // The runner's assembly hangs on a child of the runner's object.
-    return object().getComponentInChildren<ShipsControl>(Inactive::Include);
+    // The runner's assembly; a skill runner without its runner looks below its own object.
+    CharacterControl* runner = characterCtrl.get();
+    return runner ? runner->shipsContrl() : object().getComponentInChildren<ShipsControl>(Inactive::Include);
 }
 
 bool SkillControl::isPlayersRunner() const {

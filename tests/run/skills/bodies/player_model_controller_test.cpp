@@ -368,3 +368,31 @@ TEST_F(ModelTest, TheWeaponPiecesFollowTheCarriedWeaponAndNoWeaponShowsNone) {
     }
     GameDataManager::setVal(G_DataType::Weapon_Id, -1);
 }
+
+// A rescue puts the role's headgear on the model in one of its three looks,
+// drawn anew (and the old one taken off) each time a rescue starts; the pose
+// of the saved partner keeps it on.
+TEST_F(ModelTest, ARescuePutsOnOneLookOfTheRolesHeadgearAndTheNextRescueRedrawsIt) {
+    putTemplate("Headgear/Headgear_1",
+                R"(<Object name="model_1"/><Object name="model_2"/><Object name="model_3"/>)");
+    bool seen[3] = {};
+    for (int rescue = 0; rescue < 30; ++rescue) {
+        body->OnPlaySavePartner(0);
+        ASSERT_TRUE(body->headgear);
+        EXPECT_EQ(body->headgear->parent(), model);
+        int shown = 0;
+        for (int i = 0; i < 3; ++i)
+            if (body->headgear->findChild("model_" + std::to_string(i + 1))->activeSelf()) {
+                ++shown;
+                seen[i] = true;
+            }
+        EXPECT_EQ(shown, 1);
+        int worn = 0;
+        for (SceneObject* c : model->children()) worn += c->findChild("model_1") && !c->destroying();
+        EXPECT_EQ(worn, 1);
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+    SceneObject* kept = body->headgear.get();
+    body->OnPlaySavePartner(1);
+    EXPECT_EQ(body->headgear.get(), kept);
+}

@@ -148,6 +148,24 @@ TEST_F(FishGunTest, ATouchOverAPictureShootsAndOneOverAButtonDoesNot) {
     EXPECT_EQ(purse->gold, 2000 - purse->goldSigle) << "the label's button takes the touch";
 }
 
+// A touch whose ray misses the river (the sky above it) wants no volley, and says so as an error.
+TEST_F(FishGunTest, ATouchOnTheSkyFiresNothingAndIsReportedAsAnError) {
+    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
+    purse->type = ShotType::导弹_2;
+    LogCapture log;
+    const glm::vec2 screen = glm::vec2(Canvas::screenPixels());
+    gun->SetTouchDown({screen.x / 2, screen.y - 1, 0}, -1);
+    world.step();
+    EXPECT_EQ(purse->gold, 2000);
+    EXPECT_TRUE(gun->activeList.empty());
+    EXPECT_FALSE(gun->shotDown);
+    bool reported = false;
+    for (const LogCapture::Entry& e : log.entries())
+        reported = reported || (e.level == LogLevel::Error &&
+                                e.text.find("点击屏幕出错,超出范围！") != std::string::npos);
+    EXPECT_TRUE(reported);
+}
+
 TEST_F(FishGunTest, AShipLevelWithoutABulletTypeFiresNothingPaysNothingAndSaysSoOnce) {
     gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
     purse->type = static_cast<ShotType>(-1);  // the bonus rows' "none"

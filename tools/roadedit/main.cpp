@@ -1,4 +1,4 @@
-// roadedit: the editing host of road segments.
+// roadedit: the editing host of road segments and fish award maps.
 //   roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] [--shot FILE.png]
 //     (-o replaces only a regular file; SPACING is at least 0.1 units)
 //   roadedit --check [--content DIR] SEGMENT.bytes...
@@ -35,7 +35,10 @@
 //                                          and prints each node ("point1 X,Y,Z"...)
 //   bake-model                             builds the piece's static model for light-map baking, prints its
 //                                          tracks and chunks, saves the piece and takes the model down
-// (schemes and obstacles count from 0).
+// (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
+// that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
+// it again, and names each one whose records come back different (exit 1).
+//
 //   roadedit --award-map MAP [--content DIR] [AWARD-EDIT...] [--shot FILE.png]
 // edits a fish award map, the resource MAP ("data/fishAward/shoal") of the content folder, with the
 // editor's buttons of the award phase manager; AWARD-EDIT is one of
@@ -45,10 +48,7 @@
 //   award-rename                           names the holders 0, 1, ... in their order
 //   award-clear                            takes every holder away
 //   award-save                             writes the holders as the map and clears them
-//   award-list                             prints each holder: NAME GAP X,Y,Z SPECIES An edit saves
-//   explicitly, as the editor's save button does, so
-// that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
-// it again, and names each one whose records come back different (exit 1).
+//   award-list                             prints each holder: NAME GAP X,Y,Z SPECIES
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

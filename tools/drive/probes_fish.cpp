@@ -2,8 +2,9 @@
 // in the run), `shots` (the gun's shots in flight; `shots.darts` and `shots.lasers` the darts and lasers
 // among them), `award` (the award phase: 0 none yet, 1 checking, 2 the ship stopping, 3 running, 4 the wait
 // after it), `award.kind` (3 shoal, 4 shark, 5 second shoal, of the last prop phase), `award.count` (phases
-// started), `fish.timeup` (1 once the timed run is over), `fish.weight` (the 斤 of every fish held for the
-// market, to a hundredth) and `roomfish` (the decorative fish swimming across the home rooms now).
+// started), `award.groups` (the groups of the award map the running phase has loaded), `fish.timeup` (1 once
+// the timed run is over), `fish.weight` (the 斤 of every fish held for the market, to a hundredth) and
+// `roomfish` (the decorative fish swimming across the home rooms now).
 #include <optional>
 #include <string>
 
@@ -56,6 +57,10 @@ void registerFishProbes() {
     Driver::addProbe("award", [](Driver&, const std::string&) -> std::optional<std::string> {
         const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
         return std::to_string(award ? int(award->state) : 0);
+    });
+    Driver::addProbe("award.groups", [](Driver&, const std::string&) -> std::optional<std::string> {
+        const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();
+        return std::to_string(award ? award->dataList.size() : 0);
     });
     Driver::addProbe("award.kind", [](Driver&, const std::string&) -> std::optional<std::string> {
         const FishAwardLevelManager* award = FishAwardLevelManager::instance.get();

@@ -1,4 +1,4 @@
-// roadedit: the editing host of road segments.
+// roadedit: the editing host of road segments and fish award maps.
 //   roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] [--shot FILE.png]
 //     (-o replaces only a regular file; SPACING is at least 0.1 units)
 //   roadedit --check [--content DIR] SEGMENT.bytes...
@@ -38,6 +38,17 @@
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
+//
+//   roadedit --award-map MAP [--content DIR] [AWARD-EDIT...] [--shot FILE.png]
+// edits a fish award map, the resource MAP ("data/fishAward/shoal") of the content folder, with the
+// editor's buttons of the award phase manager; AWARD-EDIT is one of
+//   award-load                             the map's groups become holders, one per group
+//   award-add X,Y,Z GAP [LIKE]             a new holder at the place, GAP s after the group before
+//                                          it, with the species of holder LIKE (from 0) when given
+//   award-rename                           names the holders 0, 1, ... in their order
+//   award-clear                            takes every holder away
+//   award-save                             writes the holders as the map and clears them
+//   award-list                             prints each holder: NAME GAP X,Y,Z SPECIES
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +58,7 @@
 #include <string>
 #include <vector>
 
+#include "award_map_host.h"
 #include "engine/core/text.h"
 #include "engine/data/templates.h"
 #include "engine/scene/world.h"
@@ -143,17 +155,66 @@ int check(const std::string& content, const std::vector<std::string>& files) {
     return different == 0 ? 0 : 1;
 }
 
+int awardMap(const std::string& map, const std::vector<std::string>& edits, const std::string& shot) {
+    World world;
+    AwardMapHost host(map);
+    host.frame();
+    for (size_t i = 0; i < edits.size(); ++i) {
+        const std::string& edit = edits[i];
+        std::string error;
+        bool ok = true;
+        if (edit == "award-load") {
+            host.load();
+        } else if (edit == "award-add" && i + 2 < edits.size()) {
+            const auto at = point(edits[i + 1]);
+            const auto gap = text::parseFloat(edits[i + 2]);
+            std::optional<int> like;
+            if (i + 3 < edits.size() && edits[i + 3].rfind("award-", 0) != 0) {
+                like = text::parseInt(edits[i + 3]);
+                if (!like) error = "award-add takes the holder to copy as a whole number";
+                ++i;
+            }
+            ok = at && gap && error.empty() && host.add(*at, *gap, like, error);
+            if (error.empty() && !ok) error = "award-add takes X,Y,Z GAP [LIKE]";
+            i += 2;
+        } else if (edit == "award-rename") {
+            host.rename();
+        } else if (edit == "award-clear") {
+            host.clear();
+        } else if (edit == "award-save") {
+            ok = host.save(error);
+        } else if (edit == "award-list") {
+            for (const AwardMapHost::Holder& h : host.holders())
+                std::printf("%s %g %g,%g,%g %zu\n", h.name.c_str(), h.gap, h.at.x, h.at.y, h.at.z, h.species);
+        } else {
+            ok = false;
+            error = "unknown award edit " + edit;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "%s: %s\n", edit.c_str(), error.c_str());
+            return 1;
+        }
+        host.frame();
+    }
+    if (!shot.empty() && !RoadEditHost::shot(shot)) {
+        std::fprintf(stderr, "%s: cannot be written\n", shot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 void usage() {
     std::fprintf(stderr,
                  "usage: roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] "
-                 "[--shot FILE.png]\n       roadedit --check [--content DIR] SEGMENT.bytes...\n");
+                 "[--shot FILE.png]\n       roadedit --check [--content DIR] SEGMENT.bytes...\n"
+                 "       roadedit --award-map MAP [--content DIR] [AWARD-EDIT...] [--shot FILE.png]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string content, output, shot;
+    std::string content, output, shot, awardMapName;
     bool checking = false;
     std::optional<float> marks;
     std::vector<std::string> rest;
@@ -168,10 +229,16 @@ int main(int argc, char** argv) {
             shot = args[++i];
         else if (a == "--marks" && more)
             marks = text::parseFloat(args[++i]).value_or(0);  // a word is no spacing, and is refused
+        else if (a == "--award-map" && more)
+            awardMapName = args[++i];
         else if (a == "--check")
             checking = true;
         else
             rest.push_back(a);
+    }
+    if (!awardMapName.empty()) {
+        if (!content.empty()) content::setRoot(content);
+        return awardMap(awardMapName, rest, shot);
     }
     if (rest.empty()) {
         usage();

@@ -124,7 +124,7 @@ public:
     void layOut();
 
     /// The marks of the last frame, drawn from above into a PNG.
-    bool shot(const std::string& path, int width = 540, int height = 960) const;
+    static bool shot(const std::string& path, int width = 540, int height = 960);
 
     SegmentGeneratorEditorBehavior* editor() const;
     /// The length of track `pathId` (from 1) through the piece; 0 when the piece has no such track.

@@ -97,7 +97,7 @@ void extend(glm::vec2& lo, glm::vec2& hi, glm::vec3 p) {
 
 }  // namespace
 
-bool RoadEditHost::shot(const std::string& path, int width, int height) const {
+bool RoadEditHost::shot(const std::string& path, int width, int height) {
     const std::vector<Mark>& marks = editing::Gizmos::marks();
     glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (const Mark& m : marks) {

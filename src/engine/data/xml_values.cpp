@@ -331,12 +331,20 @@ std::string xmlEntryName(const ValueType& type) {
     return std::string(type.name);
 }
 
-void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node) {
+void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node, bool vectorAxes) {
     switch (type.kind) {
         case ValueKind::Scalar:
         case ValueKind::Enum: {
             std::string text;
             type.format(value, text);
+            if (vectorAxes && (type.name == "Vector2" || type.name == "Vector3" || type.name == "Vector4")) {
+                static constexpr const char* axes[] = {"x", "y", "z", "w"};
+                size_t axis = 0;
+                for (std::string_view part : text::split(text, ' '))
+                    if (!part.empty() && axis < 4)
+                        node.append_child(axes[axis++]).text().set(std::string(part).c_str());
+                return;
+            }
             node.text().set(text.c_str());
             return;
         }
@@ -345,8 +353,8 @@ void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node
             std::string entry = xmlEntryName(element);
             std::size_t n = type.size(value);
             for (std::size_t i = 0; i < n; ++i)
-                writeXmlValue(element, type.at(const_cast<void*>(value), i),
-                              node.append_child(entry.c_str()));
+                writeXmlValue(element, type.at(const_cast<void*>(value), i), node.append_child(entry.c_str()),
+                              vectorAxes);
             return;
         }
         case ValueKind::Map: {
@@ -358,7 +366,7 @@ void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node
                 std::string key;
                 keyType.format(type.keyAt(value, i), key);
                 item.append_attribute("key").set_value(key.c_str());
-                writeXmlValue(element, type.at(const_cast<void*>(value), i), item);
+                writeXmlValue(element, type.at(const_cast<void*>(value), i), item, vectorAxes);
             }
             return;
         }
@@ -366,7 +374,7 @@ void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node
             const TypeInfo& info = type.record();
             for (const FieldInfo* f : info.allFields()) {
                 const void* at = info.address(const_cast<void*>(value), *f);
-                writeXmlValue(*f->type, at, node.append_child(f->name.c_str()));
+                writeXmlValue(*f->type, at, node.append_child(f->name.c_str()), vectorAxes);
             }
             return;
         }

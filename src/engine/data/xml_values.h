@@ -79,7 +79,8 @@ private:
 };
 
 /// Writes `value` as element children of `node`: records field by field,
-/// lists one child per entry.
-void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node);
+/// lists one child per entry. With `vectorAxes`, a float vector is written as
+/// the children x, y, z (and w), as list files of the utility library hold them.
+void writeXmlValue(const ValueType& type, const void* value, pugi::xml_node node, bool vectorAxes = false);
 /// The element name of a list entry: "int", "string", "boolean", a record's name.
 std::string xmlEntryName(const ValueType& type);

@@ -69,7 +69,7 @@ void SorvikXMLLoader::save(const ValueType& listType, const void* items, std::st
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "utf-8";
     pugi::xml_node root = doc.append_child(kRoot);
-    writeXmlValue(listType, items, root);
+    writeXmlValue(listType, items, root, true);
     for (pugi::xml_node record : root.children())
         if (record.type() == pugi::node_element) record.set_name(kRecord);
     std::ostringstream out;

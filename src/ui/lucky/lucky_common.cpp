@@ -29,6 +29,16 @@ void PlayerInfo::describe(Type<PlayerInfo>& type) {
     type.field("playerId", &PlayerInfo::playerId);
 }
 RIPPLE_TYPE(PlayerInfo);
+void DaiBiInfo::describe(Type<DaiBiInfo>& type) {
+    type.field("daibi_num", &DaiBiInfo::daibi_num);
+    type.field("daibi_sprite", &DaiBiInfo::daibi_sprite);
+}
+RIPPLE_TYPE(DaiBiInfo);
+void TopInfo::describe(Type<TopInfo>& type) {
+    type.field("daibiInfo_1", &TopInfo::daibiInfo_1);
+    type.field("daibiInfo_2", &TopInfo::daibiInfo_2);
+}
+RIPPLE_TYPE(TopInfo);
 
 void LampColour::describe(Type<LampColour>& type) {
     type.field("colorid", &LampColour::colorid);

@@ -32,6 +32,18 @@ struct PlayerInfo {
     Ref<Text> playerId;
 };
 
+/// A count with its item's picture.
+struct DaiBiInfo {
+    static void describe(Type<DaiBiInfo>& type);
+    Ref<Text> daibi_num;
+    Ref<UiImage> daibi_sprite;
+};
+/// The lucky wheel's two currency displays. Nothing fills them yet.
+struct TopInfo {
+    static void describe(Type<TopInfo>& type);
+    DaiBiInfo daibiInfo_1, daibiInfo_2;
+};
+
 /// Direction of a star row.
 enum class FivestarsDir : int { Horizontally = 0, Vertically = 1 };
 void describe(Enum<FivestarsDir>& e);

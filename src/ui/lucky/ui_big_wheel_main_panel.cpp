@@ -101,6 +101,7 @@ void UIBigWheelMainPanel::describe(Type<UIBigWheelMainPanel>& type) {
     type.field("StartButtonObj", &P::StartButtonObj).required();
     type.field("m_RewardInfo", &P::m_RewardInfo);
     type.field("m_CostInfo", &P::m_CostInfo);
+    type.field("m_TopInfo", &P::m_TopInfo);
     type.field("m_BigWinPanel", &P::m_BigWinPanel);
     type.field("m_RefreshLine", &P::m_RefreshLine);
     type.field("m_BigWheelHintPanel", &P::m_BigWheelHintPanel);
@@ -269,6 +270,8 @@ void UIBigWheelMainPanel::init() {
 }
 
 void UIBigWheelMainPanel::OnGetEmail(bool) { SorvikLog::Log("getEmail"); }
+
+bool UIBigWheelMainPanel::dealPay(const PayConfigItem&) const { return false; }
 
 void UIBigWheelMainPanel::CreateFiveStars(SceneObject* row) {
     if (row) lucky::createStars(*row, starpath + "FiveStar2", starCount(), fivestarsDir, kStarStep);

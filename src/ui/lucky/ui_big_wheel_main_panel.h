@@ -24,6 +24,7 @@
 class Text;
 class UiImage;
 struct BigWheelConfig;
+struct PayConfigItem;
 class UIBigWheelManager;
 
 enum class BigWheelState : int { Wheelstart = 0, Wheeling = 1, Wheelend = 2, Refreshing = 3 };
@@ -95,6 +96,7 @@ public:
     Ref<SceneObject> HadThisItemLabel, StartButtonObj;
     RewardInfo m_RewardInfo;
     CostInfo m_CostInfo;
+    TopInfo m_TopInfo;  ///< not filled by the wheel
     BigWinPanel m_BigWinPanel;
     RefreshLine m_RefreshLine;
     BigWheelHintPanel m_BigWheelHintPanel;
@@ -149,6 +151,15 @@ public:
     void OnGuessClick();
     /// The mail's answer: only written to the log.
     void OnGetEmail(bool param);
+    /// The wheel prices nothing through pay points.
+    bool dealPay(const PayConfigItem& paycfg) const;
+    // The wheel has no reward list, no currency shop and no broadcast of its own.
+    void OnOpenMyReward() {}
+    void OnAddCoinClick() {}
+    void OnAddDaiBiClick() {}
+    void OnPayDaiBiResult(bool, int, int) {}
+    void RefreshTopInfo() {}
+    void DoBroadCast() {}
 
     int curlevel() const;
     void setCurlevel(int level) const;

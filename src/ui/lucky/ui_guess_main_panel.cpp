@@ -72,10 +72,7 @@ void GuessRewardInfo::describe(Type<GuessRewardInfo>& type) {
     type.field("RewardName", &GuessRewardInfo::RewardName);
     type.field("NumLabel", &GuessRewardInfo::NumLabel);
 }
-void GuessDaiBiInfo::describe(Type<GuessDaiBiInfo>& type) {
-    type.field("daibi_num", &GuessDaiBiInfo::daibi_num);
-    type.field("daibi_sprite", &GuessDaiBiInfo::daibi_sprite);
-}
+void GuessDaiBiInfo::describe(Type<GuessDaiBiInfo>& type) { type.base<DaiBiInfo>(); }
 void GuessTopInfo::describe(Type<GuessTopInfo>& type) {
     type.field("daibiInfo_1", &GuessTopInfo::daibiInfo_1);
     type.field("daibiInfo_2", &GuessTopInfo::daibiInfo_2);
@@ -187,8 +184,7 @@ void UIGuessMainPanel::init() {
     if (UIGuessManager* m = UIGuessManager::instance.get()) guessConfigId = m->guessCfgId;
     const GuessConfig* c = config();
     guesschanceList = c ? lucky::numbersOrEmpty(c->chances, "chances") : std::vector<int>{};
-    if (SceneObject* row = fivestarObj.get())
-        lucky::createStars(*row, "FiveStar", thresholds(), fivestarsDir, kStarStep);
+    CreateFiveStars(thresholds(), fivestarsDir);
     curlevel = saves() ? std::clamp(PlayerUtils::GetInt(starsKey(), -1), 0, thresholds()) : 0;
     RefreshFiveStars(curlevel);
     RefreshRewardInfo();
@@ -217,6 +213,10 @@ void UIGuessMainPanel::ReSetButtons() {
         show(m_BigButton.ButtonObj, false);
         show(m_SmallButton.ButtonObj, false);
     }
+}
+
+void UIGuessMainPanel::CreateFiveStars(int fCount, FivestarsDir dir) {
+    if (SceneObject* row = fivestarObj.get()) lucky::createStars(*row, "FiveStar", fCount, dir, kStarStep);
 }
 
 void UIGuessMainPanel::RefreshFiveStars(int clevel) {

@@ -40,11 +40,9 @@ struct GuessRewardInfo {
     Ref<Text> RewardName, NumLabel;
 };
 
-/// A count with its item picture.
-struct GuessDaiBiInfo {
+/// A count with its item picture, as the wheel's.
+struct GuessDaiBiInfo : DaiBiInfo {
     static void describe(Type<GuessDaiBiInfo>& type);
-    Ref<Text> daibi_num;
-    Ref<UiImage> daibi_sprite;
 };
 
 /// The stake per press.
@@ -135,6 +133,8 @@ public:
     void init();
     void ChangeGuessState(GuessState newState);
     void ReSetButtons();
+    /// Rebuilds the star row: `fCount` stars along `dir`, centred, none lit.
+    void CreateFiveStars(int fCount, FivestarsDir dir);
     void RefreshFiveStars(int clevel);
     void RefreshRewardInfo();
     void RefreshTopInfo();

@@ -17,10 +17,12 @@ struct AwardPoint : SorvikXMLItemInfo {
         type.field("a", &AwardPoint::a);
         type.field("b", &AwardPoint::b);
         type.field("lanes", &AwardPoint::lanes);
+        type.field("pos", &AwardPoint::pos);
     }
     int a = 0;
     std::string b;
     std::vector<int> lanes;
+    glm::vec3 pos{0};
     bool operator==(const AwardPoint&) const = default;
 };
 
@@ -74,6 +76,21 @@ TEST_F(XmlLoaderTest, ResourcesAreSavedWhereTheyAreLoadedAndAMissOnesNamesThePat
     EXPECT_TRUE(log.contains("未能找到文件 " + contentDir.path() + "/FishAward/none.xml"));
     EXPECT_THROW(SorvikXMLLoader::Instance().Save(list, "../outside", true), std::runtime_error);
     EXPECT_FALSE(files::read(contentDir.path() + "/../outside.xml"));
+}
+
+// A vector is written as its axes, one child each, as hand-written lists hold it.
+TEST_F(XmlLoaderTest, VectorsAreSavedAsTheirAxesAndLoadBack) {
+    SorvikXMLListInfo<AwardPoint> list;
+    list.Items.push_back({{}, 1, "鱼", {2}, {-3, 0, 18.5f}});
+    std::string path = dataDir / "axes";
+    SorvikXMLLoader::Instance().Save(list, path, false);
+    std::string bytes = *files::read(path + ".xml");
+    std::erase_if(bytes, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_NE(bytes.find("<pos><x>-3</x><y>0</y><z>18.5</z></pos>"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<lanes><int>2</int></lanes>"), std::string::npos) << bytes;
+    auto loaded = SorvikXMLLoader::Instance().Load<AwardPoint>(path, false);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, list.Items);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/sorvik/sorvik_spline.h"
 #include "road/format/xml_reader.h"
 #include "run/modes/fish/awards/fish_award_level_manager.h"
 #include "run/modes/fish/fish/fish_species_data.h"
@@ -26,6 +27,7 @@
 #include "run/modes/fish/gun/shot_ui_test.h"
 #include "run/modes/fish/placing/fish_group.h"
 #include "run/modes/fish/placing/fish_level_group.h"
+#include "run/modes/fish/placing/fish_spline_manager.h"
 
 namespace {
 
@@ -146,6 +148,24 @@ TEST_F(FishGunTest, ATouchOverAPictureShootsAndOneOverAButtonDoesNot) {
     EXPECT_EQ(purse->gold, 2000 - purse->goldSigle) << "the label's button takes the touch";
 }
 
+// A touch whose ray misses the river (the sky above it) wants no volley, and says so as an error.
+TEST_F(FishGunTest, ATouchOnTheSkyFiresNothingAndIsReportedAsAnError) {
+    gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
+    purse->type = ShotType::导弹_2;
+    LogCapture log;
+    const glm::vec2 screen = glm::vec2(Canvas::screenPixels());
+    gun->SetTouchDown({screen.x / 2, screen.y - 1, 0}, -1);
+    world.step();
+    EXPECT_EQ(purse->gold, 2000);
+    EXPECT_TRUE(gun->activeList.empty());
+    EXPECT_FALSE(gun->shotDown);
+    bool reported = false;
+    for (const LogCapture::Entry& e : log.entries())
+        reported = reported || (e.level == LogLevel::Error &&
+                                e.text.find("点击屏幕出错,超出范围！") != std::string::npos);
+    EXPECT_TRUE(reported);
+}
+
 TEST_F(FishGunTest, AShipLevelWithoutABulletTypeFiresNothingPaysNothingAndSaysSoOnce) {
     gun->templateList.push_back({.type = ShotType::导弹_2, .templatePath = "Shot/Dart"});
     purse->type = static_cast<ShotType>(-1);  // the bonus rows' "none"
@@ -176,6 +196,53 @@ TEST_F(FishGunTest, ADartTypeFliesItsDartsAndTheirClassIsTheTypesHighBits) {
 }
 
 }  // namespace
+
+// The editor's river path table: paths are numbered by their objects' names, a number left out is an
+// empty place that is reported when asked for, and a path's times go to its anchors in order.
+TEST_F(ObstacleTest, RiverPathsAreNumberedByNameAndTheirTimesGoToTheirAnchors) {
+    SceneObject& paths = SceneObject::create("Paths");
+    auto path = [&](const char* name) -> SorvikSpline& {
+        return SceneObject::create(name, &paths).addComponent<SorvikSpline>();
+    };
+    SorvikSpline& first = path("0");
+    SorvikSpline& third = path("2");
+    path("shore");  // no number: no place in the table
+    auto& times = third.object().addComponent<FishSplineTimeControl>();
+    times.timeList = {1.5f, 4};
+    auto& table = SceneObject::create("FishSplineManager").addComponent<FishSplineManager>();
+    table.splineParent = &paths;
+    table.AutoSetSpline();
+    ASSERT_EQ(table.spline.size(), 3u);
+    EXPECT_EQ(table.spline[0].get(), &first);
+    EXPECT_EQ(table.spline[2].get(), &third);
+    EXPECT_EQ(table.timeControl[2].get(), &times) << "a path's own times are kept";
+    EXPECT_TRUE(table.timeControl[0]) << "a path without times gets them";
+    EXPECT_EQ(table.GetSplinePointList(2), &third);
+    for (int missing : {1, 3, -1}) {
+        LogCapture log;
+        EXPECT_EQ(table.GetSplinePointList(missing), nullptr) << missing;
+        EXPECT_TRUE(log.contains("路径id不存在")) << missing;
+    }
+
+    auto point = [](bool control, float time) {
+        SorvikSplinePointVO p;
+        p.isControl = control;
+        p.time = time;
+        return p;
+    };
+    third.logic.pointList = {point(false, 0), point(true, 0), point(false, 0), point(false, 9)};
+    times.InitSpline(third);
+    std::vector<float> laid;
+    for (const SorvikSplinePointVO& p : third.logic.pointList) laid.push_back(p.time);
+    EXPECT_EQ(laid, (std::vector<float>{1.5f, 0, 4, 9}))
+        << "controls keep 0; anchors past the list keep theirs";
+
+    paths.setPosition({3, 0, 7});
+    first.object().setPosition({1, 2, 3});
+    table.SplinePosReset();
+    EXPECT_EQ(paths.position(), glm::vec3(0));
+    EXPECT_EQ(first.object().position(), glm::vec3(0));
+}
 
 TEST_F(ObstacleTest, TheEditorsFishGroupButtonsLoseNoneOfARoadsGroups) {
     const std::string before = FishGroup::dir;

@@ -120,3 +120,32 @@ refused "two nodes" spline-nodes 1.5
     echo "the remade path holds: $(tr '\n' ' ' <"$work/nodes.txt")" >&2
     exit 1
 }
+# A fish award map edited with the award phase manager's buttons: the shoal gains a group close
+# ahead of the ship with the species of its second; the saved map reads back with it, drawn in the
+# view, and the fishing run's shoal phase loads it. A place or gap that is no number, a group to copy
+# that the map lacks, and a save of no groups are refused.
+awards=(--award-map data/fishAward/shoal --content "$work/content")
+award_refused() {  # award_refused EXPECTED-MESSAGE EDITS...
+    local expected="$1" rc=0
+    shift
+    "$roadedit" "${awards[@]}" "$@" 2>"$work/refused.err" || rc=$?
+    if ((rc != 1)) || ! grep -q -- "$expected" "$work/refused.err"; then
+        echo "roadedit ${awards[*]} $* ended with $rc: $(cat "$work/refused.err")" >&2
+        exit 1
+    fi
+}
+award_refused "finite numbers" award-load award-add 0,0,nan 0
+award_refused "finite numbers" award-load award-add 0,0,12 -1
+award_refused "not 100" award-load award-add 0,0,12 0 99
+award_refused "no group" award-save
+"$roadedit" "${awards[@]}" award-load award-add 0,0,12 0 1 award-save
+cmp -s "$content/data/fishAward/shoal.xml" "$work/content/data/fishAward/shoal.xml" && {
+    echo "the saved award map is the map as built" >&2
+    exit 1
+}
+"$roadedit" "${awards[@]}" award-load award-list --shot "$work/award.png" >"$work/award.txt"
+[[ "$(wc -l <"$work/award.txt")" == 11 && "$(tail -1 "$work/award.txt")" == "10 0 0,0,12 1" && -s "$work/award.png" ]] || {
+    echo "the saved award map holds: $(tr '\n' ';' <"$work/award.txt")" >&2
+    exit 1
+}
+RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --seed 3 "$here/edited_award_map.play"

@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_errors.h"
+#include "engine/data/templates.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -458,3 +459,49 @@ TEST_F(LuckyTest, TheContentCheckFindsASpinThatNeverEndsAndTablesTheScreensCanno
 }
 
 }  // namespace
+
+// Both star rows are centred on their holder, the guess game's 40 apart and the wheel's 45.
+TEST_F(LuckyTest, StarRowsAreCentredOnTheirHolderAtTheirScreensSpacing) {
+    const auto laid = [](SceneObject& row, FivestarsDir dir) {
+        std::vector<float> along;
+        for (int i = 0; i < row.childCount(); ++i) {
+            SceneObject* star = row.findChild("FiveStar_" + std::to_string(i));
+            if (!star) return std::vector<float>{};
+            const glm::vec3 at = star->localPosition();
+            EXPECT_FLOAT_EQ(dir == FivestarsDir::Horizontally ? at.y : at.x, 0);
+            along.push_back(dir == FivestarsDir::Horizontally ? at.x : at.y);
+        }
+        return along;
+    };
+    guesses(guess(0, 2, "50"));
+    UIGuessMainPanel& game = openGuess(2);
+    SceneObject& guessRow = SceneObject::create("GuessRow");
+    game.fivestarObj = &guessRow;
+    wheels(wheel(0, 2, kPrize, "1,-1,2,0,1,-2,3,0", "0,0,0"));
+    UIBigWheelManager& wheels = makeWheelManager();
+    world.step();
+    wheels.init(2, 2, false);
+    // The star templates are the game's own; the tables are read already.
+    const char* built = std::getenv("RIPPLE_CONTENT");
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    content::setRoot(built ? std::string(built) : std::string(source ? source : ".") + "/content");
+    content::clearCache();
+    struct Case {
+        int count;
+        FivestarsDir dir;
+        std::vector<float> along;
+    };
+    for (const Case& c :
+         {Case{1, FivestarsDir::Horizontally, {0}}, Case{4, FivestarsDir::Vertically, {-60, -20, 20, 60}},
+          Case{3, FivestarsDir::Horizontally, {-40, 0, 40}}}) {
+        game.CreateFiveStars(c.count, c.dir);
+        world.step();  // the old row is gone, not beside the new one
+        EXPECT_EQ(laid(guessRow, c.dir), c.along) << c.count << " stars";
+    }
+
+    auto& screen = SceneObject::create("Screen").addComponent<UIBigWheelMainPanel>();
+    SceneObject& wheelRow = SceneObject::create("WheelRow");
+    screen.fivestarObj = &wheelRow;
+    world.step();
+    EXPECT_EQ(laid(wheelRow, FivestarsDir::Horizontally), (std::vector<float>{-45, 0, 45}));
+}

@@ -2,6 +2,7 @@
 
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 
 void FishAwardSingle::describe(Type<FishAwardSingle>& type) {
     type.field("showGapTime", &FishAwardSingle::showGapTime);
@@ -20,4 +21,11 @@ FishAwardSingleData FishAwardSingle::GetData() const {
     data.fishData = fishData;
     data.pos = object().position();
     return data;
+}
+
+void FishAwardSingle::MarkStep() const {
+    if (editing::playing()) return;
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::red;
+    editing::Gizmos::DrawCube(object().position(), glm::vec3(1));
 }

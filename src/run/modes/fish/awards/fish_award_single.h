@@ -19,4 +19,6 @@ public:
     void SetData(const FishAwardSingleData& data);
     /// A record of the group, at the holder's current world position.
     FishAwardSingleData GetData() const;
+    /// The editor view: a red wire cube of size 1 where the group stands.
+    void MarkStep() const;
 };

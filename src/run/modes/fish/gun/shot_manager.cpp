@@ -96,7 +96,7 @@ void ShotManager::aim() {
     if (!at) {
         shotDown = false;
         // The surface lies under every point of the water and shore in view: this was a touch on the sky.
-        SorvikLog::Log("点击屏幕出错,超出范围！");
+        SorvikLog::Error("点击屏幕出错,超出范围！");
         return;
     }
     shotDownPos = *at - object().position();

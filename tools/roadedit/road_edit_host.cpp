@@ -25,6 +25,7 @@
 #include "road/geometry/materials/track_material_factory.h"
 #include "road/geometry/meshes/square_gridding.h"
 #include "run/enemies/enemy_control.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/obstacles/pickups/gold_creater.h"
@@ -186,6 +187,8 @@ void RoadEditHost::frames(int count) {
                     checker->DrawGizmos();
                 } else if (auto* roadRunner = dynamic_cast<PlebControl*>(c)) {
                     roadRunner->DrawGizmos();
+                } else if (auto* motor = dynamic_cast<ObstacleMotorCS*>(c)) {
+                    motor->DrawGizmos();
                 }
             }
         });

@@ -783,7 +783,9 @@ TEST(RoadEditHostKeyframes, AMoverStartedByKeyframeIsPlacedAgainstTheRunnerAndSt
         *host.schemes()->GetSortedProxies()[s]->object().getComponentsInChildren<ObstacleComponent>(
             Inactive::Include)[o];
     const MoveObstacleAttribute& move = laid.moveObstacleAttribute;
-    const float moveTime = glm::distance(move.PointA, move.PointB) / move.Speed;
+    // The walk from where the crab stands to its end point, not the stretch between the offsets.
+    const float moveTime = glm::length(move.PointB) / move.Speed;
+    ASSERT_GT(std::abs(glm::length(move.PointB) - glm::distance(move.PointA, move.PointB)), 0.1f);
     const glm::vec3 walk = glm::normalize(move.PointB - move.PointA) * move.Speed;
     const auto after = decode(*host.save(true));
     const auto& stored = *(*(*after->obstacles)[s]->obstacleInfoList)[o];

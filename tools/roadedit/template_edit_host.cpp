@@ -74,6 +74,14 @@ void writeChild(const SceneObject& child, SpawnType type, pugi::xml_node parent)
     node.append_attribute("rotation").set_value(formatValue(child.localRotation()).c_str());
     node.append_attribute("scale").set_value(formatValue(child.localScale()).c_str());
     if (!child.activeSelf()) node.append_attribute("active").set_value("false");
+    // A mover's motor took its placement's settings, which its template does not hold.
+    if (const ObstacleMotorCS* motor = child.getComponent<ObstacleMotorCS>()) {
+        pugi::xml_node settings = node.append_child("ObstacleMotorCS");
+        settings.append_attribute("PointB").set_value(formatValue(motor->PointB).c_str());
+        settings.append_attribute("Speed").set_value(formatValue(motor->Speed).c_str());
+        settings.append_attribute("MinDis").set_value(formatValue(motor->MinDis).c_str());
+        settings.append_attribute("RoationSmooth").set_value(formatValue(motor->RoationSmooth).c_str());
+    }
 }
 
 }  // namespace

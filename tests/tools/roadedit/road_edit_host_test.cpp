@@ -967,7 +967,7 @@ protected:
         fs::create_directories(dir / "templates" / "Obstacle");
         write("scenes/Levels.xml",
               R"(<Scene><Object name="Managers"><SpawnManager prefabNames="Stone"/></Object></Scene>)");
-        write("templates/Obstacle/Stone.xml", R"(<Object name="Stone"/>)");
+        write("templates/Obstacle/Stone.xml", R"(<Object name="Stone"><ObstacleMotorCS/></Object>)");
         write("templates/Build/spawns.xml", R"(<Object name="spawns">
   <!-- two rocks and a mover, arranged by hand -->
   <Object name="Rocks">
@@ -1038,9 +1038,24 @@ TEST_F(TemplateEditHostTest, TheSpawnButtonsTurnChildrenIntoPlacementsAndBackAnd
     EXPECT_EQ((*children)[0].name, "Stone(Clone)");
     EXPECT_EQ((*children)[0].position, glm::vec3(-2, 0, 4));
     EXPECT_EQ((*children)[1].position, glm::vec3(2, 0, 8));
+    ASSERT_TRUE(host.editSpawnPoint("Movers", TemplateEditHost::SpawnEdit::Make, error)) << error;
     const std::string remade = host.save();
     EXPECT_NE(remade.find(R"(use="Obstacle/Stone")"), std::string::npos) << remade;
     EXPECT_NE(remade.find("arranged by hand"), std::string::npos) << "the file's own text stays";
+
+    // Saved, the mover laid back keeps its placement's motor, not its template's.
+    write("templates/Build/spawns.xml", remade);
+    content::clearCache();
+    SceneObject& again = content::instantiate("Build/spawns");
+    SceneObject* mover = again.findChild("Movers")->child(0);
+    ASSERT_TRUE(mover);
+    const ObstacleMotorCS* motor = mover->getComponent<ObstacleMotorCS>();
+    ASSERT_TRUE(motor);
+    EXPECT_EQ(mover->localPosition(), glm::vec3(0, 1, 3));
+    EXPECT_EQ(motor->Speed, 6);
+    EXPECT_EQ(motor->PointB, glm::vec3(0, 0, -5));
+    EXPECT_FLOAT_EQ(motor->MinDis, 0.5f);
+    destroyImmediate(again);
 }
 
 TEST_F(TemplateEditHostTest, AButtonWithoutASpawnPointOrOnAnObjectTheFileDoesNotWriteIsRefused) {

@@ -2,6 +2,7 @@
 //   roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] [--shot FILE.png]
 //     (-o replaces only a regular file; SPACING is at least 0.1 units)
 //   roadedit --check [--content DIR] SEGMENT.bytes...
+//   roadedit --content DIR --template PATH [spawn-take AT | spawn-make AT]... [-o OUT.xml] [--shot FILE.png]
 // EDIT is one of
 //   move-obstacle SCHEME INDEX X,Y,Z       lays the scheme's obstacles and moves one (local position)
 //   move-enemy SCHEME INDEX AT[,EXIT]      moves an enemy placement along its track: where it ends up
@@ -35,6 +36,12 @@
 //                                          and prints each node ("point1 X,Y,Z"...)
 //   bake-model                             builds the piece's static model for light-map baking, prints its
 //                                          tracks and chunks, saves the piece and takes the model down
+// A road piece's template (PATH as content names it, "Build/Rocks") takes the spawn points' buttons, AT
+// being the path of object names from the template's root to the spawn point:
+//   spawn-take AT                          its children become its placements and go
+//   spawn-make AT                          one child per placement, from the pool's template of its kind,
+//                                          when it has no child
+// Each prints what the spawn point then holds ("placement X,Y,Z" and "child NAME X,Y,Z" lines).
 // (schemes and obstacles count from 0). An edit saves explicitly, as the editor's save button does, so
 // that groups turn what was laid back into records. --check opens each segment, runs a frame and saves
 // it again, and names each one whose records come back different (exit 1).
@@ -66,6 +73,7 @@
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
 #include "road_edit_host.h"
+#include "template_edit_host.h"
 
 namespace fs = std::filesystem;
 
@@ -203,18 +211,70 @@ int awardMap(const std::string& map, const std::vector<std::string>& edits, cons
     return 0;
 }
 
+void printPlaced(const char* what, const std::vector<TemplateEditHost::Placed>& placed) {
+    for (const TemplateEditHost::Placed& p : placed)
+        std::printf("%s%s%s %g,%g,%g\n", what, p.name.empty() ? "" : " ", p.name.c_str(), p.position.x,
+                    p.position.y, p.position.z);
+}
+
+/// The spawn points' buttons pressed on template `path`, saved to `output` when one is named.
+int editTemplate(const std::string& content, const std::string& path, const std::vector<std::string>& edits,
+                 const std::string& output, const std::string& shot) {
+    World world;
+    TemplateEditHost host(content);
+    std::string error;
+    if (!host.open(path, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (size_t i = 0; i < edits.size(); ++i) {
+        const std::string& edit = edits[i];
+        bool ok = false;
+        if ((edit == "spawn-take" || edit == "spawn-make") && i + 1 < edits.size()) {
+            const std::string& at = edits[++i];
+            ok = host.editSpawnPoint(
+                at,
+                edit == "spawn-take" ? TemplateEditHost::SpawnEdit::Take : TemplateEditHost::SpawnEdit::Make,
+                error);
+            if (ok) {
+                printPlaced("placement",
+                            host.placements(at).value_or(std::vector<TemplateEditHost::Placed>()));
+                printPlaced("child", host.children(at).value_or(std::vector<TemplateEditHost::Placed>()));
+            }
+        } else {
+            error = "unknown edit of a template " + edit;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "%s: %s\n", edit.c_str(), error.empty() ? "bad arguments" : error.c_str());
+            return 1;
+        }
+    }
+    if (!shot.empty() && !host.shot(shot)) {
+        std::fprintf(stderr, "%s: cannot be written\n", shot.c_str());
+        return 1;
+    }
+    const std::string saved = host.save();
+    if (!output.empty() && !writeFile(output, std::vector<uint8_t>(saved.begin(), saved.end()), error)) {
+        std::fprintf(stderr, "%s: cannot be written: %s\n", output.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 void usage() {
     std::fprintf(stderr,
                  "usage: roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] "
                  "[--shot FILE.png]\n       roadedit --check [--content DIR] SEGMENT.bytes...\n"
-                 "       roadedit --award-map MAP [--content DIR] [AWARD-EDIT...] [--shot FILE.png]\n");
+                 "       roadedit --award-map MAP [--content DIR] [AWARD-EDIT...] [--shot FILE.png]\n"
+                 "       roadedit --content DIR --template PATH [spawn-take AT | spawn-make AT]... [-o "
+                 "OUT.xml] [--shot FILE.png]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string content, output, shot, awardMapName;
+    std::string content, output, shot, awardMapName, templatePath;
     bool checking = false;
     std::optional<float> marks;
     std::vector<std::string> rest;
@@ -231,6 +291,8 @@ int main(int argc, char** argv) {
             marks = text::parseFloat(args[++i]).value_or(0);  // a word is no spacing, and is refused
         else if (a == "--award-map" && more)
             awardMapName = args[++i];
+        else if (a == "--template" && more)
+            templatePath = args[++i];
         else if (a == "--check")
             checking = true;
         else
@@ -239,6 +301,14 @@ int main(int argc, char** argv) {
     if (!awardMapName.empty()) {
         if (!content.empty()) content::setRoot(content);
         return awardMap(awardMapName, rest, shot);
+    }
+    if (!templatePath.empty()) {
+        if (content.empty()) {
+            usage();
+            return 2;
+        }
+        content::setRoot(content);
+        return editTemplate(content, templatePath, rest, output, shot);
     }
     if (rest.empty()) {
         usage();

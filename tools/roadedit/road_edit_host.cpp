@@ -26,6 +26,7 @@
 #include "road/geometry/meshes/square_gridding.h"
 #include "run/enemies/bosses/boss_control.h"
 #include "run/enemies/enemy_control.h"
+#include "run/obstacles/movers/move_obstacle_attribute.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/obstacles/pickups/gold_creater.h"
@@ -189,6 +190,8 @@ void RoadEditHost::frames(int count) {
                     roadRunner->DrawGizmos();
                 } else if (auto* boss = dynamic_cast<BossObstacle*>(c)) {
                     boss->DrawGizmos();
+                } else if (auto* motor = dynamic_cast<ObstacleMotorCS*>(c)) {
+                    motor->DrawGizmos();
                 }
             }
         });

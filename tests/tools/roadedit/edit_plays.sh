@@ -149,3 +149,36 @@ cmp -s "$content/data/fishAward/shoal.xml" "$work/content/data/fishAward/shoal.x
     exit 1
 }
 RIPPLE_CONTENT="$work/content" SDL_VIDEODRIVER=offscreen "$drive" --seed 3 "$here/edited_award_map.play"
+# A piece's template with spawn points: its hand-placed rocks and mover become placements and are
+# saved so; opened again, the other button lays rocks of the pool's kind back where they stood.
+cp "$here/rock_spawns.xml" "$work/content/templates/Build/rock_spawns.xml"
+spawns=(--content "$work/content" --template Build/rock_spawns)
+refused_template() {  # refused_template EXPECTED-MESSAGE EDIT...
+    local expected="$1" rc=0
+    shift
+    "$roadedit" "${spawns[@]}" "$@" 2>"$work/refused.err" >/dev/null || rc=$?
+    if ((rc != 1)) || ! grep -q -- "$expected" "$work/refused.err"; then
+        echo "roadedit --template $* ended with $rc: $(cat "$work/refused.err")" >&2
+        exit 1
+    fi
+}
+"$roadedit" "${spawns[@]}" --shot "$work/spawns.png"
+[[ -s "$work/spawns.png" ]] || {
+    echo "the view with the mover's path was not drawn" >&2
+    exit 1
+}
+refused_template "no spawn point" spawn-take ""
+refused_template "has no object" spawn-make Rocks/left/nothing
+"$roadedit" "${spawns[@]}" spawn-take Rocks spawn-take Movers -o "$work/content/templates/Build/rock_spawns.xml" \
+    >"$work/taken.txt"
+[[ "$(tr '\n' ' ' <"$work/taken.txt")" == "placement -2,0,4 placement 2,0,8 placement 0,0,12 " ]] &&
+    ! grep -q "<Object name=\"left\"" "$work/content/templates/Build/rock_spawns.xml" &&
+    grep -q "<Speed>5</Speed>" "$work/content/templates/Build/rock_spawns.xml" || {
+    echo "the spawn points took: $(tr '\n' ' ' <"$work/taken.txt")" >&2
+    exit 1
+}
+"$roadedit" "${spawns[@]}" spawn-make Rocks spawn-make Rocks >"$work/made.txt"
+[[ "$(grep -c '^child RockTall(Clone)' "$work/made.txt")" == 4 ]] && grep -qx "child RockTall(Clone) 2,0,8" "$work/made.txt" || {
+    echo "the spawn point laid: $(tr '\n' ' ' <"$work/made.txt")" >&2
+    exit 1
+}

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <limits>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation.h"
@@ -34,6 +36,7 @@
 #include "run/modes/fish/placing/fish_group.h"
 #include "run/obstacles/movers/broken_line_attribute.h"
 #include "run/obstacles/movers/move_obstacle_attribute.h"
+#include "run/obstacles/object_spawn.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_component_test_tool.h"
 #include "run/rivals/pleb_manager.h"
@@ -44,6 +47,7 @@
 #include "run/track/obstacle_groups/obstacle_group.h"
 #include "run/track/scenery/build_component.h"
 #include "run/track/splines/hermite_spline.h"
+#include "template_edit_host.h"
 
 namespace fs = std::filesystem;
 
@@ -779,7 +783,9 @@ TEST(RoadEditHostKeyframes, AMoverStartedByKeyframeIsPlacedAgainstTheRunnerAndSt
         *host.schemes()->GetSortedProxies()[s]->object().getComponentsInChildren<ObstacleComponent>(
             Inactive::Include)[o];
     const MoveObstacleAttribute& move = laid.moveObstacleAttribute;
-    const float moveTime = glm::distance(move.PointA, move.PointB) / move.Speed;
+    // The walk from where the crab stands to its end point, not the stretch between the offsets.
+    const float moveTime = glm::length(move.PointB) / move.Speed;
+    ASSERT_GT(std::abs(glm::length(move.PointB) - glm::distance(move.PointA, move.PointB)), 0.1f);
     const glm::vec3 walk = glm::normalize(move.PointB - move.PointA) * move.Speed;
     const auto after = decode(*host.save(true));
     const auto& stored = *(*(*after->obstacles)[s]->obstacleInfoList)[o];
@@ -946,4 +952,121 @@ TEST(SceneryMarks, AMovingBuildIsMarkedFromWhereItStandsOrStartedToItsEndPoint) 
     EXPECT_EQ(marks[1].a, glm::vec3(0, 0, 5));
     EXPECT_EQ(marks[1].b, glm::vec3(0, 0, 10));
     editing::Gizmos::clear();
+}
+
+namespace {
+
+/// A content folder of its own: a piece's template with a still and a moving spawn point, the
+/// obstacle template the pool hands out for kind 0, and the run scene naming it.
+class TemplateEditHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("template_edit_host_" + std::to_string(::getpid()));
+        fs::create_directories(dir / "scenes");
+        fs::create_directories(dir / "templates" / "Build");
+        fs::create_directories(dir / "templates" / "Obstacle");
+        write("scenes/Levels.xml",
+              R"(<Scene><Object name="Managers"><SpawnManager prefabNames="Stone"/></Object></Scene>)");
+        write("templates/Obstacle/Stone.xml", R"(<Object name="Stone"><ObstacleMotorCS/></Object>)");
+        write("templates/Build/spawns.xml", R"(<Object name="spawns">
+  <!-- two rocks and a mover, arranged by hand -->
+  <Object name="Rocks">
+    <ObjectSpawn type="Shikuai1"/>
+    <Object name="a" at="-2 0 4" rotation="0 90 0" scale="1 2 1"/>
+    <Object name="b" at="2 0 8"/>
+  </Object>
+  <Object name="Movers">
+    <MoveObjectSpawn type="Shikuai1"/>
+    <Object name="m" at="0 1 3"><ObstacleMotorCS Speed="6" PointB="0 0 -5" MinDis="0.5"/></Object>
+  </Object>
+</Object>)");
+        content::setRoot(dir.string());
+    }
+    void TearDown() override {
+        content::setRoot(contentDir().string());
+        fs::remove_all(dir);
+    }
+    void write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+
+    fs::path dir;
+    World world;
+    std::string error;
+};
+
+}  // namespace
+
+TEST_F(TemplateEditHostTest, TheSpawnButtonsTurnChildrenIntoPlacementsAndBackAndTheTemplateKeepsThem) {
+    std::string saved;
+    {
+        TemplateEditHost host(dir.string());
+        ASSERT_TRUE(host.open("Build/spawns", error)) << error;
+        ASSERT_TRUE(host.editSpawnPoint("Rocks", TemplateEditHost::SpawnEdit::Take, error)) << error;
+        ASSERT_TRUE(host.editSpawnPoint("Movers", TemplateEditHost::SpawnEdit::Take, error)) << error;
+        EXPECT_TRUE(host.children("Rocks")->empty());
+        saved = host.save();
+    }
+    write("templates/Build/spawns.xml", saved);
+    content::clearCache();
+
+    // The saved template holds the placements and no child: what a run's pool would place.
+    SceneObject& piece = content::instantiate("Build/spawns");
+    auto* rocks = piece.findChild("Rocks")->getComponent<ObjectSpawn>();
+    auto* movers = piece.findChild("Movers")->getComponent<MoveObjectSpawn>();
+    ASSERT_TRUE(rocks && movers);
+    EXPECT_EQ(rocks->object().childCount(), 0u);
+    EXPECT_EQ(movers->object().childCount(), 0u);
+    ASSERT_EQ(rocks->objPosition.size(), 2u);
+    EXPECT_EQ(rocks->objPosition[0], glm::vec3(-2, 0, 4));
+    EXPECT_EQ(rocks->objScale[0], glm::vec3(1, 2, 1));
+    EXPECT_NEAR(glm::dot(rocks->objRotation[0], glm::quat(glm::radians(glm::vec3(0, 90, 0)))), 1, 1e-5);
+    EXPECT_EQ(rocks->objPosition[1], glm::vec3(2, 0, 8));
+    ASSERT_EQ(movers->objAttribute.size(), 1u);
+    EXPECT_EQ(movers->objAttribute[0].localPosition, glm::vec3(0, 1, 3));
+    EXPECT_EQ(movers->objAttribute[0].Speed, 6);
+    EXPECT_EQ(movers->objAttribute[0].PointB, glm::vec3(0, 0, -5));
+    EXPECT_FLOAT_EQ(movers->objAttribute[0].MinDis, 0.5f);
+    destroyImmediate(piece);
+
+    // Opened again, the other button lays the objects back where they were, from the kind's template,
+    // and a second press with children standing lays none more.
+    TemplateEditHost host(dir.string());
+    ASSERT_TRUE(host.open("Build/spawns", error)) << error;
+    ASSERT_TRUE(host.editSpawnPoint("Rocks", TemplateEditHost::SpawnEdit::Make, error)) << error;
+    ASSERT_TRUE(host.editSpawnPoint("Rocks", TemplateEditHost::SpawnEdit::Make, error)) << error;
+    auto children = host.children("Rocks");
+    ASSERT_EQ(children->size(), 2u);
+    EXPECT_EQ((*children)[0].name, "Stone(Clone)");
+    EXPECT_EQ((*children)[0].position, glm::vec3(-2, 0, 4));
+    EXPECT_EQ((*children)[1].position, glm::vec3(2, 0, 8));
+    ASSERT_TRUE(host.editSpawnPoint("Movers", TemplateEditHost::SpawnEdit::Make, error)) << error;
+    const std::string remade = host.save();
+    EXPECT_NE(remade.find(R"(use="Obstacle/Stone")"), std::string::npos) << remade;
+    EXPECT_NE(remade.find("arranged by hand"), std::string::npos) << "the file's own text stays";
+
+    // Saved, the mover laid back keeps its placement's motor, not its template's.
+    write("templates/Build/spawns.xml", remade);
+    content::clearCache();
+    SceneObject& again = content::instantiate("Build/spawns");
+    SceneObject* mover = again.findChild("Movers")->child(0);
+    ASSERT_TRUE(mover);
+    const ObstacleMotorCS* motor = mover->getComponent<ObstacleMotorCS>();
+    ASSERT_TRUE(motor);
+    EXPECT_EQ(mover->localPosition(), glm::vec3(0, 1, 3));
+    EXPECT_EQ(motor->Speed, 6);
+    EXPECT_EQ(motor->PointB, glm::vec3(0, 0, -5));
+    EXPECT_FLOAT_EQ(motor->MinDis, 0.5f);
+    destroyImmediate(again);
+}
+
+TEST_F(TemplateEditHostTest, AButtonWithoutASpawnPointOrOnAnObjectTheFileDoesNotWriteIsRefused) {
+    write("templates/Build/outer.xml", R"(<Object name="outer"><Object use="Build/spawns"/></Object>)");
+    TemplateEditHost host(dir.string());
+    EXPECT_FALSE(host.open("Build/none", error));
+    EXPECT_FALSE(host.open("../scenes/Levels", error));
+    ASSERT_TRUE(host.open("Build/outer", error)) << error;
+    EXPECT_FALSE(host.editSpawnPoint("", TemplateEditHost::SpawnEdit::Take, error));
+    EXPECT_NE(error.find("no spawn point"), std::string::npos) << error;
+    EXPECT_FALSE(host.editSpawnPoint("spawns/Rocks", TemplateEditHost::SpawnEdit::Take, error));
+    EXPECT_NE(error.find("does not write"), std::string::npos) << error;
+    EXPECT_EQ(host.children("spawns/Rocks")->size(), 2u) << "a refused press changes nothing";
 }

@@ -149,10 +149,14 @@ Routine GameControl::DoStartGame() {
         // An endless run (no level goal in the scene) counts as a game started.
         if (!LevelModelManager::Instance) onTaskProgress(static_cast<int>(TaskType::开始游戏), 0);
     }
-    if (const int passive = GameRunUI::getPassiveSkillID(); passive > 0)
-        if (SkillControl* skills = SkillControl::player()) skills->UseRolePassiveSkill(passive);
+    PassiveSkill();
     co_await seconds(kLoadingPanelDelay);
     KqUIInterface::HidePanel("GetLoadingPanel_new", false);
+}
+
+void GameControl::PassiveSkill() {
+    if (const int passive = GameRunUI::getPassiveSkillID(); passive > 0)
+        if (SkillControl* skills = SkillControl::player()) skills->UseRolePassiveSkill(passive);
 }
 
 void GameControl::ShowGameUI() {

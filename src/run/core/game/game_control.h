@@ -51,6 +51,8 @@ public:
     /// A fish level, or the timed fishing run (game mode 4).
     static bool fishingRun();
     void StartGame();
+    /// Launches the role's passive skill when the heads-up display names one.
+    void PassiveSkill();
     /// Restarts the run in place at the current piece's end point.
     void ResetGame();
     void ShowGameUI();

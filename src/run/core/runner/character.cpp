@@ -4,11 +4,17 @@
 
 #include <algorithm>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/time.h"
 #include "engine/data/type.h"
+#include "engine/math/math.h"
 #include "engine/physics/character_controller.h"
 #include "run/core/runner/character_control.h"
 #include "run/core/runner/healthy.h"
 #include "run/core/runner/running.h"
+#include "run/modes/boat/pendra_boat_control.h"
 #include "run/track/ground/ground_manager.h"
 
 void Character::describe(Type<Character>& type) {
@@ -65,6 +71,29 @@ void Character::CheckTrack() {
 
 void Character::JumpSeccond() {
     if (CharacterControl* control = playerCtrl.get()) moveDir.y += 1.15f * control->verticalSpeed;
+}
+
+void Character::MoveToPoint() {
+    const PendraBoatControl* boat = PendraBoatControl::instance.get();
+    CharacterController* body = characterController.get();
+    const CharacterControl* control = playerCtrl.get();
+    if (!boat || !body || !control) return;
+    const glm::vec3 position = object().position();
+    const glm::vec3 to = boat->getTargetPosition() - position;
+    if (glm::dot(to, to) == 0) return;
+    const float dt = Time::delta();
+    const glm::vec3 v = math::normalize(to);
+    const float s = control->currentSpeed();
+    const glm::vec3 lead = v * s * changeTrackTime;
+    // A lane to the right is a quarter turn of the way ahead, about the vertical.
+    const glm::vec3 aside = math::normalize(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0)) * lead);
+    const glm::vec3 ahead = position + lead + aside * float(trackId) * control->roadWidth;
+    body->move(math::normalize(ahead - position) * s * dt);
+    moveDir = v * s * dt;
+    if (!body->isGrounded())
+        y -= control->gravity * dt;
+    else if (y < kLowestFall)
+        y = 0;
 }
 
 bool Character::isVehicling() const { return vehicleData && vehicleData->isVehicling; }

@@ -31,6 +31,8 @@ public:
     SwipeDir directInput = SwipeDir::Up;  ///< last lateral input
     TurnDir turnInput = TurnDir::None;    ///< read by junction triggers
     float y = 0;                          ///< vertical speed of `MoveToPoint`
+    /// On the ground, a vertical speed of `MoveToPoint` below this is forgotten.
+    static constexpr float kLowestFall = -5;
     Ref<Healthy> healthy;
     int trackId = 0;  ///< target lane within [minTrackIndex, maxTrackIndex]
 
@@ -78,6 +80,9 @@ public:
     TrackInfo& GetMoveDirection(glm::vec3 position);
     void CheckTrack();
     void JumpSeccond();
+    /// One frame's steering of a runner moved by its collider toward the boat run's guide point, kept
+    /// `trackId` lanes aside of the way there; nothing without a boat run or once there.
+    void MoveToPoint();
     int GetCurrrentTrackIdByPos() const { return 0; }
     /// Whether a depth-level vehicle is active.
     bool isVehicling() const;

@@ -276,6 +276,12 @@ void BrokenLineAttribute::CreateItem() {
     }
 }
 
+bool BrokenLineAttribute::CheckObjectName(const SceneObject& trans, std::string_view name) {
+    for (const SceneObject* child : trans.children())
+        if (child->name() == name) return true;
+    return false;
+}
+
 void BrokenLineAttribute::RecycleItem() {
     SceneObject* item = curItem.get();
     curItem = {};

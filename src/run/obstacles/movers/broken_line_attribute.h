@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -89,6 +90,9 @@ public:
     void DrawGizmos(const SceneObject& self) const;
     /// The world's origin moved to `offset`: the path moves with it.
     void shiftOrigin(glm::vec3 offset);
+
+    /// Whether a child of `trans` (not one further down) is named `name`.
+    static bool CheckObjectName(const SceneObject& trans, std::string_view name);
 
     // Editing: the line's lists grow and shrink by one entry.
     /// A new list one longer, `obj` at `index` (held to 0 … the list's length), the others around it in

@@ -94,12 +94,14 @@ void KeyframeAnimAttribute::KeyFrameAnimLogic(SceneObject& trans, Animation* ani
 
 void MoveObstacleAttribute::KeyFrameAnimLogic(SceneObject& trans, Animation* anim) {
     KeyframeAnimAttribute& k = *keyframeAttribute;
-    // The end points as laid from the obstacle: the same stretch as between the world end points.
-    const float moveTime = Speed != 0 ? glm::distance(PointA, PointB) / Speed : 0;
+    // The walk's time between its end points as a move lays them, from where the obstacle stands.
+    const glm::vec3 from = trans.position(), to = trans.rotation() * PointB + trans.position();
+    const float speed = EffectiveSpeed();
+    const float moveTime = speed != 0 ? glm::distance(from, to) / speed : 0;
     k.time = std::clamp(k.time, 0.0f, std::max(0.0f, moveTime));
     k.playerSpeed = std::max(0.0f, k.playerSpeed);
     const float t = std::min(moveTime, k.ReactionTime(anim));
-    k.position = math::normalize(PointB - PointA) * Speed * t;
+    k.position = math::normalize(PointB - PointA) * speed * t;
     k.KeyFrameAnimLogic(trans, anim, pathId - 1);
 }
 

@@ -164,6 +164,9 @@ public:
     bool Enabled = true;
 
     void Step(float dt);
+    /// The editor's mark: a yellow line along its path, from the holder to the end point, while
+    /// there is something to move.
+    void DrawGizmos() const;
 
 protected:
     void onStart() override;

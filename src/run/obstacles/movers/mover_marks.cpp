@@ -1,6 +1,6 @@
 // What the editor view shows of movers and obstacles: a two-point mover's
 // stretch, a curve mover's curve, a broken line's path, a keyframe's meeting,
-// start and reaction points, a bounce's arc, the chains' boxes and reach, the
+// start and reaction points, a spawn point's motor's path, a bounce's arc, the chains' boxes and reach, the
 // movement of an obstacle container, and a moving piece of scenery.
 #include "engine/math/spline_interpolator.h"
 #include "engine/scene/scene_object.h"
@@ -36,6 +36,15 @@ void MoveObstacleAttribute::DrawGizmos() {
     editing::Gizmos::matrix = glm::mat4(1);
     editing::Gizmos::color = editing::colors::yellow;
     editing::Gizmos::DrawLine(pointA, pointB);
+}
+
+void ObstacleMotorCS::DrawGizmos() const {
+    if (!child) return;
+    // The path follows the holder, as each step finds it.
+    const SceneObject& self = object();
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::yellow;
+    editing::Gizmos::DrawLine(self.position(), self.rotation() * PointB + self.position());
 }
 
 void SplineObstacleAttribute::DrawGizmos(SceneObject& tr) {

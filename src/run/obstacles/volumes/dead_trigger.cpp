@@ -14,7 +14,10 @@ void DeadTrigger::describe(Type<DeadTrigger>& type) {
 }
 RIPPLE_TYPE(DeadTrigger);
 
-glm::vec3 DeadTrigger::GetResurrectPosition() const { return object().transformPoint(resurrectPosition); }
+glm::vec3 DeadTrigger::GetResurrectPosition() const {
+    // Turned with the volume but not stretched with its box.
+    return object().position() + object().rotation() * resurrectPosition;
+}
 
 void DeadTrigger::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
@@ -28,6 +31,6 @@ void DeadTrigger::onTriggerEnter(Collider& other) {
     // The player keeps a point, not the zone: a child standing where it comes back.
     SceneObject* point = object().findChild("ResurrectPoint");
     if (!point) point = &SceneObject::create("ResurrectPoint", &object());
-    point->setLocalPosition(resurrectPosition);
+    point->setPosition(GetResurrectPosition());
     player->SetResurrectDistance(point);
 }

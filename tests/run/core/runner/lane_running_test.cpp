@@ -18,6 +18,7 @@
 #include "run/core/runner/character_state.h"
 #include "run/core/runner/player_control.h"
 #include "run/core/runner/running.h"
+#include "run/modes/boat/pendra_boat_control.h"
 #include "run/skills/bodies/landing_splash.h"
 #include "run/skills/bodies/player_model_controller.h"
 #include "run/track/ground/ground.h"
@@ -455,4 +456,37 @@ TEST(ForwardMoveTest, AFacingWithin45DegreesOfTheWorldsForwardAxisEitherWayMoves
         const glm::vec3 facing{std::sin(glm::radians(c.yaw)), 0, std::cos(glm::radians(c.yaw))};
         EXPECT_EQ(Running::isForwardMove(facing), c.forward) << c.yaw << " degrees";
     }
+}
+
+TEST_F(RunTest, SteeringToTheBoatRunsGuidePointLeadsALaneAsideAndStopsThere) {
+    play(0.2f);  // standing on the road
+    SceneObject& boatObject = SceneObject::create("Boat");
+    PendraBoatControl& boat = boatObject.addComponent<PendraBoatControl>();
+    PendraBoatControl::instance = boat;
+    SceneObject& point = SceneObject::create("ScenePoint__0");
+    boat.GuidePoints = {point};
+    boat.ScenePointID = 0;
+    control->setCurrentSpeed(10);
+    character->trackId = 1;
+    const float dt = float(Time::delta());
+    ASSERT_GT(dt, 0);
+
+    point.setPosition(player->position());
+    const glm::vec3 before = player->position();
+    character->MoveToPoint();
+    EXPECT_EQ(player->position(), before) << "there already";
+
+    point.setPosition(before + glm::vec3(0, 0, 20));
+    character->y = -7;
+    character->MoveToPoint();
+    // 5 ahead (speed × look-ahead) and one lane of 3 to the right: the step goes that way, at speed.
+    const glm::vec3 step = player->position() - before;
+    EXPECT_NEAR(step.x / step.z, 3.0f / 5.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(glm::vec2(step.x, step.z)), 10 * dt, 1e-3f);
+    EXPECT_NEAR(glm::distance(character->moveDir, glm::vec3(0, 0, 10 * dt)), 0, 1e-5f);
+    EXPECT_EQ(character->y, 0) << "on the ground a fall below -5 is forgotten";
+    character->y = -3;
+    character->MoveToPoint();
+    EXPECT_EQ(character->y, -3);
+    PendraBoatControl::instance = nullptr;
 }

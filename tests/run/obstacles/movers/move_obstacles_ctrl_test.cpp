@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/obstacles/movers/move_obstacle_attribute.h"
 #include "run/obstacles/movers/move_obstacles_ctrl.h"
 #include "run/track/track_fixture.h"
@@ -97,4 +98,23 @@ TEST_F(MoveObstaclesCtrlTest, TheMotorFacesTheEndItMovesAwayFrom) {
     motor.Enabled = false;
     world.run(1);
     EXPECT_EQ(moving.position(), holder.position()) << "unseen, it waits at its holder";
+}
+
+TEST_F(MoveObstaclesCtrlTest, TheEditorViewDrawsTheMotorsPathFromWhereItsHolderStands) {
+    editing::Gizmos::clear();
+    SceneObject& holder = SceneObject::create("Holder");
+    holder.setPosition({1, 0, 10});
+    holder.setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    ObstacleMotorCS& motor = holder.addComponent<ObstacleMotorCS>();
+    motor.PointB = {0, 0, 4};
+    motor.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "nothing to move, nothing drawn";
+    motor.child = SceneObject::create("Moving", &holder);
+    motor.DrawGizmos();
+    ASSERT_EQ(editing::Gizmos::marks().size(), 1u);
+    const editing::Mark& line = editing::Gizmos::marks()[0];
+    EXPECT_EQ(line.color, editing::colors::yellow);
+    EXPECT_EQ(line.a, glm::vec3(1, 0, 10));
+    EXPECT_NEAR(glm::distance(line.b, glm::vec3(5, 0, 10)), 0, 1e-5f) << "along the holder's turn";
+    editing::Gizmos::clear();
 }

@@ -4,8 +4,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/character_control.h"
+#include "run/obstacles/movers/broken_line_attribute.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/obstacle_fixture.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
@@ -415,4 +417,15 @@ TEST_F(MoversTest, AnIdleObstacleComesAliveInReachAndItsClipSoundPlaysOncePerApp
         EXPECT_TRUE(o.isPlayAudio) << visit;
         putBack(o);
     }
+}
+
+TEST(BrokenLineNames, OnlyADirectChildOfTheGivenNameCounts) {
+    World world;
+    SceneObject& line = SceneObject::create("line");
+    SceneObject& holder = SceneObject::create("BrokeLinePoint", &line);
+    SceneObject::create("point_1", &holder);
+    EXPECT_TRUE(BrokenLineAttribute::CheckObjectName(line, "BrokeLinePoint"));
+    EXPECT_FALSE(BrokenLineAttribute::CheckObjectName(line, "point_1")) << "a grandchild is not a child";
+    EXPECT_FALSE(BrokenLineAttribute::CheckObjectName(line, "line")) << "nor is the object itself";
+    EXPECT_TRUE(BrokenLineAttribute::CheckObjectName(holder, "point_1"));
 }

@@ -38,6 +38,20 @@ TEST_F(DeadTriggerTest, FallingIntoAKillZoneIsAFallDeathWithAResurrectionPoint) 
     EXPECT_EQ(control->resurrectPosition, glm::vec3(0, 3, ahead - 10));
 }
 
+TEST_F(DeadTriggerTest, TheResurrectionPointTurnsWithAStretchedZoneButIsNotStretchedWithIt) {
+    const float ahead = player->position().z + 8;
+    SceneObject& zone = killZone({0, 1, ahead});
+    zone.setLocalScale({3, 2, 0.5f});
+    zone.setRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    zone.getComponent<BoxCollider>()->size = {4, 1.5f, 8};  // the same box in the world as before
+    EXPECT_NEAR(
+        glm::distance(zone.getComponent<DeadTrigger>()->GetResurrectPosition(), glm::vec3(0, 3, ahead + 10)),
+        0, 1e-4f);
+    play(0.6f);
+    EXPECT_TRUE(control->isDeadTrigger);
+    EXPECT_NEAR(glm::distance(control->resurrectPosition, glm::vec3(0, 3, ahead + 10)), 0, 1e-4f);
+}
+
 TEST_F(DeadTriggerTest, OnlyWhatIsTaggedPlayerFalls) {
     SceneObject& rival = SceneObject::create("Rival");
     rival.setPosition({0, 0.05f, 200});

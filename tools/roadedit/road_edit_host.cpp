@@ -178,6 +178,8 @@ void RoadEditHost::frames(int count) {
                     piece->DrawGizmos();
                 } else if (auto* container = dynamic_cast<ObstacleContainer*>(c)) {
                     container->DrawGizmos();
+                } else if (auto* group = dynamic_cast<ObstacleGroup*>(c)) {
+                    group->DrawGizmos();
                 } else if (auto* group = dynamic_cast<PickupSpawnGroup*>(c)) {
                     group->DrawGizmosSelected();
                 } else if (auto* obstacle = dynamic_cast<ObstacleComponent*>(c)) {

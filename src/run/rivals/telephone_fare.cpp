@@ -139,8 +139,13 @@ void PlayerTelephoneFare::CreateATelephoneFare(glm::vec3 position, int amount, i
     const auto hit = Physics::raycast(position + glm::vec3(0, kRayUp, 0), {0, -1, 0}, kRayLength,
                                       layers::bit(groundLayer), Triggers::Ignore);
     SpawnManager* pool = SpawnManager::Instance();
-    if (!hit || !pool || int(pool->pickups.size()) < kTokenKind || !pool->pickups[kTokenKind - 1]) return;
-    SceneObject& token = pool->pickups[kTokenKind - 1].instantiate(pool->musicItem.get());
+    if (!hit || !pool) return;
+    // From the pool, where collected and missed tokens go back: a new copy for every token
+    // would make the pool grow with every drop for as long as the run lasts.
+    SceneObject* taken = pool->GetSpawnObject(SpawnType::收集物, kTokenKind);
+    if (!taken) return;
+    SceneObject& token = *taken;
+    token.setParent(pool->musicItem.get());
     token.setPosition(hit->point + glm::vec3(0, 1, 0) * (height + 1));
     token.setActive(true);
     PickupSpawn* pickup = token.getComponent<PickupSpawn>();

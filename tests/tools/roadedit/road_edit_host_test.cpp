@@ -918,6 +918,7 @@ TEST(SceneryMarks, AContainerIsMarkedByTheMovementOfItsTypeOnly) {
             container.splineAttribute.mTransforms.emplace_back(node);
         }
         container.splineAttribute.Duration = 2;
+        container.splineAttribute.AutoClose = false;
         container.DrawGizmos();
         const auto& marks = editing::Gizmos::marks();
         if (k.type == 1)
@@ -929,6 +930,28 @@ TEST(SceneryMarks, AContainerIsMarkedByTheMovementOfItsTypeOnly) {
         EXPECT_EQ(marks.front().a, glm::vec3(0, 0, 10));
         EXPECT_NEAR(marks.back().b.z, k.type == 0 ? 10 : 20, 1e-3f);
     }
+    editing::Gizmos::clear();
+}
+
+TEST(SceneryMarks, AGroupMarksItsEnemyPlacementsOnlyWhenAskedTo) {
+    World world;
+    SceneObject& scheme = SceneObject::create("障碍方案1");
+    ObstacleGroup& group = scheme.addComponent<ObstacleGroup>();
+    SceneObject& enemy = SceneObject::create("怪物", &scheme);
+    enemy.setPosition({2, 0, 30});
+    enemy.setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));  // its up is -x
+    group.enemys.emplace_back(&enemy.addComponent<EnemyControl>());
+    group.enemys.emplace_back();  // a placement gone since
+    editing::Gizmos::clear();
+    group.DrawGizmos();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "off by default";
+    group.showGizmos = true;
+    group.DrawGizmos();
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].kind, editing::Mark::Kind::Box);
+    EXPECT_EQ(marks[0].color, editing::colors::green);
+    EXPECT_LT(glm::distance(marks[0].a, glm::vec3(1.5f, 0, 30)), 1e-4f) << "half a unit along its own up";
     editing::Gizmos::clear();
 }
 

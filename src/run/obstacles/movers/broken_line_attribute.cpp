@@ -236,8 +236,14 @@ void BrokenLineAttribute::forget(const SceneObject& item) {
 
 void BrokenLineAttribute::CreateItem() {
     SpawnManager* pool = SpawnManager::Instance();
-    SceneObject* item =
-        pool ? pool->GetSpawnObjectInEdit(static_cast<SpawnType>(spawnType), spawnID) : nullptr;
+    // A collectible comes back to the pool once it is collected or the line is put away, so
+    // the next throw takes it again: a new copy for every throw would pile up in the pool
+    // for as long as the run lasts.
+    const bool collectible = spawnType == BrokenLineSpawnType::收集物;
+    SceneObject* item = !pool ? nullptr
+                        : collectible
+                            ? pool->GetSpawnObject(SpawnType::收集物, spawnID)
+                            : pool->GetSpawnObjectInEdit(static_cast<SpawnType>(spawnType), spawnID);
     if (!item) {
         SorvikLog::Error("对象创建失败");
         return;
@@ -254,6 +260,7 @@ void BrokenLineAttribute::CreateItem() {
         if (ObstacleComponent* o = owner.get()) o->brokenLineAttribute.forget(gone);
     };
     if (PickupSpawn* pickup = item->getComponent<PickupSpawn>()) {
+        if (collectible) pickup->Init(true, nullptr);  // a copy used before starts afresh
         pickup->SetClearFare([release](PickupSpawn& p) {
             p.SetClearFare(nullptr);
             release(p.object());

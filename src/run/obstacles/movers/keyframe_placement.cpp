@@ -108,7 +108,8 @@ void MoveObstacleAttribute::KeyFrameAnimLogic(SceneObject& trans, Animation* ani
 void SplineObstacleAttribute::KeyFrameAnimLogic(SceneObject& trans, Animation* anim) {
     HermiteSpline* spline = trans.getComponent<HermiteSpline>();
     if (!spline) spline = &trans.addComponent<HermiteSpline>();
-    spline_points::feed(spline->interpolator, mTransforms, Duration, false, spline_points::Facing::Own);
+    // The curve as the mover runs it (closed or open), positions only.
+    SetupSplineInterpolator(spline->interpolator, mTransforms);
     spline->interpolator.startInterpolation(false, SplineWrap::Once);
     KeyframeAnimAttribute& k = *keyframeAttribute;
     float T = speed != 0 ? Duration / speed : 0;

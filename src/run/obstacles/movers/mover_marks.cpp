@@ -54,7 +54,7 @@ void SplineObstacleAttribute::DrawGizmos(SceneObject& tr) {
     HermiteSpline* spline = tr.getComponent<HermiteSpline>();
     if (!spline) return;
     SplineInterpolator& curve = spline->interpolator;
-    spline_points::feed(curve, mTransforms, Duration, false, spline_points::Facing::Own);
+    SetupSplineInterpolator(curve, mTransforms);  // closed or open, as the mover runs it
     curve.startInterpolation(false, SplineWrap::Once);
     editing::Gizmos::matrix = glm::mat4(1);
     editing::Gizmos::color = editing::colors::green;

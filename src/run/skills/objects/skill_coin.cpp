@@ -30,7 +30,9 @@ void SkillCoin::Logic() {
     if (!pool) return;
     for (size_t lane = 0; lane < hitpoints.size() && lane < 3; ++lane) {
         if (!hitLane[lane]) continue;
-        SceneObject* coin = pool->GetSpawnObjectInEdit(SpawnType::收集物, kCoinPickup);
+        // From the pool: the coins go back to it when collected, and a new copy each time
+        // would make the pool grow with every use of the skill.
+        SceneObject* coin = pool->GetSpawnObject(SpawnType::收集物, kCoinPickup);
         if (!coin) return;
         coin->setRotation(object().rotation());
         coin->setPosition(hitpoints[lane] + object().up() * kCoinLift);

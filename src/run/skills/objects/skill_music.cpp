@@ -75,7 +75,9 @@ void SkillMusic::CreateMusicItem(glm::vec3 position) {
     const auto hit = Physics::raycast(position + glm::vec3(0, kRayHeight, 0), glm::vec3(0, -1, 0), kRayLength,
                                       layers::mask({"Ground"}));
     if (!hit) return;
-    SceneObject* note = pool->GetSpawnObjectInEdit(SpawnType::收集物, kMusicNote);
+    // From the pool, where the notes go back when collected or cleared: a new copy each
+    // time would make the pool grow with every use of the skill.
+    SceneObject* note = pool->GetSpawnObject(SpawnType::收集物, kMusicNote);
     if (!note) return;
     note->setParent(pool->musicItem.get());
     note->setPosition(hit->point + glm::vec3(0, kNoteLift, 0));

@@ -90,28 +90,6 @@ void ObstacleContainer::AddChildInSplineMode() {
     Child = child;
 }
 
-void ObstacleContainer::storeSpline(ObstacleContainerFieldInfo& info) const {
-    const SplineObstacleAttribute& a = splineAttribute;
-    info.isLoop = a.isLoop;
-    info.AutoClose = a.AutoClose;
-    info.moveSpeed = a.speed;
-    info.activeDistance = a.ActiveDistance;
-    info.openDistanceMode = a.openDistanceMode;
-    info.relativeSpeed = a.relativeSpeed;
-    info.activeType = int(a.activeType);
-    if (a.mTransforms.empty()) {
-        Console::debug("移动障碍容器没有设置引导点，containerID = {}", containerId);
-        return;
-    }
-    info.splineNodePos = std::make_shared<std::vector<glm::vec3>>();
-    info.splineNodeRot = std::make_shared<std::vector<glm::quat>>();
-    for (const Ref<SceneObject>& point : a.mTransforms)
-        if (const SceneObject* p = point.get()) {
-            info.splineNodePos->push_back(p->localPosition());
-            info.splineNodeRot->push_back(p->localRotation());
-        }
-}
-
 void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {
     SceneObject& self = object();
     self.setLocalPosition(obsInfo.localPosition);
@@ -135,32 +113,63 @@ ObstacleContainerFieldInfo ObstacleContainer::Serialized() const {
 ObstacleContainerFieldInfo ObstacleContainerFieldInfo::CreateObstacleContainerInfo(
     const ObstacleContainer& container) {
     ObstacleContainerFieldInfo info;
-    info.containerId = container.containerId;
-    info.type = container.type;
-    const SceneObject& self = container.object();
-    info.localPosition = self.localPosition();
-    info.localRotation = self.localRotation();
-    info.localScale = self.localScale();
-    if (const BoxCollider* b = container.box()) {
-        info.center = b->center;
-        info.size = b->size;
-    }
-    // The movement part of the record comes from the attribute of the type.
-    if (info.type == ObstacleContainerType::两点移动) {
-        const MoveObstacleAttribute& move = container.moveObstacleAttribute;
-        info.openDistanceMode = move.openDistanceMode;
-        info.relativeSpeed = move.relativeSpeed;
-        info.activeType = static_cast<int>(move.activeType);
-        info.activeDistance = move.ActiveDistance;
-        info.moveSpeed = move.Speed;
-        info.moveStart = move.pointA;
-        info.moveEnd = move.pointB;
-        info.PointB = move.PointB;
-        info.rotationSmooth = move.RoationSmooth;
-        info.isLoop = move.isLoop;
-    } else if (info.type == ObstacleContainerType::曲线移动)
-        container.storeSpline(info);
+    info.SetStaticObstacleInfo(container);
+    info.SetObstacleAttribute(container);
     return info;
+}
+
+void ObstacleContainerFieldInfo::SetStaticObstacleInfo(const ObstacleContainer& container) {
+    containerId = container.containerId;
+    type = container.type;
+    const SceneObject& self = container.object();
+    localPosition = self.localPosition();
+    localRotation = self.localRotation();
+    localScale = self.localScale();
+    if (const BoxCollider* b = container.box()) {
+        center = b->center;
+        size = b->size;
+    }
+}
+
+void ObstacleContainerFieldInfo::SetObstacleAttribute(const ObstacleContainer& container) {
+    if (type == ObstacleContainerType::两点移动)
+        SetMoveObstacleInfo(container.moveObstacleAttribute);
+    else if (type == ObstacleContainerType::曲线移动)
+        SetSplineObstacleInfo(container.splineAttribute);
+}
+
+void ObstacleContainerFieldInfo::SetMoveObstacleInfo(const MoveObstacleAttribute& move) {
+    moveStart = move.pointA;
+    moveEnd = move.pointB;
+    PointB = move.PointB;
+    moveSpeed = move.Speed;
+    rotationSmooth = move.RoationSmooth;
+    isLoop = move.isLoop;
+    relativeSpeed = move.relativeSpeed;
+    activeType = static_cast<int>(move.activeType);
+    activeDistance = move.ActiveDistance;
+    openDistanceMode = move.openDistanceMode;
+}
+
+void ObstacleContainerFieldInfo::SetSplineObstacleInfo(const SplineObstacleAttribute& a) {
+    isLoop = a.isLoop;
+    AutoClose = a.AutoClose;
+    moveSpeed = a.speed;
+    if (a.mTransforms.empty()) {
+        Console::debug("移动障碍容器没有设置引导点，containerID = {}", containerId);
+    } else {
+        splineNodePos = std::make_shared<std::vector<glm::vec3>>();
+        splineNodeRot = std::make_shared<std::vector<glm::quat>>();
+        for (const Ref<SceneObject>& point : a.mTransforms)
+            if (const SceneObject* p = point.get()) {
+                splineNodePos->push_back(p->localPosition());
+                splineNodeRot->push_back(p->localRotation());
+            }
+    }
+    relativeSpeed = a.relativeSpeed;
+    activeType = int(a.activeType);
+    activeDistance = a.ActiveDistance;
+    openDistanceMode = a.openDistanceMode;
 }
 
 void ObstacleContainer::onOriginShift(glm::vec3 offset) { moveObstacleAttribute.shiftOrigin(offset); }

@@ -59,5 +59,4 @@ private:
     void onOriginShift(glm::vec3 offset) override;
     void onTriggerEnter(Collider& other) override;
     BoxCollider* box() const;
-    void storeSpline(ObstacleContainerFieldInfo& info) const;
 };

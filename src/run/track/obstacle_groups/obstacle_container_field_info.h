@@ -13,11 +13,20 @@
 enum class ObstacleContainerType : int { 两点移动 = 0, 曲线移动 = 1 };
 
 class ObstacleContainer;
+class MoveObstacleAttribute;
+class SplineObstacleAttribute;
 
 struct ObstacleContainerFieldInfo {
     /// The record of `obstacleContainer`: its number, type, pose and box, then
     /// the movement of its type (none for another type).
     static ObstacleContainerFieldInfo CreateObstacleContainerInfo(const ObstacleContainer& obstacleContainer);
+    /// The number, type, pose and box of `obstacleContainer`.
+    void SetStaticObstacleInfo(const ObstacleContainer& obstacleContainer);
+    /// The movement of the container's type; nothing for another type.
+    void SetObstacleAttribute(const ObstacleContainer& obstacleContainer);
+    void SetMoveObstacleInfo(const MoveObstacleAttribute& attribute);
+    /// The curve's settings and its nodes' local poses; without nodes the node lists stay as they are.
+    void SetSplineObstacleInfo(const SplineObstacleAttribute& attribute);
 
     int containerId = 0;  ///< obstacle and pickup-group records refer to it; ids start at 1
     ObstacleContainerType type = ObstacleContainerType::两点移动;

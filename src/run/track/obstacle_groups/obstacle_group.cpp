@@ -40,6 +40,7 @@ constexpr int kRandomDraws = 101;  ///< draws 0 to 100
 }
 
 void ObstacleGroup::describe(Type<ObstacleGroup>& type) {
+    type.field("showGizmos", &ObstacleGroup::showGizmos);
     type.method("ShowObstacles", &ObstacleGroup::ShowObstacles);
     type.method("PutbackObstacles", &ObstacleGroup::PutbackObstacles);
     type.method("TransObstacleGroup", &ObstacleGroup::TransObstacleGroup);
@@ -288,12 +289,12 @@ void ObstacleGroup::ShowObstacles() {
         markPrizeGroup();
     }
     showBuffProps();
+    for (const Ref<EnemyControl>& entry : enemys)
+        if (EnemyControl* placement = entry.get()) placement->Init();
     for (const Ref<BossObstacle>& entry : bossList)
         if (BossObstacle* boss = entry.get()) boss->OnShowObstacles();
     for (const Ref<PlebObstacle>& entry : plebs)
         if (PlebObstacle* point = entry.get()) point->OnShowObstacles();
-    for (const Ref<EnemyControl>& entry : enemys)
-        if (EnemyControl* placement = entry.get()) placement->Init();
 }
 
 void ObstacleGroup::markPrizeGroup() {
@@ -483,13 +484,13 @@ void ObstacleGroup::PutbackObstaclesCoroutine() {
         if (stillHolds(i)) SpawnManager::PutbackSpawnObject(obstacleObjs[i].get());
         obstacleObjs[i] = nullptr;
     }
-    for (Ref<SceneObject>& entry : buffProps)
-        if (SceneObject* prop = entry.get(); prop && prop->parent() == &object())
-            SpawnManager::PutbackSpawnObject(prop);
     // A prop taken away (it hangs elsewhere now) is no longer ours to return.
-    for (Ref<SceneObject>& entry : props)
-        if (SceneObject* prop = entry.get(); prop && prop->parent() == &object())
-            SpawnManager::PutbackSpawnObject(prop);
+    auto returnProps = [this](std::vector<Ref<SceneObject>>& placed) {
+        for (Ref<SceneObject>& entry : placed)
+            if (SceneObject* prop = entry.get(); prop && prop->parent() == &object())
+                SpawnManager::PutbackSpawnObject(prop);
+    };
+    returnProps(props);
     for (const Ref<PickupSpawnGroup>& entry : pickupGroups) {
         PickupSpawnGroup* group = entry.get();
         if (!group) continue;
@@ -497,6 +498,7 @@ void ObstacleGroup::PutbackObstaclesCoroutine() {
             for (int id = 0; id < int(group->pickupArr.size()); ++id) group->HidePickup(id);
         group->isSpawned = false;
     }
+    returnProps(buffProps);
     for (const Ref<SceneObject>& entry : addPickupSpawnList)
         if (SceneObject* spawn = entry.get())
             if (PickupSpawn* pickup = spawn->getComponent<PickupSpawn>()) pickup->DestroySelf();

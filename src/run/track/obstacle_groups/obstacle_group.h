@@ -78,6 +78,7 @@ public:
     bool startShow = false;        ///< the per-frame pass runs
     bool showAllContainer = false;
     std::vector<Ref<SceneObject>> addPickupSpawnList;  ///< pickups handed to the group, destroyed at put-away
+    bool showGizmos = false;                           ///< the editor view marks the enemy placements
 
     /// Fills the group from its stored record: the obstacle records, and one
     /// child "障碍组容器"<n> per container. Nothing for a null record.
@@ -113,6 +114,9 @@ public:
     void TransObstacleGroupData(DataSerializableProxyBehavior* target);
     /// Makes editing copies of the captured obstacles, props and pickups when none are shown.
     void DeserializeObstacles();
+
+    /// The editor's marks, with `showGizmos`: a green unit cube half a unit above each enemy placement.
+    void DrawGizmos() const;
 
     // The editor's buttons: each lays one new holder below the group, at its origin.
     /// "金币": a coin line laid along a curve through control points.

@@ -8,6 +8,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/camera/camera_parameter_recorder.h"
 #include "run/core/shows/story_control.h"
@@ -132,4 +133,15 @@ void ObstacleGroup::UpdateEnemyContainerInEditor() {
              formation->object().getComponentsInChildren<EnemyControl>(Inactive::Include))
             placement->containerId = formation->containerID;
     enemyContainers.assign(formations.begin(), formations.end());
+}
+
+void ObstacleGroup::DrawGizmos() const {
+    if (!showGizmos) return;
+    editing::Gizmos::matrix = glm::mat4(1);
+    editing::Gizmos::color = editing::colors::green;
+    for (const Ref<EnemyControl>& entry : enemys)
+        if (const EnemyControl* placement = entry.get()) {
+            const SceneObject& at = placement->object();
+            editing::Gizmos::DrawCube(at.position() + at.up() * 0.5f, glm::vec3(1));
+        }
 }

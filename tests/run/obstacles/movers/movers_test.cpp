@@ -204,6 +204,37 @@ TEST_F(MoversTest, AThrownItemCollectedAndReusedIsNotTakenOffTheRoadWhenTheLineG
     EXPECT_TRUE(reused->activeSelf()) << "the live pickup stays where its new owner put it";
 }
 
+TEST_F(MoversTest, AThrowLineTakesItsItemsFromThePoolSoThatNoThrowAddsACopy) {
+    putTemplate("Pickups/Apple", R"(<PickupSpawn spawnID="2"/>)");
+    pool->pickups = {TemplateRef("Pickups/Apple"), TemplateRef("Pickups/Apple")};
+    putTemplate("Obstacle/Thrower",
+                R"(<ObstacleComponent obstacleID="1" type="折线移动" obstacleTrans="@body"/>
+  <Object id="body" name="Body"/>)");
+    pool->prefabNames = {"Thrower"};
+    player({0, 0, 0});
+    ObstacleComponentFieldInfo info;
+    info.localPosition = {0, 0, 20};
+    info.localScale = glm::vec3(1);
+    info.spawnType = 55;
+    info.spawnID = 2;
+    info.activeDistance = 30;
+    SceneObject* first = nullptr;
+    for (int visit = 0; visit < 3; ++visit) {
+        ObstacleComponent& o = take(1, info);
+        world.step();
+        SceneObject* item = o.brokenLineAttribute.curItem.get();
+        ASSERT_TRUE(item) << visit;
+        if (!first) first = item;
+        EXPECT_EQ(item, first) << "visit " << visit << ": the copy given back is thrown again";
+        PickupSpawn* pickup = item->getComponent<PickupSpawn>();
+        ASSERT_TRUE(pickup);
+        EXPECT_TRUE(pickup->enabled()) << "collectable again";
+        pickup->DestroySelf();  // collected: back to the pool
+        putBack(o);
+    }
+    EXPECT_EQ(pool->idleCount("Apple"), 1);
+}
+
 TEST_F(MoversTest, AChainAnimationReplaysFromItsFirstStepOnEveryAppearance) {
     putTemplate("Obstacle/Gate", R"(<ObstacleComponent obstacleID="1" animType="时间触发连环动画">
     <multiAnimList>

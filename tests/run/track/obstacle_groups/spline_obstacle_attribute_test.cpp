@@ -4,6 +4,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "run/obstacles/obstacle_component.h"
 #include "run/obstacles/volumes/road_mode_volumes.h"
 #include "run/obstacles/volumes/trigger_result_data.h"
@@ -136,6 +137,29 @@ TEST_F(SplineMoverTest, APooledTriggerMoverKeepsOneBoxAndStartsOverOnItsNextPlac
     obstacle->ActiveTriggerResult();
     world.step();
     EXPECT_LT(glm::distance(body->position(), glm::vec3(0, 0, 300)), 1e-3f);
+}
+
+TEST_F(SplineMoverTest, TheEditorPlacesAndDrawsAClosedCurveAsTheMoverRunsIt) {
+    show(placement({10, 0, 0}, 4));
+    SplineObstacleAttribute& a = obstacle->splineAttribute;  // closed, 8 curve seconds, speed 2
+    root->setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    // Met after one second of travel (the look-ahead and the clip's start): curve time 2, the
+    // second point, stored in the mover's own frame.
+    a.keyframeAttribute->time = 1 - KeyframeAnimAttribute::RespondTime();
+    ASSERT_GE(a.keyframeAttribute->time, 0);
+    a.KeyFrameAnimLogic(*root, nullptr);
+    EXPECT_LT(glm::distance(a.keyframeAttribute->position, kSquare[1]), 1e-3f);
+
+    editing::setPlaying(false);
+    editing::Gizmos::clear();
+    a.DrawGizmos(*root);
+    editing::setPlaying(true);
+    const auto& marks = editing::Gizmos::marks();
+    ASSERT_EQ(marks.size(), 800u);  // every 0.01 of the curve's 8 seconds
+    EXPECT_EQ(marks[0].color, editing::colors::green);
+    EXPECT_LT(glm::distance(marks[199].b, root->position() + root->rotation() * kSquare[1]), 1e-3f);
+    EXPECT_LT(glm::distance(marks.back().b, root->position()), 1e-3f) << "closed: back at the first point";
+    editing::Gizmos::clear();
 }
 
 TEST(SplineObstacleAttribute, SortOrdersPointsByTheirSceneNumber) {

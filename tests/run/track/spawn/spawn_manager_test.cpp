@@ -10,6 +10,7 @@
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "run/obstacles/pickups/pickup_spawn.h"
+#include "run/rivals/telephone_fare.h"
 #include "run/track/ground/asset_manager.h"
 #include "run/track/ground/preloading_data.h"
 #include "run/track/spawn/spawn_base.h"
@@ -261,4 +262,26 @@ TEST_F(SpawnManagerTest, NumberedPickupTemplatesGiveTheirCopiesTheirPlace) {
         << "the coin carries no pickup here, the empty slot nothing";
     EXPECT_EQ(pool->GetSpawnObject(SpawnType::收集物, 3)->getComponent<PickupSpawn>()->spawnID, 3);
     EXPECT_EQ(pool->object().childCount(), children) << "nothing is left of the look at the templates";
+}
+
+TEST_F(SpawnManagerTest, PhoneCreditTokensComeFromThePoolTheyGoBackTo) {
+    putTemplate("Pickups/Token", R"(<PickupSpawn spawnID="9"/>)");
+    pool->pickups.resize(PlayerTelephoneFare::kTokenKind);
+    pool->pickups.back() = TemplateRef("Pickups/Token");
+    straightPiece("Road_1_1");
+    world.step();
+    PlayerTelephoneFare& drops = SceneObject::create("Player").addComponent<PlayerTelephoneFare>();
+    SceneObject* first = nullptr;
+    for (int drop = 0; drop < 3; ++drop) {
+        drops.CreateATelephoneFare({0, 0, 20}, 5, 0);
+        ASSERT_EQ(drops.telephoneFareList.size(), 1u) << drop;
+        SceneObject& token = drops.telephoneFareList[0]->object();
+        if (!first) first = &token;
+        EXPECT_EQ(&token, first) << "drop " << drop << ": the token given back is laid again";
+        EXPECT_EQ(token.parent(), pool->musicItem.get());
+        EXPECT_TRUE(token.activeSelf());
+        drops.telephoneFareList.clear();
+        SpawnManager::PutbackSpawnObject(&token);  // collected or missed
+    }
+    EXPECT_EQ(pool->idleCount("Token"), 1);
 }

@@ -26,7 +26,7 @@ glm::mat4 placeAt(glm::vec3 position, glm::quat rotation) {
 
 /// The chunk interpolated at its material's spacing.
 void interpolate(TrackChunk& chunk) {
-    chunk.init(TrackMaterialFactory::interpolationResolution(chunk.trackType));
+    chunk.Init(TrackMaterialFactory::interpolationResolution(chunk.trackType));
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void SegmentGeneratorEditorBehavior::LatePreview() {
         // Meshes of the previous pass are dropped here and released with their last holder.
         meshes.clear();
         roadMeshes.clear();
-        segment.init(testRandomSeed);  // every track from the same seed
+        segment.Init(testRandomSeed);  // every track from the same seed
         glm::vec3 position = object().position();
         glm::quat rotation = object().rotation();
         std::shared_ptr<TrackChunk> previous;

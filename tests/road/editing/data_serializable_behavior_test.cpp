@@ -538,7 +538,7 @@ TEST_F(EditingTest, TimeMarksFallAsFarApartAsTheRunnerGoesInAnIntervalAndAPrevie
 
     RoadLogCapture log;
     std::shared_ptr<MeshData> walls, road;
-    chunk->init(8);
+    chunk->Init(8);
     TrackChunkEditorBehavior::DrawTrack(chunk, nullptr, walls, road);
     EXPECT_EQ(log.warnings, std::vector<std::string>{"Track preview works only in 'InGame' scenes"});
     EXPECT_TRUE(Gizmos::marks().empty());

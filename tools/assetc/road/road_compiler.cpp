@@ -351,7 +351,7 @@ struct Compiler {
                 copy->initPosition(last);
             else
                 copy->initPosition(glm::vec3(0), kIdentity);
-            copy->init(kResolution);
+            copy->Init(kResolution);
             float length = copy->length();
             float units = std::round(length / kChunkLengthUnit);
             if (units < 1 || std::abs(length - units * kChunkLengthUnit) > kChunkLengthTolerance)

@@ -42,7 +42,7 @@ std::shared_ptr<SegmentSequence> SegmentSequence::generateStraightSegment(float 
 
 template <class Visit>
 void SegmentSequence::walkPlaced(int trackId, Visit visit) {
-    init(0);
+    Init(0);
     std::shared_ptr<TrackChunk> previous;
     for (int index = 0; HasNextChunk(trackId); ++index) {
         std::shared_ptr<TrackChunk> copy = GetNextChunk(trackId);
@@ -54,7 +54,7 @@ void SegmentSequence::walkPlaced(int trackId, Visit visit) {
 namespace {
 void place(TrackChunk& copy, const TrackChunk* previous) {
     copy.initPosition(previous, glm::vec3(0), glm::quat(1, 0, 0, 0));
-    copy.init(TrackMaterialFactory::interpolationResolution(copy.trackType));
+    copy.Init(TrackMaterialFactory::interpolationResolution(copy.trackType));
 }
 }  // namespace
 
@@ -124,12 +124,12 @@ std::shared_ptr<TrackChunk> SegmentSequence::getTrackChunkByNumber(int wanted, b
         int resolution = TrackMaterialFactory::interpolationResolution(copy->trackType);
         if (index == wanted) {
             if (initWaypoints && !copy->canBeInitialized()) return false;
-            copy->init(resolution);
+            copy->Init(resolution);
             result = copy;
             return false;
         }
         if (!copy->canBeInitialized()) return false;
-        copy->init(resolution);
+        copy->Init(resolution);
         return true;
     });
     return result;

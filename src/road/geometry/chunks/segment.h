@@ -55,7 +55,7 @@ public:
     RandomGenerator rnd;
 
     /// Seeds `rnd` and restarts the iteration.
-    void init(int randomSeed) {
+    void Init(int randomSeed) {
         rnd.init(randomSeed);
         onInit();
     }

@@ -43,7 +43,7 @@ void TrackChunkHitInfo::clear() {
 }
 
 void TrackChunkHitInfo::transform(glm::vec3 tPosition, glm::quat tRotation) {
-    waypoint.transform(tPosition, tRotation);
+    waypoint.Transform(tPosition, tRotation);
     hitPoint = tRotation * hitPoint + tPosition;
     hitNormal = tRotation * hitNormal;
     hitForward = tRotation * hitForward;
@@ -55,7 +55,7 @@ void TrackChunk::initPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosi
                               glm::quat defaultRotation) {
     if (lastChunk) {
         TrackWaypoint last = lastChunk->LastWaypoint();
-        last.transform(lastChunk->position, lastChunk->rotation);
+        last.Transform(lastChunk->position, lastChunk->rotation);
         absoluteDistance = lastChunk->absoluteDistance + lastChunk->length();
         position = last.position;
         // The roll is not carried over: a chunk always starts level.
@@ -82,7 +82,7 @@ void TrackChunk::matchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
     first.rotation = keepRotation;
 }
 
-void TrackChunk::init(int resolution) {
+void TrackChunk::Init(int resolution) {
     interpolatedWaypoints.clear();
     if (waypoints)
         interpolatedWaypoints = WaypointInterpolatorFactory::getInterpolator(waypointInterpolatorType)

@@ -109,7 +109,7 @@ public:
     /// Makes the first waypoint continue the previous chunk's profile.
     void matchLastChunkLastWaypoint(const TrackChunk* lastChunk);
     /// Interpolates at `interpolationResolution` road units and computes `bounds`.
-    void init(int interpolationResolution);
+    void Init(int interpolationResolution);
 
     /// Copies of the authored ends (not the interpolated ones).
     TrackWaypoint firstWaypoint() const;

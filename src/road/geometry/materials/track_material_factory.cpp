@@ -12,7 +12,7 @@
 void TrackMaterialFactory::describe(Type<TrackMaterialFactory>&) {}
 RIPPLE_TYPE(TrackMaterialFactory);
 
-TrackMaterial* TrackMaterialFactory::getMaterial(TrackMaterialType materialType) const {
+TrackMaterial* TrackMaterialFactory::GetMaterial(TrackMaterialType materialType) const {
     if (!Instance()) {
         road_log::error("No TrackMaterialFactory found!!");
         return nullptr;
@@ -38,6 +38,6 @@ TrackMaterial* TrackMaterialFactory::getMaterial(TrackMaterialType materialType)
 
 int TrackMaterialFactory::interpolationResolution(TrackMaterialType type) {
     TrackMaterialFactory* f = Instance();
-    TrackMaterial* m = f ? f->getMaterial(type) : nullptr;
+    TrackMaterial* m = f ? f->GetMaterial(type) : nullptr;
     return m ? m->WAYPOINT_INTERPOLATION_RESOLUTION : 8;
 }

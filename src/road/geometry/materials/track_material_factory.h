@@ -17,7 +17,7 @@ public:
 
     /// The first child's material of that type; null when no child has that
     /// type, and (reported) when the scene has no factory.
-    TrackMaterial* getMaterial(TrackMaterialType materialType) const;
+    TrackMaterial* GetMaterial(TrackMaterialType materialType) const;
 
     /// The interpolation spacing of a type, 8 when the scene lacks its material.
     static int interpolationResolution(TrackMaterialType type);

@@ -222,7 +222,7 @@ void MeshBuilder::smoothTrackEndpoints() {
 
 bool MeshBuilder::pairedConnectors(const char*) {
     if (sidewallConnectors.size() % 2 != 0) {
-        road_log::info(fmt::format("Missing sidewall vertices to merge: {}", sidewallConnectors.size()));
+        road_log::warning(fmt::format("Missing sidewall vertices to merge: {}", sidewallConnectors.size()));
         return false;
     }
     return mergeSidewall;
@@ -251,7 +251,7 @@ void MeshBuilder::mergeSidewallNormals() {
     }
 }
 
-glm::vec3 Triangle::excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
+glm::vec3 Triangle::Excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
     glm::vec3 a = p3 - p2, b = p1 - p3, c = p2 - p1;
     glm::vec3 n = glm::cross(c, a);
     float d = 2 * glm::dot(n, n);

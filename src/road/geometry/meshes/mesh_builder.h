@@ -120,7 +120,7 @@ struct VerticesAttribute {
 
 struct Triangle {
     /// Centre of the circle through three points; non-finite for collinear points.
-    static glm::vec3 excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);
+    static glm::vec3 Excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);
     /// Half the radius of that circle: abc / (4 |(p2 - p1) x (p3 - p1)|), where
     /// the cross product's length is twice the triangle's area.
     static float CircumcircleRaduis(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);

@@ -129,9 +129,9 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
     chunk = std::move(c);
     initTrackComponents();
     if (chunk->waypointModifier) chunk->waypointModifier->modify(*chunk);
-    const std::vector<TrackPoint> trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
+    trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
     TrackMaterialFactory* factory = TrackMaterialFactory::Instance();
-    trackMaterial = factory ? factory->getMaterial(chunk->trackType) : nullptr;
+    trackMaterial = factory ? factory->GetMaterial(chunk->trackType) : nullptr;
     if (!trackMaterial) {
         // Every surface type used by the road needs a material in the scene.
         road_log::error(fmt::format("No track material of type '{}'", dataEnumName(chunk->trackType)));

@@ -35,8 +35,9 @@ struct TrackChunkPart {
 
 class TrackChunkMeshes {
 public:
-    std::shared_ptr<TrackChunk> chunk;  ///< the chunk last built
-    Ref<TrackMaterial> trackMaterial;   ///< of the chunk's type; empty when the scene has none
+    std::shared_ptr<TrackChunk> chunk;    ///< the chunk last built
+    Ref<TrackMaterial> trackMaterial;     ///< of the chunk's type; empty when the scene has none
+    std::vector<TrackPoint> trackPoints;  ///< one per interpolated waypoint of `chunk`
 
     TrackChunkPart track{"Track"};
     TrackChunkPart roadShoulder{"RoadShoulder"};

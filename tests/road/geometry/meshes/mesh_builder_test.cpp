@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/editing/editing.h"
+#include "road/format/road_log.h"
 #include "road/geometry/meshes/mesh_builder.h"
 #include "road/geometry/meshes/square_gridding.h"
 
@@ -100,8 +103,30 @@ TEST(MeshBuilder, ReusedMeshIsClearedAndRefilled) {
     EXPECT_TRUE(again->uv1.empty());  // untouched by getMesh(true), cleared by the reuse
 }
 
+TEST(MeshBuilder, SeamTangentsMergeInPairsAndAnOddSeamIsAWarning) {
+    std::vector<std::pair<road_log::Level, std::string>> lines;
+    road_log::setSink([&](road_log::Level level, std::string_view line) { lines.emplace_back(level, line); });
+    MeshBuilder b;
+    b.tangents = {glm::vec4(1, 0, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 1, 0, 0)};
+    b.mergeSidewall = true;
+    b.sidewallConnectors = {0, 1, 2};
+    const std::vector<glm::vec4> before = b.tangents;
+    b.smoothSidewallTangents();
+    EXPECT_EQ(b.tangents, before) << "an odd count merges nothing";
+    b.sidewallConnectors = {0, 1};  // connector 0 pairs with connector 1
+    b.smoothSidewallTangents();
+    road_log::setSink({});
+    const float h = std::sqrt(0.5f);
+    EXPECT_LT(glm::distance(b.tangents[0], glm::vec4(h, 0, h, 0)), 1e-5f);
+    EXPECT_EQ(b.tangents[0], b.tangents[1]);
+    EXPECT_EQ(b.tangents[2], before[2]);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, road_log::Level::Warning);
+    EXPECT_EQ(lines[0].second, "Missing sidewall vertices to merge: 3");
+}
+
 TEST(Triangle, CircleThroughThreePoints) {
-    EXPECT_LT(glm::length(Triangle::excenter({0, 0, 0}, {2, 0, 0}, {0, 2, 0}) - glm::vec3(1, 1, 0)), 1e-5f);
+    EXPECT_LT(glm::length(Triangle::Excenter({0, 0, 0}, {2, 0, 0}, {0, 2, 0}) - glm::vec3(1, 1, 0)), 1e-5f);
     EXPECT_NEAR(Triangle::CircumcircleRaduis({0, 0, 0}, {2, 0, 0}, {0, 2, 0}), 0.70711f, 1e-4f)
         << "half the radius of the circle: abc over four times the cross product's length";
     EXPECT_NEAR(Triangle::CircumcircleRaduis({1, 0, 0}, {-1, 0, 0}, {0, 1, 0}), 0.5f, 1e-4f);

@@ -21,7 +21,7 @@ std::shared_ptr<TrackChunk> placedChunk(
     c->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::getGenerator(shoulders);
     c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(walls);
     c->initPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
-    c->init(8);
+    c->Init(8);
     return c;
 }
 

@@ -211,8 +211,8 @@ TEST(TrackMaterialFactory, FirstChildOfATypeWins) {
         SceneObject::create("second", &root).addComponent<TrackMaterial>().type = TrackMaterialType::River;
         SceneObject::create("bare", &root);
         EXPECT_EQ(TrackMaterialFactory::Instance(), &f);
-        EXPECT_EQ(f.getMaterial(TrackMaterialType::River), &a);
-        EXPECT_EQ(f.getMaterial(TrackMaterialType::tiegui), nullptr);
+        EXPECT_EQ(f.GetMaterial(TrackMaterialType::River), &a);
+        EXPECT_EQ(f.GetMaterial(TrackMaterialType::tiegui), nullptr);
         SceneObject::create("Other").addComponent<TrackMaterialFactory>();
         EXPECT_EQ(TrackMaterialFactory::Instance(), &f);
     }

@@ -66,9 +66,9 @@ void RoadShoulderMeshGeneratorDefult::generateMesh(MeshBuilder& builder, const s
         MeshBuilder::Uvs<2> uv{glm::vec2(uA, v), glm::vec2(uB, v)};
         MeshBuilder::Uvs<2> uv2{glm::vec2(uA, v2), glm::vec2(uB, v2)};
         if (i == 0) {
-            builder.startSharedQuads1({first, second}, {c, c}, uv, uv2);
+            builder.StartSharedQuads1({first, second}, {c, c}, uv, uv2);
         } else {
-            builder.addSharedQuads1({first, second}, {c, c}, uv, uv2);
+            builder.AddSharedQuads1({first, second}, {c, c}, uv, uv2);
         }
     }
     run.store(lastUVoffset, lastUVsign);

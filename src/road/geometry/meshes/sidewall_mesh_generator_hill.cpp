@@ -61,9 +61,9 @@ void SidewallMeshGeneratorHill::generateMesh(MeshBuilder& builder, const std::ve
         MeshBuilder::Uvs<4> uv2{glm::vec2(uHalf, v2), glm::vec2(win.uMin, v2), glm::vec2(uHalf, v2),
                                 glm::vec2(win.uMax, v2)};
         if (i == 0) {
-            builder.startSidewallHill({lo, lf, rf, ro}, {col, col, col, col}, uv, uv2);
+            builder.StartSidewallHill({lo, lf, rf, ro}, {col, col, col, col}, uv, uv2);
         } else {
-            builder.addSidewallHill({lo, lf, rf, ro}, {col, col, col, col}, uv, uv2);
+            builder.AddSidewallHill({lo, lf, rf, ro}, {col, col, col, col}, uv, uv2);
         }
     }
     run.store(lastUVoffset, lastUVsign);

@@ -51,16 +51,16 @@ void deactivate(TrackChunkPart& part) {
 
 void resetBuilder(MeshBuilder& builder, const std::shared_ptr<MeshData>& kept) {
     if (kept) {
-        builder.reuseMesh(kept);
+        builder.ReuseMesh(kept);
     } else {
-        builder.createNewMesh();
+        builder.CreateNewMesh();
     }
 }
 
 /// The builder's mesh, or none when it is empty.
 std::shared_ptr<MeshData> finish(MeshBuilder& builder, TrackChunkPart& part) {
-    if (builder.isEmpty()) return nullptr;
-    part.keptMesh = builder.getMesh(false);
+    if (builder.IsEmpty()) return nullptr;
+    part.keptMesh = builder.GetMesh(false);
     return part.keptMesh;
 }
 
@@ -202,13 +202,13 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
 
     auto roadMaterial = m.isOpenRoadMaterial ? m.otherMaterial : m.material;
     MeshBuilder& main = meshBuilder();
-    if (main.isEmpty()) {
+    if (main.IsEmpty()) {
         addMesh(nullptr, roadMaterial, nullptr);
     } else {
         if (trackPoints.size() > 1)
-            main.setTrackNormalEndpoints(trackPoints.front().normal, trackPoints.back().normal);
-        track.keptMesh = main.getMesh(false);
-        if (river) colliderMesh = colliderMeshBuilder().getMesh(false);
+            main.SetTrackNormalEndpoints(trackPoints.front().normal, trackPoints.back().normal);
+        track.keptMesh = main.GetMesh(false);
+        if (river) colliderMesh = colliderMeshBuilder().GetMesh(false);
         // Only a river chunk has a separate collider floor; a reused behaviour
         // must not hand an earlier river's floor to a later chunk.
         addMesh(track.keptMesh, roadMaterial, river ? colliderMesh : nullptr);

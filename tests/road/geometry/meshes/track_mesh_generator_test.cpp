@@ -160,7 +160,7 @@ TEST(TrackMeshGenerator, KindChangeHooksDecideWhereTheTextureStarts) {
         previous.trackMeshGenerator = last;
         TrackMeshGeneratorDefault::lastUVoffset = 0.5f;
         TrackMeshGeneratorDefault::lastUVsign = 1;
-        b.createNewMesh();
+        b.CreateNewMesh();
         shared->generateMesh(b, points, m, chunk, &previous);
         return rowOffsets(b, m, 1)[0];
     };
@@ -178,7 +178,7 @@ TEST(TrackMeshGeneratorWater, NeedsAWaterMaterial) {
     MeshBuilder b;
     TrackMeshGeneratorWater().generateMesh(b, straightPoints(3), plain, chunk);
     road_log::setSink({});
-    EXPECT_TRUE(b.isEmpty());
+    EXPECT_TRUE(b.IsEmpty());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "错误: 道路类型应设为Water类型!");
 

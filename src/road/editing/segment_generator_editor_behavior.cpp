@@ -123,12 +123,12 @@ void SegmentGeneratorEditorBehavior::LatePreview() {
         for (int budget = kPreviewChunks; budget > 0 && segment.HasNextChunk(t); --budget) {
             std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(t);
             if (!chunk || !chunk->waypoints || chunk->waypoints->size() < 2) return;
-            chunk->initPosition(previous.get(), position, rotation);
+            chunk->InitPosition(previous.get(), position, rotation);
             if (previous) {
                 // The chunk's own copy of its waypoints continues the previous profile.
                 chunk->waypoints = std::make_shared<std::vector<TrackWaypoint>>(*chunk->waypoints);
                 const TrackWaypoint first = chunk->waypoints->front();
-                chunk->matchLastChunkLastWaypoint(previous.get());
+                chunk->MatchLastChunkLastWaypoint(previous.get());
                 chunk->waypoints->front().position = first.position;
                 chunk->waypoints->front().rotation = first.rotation;
             }

@@ -516,7 +516,7 @@ TEST(TrackChunkDebugInfoTest, TextsNameTheChunk) {
 
 TEST_F(EditingTest, TimeMarksFallAsFarApartAsTheRunnerGoesInAnIntervalAndAPreviewNeedsMaterials) {
     SegmentSequence segment;
-    auto chunk = TrackChunk::getStraightChunk(20, nullptr);
+    auto chunk = TrackChunk::GetStraightChunk(20, nullptr);
     chunk->waypointInterpolatorType = WaypointInterpolatorType::直线;
     segment.chunks = makeDataList<ChunkList>({ChunkList{chunk}});
     SegmentGeneratorEditorBehavior& editor = open(segment);

@@ -348,9 +348,9 @@ struct Compiler {
             if (!authored->canBeInitialized()) return;
             auto copy = authored->cloneConfiguration();
             if (last)
-                copy->initPosition(last);
+                copy->InitPosition(last);
             else
-                copy->initPosition(glm::vec3(0), kIdentity);
+                copy->InitPosition(glm::vec3(0), kIdentity);
             copy->Init(kResolution);
             float length = copy->length();
             float units = std::round(length / kChunkLengthUnit);

@@ -35,7 +35,7 @@ bool SegmentSequence::selectFlip() {
 
 std::shared_ptr<SegmentSequence> SegmentSequence::generateStraightSegment(float len, const TrackChunk* from) {
     auto s = std::make_shared<SegmentSequence>();
-    s->chunks = makeDataList<ChunkList>({ChunkList{TrackChunk::getStraightChunk(len, from)}});
+    s->chunks = makeDataList<ChunkList>({ChunkList{TrackChunk::GetStraightChunk(len, from)}});
     s->obstacles = makeDataList<std::shared_ptr<ObstacleGroupData>>();
     return s;
 }
@@ -53,7 +53,7 @@ void SegmentSequence::walkPlaced(int trackId, Visit visit) {
 
 namespace {
 void place(TrackChunk& copy, const TrackChunk* previous) {
-    copy.initPosition(previous, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    copy.InitPosition(previous, glm::vec3(0), glm::quat(1, 0, 0, 0));
     copy.Init(TrackMaterialFactory::interpolationResolution(copy.trackType));
 }
 }  // namespace
@@ -120,7 +120,7 @@ std::shared_ptr<TrackChunk> SegmentSequence::getTrackChunkByNumber(int wanted, b
     walkPlaced(trackId, [&](const std::shared_ptr<TrackChunk>& copy, const std::shared_ptr<TrackChunk>& prev,
                             int index) {
         if (!copy) return false;
-        copy->initPosition(prev.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
+        copy->InitPosition(prev.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
         int resolution = TrackMaterialFactory::interpolationResolution(copy->trackType);
         if (index == wanted) {
             if (initWaypoints && !copy->canBeInitialized()) return false;

@@ -51,7 +51,7 @@ void TrackChunkHitInfo::transform(glm::vec3 tPosition, glm::quat tRotation) {
 
 TrackChunk::TrackChunk(int id) : id(id) {}
 
-void TrackChunk::initPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosition,
+void TrackChunk::InitPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosition,
                               glm::quat defaultRotation) {
     if (lastChunk) {
         TrackWaypoint last = lastChunk->LastWaypoint();
@@ -67,7 +67,7 @@ void TrackChunk::initPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosi
     inverseRotation = glm::inverse(roadmath::normalizeSafe(rotation));
 }
 
-void TrackChunk::matchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
+void TrackChunk::MatchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
     if (!lastChunk || !waypoints || waypoints->empty() || !lastChunk->waypoints ||
         lastChunk->waypoints->empty())
         return;
@@ -231,7 +231,7 @@ glm::quat TrackChunk::mirrorRotation(glm::quat q) {
     return glm::quat(q.w, q.x, -q.y, -q.z);
 }
 
-std::shared_ptr<TrackChunk> TrackChunk::getStraightChunk(float len, const TrackChunk* from) {
+std::shared_ptr<TrackChunk> TrackChunk::GetStraightChunk(float len, const TrackChunk* from) {
     auto c = std::make_shared<TrackChunk>(-1);
     TrackWaypoint w;
     w.rotation = glm::quat(1, 0, 0, 0);

@@ -67,7 +67,7 @@ TrackChunkBehavior* TrackGenerator::GetNextChunk(const TrackChunk* lastChunk, gl
 
 TrackChunkBehavior* TrackGenerator::GetStraightChunk(float chunkLenght, const TrackChunk* lastChunk,
                                                      glm::vec3 defaultPosition, glm::quat defaultRotation) {
-    return CreateChunkBehavior(TrackChunk::getStraightChunk(chunkLenght, nullptr), lastChunk, defaultPosition,
+    return CreateChunkBehavior(TrackChunk::GetStraightChunk(chunkLenght, nullptr), lastChunk, defaultPosition,
                                defaultRotation);
 }
 
@@ -93,9 +93,9 @@ TrackChunkBehavior* TrackGenerator::CreateChunkBehavior(std::shared_ptr<TrackChu
                                                         const TrackChunk* lastChunk,
                                                         glm::vec3 defaultPosition,
                                                         glm::quat defaultRotation) {
-    chunk->initPosition(lastChunk, defaultPosition, defaultRotation);
+    chunk->InitPosition(lastChunk, defaultPosition, defaultRotation);
     chunk->id = nextChunkId++;
-    chunk->matchLastChunkLastWaypoint(lastChunk);
+    chunk->MatchLastChunkLastWaypoint(lastChunk);
     chunk->Init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
     if (chunk->waypoints && !chunk->waypoints->empty())
         distanceCounter += int(chunk->waypoints->back().trackDistanceAbsolute);

@@ -29,7 +29,7 @@ void SidewallMeshGeneratorHill::onStartGeneratorType(const SidewallMeshGenerator
         lastIsHill ? static_cast<const SidewallMeshGeneratorHill*>(last)->sidewallLength : sidewallLength;
 }
 
-void SidewallMeshGeneratorHill::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void SidewallMeshGeneratorHill::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                              const TrackMaterial& m, const TrackChunk&) {
     if (pts.empty()) return;
     float a = sidewallAngle * roadmath::kDegToRad;

@@ -72,7 +72,7 @@ void SidewallMeshGeneratorWall::buildCap(MeshBuilder& builder, const TrackPoint&
     builder.AddQuadNCT({ls, rs, rs + e, ls + e}, {c, c, c, c}, uv, order);
 }
 
-void SidewallMeshGeneratorWall::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void SidewallMeshGeneratorWall::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                              const TrackMaterial& m, const TrackChunk&) {
     if (pts.empty()) return;
     WallTexture tex = wallTexture(m, sideWallHeight);

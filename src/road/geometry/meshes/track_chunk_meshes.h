@@ -71,10 +71,10 @@ public:
     void AddExtraSidewallMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material);
 
 private:
-    void initTrackComponents();
-    void initRoadShoulderComponts(int count);
-    void initSideWallComponents();
-    void initExtraSidewallComponents();
-    void addMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
+    void InitTrackComponents();
+    void InitRoadShoulderComponts(int count);
+    void InitSideWallComponents();
+    void InitExtraSidewallComponents();
+    void AddMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
                  std::shared_ptr<MeshData> collider);
 };

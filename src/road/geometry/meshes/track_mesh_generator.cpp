@@ -34,7 +34,7 @@ bool isBadTrackStep(const TrackPoint& prev, const TrackPoint& cur, glm::vec2 chu
 
 void TrackMeshGenerator::Serialize(DataSerializer& s) { s.Serialize("probability", probability); }
 
-void TrackMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+void TrackMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                                       const TrackChunk* lastChunk) {
     TrackMeshGenerator* last = lastChunk ? lastChunk->trackMeshGenerator.get() : nullptr;
@@ -42,7 +42,7 @@ void TrackMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector<Tr
         if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
         onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
-    generateMesh(builder, trackPoints, trackMaterial, chunk);
+    GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
 void TrackMeshGeneratorDefault::onStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder&,
@@ -53,7 +53,7 @@ void TrackMeshGeneratorDefault::onStartGeneratorType(const TrackMeshGenerator* l
     lastUVsign = 1;
 }
 
-void TrackMeshGeneratorDefault::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void TrackMeshGeneratorDefault::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                              const TrackMaterial& m, const TrackChunk& chunk) {
     if (pts.size() < 2) return;
     bool river = m.type == TrackMaterialType::River;
@@ -110,7 +110,7 @@ void TrackMeshGeneratorWater::onStartGeneratorType(const TrackMeshGenerator* las
     lastUVsign = 1;
 }
 
-void TrackMeshGeneratorWater::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void TrackMeshGeneratorWater::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                            const TrackMaterial& material, const TrackChunk&) {
     if (!material.isWater()) {
         road_log::error("错误: 道路类型应设为Water类型!");

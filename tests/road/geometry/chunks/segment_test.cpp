@@ -14,7 +14,7 @@
 namespace {
 
 std::shared_ptr<TrackChunk> straight(float len) {
-    auto c = TrackChunk::getStraightChunk(len, nullptr);
+    auto c = TrackChunk::GetStraightChunk(len, nullptr);
     c->waypointInterpolatorType = WaypointInterpolatorType::直线;
     return c;
 }

@@ -24,7 +24,7 @@ std::shared_ptr<TrackChunk> riverChunk() {
     c->roadShoulderMeshGenerator =
         RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::None);
     c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Hill);
-    c->initPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
+    c->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
     c->Init(8);
     return c;
 }

@@ -56,7 +56,7 @@ public:
 
     /// Seeds `rnd` and restarts the iteration.
     void Init(int randomSeed) {
-        rnd.init(randomSeed);
+        rnd.Init(randomSeed);
         onInit();
     }
     virtual void onInit() {}

@@ -41,8 +41,8 @@ void TrackGenerator::Reset(int firstChunkId) {
 
 void TrackGenerator::SetRandomSeed(int seed) {
     randomSeed = seed;
-    rndSegmentSelector.init(seed);
-    rndMisc.init(seed);
+    rndSegmentSelector.Init(seed);
+    rndMisc.Init(seed);
 }
 
 void TrackGenerator::RandomizeSeed() {

@@ -47,8 +47,8 @@ void buildChunk(benchmark::State& state, TrackMaterialType type, SidewallMeshGen
     size_t triangles = 0;
     for (auto _ : state) {
         auto chunk = authored->cloneConfiguration();
-        chunk->initPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
-        chunk->init(TrackMaterialFactory::interpolationResolution(type));
+        chunk->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
+        chunk->Init(TrackMaterialFactory::interpolationResolution(type));
         behavior.init(chunk, points, nullptr);
         triangles = behavior.track.mesh->triangleCount() + behavior.sidewall.mesh->triangleCount();
         benchmark::DoNotOptimize(triangles);

@@ -20,6 +20,7 @@
 #include "road/format/data_serializer.h"
 #include "road/geometry/chunks/segment.h"
 #include "road/geometry/chunks/spline.h"
+#include "road/geometry/chunks/track_chunk_behavior.h"
 #include "road/geometry/chunks/track_waypoint.h"
 #include "road/geometry/materials/track_material.h"
 #include "road/geometry/materials/track_material_factory.h"
@@ -157,6 +158,8 @@ void RoadEditHost::frames(int count) {
                     arrow->MarkStep();
                 } else if (auto* preview = dynamic_cast<TrackChunkEditorBehavior*>(c)) {
                     preview->MarkStep();
+                } else if (auto* built = dynamic_cast<TrackChunkBehavior*>(c)) {
+                    built->MarkStep();
                 } else if (auto* coins = dynamic_cast<GoldCreater*>(c)) {
                     coins->MarkStep();
                 } else if (auto* line = dynamic_cast<SpawnCreater*>(c)) {

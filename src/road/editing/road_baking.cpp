@@ -189,7 +189,7 @@ void RoadBakingTools::CreateSegments(Segment& segment, SceneObject& parent) {
 }
 
 void RoadBakingTools::CreateSegment(Segment& segment, SceneObject& parent, int trackId) {
-    segment.init(0);
+    segment.Init(0);
     glm::vec3 position(0);
     glm::quat rotation(1, 0, 0, 0);
     std::shared_ptr<TrackChunk> previous;
@@ -204,16 +204,16 @@ void RoadBakingTools::CreateSegment(Segment& segment, SceneObject& parent, int t
             road_log::error("Chunk waypoints length < 2");
             return;
         }
-        chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
+        chunk->Init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
         chunk->segment = &segment;
         if (previous) {
             TrackWaypoint last = previous->LastWaypoint();
-            last.transform(position, rotation);
+            last.Transform(position, rotation);
             position = last.position;
             rotation = roadmath::lookRotation(last.forward(), glm::vec3(0, 1, 0));
         }
         SceneObject& holder = CreateModelObject(parent, id, position, rotation);
-        holder.addComponent<TrackChunkBehavior>().init(chunk, points, nullptr, &holder);
+        holder.addComponent<TrackChunkBehavior>().Init(chunk, points, nullptr, &holder);
         previous = chunk;
     }
 }

@@ -26,7 +26,7 @@ glm::mat4 placeAt(glm::vec3 position, glm::quat rotation) {
 
 /// The chunk interpolated at its material's spacing.
 void interpolate(TrackChunk& chunk) {
-    chunk.init(TrackMaterialFactory::interpolationResolution(chunk.trackType));
+    chunk.Init(TrackMaterialFactory::interpolationResolution(chunk.trackType));
 }
 
 }  // namespace
@@ -116,19 +116,19 @@ void SegmentGeneratorEditorBehavior::LatePreview() {
         // Meshes of the previous pass are dropped here and released with their last holder.
         meshes.clear();
         roadMeshes.clear();
-        segment.init(testRandomSeed);  // every track from the same seed
+        segment.Init(testRandomSeed);  // every track from the same seed
         glm::vec3 position = object().position();
         glm::quat rotation = object().rotation();
         std::shared_ptr<TrackChunk> previous;
         for (int budget = kPreviewChunks; budget > 0 && segment.HasNextChunk(t); --budget) {
             std::shared_ptr<TrackChunk> chunk = segment.GetNextChunk(t);
             if (!chunk || !chunk->waypoints || chunk->waypoints->size() < 2) return;
-            chunk->initPosition(previous.get(), position, rotation);
+            chunk->InitPosition(previous.get(), position, rotation);
             if (previous) {
                 // The chunk's own copy of its waypoints continues the previous profile.
                 chunk->waypoints = std::make_shared<std::vector<TrackWaypoint>>(*chunk->waypoints);
                 const TrackWaypoint first = chunk->waypoints->front();
-                chunk->matchLastChunkLastWaypoint(previous.get());
+                chunk->MatchLastChunkLastWaypoint(previous.get());
                 chunk->waypoints->front().position = first.position;
                 chunk->waypoints->front().rotation = first.rotation;
             }

@@ -516,7 +516,7 @@ TEST(TrackChunkDebugInfoTest, TextsNameTheChunk) {
 
 TEST_F(EditingTest, TimeMarksFallAsFarApartAsTheRunnerGoesInAnIntervalAndAPreviewNeedsMaterials) {
     SegmentSequence segment;
-    auto chunk = TrackChunk::getStraightChunk(20, nullptr);
+    auto chunk = TrackChunk::GetStraightChunk(20, nullptr);
     chunk->waypointInterpolatorType = WaypointInterpolatorType::直线;
     segment.chunks = makeDataList<ChunkList>({ChunkList{chunk}});
     SegmentGeneratorEditorBehavior& editor = open(segment);
@@ -538,7 +538,7 @@ TEST_F(EditingTest, TimeMarksFallAsFarApartAsTheRunnerGoesInAnIntervalAndAPrevie
 
     RoadLogCapture log;
     std::shared_ptr<MeshData> walls, road;
-    chunk->init(8);
+    chunk->Init(8);
     TrackChunkEditorBehavior::DrawTrack(chunk, nullptr, walls, road);
     EXPECT_EQ(log.warnings, std::vector<std::string>{"Track preview works only in 'InGame' scenes"});
     EXPECT_TRUE(Gizmos::marks().empty());

@@ -59,8 +59,8 @@ TEST(RoadBakingTest, BuildsWithoutRenderersAddNoEntry) {
 TEST(RoadBakingTest, TheRoadModelLaysEveryTrackEndToEnd) {
     World world;
     auto segment = SegmentSequence::generateStraightSegment(30, nullptr);
-    segment->chunks->push_back(ChunkList{TrackChunk::getStraightChunk(20, nullptr)});
-    (*segment->chunks)[0].push_back(TrackChunk::getStraightChunk(40, nullptr));
+    segment->chunks->push_back(ChunkList{TrackChunk::GetStraightChunk(20, nullptr)});
+    (*segment->chunks)[0].push_back(TrackChunk::GetStraightChunk(40, nullptr));
     SceneObject& model = SceneObject::create("model");
     RoadBakingTools::CreateSegments(*segment, model);
     ASSERT_TRUE(model.findChild("track1/chunk2"));

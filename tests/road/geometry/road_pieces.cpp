@@ -62,8 +62,8 @@ RoadPiece build(std::string name, std::vector<ChunkRecipe> recipes) {
         chunk->sidewallMeshGenerator = recipe.walls;
         chunk->extraSidewallMeshGenerator = recipe.extra;
         chunk->waypointModifier = recipe.modifier;
-        chunk->initPosition(previous.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
-        chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
+        chunk->InitPosition(previous.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
+        chunk->Init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
         auto behavior = std::make_unique<TrackChunkMeshes>();
         behavior->init(chunk, points, previous.get());
         previous = chunk;

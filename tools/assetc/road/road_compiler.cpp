@@ -348,10 +348,10 @@ struct Compiler {
             if (!authored->canBeInitialized()) return;
             auto copy = authored->cloneConfiguration();
             if (last)
-                copy->initPosition(last);
+                copy->InitPosition(last);
             else
-                copy->initPosition(glm::vec3(0), kIdentity);
-            copy->init(kResolution);
+                copy->InitPosition(glm::vec3(0), kIdentity);
+            copy->Init(kResolution);
             float length = copy->length();
             float units = std::round(length / kChunkLengthUnit);
             if (units < 1 || std::abs(length - units * kChunkLengthUnit) > kChunkLengthTolerance)
@@ -1247,17 +1247,17 @@ struct Compiler {
             if (jitter < 0) error(it.line, "jitter= is a distance, 0 or more");
             if (every <= 0) return;
             RandomGenerator random;
-            random.init(piece.seed * 7919 +
+            random.Init(piece.seed * 7919 +
                         ordinal);  // each rule draws on its own, so rules can be reordered
             for (float d = from; d <= to + 1e-3f; d += every)
                 for (int s : {-1, 1}) {
                     if ((s < 0 && side == "right") || (s > 0 && side == "left")) continue;
-                    float lateral = float(s) * random.range(offset.first, offset.second);
-                    float along = std::clamp(d + random.range(-jitter, jitter), 0.0f, roadLength);
+                    float lateral = float(s) * random.Range(offset.first, offset.second);
+                    float along = std::clamp(d + random.Range(-jitter, jitter), 0.0f, roadLength);
                     Pose pose = road(it.line, along, lateral);
                     pose.position = up(pose, number(it, "y").value_or(0));
-                    add(out.buildList, build(name, pose, random.range(yaw.first, yaw.second),
-                                             random.range(scale.first, scale.second)));
+                    add(out.buildList, build(name, pose, random.Range(yaw.first, yaw.second),
+                                             random.Range(scale.first, scale.second)));
                 }
         } else if (c == "place") {
             if (name.empty()) error(it.line, "place names a model: place rock at=40 lane=-12");

@@ -35,14 +35,14 @@ bool SegmentSequence::selectFlip() {
 
 std::shared_ptr<SegmentSequence> SegmentSequence::generateStraightSegment(float len, const TrackChunk* from) {
     auto s = std::make_shared<SegmentSequence>();
-    s->chunks = makeDataList<ChunkList>({ChunkList{TrackChunk::getStraightChunk(len, from)}});
+    s->chunks = makeDataList<ChunkList>({ChunkList{TrackChunk::GetStraightChunk(len, from)}});
     s->obstacles = makeDataList<std::shared_ptr<ObstacleGroupData>>();
     return s;
 }
 
 template <class Visit>
 void SegmentSequence::walkPlaced(int trackId, Visit visit) {
-    init(0);
+    Init(0);
     std::shared_ptr<TrackChunk> previous;
     for (int index = 0; HasNextChunk(trackId); ++index) {
         std::shared_ptr<TrackChunk> copy = GetNextChunk(trackId);
@@ -53,8 +53,8 @@ void SegmentSequence::walkPlaced(int trackId, Visit visit) {
 
 namespace {
 void place(TrackChunk& copy, const TrackChunk* previous) {
-    copy.initPosition(previous, glm::vec3(0), glm::quat(1, 0, 0, 0));
-    copy.init(TrackMaterialFactory::interpolationResolution(copy.trackType));
+    copy.InitPosition(previous, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    copy.Init(TrackMaterialFactory::interpolationResolution(copy.trackType));
 }
 }  // namespace
 
@@ -120,16 +120,16 @@ std::shared_ptr<TrackChunk> SegmentSequence::GetTrackChunkByNumber(int wanted, b
     walkPlaced(trackId, [&](const std::shared_ptr<TrackChunk>& copy, const std::shared_ptr<TrackChunk>& prev,
                             int index) {
         if (!copy) return false;
-        copy->initPosition(prev.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
+        copy->InitPosition(prev.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
         int resolution = TrackMaterialFactory::interpolationResolution(copy->trackType);
         if (index == wanted) {
             if (initWaypoints && !copy->canBeInitialized()) return false;
-            copy->init(resolution);
+            copy->Init(resolution);
             result = copy;
             return false;
         }
         if (!copy->canBeInitialized()) return false;
-        copy->init(resolution);
+        copy->Init(resolution);
         return true;
     });
     return result;

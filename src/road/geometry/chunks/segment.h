@@ -55,8 +55,8 @@ public:
     RandomGenerator rnd;
 
     /// Seeds `rnd` and restarts the iteration.
-    void init(int randomSeed) {
-        rnd.init(randomSeed);
+    void Init(int randomSeed) {
+        rnd.Init(randomSeed);
         onInit();
     }
     virtual void onInit() {}

@@ -43,7 +43,7 @@ void TrackChunkHitInfo::clear() {
 }
 
 void TrackChunkHitInfo::transform(glm::vec3 tPosition, glm::quat tRotation) {
-    waypoint.transform(tPosition, tRotation);
+    waypoint.Transform(tPosition, tRotation);
     hitPoint = tRotation * hitPoint + tPosition;
     hitNormal = tRotation * hitNormal;
     hitForward = tRotation * hitForward;
@@ -51,11 +51,11 @@ void TrackChunkHitInfo::transform(glm::vec3 tPosition, glm::quat tRotation) {
 
 TrackChunk::TrackChunk(int id) : id(id) {}
 
-void TrackChunk::initPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosition,
+void TrackChunk::InitPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosition,
                               glm::quat defaultRotation) {
     if (lastChunk) {
         TrackWaypoint last = lastChunk->LastWaypoint();
-        last.transform(lastChunk->position, lastChunk->rotation);
+        last.Transform(lastChunk->position, lastChunk->rotation);
         absoluteDistance = lastChunk->absoluteDistance + lastChunk->length();
         position = last.position;
         // The roll is not carried over: a chunk always starts level.
@@ -67,7 +67,7 @@ void TrackChunk::initPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosi
     inverseRotation = glm::inverse(roadmath::normalizeSafe(rotation));
 }
 
-void TrackChunk::matchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
+void TrackChunk::MatchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
     if (!lastChunk || !waypoints || waypoints->empty() || !lastChunk->waypoints ||
         lastChunk->waypoints->empty())
         return;
@@ -82,7 +82,7 @@ void TrackChunk::matchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
     first.rotation = keepRotation;
 }
 
-void TrackChunk::init(int resolution) {
+void TrackChunk::Init(int resolution) {
     interpolatedWaypoints.clear();
     if (waypoints)
         interpolatedWaypoints = WaypointInterpolatorFactory::getInterpolator(waypointInterpolatorType)
@@ -231,7 +231,7 @@ glm::quat TrackChunk::mirrorRotation(glm::quat q) {
     return glm::quat(q.w, q.x, -q.y, -q.z);
 }
 
-std::shared_ptr<TrackChunk> TrackChunk::getStraightChunk(float len, const TrackChunk* from) {
+std::shared_ptr<TrackChunk> TrackChunk::GetStraightChunk(float len, const TrackChunk* from) {
     auto c = std::make_shared<TrackChunk>(-1);
     TrackWaypoint w;
     w.rotation = glm::quat(1, 0, 0, 0);

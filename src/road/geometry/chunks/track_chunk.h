@@ -99,17 +99,17 @@ public:
 
     /// Places the chunk right after lastChunk (level, with its heading and
     /// pitch), or at the defaults when there is none.
-    void initPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosition, glm::quat defaultRotation);
-    void initPosition(const TrackChunk* lastChunk) {
-        initPosition(lastChunk, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    void InitPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosition, glm::quat defaultRotation);
+    void InitPosition(const TrackChunk* lastChunk) {
+        InitPosition(lastChunk, glm::vec3(0), glm::quat(1, 0, 0, 0));
     }
-    void initPosition(glm::vec3 defaultPosition, glm::quat defaultRotation) {
-        initPosition(nullptr, defaultPosition, defaultRotation);
+    void InitPosition(glm::vec3 defaultPosition, glm::quat defaultRotation) {
+        InitPosition(nullptr, defaultPosition, defaultRotation);
     }
     /// Makes the first waypoint continue the previous chunk's profile.
-    void matchLastChunkLastWaypoint(const TrackChunk* lastChunk);
+    void MatchLastChunkLastWaypoint(const TrackChunk* lastChunk);
     /// Interpolates at `interpolationResolution` road units and computes `bounds`.
-    void init(int interpolationResolution);
+    void Init(int interpolationResolution);
 
     /// Copies of the authored ends (not the interpolated ones).
     TrackWaypoint firstWaypoint() const;
@@ -144,7 +144,7 @@ public:
     void flip();
     static glm::quat mirrorRotation(glm::quat rotation);
     /// A straight filler chunk of length `len`, shaped like chunkCopyLookFrom's end when given.
-    static std::shared_ptr<TrackChunk> getStraightChunk(float len, const TrackChunk* chunkCopyLookFrom);
+    static std::shared_ptr<TrackChunk> GetStraightChunk(float len, const TrackChunk* chunkCopyLookFrom);
 
     void Serialize(DataSerializer& dataSerializer) override;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/models/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "road/editing/editing.h"
 #include "road/geometry/chunks/ground_wave.h"
 #include "road/geometry/chunks/track_chunk.h"
 #include "road/geometry/materials/track_material.h"
@@ -35,7 +36,7 @@ Ref<SceneObject>& TrackChunkBehavior::show(const TrackChunkPart& part, Ref<Scene
     return slot;
 }
 
-void TrackChunkBehavior::putMesh(SceneObject& target, TrackChunkPart& part) {
+MeshRenderer& TrackChunkBehavior::putMesh(SceneObject& target, TrackChunkPart& part) {
     auto* renderer = target.getComponent<MeshRenderer>();
     if (!renderer) renderer = &target.addComponent<MeshRenderer>();
     if (!part.mesh) {
@@ -51,9 +52,10 @@ void TrackChunkBehavior::putMesh(SceneObject& target, TrackChunkPart& part) {
     part.mesh = nullptr;
     part.keptMesh = nullptr;
     renderer->setSharedMaterial(part.material);
+    return *renderer;
 }
 
-void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> chunk, TrackPointGenerator& pointsGenerator,
+void TrackChunkBehavior::Init(std::shared_ptr<TrackChunk> chunk, TrackPointGenerator& pointsGenerator,
                               const TrackChunk* lastChunk, SceneObject* model) {
     meshes.init(std::move(chunk), pointsGenerator, lastChunk);
     SceneObject& self = object();
@@ -61,35 +63,60 @@ void TrackChunkBehavior::init(std::shared_ptr<TrackChunk> chunk, TrackPointGener
     if (SceneObject* track = show(meshes.track, trackObj, model ? *model : self).get()) {
         track->setLayer(layers::index("Ground"));
         setTrackCollider(*track, meshes.track.colliderMesh);
-        putMesh(*track, meshes.track);
+        trackMeshRenderer = &putMesh(*track, meshes.track);
     }
     if (SceneObject* shoulders = show(meshes.roadShoulder, roadShoulder, self).get()) {
         roadShoulderStrips.resize(meshes.roadShoulderStrips.size());
+        roadShoulderMeshRenderer.resize(meshes.roadShoulderStrips.size());
         for (size_t i = 0; i < meshes.roadShoulderStrips.size(); ++i)
             if (SceneObject* strip =
                     show(meshes.roadShoulderStrips[i], roadShoulderStrips[i], *shoulders).get())
-                putMesh(*strip, meshes.roadShoulderStrips[i]);
+                roadShoulderMeshRenderer[i] = &putMesh(*strip, meshes.roadShoulderStrips[i]);
     }
     if (SceneObject* walls = show(meshes.sidewall, sidewall, self).get(); walls && meshes.sidewall.active)
-        putMesh(*walls, meshes.sidewall);
+        sidewallMeshRenderer = &putMesh(*walls, meshes.sidewall);
     if (SceneObject* hall = show(meshes.extraSidewall, extraSidewall, self).get();
         hall && meshes.extraSidewall.active)
-        putMesh(*hall, meshes.extraSidewall);
+        extraSidewallMeshRenderer = &putMesh(*hall, meshes.extraSidewall);
 }
 
 void TrackChunkBehavior::AddGroundWave(Camera& mainCamera) {
     if (SceneObject* track = trackObj.get()) track->addComponent<GroundWave>().setMainCamera(mainCamera);
 }
 
-void TrackChunkBehavior::addSceneObject(SceneObject& go) {
+void TrackChunkBehavior::AddSceneObject(SceneObject& go) {
     go.setParent(&object());
     otherSceneObjects.push_back(go);
 }
 
-void TrackChunkBehavior::clear() {
+void TrackChunkBehavior::Clear() {
     for (const Ref<SceneObject>& o : otherSceneObjects)
         if (o) destroy(*o);
     otherSceneObjects.clear();
 }
 
 void TrackChunkBehavior::onUpdate() { meshes.update(static_cast<float>(Time::realNow())); }
+
+void TrackChunkBehavior::MarkStep() const {
+    using editing::Gizmos;
+    const TrackChunk* c = meshes.chunk.get();
+    if (!c) return;
+    Gizmos::matrix = object().localToWorld();
+    const std::vector<TrackWaypoint>& w = c->interpolatedWaypoints;
+    for (size_t i = 0; i < w.size(); ++i) {
+        Gizmos::color = editing::colors::white;
+        if (i + 1 < w.size()) Gizmos::DrawLine(w[i].positionMiddle(), w[i + 1].positionMiddle());
+        Gizmos::color = editing::colors::red;
+        Gizmos::DrawLine(w[i].positionMiddle(), w[i].positionMiddle() + w[i].normal() * 3.0f);
+        Gizmos::color = editing::colors::blue;
+        Gizmos::DrawLine(w[i].positionLeft(), w[i].positionSegmentLeft());
+        Gizmos::DrawLine(w[i].positionSegmentLeft(), w[i].positionSegmentRight());
+        Gizmos::DrawLine(w[i].positionSegmentRight(), w[i].positionRight());
+    }
+    Gizmos::color = editing::colors::red;
+    for (const TrackPoint& p : meshes.trackPoints) {
+        Gizmos::DrawLine(p.left, p.leftSegment);
+        Gizmos::DrawLine(p.leftSegment, p.rightSegment);
+        Gizmos::DrawLine(p.rightSegment, p.right);
+    }
+}

@@ -14,6 +14,8 @@
 
 class Camera;
 class Mesh;
+class MeshCollider;
+class MeshRenderer;
 class TrackChunk;
 class TrackPointGenerator;
 template <class T>
@@ -27,13 +29,16 @@ public:
     /// returns. `chunk` must be placed and interpolated; `lastChunk` (may be
     /// null) only decides which start and end hooks of the generators run;
     /// `model` receives "Track" (null: this component's own object).
-    void init(std::shared_ptr<TrackChunk> chunk, TrackPointGenerator& pointsGenerator,
+    void Init(std::shared_ptr<TrackChunk> chunk, TrackPointGenerator& pointsGenerator,
               const TrackChunk* lastChunk, SceneObject* model = nullptr);
     /// Starts the river waves on "Track", seen by `mainCamera`.
     void AddGroundWave(Camera& mainCamera);
-    /// Parents `go` to this chunk; `clear` destroys it.
-    void addSceneObject(SceneObject& go);
-    void clear();
+    /// Parents `go` to this chunk; `Clear` destroys it.
+    void AddSceneObject(SceneObject& go);
+    void Clear();
+    /// The editor view of the chunk, in its own space: each interpolated waypoint's centre line
+    /// (white), normal (red, 3 long) and cross-section (blue), and each track point's row (red).
+    void MarkStep() const;
 
     const std::shared_ptr<TrackChunk>& chunk() const { return meshes.chunk; }
 
@@ -44,6 +49,12 @@ public:
     std::vector<Ref<SceneObject>> roadShoulderStrips;
     Ref<SceneObject> sidewall;
     Ref<SceneObject> extraSidewall;
+    // The drawing and collision components of the children (a renderer carries its mesh).
+    Ref<MeshRenderer> trackMeshRenderer;
+    Ref<MeshCollider> trackMeshCollider;
+    std::vector<Ref<MeshRenderer>> roadShoulderMeshRenderer;
+    Ref<MeshRenderer> sidewallMeshRenderer;
+    Ref<MeshRenderer> extraSidewallMeshRenderer;
 
 private:
     void onUpdate() override;
@@ -51,8 +62,8 @@ private:
     Ref<SceneObject>& show(const TrackChunkPart& part, Ref<SceneObject>& slot, SceneObject& parent);
     /// Gives `part`'s mesh to the renderer of `target`: the data moves into the renderer's mesh
     /// and the part keeps none, so the chunk holds one copy of what it draws (the GPU's aside).
-    static void putMesh(SceneObject& target, TrackChunkPart& part);
+    static MeshRenderer& putMesh(SceneObject& target, TrackChunkPart& part);
     /// The mesh collider of "Track" (in its own file: the physics and render
     /// headers cannot meet in one file).
-    static void setTrackCollider(SceneObject& track, std::shared_ptr<MeshData> mesh);
+    void setTrackCollider(SceneObject& track, std::shared_ptr<MeshData> mesh);
 };

@@ -8,4 +8,5 @@ void TrackChunkBehavior::setTrackCollider(SceneObject& track, std::shared_ptr<Me
     if (!collider) collider = &track.addComponent<MeshCollider>();
     collider->setMesh(nullptr);
     collider->setMesh(std::move(mesh));
+    trackMeshCollider = collider;
 }

@@ -41,8 +41,8 @@ void TrackGenerator::Reset(int firstChunkId) {
 
 void TrackGenerator::SetRandomSeed(int seed) {
     randomSeed = seed;
-    rndSegmentSelector.init(seed);
-    rndMisc.init(seed);
+    rndSegmentSelector.Init(seed);
+    rndMisc.Init(seed);
 }
 
 void TrackGenerator::RandomizeSeed() {
@@ -67,7 +67,7 @@ TrackChunkBehavior* TrackGenerator::GetNextChunk(const TrackChunk* lastChunk, gl
 
 TrackChunkBehavior* TrackGenerator::GetStraightChunk(float chunkLenght, const TrackChunk* lastChunk,
                                                      glm::vec3 defaultPosition, glm::quat defaultRotation) {
-    return CreateChunkBehavior(TrackChunk::getStraightChunk(chunkLenght, nullptr), lastChunk, defaultPosition,
+    return CreateChunkBehavior(TrackChunk::GetStraightChunk(chunkLenght, nullptr), lastChunk, defaultPosition,
                                defaultRotation);
 }
 
@@ -77,7 +77,7 @@ TrackChunkBehavior* TrackGenerator::CreateChunkFromSegmentGenerator(const TrackC
     if (!currentSegment || !currentSegment->HasNextChunk(trackId)) {
         currentSegment = SelectSegmentGenerator();
         if (!currentSegment) return nullptr;
-        currentSegment->init(rndSegmentSelector.randomSeed());
+        currentSegment->Init(rndSegmentSelector.randomSeed());
     }
     std::shared_ptr<TrackChunk> chunk = currentSegment->GetNextChunk(trackId);
     if (!chunk) {
@@ -93,17 +93,17 @@ TrackChunkBehavior* TrackGenerator::CreateChunkBehavior(std::shared_ptr<TrackChu
                                                         const TrackChunk* lastChunk,
                                                         glm::vec3 defaultPosition,
                                                         glm::quat defaultRotation) {
-    chunk->initPosition(lastChunk, defaultPosition, defaultRotation);
+    chunk->InitPosition(lastChunk, defaultPosition, defaultRotation);
     chunk->id = nextChunkId++;
-    chunk->matchLastChunkLastWaypoint(lastChunk);
-    chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
+    chunk->MatchLastChunkLastWaypoint(lastChunk);
+    chunk->Init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
     if (chunk->waypoints && !chunk->waypoints->empty())
         distanceCounter += int(chunk->waypoints->back().trackDistanceAbsolute);
     TrackChunkBehaviorPool* pool = TrackChunkBehaviorPool::Instance();
     TrackChunkBehavior* behavior = pool ? pool->GetInstance() : nullptr;
     if (!behavior) return nullptr;
     behavior->object().setName(std::to_string(chunk->id) + (currentSegment ? "-" + currentSegment->id : ""));
-    behavior->init(chunk, *trackPointGenerator, lastChunk);
+    behavior->Init(chunk, *trackPointGenerator, lastChunk);
     return behavior;
 }
 
@@ -147,7 +147,7 @@ TrackChunkBehavior* TrackChunkBehaviorPool::GetInstance() {
 }
 
 void TrackChunkBehaviorPool::ReturnInstance(TrackChunkBehavior& behavior) {
-    behavior.clear();
+    behavior.Clear();
     behavior.object().setActive(false);
     pool.emplace_back(&behavior);
 }

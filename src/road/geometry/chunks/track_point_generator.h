@@ -17,7 +17,7 @@ public:
     TrackPointGeneratorType type;
 
     /// One track point per waypoint; the base kind makes none.
-    virtual std::vector<TrackPoint> generatePoints(const std::vector<TrackWaypoint>& waypoints) { return {}; }
+    virtual std::vector<TrackPoint> GeneratePoints(const std::vector<TrackWaypoint>& waypoints) { return {}; }
 
 protected:
     /// Scratch space shared by every generator (main thread only).
@@ -27,7 +27,7 @@ protected:
 class TrackPointGeneratorDefault : public TrackPointGenerator {
 public:
     TrackPointGeneratorDefault() : TrackPointGenerator(TrackPointGeneratorType::Default) {}
-    std::vector<TrackPoint> generatePoints(const std::vector<TrackWaypoint>& waypoints) override {
+    std::vector<TrackPoint> GeneratePoints(const std::vector<TrackWaypoint>& waypoints) override {
         return generatePointsDefault(waypoints);
     }
     /// A new array, one point per waypoint in the same order.

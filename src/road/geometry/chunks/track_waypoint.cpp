@@ -90,14 +90,14 @@ float TrackWaypoint::getFloorCeilDistance(float d) const {
     return glm::dot(getCeilPosition(d) - getTrackPosition(d), normal());
 }
 
-void TrackWaypoint::transform(glm::vec3 tPosition, glm::quat tRotation) {
+void TrackWaypoint::Transform(glm::vec3 tPosition, glm::quat tRotation) {
     position = tRotation * position + tPosition;
     rotation = tRotation * rotation;
 }
 
 TrackWaypoint TrackWaypoint::transformed(glm::vec3 tPosition, glm::quat tRotation) const {
     TrackWaypoint w = *this;
-    w.transform(tPosition, tRotation);
+    w.Transform(tPosition, tRotation);
     return w;
 }
 

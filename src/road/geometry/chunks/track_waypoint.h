@@ -64,7 +64,7 @@ struct TrackWaypoint : IDataSerializable {
     float getFloorCeilDistance(float tangentDistance) const;
 
     /// Moves the waypoint in place: position = q * position + p, rotation = q * rotation.
-    void transform(glm::vec3 tPosition, glm::quat tRotation);
+    void Transform(glm::vec3 tPosition, glm::quat tRotation);
     TrackWaypoint transformed(glm::vec3 tPosition, glm::quat tRotation) const;
     /// The eight stored fields; every run-time field zero.
     TrackWaypoint clone() const;

@@ -290,7 +290,7 @@ std::vector<TrackWaypoint> WaypointInterpolatorCircle::generate(std::vector<Trac
     if (w.size() != 3 || !usable(w, resolution)) return {};
     glm::vec3 p1 = w[0].position, p2 = w[1].position, p3 = w[2].position;
     if (!checkPointsInSameLine(p1, p2, p3)) return {};
-    glm::vec3 c = Triangle::excenter(p1, p2, p3);
+    glm::vec3 c = Triangle::Excenter(p1, p2, p3);
     float r = glm::length(p1 - c);
     if (!finite(c) || !std::isfinite(r)) return {};
     int v[2] = {

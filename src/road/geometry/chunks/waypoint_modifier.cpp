@@ -9,9 +9,9 @@ void WaypointModifierCaveLighting::Serialize(DataSerializer& s) {
     s.Serialize("noLightColor", noLightColor);
 }
 
-void WaypointModifier::modify(TrackChunk& chunk) { modify(chunk, chunk.interpolatedWaypoints); }
+void WaypointModifier::Modify(TrackChunk& chunk) { Modify(chunk, chunk.interpolatedWaypoints); }
 
-void WaypointModifierCaveLighting::modify(TrackChunk&, std::vector<TrackWaypoint>& w) {
+void WaypointModifierCaveLighting::Modify(TrackChunk&, std::vector<TrackWaypoint>& w) {
     if (w.size() < 2) return;
     w[0].trackColor = w[0].sidewallColor = lightColor;
     float lastLit = 0;

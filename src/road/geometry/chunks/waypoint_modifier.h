@@ -27,8 +27,8 @@ public:
     WaypointModifierType type;
 
     /// Rewrites the chunk's interpolated waypoints in place.
-    void modify(TrackChunk& chunk);
-    virtual void modify(TrackChunk& chunk, std::vector<TrackWaypoint>& waypoints) {}
+    void Modify(TrackChunk& chunk);
+    virtual void Modify(TrackChunk& chunk, std::vector<TrackWaypoint>& waypoints) {}
 };
 
 class WaypointModifierCaveLighting : public WaypointModifier {
@@ -40,7 +40,7 @@ public:
     Color32 noLightColor{127, 127, 127, 255};
     void Serialize(DataSerializer& dataSerializer) override;
 
-    void modify(TrackChunk& chunk, std::vector<TrackWaypoint>& waypoints) override;
+    void Modify(TrackChunk& chunk, std::vector<TrackWaypoint>& waypoints) override;
 };
 
 class WaypointModifierFactory : public IDataSerializableFactory {

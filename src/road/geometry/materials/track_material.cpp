@@ -8,7 +8,7 @@ glm::vec4 TrackMaterialWater::waveOffsetAt(float t) const {
     return {roadmath::pingPong(WaterSpeed.x * t, 1), roadmath::pingPong(WaterSpeed.y * t, 1), 0, 0};
 }
 
-void TrackMaterialWater::dynamicMaterial(float t) {
+void TrackMaterialWater::DynamicMaterial(float t) {
     waveOffset = waveOffsetAt(t);
     if (material) material->setVector("_WaveOffset", waveOffset);
 }

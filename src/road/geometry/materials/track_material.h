@@ -77,7 +77,7 @@ public:
     glm::vec4 foamColor{1};
 
     /// Called every frame by each chunk that uses the material.
-    virtual void dynamicMaterial(float realTimeSeconds) {}
+    virtual void DynamicMaterial(float realTimeSeconds) {}
     virtual bool isWater() const { return false; }
 
 protected:
@@ -96,7 +96,7 @@ public:
     /// The "_WaveOffset" value at a real time in seconds.
     glm::vec4 waveOffsetAt(float realTimeSeconds) const;
     /// Sets "_WaveOffset" on `material` (`otherMaterial` is not animated).
-    void dynamicMaterial(float realTimeSeconds) override;
+    void DynamicMaterial(float realTimeSeconds) override;
     bool isWater() const override { return true; }
 
     /// The value last set (also without a material).

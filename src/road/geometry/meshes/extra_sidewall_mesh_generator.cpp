@@ -20,7 +20,7 @@ void ExtraSidewallMeshGeneratorBigCave::Serialize(DataSerializer& s) {
 float ExtraSidewallMeshGeneratorBigCave::lastUVoffset = 0;
 float ExtraSidewallMeshGeneratorBigCave::lastUVsign = 1;
 
-void ExtraSidewallMeshGenerator::generateMesh(MeshBuilder& builder,
+void ExtraSidewallMeshGenerator::GenerateMesh(MeshBuilder& builder,
                                               const std::vector<TrackPoint>& trackPoints,
                                               const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                                               const TrackChunk* lastChunk) {
@@ -29,7 +29,7 @@ void ExtraSidewallMeshGenerator::generateMesh(MeshBuilder& builder,
         if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
         onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
-    generateMesh(builder, trackPoints, trackMaterial, chunk);
+    GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
 void ExtraSidewallMeshGeneratorBigCave::onStartGeneratorType(const ExtraSidewallMeshGenerator* last,
@@ -40,7 +40,7 @@ void ExtraSidewallMeshGeneratorBigCave::onStartGeneratorType(const ExtraSidewall
     lastUVsign = 1;
 }
 
-void ExtraSidewallMeshGeneratorBigCave::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void ExtraSidewallMeshGeneratorBigCave::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                                      const TrackMaterial& m, const TrackChunk&) {
     if (pts.empty()) return;
     size_t n = pts.size();

@@ -30,7 +30,7 @@ public:
     ExtraSidewallMeshGeneratorType type;
 
     /// The kind-change hooks, then the mesh. `lastChunk` may be null.
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
@@ -40,13 +40,13 @@ public:
     virtual void onEndGeneratorType(const ExtraSidewallMeshGenerator* next, MeshBuilder& builder,
                                     const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                               const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
 };
 
 class ExtraSidewallMeshGeneratorBigCave : public ExtraSidewallMeshGenerator {
 public:
-    using ExtraSidewallMeshGenerator::generateMesh;
+    using ExtraSidewallMeshGenerator::GenerateMesh;
 
     static constexpr int MESH_GENERATION_STEP = 4;  ///< track points per built row
 
@@ -65,7 +65,7 @@ public:
     void onStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 };
 

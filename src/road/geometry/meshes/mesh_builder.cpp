@@ -29,7 +29,7 @@ void MeshBuilder::quads(int n, std::initializer_list<int> leftColumns) {
     }
 }
 
-void MeshBuilder::startDefaultTrack(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
+void MeshBuilder::StartDefaultTrack(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
                                     const Uvs<4>& uv2) {
     sidewallConnectors.insert(sidewallConnectors.end(), {vo, vo + 3});
     append(p, c, uv, uv2);
@@ -37,25 +37,25 @@ void MeshBuilder::startDefaultTrack(const Positions<4>& p, const Colors<4>& c, c
     vo += 4;
 }
 
-void MeshBuilder::addDefaultTrack(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
+void MeshBuilder::AddDefaultTrack(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
                                   const Uvs<4>& uv2) {
     quads(4, {0, 1, 2});
-    startDefaultTrack(p, c, uv, uv2);
+    StartDefaultTrack(p, c, uv, uv2);
 }
 
-void MeshBuilder::startSidewallWall(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv) {
+void MeshBuilder::StartSidewallWall(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv) {
     sidewallVertexOffset = vo;
     append(p, c, uv, {});
     vo += 4;
 }
 
-void MeshBuilder::addSidewallWall(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv) {
+void MeshBuilder::AddSidewallWall(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv) {
     quads(4, {0, 2});
     append(p, c, uv, {});
     vo += 4;
 }
 
-void MeshBuilder::startSidewallHill(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
+void MeshBuilder::StartSidewallHill(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
                                     const Uvs<4>& uv2) {
     mergeSidewall = true;
     sidewallVertexOffset = vo;
@@ -64,7 +64,7 @@ void MeshBuilder::startSidewallHill(const Positions<4>& p, const Colors<4>& c, c
     vo += 4;
 }
 
-void MeshBuilder::addSidewallHill(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
+void MeshBuilder::AddSidewallHill(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
                                   const Uvs<4>& uv2) {
     quads(4, {0, 2});
     sidewallConnectors.insert(sidewallConnectors.end(), {vo + 1, vo + 2});
@@ -72,21 +72,21 @@ void MeshBuilder::addSidewallHill(const Positions<4>& p, const Colors<4>& c, con
     vo += 4;
 }
 
-void MeshBuilder::startSharedQuads1(const Positions<2>& p, const Colors<2>& c, const Uvs<2>& uv,
+void MeshBuilder::StartSharedQuads1(const Positions<2>& p, const Colors<2>& c, const Uvs<2>& uv,
                                     const Uvs<2>& uv2) {
     sidewallVertexOffset = vo;
     append(p, c, uv, uv2);
     vo += 2;
 }
 
-void MeshBuilder::addSharedQuads1(const Positions<2>& p, const Colors<2>& c, const Uvs<2>& uv,
+void MeshBuilder::AddSharedQuads1(const Positions<2>& p, const Colors<2>& c, const Uvs<2>& uv,
                                   const Uvs<2>& uv2) {
     quads(2, {0});
     append(p, c, uv, uv2);
     vo += 2;
 }
 
-void MeshBuilder::startSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv,
+void MeshBuilder::StartSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv,
                                     const Uvs<5>& uv2) {
     mergeSidewall = true;
     sidewallVertexOffset = vo;
@@ -95,7 +95,7 @@ void MeshBuilder::startSharedQuads4(const Positions<5>& p, const Colors<5>& c, c
     vo += 5;
 }
 
-void MeshBuilder::addSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv,
+void MeshBuilder::AddSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv,
                                   const Uvs<5>& uv2) {
     quads(5, {0, 1, 2, 3});
     sidewallConnectors.insert(sidewallConnectors.end(), {vo, vo + 4});
@@ -110,12 +110,12 @@ void MeshBuilder::archRow(bool first, const Positions<5>& p, Color32 c, const st
                       glm::vec2(u[4], vv)};
     };
     if (first)
-        startSharedQuads4(p, {c, c, c, c, c}, at(v), at(v2));
+        StartSharedQuads4(p, {c, c, c, c, c}, at(v), at(v2));
     else
-        addSharedQuads4(p, {c, c, c, c, c}, at(v), at(v2));
+        AddSharedQuads4(p, {c, c, c, c, c}, at(v), at(v2));
 }
 
-void MeshBuilder::startEndless(std::span<const glm::vec3> p, std::span<const Color32> c,
+void MeshBuilder::StartEndless(std::span<const glm::vec3> p, std::span<const Color32> c,
                                std::span<const glm::vec2> uv) {
     mergeSidewall = true;
     sidewallVertexOffset = vo;
@@ -123,7 +123,7 @@ void MeshBuilder::startEndless(std::span<const glm::vec3> p, std::span<const Col
     vo += static_cast<int>(p.size());
 }
 
-void MeshBuilder::addEndless(std::span<const glm::vec3> p, std::span<const Color32> c,
+void MeshBuilder::AddEndless(std::span<const glm::vec3> p, std::span<const Color32> c,
                              std::span<const glm::vec2> uv) {
     int n = static_cast<int>(p.size());
     for (int k = 0; k + 1 < n; ++k) quads(n, {k});
@@ -132,7 +132,7 @@ void MeshBuilder::addEndless(std::span<const glm::vec3> p, std::span<const Color
     vo += n;
 }
 
-void MeshBuilder::addQuadNCT(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
+void MeshBuilder::AddQuadNCT(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv,
                              TriangleOrder order) {
     if (order == TriangleOrder::Clockwise) {
         triangles.insert(triangles.end(), {vo, vo + 1, vo + 2, vo + 2, vo + 3, vo});
@@ -140,10 +140,10 @@ void MeshBuilder::addQuadNCT(const Positions<4>& p, const Colors<4>& c, const Uv
         triangles.insert(triangles.end(), {vo + 2, vo + 1, vo, vo, vo + 3, vo + 2});
     }
     using roadmath::normalizeSafe;
-    tangents.push_back(getTangent(normalizeSafe(p[1] - p[0])));
-    tangents.push_back(getTangent(normalizeSafe(p[2] - p[1])));
-    tangents.push_back(getTangent(normalizeSafe(p[3] - p[2])));
-    tangents.push_back(getTangent(normalizeSafe(p[3] - p[2])));
+    tangents.push_back(GetTangent(normalizeSafe(p[1] - p[0])));
+    tangents.push_back(GetTangent(normalizeSafe(p[2] - p[1])));
+    tangents.push_back(GetTangent(normalizeSafe(p[3] - p[2])));
+    tangents.push_back(GetTangent(normalizeSafe(p[3] - p[2])));
     append(p, c, uv, {});
     vo += 4;
 }
@@ -165,18 +165,18 @@ void MeshBuilder::reset() {
     tangents.clear();
 }
 
-void MeshBuilder::createNewMesh() {
+void MeshBuilder::CreateNewMesh() {
     mesh.reset();
     reset();
 }
 
-void MeshBuilder::reuseMesh(std::shared_ptr<MeshData> reused) {
+void MeshBuilder::ReuseMesh(std::shared_ptr<MeshData> reused) {
     if (reused) *reused = MeshData{};
     mesh = std::move(reused);
     reset();
 }
 
-void MeshBuilder::setTrackNormalEndpoints(glm::vec3 start, glm::vec3 end) {
+void MeshBuilder::SetTrackNormalEndpoints(glm::vec3 start, glm::vec3 end) {
     startNormal = roadmath::normalizeSafe(start);
     endNormal = roadmath::normalizeSafe(end);
 }
@@ -197,7 +197,7 @@ std::vector<glm::vec3> computeNormals(const MeshData& m) {
 
 }  // namespace
 
-std::shared_ptr<MeshData> MeshBuilder::getMesh(bool ignoreUv2) {
+std::shared_ptr<MeshData> MeshBuilder::GetMesh(bool ignoreUv2) {
     std::shared_ptr<MeshData> out = mesh ? mesh : std::make_shared<MeshData>();
     out->positions = vertices;
     out->uv0 = uvs;
@@ -211,7 +211,7 @@ std::shared_ptr<MeshData> MeshBuilder::getMesh(bool ignoreUv2) {
     return out;
 }
 
-void MeshBuilder::smoothTrackEndpoints() {
+void MeshBuilder::SmoothTrackEndpoints() {
     if (!mesh) return;
     auto& n = mesh->normals;
     for (int i = 0; i < 4 && i < static_cast<int>(n.size()); ++i) n[i] = startNormal;
@@ -222,13 +222,13 @@ void MeshBuilder::smoothTrackEndpoints() {
 
 bool MeshBuilder::pairedConnectors(const char*) {
     if (sidewallConnectors.size() % 2 != 0) {
-        road_log::info(fmt::format("Missing sidewall vertices to merge: {}", sidewallConnectors.size()));
+        road_log::warning(fmt::format("Missing sidewall vertices to merge: {}", sidewallConnectors.size()));
         return false;
     }
     return mergeSidewall;
 }
 
-void MeshBuilder::smoothSidewallTangents() {
+void MeshBuilder::SmoothSidewallTangents() {
     if (!pairedConnectors("tangents")) return;
     size_t half = sidewallConnectors.size() / 2;
     for (size_t i = 0; i < half; ++i) {
@@ -240,7 +240,7 @@ void MeshBuilder::smoothSidewallTangents() {
     }
 }
 
-void MeshBuilder::mergeSidewallNormals() {
+void MeshBuilder::MergeSidewallNormals() {
     if (!pairedConnectors("normals") || !mesh) return;
     auto& n = mesh->normals;
     size_t half = sidewallConnectors.size() / 2;
@@ -251,7 +251,7 @@ void MeshBuilder::mergeSidewallNormals() {
     }
 }
 
-glm::vec3 Triangle::excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
+glm::vec3 Triangle::Excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
     glm::vec3 a = p3 - p2, b = p1 - p3, c = p2 - p1;
     glm::vec3 n = glm::cross(c, a);
     float d = 2 * glm::dot(n, n);

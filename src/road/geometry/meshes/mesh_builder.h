@@ -40,7 +40,7 @@ public:
     /// Vertices added by road-surface rows.
     int trackEndOffset = 0;
     glm::vec3 startNormal{0}, endNormal{0};
-    /// The mesh to fill: a reused one, or none until `getMesh` makes one.
+    /// The mesh to fill: a reused one, or none until `GetMesh` makes one.
     std::shared_ptr<MeshData> mesh;
     /// Index the next added vertex gets.
     int vo = 0;
@@ -48,49 +48,49 @@ public:
     int sidewallVertexOffset = 0;
 
     // Road surface: 4 vertices, quads (0,1) (1,2) (2,3), seams at both edges.
-    void startDefaultTrack(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, const Uvs<4>& uv2);
-    void addDefaultTrack(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, const Uvs<4>& uv2);
+    void StartDefaultTrack(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, const Uvs<4>& uv2);
+    void AddDefaultTrack(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, const Uvs<4>& uv2);
     // Wall strips: 4 vertices, quads (0,1) (2,3), first UV set only.
-    void startSidewallWall(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv);
-    void addSidewallWall(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv);
+    void StartSidewallWall(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv);
+    void AddSidewallWall(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv);
     // Hill slopes: 4 vertices, quads (0,1) (2,3), seams at the two feet.
-    void startSidewallHill(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, const Uvs<4>& uv2);
-    void addSidewallHill(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, const Uvs<4>& uv2);
+    void StartSidewallHill(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, const Uvs<4>& uv2);
+    void AddSidewallHill(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, const Uvs<4>& uv2);
     // One quad per row: shoulders and the water surface.
-    void startSharedQuads1(const Positions<2>& p, const Colors<2>& c, const Uvs<2>& uv, const Uvs<2>& uv2);
-    void addSharedQuads1(const Positions<2>& p, const Colors<2>& c, const Uvs<2>& uv, const Uvs<2>& uv2);
+    void StartSharedQuads1(const Positions<2>& p, const Colors<2>& c, const Uvs<2>& uv, const Uvs<2>& uv2);
+    void AddSharedQuads1(const Positions<2>& p, const Colors<2>& c, const Uvs<2>& uv, const Uvs<2>& uv2);
     // Five vertices, four quads: cave arches; seams at both ends.
-    void startSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv, const Uvs<5>& uv2);
-    void addSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv, const Uvs<5>& uv2);
+    void StartSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv, const Uvs<5>& uv2);
+    void AddSharedQuads4(const Positions<5>& p, const Colors<5>& c, const Uvs<5>& uv, const Uvs<5>& uv2);
     /// One row of an arch in a single colour: its five points take the texture's columns `u`
     /// (foot, wall, apex, wall, foot) at height `v`, and `v2` in the second set. The first row
     /// of a chunk starts the strip; each later one joins the row before.
     void archRow(bool first, const Positions<5>& p, Color32 c, const std::array<float, 5>& u, float v,
                  float v2);
     // Rows of any length, all rows of one strip equally long; first UV set only.
-    void startEndless(std::span<const glm::vec3> p, std::span<const Color32> c,
+    void StartEndless(std::span<const glm::vec3> p, std::span<const Color32> c,
                       std::span<const glm::vec2> uv);
-    void addEndless(std::span<const glm::vec3> p, std::span<const Color32> c, std::span<const glm::vec2> uv);
+    void AddEndless(std::span<const glm::vec3> p, std::span<const Color32> c, std::span<const glm::vec2> uv);
 
     /// A free-standing quad of four new vertices (first UV set only).
-    void addQuadNCT(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, TriangleOrder order);
-    static glm::vec4 getTangent(glm::vec3 v) { return {v, 0}; }
+    void AddQuadNCT(const Positions<4>& p, const Colors<4>& c, const Uvs<4>& uv, TriangleOrder order);
+    static glm::vec4 GetTangent(glm::vec3 v) { return {v, 0}; }
 
-    void createNewMesh();
-    /// As `createNewMesh`, but fills `mesh`, which is cleared first.
-    void reuseMesh(std::shared_ptr<MeshData> mesh);
-    void setTrackNormalEndpoints(glm::vec3 startNormal, glm::vec3 endNormal);
+    void CreateNewMesh();
+    /// As `CreateNewMesh`, but fills `mesh`, which is cleared first.
+    void ReuseMesh(std::shared_ptr<MeshData> mesh);
+    void SetTrackNormalEndpoints(glm::vec3 startNormal, glm::vec3 endNormal);
     /// Hands the lists to a mesh (new unless one is being reused), computes its
     /// normals from the triangles and empties the lists. The mesh then belongs
     /// to the caller. `ignoreUv2` leaves the mesh's second set untouched.
-    std::shared_ptr<MeshData> getMesh(bool ignoreUv2);
-    bool isEmpty() const { return vertices.empty(); }
-    void clear() { mesh.reset(); }
+    std::shared_ptr<MeshData> GetMesh(bool ignoreUv2);
+    bool IsEmpty() const { return vertices.empty(); }
+    void Clear() { mesh.reset(); }
 
     // Normal and tangent smoothing across seams; they act on `mesh`.
-    void smoothTrackEndpoints();
-    void smoothSidewallTangents();
-    void mergeSidewallNormals();
+    void SmoothTrackEndpoints();
+    void SmoothSidewallTangents();
+    void MergeSidewallNormals();
 
 private:
     void append(std::span<const glm::vec3> p, std::span<const Color32> c, std::span<const glm::vec2> uv,
@@ -112,7 +112,7 @@ struct VerticesAttribute {
     std::array<int, 3> counts{0, 0, 0};
 
     template <class T>
-    static std::vector<T>& reverse(std::vector<T>& list) {
+    static std::vector<T>& Reverse(std::vector<T>& list) {
         std::reverse(list.begin(), list.end());
         return list;
     }
@@ -120,7 +120,7 @@ struct VerticesAttribute {
 
 struct Triangle {
     /// Centre of the circle through three points; non-finite for collinear points.
-    static glm::vec3 excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);
+    static glm::vec3 Excenter(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);
     /// Half the radius of that circle: abc / (4 |(p2 - p1) x (p3 - p1)|), where
     /// the cross product's length is twice the triangle's area.
     static float CircumcircleRaduis(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);

@@ -12,7 +12,7 @@
 float RoadShoulderMeshGeneratorDefult::lastUVoffset = 0;
 float RoadShoulderMeshGeneratorDefult::lastUVsign = 1;
 
-void RoadShoulderMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+void RoadShoulderMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                              const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                                              const TrackChunk* lastChunk) {
     RoadShoulderMeshGenerator* last = lastChunk ? lastChunk->roadShoulderMeshGenerator.get() : nullptr;
@@ -20,10 +20,10 @@ void RoadShoulderMeshGenerator::generateMesh(MeshBuilder& builder, const std::ve
         if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
         onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
-    generateMesh(builder, trackPoints, trackMaterial, chunk);
+    GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
-void RoadShoulderMeshGeneratorDefult::setRoadShoulderAttribute(bool left, glm::vec2 off, int index) {
+void RoadShoulderMeshGeneratorDefult::SetRoadShoulderAttribute(bool left, glm::vec2 off, int index) {
     isLeftShoulder = left;
     offset = off;
     textureIndex = index;
@@ -31,7 +31,7 @@ void RoadShoulderMeshGeneratorDefult::setRoadShoulderAttribute(bool left, glm::v
     lastUVsign = 1;
 }
 
-void RoadShoulderMeshGeneratorDefult::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void RoadShoulderMeshGeneratorDefult::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                                    const TrackMaterial& m, const TrackChunk&) {
     const auto& list = isLeftShoulder ? m.leftRoadShoulder : m.rightRoadShoulder;
     if (pts.empty() || textureIndex < 0 || textureIndex >= static_cast<int>(list.size())) return;
@@ -66,9 +66,9 @@ void RoadShoulderMeshGeneratorDefult::generateMesh(MeshBuilder& builder, const s
         MeshBuilder::Uvs<2> uv{glm::vec2(uA, v), glm::vec2(uB, v)};
         MeshBuilder::Uvs<2> uv2{glm::vec2(uA, v2), glm::vec2(uB, v2)};
         if (i == 0) {
-            builder.startSharedQuads1({first, second}, {c, c}, uv, uv2);
+            builder.StartSharedQuads1({first, second}, {c, c}, uv, uv2);
         } else {
-            builder.addSharedQuads1({first, second}, {c, c}, uv, uv2);
+            builder.AddSharedQuads1({first, second}, {c, c}, uv, uv2);
         }
     }
     run.store(lastUVoffset, lastUVsign);

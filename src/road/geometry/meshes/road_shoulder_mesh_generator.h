@@ -33,7 +33,7 @@ public:
     RoadShoulderMeshGeneratorType type;
 
     /// The kind-change hooks (which build nothing here), then one strip. `lastChunk` may be null.
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
@@ -43,14 +43,14 @@ public:
     virtual void onEndGeneratorType(const RoadShoulderMeshGenerator* next, MeshBuilder& builder,
                                     const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                               const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
 };
 
-/// The strip being built is chosen with `setRoadShoulderAttribute` before each call.
+/// The strip being built is chosen with `SetRoadShoulderAttribute` before each call.
 class RoadShoulderMeshGeneratorDefult : public RoadShoulderMeshGenerator {
 public:
-    using RoadShoulderMeshGenerator::generateMesh;
+    using RoadShoulderMeshGenerator::GenerateMesh;
 
     RoadShoulderMeshGeneratorDefult() : RoadShoulderMeshGenerator(RoadShoulderMeshGeneratorType::Default) {}
 
@@ -64,8 +64,8 @@ public:
     static float lastUVsign;
 
     /// Also restarts the strips' texture at offset 0 going forwards.
-    void setRoadShoulderAttribute(bool isLeftShoulder, glm::vec2 offset, int index);
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void SetRoadShoulderAttribute(bool isLeftShoulder, glm::vec2 offset, int index);
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 };
 

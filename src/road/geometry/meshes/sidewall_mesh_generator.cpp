@@ -6,7 +6,7 @@
 #include "road/geometry/meshes/sidewall_mesh_generator_hill.h"
 #include "road/geometry/meshes/sidewall_mesh_generator_wall.h"
 
-void SidewallMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+void SidewallMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                          const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                                          const TrackChunk* lastChunk) {
     SidewallMeshGenerator* last = lastChunk ? lastChunk->sidewallMeshGenerator.get() : nullptr;
@@ -14,7 +14,7 @@ void SidewallMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector
         if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
         onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
-    generateMesh(builder, trackPoints, trackMaterial, chunk);
+    GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
 const SidewallMeshGeneratorFactory& SidewallMeshGeneratorFactory::Instance() {

@@ -48,7 +48,7 @@ public:
     /// Runs the previous chunk's end hook and this one's start hook unless
     /// both chunks hold this very object, then builds the walls. Both hooks
     /// build into this chunk's builder. `lastChunk` may be null.
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
@@ -58,7 +58,7 @@ public:
     virtual void onEndGeneratorType(const SidewallMeshGenerator* newSidewallMeshGenerator,
                                     MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                               const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
 
     glm::vec3 leftFoot(const TrackPoint& p) const {

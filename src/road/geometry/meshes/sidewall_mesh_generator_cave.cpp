@@ -23,7 +23,7 @@ void SidewallMeshGeneratorCave::onStartGeneratorType(const SidewallMeshGenerator
     lastUVsign = 1;
 }
 
-void SidewallMeshGeneratorCave::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void SidewallMeshGeneratorCave::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                              const TrackMaterial& m, const TrackChunk&) {
     if (pts.empty()) return;
     glm::vec2 shift = isTopCenter ? glm::vec2(0) : (offset_right - offset_left) / 2.0f;

@@ -6,7 +6,7 @@
 
 class SidewallMeshGeneratorCave : public SidewallMeshGenerator {
 public:
-    using SidewallMeshGenerator::generateMesh;
+    using SidewallMeshGenerator::GenerateMesh;
 
     SidewallMeshGeneratorCave() : SidewallMeshGenerator(SidewallMeshGeneratorType::Cave) {
         hasLeftWall = hasRightWall = hasCeiling = true;
@@ -26,6 +26,6 @@ public:
     void onStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 };

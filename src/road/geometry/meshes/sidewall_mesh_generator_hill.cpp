@@ -29,7 +29,7 @@ void SidewallMeshGeneratorHill::onStartGeneratorType(const SidewallMeshGenerator
         lastIsHill ? static_cast<const SidewallMeshGeneratorHill*>(last)->sidewallLength : sidewallLength;
 }
 
-void SidewallMeshGeneratorHill::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void SidewallMeshGeneratorHill::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                              const TrackMaterial& m, const TrackChunk&) {
     if (pts.empty()) return;
     float a = sidewallAngle * roadmath::kDegToRad;
@@ -61,9 +61,9 @@ void SidewallMeshGeneratorHill::generateMesh(MeshBuilder& builder, const std::ve
         MeshBuilder::Uvs<4> uv2{glm::vec2(uHalf, v2), glm::vec2(win.uMin, v2), glm::vec2(uHalf, v2),
                                 glm::vec2(win.uMax, v2)};
         if (i == 0) {
-            builder.startSidewallHill({lo, lf, rf, ro}, {col, col, col, col}, uv, uv2);
+            builder.StartSidewallHill({lo, lf, rf, ro}, {col, col, col, col}, uv, uv2);
         } else {
-            builder.addSidewallHill({lo, lf, rf, ro}, {col, col, col, col}, uv, uv2);
+            builder.AddSidewallHill({lo, lf, rf, ro}, {col, col, col, col}, uv, uv2);
         }
     }
     run.store(lastUVoffset, lastUVsign);

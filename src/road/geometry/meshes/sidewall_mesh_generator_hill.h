@@ -6,7 +6,7 @@
 
 class SidewallMeshGeneratorHill : public SidewallMeshGenerator {
 public:
-    using SidewallMeshGenerator::generateMesh;
+    using SidewallMeshGenerator::GenerateMesh;
 
     SidewallMeshGeneratorHill() : SidewallMeshGenerator(SidewallMeshGeneratorType::Hill) {
         hasLeftWall = hasRightWall = true;
@@ -23,6 +23,6 @@ public:
     void onStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 };

@@ -67,12 +67,12 @@ void SidewallMeshGeneratorWall::buildCap(MeshBuilder& builder, const TrackPoint&
                            glm::vec2(u, tex.vBottom)};
     auto order =
         clockwise ? MeshBuilder::TriangleOrder::Clockwise : MeshBuilder::TriangleOrder::Counterclockwise;
-    builder.addQuadNCT({lf, ls, ls + e, lf + e}, {c, c, c, c}, uv, order);
-    builder.addQuadNCT({rs, rf, rf + e, rs + e}, {c, c, c, c}, uv, order);
-    builder.addQuadNCT({ls, rs, rs + e, ls + e}, {c, c, c, c}, uv, order);
+    builder.AddQuadNCT({lf, ls, ls + e, lf + e}, {c, c, c, c}, uv, order);
+    builder.AddQuadNCT({rs, rf, rf + e, rs + e}, {c, c, c, c}, uv, order);
+    builder.AddQuadNCT({ls, rs, rs + e, ls + e}, {c, c, c, c}, uv, order);
 }
 
-void SidewallMeshGeneratorWall::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void SidewallMeshGeneratorWall::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                              const TrackMaterial& m, const TrackChunk&) {
     if (pts.empty()) return;
     WallTexture tex = wallTexture(m, sideWallHeight);
@@ -91,9 +91,9 @@ void SidewallMeshGeneratorWall::generateMesh(MeshBuilder& builder, const std::ve
         MeshBuilder::Uvs<4> uv{glm::vec2(u, tex.vBottom), glm::vec2(u, tex.win.vTop),
                                glm::vec2(u, tex.win.vTop), glm::vec2(u, tex.vBottom)};
         if (i == 0) {
-            builder.startSidewallWall(pos, {c, c, c, c}, uv);
+            builder.StartSidewallWall(pos, {c, c, c, c}, uv);
         } else {
-            builder.addSidewallWall(pos, {c, c, c, c}, uv);
+            builder.AddSidewallWall(pos, {c, c, c, c}, uv);
         }
     }
     run.store(lastUVoffset, lastUVsign);

@@ -6,7 +6,7 @@
 
 class SidewallMeshGeneratorWall : public SidewallMeshGenerator {
 public:
-    using SidewallMeshGenerator::generateMesh;
+    using SidewallMeshGenerator::GenerateMesh;
 
     SidewallMeshGeneratorWall() : SidewallMeshGenerator(SidewallMeshGeneratorType::Wall) {}
 
@@ -23,7 +23,7 @@ public:
     void onEndGeneratorType(const SidewallMeshGenerator* next, MeshBuilder& builder,
                             const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                             const TrackChunk& chunk) override;
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 
 private:

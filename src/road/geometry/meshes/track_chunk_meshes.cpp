@@ -51,27 +51,27 @@ void deactivate(TrackChunkPart& part) {
 
 void resetBuilder(MeshBuilder& builder, const std::shared_ptr<MeshData>& kept) {
     if (kept) {
-        builder.reuseMesh(kept);
+        builder.ReuseMesh(kept);
     } else {
-        builder.createNewMesh();
+        builder.CreateNewMesh();
     }
 }
 
 /// The builder's mesh, or none when it is empty.
 std::shared_ptr<MeshData> finish(MeshBuilder& builder, TrackChunkPart& part) {
-    if (builder.isEmpty()) return nullptr;
-    part.keptMesh = builder.getMesh(false);
+    if (builder.IsEmpty()) return nullptr;
+    part.keptMesh = builder.GetMesh(false);
     return part.keptMesh;
 }
 
 }  // namespace
 
-void TrackChunkMeshes::initTrackComponents() {
+void TrackChunkMeshes::InitTrackComponents() {
     activate(track);
     resetBuilder(meshBuilder(), track.keptMesh);
 }
 
-void TrackChunkMeshes::initRoadShoulderComponts(int count) {
+void TrackChunkMeshes::InitRoadShoulderComponts(int count) {
     if (!roadShoulder.exists) {
         roadShoulderStrips.assign(count, TrackChunkPart{});
         for (int i = 0; i < count; ++i) roadShoulderStrips[i].name = "RoadShoulder" + std::to_string(i + 1);
@@ -87,12 +87,12 @@ void TrackChunkMeshes::initRoadShoulderComponts(int count) {
         resetBuilder(builders[i], roadShoulderStrips[i].keptMesh);
 }
 
-void TrackChunkMeshes::initSideWallComponents() {
+void TrackChunkMeshes::InitSideWallComponents() {
     activate(sidewall);
     resetBuilder(sidewallMeshBuilder(), sidewall.keptMesh);
 }
 
-void TrackChunkMeshes::initExtraSidewallComponents() {
+void TrackChunkMeshes::InitExtraSidewallComponents() {
     activate(extraSidewall);
     resetBuilder(extraSidewallMeshBuilder(), extraSidewall.keptMesh);
 }
@@ -107,7 +107,7 @@ std::shared_ptr<MeshData> shapeOf(const MeshData& mesh) {
     return shape;
 }
 
-void TrackChunkMeshes::addMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
+void TrackChunkMeshes::AddMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
                                std::shared_ptr<MeshData> collider) {
     track.mesh = mesh;
     track.material = std::move(material);
@@ -127,15 +127,15 @@ void TrackChunkMeshes::addMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<M
 void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& pointsGenerator,
                             const TrackChunk* lastChunk) {
     chunk = std::move(c);
-    initTrackComponents();
-    if (chunk->waypointModifier) chunk->waypointModifier->modify(*chunk);
-    const std::vector<TrackPoint> trackPoints = pointsGenerator.generatePoints(chunk->interpolatedWaypoints);
+    InitTrackComponents();
+    if (chunk->waypointModifier) chunk->waypointModifier->Modify(*chunk);
+    trackPoints = pointsGenerator.GeneratePoints(chunk->interpolatedWaypoints);
     TrackMaterialFactory* factory = TrackMaterialFactory::Instance();
     trackMaterial = factory ? factory->GetMaterial(chunk->trackType) : nullptr;
     if (!trackMaterial) {
         // Every surface type used by the road needs a material in the scene.
         road_log::error(fmt::format("No track material of type '{}'", dataEnumName(chunk->trackType)));
-        addMesh(nullptr, nullptr, nullptr);
+        AddMesh(nullptr, nullptr, nullptr);
         for (TrackChunkPart* part : {&roadShoulder, &sidewall, &extraSidewall}) deactivate(*part);
         return;
     }
@@ -147,25 +147,25 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
         if (auto* generator = chunk->trackMeshGenerator.get()) {
             if (river && generator->type == TrackMeshGeneratorType::Default) {
                 resetBuilder(colliderMeshBuilder(), colliderMesh);
-                static_cast<TrackMeshGeneratorDefault*>(generator)->setColliderMeshCollider(
+                static_cast<TrackMeshGeneratorDefault*>(generator)->SetColliderMeshCollider(
                     &colliderMeshBuilder());
             }
-            generator->generateMesh(meshBuilder(), trackPoints, m, *chunk, lastChunk);
+            generator->GenerateMesh(meshBuilder(), trackPoints, m, *chunk, lastChunk);
         }
 
         glm::vec2 leftOffset(0), rightOffset(0);
         auto* shoulder = chunk->roadShoulderMeshGenerator.get();
         if (shoulder && shoulder->type == RoadShoulderMeshGeneratorType::Default) {
-            initRoadShoulderComponts(shoulders);
+            InitRoadShoulderComponts(shoulders);
             auto* def = static_cast<RoadShoulderMeshGeneratorDefult*>(shoulder);
             auto& builders = roadShoulderMeshBuilder();
             auto strip = [&](bool left, glm::vec2& offset, int k, size_t builderIndex) {
                 const RoadShoulderTextureAttribute& d = left ? m.leftRoadShoulder[k] : m.rightRoadShoulder[k];
-                def->setRoadShoulderAttribute(left, offset, k);
+                def->SetRoadShoulderAttribute(left, offset, k);
                 float a = d.angle * roadmath::kDegToRad;
                 offset += d.shoulderWidth * glm::vec2(std::cos(a), std::sin(a));
                 if (builderIndex < builders.size())
-                    def->generateMesh(builders[builderIndex], trackPoints, m, *chunk, lastChunk);
+                    def->GenerateMesh(builders[builderIndex], trackPoints, m, *chunk, lastChunk);
             };
             int L = static_cast<int>(m.leftRoadShoulder.size());
             for (int k = 0; k < L; ++k) strip(true, leftOffset, k, k);
@@ -179,22 +179,22 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
             auto t = walls->type;
             if (t == SidewallMeshGeneratorType::Wall || t == SidewallMeshGeneratorType::Cave ||
                 t == SidewallMeshGeneratorType::Hill) {
-                initSideWallComponents();
+                InitSideWallComponents();
             } else {
                 deactivate(sidewall);
             }
             // Walls start where the outermost shoulders end.
             walls->offset_left = leftOffset;
             walls->offset_right = rightOffset;
-            walls->generateMesh(sidewallMeshBuilder(), trackPoints, m, *chunk, lastChunk);
+            walls->GenerateMesh(sidewallMeshBuilder(), trackPoints, m, *chunk, lastChunk);
         } else {
             deactivate(sidewall);
         }
 
         auto* extra = chunk->extraSidewallMeshGenerator.get();
         if (extra && extra->type != ExtraSidewallMeshGeneratorType::None) {
-            initExtraSidewallComponents();
-            extra->generateMesh(extraSidewallMeshBuilder(), trackPoints, m, *chunk, lastChunk);
+            InitExtraSidewallComponents();
+            extra->GenerateMesh(extraSidewallMeshBuilder(), trackPoints, m, *chunk, lastChunk);
         } else {
             deactivate(extraSidewall);
         }
@@ -202,16 +202,16 @@ void TrackChunkMeshes::init(std::shared_ptr<TrackChunk> c, TrackPointGenerator& 
 
     auto roadMaterial = m.isOpenRoadMaterial ? m.otherMaterial : m.material;
     MeshBuilder& main = meshBuilder();
-    if (main.isEmpty()) {
-        addMesh(nullptr, roadMaterial, nullptr);
+    if (main.IsEmpty()) {
+        AddMesh(nullptr, roadMaterial, nullptr);
     } else {
         if (trackPoints.size() > 1)
-            main.setTrackNormalEndpoints(trackPoints.front().normal, trackPoints.back().normal);
-        track.keptMesh = main.getMesh(false);
-        if (river) colliderMesh = colliderMeshBuilder().getMesh(false);
+            main.SetTrackNormalEndpoints(trackPoints.front().normal, trackPoints.back().normal);
+        track.keptMesh = main.GetMesh(false);
+        if (river) colliderMesh = colliderMeshBuilder().GetMesh(false);
         // Only a river chunk has a separate collider floor; a reused behaviour
         // must not hand an earlier river's floor to a later chunk.
-        addMesh(track.keptMesh, roadMaterial, river ? colliderMesh : nullptr);
+        AddMesh(track.keptMesh, roadMaterial, river ? colliderMesh : nullptr);
     }
 
     if (roadShoulder.exists && roadShoulder.active) {
@@ -244,5 +244,5 @@ void TrackChunkMeshes::AddExtraSidewallMesh(std::shared_ptr<MeshData> mesh,
 }
 
 void TrackChunkMeshes::update(float realTimeSeconds) {
-    if (TrackMaterial* m = trackMaterial.get()) m->dynamicMaterial(realTimeSeconds);
+    if (TrackMaterial* m = trackMaterial.get()) m->DynamicMaterial(realTimeSeconds);
 }

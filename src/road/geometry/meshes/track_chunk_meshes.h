@@ -35,8 +35,9 @@ struct TrackChunkPart {
 
 class TrackChunkMeshes {
 public:
-    std::shared_ptr<TrackChunk> chunk;  ///< the chunk last built
-    Ref<TrackMaterial> trackMaterial;   ///< of the chunk's type; empty when the scene has none
+    std::shared_ptr<TrackChunk> chunk;    ///< the chunk last built
+    Ref<TrackMaterial> trackMaterial;     ///< of the chunk's type; empty when the scene has none
+    std::vector<TrackPoint> trackPoints;  ///< one per interpolated waypoint of `chunk`
 
     TrackChunkPart track{"Track"};
     TrackChunkPart roadShoulder{"RoadShoulder"};
@@ -70,10 +71,10 @@ public:
     void AddExtraSidewallMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material);
 
 private:
-    void initTrackComponents();
-    void initRoadShoulderComponts(int count);
-    void initSideWallComponents();
-    void initExtraSidewallComponents();
-    void addMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
+    void InitTrackComponents();
+    void InitRoadShoulderComponts(int count);
+    void InitSideWallComponents();
+    void InitExtraSidewallComponents();
+    void AddMesh(std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
                  std::shared_ptr<MeshData> collider);
 };

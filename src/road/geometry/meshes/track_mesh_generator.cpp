@@ -34,7 +34,7 @@ bool isBadTrackStep(const TrackPoint& prev, const TrackPoint& cur, glm::vec2 chu
 
 void TrackMeshGenerator::Serialize(DataSerializer& s) { s.Serialize("probability", probability); }
 
-void TrackMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+void TrackMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                                       const TrackChunk* lastChunk) {
     TrackMeshGenerator* last = lastChunk ? lastChunk->trackMeshGenerator.get() : nullptr;
@@ -42,7 +42,7 @@ void TrackMeshGenerator::generateMesh(MeshBuilder& builder, const std::vector<Tr
         if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
         onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
-    generateMesh(builder, trackPoints, trackMaterial, chunk);
+    GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
 void TrackMeshGeneratorDefault::onStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder&,
@@ -53,7 +53,7 @@ void TrackMeshGeneratorDefault::onStartGeneratorType(const TrackMeshGenerator* l
     lastUVsign = 1;
 }
 
-void TrackMeshGeneratorDefault::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void TrackMeshGeneratorDefault::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                              const TrackMaterial& m, const TrackChunk& chunk) {
     if (pts.size() < 2) return;
     bool river = m.type == TrackMaterialType::River;
@@ -82,7 +82,7 @@ void TrackMeshGeneratorDefault::generateMesh(MeshBuilder& builder, const std::ve
         float v = roadmath::lerp(win.vTop, win.vBottom, run.offset);
         auto uv = row(p, columns(p, p), v);
         Color32 c = p.trackColor;
-        floor.startDefaultTrack({p.left, p.leftSegment, p.rightSegment, p.right}, {c, c, c, c}, uv, uv);
+        floor.StartDefaultTrack({p.left, p.leftSegment, p.rightSegment, p.right}, {c, c, c, c}, uv, uv);
     }
     glm::vec2 dir = chunkDirectionOf(pts);
     ChunkProgress progress(pts.size());
@@ -96,7 +96,7 @@ void TrackMeshGeneratorDefault::generateMesh(MeshBuilder& builder, const std::ve
         float vRun = roadmath::lerp(win.vTop, win.vBottom, progress.value);
         // The previous row's segment points: only shifts the texture slightly.
         glm::vec2 cols = columns(cur, prev);
-        floor.addDefaultTrack({cur.left, cur.leftSegment, cur.rightSegment, cur.right}, {c, c, c, c},
+        floor.AddDefaultTrack({cur.left, cur.leftSegment, cur.rightSegment, cur.right}, {c, c, c, c},
                               row(cur, cols, vRow), row(cur, cols, vRun));
     }
     run.store(lastUVoffset, lastUVsign);
@@ -110,7 +110,7 @@ void TrackMeshGeneratorWater::onStartGeneratorType(const TrackMeshGenerator* las
     lastUVsign = 1;
 }
 
-void TrackMeshGeneratorWater::generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void TrackMeshGeneratorWater::GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                            const TrackMaterial& material, const TrackChunk&) {
     if (!material.isWater()) {
         road_log::error("错误: 道路类型应设为Water类型!");
@@ -126,7 +126,7 @@ void TrackMeshGeneratorWater::generateMesh(MeshBuilder& builder, const std::vect
     float v = roadmath::lerp(0.0f, 1.0f, run.offset);
     MeshBuilder::Uvs<2> firstUv{glm::vec2(0, v), glm::vec2(uMax, v)};
     Color32 c0 = first.trackColor;
-    builder.startSharedQuads1({first.left, first.right}, {c0, c0}, firstUv, firstUv);
+    builder.StartSharedQuads1({first.left, first.right}, {c0, c0}, firstUv, firstUv);
 
     bool varied = false;
     for (size_t j = 1; j < pts.size(); ++j) {
@@ -141,13 +141,13 @@ void TrackMeshGeneratorWater::generateMesh(MeshBuilder& builder, const std::vect
             progress.advance();
             float vRow = roadmath::lerp(0.0f, 1.0f, run.offset),
                   vRun = roadmath::lerp(0.0f, 1.0f, progress.value);
-            builder.addSharedQuads1({p.left, p.right}, {p.trackColor, p.trackColor},
+            builder.AddSharedQuads1({p.left, p.right}, {p.trackColor, p.trackColor},
                                     {glm::vec2(0, vRow), glm::vec2(uMax, vRow)},
                                     {glm::vec2(0, vRun), glm::vec2(uMax, vRun)});
         }
     } else {
         const TrackPoint& p = pts.back();
-        builder.addSharedQuads1({p.left, p.right}, {c0, c0}, firstUv, firstUv);
+        builder.AddSharedQuads1({p.left, p.right}, {c0, c0}, firstUv, firstUv);
     }
     run.store(lastUVoffset, lastUVsign);
 }

@@ -35,7 +35,7 @@ public:
     /// Runs the end hook of the previous chunk's generator and this one's start
     /// hook unless both chunks hold this very object, then builds the mesh.
     /// `lastChunk` may be null.
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
@@ -46,13 +46,13 @@ public:
                                     const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
     /// Needs at least two track points.
-    virtual void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                               const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
 };
 
 class TrackMeshGeneratorDefault : public TrackMeshGenerator {
 public:
-    using TrackMeshGenerator::generateMesh;
+    using TrackMeshGenerator::GenerateMesh;
 
     TrackMeshGeneratorDefault() : TrackMeshGenerator(TrackMeshGeneratorType::Default) {}
 
@@ -62,13 +62,13 @@ public:
     static float lastUVsign;
 
     /// Receives the floor of river chunks; kept afterwards. Not owned; may be null.
-    void setColliderMeshCollider(MeshBuilder* meshBuilder) { colliderMeshBuilder = meshBuilder; }
+    void SetColliderMeshCollider(MeshBuilder* meshBuilder) { colliderMeshBuilder = meshBuilder; }
     MeshBuilder* colliderMeshBuilder = nullptr;
 
     void onStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 
     /// The finely divided river surface, one endless row per track point.
@@ -86,7 +86,7 @@ public:
 
 class TrackMeshGeneratorWater : public TrackMeshGenerator {
 public:
-    using TrackMeshGenerator::generateMesh;
+    using TrackMeshGenerator::GenerateMesh;
 
     TrackMeshGeneratorWater() : TrackMeshGenerator(TrackMeshGeneratorType::Water) { hasFloor = false; }
 
@@ -96,7 +96,7 @@ public:
     void onStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
-    void generateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 };
 

@@ -93,13 +93,13 @@ void TrackMeshGeneratorDefault::generateMeshRiver(MeshBuilder& builder, const st
             }
             start += maxCounts[g];
         }
-        VerticesAttribute::reverse(row.vertices);
-        VerticesAttribute::reverse(row.colors);
-        VerticesAttribute::reverse(row.uvs);
+        VerticesAttribute::Reverse(row.vertices);
+        VerticesAttribute::Reverse(row.colors);
+        VerticesAttribute::Reverse(row.uvs);
     }
-    builder.startEndless(rows[0].vertices, rows[0].colors, rows[0].uvs);
+    builder.StartEndless(rows[0].vertices, rows[0].colors, rows[0].uvs);
     for (size_t i = 1; i < rows.size(); ++i)
-        builder.addEndless(rows[i].vertices, rows[i].colors, rows[i].uvs);
+        builder.AddEndless(rows[i].vertices, rows[i].colors, rows[i].uvs);
 
     lastUVoffset = offset;
     lastUVsign = step >= 0 ? 1.0f : -1.0f;

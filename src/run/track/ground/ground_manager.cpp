@@ -46,6 +46,8 @@ namespace {
 constexpr glm::vec3 kParking{0, 1000, 0};     ///< where removed pieces wait for their out-of-scene check
 constexpr float kCameraDelayWhenStopped = 5;  ///< seconds, when the run is not Running
 constexpr int kUnlockTableScenes = 6;
+// The elevator is a pooled prop of spawn type 56.
+static_assert(int(SpawnType::道具) == 56);
 
 }  // namespace
 

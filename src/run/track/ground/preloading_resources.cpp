@@ -365,7 +365,7 @@ std::shared_ptr<SegmentSequence> PreloadingResources::ReadSegment(int sceneID, i
 
 std::optional<std::vector<TrackWaypoint>> PreloadingResources::GetSegmentWayPoints(Segment& segment,
                                                                                    int trackId) {
-    segment.init(0);
+    segment.Init(0);
     std::vector<TrackWaypoint> out;
     glm::vec3 modelPosition(0);
     glm::quat modelRotation = kIdentity;
@@ -380,11 +380,11 @@ std::optional<std::vector<TrackWaypoint>> PreloadingResources::GetSegmentWayPoin
             SorvikLog::Error("Chunk waypoints length < 2");
             return std::nullopt;
         }
-        chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
+        chunk->Init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
         chunk->segment = &segment;
         if (previous) {
             TrackWaypoint last = previous->interpolatedWaypoints.back();
-            last.transform(modelPosition, modelRotation);
+            last.Transform(modelPosition, modelRotation);
             modelPosition = last.position;
             modelRotation = math::lookRotation(last.forward(), glm::vec3(0, 1, 0));
         } else if (!chunk->interpolatedWaypoints.empty()) {

@@ -64,7 +64,7 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
                                  CreateModelObject(parent, chunkNumber, modelPosition, modelRotation);
                              // Seams are not matched: every chunk is built on its own.
                              TrackChunkBehavior& behavior = model.addComponent<TrackChunkBehavior>();
-                             behavior.init(chunk, *points, nullptr, &model);
+                             behavior.Init(chunk, *points, nullptr, &model);
                              if (chunk->trackType == TrackMaterialType::River)
                                  if (CameraFollow* rig = CameraFollow::Instance.get(); rig && rig->cam)
                                      behavior.AddGroundWave(*rig->cam);
@@ -73,7 +73,7 @@ std::vector<TrackWaypoint> RoadModelConfig::CreateChunkFromSegmentGenerator(Segm
 
 std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int trackId,
                                                           const ChunkVisitor& each) {
-    segment.init(0);
+    segment.Init(0);
     glm::vec3 modelPosition(0);
     glm::quat modelRotation(1, 0, 0, 0);
     int chunkNumber = 0;
@@ -89,13 +89,13 @@ std::vector<TrackWaypoint> RoadModelConfig::JoinWaypoints(Segment& segment, int 
             SorvikLog::Error("Chunk waypoints length < 2");
             return {};
         }
-        chunk->init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
+        chunk->Init(TrackMaterialFactory::interpolationResolution(chunk->trackType));
         chunk->segment = &segment;
         if (previous) {
             // Joined end to end: the next chunk starts where the last one
             // ended, level, facing along its end.
             TrackWaypoint last = previous->LastWaypoint();
-            last.transform(modelPosition, modelRotation);
+            last.Transform(modelPosition, modelRotation);
             modelPosition = last.position;
             modelRotation = math::lookRotation(last.forward(), math::kUp);
         }

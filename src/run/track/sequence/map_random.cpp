@@ -257,6 +257,7 @@ std::optional<MapConfig> MapRandom::nextAnswer(int emptyListsInARow) {
             return std::nullopt;
         }
         MapContentArr& L = mapContentArrList[SceneID - 1];
+        mapIndexTable = &L.mapContents;
         if (isDebug && SceneMapId > mapContentEndID - 1) {
             SceneMapId = mapContentStartID - 1;
             ArrayMapId = 0;

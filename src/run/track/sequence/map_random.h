@@ -122,6 +122,9 @@ public:
     int ArrayMapId = 0;       ///< next map inside the group being played
     int RandomPackMapId = 0;  ///< group chosen for the running random group, -1 none
     std::vector<int> sceneLoopCount;
+    /// The entries of the current scene list, as the last answer found them; none before it.
+    /// Points into `mapContentArrList`, so it is only good while the lists stay as they are.
+    const std::vector<MapContent>* mapIndexTable = nullptr;
     bool isDebug = false;
     int mapContentStartID = 0, mapContentEndID = 0;  ///< debug range, 1-based inclusive
     std::optional<MapConfig> newMap;

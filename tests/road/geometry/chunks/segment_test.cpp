@@ -14,7 +14,7 @@
 namespace {
 
 std::shared_ptr<TrackChunk> straight(float len) {
-    auto c = TrackChunk::getStraightChunk(len, nullptr);
+    auto c = TrackChunk::GetStraightChunk(len, nullptr);
     c->waypointInterpolatorType = WaypointInterpolatorType::直线;
     return c;
 }
@@ -34,7 +34,7 @@ TEST(SegmentSequence, OneCursorServesEveryTrack) {
     EXPECT_FALSE(empty.HasNextChunk(0));
 
     auto s = twoTracks();
-    s->init(0);
+    s->Init(0);
     int n = 0;
     while (s->HasNextChunk(0)) {
         auto c = s->GetNextChunk(0);
@@ -44,7 +44,7 @@ TEST(SegmentSequence, OneCursorServesEveryTrack) {
     }
     EXPECT_EQ(n, 3);
     EXPECT_FALSE(s->HasNextChunk(1));  // track 1 would start at index 3
-    s->init(0);
+    s->Init(0);
     EXPECT_TRUE(s->HasNextChunk(1));
 }
 
@@ -134,7 +134,7 @@ TEST(SegmentSequence, SurvivesAWriteAndARead) {
 
 TEST(SegmentSequence, MirrorsOnlyWhenAllowedAndNeverWhileARoadIsEdited) {
     auto s = twoTracks();
-    s->init(7);
+    s->Init(7);
     int flips = 0;
     for (int i = 0; i < 40; ++i) flips += s->selectFlip();
     EXPECT_EQ(flips, 0) << "not flippable";

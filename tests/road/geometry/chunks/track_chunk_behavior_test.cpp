@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/models/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "road/editing/editing.h"
 #include "road/geometry/chunks/ground_wave.h"
 #include "road/geometry/chunks/track_chunk_behavior.h"
 #include "road/geometry/chunks/track_point_generator.h"
@@ -23,8 +24,8 @@ std::shared_ptr<TrackChunk> riverChunk() {
     c->roadShoulderMeshGenerator =
         RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::None);
     c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Hill);
-    c->initPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
-    c->init(8);
+    c->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
+    c->Init(8);
     return c;
 }
 
@@ -35,7 +36,7 @@ TEST(TrackChunkBehavior, PutsTheMeshesOnChildObjects) {
     SceneObject& model = SceneObject::create("Chunk");
     auto& behavior = model.addComponent<TrackChunkBehavior>();
     TrackPointGeneratorDefault points;
-    behavior.init(riverChunk(), points, nullptr);
+    behavior.Init(riverChunk(), points, nullptr);
 
     SceneObject* track = model.findChild("Track");
     ASSERT_TRUE(track);
@@ -55,14 +56,14 @@ TEST(TrackChunkBehavior, PutsTheMeshesOnChildObjects) {
     auto plain = riverChunk();
     plain->sidewallMeshGenerator =
         SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Empty);
-    behavior.init(plain, points, nullptr);
+    behavior.Init(plain, points, nullptr);
     ASSERT_TRUE(behavior.sidewall);
     EXPECT_FALSE(behavior.sidewall->activeSelf());
 
     SceneObject& extra = SceneObject::create("Lamp");
-    behavior.addSceneObject(extra);
+    behavior.AddSceneObject(extra);
     EXPECT_EQ(extra.parent(), &model);
-    behavior.clear();
+    behavior.Clear();
     materials.world.step();
     EXPECT_TRUE(behavior.otherSceneObjects.empty());
     EXPECT_FALSE(model.findChild("Lamp"));
@@ -75,7 +76,7 @@ TEST(TrackChunkBehavior, APlainRoadIsSolidWhereItIsDrawn) {
     TrackPointGeneratorDefault points;
     auto chunk = riverChunk();
     chunk->trackType = TrackMaterialType::shibancaodi;
-    behavior.init(chunk, points, nullptr);
+    behavior.Init(chunk, points, nullptr);
 
     const MeshData& drawn = model.findChild("Track")->getComponent<MeshRenderer>()->mesh->data();
     const auto& shape = behavior.meshes.track.colliderMesh;
@@ -99,7 +100,7 @@ TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     SceneObject& model = SceneObject::create("Chunk");
     auto& behavior = model.addComponent<TrackChunkBehavior>();
     TrackPointGeneratorDefault points;
-    behavior.init(riverChunk(), points, nullptr);
+    behavior.Init(riverChunk(), points, nullptr);
     SceneObject* track = model.findChild("Track");
     const std::shared_ptr<Mesh> chunkMesh = track->getComponent<MeshRenderer>()->mesh;
     std::vector<glm::vec3> built = chunkMesh->data().positions;
@@ -114,4 +115,37 @@ TEST(TrackChunkBehavior, RiverWavesMoveTheDrawnSurfaceOnly) {
     for (size_t i = 0; i < drawn.size(); ++i) moved += drawn[i].y != built[i].y;
     EXPECT_GT(moved, 0);
     EXPECT_EQ(chunkMesh->data().positions, built);
+}
+
+TEST(TrackChunkBehavior, TheEditorViewDrawsTheWaypointsAndTrackPointsInTheChunksSpace) {
+    SampleMaterials materials;
+    SceneObject& model = SceneObject::create("Chunk");
+    model.setPosition({10, 0, 0});
+    auto& behavior = model.addComponent<TrackChunkBehavior>();
+    editing::Gizmos::clear();
+    behavior.MarkStep();
+    EXPECT_TRUE(editing::Gizmos::marks().empty()) << "nothing before a chunk is given";
+
+    TrackPointGeneratorDefault points;
+    behavior.Init(riverChunk(), points, nullptr);
+    ASSERT_TRUE(behavior.trackMeshRenderer);
+    EXPECT_EQ(behavior.trackMeshRenderer.get(), model.findChild("Track")->getComponent<MeshRenderer>());
+    behavior.MarkStep();
+    const auto& w = behavior.chunk()->interpolatedWaypoints;
+    const auto& p = behavior.meshes.trackPoints;
+    ASSERT_EQ(p.size(), w.size());
+    const auto& marks = editing::Gizmos::marks();
+    // Per waypoint a centre line to the next, its normal and three cross lines; per point three.
+    ASSERT_EQ(marks.size(), (w.size() - 1) + 4 * w.size() + 3 * p.size());
+    const glm::vec3 at(10, 0, 0);
+    EXPECT_EQ(marks[0].color, editing::colors::white);
+    EXPECT_LT(glm::distance(marks[0].a, at + w[0].positionMiddle()), 1e-4f);
+    EXPECT_EQ(marks[1].color, editing::colors::red);
+    EXPECT_LT(glm::distance(marks[1].b, at + w[0].positionMiddle() + w[0].normal() * 3.0f), 1e-4f);
+    EXPECT_EQ(marks[2].color, editing::colors::blue);
+    const auto& last = marks.back();
+    EXPECT_EQ(last.color, editing::colors::red);
+    EXPECT_LT(glm::distance(last.a, at + p.back().rightSegment), 1e-4f);
+    EXPECT_LT(glm::distance(last.b, at + p.back().right), 1e-4f);
+    editing::Gizmos::clear();
 }

@@ -18,12 +18,12 @@ std::shared_ptr<TrackChunk> chunkOf(std::vector<TrackWaypoint> w,
 TEST(TrackChunk, NothingToInterpolateGivesZeroBounds) {
     auto arc =
         chunkOf({sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 10})}, WaypointInterpolatorType::圆弧曲线);
-    arc->init(8);
+    arc->Init(8);
     EXPECT_TRUE(arc->interpolatedWaypoints.empty());
     EXPECT_EQ(arc->bounds.min, glm::vec3(0));
     EXPECT_EQ(arc->bounds.max, glm::vec3(0));
     TrackChunk none;
-    none.init(8);
+    none.Init(8);
     EXPECT_FALSE(none.canBeInitialized());
     EXPECT_TRUE(none.interpolatedWaypoints.empty());
 }
@@ -32,11 +32,11 @@ TEST(TrackChunk, ChainedChunkStartsLevelAtThePreviousEnd) {
     TrackWaypoint end = sampleWaypoint({10, 5, 40}, 30, -10);
     end.rotation = end.rotation * glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 0, 1));  // rolled
     auto a = chunkOf({sampleWaypoint({0, 0, 0}), end});
-    a->initPosition(glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    a->InitPosition(glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
     a->absoluteDistance = 5;
-    a->init(8);
+    a->Init(8);
     auto b = chunkOf({sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 20})});
-    b->initPosition(a.get());
+    b->InitPosition(a.get());
     EXPECT_LT(glm::length(b->position - glm::vec3(11, 7, 43)), 1e-4f);
     EXPECT_LT(glm::length(b->rotation * glm::vec3(0, 0, 1) - end.forward()), 1e-4f);
     EXPECT_NEAR((b->rotation * glm::vec3(1, 0, 0)).y, 0, 1e-5f);  // no roll
@@ -45,8 +45,8 @@ TEST(TrackChunk, ChainedChunkStartsLevelAtThePreviousEnd) {
 
 TEST(TrackChunk, InsideMeansWithinTheChunkAlongTheRoad) {
     auto c = chunkOf({sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 40})});
-    c->initPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
-    c->init(8);
+    c->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
+    c->Init(8);
     TrackChunkHitInfo hit;
     EXPECT_TRUE(c->isPointInside({100, 3, 20}, hit));  // far to the side
     EXPECT_NEAR(hit.pathTangetDistance, 100, 1e-3f);
@@ -63,8 +63,8 @@ TEST(TrackChunk, InsideMeansWithinTheChunkAlongTheRoad) {
 
 TEST(TrackChunk, HitByDistanceAndByPoint) {
     auto c = chunkOf({sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 40})});
-    c->initPosition(glm::vec3(0, 0, 100), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-    c->init(8);
+    c->InitPosition(glm::vec3(0, 0, 100), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    c->Init(8);
     TrackChunkHitInfo h = c->calculateHitInfo(20.0f);
     EXPECT_LT(glm::length(h.hitPoint - glm::vec3(20, -2, 100)), 1e-3f);
     EXPECT_LT(glm::length(h.hitForward - glm::vec3(1, 0, 0)), 1e-4f);
@@ -96,17 +96,17 @@ TEST(TrackChunk, MatchingAnEqualProfileKeepsTheSharedList) {
     auto a = chunkOf({sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 30})});
     auto b = chunkOf({sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 30})});
     auto list = b->waypoints;
-    b->matchLastChunkLastWaypoint(a.get());
+    b->MatchLastChunkLastWaypoint(a.get());
     EXPECT_EQ(b->waypoints, list);
     (*a->waypoints)[1].halfWidth = 9;
-    b->matchLastChunkLastWaypoint(a.get());
+    b->MatchLastChunkLastWaypoint(a.get());
     EXPECT_NE(b->waypoints, list);
     EXPECT_EQ(b->firstWaypoint().halfWidth, 9);
     EXPECT_EQ((*list)[0].halfWidth, 17);
 }
 
 TEST(TrackChunk, StraightFillerChunk) {
-    auto c = TrackChunk::getStraightChunk(30, nullptr);
+    auto c = TrackChunk::GetStraightChunk(30, nullptr);
     ASSERT_EQ(c->waypoints->size(), 2u);
     EXPECT_EQ(c->LastWaypoint().position, glm::vec3(0, 0, 30));
     EXPECT_EQ(c->firstWaypoint().halfWidth, 17);

@@ -4,32 +4,32 @@
 
 TEST(RandomGenerator, MinimalStandardSequence) {
     RandomGenerator r;
-    r.init(1);
-    EXPECT_EQ(r.nextRandom(), 16807u);
-    EXPECT_EQ(r.nextRandom(), 282475249u);
-    EXPECT_EQ(r.nextRandom(), 1622650073u);
-    r.reset();
+    r.Init(1);
+    EXPECT_EQ(r.NextRandom(), 16807u);
+    EXPECT_EQ(r.NextRandom(), 282475249u);
+    EXPECT_EQ(r.NextRandom(), 1622650073u);
+    r.Reset();
     EXPECT_FLOAT_EQ(r.value(), 16807.0f / 2147483647.0f);
-    r.reset();
-    r.nextRandom();
-    r.nextRandom();
-    r.reset();
-    EXPECT_EQ(r.nextRandom(), 16807u);
+    r.Reset();
+    r.NextRandom();
+    r.NextRandom();
+    r.Reset();
+    EXPECT_EQ(r.NextRandom(), 16807u);
 }
 
 TEST(RandomGenerator, ZeroIsAFixedPoint) {
     RandomGenerator r;
-    r.init(0);
-    EXPECT_EQ(r.nextRandom(), 0u);
-    EXPECT_EQ(r.range(2.0f, 5.0f), 2.0f);
-    EXPECT_EQ(r.range(3, 9), 3);
+    r.Init(0);
+    EXPECT_EQ(r.NextRandom(), 0u);
+    EXPECT_EQ(r.Range(2.0f, 5.0f), 2.0f);
+    EXPECT_EQ(r.Range(3, 9), 3);
 }
 
 TEST(RandomGenerator, IntegerRangeLeavesOutItsTopButForTheHighestStates) {
     RandomGenerator r;
-    r.init(42);
+    r.Init(42);
     for (int i = 0; i < 1000; ++i) {
-        int v = r.range(0, 10);
+        int v = r.Range(0, 10);
         EXPECT_GE(v, 0);
         EXPECT_LT(v, 10);
     }
@@ -40,14 +40,14 @@ TEST(RandomGenerator, IntegerRangeLeavesOutItsTopButForTheHighestStates) {
          e >>= 1, base = base * base % RandomGenerator::M)
         if (e & 1) inverse = inverse * base % RandomGenerator::M;
     top.seed = (RandomGenerator::M - 1) * inverse % RandomGenerator::M;
-    EXPECT_EQ(top.range(0, 10), 10);
+    EXPECT_EQ(top.Range(0, 10), 10);
 }
 
 TEST(RandomGenerator, NegativeSeedWrapsOnTheFirstStep) {
     RandomGenerator r;
-    r.init(-1);
+    r.Init(-1);
     EXPECT_EQ(r.originalSeed, ~0ull);
-    uint64_t first = r.nextRandom();
+    uint64_t first = r.NextRandom();
     EXPECT_EQ(first, (~0ull * 16807ull) % RandomGenerator::M);
-    EXPECT_LT(r.nextRandom(), RandomGenerator::M);
+    EXPECT_LT(r.NextRandom(), RandomGenerator::M);
 }

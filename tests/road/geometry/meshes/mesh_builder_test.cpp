@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "road/editing/editing.h"
+#include "road/format/road_log.h"
 #include "road/geometry/meshes/mesh_builder.h"
 #include "road/geometry/meshes/square_gridding.h"
 
@@ -22,22 +25,22 @@ MeshBuilder::Uvs<4> uvRow(float v) { return {glm::vec2(0, v), {0.3f, v}, {0.6f, 
 
 TEST(MeshBuilder, RowsJoinByTheStripRule) {
     MeshBuilder b;
-    b.createNewMesh();
-    b.startDefaultTrack(row(0), kWhite4, uvRow(0), uvRow(0));
-    b.addDefaultTrack(row(1), kWhite4, uvRow(1), uvRow(1));
+    b.CreateNewMesh();
+    b.StartDefaultTrack(row(0), kWhite4, uvRow(0), uvRow(0));
+    b.AddDefaultTrack(row(1), kWhite4, uvRow(1), uvRow(1));
     EXPECT_EQ(b.triangles, (std::vector<int>{1, 0, 4, 4, 5, 1, 2, 1, 5, 5, 6, 2, 3, 2, 6, 6, 7, 3}));
     EXPECT_EQ(b.sidewallConnectors, (std::vector<int>{0, 3, 4, 7}));
     EXPECT_EQ(b.trackEndOffset, 8);
-    auto mesh = b.getMesh(false);
+    auto mesh = b.GetMesh(false);
     // Rows left to right, forward: the surface faces up.
     for (const glm::vec3& n : mesh->normals) EXPECT_NEAR(n.y, 1, 1e-5f);
-    EXPECT_TRUE(b.isEmpty());
+    EXPECT_TRUE(b.IsEmpty());
 }
 
 TEST(MeshBuilder, AFirstRowAloneHasNothingToDraw) {
     MeshBuilder b;
-    b.startDefaultTrack(row(0), kWhite4, uvRow(0), uvRow(0));
-    auto mesh = b.getMesh(false);
+    b.StartDefaultTrack(row(0), kWhite4, uvRow(0), uvRow(0));
+    auto mesh = b.GetMesh(false);
     EXPECT_EQ(mesh->vertexCount(), 4u);
     EXPECT_EQ(mesh->triangleCount(), 0u);
 }
@@ -47,8 +50,8 @@ TEST(MeshBuilder, EndlessRowsOfFiveGiveFourQuads) {
     std::vector<glm::vec3> p(5);
     std::vector<Color32> c(5, kWhite);
     std::vector<glm::vec2> uv(5);
-    b.startEndless(p, c, uv);
-    b.addEndless(p, c, uv);
+    b.StartEndless(p, c, uv);
+    b.AddEndless(p, c, uv);
     EXPECT_EQ(b.triangles.size(), 8u * 3);
 }
 
@@ -56,11 +59,11 @@ TEST(MeshBuilder, QuadOrdersWindOppositeWays) {
     MeshBuilder b;
     MeshBuilder::Positions<4> quad{glm::vec3(0, 0, 0), {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
     MeshBuilder::Uvs<4> uv{};
-    b.addQuadNCT(quad, kWhite4, uv, MeshBuilder::TriangleOrder::Clockwise);
-    b.addQuadNCT(quad, kWhite4, uv, MeshBuilder::TriangleOrder::Counterclockwise);
+    b.AddQuadNCT(quad, kWhite4, uv, MeshBuilder::TriangleOrder::Clockwise);
+    b.AddQuadNCT(quad, kWhite4, uv, MeshBuilder::TriangleOrder::Counterclockwise);
     EXPECT_EQ(b.triangles, (std::vector<int>{0, 1, 2, 2, 3, 0, 6, 5, 4, 4, 7, 6}));
     EXPECT_EQ(b.tangents.size(), 8u);
-    auto mesh = b.getMesh(false);
+    auto mesh = b.GetMesh(false);
     EXPECT_NEAR(mesh->normals[0].z, -1, 1e-5f);
     EXPECT_NEAR(mesh->normals[4].z, 1, 1e-5f);
 }
@@ -68,11 +71,11 @@ TEST(MeshBuilder, QuadOrdersWindOppositeWays) {
 TEST(MeshBuilder, VerticesWithoutASecondSetStayInStep) {
     // Wall caps (first set only) before and after rows with both sets.
     MeshBuilder b;
-    b.addQuadNCT(row(0), kWhite4, uvRow(0), MeshBuilder::TriangleOrder::Clockwise);
-    b.startSidewallHill(row(1), kWhite4, uvRow(1), uvRow(0.5f));
-    b.addQuadNCT(row(2), kWhite4, uvRow(0), MeshBuilder::TriangleOrder::Clockwise);
-    b.addSidewallHill(row(3), kWhite4, uvRow(1), uvRow(0.75f));
-    auto mesh = b.getMesh(false);
+    b.AddQuadNCT(row(0), kWhite4, uvRow(0), MeshBuilder::TriangleOrder::Clockwise);
+    b.StartSidewallHill(row(1), kWhite4, uvRow(1), uvRow(0.5f));
+    b.AddQuadNCT(row(2), kWhite4, uvRow(0), MeshBuilder::TriangleOrder::Clockwise);
+    b.AddSidewallHill(row(3), kWhite4, uvRow(1), uvRow(0.75f));
+    auto mesh = b.GetMesh(false);
     ASSERT_EQ(mesh->uv1.size(), mesh->positions.size());
     EXPECT_EQ(mesh->uv1[0], glm::vec2(0));
     EXPECT_EQ(mesh->uv1[4], glm::vec2(0, 0.5f));
@@ -80,28 +83,50 @@ TEST(MeshBuilder, VerticesWithoutASecondSetStayInStep) {
     EXPECT_EQ(mesh->uv1[12], glm::vec2(0, 0.75f));
 
     MeshBuilder walls;
-    walls.startSidewallWall(row(0), kWhite4, uvRow(0));
-    walls.addSidewallWall(row(1), kWhite4, uvRow(1));
-    EXPECT_TRUE(walls.getMesh(false)->uv1.empty());
+    walls.StartSidewallWall(row(0), kWhite4, uvRow(0));
+    walls.AddSidewallWall(row(1), kWhite4, uvRow(1));
+    EXPECT_TRUE(walls.GetMesh(false)->uv1.empty());
 }
 
 TEST(MeshBuilder, ReusedMeshIsClearedAndRefilled) {
     MeshBuilder b;
-    b.startDefaultTrack(row(0), kWhite4, uvRow(0), uvRow(0));
-    b.addDefaultTrack(row(1), kWhite4, uvRow(1), uvRow(1));
-    auto mesh = b.getMesh(false);
-    b.reuseMesh(mesh);
+    b.StartDefaultTrack(row(0), kWhite4, uvRow(0), uvRow(0));
+    b.AddDefaultTrack(row(1), kWhite4, uvRow(1), uvRow(1));
+    auto mesh = b.GetMesh(false);
+    b.ReuseMesh(mesh);
     EXPECT_TRUE(mesh->empty());
-    b.startSharedQuads1({glm::vec3(0), glm::vec3(1, 0, 0)}, {kWhite, kWhite}, {},
+    b.StartSharedQuads1({glm::vec3(0), glm::vec3(1, 0, 0)}, {kWhite, kWhite}, {},
                         {glm::vec2(7), glm::vec2(7)});
-    auto again = b.getMesh(true);
+    auto again = b.GetMesh(true);
     EXPECT_EQ(again, mesh);
     EXPECT_EQ(again->vertexCount(), 2u);
-    EXPECT_TRUE(again->uv1.empty());  // untouched by getMesh(true), cleared by the reuse
+    EXPECT_TRUE(again->uv1.empty());  // untouched by GetMesh(true), cleared by the reuse
+}
+
+TEST(MeshBuilder, SeamTangentsMergeInPairsAndAnOddSeamIsAWarning) {
+    std::vector<std::pair<road_log::Level, std::string>> lines;
+    road_log::setSink([&](road_log::Level level, std::string_view line) { lines.emplace_back(level, line); });
+    MeshBuilder b;
+    b.tangents = {glm::vec4(1, 0, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 1, 0, 0)};
+    b.mergeSidewall = true;
+    b.sidewallConnectors = {0, 1, 2};
+    const std::vector<glm::vec4> before = b.tangents;
+    b.SmoothSidewallTangents();
+    EXPECT_EQ(b.tangents, before) << "an odd count merges nothing";
+    b.sidewallConnectors = {0, 1};  // connector 0 pairs with connector 1
+    b.SmoothSidewallTangents();
+    road_log::setSink({});
+    const float h = std::sqrt(0.5f);
+    EXPECT_LT(glm::distance(b.tangents[0], glm::vec4(h, 0, h, 0)), 1e-5f);
+    EXPECT_EQ(b.tangents[0], b.tangents[1]);
+    EXPECT_EQ(b.tangents[2], before[2]);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, road_log::Level::Warning);
+    EXPECT_EQ(lines[0].second, "Missing sidewall vertices to merge: 3");
 }
 
 TEST(Triangle, CircleThroughThreePoints) {
-    EXPECT_LT(glm::length(Triangle::excenter({0, 0, 0}, {2, 0, 0}, {0, 2, 0}) - glm::vec3(1, 1, 0)), 1e-5f);
+    EXPECT_LT(glm::length(Triangle::Excenter({0, 0, 0}, {2, 0, 0}, {0, 2, 0}) - glm::vec3(1, 1, 0)), 1e-5f);
     EXPECT_NEAR(Triangle::CircumcircleRaduis({0, 0, 0}, {2, 0, 0}, {0, 2, 0}), 0.70711f, 1e-4f)
         << "half the radius of the circle: abc over four times the cross product's length";
     EXPECT_NEAR(Triangle::CircumcircleRaduis({1, 0, 0}, {-1, 0, 0}, {0, 1, 0}), 0.5f, 1e-4f);

@@ -41,7 +41,7 @@ TEST(SidewallMeshGeneratorWall, StripsHangFromTheFeetAndCapsCloseHeightChanges) 
     c.current.sidewallMeshGenerator = low;
     SidewallMeshGeneratorWall::lastUVoffset = 0.25f;
     MeshBuilder b;
-    low->generateMesh(b, points, m, c.current, &c.previous);
+    low->GenerateMesh(b, points, m, c.current, &c.previous);
     // End cap of the old wall (200, counterclockwise), start cap of the new (150), then rows.
     ASSERT_EQ(b.vertices.size(), 12u + 12u + 3 * 4u);
     expectNear(b.vertices[3], points[0].left + glm::vec3(0, -200, 0));
@@ -55,10 +55,10 @@ TEST(SidewallMeshGeneratorWall, StripsHangFromTheFeetAndCapsCloseHeightChanges) 
     EXPECT_NEAR(b.uvs[24].y, vTop + (vBottom - vTop) * 0.75f, 1e-5f);
 
     MeshBuilder same;
-    tall->generateMesh(same, points, m, c.current, &c.previous);  // shares nothing, equal height
+    tall->GenerateMesh(same, points, m, c.current, &c.previous);  // shares nothing, equal height
     c.current.sidewallMeshGenerator = tall;
     MeshBuilder shared;
-    tall->generateMesh(shared, points, m, c.current, &c.previous);
+    tall->GenerateMesh(shared, points, m, c.current, &c.previous);
     EXPECT_EQ(same.vertices.size(), 12u);
     EXPECT_EQ(shared.vertices.size(), 12u);
 }
@@ -73,7 +73,7 @@ TEST(SidewallMeshGeneratorHill, SlopeLengthBlendsFromThePreviousHill) {
     c.previous.sidewallMeshGenerator = first;
     c.current.sidewallMeshGenerator = second;
     MeshBuilder b;
-    second->generateMesh(b, points, m, c.current, &c.previous);
+    second->GenerateMesh(b, points, m, c.current, &c.previous);
     auto slope = [&](int row) { return glm::length(b.vertices[row * 4 + 1] - b.vertices[row * 4]); };
     EXPECT_NEAR(slope(0), 200, 1e-3f);
     EXPECT_NEAR(slope(1), 187.5f, 1e-3f);
@@ -83,7 +83,7 @@ TEST(SidewallMeshGeneratorHill, SlopeLengthBlendsFromThePreviousHill) {
     EXPECT_NEAR(out.y, std::sin(glm::radians(15.0f)) * 150, 1e-2f);
     // The first hill of a road has its own length throughout.
     MeshBuilder alone;
-    second->generateMesh(alone, points, m, c.current, nullptr);
+    second->GenerateMesh(alone, points, m, c.current, nullptr);
     EXPECT_NEAR(glm::length(alone.vertices[1] - alone.vertices[0]), 100, 1e-3f);
     EXPECT_EQ(alone.uv2s.size(), alone.vertices.size());
 }
@@ -95,7 +95,7 @@ TEST(SidewallMeshGeneratorCave, ArchRisesFromTheFeetOverAnApex) {
     SidewallMeshGeneratorCave cave;
     TrackChunk chunk;
     MeshBuilder b;
-    cave.generateMesh(b, points, m, chunk);
+    cave.GenerateMesh(b, points, m, chunk);
     ASSERT_EQ(b.vertices.size(), 10u);
     expectNear(b.vertices[0], {17, 0, 0});
     expectNear(b.vertices[1], {17, 17, 0});
@@ -105,11 +105,11 @@ TEST(SidewallMeshGeneratorCave, ArchRisesFromTheFeetOverAnApex) {
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(b.uvs[i].x, us[i], 1e-5f);
     cave.offset({3, 0}, {1, 0});
     MeshBuilder shifted;
-    cave.generateMesh(shifted, points, m, chunk);
+    cave.GenerateMesh(shifted, points, m, chunk);
     expectNear(shifted.vertices[2], {-1, 22, 0});
     cave.isTopCenter = true;
     MeshBuilder centred;
-    cave.generateMesh(centred, points, m, chunk);
+    cave.GenerateMesh(centred, points, m, chunk);
     expectNear(centred.vertices[2], {0, 22, 0});
 }
 
@@ -120,12 +120,12 @@ TEST(RoadShoulderMeshGenerator, StripsStackOutwards) {
     RoadShoulderMeshGeneratorDefult g;
     TrackChunk chunk;
     MeshBuilder flat, upright;
-    g.setRoadShoulderAttribute(true, {0, 0}, 0);
-    g.generateMesh(flat, points, m, chunk);
+    g.SetRoadShoulderAttribute(true, {0, 0}, 0);
+    g.GenerateMesh(flat, points, m, chunk);
     expectNear(flat.vertices[0], {-19, 0, 0});
     expectNear(flat.vertices[1], {-17, 0, 0});
-    g.setRoadShoulderAttribute(true, {2, 0}, 1);
-    g.generateMesh(upright, points, m, chunk);
+    g.SetRoadShoulderAttribute(true, {2, 0}, 1);
+    g.GenerateMesh(upright, points, m, chunk);
     expectNear(upright.vertices[0], {-19, 1, 0});
     expectNear(upright.vertices[1], {-19, 0, 0});
 }
@@ -136,11 +136,11 @@ TEST(ExtraSidewallMeshGeneratorBigCave, BuildsEveryFourthPointAndTheLast) {
     TrackChunk chunk;
     for (auto [n, rows] : {std::pair{2, 2}, {5, 2}, {6, 3}, {9, 3}}) {
         MeshBuilder b;
-        hall.generateMesh(b, straightPoints(n), m, chunk);
+        hall.GenerateMesh(b, straightPoints(n), m, chunk);
         EXPECT_EQ(b.vertices.size(), static_cast<size_t>(rows) * 5) << n;
     }
     MeshBuilder b;
-    hall.generateMesh(b, straightPoints(2), m, chunk);
+    hall.GenerateMesh(b, straightPoints(2), m, chunk);
     expectNear(b.vertices[0], {200, -370, 0});
     expectNear(b.vertices[2], {0, 130, 0});
 }
@@ -150,14 +150,14 @@ TEST(WaypointModifierCaveLighting, LightsEveryFewWaypoints) {
     std::vector<TrackWaypoint> w(7);
     for (int i = 0; i < 7; ++i) w[i].trackDistanceAbsolute = i * 8.0f;
     WaypointModifierCaveLighting lamps;
-    lamps.modify(chunk, w);
+    lamps.Modify(chunk, w);
     const bool lit[] = {true, false, false, true, false, false, true};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(w[i].trackColor == lamps.lightColor, lit[i]) << i;
     std::vector<TrackWaypoint> one(1);
-    lamps.modify(chunk, one);
+    lamps.Modify(chunk, one);
     EXPECT_EQ(one[0].trackColor, (Color32{0, 0, 0, 0}));
     std::vector<TrackWaypoint> exact(2);
     exact[1].trackDistanceAbsolute = 20;
-    lamps.modify(chunk, exact);
+    lamps.Modify(chunk, exact);
     EXPECT_EQ(exact[1].sidewallColor, lamps.noLightColor);
 }

@@ -20,8 +20,8 @@ std::shared_ptr<TrackChunk> placedChunk(
     c->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
     c->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::getGenerator(shoulders);
     c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(walls);
-    c->initPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
-    c->init(8);
+    c->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
+    c->Init(8);
     return c;
 }
 

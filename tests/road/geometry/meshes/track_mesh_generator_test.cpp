@@ -44,7 +44,7 @@ TEST(TrackMeshGeneratorDefault, FloorTextureRunsForthAndBack) {
         TrackMeshGeneratorDefault::lastUVsign = run.startSign;
         TrackMeshGeneratorDefault g;
         MeshBuilder b;
-        g.generateMesh(b, straightPoints(5), m, chunk);
+        g.GenerateMesh(b, straightPoints(5), m, chunk);
         auto offsets = rowOffsets(b, m, 5);
         for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(offsets[i], run.offsets[i], 1e-4f) << i;
         EXPECT_NEAR(TrackMeshGeneratorDefault::lastUVoffset, run.endOffset, 1e-4f);
@@ -55,7 +55,7 @@ TEST(TrackMeshGeneratorDefault, FloorTextureRunsForthAndBack) {
     TrackMeshGeneratorDefault::lastUVoffset = 0;
     TrackMeshGeneratorDefault::lastUVsign = 1;
     MeshBuilder b;
-    TrackMeshGeneratorDefault().generateMesh(b, straightPoints(2), m, chunk);
+    TrackMeshGeneratorDefault().GenerateMesh(b, straightPoints(2), m, chunk);
     EXPECT_FLOAT_EQ(b.uvs[3].x, 0.4990234375f);
     EXPECT_FLOAT_EQ(b.uvs[0].y, 0.96875f);
 }
@@ -68,7 +68,7 @@ TEST(TrackMeshGeneratorDefault, ShortStepsAndSharpTurnsPaintTheRowRed) {
     for (glm::vec3* p : {&points[2].left, &points[2].right, &points[2].leftSegment, &points[2].rightSegment})
         p->z += 0.3f;
     MeshBuilder b;
-    TrackMeshGeneratorDefault().generateMesh(b, points, m, chunk);
+    TrackMeshGeneratorDefault().GenerateMesh(b, points, m, chunk);
     const Color32 red{255, 0, 0, 255};
     EXPECT_NE(b.colors[4], red);
     EXPECT_EQ(b.colors[8], red);
@@ -82,10 +82,10 @@ TEST(TrackMeshGeneratorDefault, RiverSurfaceAndFloorGoToSeparateBuilders) {
     TrackChunk chunk;
     MeshBuilder surface, floor;
     TrackMeshGeneratorDefault g;
-    g.setColliderMeshCollider(&floor);
+    g.SetColliderMeshCollider(&floor);
     TrackMeshGeneratorDefault::lastUVoffset = 0;
     TrackMeshGeneratorDefault::lastUVsign = 1;
-    g.generateMesh(surface, straightPoints(3), m, chunk);
+    g.GenerateMesh(surface, straightPoints(3), m, chunk);
     EXPECT_EQ(floor.vertices.size(), 12u);
     // Rows of the river: 17 half width, bed +-5 two below, 2 apart: 7 + 5 + 7 vertices.
     EXPECT_EQ(surface.vertices.size() % 3, 0u);
@@ -160,8 +160,8 @@ TEST(TrackMeshGenerator, KindChangeHooksDecideWhereTheTextureStarts) {
         previous.trackMeshGenerator = last;
         TrackMeshGeneratorDefault::lastUVoffset = 0.5f;
         TrackMeshGeneratorDefault::lastUVsign = 1;
-        b.createNewMesh();
-        shared->generateMesh(b, points, m, chunk, &previous);
+        b.CreateNewMesh();
+        shared->GenerateMesh(b, points, m, chunk, &previous);
         return rowOffsets(b, m, 1)[0];
     };
     EXPECT_NEAR(startOffsetAfter(shared), 0.5f, 1e-4f);
@@ -176,14 +176,14 @@ TEST(TrackMeshGeneratorWater, NeedsAWaterMaterial) {
     plain.type = TrackMaterialType::Water;
     TrackChunk chunk;
     MeshBuilder b;
-    TrackMeshGeneratorWater().generateMesh(b, straightPoints(3), plain, chunk);
+    TrackMeshGeneratorWater().GenerateMesh(b, straightPoints(3), plain, chunk);
     road_log::setSink({});
-    EXPECT_TRUE(b.isEmpty());
+    EXPECT_TRUE(b.IsEmpty());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "错误: 道路类型应设为Water类型!");
 
     TrackMaterialWater water;
-    TrackMeshGeneratorWater().generateMesh(b, straightPoints(3), water, chunk);
+    TrackMeshGeneratorWater().GenerateMesh(b, straightPoints(3), water, chunk);
     EXPECT_EQ(b.vertices.size(), 6u);
     EXPECT_FLOAT_EQ(b.uvs[1].x, 34.0f / 64);
 }

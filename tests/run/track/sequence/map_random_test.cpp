@@ -79,7 +79,9 @@ TEST_F(MapRandomTest, EntryTextsAndGroups) {
 TEST_F(MapRandomTest, AUsedUpListMovesToAnotherUnlockedScene) {
     // Only the current list unlocked: scene list 1 again, flagged as a new scene.
     MapRandom& s = sequence({{{map(1), map(2)}, 1, true}, {{map(7)}, 2, false}});
+    EXPECT_EQ(s.mapIndexTable, nullptr);
     EXPECT_EQ(maps(s, 2), (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.mapIndexTable, &s.mapContentArrList[0].mapContents);
     auto again = s.GetNextMapContent();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->mapID, 1);
@@ -93,6 +95,7 @@ TEST_F(MapRandomTest, AUsedUpListMovesToAnotherUnlockedScene) {
     auto last = s.GotoNewScene(2);
     ASSERT_TRUE(last);
     EXPECT_EQ(last->mapID, 7);
+    EXPECT_EQ(s.mapIndexTable, &s.mapContentArrList[1].mapContents) << "the list the answer came from";
 }
 
 TEST_F(MapRandomTest, EmptyListsEndInNoAnswerInsteadOfAskingForEver) {

@@ -19,6 +19,7 @@
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
 #include "meta/collection/equipment_manage.h"
+#include "meta/game_helper.h"
 #include "meta/music_manager.h"
 #include "meta/pets/pet_types.h"
 #include "run/core/camera/camera_follow.h"
@@ -110,6 +111,13 @@ void PlayerControl::onCreated() {
     instance_ = this;
     tmpGravy = gravity;
     DynamicData::setIsPlayerDie(false);
+    if (GameHelper::isGame()) {
+        equipProperty = &GameRunUI::s_equipmentProperty();
+        equipProperty->init();
+    } else {
+        ownEquipProperty_ = std::make_shared<Game_EquipmentProperty>();
+        equipProperty = ownEquipProperty_.get();
+    }
     GameEventDispatcher::addListener(kGameDataChange,
                                      OnGameEvent(this, &PlayerControl::OnPickUpEquipmentEvent));
     GameEventDispatcher::addListener(gameEventTag<PetLevelUpEvent>(),
@@ -144,7 +152,8 @@ void PlayerControl::OnPetLevelEvent(const EventSender&, GameEvent&) {
 }
 
 void PlayerControl::OnPickUpEquipmentEvent(const EventSender&, GameEvent&) {
-    Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
+    equipProperty = &GameRunUI::s_equipmentProperty();
+    Game_EquipmentProperty& gun = *equipProperty;
     gun.init();
     equipId = GameDataManager::getVali(G_DataType::Weapon_Id);
     ShipsControl* ships = playerShips();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -24,6 +25,8 @@ class Type;
 
 /// What a resurrection calls with the distance ahead that it clears of obstacles.
 using PlayerResurrectClearObstacle = std::function<void(float)>;
+
+class Game_EquipmentProperty;
 
 class PlayerControl : public CharacterControl {
 public:
@@ -49,6 +52,9 @@ public:
     float tutorialSpeed = 20;  ///< rate of the slow-down while a tutorial waits
     float respondTime = 0.5f;  ///< look-ahead read by moving obstacles, seconds
     int equipId = 0;
+    /// The run's weapon stats: the display's shared ones, re-read, in a run the front end started;
+    /// else the player's own, at their defaults. Set on creation and at every weapon pick-up.
+    Game_EquipmentProperty* equipProperty = nullptr;
     float clearObstacleDistance = 100;
     Ref<SceneObject> sendShotTrans;      ///< where the fishing gun's shots leave from; the player when unset
     TemplateRef deathGonEffectPrefab;    ///< the resurrection effect; may be empty
@@ -164,6 +170,8 @@ protected:
     void onOriginShift(glm::vec3 offset) override;
 
 private:
+    /// The weapon stats of a player no front end started.
+    std::shared_ptr<Game_EquipmentProperty> ownEquipProperty_;
     void developerKeys();
     /// Seconds of a skill a developer's key starts.
     static constexpr float kDeveloperSkillTime = 5;

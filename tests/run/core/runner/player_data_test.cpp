@@ -7,9 +7,13 @@
 #include "foundation/values/dynamic_data.h"
 #include "run/core/game/master.h"
 #include "run/core/run_fixture.h"
+#include "run/core/runner/player_control.h"
 #include "run/core/runner/player_date.h"
 #include "run/core/runner/player_flags.h"
 #include "run/skills/control/skill_manager.h"
+#include "ui/framework/panels/ui_manager.h"
+#include "ui/hud/bars/game_equipment_property.h"
+#include "ui/hud/game_run_ui.h"
 
 TEST(PlayerDateTest, CombosRiseToAThousandAndAPauseRestartsTheChain) {
     DynamicData::Clear();
@@ -72,4 +76,20 @@ TEST_F(RunTest, ThePlayersStepCountsTheLightSkillDownOnlyWhileTheRunMoves) {
     EXPECT_TRUE(skills.isLightEffect);
     play(0.2f);
     EXPECT_FALSE(skills.isLightEffect) << "half a second of running ends it";
+}
+
+TEST_F(RunTest, ARunTheFrontEndStartedShootsWithTheDisplaysWeaponStatsReReadAndAnyOtherWithDefaults) {
+    Game_EquipmentProperty& shared = GameRunUI::s_equipmentProperty();
+    shared.attack = 12345;
+    // No front end: the player's own stats, at their defaults, whatever the display holds.
+    ASSERT_NE(control->equipProperty, nullptr);
+    EXPECT_NE(control->equipProperty, &shared);
+    EXPECT_FLOAT_EQ(control->equipProperty->attack, Game_EquipmentProperty().attack);
+
+    SceneObject& screens = SceneObject::create("Screens");
+    UIManager::instance = &screens.addComponent<UIManager>();
+    PlayerControl& started = SceneObject::create("Runner").addComponent<PlayerControl>();
+    EXPECT_EQ(started.equipProperty, &shared);
+    EXPECT_NE(shared.attack, 12345) << "the display's stats are read afresh for the run";
+    UIManager::instance = nullptr;
 }

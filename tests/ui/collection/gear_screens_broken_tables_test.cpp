@@ -10,6 +10,7 @@
 
 #include "../hud/hud_fixture.h"
 #include "engine/animation/tween_player.h"
+#include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -36,10 +37,13 @@
 #include "ui/collection/ships/ui_ship.h"
 #include "ui/collection/ships/ui_ship_upgrade.h"
 #include "ui/framework/dialogs/pooled_panels.h"
+#include "ui/framework/sprites/image_util.h"
 #include "ui/framework/widgets/ui_level_star.h"
 #include "ui/framework/widgets/ui_number.h"
+#include "ui/framework/widgets/ui_position_point.h"
 #include "ui/front/button_pay_config.h"
 #include "ui/result/rewards/ui_companion_upgrade.h"
+#include "ui/shop/packages/package_manager.h"
 
 namespace {
 
@@ -340,6 +344,113 @@ TEST_F(GearScreensBrokenTablesTest, TheBackpackScreensVIPMarkerBeckonsFromItsSta
         UIBackpack::s_instance->OnClose();
         seconds(0.5);
     }
+}
+
+// While a gift package is left to buy, page 0 is the package page: the last of one dot more than
+// there are backpacks, and the page that the round of pages passes through both ways. Once none is
+// left, the round runs over the backpack pages alone.
+TEST_F(GearScreensBrokenTablesTest, TheBackpackPackagePageIsTheLastDotWhileAPackageIsLeftToBuy) {
+    packTable("PackageAttr", R"(<ArrayOfPackageConfigUI>
+  <PackageConfigUI><itemID>121</itemID><GiftItemID>1401</GiftItemID><GiftItemCount>1</GiftItemCount><GiftLevel>0</GiftLevel><unlockPayID>12100</unlockPayID></PackageConfigUI>
+</ArrayOfPackageConfigUI>)");
+    PackageManager::instance().LoadConfig();
+    UIBackpack::Show();
+    seconds(0.5);
+    ASSERT_TRUE(UIBackpack::s_instance);
+    UIBackpack& screen = *UIBackpack::s_instance;
+    const int last = screen.getCount();
+    ASSERT_EQ(last, 4);
+    ASSERT_TRUE(screen.m_positionPoint);
+    const UIPositionPoint& dots = *screen.m_positionPoint;
+    // The dots' pictures, so that the lit one can be told from the others.
+    for (const std::string& sprite : {dots.m_spriteNodesFill, dots.m_spriteNodesEmpty})
+        ImageUtil::AddSprite(sprite, sprite);
+    struct Lit {
+        int shown = 0, lit = -1;
+    };
+    auto litDot = [&] {
+        Lit d;
+        for (const Ref<UiImage>& dot : dots.m_listNode)
+            if (dot && dot->object().activeSelf()) {
+                if (dot->sprite == dots.m_spriteNodesFill) d.lit = d.shown;
+                ++d.shown;
+            }
+        return d;
+    };
+    struct Step {
+        void (UIBackpack::*click)();
+        int from, to, dot;
+    };
+    auto walk = [&](const std::vector<Step>& steps, int dotCount, const char* what) {
+        for (const Step& s : steps) {
+            screen.init(s.from);
+            (screen.*s.click)();
+            EXPECT_EQ(screen.m_index, s.to) << what << ", from page " << s.from;
+            const Lit d = litDot();
+            EXPECT_EQ(d.shown, dotCount) << what;
+            EXPECT_EQ(d.lit, s.dot) << what << ", from page " << s.from;
+        }
+    };
+    ASSERT_FALSE(screen.isGetPackage());
+    walk({{&UIBackpack::OnClickNextBackpack, last, 0, last},
+          {&UIBackpack::OnClickNextBackpack, 0, 1, 0},
+          {&UIBackpack::OnClickPreviousBackpack, 0, last, last - 1},
+          {&UIBackpack::OnClickPreviousBackpack, 1, 0, last}},
+         last + 1, "a package to buy");
+    screen.init(0);
+    seconds(0.5);
+    ASSERT_TRUE(screen.m_objectInfo);
+    EXPECT_FALSE(screen.m_objectInfo->activeSelf()) << "the package page has no backpack's information";
+    EXPECT_FALSE(screen.m_objectCarry->activeSelf());
+    EXPECT_TRUE(screen.m_buttonUnlock->object().activeSelf());
+    EXPECT_FALSE(screen.m_buttonUpgrade->object().activeSelf());
+    EXPECT_FALSE(screen.m_buttonQuickUpgrade->object().activeSelf());
+
+    items->AddItem(1401, 1);
+    ASSERT_TRUE(screen.isGetPackage());
+    walk({{&UIBackpack::OnClickNextBackpack, last, 1, 0},
+          {&UIBackpack::OnClickPreviousBackpack, 1, last, last - 1}},
+         last, "every package owned");
+    screen.OnClose();
+    seconds(0.5);
+    packTable("PackageAttr", "");
+    PackageManager::instance().LoadConfig();
+}
+
+// At the top level the owned backpack's upgrade buttons say so, the unlock button shows the
+// top-level caption, and only the two bonus lines of the level reached are shown.
+TEST_F(GearScreensBrokenTablesTest, ABackpackAtTheTopLevelShowsItsTopCaptionsAndTwoBonusLines) {
+    UIBackpack::Show();
+    seconds(0.5);
+    ASSERT_TRUE(UIBackpack::s_instance);
+    UIBackpack& screen = *UIBackpack::s_instance;
+    auto caption = [](const Ref<ButtonPayConfig>& button) {
+        return button && button->object().activeSelf() && button->m_labelButton ? button->m_labelButton->text
+                                                                                : std::string("(hidden)");
+    };
+    auto shownOrHidden = [](const std::string& text) {
+        return text.empty() ? std::string("(hidden)") : text;
+    };
+    SceneObject* after = screen.m_listLabelUpgradeInformation[2]->object().parent();
+    ASSERT_NE(after, nullptr);
+
+    screen.init(1);  // 500, owned at level 2 of 5
+    seconds(0.5);
+    EXPECT_EQ(caption(screen.m_buttonUpgrade), screen.m_stringUpgrade);
+    EXPECT_EQ(caption(screen.m_buttonUnlock), "(hidden)") << "below the top the unlock button has no caption";
+    EXPECT_TRUE(after->activeSelf());
+    EXPECT_FALSE(screen.m_objectMax->activeSelf());
+
+    items->UpgradeItemTo(500, 5);
+    screen.init(1);
+    seconds(0.5);
+    EXPECT_EQ(caption(screen.m_buttonUpgrade), shownOrHidden(screen.m_stringUgradeMax));
+    EXPECT_EQ(caption(screen.m_buttonQuickUpgrade), shownOrHidden(screen.m_stringQuickMax));
+    EXPECT_EQ(caption(screen.m_buttonUnlock), screen.m_stringUnlockMax);
+    EXPECT_FALSE(after->activeSelf()) << "no next level to show";
+    EXPECT_TRUE(screen.m_objectMax->activeSelf());
+    screen.OnClose();
+    seconds(0.5);
 }
 
 TEST_F(GearScreensBrokenTablesTest, TheDeveloperHookOpensTheUpgradeOfTheShipSailed) {

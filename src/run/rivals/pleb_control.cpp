@@ -237,7 +237,8 @@ void PlebControl::DropProp() {
     SpawnManager* pool = SpawnManager::Instance();
     SceneObject* drop = pool ? pool->GetSpawnObject(dropPropType, number) : nullptr;
     if (!drop) {
-        Log::d("NPC 找不到物品" + std::to_string(int(dropPropType)) + " " + std::to_string(number));
+        Log::d("NPC 找不到物品" + std::string(enumInfoOf<SpawnType>().nameOf(int(dropPropType))) + " " +
+               std::to_string(number));
         return;
     }
     drop->setParent(nullptr);

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "../core/run_fixture.h"
+#include "engine/core/log.h"
 #include "engine/math/spline_interpolator.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/logs/log.h"
 #include "foundation/values/dynamic_data.h"
 #include "foundation/values/game_data_manager.h"
 #include "road/editing/editing.h"
@@ -151,6 +153,17 @@ TEST_F(RoadRunnerTest, DropsWithNothingToDrawFromDropNothing) {
     pleb.SetDropProp(drops);
     EXPECT_FALSE(pleb.isDropProp) << "an empty list";
     play(0.2f);
+}
+
+TEST_F(RoadRunnerTest, ADropThePoolLacksIsLoggedWithThePoolsName) {
+    PlebControl& pleb = runner(0, 30);
+    pleb.dropPropId = {7};
+    LogCapture log;
+    const bool shown = Log::isShownDebug;
+    Log::isShownDebug = true;
+    pleb.DropProp();
+    Log::isShownDebug = shown;
+    EXPECT_TRUE(log.contains("NPC 找不到物品收集物 7"));
 }
 
 struct PlacementTest : RoadRunnerTest {

@@ -31,6 +31,22 @@ TEST(TaskSystemUtils, DrawsAreDistinctWithinTheRangeAndShuffled) {
     EXPECT_GT(orders.size(), 3u);
 }
 
+TEST(TaskSystemUtils, ItsDrawsLeaveTheGamesGeneratorAlone) {
+    Random::seed(11);
+    const uint32_t untouched = Random::next();
+    Random::seed(11);
+    std::vector<int> list{1, 2, 3, 4};
+    TaskSystemUtils::randomList(list);
+    EXPECT_EQ(TaskSystemUtils::getRandomIntList(4, 0, 8).size(), 4u);
+    EXPECT_EQ(Random::next(), untouched) << "a seed must replay the same game";
+    for (int i = 0; i < 50; ++i) {
+        const int n = TaskSystemUtils::clockRange(-2, 3);
+        EXPECT_GE(n, -2);
+        EXPECT_LT(n, 3);
+    }
+    EXPECT_EQ(TaskSystemUtils::clockRange(5, 5), 5);
+}
+
 TEST(TaskSystemUtils, ARepeatedCandidateIsDrawnAgain) {
     auto next = [](int, int) {
         static int calls = 0;

@@ -493,7 +493,8 @@ void PlayerModelController::HideGun() {
     SceneObject* bone = FindChildByName(&object(), "xx_gun");
     SceneObject* gun = bone ? bone->child(0) : nullptr;
     if (!gun) return;
-    destroy(*gun);
+    // At once, so that the renewed renderers no longer flash the gun.
+    destroyImmediate(*gun);
     renewPlayerRenderers();
 }
 

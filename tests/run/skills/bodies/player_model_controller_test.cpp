@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/data/templates.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/game_data_manager.h"
@@ -178,6 +179,14 @@ TEST_F(ModelTest, AWornGunStaysAndAnotherIsTakenOff) {
     partner.setActive(false);
     body->PlayJumpWithPartner(true);
     EXPECT_TRUE(partner.activeSelf());
+}
+
+TEST_F(ModelTest, TakingTheGunOffRemovesItAtOnce) {
+    SceneObject& bone = SceneObject::create("xx_gun", model);
+    SceneObject::create("Gun_1", &bone).addComponent<MeshRenderer>();
+    body->HideGun();
+    // Within the same frame: the renderers the life renews must not hold it.
+    EXPECT_EQ(bone.childCount(), 0);
 }
 
 TEST_F(ModelTest, PaddlingVariesTheRunEverySecondAndRestoresThePace) {

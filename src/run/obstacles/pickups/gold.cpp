@@ -10,6 +10,7 @@
 #include "run/core/runner/player_flags.h"
 #include "run/modes/boat/boat_contacts.h"
 #include "run/modes/boat/pendra_boat_control.h"
+#include "run/obstacles/movers/broken_line_attribute.h"
 #include "run/track/spawn/spawn_manager.h"
 #include "ui/front/kq_ui_interface.h"
 
@@ -100,3 +101,5 @@ void GoldRot::onUpdate() {
     const glm::vec3 degrees = rotateVal * (Time::delta() * float(Speed) * 2);
     object().setLocalRotation(object().localRotation() * glm::quat(glm::radians(degrees)));
 }
+
+void Gold::GetCurve() { WaterClip = WaveObstacleAttribute::GetCurve(); }

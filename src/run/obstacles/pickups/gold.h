@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/math/curve.h"
 #include "engine/scene/component.h"
 
 class Collider;
@@ -29,12 +30,15 @@ public:
     bool HasHit = false;
     bool startMagnet = false;
     bool canBeMagnet = true;
+    Curve WaterClip;  ///< a bob profile; built on request, read by nothing in the run
 
     /// Notes the local position and switches the collider on.
     void Init();
     /// Off and back to the pool.
     void DestroySelf();
     Routine HideSelf(float t);
+    /// Builds `WaterClip`: a ping-pong curve through (0, 0), (0.25, 0.5), (0.75, -0.5), (1, 0).
+    void GetCurve();
 
 protected:
     void onEnabled() override;

@@ -54,3 +54,13 @@ TEST_F(GoldTest, ABoatCoinScoresOnContactOnceAndSpinsWhileSeen) {
     EXPECT_FALSE(obj.activeSelf());
     EXPECT_EQ(pool->idleCount("Gold"), 1);
 }
+
+TEST_F(GoldTest, TheBobCurveRunsThroughItsFourKeysAndPingPongsBeyondThem) {
+    SceneObject& coin = SceneObject::create("Coin");
+    Gold& gold = coin.addComponent<Gold>();
+    gold.GetCurve();
+    struct Case {
+        float time, height;
+    } cases[] = {{0, 0}, {0.25f, 0.5f}, {0.75f, -0.5f}, {1, 0}, {1.25f, -0.5f}, {1.75f, 0.5f}};
+    for (const Case& c : cases) EXPECT_NEAR(gold.WaterClip.evaluate(c.time), c.height, 1e-4f) << c.time;
+}

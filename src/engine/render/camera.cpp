@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/canvas/canvas.h"
 #include "engine/data/type.h"
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/render_scene.h"
@@ -19,6 +20,7 @@ void Camera::describe(Type<Camera>& type) {
     type.field("farClip", &Camera::farClip);
     type.field("orthographic", &Camera::orthographic);
     type.field("orthographicSize", &Camera::orthographicSize);
+    type.field("canvasSpace", &Camera::canvasSpace);
     type.field("depth", &Camera::depth);
     type.field("clear", &Camera::clear);
     type.field("background", &Camera::background);
@@ -55,6 +57,10 @@ glm::mat4 Camera::viewMatrix() const {
 
 glm::mat4 Camera::projectionMatrix() const {
     float near = std::max(nearClip, 1e-4f), far = std::max(farClip, near * 1.001f);
+    if (canvasSpace) {
+        const glm::vec2 half = Canvas::designSize() / 2.0f;
+        return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, far);
+    }
     if (orthographic) {
         float h = orthographicSize, w = h * aspect();
         return glm::orthoLH_NO(-w, w, -h, h, nearClip, far);
@@ -80,6 +86,11 @@ View Camera::view() const {
 
 glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
     glm::vec4 viewPoint = viewMatrix() * glm::vec4(world, 1);
+    if (canvasSpace) {
+        // The canvas's own mapping, so a point lands on the very pixel the canvas draws it at.
+        const glm::vec2 pixels = Canvas::designToPixels(glm::vec2(viewPoint));
+        return {pixels.x, float(Canvas::screenPixels().y) - pixels.y, viewPoint.z};
+    }
     glm::vec4 clip = projectionMatrix() * viewPoint;
     glm::vec2 ndc = clip.w != 0 ? glm::vec2(clip) / clip.w : glm::vec2(0);
     glm::vec2 screen = RenderScene::screenSize();
@@ -89,6 +100,12 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
+    if (canvasSpace) {
+        // Screen points count from the bottom-left; the canvas takes window pixels from the top-left.
+        const glm::vec2 design =
+            Canvas::pixelsToDesign({screen.x, float(Canvas::screenPixels().y) - screen.y});
+        return glm::vec3(glm::inverse(viewMatrix()) * glm::vec4(design, screen.z, 1));
+    }
     glm::vec2 size = RenderScene::screenSize() * glm::vec2(viewport.z, viewport.w);
     glm::vec2 origin = RenderScene::screenSize() * glm::vec2(viewport.x, viewport.y);
     glm::vec2 ndc = (glm::vec2(screen) - origin) / glm::max(size, glm::vec2(1)) * 2.0f - 1.0f;

@@ -39,6 +39,13 @@ public:
     float farClip = 1000;   ///< Units.
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the view's height, in units.
+    /// Frames the interface's design space in place of the fields above and the viewport:
+    /// orthographic over the whole window, as wide and high as the root canvas's design size,
+    /// and its screen points are the canvas's own mapping, then this camera's place and turn (at
+    /// the origin, unturned, a screen point is the design point the canvas draws there). Such a
+    /// camera maps points for the interface, which the canvas draws by itself: left disabled,
+    /// it draws nothing and costs nothing.
+    bool canvasSpace = false;
     /// Cameras draw in rising depth; later ones draw over earlier ones.
     float depth = 0;
     CameraClear clear = CameraClear::Sky;

@@ -255,7 +255,7 @@ bool GameRunFishUI::game_catchFish(int index, int number, bool isCount) {
 
 bool GameRunFishUI::catchFish(int index, glm::vec3 position, int number, bool isCount, bool net) {
     // A screen point from the run, or already a point of the display (the counter's).
-    const glm::vec3 at = net ? hud_state::screenToCanvas(position) : position;
+    const glm::vec3 at = net ? GameRunUI::screenToDisplay(position) : position;
     if (index < 1) {
         catchFish_coins(number, at);
         return true;

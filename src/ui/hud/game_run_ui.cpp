@@ -16,6 +16,7 @@
 #include "engine/data/type.h"
 #include "engine/math/math.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/sorvik/sorvik_log.h"
@@ -165,6 +166,21 @@ RIPPLE_TYPE(GameRunUI);
 Game_EquipmentProperty& GameRunUI::s_equipmentProperty() {
     static Game_EquipmentProperty shared;
     return shared;
+}
+
+Camera* GameRunUI::UICamera() {
+    if (Camera* kept = _UICamera.get()) return kept;
+    const SceneObject* holder = SceneObject::find("UICamera");
+    _UICamera = holder ? holder->getComponent<Camera>() : nullptr;
+    return _UICamera.get();
+}
+
+glm::vec3 GameRunUI::screenToDisplay(glm::vec3 screen) {
+    const Camera* camera = UICamera();
+    if (!camera) return hud_state::screenToCanvas(screen);
+    glm::vec3 at = camera->screenToWorldPoint({screen.x, screen.y, 0});
+    at.z = 0;
+    return at;
 }
 
 void GameRunUI::raiseGameDataChange() {

@@ -39,6 +39,7 @@ class GameRunTipsUI;
 class AddScoreLabel;
 class UILevelStar;
 class GameRunFishUI;
+class Camera;
 
 class GameRunUI : public Component {
 public:
@@ -47,6 +48,13 @@ public:
     static inline Ref<GameRunUI> instance;
     /// The shared weapon statistics, made with the defaults on first use; never null.
     static Game_EquipmentProperty& s_equipmentProperty();
+    /// The camera of the object "UICamera" (the display's own, framing the canvas's design
+    /// space), found on first use and kept until that object goes; null while none is found.
+    static Camera* UICamera();
+    static inline Ref<Camera> _UICamera;
+    /// A screen point (pixels from the bottom-left) at its place on the display, z 0: through
+    /// `UICamera`, or the canvas's own mapping, the same, for a display shown without it.
+    static glm::vec3 screenToDisplay(glm::vec3 screen);
 
     Ref<GameRunCoinCollect> _gameRunCoinCollect;
     Ref<SceneObject> _coinCollectAni;  ///< Where flying coins land; plays "RunTopCoin".

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/fault.h"
 #include "engine/render/backend/texture.h"
 #include "engine/render/backend/ui_batch.h"
@@ -255,6 +256,37 @@ TEST_F(RenderSceneTest, ScreenPointsRoundTrip) {
     EXPECT_NEAR(centre.x, 270, 1e-2);
     EXPECT_NEAR(centre.y, 480, 1e-2);
     EXPECT_NEAR(centre.z, 5, 1e-4);
+}
+
+TEST_F(RenderSceneTest, ACanvasSpaceCameraMapsScreenPointsToTheCanvasDesignPointsAndDrawsNothingDisabled) {
+    SceneObject& eye = SceneObject::create("Interface camera");
+    Camera& mapper = eye.addComponent<Camera>();
+    mapper.canvasSpace = true;
+    mapper.setEnabled(false);
+    // The design space follows the screen's shape: a phone, a tablet, a landscape window.
+    for (const glm::vec2& screen : {glm::vec2(540, 960), glm::vec2(768, 1024), glm::vec2(1400, 1000)}) {
+        RenderScene::setScreenSize(screen);
+        Canvas::setScreenPixels(glm::ivec2(screen));
+        for (const glm::vec2& at : {glm::vec2(0, 0), screen, screen * glm::vec2(0.3f, 0.8f)}) {
+            // Screen points count from the bottom-left, the canvas's pixels from the top-left.
+            const glm::vec2 design = Canvas::pixelsToDesign({at.x, screen.y - at.y});
+            const glm::vec3 mapped = mapper.screenToWorldPoint({at, 0});
+            EXPECT_EQ(mapped, glm::vec3(design, 0)) << screen.x << " " << at.x;
+            EXPECT_NEAR(glm::distance(glm::vec2(mapper.worldToScreenPoint(mapped)), at), 0, 1e-3);
+        }
+    }
+    // Moved and turned, it maps from where it stands.
+    eye.setPosition({10, 20, -5});
+    eye.setEulerAngles({0, 0, 90});
+    const glm::vec3 centre = mapper.screenToWorldPoint({700, 500, 5});
+    EXPECT_NEAR(glm::distance(centre, glm::vec3(10, 20, 0)), 0, 1e-3);
+    EXPECT_NEAR(glm::distance(glm::vec2(mapper.worldToScreenPoint(centre)), glm::vec2(700, 500)), 0, 1e-3);
+    Canvas::setScreenPixels({720, 1280});
+    // Disabled, it is no camera of the frame: one pass, and the main camera stays the main one.
+    DrawList list;
+    World::current().service<RenderScene>().build(list, 0);
+    EXPECT_EQ(list.passes.size(), 1u);
+    EXPECT_EQ(Camera::main(), camera);
 }
 
 TEST_F(RenderSceneTest, AWidestAspectKeepsWhatIsSeenAcrossOnWiderScreens) {

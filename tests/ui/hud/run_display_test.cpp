@@ -1,13 +1,15 @@
 // The run display on its own template: what each game mode shows, the coin
 // counter, the white flash, the developer keys, the drops of phone credit,
 // the rescue arrow, flying coins, and the labels it owns (score bonus,
-// charge ring, power timers, box row, goal counter, tips).
+// charge ring, power timers, box row, goal counter, tips), and its camera.
 #include <functional>
 #include <numeric>
 
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/widgets/button.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/values/dynamic_data.h"
 #include "hud_fixture.h"
@@ -23,11 +25,13 @@
 #include "ui/hud/counters/treasure_box_reward_label.h"
 #include "ui/hud/effects/bezier.h"
 #include "ui/hud/effects/game_run_tips_ui.h"
+#include "ui/hud/fights/game_run_enemy_ui.h"
 #include "ui/hud/game_run_fish_ui.h"
 #include "ui/hud/game_run_ui.h"
 #include "ui/hud/goals/game_run_introduction.h"
 #include "ui/hud/goals/game_run_target_ui.h"
 #include "ui/hud/goals/random_mission_manager.h"
+#include "ui/hud/hud_state.h"
 #include "ui/rewards/treasure_box_manager.h"
 
 namespace {
@@ -64,6 +68,52 @@ TEST_F(RunDisplayTest, EachModeShowsItsParts) {
     EXPECT_EQ(hud.m_bloods->GetBloodNumber(), 3);
     hud.OnPlayerHurt(0);
     EXPECT_EQ(hud.m_bloods->GetBloodNumber(), 0);
+}
+
+TEST_F(RunDisplayTest, TheDisplaysCameraIsFoundOnceKeptTillItGoesAndMapsScreenPointsAsTheCanvasDoes) {
+    GameRunUI& hud = show(GameModel::冒险模式);
+    Camera* camera = GameRunUI::UICamera();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->object().name(), "UICamera");
+    EXPECT_TRUE(camera->object().isChildOf(hud.object()));
+    // It only maps points: no camera of the frame.
+    EXPECT_EQ(Camera::main(), nullptr);
+    // Kept: a later object of that name changes nothing while the display's camera lives.
+    SceneObject& stranger = SceneObject::create("UICamera");
+    Camera& strangers = stranger.addComponent<Camera>();
+    strangers.setEnabled(false);
+    EXPECT_EQ(GameRunUI::UICamera(), camera);
+
+    struct Case {
+        glm::vec2 screen;  // window pixels
+        glm::vec3 point;   // a screen point, with the depth the run's camera gives it
+    };
+    for (const Case& c : {Case{{720, 1280}, {360, 640, 12}}, Case{{720, 1280}, {0, 1280, 3}},
+                          Case{{540, 960}, {100, 850, 40}}, Case{{768, 1024}, {700, 80, 0}}}) {
+        RenderScene::setScreenSize(c.screen);
+        Canvas::setScreenPixels(glm::ivec2(c.screen));
+        Canvas::layoutAll();
+        const glm::vec3 expected = hud_state::screenToCanvas(c.point);
+        EXPECT_EQ(GameRunUI::screenToDisplay(c.point), expected) << c.point.x;
+        // The enemy marks stand there too.
+        auto* marks = hud.m_enemyUI->getComponent<GameRunEnemyUI>();
+        marks->Show({c.point});
+        ASSERT_EQ(marks->m_position.size(), 1u);
+        EXPECT_EQ(marks->m_position[0], expected) << c.point.x;
+    }
+    RenderScene::setScreenSize({720, 1280});
+    Canvas::setScreenPixels({720, 1280});
+    // The displays map through it: moved, it moves what they place.
+    camera->object().setPosition({10, 20, 0});
+    EXPECT_NEAR(glm::distance(GameRunUI::screenToDisplay({360, 640, 5}), glm::vec3(10, 20, 0)), 0, 1e-3);
+    // Gone, the next object of that name serves; with none, the canvas's own mapping.
+    destroy(camera->object());
+    steps(1);
+    EXPECT_EQ(GameRunUI::UICamera(), &strangers);
+    destroy(stranger);
+    steps(1);
+    EXPECT_EQ(GameRunUI::UICamera(), nullptr);
+    EXPECT_EQ(GameRunUI::screenToDisplay({360, 640, 5}), glm::vec3(0));
 }
 
 TEST_F(RunDisplayTest, TheRunsDistanceWinsTheArmedMission) {

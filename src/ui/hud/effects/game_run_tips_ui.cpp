@@ -20,6 +20,7 @@
 #include "ui/framework/panels/ui_manager.h"
 #include "ui/hud/fights/game_run_crit.h"
 #include "ui/hud/fights/game_run_enemy_text.h"
+#include "ui/hud/game_run_ui.h"
 #include "ui/hud/hud_state.h"
 
 namespace {
@@ -91,7 +92,7 @@ SceneObject& GameRunTipsUI::spawn(const TemplateRef& popup, glm::vec3 screen) {
     const glm::vec3 scale = copy.localScale();
     copy.setParent(parent, false);
     copy.setLocalScale(scale);
-    copy.setPosition(hud_state::screenToCanvas(screen));
+    copy.setPosition(GameRunUI::screenToDisplay(screen));
     return copy;
 }
 

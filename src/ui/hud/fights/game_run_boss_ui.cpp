@@ -11,7 +11,7 @@
 #include "foundation/values/game_data_manager.h"
 #include "meta/music_manager.h"
 #include "ui/hud/effects/game_run_tips_ui.h"
-#include "ui/hud/hud_state.h"
+#include "ui/hud/game_run_ui.h"
 
 namespace {
 constexpr int kEndlessLevel = -1;  ///< game value `Game_Level` of the endless run
@@ -85,7 +85,7 @@ void GameRunBossUI::ShowBossFinger(bool isShow, glm::vec3 position) {
     if (!isShow) return;
     SceneObject* placed = m_objectBossFinger1.get();
     if (!placed) return;
-    placed->setPosition(hud_state::screenToCanvas(position));
+    placed->setPosition(GameRunUI::screenToDisplay(position));
     glm::vec3 local = placed->localPosition();
     local.z = 0;
     placed->setLocalPosition(local);

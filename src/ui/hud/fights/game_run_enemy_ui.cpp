@@ -3,7 +3,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/type.h"
 #include "engine/scene/scene_object.h"
-#include "ui/hud/hud_state.h"
+#include "ui/hud/game_run_ui.h"
 
 void GameRunEnemyUI::describe(Type<GameRunEnemyUI>& type) {
     type.field("m_listFinger", &GameRunEnemyUI::m_listFinger);
@@ -15,7 +15,7 @@ RIPPLE_TYPE(GameRunEnemyUI);
 void GameRunEnemyUI::Show(const std::vector<glm::vec3>& position) {
     object().setActive(true);
     m_position.clear();
-    for (const glm::vec3& screen : position) m_position.push_back(hud_state::screenToCanvas(screen));
+    for (const glm::vec3& screen : position) m_position.push_back(GameRunUI::screenToDisplay(screen));
     RefreshFinger();
 }
 

@@ -996,4 +996,25 @@ TEST_F(RenderTest, InterfaceGoingBackAndForthBetweenTwoPicturesTakesOneDraw) {
     }
 }
 
+TEST_F(RenderTest, InterfaceRunOfLargePicturesKeepsItsDraws) {
+    auto solid = [](glm::u8vec4 c) {
+        auto t = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);
+        for (size_t i = 0; i < t->editPixels().size(); i += 4)
+            std::copy_n(&c.x, 4, t->editPixels().begin() + long(i));
+        return t;
+    };
+    auto kit = solid({255, 0, 0, 255}), icons = solid({0, 255, 0, 255});
+    // Three bands over the whole target, back and forth: joined, every pixel would read both.
+    UiBatch ui;
+    const std::shared_ptr<Texture> bands[] = {kit, icons, kit};
+    for (int i = 0; i < 3; ++i) ui.image({-100, 50 - i * 100.0f, 100, 150 - i * 100.0f}, {bands[i]}, kWhite);
+    DrawList list;
+    list.addPass(canvasView()).ui = &ui;
+    Image image = draw(list);
+    EXPECT_EQ(renderer->stats().draws, 3u);
+    EXPECT_COLOR(image, 100, 50, kRed);
+    EXPECT_COLOR(image, 100, 150, kGreen);
+    EXPECT_COLOR(image, 100, 250, kRed);
+}
+
 }  // namespace

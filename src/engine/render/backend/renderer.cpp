@@ -287,12 +287,19 @@ struct Renderer::Impl {
     void sendBones(const Program& p, const DrawList& list, const DrawItem& item);
     void drawSky(const View& view, const Material* material, glm::ivec4 viewport);
     void drawDynamics(const DrawList& list, const Pass& pass);
-    void drawUi(const UiBatch& batch, const View& view);
+    /// `viewport`: the target's size in pixels.
+    void drawUi(const UiBatch& batch, const View& view, glm::vec2 viewport);
     void drawTint(glm::vec4 tint, glm::ivec2 target);
     void warmUp();
 };
 
 namespace {
+
+// An interface run joined into one draw reads three pictures at every pixel where
+// its own draws read one or two. On the software driver that costs about as much
+// as a draw's set-up for every few thousand pixels: the run game's HUD (some
+// 140,000 pixels in seven draws) took 2 to 3 ms less processor time a frame apart.
+constexpr float kJoinedPixelsPerDrawSaved = 4096;
 
 struct Record {
     const DrawItem* item;
@@ -1136,7 +1143,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     if (v.sky) drawSky(v, list.environment.skyMaterial, vp);
     drawRecords(list, transparent, false, matrixAt);
     drawDynamics(list, pass);
-    if (pass.ui) drawUi(*pass.ui, v);
+    if (pass.ui) drawUi(*pass.ui, v, glm::vec2(vp.z, vp.w));
     glBindVertexArray(0);
 }
 
@@ -1192,13 +1199,31 @@ void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
     }
 }
 
-void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
+void Renderer::Impl::drawUi(const UiBatch& batch, const View& view, glm::vec2 viewport) {
     if (batch.indices().empty()) return;
     const glm::mat4 viewProjection = view.projection * view.view;
     const std::vector<UiBatch::Draw>& draws = batch.draws();
     // Runs of draws that go back and forth between two pictures (a kit and a font's
-    // sheet of icons, say) draw as one, each quad reading its own picture. Reading two
-    // costs every pixel of the run more, so it is done only where it saves two draws.
+    // sheet of icons, say) draw as one, each quad reading its own picture. A software
+    // driver reads every picture at every pixel of such a run (it takes both sides of a
+    // branch on a varying), so a run is joined only where it saves two draws or more and
+    // covers few pixels for each draw it saves: a run's large pictures cost more than draws.
+    const glm::vec2 pixelsPerClip = viewport * 0.5f;
+    auto pixelsOf = [&](const UiBatch::Draw& d) {
+        const std::vector<UiVertex>& at = batch.vertices();
+        const std::vector<uint32_t>& index = batch.indices();
+        float area = 0;
+        for (uint32_t k = d.firstIndex; k + 3 <= d.firstIndex + d.indexCount; k += 3) {
+            glm::vec2 p[3];
+            for (int c = 0; c < 3; ++c) {
+                glm::vec4 q = viewProjection * glm::vec4(at[index[k + uint32_t(c)]].position, 1);
+                p[c] = glm::vec2(q) / q.w * pixelsPerClip;
+            }
+            const glm::vec2 a = p[1] - p[0], b = p[2] - p[0];
+            area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
+        }
+        return area;
+    };
     struct Run {
         size_t begin, end;
         const Texture* second = nullptr;  ///< null: a single draw
@@ -1214,7 +1239,10 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view) {
             if (second || !draws[end].imageUsed) break;
             second = next;
         }
-        if (second && end - i >= 3) {
+        float pixels = 0;
+        if (second && end - i >= 3)
+            for (size_t k = i; k < end; ++k) pixels += pixelsOf(draws[k]);
+        if (second && end - i >= 3 && pixels <= kJoinedPixelsPerDrawSaved * float(end - i - 1)) {
             runs.push_back({i, end, second});
             i = end;
         } else {
@@ -1345,7 +1373,7 @@ void Renderer::Impl::warmUp() {
     UiBatch alternating;  // pictures back and forth, drawn as one
     for (bool plain : {true, false, true})
         alternating.image({0, 0, 1, 1}, {plain ? nullptr : white}, glm::vec4(1));
-    drawUi(alternating, view);
+    drawUi(alternating, view, glm::vec2(pixel));
     drawTint(list.environment.screenTint, pixel);
     glFinish();
     glDepthMask(GL_TRUE);

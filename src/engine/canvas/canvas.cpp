@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
 
 #include <algorithm>
 
@@ -223,6 +224,15 @@ float Canvas::scaleFactor() {
         if (auto* scaler = canvas->object().getComponent<CanvasScaler>()) return scaler->scaleFactor(pixels);
     return CanvasScaler::defaultScaleFactor(pixels);
 }
+
+namespace {
+/// Canvas-space cameras map with the canvas's own mapping.
+const bool kCameraMapping = [] {
+    Camera::canvasMapping = {&Canvas::designSize, &Canvas::designToPixels, &Canvas::pixelsToDesign,
+                             &Canvas::screenPixels};
+    return true;
+}();
+}  // namespace
 
 glm::vec2 Canvas::designSize() { return glm::vec2(state().screen) / scaleFactor(); }
 

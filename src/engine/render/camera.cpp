@@ -4,12 +4,34 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/canvas/canvas.h"
 #include "engine/data/type.h"
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/render_scene.h"
 
 void describe(Enum<CameraClear>& e) { e.sequence({"Sky", "Color", "Depth", "Nothing"}); }
+
+Camera::CanvasMapping Camera::canvasMapping;
+
+namespace {
+glm::ivec2 canvasScreenPixels() {
+    if (Camera::canvasMapping.screenPixels) return Camera::canvasMapping.screenPixels();
+    return glm::ivec2(RenderScene::screenSize());
+}
+glm::vec2 canvasDesignSize() {
+    if (Camera::canvasMapping.designSize) return Camera::canvasMapping.designSize();
+    return glm::vec2(canvasScreenPixels());
+}
+glm::vec2 canvasDesignToPixels(glm::vec2 design) {
+    if (Camera::canvasMapping.designToPixels) return Camera::canvasMapping.designToPixels(design);
+    const glm::vec2 size(canvasScreenPixels());
+    return {size.x / 2 + design.x, size.y / 2 - design.y};
+}
+glm::vec2 canvasPixelsToDesign(glm::vec2 pixels) {
+    if (Camera::canvasMapping.pixelsToDesign) return Camera::canvasMapping.pixelsToDesign(pixels);
+    const glm::vec2 size(canvasScreenPixels());
+    return {pixels.x - size.x / 2, size.y / 2 - pixels.y};
+}
+}  // namespace
 
 void Camera::describe(Type<Camera>& type) {
     type.field("fieldOfView", &Camera::fieldOfView);
@@ -58,7 +80,7 @@ glm::mat4 Camera::viewMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
     float near = std::max(nearClip, 1e-4f), far = std::max(farClip, near * 1.001f);
     if (canvasSpace) {
-        const glm::vec2 half = Canvas::designSize() / 2.0f;
+        const glm::vec2 half = canvasDesignSize() / 2.0f;
         return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, far);
     }
     if (orthographic) {
@@ -88,8 +110,8 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
     glm::vec4 viewPoint = viewMatrix() * glm::vec4(world, 1);
     if (canvasSpace) {
         // The canvas's own mapping, so a point lands on the very pixel the canvas draws it at.
-        const glm::vec2 pixels = Canvas::designToPixels(glm::vec2(viewPoint));
-        return {pixels.x, float(Canvas::screenPixels().y) - pixels.y, viewPoint.z};
+        const glm::vec2 pixels = canvasDesignToPixels(glm::vec2(viewPoint));
+        return {pixels.x, float(canvasScreenPixels().y) - pixels.y, viewPoint.z};
     }
     glm::vec4 clip = projectionMatrix() * viewPoint;
     glm::vec2 ndc = clip.w != 0 ? glm::vec2(clip) / clip.w : glm::vec2(0);
@@ -102,8 +124,7 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
 glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
     if (canvasSpace) {
         // Screen points count from the bottom-left; the canvas takes window pixels from the top-left.
-        const glm::vec2 design =
-            Canvas::pixelsToDesign({screen.x, float(Canvas::screenPixels().y) - screen.y});
+        const glm::vec2 design = canvasPixelsToDesign({screen.x, float(canvasScreenPixels().y) - screen.y});
         return glm::vec3(glm::inverse(viewMatrix()) * glm::vec4(design, screen.z, 1));
     }
     glm::vec2 size = RenderScene::screenSize() * glm::vec2(viewport.z, viewport.w);

@@ -46,6 +46,15 @@ public:
     /// camera maps points for the interface, which the canvas draws by itself: left disabled,
     /// it draws nothing and costs nothing.
     bool canvasSpace = false;
+    /// How a canvas-space camera maps. The canvas, which sits above the renderer, fills it in;
+    /// until it does, such a camera maps as an unscaled window of pixels.
+    struct CanvasMapping {
+        glm::vec2 (*designSize)() = nullptr;
+        glm::vec2 (*designToPixels)(glm::vec2) = nullptr;
+        glm::vec2 (*pixelsToDesign)(glm::vec2) = nullptr;
+        glm::ivec2 (*screenPixels)() = nullptr;
+    };
+    static CanvasMapping canvasMapping;
     /// Cameras draw in rising depth; later ones draw over earlier ones.
     float depth = 0;
     CameraClear clear = CameraClear::Sky;

@@ -46,7 +46,7 @@ void buildChunk(benchmark::State& state, TrackMaterialType type, SidewallMeshGen
     TrackChunkMeshes behavior;
     size_t triangles = 0;
     for (auto _ : state) {
-        auto chunk = authored->cloneConfiguration();
+        auto chunk = authored->CloneConfiguration();
         chunk->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
         chunk->Init(TrackMaterialFactory::interpolationResolution(type));
         behavior.init(chunk, points, nullptr);

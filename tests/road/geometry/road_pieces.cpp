@@ -145,6 +145,6 @@ RoadPiece buildCavePiece() {
 
 MeshData toWorld(const MeshData& mesh, const TrackChunk& chunk) {
     MeshData out = mesh;
-    for (glm::vec3& p : out.positions) p = chunk.transformLocalPositionToGlobal(p);
+    for (glm::vec3& p : out.positions) p = chunk.TransformLocalPositionToGlobal(p);
     return out;
 }

@@ -57,9 +57,9 @@ public:
     /// Seeds `rnd` and restarts the iteration.
     void Init(int randomSeed) {
         rnd.Init(randomSeed);
-        onInit();
+        OnInit();
     }
-    virtual void onInit() {}
+    virtual void OnInit() {}
     virtual bool HasNextChunk(int trackId) { return true; }
     /// Null from the base kind.
     virtual std::shared_ptr<TrackChunk> GetNextChunk(int trackId) { return nullptr; }
@@ -89,7 +89,7 @@ public:
     int currentItemSetNumber = 0;
     bool currentFlip = false;
 
-    void onInit() override {
+    void OnInit() override {
         chunkOffset = 0;
         chunkNumber = 0;
     }
@@ -102,20 +102,20 @@ public:
     }
     const std::vector<std::shared_ptr<BuildGroupData>>* GetBuilds() const override { return builds.get(); }
 
-    bool selectFlip();
-    static std::shared_ptr<SegmentSequence> generateStraightSegment(float len,
+    bool SelectFlip();
+    static std::shared_ptr<SegmentSequence> GenerateStraightSegment(float len,
                                                                     const TrackChunk* chunkCopyLookFrom);
     /// The placed copy holding the point whose interpolated waypoint is nearest; null and -1 when none.
-    std::shared_ptr<TrackChunk> findClosestTrackChunk(glm::vec3 position, int& chunkNumber, int trackId);
+    std::shared_ptr<TrackChunk> FindClosestTrackChunk(glm::vec3 position, int& chunkNumber, int trackId);
     /// The first placed copy whose bounds meet the box.
-    std::shared_ptr<TrackChunk> findClosestTrackChunk(CenteredBox bounds, int& chunkNumber, int trackId);
+    std::shared_ptr<TrackChunk> FindClosestTrackChunk(CenteredBox bounds, int& chunkNumber, int trackId);
     std::shared_ptr<TrackChunk> GetTrackChunkByNumber(int chunkNumber, int trackId) {
         return GetTrackChunkByNumber(chunkNumber, true, trackId);
     }
     std::shared_ptr<TrackChunk> GetTrackChunkByNumber(int chunkNumber, bool initWaypoints, int trackId);
     /// Position of that very object in the first track; -1 when absent.
     int GetFirstTrackChunkNumber(const TrackChunk* trackChunk) const;
-    int getMaxChunkNumber() const { return GetTrackCount(); }
+    int GetMaxChunkNumber() const { return GetTrackCount(); }
 
     void Serialize(DataSerializer& dataSerializer) override;
 

@@ -62,12 +62,12 @@ TEST(SegmentSequence, ChunksByNumberArePlacedAfterEachOther) {
     EXPECT_FALSE(s->GetTrackChunkByNumber(3, 0));
 
     int number = 0;
-    auto found = s->findClosestTrackChunk(glm::vec3(0, 0, 40), number, 0);
+    auto found = s->FindClosestTrackChunk(glm::vec3(0, 0, 40), number, 0);
     ASSERT_TRUE(found);
     EXPECT_EQ(number, 1);
-    EXPECT_FALSE(s->findClosestTrackChunk(glm::vec3(0, 0, 500), number, 0));
+    EXPECT_FALSE(s->FindClosestTrackChunk(glm::vec3(0, 0, 500), number, 0));
     EXPECT_EQ(number, -1);
-    s->findClosestTrackChunk(CenteredBox{{0, 0, 70}, {2, 2, 2}}, number, 0);
+    s->FindClosestTrackChunk(CenteredBox{{0, 0, 70}, {2, 2, 2}}, number, 0);
     EXPECT_EQ(number, 2);
 
     EXPECT_EQ(s->GetFirstTrackChunkNumber((*s->chunks)[0][2].get()), 2);
@@ -136,15 +136,15 @@ TEST(SegmentSequence, MirrorsOnlyWhenAllowedAndNeverWhileARoadIsEdited) {
     auto s = twoTracks();
     s->Init(7);
     int flips = 0;
-    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    for (int i = 0; i < 40; ++i) flips += s->SelectFlip();
     EXPECT_EQ(flips, 0) << "not flippable";
     s->flippable = true;
-    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    for (int i = 0; i < 40; ++i) flips += s->SelectFlip();
     EXPECT_GT(flips, 5);
     EXPECT_LT(flips, 35);
     editing::setPlaying(false);
     flips = 0;
-    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    for (int i = 0; i < 40; ++i) flips += s->SelectFlip();
     editing::setPlaying(true);
     EXPECT_EQ(flips, 0);
 }

@@ -379,7 +379,7 @@ struct Compiler {
         for (const auto& c : placed) {
             float local = distance - c->absoluteDistance;
             if (local > c->Length() + 1e-3f && c != placed.back()) continue;
-            TrackWaypoint w = WaypointInterpolator::interpolateFromTrackDistance(c->interpolatedWaypoints,
+            TrackWaypoint w = WaypointInterpolator::InterpolateFromTrackDistance(c->interpolatedWaypoints,
                                                                                  local / c->Length());
             Pose pose;
             pose.position = c->TransformLocalPositionToGlobal(w.GetTrackPosition(lateral));

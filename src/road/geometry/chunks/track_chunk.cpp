@@ -85,8 +85,8 @@ void TrackChunk::MatchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
 void TrackChunk::Init(int resolution) {
     interpolatedWaypoints.clear();
     if (waypoints)
-        interpolatedWaypoints = WaypointInterpolatorFactory::getInterpolator(waypointInterpolatorType)
-                                    .generate(*waypoints, resolution);
+        interpolatedWaypoints = WaypointInterpolatorFactory::GetInterpolator(waypointInterpolatorType)
+                                    .Generate(*waypoints, resolution);
     if (interpolatedWaypoints.empty()) {
         bounds = AxisBox{};
         return;
@@ -137,7 +137,7 @@ bool TrackChunk::IsPointInside(glm::vec3 worldPos, TrackChunkHitInfo& hitInfo, b
     if (chosen == w.size()) return outside();
     float lastT = 0;
     TrackWaypoint at =
-        WaypointInterpolator::interpolate(interpolatedWaypoints, local, lastT, w[chosen].interpolatedStartAt);
+        WaypointInterpolator::Interpolate(interpolatedWaypoints, local, lastT, w[chosen].interpolatedStartAt);
     if (lastT > TRACK_TANGENT_DISTANCE_TOLERANCE ||
         (chosen == 0 && lastT < -TRACK_TANGENT_DISTANCE_TOLERANCE))
         return outside();
@@ -163,14 +163,14 @@ TrackChunkHitInfo TrackChunk::FillHitInfo(const TrackWaypoint& waypoint, glm::ve
 }
 
 TrackChunkHitInfo TrackChunk::CalculateHitInfo(float distanceAbsolute) const {
-    TrackWaypoint w = WaypointInterpolator::interpolateFromTrackDistance(interpolatedWaypoints,
+    TrackWaypoint w = WaypointInterpolator::InterpolateFromTrackDistance(interpolatedWaypoints,
                                                                          distanceAbsolute / Length());
     return FillHitInfo(w, w.position);
 }
 
 TrackChunkHitInfo TrackChunk::CalculateHitInfo(glm::vec3 worldPos) const {
     glm::vec3 local = TransformGlobalPositionToLocal(worldPos);
-    return FillHitInfo(WaypointInterpolator::interpolate(interpolatedWaypoints, local), local);
+    return FillHitInfo(WaypointInterpolator::Interpolate(interpolatedWaypoints, local), local);
 }
 
 bool TrackChunk::IntersectsBounds(CenteredBox box) const {

@@ -13,7 +13,7 @@ const WaypointInterpolatorLineal WaypointInterpolatorFactory::lineal;
 const WaypointInterpolatorDeCasteljau WaypointInterpolatorFactory::decasteljau;
 const WaypointInterpolatorCircle WaypointInterpolatorFactory::circle;
 
-const WaypointInterpolator& WaypointInterpolatorFactory::getInterpolator(WaypointInterpolatorType type) {
+const WaypointInterpolator& WaypointInterpolatorFactory::GetInterpolator(WaypointInterpolatorType type) {
     switch (type) {
         case WaypointInterpolatorType::三次插值样条曲线:
             return cspline;
@@ -59,7 +59,7 @@ std::vector<int> pairSteps(const std::vector<TrackWaypoint>& w, int resolution, 
 /// Distances, then whole copies of the authored ends at both ends.
 void finish(std::vector<TrackWaypoint>& w, std::vector<TrackWaypoint>& out) {
     if (out.empty()) return;
-    WaypointInterpolator::normalizeTrackDistance(out.back().trackDistanceAbsolute, w, out);
+    WaypointInterpolator::NormalizeTrackDistance(out.back().trackDistanceAbsolute, w, out);
     out.front() = w.front();
     out.back() = w.back();
 }
@@ -189,7 +189,7 @@ bool WaypointInterpolator::usable(const std::vector<TrackWaypoint>& waypoints, i
     return true;
 }
 
-void WaypointInterpolator::normalizeTrackDistance(float D, std::vector<TrackWaypoint>& waypoints,
+void WaypointInterpolator::NormalizeTrackDistance(float D, std::vector<TrackWaypoint>& waypoints,
                                                   std::vector<TrackWaypoint>& interpolated) {
     if (!(D > 0) || waypoints.size() < 2 || interpolated.size() < 2) return;
     float inv = 1 / D;
@@ -201,12 +201,12 @@ void WaypointInterpolator::normalizeTrackDistance(float D, std::vector<TrackWayp
     }
 }
 
-TrackWaypoint WaypointInterpolator::interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos) {
+TrackWaypoint WaypointInterpolator::Interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos) {
     float lastT = 0;
-    return interpolate(waypoints, pos, lastT, 0);
+    return Interpolate(waypoints, pos, lastT, 0);
 }
 
-TrackWaypoint WaypointInterpolator::interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos,
+TrackWaypoint WaypointInterpolator::Interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos,
                                                 float& lastT, int startAtIndex) {
     lastT = 0;
     int n = static_cast<int>(waypoints.size());
@@ -222,7 +222,7 @@ TrackWaypoint WaypointInterpolator::interpolate(const std::vector<TrackWaypoint>
     return TrackWaypoint{};
 }
 
-TrackWaypoint WaypointInterpolator::interpolateFromTrackDistance(const std::vector<TrackWaypoint>& waypoints,
+TrackWaypoint WaypointInterpolator::InterpolateFromTrackDistance(const std::vector<TrackWaypoint>& waypoints,
                                                                  float trackDistance) {
     float d = roadmath::clamp01(trackDistance);
     for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
@@ -236,7 +236,7 @@ TrackWaypoint WaypointInterpolator::interpolateFromTrackDistance(const std::vect
     return TrackWaypoint{};
 }
 
-std::vector<TrackWaypoint> WaypointInterpolatorLineal::generate(std::vector<TrackWaypoint>& w,
+std::vector<TrackWaypoint> WaypointInterpolatorLineal::Generate(std::vector<TrackWaypoint>& w,
                                                                 int resolution) const {
     if (!usable(w, resolution)) return {};
     size_t total = 0;
@@ -260,7 +260,7 @@ std::vector<TrackWaypoint> WaypointInterpolatorLineal::generate(std::vector<Trac
     });
 }
 
-std::vector<TrackWaypoint> WaypointInterpolatorCubicHermitSpline::generate(std::vector<TrackWaypoint>& w,
+std::vector<TrackWaypoint> WaypointInterpolatorCubicHermitSpline::Generate(std::vector<TrackWaypoint>& w,
                                                                            int resolution) const {
     if (!usable(w, resolution)) return {};
     return generateEdgeCurves(w, resolution,
@@ -269,7 +269,7 @@ std::vector<TrackWaypoint> WaypointInterpolatorCubicHermitSpline::generate(std::
                               });
 }
 
-std::vector<TrackWaypoint> WaypointInterpolatorDeCasteljau::generate(std::vector<TrackWaypoint>& w,
+std::vector<TrackWaypoint> WaypointInterpolatorDeCasteljau::Generate(std::vector<TrackWaypoint>& w,
                                                                      int resolution) const {
     if (!usable(w, resolution)) return {};
     return generateEdgeCurves(
@@ -279,17 +279,17 @@ std::vector<TrackWaypoint> WaypointInterpolatorDeCasteljau::generate(std::vector
         });
 }
 
-bool WaypointInterpolatorCircle::checkPointsInSameLine(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
+bool WaypointInterpolatorCircle::CheckPointsInSameLine(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
     if (approxEqual(p1, p2) || approxEqual(p2, p3) || approxEqual(p1, p3)) return false;
     glm::vec3 a = roadmath::normalizeSafe(p3 - p1), b = roadmath::normalizeSafe(p2 - p1);
     return !approxEqual(a, b) && !approxEqual(a, -b);
 }
 
-std::vector<TrackWaypoint> WaypointInterpolatorCircle::generate(std::vector<TrackWaypoint>& w,
+std::vector<TrackWaypoint> WaypointInterpolatorCircle::Generate(std::vector<TrackWaypoint>& w,
                                                                 int resolution) const {
     if (w.size() != 3 || !usable(w, resolution)) return {};
     glm::vec3 p1 = w[0].position, p2 = w[1].position, p3 = w[2].position;
-    if (!checkPointsInSameLine(p1, p2, p3)) return {};
+    if (!CheckPointsInSameLine(p1, p2, p3)) return {};
     glm::vec3 c = Triangle::Excenter(p1, p2, p3);
     float r = glm::length(p1 - c);
     if (!finite(c) || !std::isfinite(r)) return {};

@@ -164,7 +164,7 @@ int32_t SegmentFactory::GetSerializableType(const IDataSerializable& data) const
     return segment ? static_cast<int32_t>(segment->type) : 0;
 }
 
-std::shared_ptr<Segment> SegmentFactory::getGenerator(SegmentType type) {
+std::shared_ptr<Segment> SegmentFactory::GetGenerator(SegmentType type) {
     if (type == SegmentType::Sequence) return std::make_shared<SegmentSequence>();
     return std::make_shared<Segment>(SegmentType::None);
 }

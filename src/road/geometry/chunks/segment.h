@@ -131,10 +131,10 @@ class SegmentFactory : public IDataSerializableFactory {
 public:
     static const SegmentFactory& Instance();
     /// A sequence for `Sequence`, else a base segment of type None.
-    static std::shared_ptr<Segment> getGenerator(SegmentType type);
+    static std::shared_ptr<Segment> GetGenerator(SegmentType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<SegmentType>(type));
+        return GetGenerator(static_cast<SegmentType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "序列"}}; }
 };

@@ -257,11 +257,11 @@ std::shared_ptr<TrackChunk> TrackChunk::GetStraightChunk(float len, const TrackC
         c->sidewallMeshGenerator = from->sidewallMeshGenerator;
     } else {
         c->waypointInterpolatorType = WaypointInterpolatorType::三次插值样条曲线;
-        c->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
+        c->trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Default);
         c->roadShoulderMeshGenerator =
-            RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::Default);
+            RoadShoulderMeshGeneratorFactory::GetGenerator(RoadShoulderMeshGeneratorType::Default);
         c->sidewallMeshGenerator =
-            SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Wall);
+            SidewallMeshGeneratorFactory::GetGenerator(SidewallMeshGeneratorType::Wall);
     }
     return c;
 }

@@ -89,7 +89,7 @@ int32_t ExtraSidewallMeshGeneratorFactory::GetSerializableType(const IDataSerial
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<ExtraSidewallMeshGenerator> ExtraSidewallMeshGeneratorFactory::getGenerator(
+std::shared_ptr<ExtraSidewallMeshGenerator> ExtraSidewallMeshGeneratorFactory::GetGenerator(
     ExtraSidewallMeshGeneratorType type) {
     if (type == ExtraSidewallMeshGeneratorType::BigCave)
         return std::make_shared<ExtraSidewallMeshGeneratorBigCave>();

@@ -73,10 +73,10 @@ class ExtraSidewallMeshGeneratorFactory : public IDataSerializableFactory {
 public:
     static const ExtraSidewallMeshGeneratorFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<ExtraSidewallMeshGenerator> getGenerator(ExtraSidewallMeshGeneratorType type);
+    static std::shared_ptr<ExtraSidewallMeshGenerator> GetGenerator(ExtraSidewallMeshGeneratorType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<ExtraSidewallMeshGeneratorType>(type));
+        return GetGenerator(static_cast<ExtraSidewallMeshGeneratorType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "大洞穴"}}; }
 };

@@ -84,7 +84,7 @@ int32_t RoadShoulderMeshGeneratorFactory::GetSerializableType(const IDataSeriali
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<RoadShoulderMeshGenerator> RoadShoulderMeshGeneratorFactory::getGenerator(
+std::shared_ptr<RoadShoulderMeshGenerator> RoadShoulderMeshGeneratorFactory::GetGenerator(
     RoadShoulderMeshGeneratorType type) {
     if (type == RoadShoulderMeshGeneratorType::Default)
         return std::make_shared<RoadShoulderMeshGeneratorDefult>();

@@ -73,10 +73,10 @@ class RoadShoulderMeshGeneratorFactory : public IDataSerializableFactory {
 public:
     static const RoadShoulderMeshGeneratorFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<RoadShoulderMeshGenerator> getGenerator(RoadShoulderMeshGeneratorType type);
+    static std::shared_ptr<RoadShoulderMeshGenerator> GetGenerator(RoadShoulderMeshGeneratorType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<RoadShoulderMeshGeneratorType>(type));
+        return GetGenerator(static_cast<RoadShoulderMeshGeneratorType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "默认"}}; }
 };

@@ -27,7 +27,7 @@ int32_t SidewallMeshGeneratorFactory::GetSerializableType(const IDataSerializabl
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<SidewallMeshGenerator> SidewallMeshGeneratorFactory::getGenerator(
+std::shared_ptr<SidewallMeshGenerator> SidewallMeshGeneratorFactory::GetGenerator(
     SidewallMeshGeneratorType type) {
     switch (type) {
         case SidewallMeshGeneratorType::Wall:

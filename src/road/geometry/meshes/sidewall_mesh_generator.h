@@ -78,10 +78,10 @@ class SidewallMeshGeneratorFactory : public IDataSerializableFactory {
 public:
     static const SidewallMeshGeneratorFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<SidewallMeshGenerator> getGenerator(SidewallMeshGeneratorType type);
+    static std::shared_ptr<SidewallMeshGenerator> GetGenerator(SidewallMeshGeneratorType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<SidewallMeshGeneratorType>(type));
+        return GetGenerator(static_cast<SidewallMeshGeneratorType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override;
 };

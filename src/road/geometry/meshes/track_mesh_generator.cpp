@@ -162,7 +162,7 @@ int32_t TrackMeshGeneratorFactory::GetSerializableType(const IDataSerializable& 
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<TrackMeshGenerator> TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType type) {
+std::shared_ptr<TrackMeshGenerator> TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType type) {
     switch (type) {
         case TrackMeshGeneratorType::Water:
             return std::make_shared<TrackMeshGeneratorWater>();

@@ -104,10 +104,10 @@ class TrackMeshGeneratorFactory : public IDataSerializableFactory {
 public:
     static const TrackMeshGeneratorFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<TrackMeshGenerator> getGenerator(TrackMeshGeneratorType type);
+    static std::shared_ptr<TrackMeshGenerator> GetGenerator(TrackMeshGeneratorType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<TrackMeshGeneratorType>(type));
+        return GetGenerator(static_cast<TrackMeshGeneratorType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override;
 };

@@ -76,7 +76,7 @@ TEST(SegmentSequence, ChunksByNumberArePlacedAfterEachOther) {
 }
 
 TEST(SegmentFactory, UnknownKindsGiveAnEmptyBaseSegment) {
-    auto base = SegmentFactory::getGenerator(static_cast<SegmentType>(5));
+    auto base = SegmentFactory::GetGenerator(static_cast<SegmentType>(5));
     EXPECT_EQ(base->type, SegmentType::None);
     EXPECT_TRUE(base->HasNextChunk(0));
     EXPECT_EQ(base->GetNextChunk(0), nullptr);
@@ -99,7 +99,7 @@ TEST(SegmentSequence, SurvivesAWriteAndARead) {
     auto lamps = std::make_shared<WaypointModifierCaveLighting>();
     lamps->noLightColor = {1, 2, 3, 4};
     c.waypointModifier = lamps;
-    c.trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Water);
+    c.trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Water);
     (*c.waypoints)[1].sidewallColor = {9, 8, 7, 6};
 
     auto bytes = DataSerializer::Serialize(*s, SegmentFactory::Instance());

@@ -318,7 +318,7 @@ struct Compiler {
     /// drawn red.
     void checkRows(const Chunk& source, const TrackChunk& chunk) {
         std::vector<TrackPoint> rows =
-            TrackPointGeneratorDefault::generatePointsDefault(chunk.interpolatedWaypoints);
+            TrackPointGeneratorDefault::GeneratePointsDefault(chunk.interpolatedWaypoints);
         if (rows.size() < 2) return;
         glm::vec3 d = rows.back().position() - rows.front().position();
         glm::vec2 direction =

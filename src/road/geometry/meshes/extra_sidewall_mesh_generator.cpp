@@ -26,13 +26,13 @@ void ExtraSidewallMeshGenerator::GenerateMesh(MeshBuilder& builder,
                                               const TrackChunk* lastChunk) {
     ExtraSidewallMeshGenerator* last = lastChunk ? lastChunk->extraSidewallMeshGenerator.get() : nullptr;
     if (last != this) {
-        if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
-        onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
+        if (last) last->OnEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
+        OnStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
     GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
-void ExtraSidewallMeshGeneratorBigCave::onStartGeneratorType(const ExtraSidewallMeshGenerator* last,
+void ExtraSidewallMeshGeneratorBigCave::OnStartGeneratorType(const ExtraSidewallMeshGenerator* last,
                                                              MeshBuilder&, const std::vector<TrackPoint>&,
                                                              const TrackMaterial&, const TrackChunk&) {
     if (last && last->type == ExtraSidewallMeshGeneratorType::BigCave) return;

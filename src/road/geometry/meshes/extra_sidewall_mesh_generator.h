@@ -34,10 +34,10 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
-    virtual void onStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
+    virtual void OnStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
                                       const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void onEndGeneratorType(const ExtraSidewallMeshGenerator* next, MeshBuilder& builder,
+    virtual void OnEndGeneratorType(const ExtraSidewallMeshGenerator* next, MeshBuilder& builder,
                                     const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
     virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
@@ -62,7 +62,7 @@ public:
     static float lastUVoffset;
     static float lastUVsign;
 
-    void onStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
+    void OnStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
     void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,

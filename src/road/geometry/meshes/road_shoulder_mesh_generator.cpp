@@ -17,8 +17,8 @@ void RoadShoulderMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::ve
                                              const TrackChunk* lastChunk) {
     RoadShoulderMeshGenerator* last = lastChunk ? lastChunk->roadShoulderMeshGenerator.get() : nullptr;
     if (last != this) {
-        if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
-        onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
+        if (last) last->OnEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
+        OnStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
     GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }

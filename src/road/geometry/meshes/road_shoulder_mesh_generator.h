@@ -37,10 +37,10 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
-    virtual void onStartGeneratorType(const RoadShoulderMeshGenerator* last, MeshBuilder& builder,
+    virtual void OnStartGeneratorType(const RoadShoulderMeshGenerator* last, MeshBuilder& builder,
                                       const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void onEndGeneratorType(const RoadShoulderMeshGenerator* next, MeshBuilder& builder,
+    virtual void OnEndGeneratorType(const RoadShoulderMeshGenerator* next, MeshBuilder& builder,
                                     const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
     virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,

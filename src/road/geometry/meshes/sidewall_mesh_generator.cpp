@@ -11,8 +11,8 @@ void SidewallMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::vector
                                          const TrackChunk* lastChunk) {
     SidewallMeshGenerator* last = lastChunk ? lastChunk->sidewallMeshGenerator.get() : nullptr;
     if (last != this) {
-        if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
-        onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
+        if (last) last->OnEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
+        OnStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
     GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }

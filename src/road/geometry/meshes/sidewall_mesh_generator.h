@@ -52,10 +52,10 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
-    virtual void onStartGeneratorType(const SidewallMeshGenerator* lastSidewallMeshGenerator,
+    virtual void OnStartGeneratorType(const SidewallMeshGenerator* lastSidewallMeshGenerator,
                                       MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void onEndGeneratorType(const SidewallMeshGenerator* newSidewallMeshGenerator,
+    virtual void OnEndGeneratorType(const SidewallMeshGenerator* newSidewallMeshGenerator,
                                     MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
     virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,

@@ -131,7 +131,7 @@ TEST(TrackPointGenerator, PointsCarryTheCrossSectionAsPositions) {
     TrackWaypoint turned = w;
     // Turns +x into -z.
     turned.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    auto points = TrackPointGeneratorDefault::generatePointsDefault({w, turned});
+    auto points = TrackPointGeneratorDefault::GeneratePointsDefault({w, turned});
     ASSERT_EQ(points.size(), 2u);
     expectNear(points[0].left, {-3, 0, 0});
     expectNear(points[0].rightSegment, {1, -0.5f, 0});
@@ -140,7 +140,7 @@ TEST(TrackPointGenerator, PointsCarryTheCrossSectionAsPositions) {
     expectNear(points[1].right, {0, 0, -3});
     expectNear(points[0].forward(), {0, 0, -1});
     EXPECT_FLOAT_EQ(points[0].width(), 6);
-    auto again = TrackPointGeneratorDefault::generatePointsDefault({});
+    auto again = TrackPointGeneratorDefault::GeneratePointsDefault({});
     EXPECT_TRUE(again.empty());
     EXPECT_EQ(points.size(), 2u);
 }

@@ -122,7 +122,7 @@ bool TrackChunk::IsPointInside(glm::vec3 worldPos, TrackChunkHitInfo& hitInfo, b
     glm::vec3 local = TransformGlobalPositionToLocal(worldPos);
     const auto& w = *waypoints;
     auto t = [&](glm::vec3 a, glm::vec3 b) {
-        return MathUtils::projectPointToLineSegmentIgnoringYAndReturnT(a, b, local);
+        return MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT(a, b, local);
     };
     size_t chosen = w.size();
     for (size_t i = 0; i + 1 < w.size(); ++i) {

@@ -166,16 +166,16 @@ std::vector<TrackWaypoint> generateEdgeCurves(std::vector<TrackWaypoint>& w, int
 
 TrackWaypoint blend(const TrackWaypoint& A, const TrackWaypoint& B, float u) {
     TrackWaypoint r;
-    r.position = MathUtils::lerp(A.position, B.position, u);
-    r.halfWidth = MathUtils::lerp(A.halfWidth, B.halfWidth, u);
-    r.height = MathUtils::lerp(A.height, B.height, u);
-    r.leftSegment = MathUtils::lerp(A.leftSegment, B.leftSegment, u);
-    r.rightSegment = MathUtils::lerp(A.rightSegment, B.rightSegment, u);
-    r.trackDistanceNormalized = MathUtils::lerp(A.trackDistanceNormalized, B.trackDistanceNormalized, u);
-    r.trackDistanceAbsolute = MathUtils::lerp(A.trackDistanceAbsolute, B.trackDistanceAbsolute, u);
+    r.position = MathUtils::Lerp(A.position, B.position, u);
+    r.halfWidth = MathUtils::Lerp(A.halfWidth, B.halfWidth, u);
+    r.height = MathUtils::Lerp(A.height, B.height, u);
+    r.leftSegment = MathUtils::Lerp(A.leftSegment, B.leftSegment, u);
+    r.rightSegment = MathUtils::Lerp(A.rightSegment, B.rightSegment, u);
+    r.trackDistanceNormalized = MathUtils::Lerp(A.trackDistanceNormalized, B.trackDistanceNormalized, u);
+    r.trackDistanceAbsolute = MathUtils::Lerp(A.trackDistanceAbsolute, B.trackDistanceAbsolute, u);
     r.rotation = roadmath::nlerp(A.rotation, B.rotation, u);
-    r.trackColor = MathUtils::lerp(A.trackColor, B.trackColor, u);
-    r.sidewallColor = MathUtils::lerp(A.sidewallColor, B.sidewallColor, u);
+    r.trackColor = MathUtils::Lerp(A.trackColor, B.trackColor, u);
+    r.sidewallColor = MathUtils::Lerp(A.sidewallColor, B.sidewallColor, u);
     r.dontTrackCamera = A.dontTrackCamera || B.dontTrackCamera;
     return r;
 }
@@ -213,7 +213,7 @@ TrackWaypoint WaypointInterpolator::Interpolate(const std::vector<TrackWaypoint>
     for (int j = std::max(startAtIndex, 0); j < n - 1; ++j) {
         const TrackWaypoint& A = waypoints[j];
         const TrackWaypoint& B = waypoints[j + 1];
-        float t = MathUtils::projectPointToLineSegmentIgnoringYAndReturnT(A.position, B.position, pos);
+        float t = MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT(A.position, B.position, pos);
         if (j + 1 == n - 1 || t <= 1) {
             lastT = t;
             return blend(A, B, roadmath::clamp01(t));
@@ -265,7 +265,7 @@ std::vector<TrackWaypoint> WaypointInterpolatorCubicHermitSpline::Generate(std::
     if (!usable(w, resolution)) return {};
     return generateEdgeCurves(w, resolution,
                               [](glm::vec3 a, glm::vec3 fa, glm::vec3 b, glm::vec3 fb, float d, float t) {
-                                  return MathUtils::cubicHermitSpline(a, fa * d, b, fb * d, t);
+                                  return MathUtils::CubicHermitSpline(a, fa * d, b, fb * d, t);
                               });
 }
 
@@ -275,7 +275,7 @@ std::vector<TrackWaypoint> WaypointInterpolatorDeCasteljau::Generate(std::vector
     return generateEdgeCurves(
         w, resolution, [](glm::vec3 a, glm::vec3 fa, glm::vec3 b, glm::vec3 fb, float d, float t) {
             // Arms of half the chord: stored roads are shaped by this.
-            return MathUtils::bezierDeCasteljau(a, a + fa * d * 0.5f, b - fb * d * 0.5f, b, t);
+            return MathUtils::BezierDeCasteljau(a, a + fa * d * 0.5f, b - fb * d * 0.5f, b, t);
         });
 }
 

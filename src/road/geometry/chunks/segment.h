@@ -83,7 +83,7 @@ public:
     BuildLoadType buildLoadType = BuildLoadType::允许动态加载;
     bool defaultPathIDChanged = false;
     bool keepPathID = false;
-    // One cursor for all tracks: restart with `init` before walking each track.
+    // One cursor for all tracks: restart with `Init` before walking each track.
     int chunkOffset = 0;
     int chunkNumber = 0;
     int currentItemSetNumber = 0;

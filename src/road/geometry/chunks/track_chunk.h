@@ -87,7 +87,7 @@ public:
     glm::vec3 position{0};           ///< world position of the local origin
     glm::quat rotation{0, 0, 0, 0};  ///< world rotation of the local frame
     int id = -1;
-    std::vector<TrackWaypoint> interpolatedWaypoints;  ///< local space, from `init`
+    std::vector<TrackWaypoint> interpolatedWaypoints;  ///< local space, from `Init`
     glm::quat inverseRotation{0, 0, 0, 0};
     AxisBox bounds;              ///< of the interpolated positions, local space
     Segment* segment = nullptr;  ///< the segment it came from; not owned
@@ -114,7 +114,7 @@ public:
     /// Copies of the authored ends (not the interpolated ones).
     TrackWaypoint FirstWaypoint() const;
     TrackWaypoint LastWaypoint() const;
-    /// The interpolated length, once `init` has run.
+    /// The interpolated length, once `Init` has run.
     float Length() const;
 
     glm::vec3 TransformLocalPositionToGlobal(glm::vec3 pos) const { return rotation * pos + position; }

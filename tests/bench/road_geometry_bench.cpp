@@ -38,15 +38,15 @@ void buildChunk(benchmark::State& state, TrackMaterialType type, SidewallMeshGen
     authored->waypoints = std::make_shared<std::vector<TrackWaypoint>>(
         std::vector<TrackWaypoint>{waypoint({0, 0, 0}, 0), waypoint({40, 0, 120}, 35)});
     authored->trackType = type;
-    authored->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
+    authored->trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Default);
     authored->roadShoulderMeshGenerator =
-        RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::Default);
-    authored->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(walls);
+        RoadShoulderMeshGeneratorFactory::GetGenerator(RoadShoulderMeshGeneratorType::Default);
+    authored->sidewallMeshGenerator = SidewallMeshGeneratorFactory::GetGenerator(walls);
     TrackPointGeneratorDefault points;
     TrackChunkMeshes behavior;
     size_t triangles = 0;
     for (auto _ : state) {
-        auto chunk = authored->cloneConfiguration();
+        auto chunk = authored->CloneConfiguration();
         chunk->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
         chunk->Init(TrackMaterialFactory::interpolationResolution(type));
         behavior.init(chunk, points, nullptr);

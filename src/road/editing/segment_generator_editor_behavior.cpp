@@ -155,7 +155,7 @@ void TrackChunkEditorBehavior::DrawTrack(const std::shared_ptr<TrackChunk>& chun
         road_log::warning("Track preview works only in 'InGame' scenes");
         return;
     }
-    if (TrackPointGeneratorDefault::generatePointsDefault(chunk->interpolatedWaypoints).size() < 2) return;
+    if (TrackPointGeneratorDefault::GeneratePointsDefault(chunk->interpolatedWaypoints).size() < 2) return;
     static TrackPointGeneratorDefault points;
     TrackChunkMeshes built;
     built.init(chunk, points, lastChunk);

@@ -58,7 +58,7 @@ TEST(RoadBakingTest, BuildsWithoutRenderersAddNoEntry) {
 
 TEST(RoadBakingTest, TheRoadModelLaysEveryTrackEndToEnd) {
     World world;
-    auto segment = SegmentSequence::generateStraightSegment(30, nullptr);
+    auto segment = SegmentSequence::GenerateStraightSegment(30, nullptr);
     segment->chunks->push_back(ChunkList{TrackChunk::GetStraightChunk(20, nullptr)});
     (*segment->chunks)[0].push_back(TrackChunk::GetStraightChunk(40, nullptr));
     SceneObject& model = SceneObject::create("model");

@@ -70,14 +70,14 @@ void drawPiece(RasterImage& img, const RoadPiece& piece, const View& view) {
 std::vector<View> viewsOf(const RoadPiece& piece) {
     const TrackChunk& first = *piece.chunks.front().chunk;
     const TrackChunk& last = *piece.chunks.back().chunk;
-    glm::vec3 start = first.transformLocalPositionToGlobal(glm::vec3(0));
-    glm::vec3 end = last.transformLocalPositionToGlobal(last.LastWaypoint().position);
+    glm::vec3 start = first.TransformLocalPositionToGlobal(glm::vec3(0));
+    glm::vec3 end = last.TransformLocalPositionToGlobal(last.LastWaypoint().position);
     glm::vec3 mid = (start + end) * 0.5f;
     if (piece.name == "cave") {
         // Caves face inwards: look at them from inside.
         const TrackChunk& second = *piece.chunks[1].chunk;
         glm::vec3 bend = second.position;
-        glm::vec3 ahead = second.transformLocalPositionToGlobal(glm::vec3(0, 6, 30));
+        glm::vec3 ahead = second.TransformLocalPositionToGlobal(glm::vec3(0, 6, 30));
         View entrance{{start + glm::vec3(0, 9, -30), start + glm::vec3(0, 6, 40), 1.1f}, true};
         View inside{{bend + glm::vec3(0, 8, -20), ahead, 0.9f}, true};
         View back{{end + glm::vec3(0, 8, 0), bend + glm::vec3(0, 6, 0), 0.9f}, true};
@@ -116,8 +116,8 @@ TEST_P(RoadContactSheet, ShowsNoCracksRedRowsOrStrayTexture) {
         const TrackWaypoint& endA = a.interpolatedWaypoints.back();
         const TrackWaypoint& startB = b.interpolatedWaypoints.front();
         for (float d : {-17.0f, -5.0f, 0.0f, 5.0f, 17.0f}) {
-            glm::vec3 pa = a.transformLocalPositionToGlobal(endA.getTrackPosition(d));
-            glm::vec3 pb = b.transformLocalPositionToGlobal(startB.getTrackPosition(d));
+            glm::vec3 pa = a.TransformLocalPositionToGlobal(endA.GetTrackPosition(d));
+            glm::vec3 pb = b.TransformLocalPositionToGlobal(startB.GetTrackPosition(d));
             EXPECT_LT(glm::length(pa - pb), 1e-3f) << piece.name << " seam " << i << " at offset " << d;
         }
     }

@@ -56,8 +56,8 @@ RoadPiece build(std::string name, std::vector<ChunkRecipe> recipes) {
         auto chunk = std::make_shared<TrackChunk>();
         chunk->waypoints = std::make_shared<std::vector<TrackWaypoint>>(recipe.waypoints);
         chunk->trackType = recipe.type;
-        chunk->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
-        chunk->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::getGenerator(
+        chunk->trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Default);
+        chunk->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::GetGenerator(
             recipe.shoulders ? RoadShoulderMeshGeneratorType::Default : RoadShoulderMeshGeneratorType::None);
         chunk->sidewallMeshGenerator = recipe.walls;
         chunk->extraSidewallMeshGenerator = recipe.extra;
@@ -145,6 +145,6 @@ RoadPiece buildCavePiece() {
 
 MeshData toWorld(const MeshData& mesh, const TrackChunk& chunk) {
     MeshData out = mesh;
-    for (glm::vec3& p : out.positions) p = chunk.transformLocalPositionToGlobal(p);
+    for (glm::vec3& p : out.positions) p = chunk.TransformLocalPositionToGlobal(p);
     return out;
 }

@@ -95,7 +95,7 @@ TEST_F(RoadCompilerTest, CompilesThePalmRiverSample) {
     EXPECT_EQ(start.rotation, glm::quat(1, 0, 0, 0));
     EXPECT_EQ(chunks[0]->trackType, TrackMaterialType::River);
     for (const auto& chunk : chunks)
-        EXPECT_TRUE(chunk->waypoints->back().equalsIgnoringPositionAndRotation(chunk->waypoints->front()));
+        EXPECT_TRUE(chunk->waypoints->back().EqualsIgnoringPositionAndRotation(chunk->waypoints->front()));
 
     ASSERT_EQ(seq->obstacles->size(), 1u);
     const ObstacleGroupData& group = *(*seq->obstacles)[0];

@@ -318,7 +318,7 @@ struct Compiler {
     /// drawn red.
     void checkRows(const Chunk& source, const TrackChunk& chunk) {
         std::vector<TrackPoint> rows =
-            TrackPointGeneratorDefault::generatePointsDefault(chunk.interpolatedWaypoints);
+            TrackPointGeneratorDefault::GeneratePointsDefault(chunk.interpolatedWaypoints);
         if (rows.size() < 2) return;
         glm::vec3 d = rows.back().position() - rows.front().position();
         glm::vec2 direction =
@@ -345,14 +345,14 @@ struct Compiler {
     void place(const std::vector<std::pair<const Chunk*, std::shared_ptr<TrackChunk>>>& track0) {
         const TrackChunk* last = nullptr;
         for (const auto& [source, authored] : track0) {
-            if (!authored->canBeInitialized()) return;
-            auto copy = authored->cloneConfiguration();
+            if (!authored->CanBeInitialized()) return;
+            auto copy = authored->CloneConfiguration();
             if (last)
                 copy->InitPosition(last);
             else
                 copy->InitPosition(glm::vec3(0), kIdentity);
             copy->Init(kResolution);
-            float length = copy->length();
+            float length = copy->Length();
             float units = std::round(length / kChunkLengthUnit);
             if (units < 1 || std::abs(length - units * kChunkLengthUnit) > kChunkLengthTolerance)
                 error(source->line,
@@ -378,12 +378,12 @@ struct Compiler {
         }
         for (const auto& c : placed) {
             float local = distance - c->absoluteDistance;
-            if (local > c->length() + 1e-3f && c != placed.back()) continue;
-            TrackWaypoint w = WaypointInterpolator::interpolateFromTrackDistance(c->interpolatedWaypoints,
-                                                                                 local / c->length());
+            if (local > c->Length() + 1e-3f && c != placed.back()) continue;
+            TrackWaypoint w = WaypointInterpolator::InterpolateFromTrackDistance(c->interpolatedWaypoints,
+                                                                                 local / c->Length());
             Pose pose;
-            pose.position = c->transformLocalPositionToGlobal(w.getTrackPosition(lateral));
-            pose.rotation = glm::normalize(c->transformLocalRotationToGlobal(w.rotation));
+            pose.position = c->TransformLocalPositionToGlobal(w.GetTrackPosition(lateral));
+            pose.rotation = glm::normalize(c->TransformLocalRotationToGlobal(w.rotation));
             return pose;
         }
         return {};
@@ -1397,7 +1397,7 @@ std::optional<std::vector<uint8_t>> compile(const Piece& piece, Errors& errors, 
         *summary = Summary{};
         summary->chunks = int(piece.chunks.size());
         summary->length = compiler.roadLength;
-        for (const auto& c : compiler.placed) summary->chunkLengths.push_back(c->length());
+        for (const auto& c : compiler.placed) summary->chunkLengths.push_back(c->Length());
         auto count = [](const auto& list) { return list ? int(list->size()) : 0; };
         for (const auto& g : *back->obstacles) {
             summary->obstacles +=

@@ -44,15 +44,15 @@ void GroundWave::onCreated() {
     if (renderer) renderer->mesh = mesh;
     if (waves)
         every(
-            0, kUpdateInterval, [this] { updateCurve(); }, "UpdateCurve");
+            0, kUpdateInterval, [this] { UpdateCurve(); }, "UpdateCurve");
 }
 
-void GroundWave::setMainCamera(Camera& camera) { mainCameraRef = camera; }
+void GroundWave::SetMainCamera(Camera& camera) { mainCameraRef = camera; }
 
-void GroundWave::updateCurve() {
+void GroundWave::UpdateCurve() {
     if (Camera* camera = mainCameraRef.get())
         mainCamera = {camera->object().position(), camera->object().rotation(), camera->farClip};
-    updateCurve(static_cast<float>(Time::now()), object().localToWorld());
+    UpdateCurve(static_cast<float>(Time::now()), object().localToWorld());
 }
 
 bool GroundWave::create(const MeshData& trackMesh, int rows, Ref<WaveCurve> curveRef) {
@@ -73,12 +73,12 @@ bool GroundWave::create(const MeshData& trackMesh, int rows, Ref<WaveCurve> curv
     return true;
 }
 
-bool GroundWave::checkPointInCamera(glm::vec3 p) const {
+bool GroundWave::CheckPointInCamera(glm::vec3 p) const {
     float depth = glm::dot(p - mainCamera.position, mainCamera.rotation * glm::vec3(0, 0, 1));
     return depth >= 0 && depth <= mainCamera.farClipPlane;
 }
 
-void GroundWave::updateCurve(float gameTime, const glm::mat4& localToWorld) {
+void GroundWave::UpdateCurve(float gameTime, const glm::mat4& localToWorld) {
     if (!Enabled) return;
     wavetime = gameTime;
     const WaveCurve* curves = waveCurve.get();
@@ -90,7 +90,7 @@ void GroundWave::updateCurve(float gameTime, const glm::mat4& localToWorld) {
         if (s >= static_cast<int>(baseHeight.size())) break;
         // The whole placement, rotation included: on turned road rows are
         // otherwise taken for behind the camera and stand still.
-        if (!checkPointInCamera(toWorld(localToWorld, baseHeight[s]))) continue;
+        if (!CheckPointInCamera(toWorld(localToWorld, baseHeight[s]))) continue;
         for (int k = s; k < s + verticlesCountInRow && k < static_cast<int>(vertices.size()); ++k) {
             float a = w.Curve1.evaluate(std::fmod(wavetime * w.speed_H + uv[k].y * w.L, wave1Time));
             float b =
@@ -101,18 +101,18 @@ void GroundWave::updateCurve(float gameTime, const glm::mat4& localToWorld) {
     mesh->setPositions(vertices);
 }
 
-void GroundWave::calcVerticle(int& start, int& end, const glm::mat4& localToWorld) const {
+void GroundWave::CalcVerticle(int& start, int& end, const glm::mat4& localToWorld) const {
     start = end = -1;
     int n = static_cast<int>(baseHeight.size());
     int step = verticlesCountInRow;
     if (step > 0) {
         for (int i = 0; i < n; i += step)
-            if (checkPointInCamera(toWorld(localToWorld, baseHeight[i]))) {
+            if (CheckPointInCamera(toWorld(localToWorld, baseHeight[i]))) {
                 start = i;
                 break;
             }
         for (int i = n - 1; i >= 0; i -= step)
-            if (checkPointInCamera(toWorld(localToWorld, baseHeight[i]))) {
+            if (CheckPointInCamera(toWorld(localToWorld, baseHeight[i]))) {
                 end = i + step;
                 break;
             }

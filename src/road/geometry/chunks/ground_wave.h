@@ -73,16 +73,16 @@ public:
     /// Copies `trackMesh`; the built mesh is left as it is. Returns false
     /// (nothing to schedule) without wave settings.
     bool create(const MeshData& trackMesh, int waypointsLength, Ref<WaveCurve> waveCurve);
-    void setMainCamera(Camera& camera);
-    void setMainCamera(const WaveCamera& camera) { mainCamera = camera; }
+    void SetMainCamera(Camera& camera);
+    void SetMainCamera(const WaveCamera& camera) { mainCamera = camera; }
     /// The scheduled step: at game time, with the object's placement.
-    void updateCurve();
+    void UpdateCurve();
     /// One wave step at game time `gameTime`; `localToWorld` places the track
     /// object. The first and last rows, which touch the neighbours, never move.
-    void updateCurve(float gameTime, const glm::mat4& localToWorld);
-    bool checkPointInCamera(glm::vec3 worldPosition) const;
+    void UpdateCurve(float gameTime, const glm::mat4& localToWorld);
+    bool CheckPointInCamera(glm::vec3 worldPosition) const;
     /// The range of visible rows, as vertex indices.
-    void calcVerticle(int& start, int& end, const glm::mat4& localToWorld) const;
+    void CalcVerticle(int& start, int& end, const glm::mat4& localToWorld) const;
 
     /// Seconds between two updates.
     static constexpr float kUpdateInterval = 0.03f;

@@ -17,8 +17,8 @@ std::shared_ptr<TrackChunk> SegmentSequence::GetNextChunk(int trackId) {
     const std::shared_ptr<TrackChunk>& authored = (*chunks)[trackId][chunkOffset];
     ++chunkOffset;
     if (!authored) return nullptr;
-    std::shared_ptr<TrackChunk> copy = authored->cloneConfiguration();
-    if (currentFlip) copy->flip();
+    std::shared_ptr<TrackChunk> copy = authored->CloneConfiguration();
+    if (currentFlip) copy->Flip();
     copy->debugInfo.chunkNumber = chunkNumber;
     copy->debugInfo.flipped = currentFlip;
     copy->debugInfo.itemSetNumber = currentItemSetNumber;
@@ -26,14 +26,14 @@ std::shared_ptr<TrackChunk> SegmentSequence::GetNextChunk(int trackId) {
     return copy;
 }
 
-bool SegmentSequence::selectFlip() {
+bool SegmentSequence::SelectFlip() {
     // While a road is edited nothing is mirrored; in play the generator advances even when
     // mirroring is not allowed.
     if (!editing::playing()) return false;
     return rnd.value() > 0.5f && flippable;
 }
 
-std::shared_ptr<SegmentSequence> SegmentSequence::generateStraightSegment(float len, const TrackChunk* from) {
+std::shared_ptr<SegmentSequence> SegmentSequence::GenerateStraightSegment(float len, const TrackChunk* from) {
     auto s = std::make_shared<SegmentSequence>();
     s->chunks = makeDataList<ChunkList>({ChunkList{TrackChunk::GetStraightChunk(len, from)}});
     s->obstacles = makeDataList<std::shared_ptr<ObstacleGroupData>>();
@@ -58,7 +58,7 @@ void place(TrackChunk& copy, const TrackChunk* previous) {
 }
 }  // namespace
 
-std::shared_ptr<TrackChunk> SegmentSequence::findClosestTrackChunk(glm::vec3 position, int& number,
+std::shared_ptr<TrackChunk> SegmentSequence::FindClosestTrackChunk(glm::vec3 position, int& number,
                                                                    int trackId) {
     std::shared_ptr<TrackChunk> best;
     float bestD2 = 0;
@@ -66,13 +66,13 @@ std::shared_ptr<TrackChunk> SegmentSequence::findClosestTrackChunk(glm::vec3 pos
     bool broken = false;
     walkPlaced(trackId, [&](const std::shared_ptr<TrackChunk>& copy, const std::shared_ptr<TrackChunk>& prev,
                             int index) {
-        if (!copy || !copy->canBeInitialized()) {
+        if (!copy || !copy->CanBeInitialized()) {
             broken = true;
             return false;
         }
         place(*copy, prev.get());
         TrackChunkHitInfo hit;
-        if (copy->isPointInside(position, hit)) {
+        if (copy->IsPointInside(position, hit)) {
             glm::vec3 d = position - hit.waypoint.position;
             float d2 = glm::dot(d, d);
             if (!best || d2 < bestD2) {
@@ -90,7 +90,7 @@ std::shared_ptr<TrackChunk> SegmentSequence::findClosestTrackChunk(glm::vec3 pos
     return best;
 }
 
-std::shared_ptr<TrackChunk> SegmentSequence::findClosestTrackChunk(CenteredBox box, int& number,
+std::shared_ptr<TrackChunk> SegmentSequence::FindClosestTrackChunk(CenteredBox box, int& number,
                                                                    int trackId) {
     std::shared_ptr<TrackChunk> found;
     bool stopped = false;
@@ -98,12 +98,12 @@ std::shared_ptr<TrackChunk> SegmentSequence::findClosestTrackChunk(CenteredBox b
     walkPlaced(trackId, [&](const std::shared_ptr<TrackChunk>& copy, const std::shared_ptr<TrackChunk>& prev,
                             int index) {
         number = index;
-        if (!copy || !copy->canBeInitialized()) {
+        if (!copy || !copy->CanBeInitialized()) {
             stopped = true;
             return false;
         }
         place(*copy, prev.get());
-        if (copy->intersectsBounds(box)) {
+        if (copy->IntersectsBounds(box)) {
             found = copy;
             stopped = true;
             return false;
@@ -123,12 +123,12 @@ std::shared_ptr<TrackChunk> SegmentSequence::GetTrackChunkByNumber(int wanted, b
         copy->InitPosition(prev.get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
         int resolution = TrackMaterialFactory::interpolationResolution(copy->trackType);
         if (index == wanted) {
-            if (initWaypoints && !copy->canBeInitialized()) return false;
+            if (initWaypoints && !copy->CanBeInitialized()) return false;
             copy->Init(resolution);
             result = copy;
             return false;
         }
-        if (!copy->canBeInitialized()) return false;
+        if (!copy->CanBeInitialized()) return false;
         copy->Init(resolution);
         return true;
     });
@@ -164,7 +164,7 @@ int32_t SegmentFactory::GetSerializableType(const IDataSerializable& data) const
     return segment ? static_cast<int32_t>(segment->type) : 0;
 }
 
-std::shared_ptr<Segment> SegmentFactory::getGenerator(SegmentType type) {
+std::shared_ptr<Segment> SegmentFactory::GetGenerator(SegmentType type) {
     if (type == SegmentType::Sequence) return std::make_shared<SegmentSequence>();
     return std::make_shared<Segment>(SegmentType::None);
 }

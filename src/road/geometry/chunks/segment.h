@@ -57,9 +57,9 @@ public:
     /// Seeds `rnd` and restarts the iteration.
     void Init(int randomSeed) {
         rnd.Init(randomSeed);
-        onInit();
+        OnInit();
     }
-    virtual void onInit() {}
+    virtual void OnInit() {}
     virtual bool HasNextChunk(int trackId) { return true; }
     /// Null from the base kind.
     virtual std::shared_ptr<TrackChunk> GetNextChunk(int trackId) { return nullptr; }
@@ -83,13 +83,13 @@ public:
     BuildLoadType buildLoadType = BuildLoadType::允许动态加载;
     bool defaultPathIDChanged = false;
     bool keepPathID = false;
-    // One cursor for all tracks: restart with `init` before walking each track.
+    // One cursor for all tracks: restart with `Init` before walking each track.
     int chunkOffset = 0;
     int chunkNumber = 0;
     int currentItemSetNumber = 0;
     bool currentFlip = false;
 
-    void onInit() override {
+    void OnInit() override {
         chunkOffset = 0;
         chunkNumber = 0;
     }
@@ -102,20 +102,20 @@ public:
     }
     const std::vector<std::shared_ptr<BuildGroupData>>* GetBuilds() const override { return builds.get(); }
 
-    bool selectFlip();
-    static std::shared_ptr<SegmentSequence> generateStraightSegment(float len,
+    bool SelectFlip();
+    static std::shared_ptr<SegmentSequence> GenerateStraightSegment(float len,
                                                                     const TrackChunk* chunkCopyLookFrom);
     /// The placed copy holding the point whose interpolated waypoint is nearest; null and -1 when none.
-    std::shared_ptr<TrackChunk> findClosestTrackChunk(glm::vec3 position, int& chunkNumber, int trackId);
+    std::shared_ptr<TrackChunk> FindClosestTrackChunk(glm::vec3 position, int& chunkNumber, int trackId);
     /// The first placed copy whose bounds meet the box.
-    std::shared_ptr<TrackChunk> findClosestTrackChunk(CenteredBox bounds, int& chunkNumber, int trackId);
+    std::shared_ptr<TrackChunk> FindClosestTrackChunk(CenteredBox bounds, int& chunkNumber, int trackId);
     std::shared_ptr<TrackChunk> GetTrackChunkByNumber(int chunkNumber, int trackId) {
         return GetTrackChunkByNumber(chunkNumber, true, trackId);
     }
     std::shared_ptr<TrackChunk> GetTrackChunkByNumber(int chunkNumber, bool initWaypoints, int trackId);
     /// Position of that very object in the first track; -1 when absent.
     int GetFirstTrackChunkNumber(const TrackChunk* trackChunk) const;
-    int getMaxChunkNumber() const { return GetTrackCount(); }
+    int GetMaxChunkNumber() const { return GetTrackCount(); }
 
     void Serialize(DataSerializer& dataSerializer) override;
 
@@ -131,10 +131,10 @@ class SegmentFactory : public IDataSerializableFactory {
 public:
     static const SegmentFactory& Instance();
     /// A sequence for `Sequence`, else a base segment of type None.
-    static std::shared_ptr<Segment> getGenerator(SegmentType type);
+    static std::shared_ptr<Segment> GetGenerator(SegmentType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<SegmentType>(type));
+        return GetGenerator(static_cast<SegmentType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "序列"}}; }
 };

@@ -26,10 +26,10 @@ void Spline::Init() {
     std::vector<glm::vec3> pnts;
     pnts.reserve(nodes.size());
     for (const Ref<SceneObject>& n : nodes) pnts.push_back(n ? n->position() : glm::vec3(0));
-    reset(std::move(pnts));
+    Reset(std::move(pnts));
 }
 
-void Spline::reset(std::vector<glm::vec3> pnts) {
+void Spline::Reset(std::vector<glm::vec3> pnts) {
     point = std::move(pnts);
     int n = static_cast<int>(point.size());
     if (static_cast<int>(length.size()) != n) length.assign(n, 0.0f);
@@ -44,10 +44,10 @@ void Spline::reset(std::vector<glm::vec3> pnts) {
 }
 
 SplineTrackInfo Spline::GetPointAtDistance(float distance) const {
-    return getPointAtLineDistance(std::min(distance, lengthTotal));
+    return GetPointAtLineDistance(std::min(distance, lengthTotal));
 }
 
-SplineTrackInfo Spline::getPointAtLineDistance(float d) const {
+SplineTrackInfo Spline::GetPointAtLineDistance(float d) const {
     SplineTrackInfo info;
     int n = static_cast<int>(point.size());
     if (n == 0 || length.empty()) return info;
@@ -84,13 +84,13 @@ glm::quat Spline::GetQuaternionAtDistance(float d) const {
 }
 
 glm::vec3 Spline::GetForward(float d, float totalLen) const {
-    glm::vec3 p1 = getPointAtLineDistance(std::min(d, lengthTotal)).position;
-    glm::vec3 p2 = getPointAtLineDistance(std::min(lengthTotal, std::min(d * 1.1f, totalLen))).position;
+    glm::vec3 p1 = GetPointAtLineDistance(std::min(d, lengthTotal)).position;
+    glm::vec3 p2 = GetPointAtLineDistance(std::min(lengthTotal, std::min(d * 1.1f, totalLen))).position;
     if (roadmath::approxEqual(p1, p2)) return glm::vec3(0);
     return roadmath::normalizeSafe(p2 - p1);
 }
 
-glm::vec3 Spline::getPoint(int i, float t) {
+glm::vec3 Spline::GetPoint(int i, float t) {
     int n = static_cast<int>(point.size());
     if (i < 2 || n < 4 || i + 1 >= n) return glm::vec3(0);
     float t2 = t * t, t3 = t2 * t, u = 1 - t;
@@ -103,12 +103,12 @@ glm::vec3 Spline::getPoint(int i, float t) {
     return p;
 }
 
-float Spline::calculateLength() {
+float Spline::CalculateLength() {
     lengthTotal = 0;
-    glm::vec3 prev = getPoint(2, 0);
+    glm::vec3 prev = GetPoint(2, 0);
     for (int i = 2; i <= static_cast<int>(point.size()) - 2; ++i) {
         for (int j = 1; j <= 10; ++j) {
-            glm::vec3 p = getPoint(i, static_cast<float>(j) / 10);
+            glm::vec3 p = GetPoint(i, static_cast<float>(j) / 10);
             lengthTotal += glm::length(p - prev);
             prev = p;
         }
@@ -116,14 +116,14 @@ float Spline::calculateLength() {
     return lengthTotal;
 }
 
-float Spline::calculateLengthInSegment(int index) {
+float Spline::CalculateLengthInSegment(int index) {
     if (index < 2) return -1;
-    // getPoint(index, t) reads point[index + 1].
+    // GetPoint(index, t) reads point[index + 1].
     if (index > static_cast<int>(point.size()) - 2) return -2;
     float sum = 0;
-    glm::vec3 prev = getPoint(index, 0);
+    glm::vec3 prev = GetPoint(index, 0);
     for (int j = 1; j <= 10; ++j) {
-        glm::vec3 p = getPoint(index, static_cast<float>(j) / 10);
+        glm::vec3 p = GetPoint(index, static_cast<float>(j) / 10);
         sum += glm::length(p - prev);
         prev = p;
     }
@@ -131,22 +131,22 @@ float Spline::calculateLengthInSegment(int index) {
     return sum;
 }
 
-glm::vec3 Spline::getPointAtCurveDistance(float d, int& val) {
+glm::vec3 Spline::GetPointAtCurveDistance(float d, int& val) {
     int n = static_cast<int>(point.size());
     val = -1;
     if (n < 3) return glm::vec3(0);
     float c = length[2];
     if (d < 0) {
         val = 0;
-        return getPoint(2, 0);
+        return GetPoint(2, 0);
     }
     for (int i = 2; i < n - 1;) {
-        if (c >= d) return length[i] > 0 ? getPoint(i, (length[i] - (c - d)) / length[i]) : getPoint(i, 0);
+        if (c >= d) return length[i] > 0 ? GetPoint(i, (length[i] - (c - d)) / length[i]) : GetPoint(i, 0);
         ++i;
         if (i < n) c += length[i];
     }
     val = 1;
-    return getPoint(n - 2, 1);
+    return GetPoint(n - 2, 1);
 }
 
 void Spline::MarkStep() {

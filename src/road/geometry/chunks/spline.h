@@ -39,28 +39,28 @@ public:
     /// The path's nodes, set by the road builder. Must not move after the first `Init`.
     std::vector<Ref<SceneObject>> nodes;
     float lengthTotal = 0;
-    float calc1 = 0, calc2 = 0, calc3 = 0, calc4 = 0;  ///< basis weights of the last `getPoint`
-    float px = 0, py = 0, pz = 0;                      ///< point of the last `getPoint`
+    float calc1 = 0, calc2 = 0, calc3 = 0, calc4 = 0;  ///< basis weights of the last `GetPoint`
+    float px = 0, py = 0, pz = 0;                      ///< point of the last `GetPoint`
 
     /// Takes the nodes' world positions; a node that is gone counts as the origin.
     void Init();
     /// Lengths are rebuilt only when the number of points changes.
-    void reset(std::vector<glm::vec3> pnts);
+    void Reset(std::vector<glm::vec3> pnts);
     /// Clamped to the path's length.
     SplineTrackInfo GetPointAtDistance(float distance) const;
     /// Beyond the end: on the extension of the last piece.
-    SplineTrackInfo getPointAtLineDistance(float distance) const;
+    SplineTrackInfo GetPointAtLineDistance(float distance) const;
     /// Taken one piece ahead of the position, so a runner turns early.
     glm::quat GetQuaternionAtDistance(float distance) const;
     /// Zero at both ends of the path.
     glm::vec3 GetForward(float distance, float totalLen) const;
     /// Uniform cubic B-spline over points i - 2 .. i + 1; zero for i < 2, fewer
     /// than four points, or i + 1 past the end.
-    glm::vec3 getPoint(int i, float t);
-    float calculateLength();
+    glm::vec3 GetPoint(int i, float t);
+    float CalculateLength();
     /// -1 for index < 2, -2 for index > number of points - 2.
-    float calculateLengthInSegment(int index);
-    glm::vec3 getPointAtCurveDistance(float distance, int& val);
+    float CalculateLengthInSegment(int index);
+    glm::vec3 GetPointAtCurveDistance(float distance, int& val);
     /// Editing: the path as red lines between its points, a green ball at each node.
     void MarkStep();
 

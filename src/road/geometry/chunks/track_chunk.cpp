@@ -35,14 +35,14 @@ void TrackChunk::Serialize(DataSerializer& s) {
     s.Serialize("rotation", rotation);
 }
 
-void TrackChunkHitInfo::clear() {
+void TrackChunkHitInfo::Clear() {
     chunk = nullptr;
     hitPlatform = false;
     hitPoint = hitNormal = hitForward = glm::vec3(0);
     hitDistance = pathTangetDistance = pathPlaneDistance = 0;
 }
 
-void TrackChunkHitInfo::transform(glm::vec3 tPosition, glm::quat tRotation) {
+void TrackChunkHitInfo::Transform(glm::vec3 tPosition, glm::quat tRotation) {
     waypoint.Transform(tPosition, tRotation);
     hitPoint = tRotation * hitPoint + tPosition;
     hitNormal = tRotation * hitNormal;
@@ -56,7 +56,7 @@ void TrackChunk::InitPosition(const TrackChunk* lastChunk, glm::vec3 defaultPosi
     if (lastChunk) {
         TrackWaypoint last = lastChunk->LastWaypoint();
         last.Transform(lastChunk->position, lastChunk->rotation);
-        absoluteDistance = lastChunk->absoluteDistance + lastChunk->length();
+        absoluteDistance = lastChunk->absoluteDistance + lastChunk->Length();
         position = last.position;
         // The roll is not carried over: a chunk always starts level.
         rotation = roadmath::lookRotation(last.forward(), glm::vec3(0, 1, 0));
@@ -72,7 +72,7 @@ void TrackChunk::MatchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
         lastChunk->waypoints->empty())
         return;
     const TrackWaypoint& last = lastChunk->waypoints->back();
-    if (waypoints->front().equalsIgnoringPositionAndRotation(last)) return;
+    if (waypoints->front().EqualsIgnoringPositionAndRotation(last)) return;
     waypoints = std::make_shared<std::vector<TrackWaypoint>>(*waypoints);
     TrackWaypoint& first = waypoints->front();
     glm::vec3 keepPosition = first.position;
@@ -85,8 +85,8 @@ void TrackChunk::MatchLastChunkLastWaypoint(const TrackChunk* lastChunk) {
 void TrackChunk::Init(int resolution) {
     interpolatedWaypoints.clear();
     if (waypoints)
-        interpolatedWaypoints = WaypointInterpolatorFactory::getInterpolator(waypointInterpolatorType)
-                                    .generate(*waypoints, resolution);
+        interpolatedWaypoints = WaypointInterpolatorFactory::GetInterpolator(waypointInterpolatorType)
+                                    .Generate(*waypoints, resolution);
     if (interpolatedWaypoints.empty()) {
         bounds = AxisBox{};
         return;
@@ -98,7 +98,7 @@ void TrackChunk::Init(int resolution) {
     }
 }
 
-TrackWaypoint TrackChunk::firstWaypoint() const {
+TrackWaypoint TrackChunk::FirstWaypoint() const {
     return waypoints && !waypoints->empty() ? waypoints->front() : TrackWaypoint{};
 }
 
@@ -106,23 +106,23 @@ TrackWaypoint TrackChunk::LastWaypoint() const {
     return waypoints && !waypoints->empty() ? waypoints->back() : TrackWaypoint{};
 }
 
-float TrackChunk::length() const { return LastWaypoint().trackDistanceAbsolute; }
+float TrackChunk::Length() const { return LastWaypoint().trackDistanceAbsolute; }
 
-bool TrackChunk::isPointInside(glm::vec3 worldPos) const {
+bool TrackChunk::IsPointInside(glm::vec3 worldPos) const {
     TrackChunkHitInfo unused;
-    return isPointInside(worldPos, unused, false);
+    return IsPointInside(worldPos, unused, false);
 }
 
-bool TrackChunk::isPointInside(glm::vec3 worldPos, TrackChunkHitInfo& hitInfo, bool fill) const {
+bool TrackChunk::IsPointInside(glm::vec3 worldPos, TrackChunkHitInfo& hitInfo, bool fill) const {
     auto outside = [&] {
         hitInfo = TrackChunkHitInfo{};
         return false;
     };
     if (!waypoints) return outside();
-    glm::vec3 local = transformGlobalPositionToLocal(worldPos);
+    glm::vec3 local = TransformGlobalPositionToLocal(worldPos);
     const auto& w = *waypoints;
     auto t = [&](glm::vec3 a, glm::vec3 b) {
-        return MathUtils::projectPointToLineSegmentIgnoringYAndReturnT(a, b, local);
+        return MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT(a, b, local);
     };
     size_t chosen = w.size();
     for (size_t i = 0; i + 1 < w.size(); ++i) {
@@ -137,44 +137,44 @@ bool TrackChunk::isPointInside(glm::vec3 worldPos, TrackChunkHitInfo& hitInfo, b
     if (chosen == w.size()) return outside();
     float lastT = 0;
     TrackWaypoint at =
-        WaypointInterpolator::interpolate(interpolatedWaypoints, local, lastT, w[chosen].interpolatedStartAt);
+        WaypointInterpolator::Interpolate(interpolatedWaypoints, local, lastT, w[chosen].interpolatedStartAt);
     if (lastT > TRACK_TANGENT_DISTANCE_TOLERANCE ||
         (chosen == 0 && lastT < -TRACK_TANGENT_DISTANCE_TOLERANCE))
         return outside();
     if (fill) {
-        hitInfo = fillHitInfo(at, local);
+        hitInfo = FillHitInfo(at, local);
     } else {
         hitInfo = TrackChunkHitInfo{};
     }
     return true;
 }
 
-TrackChunkHitInfo TrackChunk::fillHitInfo(const TrackWaypoint& waypoint, glm::vec3 localPos) const {
+TrackChunkHitInfo TrackChunk::FillHitInfo(const TrackWaypoint& waypoint, glm::vec3 localPos) const {
     TrackChunkHitInfo hit;
     hit.chunk = this;
     hit.waypoint = waypoint;
     hit.pathTangetDistance = glm::dot(localPos - waypoint.position, waypoint.tangent());
-    waypoint.getTrackPositionAndNormal(hit.pathTangetDistance, hit.hitPoint, hit.hitNormal);
+    waypoint.GetTrackPositionAndNormal(hit.pathTangetDistance, hit.hitPoint, hit.hitNormal);
     hit.hitForward = waypoint.forward();
     hit.hitDistance = hit.pathPlaneDistance = glm::dot(localPos - hit.hitPoint, waypoint.normal());
     hit.pathDistanceAbsolute = absoluteDistance + waypoint.trackDistanceAbsolute;
-    hit.transform(position, rotation);
+    hit.Transform(position, rotation);
     return hit;
 }
 
-TrackChunkHitInfo TrackChunk::calculateHitInfo(float distanceAbsolute) const {
-    TrackWaypoint w = WaypointInterpolator::interpolateFromTrackDistance(interpolatedWaypoints,
-                                                                         distanceAbsolute / length());
-    return fillHitInfo(w, w.position);
+TrackChunkHitInfo TrackChunk::CalculateHitInfo(float distanceAbsolute) const {
+    TrackWaypoint w = WaypointInterpolator::InterpolateFromTrackDistance(interpolatedWaypoints,
+                                                                         distanceAbsolute / Length());
+    return FillHitInfo(w, w.position);
 }
 
-TrackChunkHitInfo TrackChunk::calculateHitInfo(glm::vec3 worldPos) const {
-    glm::vec3 local = transformGlobalPositionToLocal(worldPos);
-    return fillHitInfo(WaypointInterpolator::interpolate(interpolatedWaypoints, local), local);
+TrackChunkHitInfo TrackChunk::CalculateHitInfo(glm::vec3 worldPos) const {
+    glm::vec3 local = TransformGlobalPositionToLocal(worldPos);
+    return FillHitInfo(WaypointInterpolator::Interpolate(interpolatedWaypoints, local), local);
 }
 
-bool TrackChunk::intersectsBounds(CenteredBox box) const {
-    glm::vec3 c = transformGlobalPositionToLocal(box.center);
+bool TrackChunk::IntersectsBounds(CenteredBox box) const {
+    glm::vec3 c = TransformGlobalPositionToLocal(box.center);
     glm::vec3 lo = c - box.size * 0.5f, hi = c + box.size * 0.5f;
     return lo.x <= bounds.max.x && hi.x >= bounds.min.x && lo.y <= bounds.max.y && hi.y >= bounds.min.y &&
            lo.z <= bounds.max.z && hi.z >= bounds.min.z;
@@ -184,20 +184,20 @@ namespace {
 float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
 
-float TrackChunk::getMinDistanceToPosition(glm::vec3 pos) const {
-    glm::vec3 local = transformGlobalPositionToLocal(pos);
-    return std::min(flatDistance(local, firstWaypoint().position),
+float TrackChunk::GetMinDistanceToPosition(glm::vec3 pos) const {
+    glm::vec3 local = TransformGlobalPositionToLocal(pos);
+    return std::min(flatDistance(local, FirstWaypoint().position),
                     flatDistance(local, LastWaypoint().position));
 }
 
-float TrackChunk::getLastWaypointDistanceToPosition(glm::vec3 pos) const {
-    glm::vec3 local = transformGlobalPositionToLocal(pos);
+float TrackChunk::GetLastWaypointDistanceToPosition(glm::vec3 pos) const {
+    glm::vec3 local = TransformGlobalPositionToLocal(pos);
     TrackWaypoint last = LastWaypoint();
     return std::max({flatDistance(local, last.positionLeft()), flatDistance(local, last.position),
                      flatDistance(local, last.positionRight())});
 }
 
-std::shared_ptr<TrackChunk> TrackChunk::cloneConfiguration() const {
+std::shared_ptr<TrackChunk> TrackChunk::CloneConfiguration() const {
     auto c = std::make_shared<TrackChunk>(-1);
     c->startPosition = startPosition;
     c->waypoints = waypoints;
@@ -212,20 +212,20 @@ std::shared_ptr<TrackChunk> TrackChunk::cloneConfiguration() const {
     return c;
 }
 
-void TrackChunk::flip() {
+void TrackChunk::Flip() {
     startPosition.position.x = -startPosition.position.x;
     if (!waypoints) return;
     waypoints = std::make_shared<std::vector<TrackWaypoint>>(*waypoints);
     for (TrackWaypoint& w : *waypoints) {
         w.position.x = -w.position.x;
-        w.rotation = mirrorRotation(w.rotation);
+        w.rotation = MirrorRotation(w.rotation);
         std::swap(w.leftSegment, w.rightSegment);
         w.leftSegment.x = -w.leftSegment.x;
         w.rightSegment.x = -w.rightSegment.x;
     }
 }
 
-glm::quat TrackChunk::mirrorRotation(glm::quat q) {
+glm::quat TrackChunk::MirrorRotation(glm::quat q) {
     // Same angle about the axis mirrored in x = 0.
     q = roadmath::normalizeSafe(q);
     return glm::quat(q.w, q.x, -q.y, -q.z);
@@ -257,11 +257,11 @@ std::shared_ptr<TrackChunk> TrackChunk::GetStraightChunk(float len, const TrackC
         c->sidewallMeshGenerator = from->sidewallMeshGenerator;
     } else {
         c->waypointInterpolatorType = WaypointInterpolatorType::三次插值样条曲线;
-        c->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
+        c->trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Default);
         c->roadShoulderMeshGenerator =
-            RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::Default);
+            RoadShoulderMeshGeneratorFactory::GetGenerator(RoadShoulderMeshGeneratorType::Default);
         c->sidewallMeshGenerator =
-            SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Wall);
+            SidewallMeshGeneratorFactory::GetGenerator(SidewallMeshGeneratorType::Wall);
     }
     return c;
 }

@@ -62,8 +62,8 @@ struct TrackChunkHitInfo {
     float pathDistanceAbsolute = 0;  ///< from the start of the chain
 
     /// Keeps `waypoint` and `pathDistanceAbsolute`.
-    void clear();
-    void transform(glm::vec3 tPosition, glm::quat tRotation);
+    void Clear();
+    void Transform(glm::vec3 tPosition, glm::quat tRotation);
 };
 
 class TrackChunk : public IDataSerializable {
@@ -74,7 +74,7 @@ public:
 
     TrackChunkStartPosition startPosition;
     /// Authored waypoints, local space; shared with copies made by
-    /// `cloneConfiguration`. Null when the record had none.
+    /// `CloneConfiguration`. Null when the record had none.
     std::shared_ptr<std::vector<TrackWaypoint>> waypoints;
     WaypointInterpolatorType waypointInterpolatorType = WaypointInterpolatorType::三次插值样条曲线;
     // Mesh records; each may be null and is shared with copies.
@@ -87,15 +87,15 @@ public:
     glm::vec3 position{0};           ///< world position of the local origin
     glm::quat rotation{0, 0, 0, 0};  ///< world rotation of the local frame
     int id = -1;
-    std::vector<TrackWaypoint> interpolatedWaypoints;  ///< local space, from `init`
+    std::vector<TrackWaypoint> interpolatedWaypoints;  ///< local space, from `Init`
     glm::quat inverseRotation{0, 0, 0, 0};
     AxisBox bounds;              ///< of the interpolated positions, local space
     Segment* segment = nullptr;  ///< the segment it came from; not owned
     TrackChunkDebugInfo debugInfo;
     float absoluteDistance = 0;  ///< along the road from the chain's start
 
-    bool canBeInitialized() const { return waypoints && waypoints->size() > 1; }
-    bool isValid() const { return canBeInitialized(); }
+    bool CanBeInitialized() const { return waypoints && waypoints->size() > 1; }
+    bool IsValid() const { return CanBeInitialized(); }
 
     /// Places the chunk right after lastChunk (level, with its heading and
     /// pitch), or at the defaults when there is none.
@@ -112,37 +112,37 @@ public:
     void Init(int interpolationResolution);
 
     /// Copies of the authored ends (not the interpolated ones).
-    TrackWaypoint firstWaypoint() const;
+    TrackWaypoint FirstWaypoint() const;
     TrackWaypoint LastWaypoint() const;
-    /// The interpolated length, once `init` has run.
-    float length() const;
+    /// The interpolated length, once `Init` has run.
+    float Length() const;
 
-    glm::vec3 transformLocalPositionToGlobal(glm::vec3 pos) const { return rotation * pos + position; }
-    glm::quat transformLocalRotationToGlobal(glm::quat rot) const { return rotation * rot; }
-    glm::vec3 transformGlobalPositionToLocal(glm::vec3 pos) const {
+    glm::vec3 TransformLocalPositionToGlobal(glm::vec3 pos) const { return rotation * pos + position; }
+    glm::quat TransformLocalRotationToGlobal(glm::quat rot) const { return rotation * rot; }
+    glm::vec3 TransformGlobalPositionToLocal(glm::vec3 pos) const {
         return inverseRotation * (pos - position);
     }
-    glm::quat transformGlobalRotationToLocal(glm::quat rot) const { return inverseRotation * rot; }
+    glm::quat TransformGlobalRotationToLocal(glm::quat rot) const { return inverseRotation * rot; }
 
     /// Whether the point lies within the chunk's extent along the road (the
     /// lateral distance is ignored), measured in the horizontal plane.
-    bool isPointInside(glm::vec3 worldPos) const;
-    bool isPointInside(glm::vec3 worldPos, TrackChunkHitInfo& hitInfo, bool fillHitInfo = true) const;
+    bool IsPointInside(glm::vec3 worldPos) const;
+    bool IsPointInside(glm::vec3 worldPos, TrackChunkHitInfo& hitInfo, bool fillHitInfo = true) const;
     /// The box's centre is moved into local space, its extents stay unrotated; touching counts.
-    bool intersectsBounds(CenteredBox worldBounds) const;
-    TrackChunkHitInfo calculateHitInfo(float distanceAbsolute) const;
-    TrackChunkHitInfo calculateHitInfo(glm::vec3 worldPos) const;
-    TrackChunkHitInfo fillHitInfo(const TrackWaypoint& waypoint, glm::vec3 localPos) const;
+    bool IntersectsBounds(CenteredBox worldBounds) const;
+    TrackChunkHitInfo CalculateHitInfo(float distanceAbsolute) const;
+    TrackChunkHitInfo CalculateHitInfo(glm::vec3 worldPos) const;
+    TrackChunkHitInfo FillHitInfo(const TrackWaypoint& waypoint, glm::vec3 localPos) const;
     /// Horizontal distance to the nearer of the two authored ends.
-    float getMinDistanceToPosition(glm::vec3 pos) const;
+    float GetMinDistanceToPosition(glm::vec3 pos) const;
     /// The largest horizontal distance to the last waypoint's left, middle and right.
-    float getLastWaypointDistanceToPosition(glm::vec3 pos) const;
+    float GetLastWaypointDistanceToPosition(glm::vec3 pos) const;
 
     /// The copy a segment hands out: shares waypoints and records.
-    std::shared_ptr<TrackChunk> cloneConfiguration() const;
+    std::shared_ptr<TrackChunk> CloneConfiguration() const;
     /// Mirrors the chunk across its local plane x = 0, on its own waypoint copy.
-    void flip();
-    static glm::quat mirrorRotation(glm::quat rotation);
+    void Flip();
+    static glm::quat MirrorRotation(glm::quat rotation);
     /// A straight filler chunk of length `len`, shaped like chunkCopyLookFrom's end when given.
     static std::shared_ptr<TrackChunk> GetStraightChunk(float len, const TrackChunk* chunkCopyLookFrom);
 

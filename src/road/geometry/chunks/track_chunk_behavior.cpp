@@ -81,7 +81,7 @@ void TrackChunkBehavior::Init(std::shared_ptr<TrackChunk> chunk, TrackPointGener
 }
 
 void TrackChunkBehavior::AddGroundWave(Camera& mainCamera) {
-    if (SceneObject* track = trackObj.get()) track->addComponent<GroundWave>().setMainCamera(mainCamera);
+    if (SceneObject* track = trackObj.get()) track->addComponent<GroundWave>().SetMainCamera(mainCamera);
 }
 
 void TrackChunkBehavior::AddSceneObject(SceneObject& go) {

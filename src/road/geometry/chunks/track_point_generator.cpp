@@ -4,7 +4,7 @@
 
 std::vector<TrackPoint> TrackPointGenerator::trackPoints;
 
-std::vector<TrackPoint> TrackPointGeneratorDefault::generatePointsDefault(
+std::vector<TrackPoint> TrackPointGeneratorDefault::GeneratePointsDefault(
     const std::vector<TrackWaypoint>& waypoints) {
     trackPoints.clear();
     for (const TrackWaypoint& w : waypoints) {

@@ -28,10 +28,10 @@ class TrackPointGeneratorDefault : public TrackPointGenerator {
 public:
     TrackPointGeneratorDefault() : TrackPointGenerator(TrackPointGeneratorType::Default) {}
     std::vector<TrackPoint> GeneratePoints(const std::vector<TrackWaypoint>& waypoints) override {
-        return generatePointsDefault(waypoints);
+        return GeneratePointsDefault(waypoints);
     }
     /// A new array, one point per waypoint in the same order.
-    static std::vector<TrackPoint> generatePointsDefault(const std::vector<TrackWaypoint>& waypoints);
+    static std::vector<TrackPoint> GeneratePointsDefault(const std::vector<TrackWaypoint>& waypoints);
 };
 
 class TrackPointGeneratorFactory {

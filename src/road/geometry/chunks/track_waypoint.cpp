@@ -57,37 +57,37 @@ TrackWaypoint::Piece TrackWaypoint::pieceAt(float d) const {
     return {v, v, positionSegmentLeft(), leftSegment.x};
 }
 
-glm::vec3 TrackWaypoint::getTrackPosition(float d) const {
+glm::vec3 TrackWaypoint::GetTrackPosition(float d) const {
     Piece p = pieceAt(d);
     float s = (d - p.baseOffset) / p.v.x;
     return p.base + tangent() * (p.v.x * s) + normal() * (p.v.y * s);
 }
 
-glm::vec3 TrackWaypoint::getTrackNormal(float d) const {
+glm::vec3 TrackWaypoint::GetTrackNormal(float d) const {
     Piece p = pieceAt(d);
     return rotation * roadmath::normalizeSafe(glm::vec3(-p.w.y, p.w.x, 0));
 }
 
-void TrackWaypoint::getTrackPositionAndNormal(float d, glm::vec3& outPosition, glm::vec3& outNormal) const {
-    outPosition = getTrackPosition(d);
-    outNormal = getTrackNormal(d);
+void TrackWaypoint::GetTrackPositionAndNormal(float d, glm::vec3& outPosition, glm::vec3& outNormal) const {
+    outPosition = GetTrackPosition(d);
+    outNormal = GetTrackNormal(d);
 }
 
-glm::vec3 TrackWaypoint::getTrackTangent(float d) const {
+glm::vec3 TrackWaypoint::GetTrackTangent(float d) const {
     Piece p = pieceAt(d);
     return roadmath::normalizeSafe(glm::vec3(p.w.x, p.w.y, 0));
 }
 
-glm::quat TrackWaypoint::getTrackRotation(float d) const {
-    return rotation * roadmath::fromToRotation(glm::vec3(1, 0, 0), getTrackTangent(d));
+glm::quat TrackWaypoint::GetTrackRotation(float d) const {
+    return rotation * roadmath::fromToRotation(glm::vec3(1, 0, 0), GetTrackTangent(d));
 }
 
-glm::vec3 TrackWaypoint::getCeilPosition(float d) const {
+glm::vec3 TrackWaypoint::GetCeilPosition(float d) const {
     return position + tangent() * d + normal() * height;
 }
 
-float TrackWaypoint::getFloorCeilDistance(float d) const {
-    return glm::dot(getCeilPosition(d) - getTrackPosition(d), normal());
+float TrackWaypoint::GetFloorCeilDistance(float d) const {
+    return glm::dot(GetCeilPosition(d) - GetTrackPosition(d), normal());
 }
 
 void TrackWaypoint::Transform(glm::vec3 tPosition, glm::quat tRotation) {
@@ -95,13 +95,13 @@ void TrackWaypoint::Transform(glm::vec3 tPosition, glm::quat tRotation) {
     rotation = tRotation * rotation;
 }
 
-TrackWaypoint TrackWaypoint::transformed(glm::vec3 tPosition, glm::quat tRotation) const {
+TrackWaypoint TrackWaypoint::Transformed(glm::vec3 tPosition, glm::quat tRotation) const {
     TrackWaypoint w = *this;
     w.Transform(tPosition, tRotation);
     return w;
 }
 
-TrackWaypoint TrackWaypoint::clone() const {
+TrackWaypoint TrackWaypoint::Clone() const {
     TrackWaypoint w;
     w.position = position;
     w.rotation = rotation;
@@ -114,7 +114,7 @@ TrackWaypoint TrackWaypoint::clone() const {
     return w;
 }
 
-bool TrackWaypoint::equalsIgnoringPositionAndRotation(const TrackWaypoint& o) const {
+bool TrackWaypoint::EqualsIgnoringPositionAndRotation(const TrackWaypoint& o) const {
     return halfWidth == o.halfWidth && height == o.height &&
            roadmath::approxEqual(leftSegment, o.leftSegment) &&
            roadmath::approxEqual(rightSegment, o.rightSegment) && trackColor == o.trackColor &&

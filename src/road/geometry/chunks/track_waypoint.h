@@ -49,27 +49,27 @@ struct TrackWaypoint : IDataSerializable {
     glm::vec3 positionRight() const { return position + tangent() * halfWidth; }
     glm::vec3 positionSegmentLeft() const;
     glm::vec3 positionSegmentRight() const;
-    glm::vec3 positionMiddle() const { return getTrackPosition(0); }
+    glm::vec3 positionMiddle() const { return GetTrackPosition(0); }
 
     /// Road surface point at a lateral offset along the tangent; beyond the
     /// edges the outer pieces are extended along their lines.
-    glm::vec3 getTrackPosition(float tangentDistance) const;
+    glm::vec3 GetTrackPosition(float tangentDistance) const;
     /// Surface normal there, in the chunk's space.
-    glm::vec3 getTrackNormal(float tangentDistance) const;
-    void getTrackPositionAndNormal(float tangentDistance, glm::vec3& outPosition, glm::vec3& outNormal) const;
+    glm::vec3 GetTrackNormal(float tangentDistance) const;
+    void GetTrackPositionAndNormal(float tangentDistance, glm::vec3& outPosition, glm::vec3& outNormal) const;
     /// Direction of the profile piece there, in the waypoint's own frame.
-    glm::vec3 getTrackTangent(float tangentDistance) const;
-    glm::quat getTrackRotation(float tangentDistance) const;
-    glm::vec3 getCeilPosition(float tangentDistance) const;
-    float getFloorCeilDistance(float tangentDistance) const;
+    glm::vec3 GetTrackTangent(float tangentDistance) const;
+    glm::quat GetTrackRotation(float tangentDistance) const;
+    glm::vec3 GetCeilPosition(float tangentDistance) const;
+    float GetFloorCeilDistance(float tangentDistance) const;
 
     /// Moves the waypoint in place: position = q * position + p, rotation = q * rotation.
     void Transform(glm::vec3 tPosition, glm::quat tRotation);
-    TrackWaypoint transformed(glm::vec3 tPosition, glm::quat tRotation) const;
+    TrackWaypoint Transformed(glm::vec3 tPosition, glm::quat tRotation) const;
     /// The eight stored fields; every run-time field zero.
-    TrackWaypoint clone() const;
+    TrackWaypoint Clone() const;
     /// Compares the profile and colours only.
-    bool equalsIgnoringPositionAndRotation(const TrackWaypoint& waypoint) const;
+    bool EqualsIgnoringPositionAndRotation(const TrackWaypoint& waypoint) const;
 
     void Serialize(DataSerializer& dataSerializer) override;
     /// The stored defaults a fresh waypoint from its factory gets.

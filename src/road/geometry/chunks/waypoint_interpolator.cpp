@@ -13,7 +13,7 @@ const WaypointInterpolatorLineal WaypointInterpolatorFactory::lineal;
 const WaypointInterpolatorDeCasteljau WaypointInterpolatorFactory::decasteljau;
 const WaypointInterpolatorCircle WaypointInterpolatorFactory::circle;
 
-const WaypointInterpolator& WaypointInterpolatorFactory::getInterpolator(WaypointInterpolatorType type) {
+const WaypointInterpolator& WaypointInterpolatorFactory::GetInterpolator(WaypointInterpolatorType type) {
     switch (type) {
         case WaypointInterpolatorType::三次插值样条曲线:
             return cspline;
@@ -59,7 +59,7 @@ std::vector<int> pairSteps(const std::vector<TrackWaypoint>& w, int resolution, 
 /// Distances, then whole copies of the authored ends at both ends.
 void finish(std::vector<TrackWaypoint>& w, std::vector<TrackWaypoint>& out) {
     if (out.empty()) return;
-    WaypointInterpolator::normalizeTrackDistance(out.back().trackDistanceAbsolute, w, out);
+    WaypointInterpolator::NormalizeTrackDistance(out.back().trackDistanceAbsolute, w, out);
     out.front() = w.front();
     out.back() = w.back();
 }
@@ -166,16 +166,16 @@ std::vector<TrackWaypoint> generateEdgeCurves(std::vector<TrackWaypoint>& w, int
 
 TrackWaypoint blend(const TrackWaypoint& A, const TrackWaypoint& B, float u) {
     TrackWaypoint r;
-    r.position = MathUtils::lerp(A.position, B.position, u);
-    r.halfWidth = MathUtils::lerp(A.halfWidth, B.halfWidth, u);
-    r.height = MathUtils::lerp(A.height, B.height, u);
-    r.leftSegment = MathUtils::lerp(A.leftSegment, B.leftSegment, u);
-    r.rightSegment = MathUtils::lerp(A.rightSegment, B.rightSegment, u);
-    r.trackDistanceNormalized = MathUtils::lerp(A.trackDistanceNormalized, B.trackDistanceNormalized, u);
-    r.trackDistanceAbsolute = MathUtils::lerp(A.trackDistanceAbsolute, B.trackDistanceAbsolute, u);
+    r.position = MathUtils::Lerp(A.position, B.position, u);
+    r.halfWidth = MathUtils::Lerp(A.halfWidth, B.halfWidth, u);
+    r.height = MathUtils::Lerp(A.height, B.height, u);
+    r.leftSegment = MathUtils::Lerp(A.leftSegment, B.leftSegment, u);
+    r.rightSegment = MathUtils::Lerp(A.rightSegment, B.rightSegment, u);
+    r.trackDistanceNormalized = MathUtils::Lerp(A.trackDistanceNormalized, B.trackDistanceNormalized, u);
+    r.trackDistanceAbsolute = MathUtils::Lerp(A.trackDistanceAbsolute, B.trackDistanceAbsolute, u);
     r.rotation = roadmath::nlerp(A.rotation, B.rotation, u);
-    r.trackColor = MathUtils::lerp(A.trackColor, B.trackColor, u);
-    r.sidewallColor = MathUtils::lerp(A.sidewallColor, B.sidewallColor, u);
+    r.trackColor = MathUtils::Lerp(A.trackColor, B.trackColor, u);
+    r.sidewallColor = MathUtils::Lerp(A.sidewallColor, B.sidewallColor, u);
     r.dontTrackCamera = A.dontTrackCamera || B.dontTrackCamera;
     return r;
 }
@@ -189,7 +189,7 @@ bool WaypointInterpolator::usable(const std::vector<TrackWaypoint>& waypoints, i
     return true;
 }
 
-void WaypointInterpolator::normalizeTrackDistance(float D, std::vector<TrackWaypoint>& waypoints,
+void WaypointInterpolator::NormalizeTrackDistance(float D, std::vector<TrackWaypoint>& waypoints,
                                                   std::vector<TrackWaypoint>& interpolated) {
     if (!(D > 0) || waypoints.size() < 2 || interpolated.size() < 2) return;
     float inv = 1 / D;
@@ -201,19 +201,19 @@ void WaypointInterpolator::normalizeTrackDistance(float D, std::vector<TrackWayp
     }
 }
 
-TrackWaypoint WaypointInterpolator::interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos) {
+TrackWaypoint WaypointInterpolator::Interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos) {
     float lastT = 0;
-    return interpolate(waypoints, pos, lastT, 0);
+    return Interpolate(waypoints, pos, lastT, 0);
 }
 
-TrackWaypoint WaypointInterpolator::interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos,
+TrackWaypoint WaypointInterpolator::Interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos,
                                                 float& lastT, int startAtIndex) {
     lastT = 0;
     int n = static_cast<int>(waypoints.size());
     for (int j = std::max(startAtIndex, 0); j < n - 1; ++j) {
         const TrackWaypoint& A = waypoints[j];
         const TrackWaypoint& B = waypoints[j + 1];
-        float t = MathUtils::projectPointToLineSegmentIgnoringYAndReturnT(A.position, B.position, pos);
+        float t = MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT(A.position, B.position, pos);
         if (j + 1 == n - 1 || t <= 1) {
             lastT = t;
             return blend(A, B, roadmath::clamp01(t));
@@ -222,7 +222,7 @@ TrackWaypoint WaypointInterpolator::interpolate(const std::vector<TrackWaypoint>
     return TrackWaypoint{};
 }
 
-TrackWaypoint WaypointInterpolator::interpolateFromTrackDistance(const std::vector<TrackWaypoint>& waypoints,
+TrackWaypoint WaypointInterpolator::InterpolateFromTrackDistance(const std::vector<TrackWaypoint>& waypoints,
                                                                  float trackDistance) {
     float d = roadmath::clamp01(trackDistance);
     for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
@@ -236,7 +236,7 @@ TrackWaypoint WaypointInterpolator::interpolateFromTrackDistance(const std::vect
     return TrackWaypoint{};
 }
 
-std::vector<TrackWaypoint> WaypointInterpolatorLineal::generate(std::vector<TrackWaypoint>& w,
+std::vector<TrackWaypoint> WaypointInterpolatorLineal::Generate(std::vector<TrackWaypoint>& w,
                                                                 int resolution) const {
     if (!usable(w, resolution)) return {};
     size_t total = 0;
@@ -260,36 +260,36 @@ std::vector<TrackWaypoint> WaypointInterpolatorLineal::generate(std::vector<Trac
     });
 }
 
-std::vector<TrackWaypoint> WaypointInterpolatorCubicHermitSpline::generate(std::vector<TrackWaypoint>& w,
+std::vector<TrackWaypoint> WaypointInterpolatorCubicHermitSpline::Generate(std::vector<TrackWaypoint>& w,
                                                                            int resolution) const {
     if (!usable(w, resolution)) return {};
     return generateEdgeCurves(w, resolution,
                               [](glm::vec3 a, glm::vec3 fa, glm::vec3 b, glm::vec3 fb, float d, float t) {
-                                  return MathUtils::cubicHermitSpline(a, fa * d, b, fb * d, t);
+                                  return MathUtils::CubicHermitSpline(a, fa * d, b, fb * d, t);
                               });
 }
 
-std::vector<TrackWaypoint> WaypointInterpolatorDeCasteljau::generate(std::vector<TrackWaypoint>& w,
+std::vector<TrackWaypoint> WaypointInterpolatorDeCasteljau::Generate(std::vector<TrackWaypoint>& w,
                                                                      int resolution) const {
     if (!usable(w, resolution)) return {};
     return generateEdgeCurves(
         w, resolution, [](glm::vec3 a, glm::vec3 fa, glm::vec3 b, glm::vec3 fb, float d, float t) {
             // Arms of half the chord: stored roads are shaped by this.
-            return MathUtils::bezierDeCasteljau(a, a + fa * d * 0.5f, b - fb * d * 0.5f, b, t);
+            return MathUtils::BezierDeCasteljau(a, a + fa * d * 0.5f, b - fb * d * 0.5f, b, t);
         });
 }
 
-bool WaypointInterpolatorCircle::checkPointsInSameLine(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
+bool WaypointInterpolatorCircle::CheckPointsInSameLine(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
     if (approxEqual(p1, p2) || approxEqual(p2, p3) || approxEqual(p1, p3)) return false;
     glm::vec3 a = roadmath::normalizeSafe(p3 - p1), b = roadmath::normalizeSafe(p2 - p1);
     return !approxEqual(a, b) && !approxEqual(a, -b);
 }
 
-std::vector<TrackWaypoint> WaypointInterpolatorCircle::generate(std::vector<TrackWaypoint>& w,
+std::vector<TrackWaypoint> WaypointInterpolatorCircle::Generate(std::vector<TrackWaypoint>& w,
                                                                 int resolution) const {
     if (w.size() != 3 || !usable(w, resolution)) return {};
     glm::vec3 p1 = w[0].position, p2 = w[1].position, p3 = w[2].position;
-    if (!checkPointsInSameLine(p1, p2, p3)) return {};
+    if (!CheckPointsInSameLine(p1, p2, p3)) return {};
     glm::vec3 c = Triangle::Excenter(p1, p2, p3);
     float r = glm::length(p1 - c);
     if (!finite(c) || !std::isfinite(r)) return {};

@@ -41,22 +41,22 @@ public:
     /// waypoints, a non-finite position, a resolution below 1, or a road that
     /// would need more than a million points). Writes `interpolatedStartAt`
     /// and the distances into the authored list.
-    virtual std::vector<TrackWaypoint> generate(std::vector<TrackWaypoint>& waypoints, int resolution) const {
+    virtual std::vector<TrackWaypoint> Generate(std::vector<TrackWaypoint>& waypoints, int resolution) const {
         return {};
     }
 
     /// Fills the normalised distances of both lists from the total length D;
     /// nothing happens when D is not positive or either list is shorter than two.
-    static void normalizeTrackDistance(float distanceAbsolute, std::vector<TrackWaypoint>& waypoints,
+    static void NormalizeTrackDistance(float distanceAbsolute, std::vector<TrackWaypoint>& waypoints,
                                        std::vector<TrackWaypoint>& interpolatedWaypoints);
-    static TrackWaypoint interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos);
+    static TrackWaypoint Interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos);
     /// Blends the pair that holds pos in the horizontal plane, scanning from
     /// startAtIndex; lastT is that pair's unclamped parameter. All-zero and
     /// lastT 0 when no pair is left.
-    static TrackWaypoint interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos, float& lastT,
+    static TrackWaypoint Interpolate(const std::vector<TrackWaypoint>& waypoints, glm::vec3 pos, float& lastT,
                                      int startAtIndex);
     /// The waypoint at a fraction of the chunk length (clamped to 0..1).
-    static TrackWaypoint interpolateFromTrackDistance(const std::vector<TrackWaypoint>& waypoints,
+    static TrackWaypoint InterpolateFromTrackDistance(const std::vector<TrackWaypoint>& waypoints,
                                                       float trackDistance);
 
 protected:
@@ -66,28 +66,28 @@ protected:
 class WaypointInterpolatorLineal : public WaypointInterpolator {
 public:
     WaypointInterpolatorLineal() : WaypointInterpolator(WaypointInterpolatorType::直线) {}
-    std::vector<TrackWaypoint> generate(std::vector<TrackWaypoint>& waypoints, int resolution) const override;
+    std::vector<TrackWaypoint> Generate(std::vector<TrackWaypoint>& waypoints, int resolution) const override;
 };
 
 class WaypointInterpolatorCubicHermitSpline : public WaypointInterpolator {
 public:
     WaypointInterpolatorCubicHermitSpline()
         : WaypointInterpolator(WaypointInterpolatorType::三次插值样条曲线) {}
-    std::vector<TrackWaypoint> generate(std::vector<TrackWaypoint>& waypoints, int resolution) const override;
+    std::vector<TrackWaypoint> Generate(std::vector<TrackWaypoint>& waypoints, int resolution) const override;
 };
 
 class WaypointInterpolatorDeCasteljau : public WaypointInterpolator {
 public:
     WaypointInterpolatorDeCasteljau() : WaypointInterpolator(WaypointInterpolatorType::贝塞尔曲线) {}
-    std::vector<TrackWaypoint> generate(std::vector<TrackWaypoint>& waypoints, int resolution) const override;
+    std::vector<TrackWaypoint> Generate(std::vector<TrackWaypoint>& waypoints, int resolution) const override;
 };
 
 class WaypointInterpolatorCircle : public WaypointInterpolator {
 public:
     WaypointInterpolatorCircle() : WaypointInterpolator(WaypointInterpolatorType::圆弧曲线) {}
-    std::vector<TrackWaypoint> generate(std::vector<TrackWaypoint>& waypoints, int resolution) const override;
+    std::vector<TrackWaypoint> Generate(std::vector<TrackWaypoint>& waypoints, int resolution) const override;
     /// True when the three points form a proper triangle (despite the name).
-    static bool checkPointsInSameLine(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);
+    static bool CheckPointsInSameLine(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);
 };
 
 /// Shared, stateless interpolators by kind.
@@ -98,5 +98,5 @@ public:
     static const WaypointInterpolatorDeCasteljau decasteljau;
     static const WaypointInterpolatorCircle circle;
     /// Unknown kinds give the straight interpolator.
-    static const WaypointInterpolator& getInterpolator(WaypointInterpolatorType type);
+    static const WaypointInterpolator& GetInterpolator(WaypointInterpolatorType type);
 };

@@ -36,7 +36,7 @@ int32_t WaypointModifierFactory::GetSerializableType(const IDataSerializable& da
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<WaypointModifier> WaypointModifierFactory::getGenerator(WaypointModifierType type) {
+std::shared_ptr<WaypointModifier> WaypointModifierFactory::GetGenerator(WaypointModifierType type) {
     if (type == WaypointModifierType::CaveLighting) return std::make_shared<WaypointModifierCaveLighting>();
     return std::make_shared<WaypointModifier>(WaypointModifierType::None);
 }

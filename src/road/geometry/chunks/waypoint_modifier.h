@@ -47,10 +47,10 @@ class WaypointModifierFactory : public IDataSerializableFactory {
 public:
     static const WaypointModifierFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<WaypointModifier> getGenerator(WaypointModifierType type);
+    static std::shared_ptr<WaypointModifier> GetGenerator(WaypointModifierType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<WaypointModifierType>(type));
+        return GetGenerator(static_cast<WaypointModifierType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "CaveLightning"}}; }
 };

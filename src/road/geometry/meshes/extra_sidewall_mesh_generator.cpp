@@ -26,13 +26,13 @@ void ExtraSidewallMeshGenerator::GenerateMesh(MeshBuilder& builder,
                                               const TrackChunk* lastChunk) {
     ExtraSidewallMeshGenerator* last = lastChunk ? lastChunk->extraSidewallMeshGenerator.get() : nullptr;
     if (last != this) {
-        if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
-        onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
+        if (last) last->OnEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
+        OnStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
     GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
-void ExtraSidewallMeshGeneratorBigCave::onStartGeneratorType(const ExtraSidewallMeshGenerator* last,
+void ExtraSidewallMeshGeneratorBigCave::OnStartGeneratorType(const ExtraSidewallMeshGenerator* last,
                                                              MeshBuilder&, const std::vector<TrackPoint>&,
                                                              const TrackMaterial&, const TrackChunk&) {
     if (last && last->type == ExtraSidewallMeshGeneratorType::BigCave) return;
@@ -89,7 +89,7 @@ int32_t ExtraSidewallMeshGeneratorFactory::GetSerializableType(const IDataSerial
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<ExtraSidewallMeshGenerator> ExtraSidewallMeshGeneratorFactory::getGenerator(
+std::shared_ptr<ExtraSidewallMeshGenerator> ExtraSidewallMeshGeneratorFactory::GetGenerator(
     ExtraSidewallMeshGeneratorType type) {
     if (type == ExtraSidewallMeshGeneratorType::BigCave)
         return std::make_shared<ExtraSidewallMeshGeneratorBigCave>();

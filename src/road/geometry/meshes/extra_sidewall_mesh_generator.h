@@ -34,10 +34,10 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
-    virtual void onStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
+    virtual void OnStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
                                       const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void onEndGeneratorType(const ExtraSidewallMeshGenerator* next, MeshBuilder& builder,
+    virtual void OnEndGeneratorType(const ExtraSidewallMeshGenerator* next, MeshBuilder& builder,
                                     const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
     virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
@@ -62,7 +62,7 @@ public:
     static float lastUVoffset;
     static float lastUVsign;
 
-    void onStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
+    void OnStartGeneratorType(const ExtraSidewallMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
     void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
@@ -73,10 +73,10 @@ class ExtraSidewallMeshGeneratorFactory : public IDataSerializableFactory {
 public:
     static const ExtraSidewallMeshGeneratorFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<ExtraSidewallMeshGenerator> getGenerator(ExtraSidewallMeshGeneratorType type);
+    static std::shared_ptr<ExtraSidewallMeshGenerator> GetGenerator(ExtraSidewallMeshGeneratorType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<ExtraSidewallMeshGeneratorType>(type));
+        return GetGenerator(static_cast<ExtraSidewallMeshGeneratorType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "大洞穴"}}; }
 };

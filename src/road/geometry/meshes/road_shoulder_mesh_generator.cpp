@@ -17,8 +17,8 @@ void RoadShoulderMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::ve
                                              const TrackChunk* lastChunk) {
     RoadShoulderMeshGenerator* last = lastChunk ? lastChunk->roadShoulderMeshGenerator.get() : nullptr;
     if (last != this) {
-        if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
-        onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
+        if (last) last->OnEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
+        OnStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
     GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
@@ -84,7 +84,7 @@ int32_t RoadShoulderMeshGeneratorFactory::GetSerializableType(const IDataSeriali
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<RoadShoulderMeshGenerator> RoadShoulderMeshGeneratorFactory::getGenerator(
+std::shared_ptr<RoadShoulderMeshGenerator> RoadShoulderMeshGeneratorFactory::GetGenerator(
     RoadShoulderMeshGeneratorType type) {
     if (type == RoadShoulderMeshGeneratorType::Default)
         return std::make_shared<RoadShoulderMeshGeneratorDefult>();

@@ -37,10 +37,10 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
-    virtual void onStartGeneratorType(const RoadShoulderMeshGenerator* last, MeshBuilder& builder,
+    virtual void OnStartGeneratorType(const RoadShoulderMeshGenerator* last, MeshBuilder& builder,
                                       const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void onEndGeneratorType(const RoadShoulderMeshGenerator* next, MeshBuilder& builder,
+    virtual void OnEndGeneratorType(const RoadShoulderMeshGenerator* next, MeshBuilder& builder,
                                     const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
     virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
@@ -73,10 +73,10 @@ class RoadShoulderMeshGeneratorFactory : public IDataSerializableFactory {
 public:
     static const RoadShoulderMeshGeneratorFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<RoadShoulderMeshGenerator> getGenerator(RoadShoulderMeshGeneratorType type);
+    static std::shared_ptr<RoadShoulderMeshGenerator> GetGenerator(RoadShoulderMeshGeneratorType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<RoadShoulderMeshGeneratorType>(type));
+        return GetGenerator(static_cast<RoadShoulderMeshGeneratorType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override { return {{0, "无"}, {1, "默认"}}; }
 };

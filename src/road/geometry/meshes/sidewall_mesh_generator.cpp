@@ -11,8 +11,8 @@ void SidewallMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::vector
                                          const TrackChunk* lastChunk) {
     SidewallMeshGenerator* last = lastChunk ? lastChunk->sidewallMeshGenerator.get() : nullptr;
     if (last != this) {
-        if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
-        onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
+        if (last) last->OnEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
+        OnStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
     GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
@@ -27,7 +27,7 @@ int32_t SidewallMeshGeneratorFactory::GetSerializableType(const IDataSerializabl
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<SidewallMeshGenerator> SidewallMeshGeneratorFactory::getGenerator(
+std::shared_ptr<SidewallMeshGenerator> SidewallMeshGeneratorFactory::GetGenerator(
     SidewallMeshGeneratorType type) {
     switch (type) {
         case SidewallMeshGeneratorType::Wall:

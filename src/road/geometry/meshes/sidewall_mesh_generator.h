@@ -52,10 +52,10 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
-    virtual void onStartGeneratorType(const SidewallMeshGenerator* lastSidewallMeshGenerator,
+    virtual void OnStartGeneratorType(const SidewallMeshGenerator* lastSidewallMeshGenerator,
                                       MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void onEndGeneratorType(const SidewallMeshGenerator* newSidewallMeshGenerator,
+    virtual void OnEndGeneratorType(const SidewallMeshGenerator* newSidewallMeshGenerator,
                                     MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
     virtual void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
@@ -78,10 +78,10 @@ class SidewallMeshGeneratorFactory : public IDataSerializableFactory {
 public:
     static const SidewallMeshGeneratorFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<SidewallMeshGenerator> getGenerator(SidewallMeshGeneratorType type);
+    static std::shared_ptr<SidewallMeshGenerator> GetGenerator(SidewallMeshGeneratorType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<SidewallMeshGeneratorType>(type));
+        return GetGenerator(static_cast<SidewallMeshGeneratorType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override;
 };

@@ -15,7 +15,7 @@ void SidewallMeshGeneratorCave::Serialize(DataSerializer& s) {
 float SidewallMeshGeneratorCave::lastUVoffset = 0;
 float SidewallMeshGeneratorCave::lastUVsign = 1;
 
-void SidewallMeshGeneratorCave::onStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder&,
+void SidewallMeshGeneratorCave::OnStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder&,
                                                      const std::vector<TrackPoint>&, const TrackMaterial&,
                                                      const TrackChunk&) {
     if (last && last->type == SidewallMeshGeneratorType::Cave) return;

@@ -17,7 +17,7 @@ void SidewallMeshGeneratorHill::Serialize(DataSerializer& s) {
 float SidewallMeshGeneratorHill::lastUVoffset = 0;
 float SidewallMeshGeneratorHill::lastUVsign = 1;
 
-void SidewallMeshGeneratorHill::onStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder&,
+void SidewallMeshGeneratorHill::OnStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder&,
                                                      const std::vector<TrackPoint>&, const TrackMaterial&,
                                                      const TrackChunk&) {
     bool lastIsHill = last && last->type == SidewallMeshGeneratorType::Hill;

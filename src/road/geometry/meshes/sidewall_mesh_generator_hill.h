@@ -20,7 +20,7 @@ public:
     static float lastUVoffset;
     static float lastUVsign;
 
-    void onStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder& builder,
+    void OnStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
     void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,

@@ -35,7 +35,7 @@ bool SidewallMeshGeneratorWall::sameHeight(const SidewallMeshGenerator* other) c
            static_cast<const SidewallMeshGeneratorWall*>(other)->sideWallHeight == sideWallHeight;
 }
 
-void SidewallMeshGeneratorWall::onStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder& builder,
+void SidewallMeshGeneratorWall::OnStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder& builder,
                                                      const std::vector<TrackPoint>& pts,
                                                      const TrackMaterial& m, const TrackChunk&) {
     if (!last || last->type != SidewallMeshGeneratorType::Wall) {
@@ -46,7 +46,7 @@ void SidewallMeshGeneratorWall::onStartGeneratorType(const SidewallMeshGenerator
     buildCap(builder, pts[0], m, true);
 }
 
-void SidewallMeshGeneratorWall::onEndGeneratorType(const SidewallMeshGenerator* next, MeshBuilder& builder,
+void SidewallMeshGeneratorWall::OnEndGeneratorType(const SidewallMeshGenerator* next, MeshBuilder& builder,
                                                    const std::vector<TrackPoint>& pts, const TrackMaterial& m,
                                                    const TrackChunk&) {
     if (sameHeight(next) || pts.empty()) return;

@@ -17,10 +17,10 @@ public:
     static float lastUVoffset;
     static float lastUVsign;
 
-    void onStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder& builder,
+    void OnStartGeneratorType(const SidewallMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
-    void onEndGeneratorType(const SidewallMeshGenerator* next, MeshBuilder& builder,
+    void OnEndGeneratorType(const SidewallMeshGenerator* next, MeshBuilder& builder,
                             const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                             const TrackChunk& chunk) override;
     void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,

@@ -39,13 +39,13 @@ void TrackMeshGenerator::GenerateMesh(MeshBuilder& builder, const std::vector<Tr
                                       const TrackChunk* lastChunk) {
     TrackMeshGenerator* last = lastChunk ? lastChunk->trackMeshGenerator.get() : nullptr;
     if (last != this) {
-        if (last) last->onEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
-        onStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
+        if (last) last->OnEndGeneratorType(this, builder, trackPoints, trackMaterial, chunk);
+        OnStartGeneratorType(last, builder, trackPoints, trackMaterial, chunk);
     }
     GenerateMesh(builder, trackPoints, trackMaterial, chunk);
 }
 
-void TrackMeshGeneratorDefault::onStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder&,
+void TrackMeshGeneratorDefault::OnStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder&,
                                                      const std::vector<TrackPoint>&, const TrackMaterial&,
                                                      const TrackChunk&) {
     if (last && last->type == type) return;
@@ -57,7 +57,7 @@ void TrackMeshGeneratorDefault::GenerateMesh(MeshBuilder& builder, const std::ve
                                              const TrackMaterial& m, const TrackChunk& chunk) {
     if (pts.size() < 2) return;
     bool river = m.type == TrackMaterialType::River;
-    if (river) generateMeshRiver(builder, pts, m, chunk);
+    if (river) GenerateMeshRiver(builder, pts, m, chunk);
     MeshBuilder& floor = river && colliderMeshBuilder ? *colliderMeshBuilder : builder;
 
     TextureWindow win = TextureWindow::of(m.FloorTextureRect, m);
@@ -102,7 +102,7 @@ void TrackMeshGeneratorDefault::GenerateMesh(MeshBuilder& builder, const std::ve
     run.store(lastUVoffset, lastUVsign);
 }
 
-void TrackMeshGeneratorWater::onStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder&,
+void TrackMeshGeneratorWater::OnStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder&,
                                                    const std::vector<TrackPoint>&, const TrackMaterial&,
                                                    const TrackChunk&) {
     if (last && last->type == type) return;
@@ -162,7 +162,7 @@ int32_t TrackMeshGeneratorFactory::GetSerializableType(const IDataSerializable& 
     return record ? static_cast<int32_t>(record->type) : 0;
 }
 
-std::shared_ptr<TrackMeshGenerator> TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType type) {
+std::shared_ptr<TrackMeshGenerator> TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType type) {
     switch (type) {
         case TrackMeshGeneratorType::Water:
             return std::make_shared<TrackMeshGeneratorWater>();

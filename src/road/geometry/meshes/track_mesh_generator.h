@@ -39,10 +39,10 @@ public:
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk,
                       const TrackChunk* lastChunk);
 
-    virtual void onStartGeneratorType(const TrackMeshGenerator* lastTrackMeshGenerator, MeshBuilder& builder,
+    virtual void OnStartGeneratorType(const TrackMeshGenerator* lastTrackMeshGenerator, MeshBuilder& builder,
                                       const std::vector<TrackPoint>& trackPoints,
                                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
-    virtual void onEndGeneratorType(const TrackMeshGenerator* newTrackMeshGenerator, MeshBuilder& builder,
+    virtual void OnEndGeneratorType(const TrackMeshGenerator* newTrackMeshGenerator, MeshBuilder& builder,
                                     const std::vector<TrackPoint>& trackPoints,
                                     const TrackMaterial& trackMaterial, const TrackChunk& chunk) {}
     /// Needs at least two track points.
@@ -65,17 +65,17 @@ public:
     void SetColliderMeshCollider(MeshBuilder* meshBuilder) { colliderMeshBuilder = meshBuilder; }
     MeshBuilder* colliderMeshBuilder = nullptr;
 
-    void onStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder& builder,
+    void OnStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
     void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                       const TrackMaterial& trackMaterial, const TrackChunk& chunk) override;
 
     /// The finely divided river surface, one endless row per track point.
-    void generateMeshRiver(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
+    void GenerateMeshRiver(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
                            const TrackMaterial& trackMaterial, const TrackChunk& chunk);
     /// One river row, from the right edge (U 0) to the left edge (U 1).
-    static void addRiverAllUV(const TrackPoint& trackPoint, const TrackMaterial& trackMaterial,
+    static void AddRiverAllUV(const TrackPoint& trackPoint, const TrackMaterial& trackMaterial,
                               Color32 trackColor, float uvY, VerticesAttribute& verticesAttribute);
 };
 
@@ -93,7 +93,7 @@ public:
     static float lastUVoffset;
     static float lastUVsign;
 
-    void onStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder& builder,
+    void OnStartGeneratorType(const TrackMeshGenerator* last, MeshBuilder& builder,
                               const std::vector<TrackPoint>& trackPoints, const TrackMaterial& trackMaterial,
                               const TrackChunk& chunk) override;
     void GenerateMesh(MeshBuilder& builder, const std::vector<TrackPoint>& trackPoints,
@@ -104,10 +104,10 @@ class TrackMeshGeneratorFactory : public IDataSerializableFactory {
 public:
     static const TrackMeshGeneratorFactory& Instance();
     /// A number that is no kind gives the base kind, number 0.
-    static std::shared_ptr<TrackMeshGenerator> getGenerator(TrackMeshGeneratorType type);
+    static std::shared_ptr<TrackMeshGenerator> GetGenerator(TrackMeshGeneratorType type);
     int32_t GetSerializableType(const IDataSerializable& data) const override;
     std::shared_ptr<IDataSerializable> GetInstance(int32_t type) const override {
-        return getGenerator(static_cast<TrackMeshGeneratorType>(type));
+        return GetGenerator(static_cast<TrackMeshGeneratorType>(type));
     }
     std::map<int32_t, std::string> GetTypes() const override;
 };

@@ -19,7 +19,7 @@ int verticesAlong(float length, float spacing) {
 }
 }  // namespace
 
-void TrackMeshGeneratorDefault::addRiverAllUV(const TrackPoint& p, const TrackMaterial& m, Color32 trackColor,
+void TrackMeshGeneratorDefault::AddRiverAllUV(const TrackPoint& p, const TrackMaterial& m, Color32 trackColor,
                                               float uvY, VerticesAttribute& row) {
     const float W = m.RIVER_MESH_WIDTH;
     // Parts from left to right; walked from right to left, part k fills group 2 - k.
@@ -54,7 +54,7 @@ void TrackMeshGeneratorDefault::addRiverAllUV(const TrackPoint& p, const TrackMa
     row.counts[0] += 1;
 }
 
-void TrackMeshGeneratorDefault::generateMeshRiver(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
+void TrackMeshGeneratorDefault::GenerateMeshRiver(MeshBuilder& builder, const std::vector<TrackPoint>& pts,
                                                   const TrackMaterial& m, const TrackChunk&) {
     if (pts.empty()) return;
     int steps = TextureRun::rowsPerPass(m.FloorTextureLen, m.WAYPOINT_INTERPOLATION_RESOLUTION);
@@ -62,7 +62,7 @@ void TrackMeshGeneratorDefault::generateMeshRiver(MeshBuilder& builder, const st
     float step = lastUVsign / static_cast<float>(steps);
 
     std::vector<VerticesAttribute> rows(pts.size());
-    addRiverAllUV(pts[0], m, pts[0].trackColor, offset, rows[0]);
+    AddRiverAllUV(pts[0], m, pts[0].trackColor, offset, rows[0]);
     std::array<int, 3> maxCounts = rows[0].counts;
     glm::vec2 dir = chunkDirectionOf(pts);
     Color32 lastColor = pts[0].trackColor;
@@ -70,7 +70,7 @@ void TrackMeshGeneratorDefault::generateMeshRiver(MeshBuilder& builder, const st
         lastColor = isBadTrackStep(pts[i - 1], pts[i], dir) ? Color32{255, 0, 0, 255} : pts[i].trackColor;
         // The river texture keeps running and wraps; no mirrored turn here.
         offset += step;
-        addRiverAllUV(pts[i], m, lastColor, offset, rows[i]);
+        AddRiverAllUV(pts[i], m, lastColor, offset, rows[i]);
         for (int g = 0; g < 3; ++g) maxCounts[g] = std::max(maxCounts[g], rows[i].counts[g]);
     }
 

@@ -48,17 +48,17 @@ TEST_F(GroundWaveTest, InnerRowsInFrontOfTheCameraMove) {
     GroundWave g;
     ASSERT_TRUE(g.create(riverRows(5), 5, w));
     EXPECT_EQ(g.verticlesCountInRow, 3);
-    g.setMainCamera({{0, 5, -10}, glm::quat(1, 0, 0, 0), 1000});
-    g.updateCurve(1, glm::mat4(1));
+    g.SetMainCamera({{0, 5, -10}, glm::quat(1, 0, 0, 0), 1000});
+    g.UpdateCurve(1, glm::mat4(1));
     EXPECT_EQ(movedVertices(g), 0);  // not yet visible
     g.Enabled = true;
-    g.updateCurve(1, glm::mat4(1));
+    g.UpdateCurve(1, glm::mat4(1));
     EXPECT_EQ(movedVertices(g), 9);  // rows 1 to 3; the end rows touch the neighbours
     EXPECT_FLOAT_EQ(g.mesh->data().positions[3].y, 0.75f);
 
     // Camera between rows 2 and 3, looking ahead: only row 3 is in front.
-    g.setMainCamera({{0, 5, 20}, glm::quat(1, 0, 0, 0), 1000});
-    g.updateCurve(1, glm::mat4(1));
+    g.SetMainCamera({{0, 5, 20}, glm::quat(1, 0, 0, 0), 1000});
+    g.UpdateCurve(1, glm::mat4(1));
     EXPECT_EQ(movedVertices(g), 3);
 }
 
@@ -70,8 +70,8 @@ TEST_F(GroundWaveTest, RowsOnTurnedRoadAreTestedWhereTheyReallyAre) {
     // The chunk runs along -z from (0, 0, 100); the camera stands behind its start looking along -z.
     glm::quat back = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
     glm::mat4 placed = glm::translate(glm::mat4(1), glm::vec3(0, 0, 100)) * glm::mat4_cast(back);
-    g.setMainCamera({{0, 5, 110}, back, 1000});
-    g.updateCurve(1, placed);
+    g.SetMainCamera({{0, 5, 110}, back, 1000});
+    g.UpdateCurve(1, placed);
     EXPECT_EQ(movedVertices(g), 9);
 }
 
@@ -80,13 +80,13 @@ TEST_F(GroundWaveTest, ShortChunksAndFlatWavesNeverMove) {
     GroundWave two;
     two.create(riverRows(2), 2, w);
     two.Enabled = true;
-    two.updateCurve(1, glm::mat4(1));
+    two.UpdateCurve(1, glm::mat4(1));
     EXPECT_EQ(movedVertices(two), 0);
     WaveCurve& flat = waves(0);
     GroundWave g;
     g.create(riverRows(5), 5, flat);
     g.Enabled = true;
-    g.updateCurve(3, glm::mat4(1));
+    g.UpdateCurve(3, glm::mat4(1));
     EXPECT_EQ(movedVertices(g), 0);
     GroundWave none;
     EXPECT_FALSE(none.create(riverRows(5), 5, nullptr));

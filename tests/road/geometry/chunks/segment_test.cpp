@@ -62,12 +62,12 @@ TEST(SegmentSequence, ChunksByNumberArePlacedAfterEachOther) {
     EXPECT_FALSE(s->GetTrackChunkByNumber(3, 0));
 
     int number = 0;
-    auto found = s->findClosestTrackChunk(glm::vec3(0, 0, 40), number, 0);
+    auto found = s->FindClosestTrackChunk(glm::vec3(0, 0, 40), number, 0);
     ASSERT_TRUE(found);
     EXPECT_EQ(number, 1);
-    EXPECT_FALSE(s->findClosestTrackChunk(glm::vec3(0, 0, 500), number, 0));
+    EXPECT_FALSE(s->FindClosestTrackChunk(glm::vec3(0, 0, 500), number, 0));
     EXPECT_EQ(number, -1);
-    s->findClosestTrackChunk(CenteredBox{{0, 0, 70}, {2, 2, 2}}, number, 0);
+    s->FindClosestTrackChunk(CenteredBox{{0, 0, 70}, {2, 2, 2}}, number, 0);
     EXPECT_EQ(number, 2);
 
     EXPECT_EQ(s->GetFirstTrackChunkNumber((*s->chunks)[0][2].get()), 2);
@@ -76,7 +76,7 @@ TEST(SegmentSequence, ChunksByNumberArePlacedAfterEachOther) {
 }
 
 TEST(SegmentFactory, UnknownKindsGiveAnEmptyBaseSegment) {
-    auto base = SegmentFactory::getGenerator(static_cast<SegmentType>(5));
+    auto base = SegmentFactory::GetGenerator(static_cast<SegmentType>(5));
     EXPECT_EQ(base->type, SegmentType::None);
     EXPECT_TRUE(base->HasNextChunk(0));
     EXPECT_EQ(base->GetNextChunk(0), nullptr);
@@ -99,7 +99,7 @@ TEST(SegmentSequence, SurvivesAWriteAndARead) {
     auto lamps = std::make_shared<WaypointModifierCaveLighting>();
     lamps->noLightColor = {1, 2, 3, 4};
     c.waypointModifier = lamps;
-    c.trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Water);
+    c.trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Water);
     (*c.waypoints)[1].sidewallColor = {9, 8, 7, 6};
 
     auto bytes = DataSerializer::Serialize(*s, SegmentFactory::Instance());
@@ -136,15 +136,15 @@ TEST(SegmentSequence, MirrorsOnlyWhenAllowedAndNeverWhileARoadIsEdited) {
     auto s = twoTracks();
     s->Init(7);
     int flips = 0;
-    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    for (int i = 0; i < 40; ++i) flips += s->SelectFlip();
     EXPECT_EQ(flips, 0) << "not flippable";
     s->flippable = true;
-    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    for (int i = 0; i < 40; ++i) flips += s->SelectFlip();
     EXPECT_GT(flips, 5);
     EXPECT_LT(flips, 35);
     editing::setPlaying(false);
     flips = 0;
-    for (int i = 0; i < 40; ++i) flips += s->selectFlip();
+    for (int i = 0; i < 40; ++i) flips += s->SelectFlip();
     editing::setPlaying(true);
     EXPECT_EQ(flips, 0);
 }

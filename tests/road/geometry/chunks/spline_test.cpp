@@ -75,14 +75,14 @@ TEST_F(SplineTest, ForwardIsZeroAtTheEnd) {
 
 TEST_F(SplineTest, CurveSamplesStayInsideThePointList) {
     Spline& s = corner();
-    EXPECT_EQ(s.getPoint(2, 0.5f), glm::vec3(0));  // fewer than four points
+    EXPECT_EQ(s.GetPoint(2, 0.5f), glm::vec3(0));  // fewer than four points
     addNode(s, {20, 0, 10}, 0);
     s.Init();
-    EXPECT_NE(s.getPoint(2, 0.5f), glm::vec3(0));
-    EXPECT_EQ(s.getPoint(3, 0.5f), glm::vec3(0));  // would read past the last point
-    EXPECT_EQ(s.calculateLengthInSegment(1), -1);
-    EXPECT_EQ(s.calculateLengthInSegment(3), -2);
-    EXPECT_GT(s.calculateLengthInSegment(2), 0);
+    EXPECT_NE(s.GetPoint(2, 0.5f), glm::vec3(0));
+    EXPECT_EQ(s.GetPoint(3, 0.5f), glm::vec3(0));  // would read past the last point
+    EXPECT_EQ(s.CalculateLengthInSegment(1), -1);
+    EXPECT_EQ(s.CalculateLengthInSegment(3), -2);
+    EXPECT_GT(s.CalculateLengthInSegment(2), 0);
 }
 
 TEST_F(SplineTest, TheEditorViewDrawsThePathAndItsNodes) {

@@ -20,10 +20,10 @@ std::shared_ptr<TrackChunk> riverChunk() {
     c->waypoints = std::make_shared<std::vector<TrackWaypoint>>(
         std::vector<TrackWaypoint>{sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 64})});
     c->trackType = TrackMaterialType::River;
-    c->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
+    c->trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Default);
     c->roadShoulderMeshGenerator =
-        RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::None);
-    c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Hill);
+        RoadShoulderMeshGeneratorFactory::GetGenerator(RoadShoulderMeshGeneratorType::None);
+    c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::GetGenerator(SidewallMeshGeneratorType::Hill);
     c->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
     c->Init(8);
     return c;
@@ -55,7 +55,7 @@ TEST(TrackChunkBehavior, PutsTheMeshesOnChildObjects) {
     // Reused for a chunk without walls: "Sidewall" is hidden, not destroyed.
     auto plain = riverChunk();
     plain->sidewallMeshGenerator =
-        SidewallMeshGeneratorFactory::getGenerator(SidewallMeshGeneratorType::Empty);
+        SidewallMeshGeneratorFactory::GetGenerator(SidewallMeshGeneratorType::Empty);
     behavior.Init(plain, points, nullptr);
     ASSERT_TRUE(behavior.sidewall);
     EXPECT_FALSE(behavior.sidewall->activeSelf());

@@ -24,7 +24,7 @@ TEST(TrackChunk, NothingToInterpolateGivesZeroBounds) {
     EXPECT_EQ(arc->bounds.max, glm::vec3(0));
     TrackChunk none;
     none.Init(8);
-    EXPECT_FALSE(none.canBeInitialized());
+    EXPECT_FALSE(none.CanBeInitialized());
     EXPECT_TRUE(none.interpolatedWaypoints.empty());
 }
 
@@ -40,7 +40,7 @@ TEST(TrackChunk, ChainedChunkStartsLevelAtThePreviousEnd) {
     EXPECT_LT(glm::length(b->position - glm::vec3(11, 7, 43)), 1e-4f);
     EXPECT_LT(glm::length(b->rotation * glm::vec3(0, 0, 1) - end.forward()), 1e-4f);
     EXPECT_NEAR((b->rotation * glm::vec3(1, 0, 0)).y, 0, 1e-5f);  // no roll
-    EXPECT_FLOAT_EQ(b->absoluteDistance, 5 + a->length());
+    EXPECT_FLOAT_EQ(b->absoluteDistance, 5 + a->Length());
 }
 
 TEST(TrackChunk, InsideMeansWithinTheChunkAlongTheRoad) {
@@ -48,46 +48,46 @@ TEST(TrackChunk, InsideMeansWithinTheChunkAlongTheRoad) {
     c->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
     c->Init(8);
     TrackChunkHitInfo hit;
-    EXPECT_TRUE(c->isPointInside({100, 3, 20}, hit));  // far to the side
+    EXPECT_TRUE(c->IsPointInside({100, 3, 20}, hit));  // far to the side
     EXPECT_NEAR(hit.pathTangetDistance, 100, 1e-3f);
     EXPECT_NEAR(hit.pathDistanceAbsolute, 20, 1e-3f);
-    EXPECT_TRUE(c->isPointInside({0, 3, 10}, hit));
+    EXPECT_TRUE(c->IsPointInside({0, 3, 10}, hit));
     EXPECT_NEAR(hit.hitDistance, 5, 1e-4f);  // above the bed, two below the waypoint
     EXPECT_EQ(hit.chunk, c.get());
-    EXPECT_FALSE(c->isPointInside({0, 0, 41}, hit));
+    EXPECT_FALSE(c->IsPointInside({0, 0, 41}, hit));
     EXPECT_EQ(hit.chunk, nullptr);
     // Before the start: inside while within one interpolated pair.
-    EXPECT_TRUE(c->isPointInside({0, 0, -7}));
-    EXPECT_FALSE(c->isPointInside({0, 0, -9}));
+    EXPECT_TRUE(c->IsPointInside({0, 0, -7}));
+    EXPECT_FALSE(c->IsPointInside({0, 0, -9}));
 }
 
 TEST(TrackChunk, HitByDistanceAndByPoint) {
     auto c = chunkOf({sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 40})});
     c->InitPosition(glm::vec3(0, 0, 100), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     c->Init(8);
-    TrackChunkHitInfo h = c->calculateHitInfo(20.0f);
+    TrackChunkHitInfo h = c->CalculateHitInfo(20.0f);
     EXPECT_LT(glm::length(h.hitPoint - glm::vec3(20, -2, 100)), 1e-3f);
     EXPECT_LT(glm::length(h.hitForward - glm::vec3(1, 0, 0)), 1e-4f);
-    TrackChunkHitInfo p = c->calculateHitInfo(glm::vec3(30, 4, 103));
+    TrackChunkHitInfo p = c->CalculateHitInfo(glm::vec3(30, 4, 103));
     EXPECT_NEAR(p.pathTangetDistance, -3, 1e-3f);  // tangent points to -z after the turn
     EXPECT_NEAR(p.hitDistance, 6, 1e-3f);
-    EXPECT_TRUE(c->intersectsBounds({{20, 0, 100}, {1, 1, 1}}));
-    EXPECT_FALSE(c->intersectsBounds({{20, 0, 120}, {1, 1, 1}}));
+    EXPECT_TRUE(c->IntersectsBounds({{20, 0, 100}, {1, 1, 1}}));
+    EXPECT_FALSE(c->IntersectsBounds({{20, 0, 120}, {1, 1, 1}}));
 }
 
 TEST(TrackChunk, FlipMirrorsACopyAndTwiceRestores) {
     auto c = chunkOf({sampleWaypoint({0, 0, 0}), sampleWaypoint({10, 0, 30}, 20)});
     (*c->waypoints)[1].leftSegment = {-6, -1};
     auto shared = c->waypoints;
-    auto copy = c->cloneConfiguration();
-    copy->flip();
+    auto copy = c->CloneConfiguration();
+    copy->Flip();
     EXPECT_EQ((*shared)[1].position.x, 10);  // the template is untouched
     EXPECT_EQ((*copy->waypoints)[1].position.x, -10);
     EXPECT_LT(glm::length(copy->LastWaypoint().forward() -
                           glm::vec3(-std::sin(glm::radians(20.0f)), 0, std::cos(glm::radians(20.0f)))),
               1e-4f);
     EXPECT_EQ((*copy->waypoints)[1].rightSegment, glm::vec2(6, -1));
-    copy->flip();
+    copy->Flip();
     EXPECT_EQ((*copy->waypoints)[1].position, (*shared)[1].position);
     EXPECT_EQ((*copy->waypoints)[1].leftSegment, (*shared)[1].leftSegment);
 }
@@ -101,7 +101,7 @@ TEST(TrackChunk, MatchingAnEqualProfileKeepsTheSharedList) {
     (*a->waypoints)[1].halfWidth = 9;
     b->MatchLastChunkLastWaypoint(a.get());
     EXPECT_NE(b->waypoints, list);
-    EXPECT_EQ(b->firstWaypoint().halfWidth, 9);
+    EXPECT_EQ(b->FirstWaypoint().halfWidth, 9);
     EXPECT_EQ((*list)[0].halfWidth, 17);
 }
 
@@ -109,9 +109,9 @@ TEST(TrackChunk, StraightFillerChunk) {
     auto c = TrackChunk::GetStraightChunk(30, nullptr);
     ASSERT_EQ(c->waypoints->size(), 2u);
     EXPECT_EQ(c->LastWaypoint().position, glm::vec3(0, 0, 30));
-    EXPECT_EQ(c->firstWaypoint().halfWidth, 17);
-    EXPECT_EQ(c->firstWaypoint().leftSegment, glm::vec2(-5, -2));
-    EXPECT_EQ(c->firstWaypoint().trackColor, (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(c->FirstWaypoint().halfWidth, 17);
+    EXPECT_EQ(c->FirstWaypoint().leftSegment, glm::vec2(-5, -2));
+    EXPECT_EQ(c->FirstWaypoint().trackColor, (Color32{255, 255, 255, 255}));
     EXPECT_TRUE(c->trackMeshGenerator && c->roadShoulderMeshGenerator && c->sidewallMeshGenerator);
     EXPECT_EQ(c->extraSidewallMeshGenerator, nullptr);
 }

@@ -34,20 +34,20 @@ TEST(TrackWaypoint, ProfileFollowsItsThreePiecesAndExtendsBeyondTheEdges) {
     for (Case c : {Case{0, {0, -2, 0}}, Case{17, {17, 0, 0}}, Case{-11, {-11, -1, 0}},
                    Case{20, {20, 0.5f, 0}}, Case{5, {5, -2, 0}}, Case{-5, {-5, -2, 0}}}) {
         SCOPED_TRACE(c.offset);
-        expectNear(w.getTrackPosition(c.offset), c.position);
+        expectNear(w.GetTrackPosition(c.offset), c.position);
     }
     // On the bed the surface faces straight up; the outer pieces rise outwards.
-    expectNear(w.getTrackNormal(0), {0, 1, 0});
-    EXPECT_LT(w.getTrackNormal(12).x, 0);
-    EXPECT_GT(w.getTrackNormal(-12).x, 0);
-    EXPECT_NEAR(w.getFloorCeilDistance(0), 19, 1e-4f);
+    expectNear(w.GetTrackNormal(0), {0, 1, 0});
+    EXPECT_LT(w.GetTrackNormal(12).x, 0);
+    EXPECT_GT(w.GetTrackNormal(-12).x, 0);
+    EXPECT_NEAR(w.GetFloorCeilDistance(0), 19, 1e-4f);
 }
 
 TEST(TrackWaypoint, TangentOfALevelBedIgnoresTheRotation) {
     TrackWaypoint w = fillerProfile();
     w.rotation = glm::angleAxis(glm::radians(70.0f), glm::normalize(glm::vec3(1, 2, 3)));
-    expectNear(w.getTrackTangent(0), {1, 0, 0});
-    expectNear(w.getTrackRotation(0) * glm::vec3(0, 1, 0), w.normal());
+    expectNear(w.GetTrackTangent(0), {1, 0, 0});
+    expectNear(w.GetTrackRotation(0) * glm::vec3(0, 1, 0), w.normal());
 }
 
 TEST(TrackWaypoint, TransformMovesOnlyPositionAndRotation) {
@@ -55,12 +55,12 @@ TEST(TrackWaypoint, TransformMovesOnlyPositionAndRotation) {
     w.position = {1, 0, 0};
     w.trackDistanceAbsolute = 7;
     glm::quat turn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    TrackWaypoint moved = w.transformed({0, 0, 10}, turn);
+    TrackWaypoint moved = w.Transformed({0, 0, 10}, turn);
     expectNear(w.position, {1, 0, 0});
     expectNear(moved.position, {0, 0, 9});  // +x turns into -z
     expectNear(moved.forward(), {1, 0, 0});
     EXPECT_EQ(moved.trackDistanceAbsolute, 7);
-    EXPECT_TRUE(moved.equalsIgnoringPositionAndRotation(w));
+    EXPECT_TRUE(moved.EqualsIgnoringPositionAndRotation(w));
 }
 
 TEST(TrackWaypoint, ProfileEqualityIgnoresPlacementAndRunTimeValues) {
@@ -72,17 +72,17 @@ TEST(TrackWaypoint, ProfileEqualityIgnoresPlacementAndRunTimeValues) {
     b.interpolatedStartAt = 3;
     b.dontTrackCamera = true;
     b.ModelPosition = {1, 1, 1};
-    EXPECT_TRUE(a.equalsIgnoringPositionAndRotation(b));
+    EXPECT_TRUE(a.EqualsIgnoringPositionAndRotation(b));
     b.sidewallColor.g = 254;
-    EXPECT_FALSE(a.equalsIgnoringPositionAndRotation(b));
+    EXPECT_FALSE(a.EqualsIgnoringPositionAndRotation(b));
 }
 
 TEST(TrackWaypoint, CloneKeepsTheStoredFieldsOnly) {
     TrackWaypoint w = fillerProfile();
     w.trackDistanceAbsolute = 3;
     w.ModelRotation = glm::quat(1, 0, 0, 0);
-    TrackWaypoint c = w.clone();
-    EXPECT_TRUE(c.equalsIgnoringPositionAndRotation(w));
+    TrackWaypoint c = w.Clone();
+    EXPECT_TRUE(c.EqualsIgnoringPositionAndRotation(w));
     EXPECT_EQ(c.trackDistanceAbsolute, 0);
     EXPECT_EQ(c.ModelRotation, glm::quat(0, 0, 0, 0));
 }
@@ -131,7 +131,7 @@ TEST(TrackPointGenerator, PointsCarryTheCrossSectionAsPositions) {
     TrackWaypoint turned = w;
     // Turns +x into -z.
     turned.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    auto points = TrackPointGeneratorDefault::generatePointsDefault({w, turned});
+    auto points = TrackPointGeneratorDefault::GeneratePointsDefault({w, turned});
     ASSERT_EQ(points.size(), 2u);
     expectNear(points[0].left, {-3, 0, 0});
     expectNear(points[0].rightSegment, {1, -0.5f, 0});
@@ -140,7 +140,7 @@ TEST(TrackPointGenerator, PointsCarryTheCrossSectionAsPositions) {
     expectNear(points[1].right, {0, 0, -3});
     expectNear(points[0].forward(), {0, 0, -1});
     EXPECT_FLOAT_EQ(points[0].width(), 6);
-    auto again = TrackPointGeneratorDefault::generatePointsDefault({});
+    auto again = TrackPointGeneratorDefault::GeneratePointsDefault({});
     EXPECT_TRUE(again.empty());
     EXPECT_EQ(points.size(), 2u);
 }

@@ -17,7 +17,7 @@ namespace {
 std::vector<TrackPoint> straightPoints(int n) {
     std::vector<TrackWaypoint> w;
     for (int i = 0; i < n; ++i) w.push_back(sampleWaypoint({0, 0, i * 8.0f}));
-    return TrackPointGeneratorDefault::generatePointsDefault(w);
+    return TrackPointGeneratorDefault::GeneratePointsDefault(w);
 }
 
 struct Chunks {

@@ -17,9 +17,9 @@ std::shared_ptr<TrackChunk> placedChunk(
     c->waypoints = std::make_shared<std::vector<TrackWaypoint>>(
         std::vector<TrackWaypoint>{sampleWaypoint({0, 0, 0}), sampleWaypoint({0, 0, 32})});
     c->trackType = type;
-    c->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
-    c->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::getGenerator(shoulders);
-    c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::getGenerator(walls);
+    c->trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Default);
+    c->roadShoulderMeshGenerator = RoadShoulderMeshGeneratorFactory::GetGenerator(shoulders);
+    c->sidewallMeshGenerator = SidewallMeshGeneratorFactory::GetGenerator(walls);
     c->InitPosition(glm::vec3(0), glm::quat(1, 0, 0, 0));
     c->Init(8);
     return c;

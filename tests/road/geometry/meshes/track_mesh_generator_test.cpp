@@ -15,7 +15,7 @@ namespace {
 std::vector<TrackPoint> straightPoints(int n, float step = 8) {
     std::vector<TrackWaypoint> w;
     for (int i = 0; i < n; ++i) w.push_back(sampleWaypoint({0, 0, i * step}));
-    return TrackPointGeneratorDefault::generatePointsDefault(w);
+    return TrackPointGeneratorDefault::GeneratePointsDefault(w);
 }
 
 /// First-set V of each row's left vertex, as a fraction of the floor window.
@@ -101,7 +101,7 @@ TEST(TrackMeshGeneratorDefault, RiverRowRunsRightToLeftThenIsReversed) {
     p.rightSegment = {3, 0, 0};
     p.right = {5, 0, 0};
     VerticesAttribute row;
-    TrackMeshGeneratorDefault::addRiverAllUV(p, m, Color32{}, 0.5f, row);
+    TrackMeshGeneratorDefault::AddRiverAllUV(p, m, Color32{}, 0.5f, row);
     const float xs[] = {5, 3, 1, -1, -3, -5};
     const float us[] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
     ASSERT_EQ(row.vertices.size(), 6u);
@@ -114,7 +114,7 @@ TEST(TrackMeshGeneratorDefault, RiverRowRunsRightToLeftThenIsReversed) {
     // A middle part of 5 with spacing 2: vertices 2, 4 and 5 units in.
     p.leftSegment = {-2, 0, 0};
     VerticesAttribute odd;
-    TrackMeshGeneratorDefault::addRiverAllUV(p, m, Color32{}, 0, odd);
+    TrackMeshGeneratorDefault::AddRiverAllUV(p, m, Color32{}, 0, odd);
     EXPECT_EQ(odd.counts[1], 3);
     EXPECT_NEAR(odd.vertices[4].x, -2, 1e-5f);
 }
@@ -123,7 +123,7 @@ TEST(TrackMeshGeneratorDefault, RiverSpacingWithoutLengthStillGivesRows) {
     TrackMaterial m;
     m.RIVER_MESH_WIDTH = 0;
     VerticesAttribute row;
-    TrackMeshGeneratorDefault::addRiverAllUV(straightPoints(1)[0], m, Color32{}, 0, row);
+    TrackMeshGeneratorDefault::AddRiverAllUV(straightPoints(1)[0], m, Color32{}, 0, row);
     EXPECT_EQ(row.vertices.size(), 4u);  // the edge, then one step per part
 }
 
@@ -135,10 +135,10 @@ TEST(TrackMeshGeneratorDefault, NarrowRiverRowsArePaddedToTheWidestRow) {
     w[1].halfWidth = 9;
     w[2].leftSegment = {-5, 0};  // the left part has no length on this row only
     w[2].halfWidth = 5;
-    auto points = TrackPointGeneratorDefault::generatePointsDefault(w);
+    auto points = TrackPointGeneratorDefault::GeneratePointsDefault(w);
     MeshBuilder b;
     TrackChunk chunk;
-    TrackMeshGeneratorDefault().generateMeshRiver(b, points, m, chunk);
+    TrackMeshGeneratorDefault().GenerateMeshRiver(b, points, m, chunk);
     ASSERT_EQ(b.vertices.size() % 3, 0u);
     size_t perRow = b.vertices.size() / 3;
     EXPECT_EQ(b.triangles.size(), 2 * (perRow - 1) * 2 * 3);

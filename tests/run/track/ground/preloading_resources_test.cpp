@@ -37,7 +37,7 @@ protected:
 
     /// Piece "Road_1_<map>", `length` long, whose one scheme lays `obstacles` (id, distance along).
     void piece(int map, float length, const std::vector<std::pair<int, float>>& obstacles) {
-        auto segment = SegmentSequence::generateStraightSegment(length, nullptr);
+        auto segment = SegmentSequence::GenerateStraightSegment(length, nullptr);
         auto scheme = std::make_shared<ObstacleGroupData>();
         scheme->obstacleInfoList = makeDataList<std::shared_ptr<ObstacleComponentFieldInfoData>>();
         for (auto [id, at] : obstacles) {

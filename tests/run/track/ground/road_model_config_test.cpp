@@ -55,9 +55,9 @@ std::shared_ptr<TrackChunk> chunk(float length, float yaw = 0,
     c->waypoints = std::make_shared<std::vector<TrackWaypoint>>(
         std::vector<TrackWaypoint>{waypoint({0, 0, 0}), waypoint(end, yaw)});
     c->trackType = type;
-    c->trackMeshGenerator = TrackMeshGeneratorFactory::getGenerator(TrackMeshGeneratorType::Default);
+    c->trackMeshGenerator = TrackMeshGeneratorFactory::GetGenerator(TrackMeshGeneratorType::Default);
     c->roadShoulderMeshGenerator =
-        RoadShoulderMeshGeneratorFactory::getGenerator(RoadShoulderMeshGeneratorType::None);
+        RoadShoulderMeshGeneratorFactory::GetGenerator(RoadShoulderMeshGeneratorType::None);
     return c;
 }
 

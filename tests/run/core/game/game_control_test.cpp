@@ -59,3 +59,20 @@ TEST_F(RunTest, TheRunScreensOfARaceHideTheHudsPropButtons) {
         EXPECT_EQ(log.contains("HideProp hide True"), type == LevelType::BuffPropMatch) << int(type);
     }
 }
+
+// The saved state is logged at every read and on every store through its property; the plain stores are
+// quiet.
+TEST_F(RunTest, TheSavedRunStateIsLoggedAtEveryReadAndStore) {
+    LogCapture log;
+    Master::SetPreState(GameState::Running);
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(Master::PreGameState(), GameState::Running);
+    EXPECT_EQ(Master::PreGameState(), GameState::Running);
+    Master::setPreGameState(GameState::LevelComplete);
+    std::vector<std::string> lines;
+    for (const LogCapture::Entry& e : log.entries()) lines.push_back(e.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"get preGameState:Running", "get preGameState:Running",
+                                               "set preGameState:Running"}));
+    EXPECT_EQ(Master::preGameState, GameState::LevelComplete);
+    Master::SetPreState(GameState::Pause);
+}

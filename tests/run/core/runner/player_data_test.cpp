@@ -64,6 +64,19 @@ TEST_F(RunTest, PlayerFlagsClearForARunAndKeepCoinsDisguised) {
     EXPECT_EQ(PlayerFlags::PlayGameNum(), 1);
 }
 
+TEST_F(RunTest, ItemsSpentInARunAddUpUnderTheirIdAndAreForgottenAtTheNextStart) {
+    PlayerFlags& flags = SceneObject::create("Flags").addComponent<PlayerFlags>();
+    flags.AddCostItem(7, 2);
+    flags.AddCostItem(9, 1);
+    flags.AddCostItem(7, 3);
+    ASSERT_EQ(flags.costItems.size(), 2u);
+    ASSERT_NE(flags.costItems.find(7), nullptr);
+    EXPECT_EQ(flags.costItems.find(7)->Count(), 5);
+    EXPECT_EQ(flags.costItems.find(9)->Count(), 1);
+    flags.Init();
+    EXPECT_EQ(flags.costItems.size(), 0u);
+}
+
 TEST_F(RunTest, ThePlayersStepCountsTheLightSkillDownOnlyWhileTheRunMoves) {
     SkillManager& skills = SceneObject::create("Skills").addComponent<SkillManager>();
     skills.isLightEffect = true;

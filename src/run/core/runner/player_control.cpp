@@ -44,6 +44,7 @@
 #include "run/skills/control/skill_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
+#include "run/track/splines/spline_run.h"
 #include "ui/front/kq_ui_interface.h"
 #include "ui/hud/bars/game_equipment_property.h"
 #include "ui/hud/game_run_ui.h"
@@ -251,20 +252,27 @@ void PlayerControl::UpdateLate() {
 void PlayerControl::UpdatePlayerTrackInfo() {
     GroundManager* manager = GroundManager::Instance();
     Ground* ground = manager ? manager->curGround.get() : nullptr;
+    if (!ground || ground->trackNode.size() < 2) return;
+    // On a spline piece the spline runner knows the node and the distance past it; in the lanes
+    // the lane runner's query does.
+    const auto* path = IsSplineRun() ? dynamic_cast<const SplineRun*>(splineRun.get()) : nullptr;
     Running* lane = running.get();
-    if (!ground || !lane || ground->trackNode.size() < 2) return;
+    if (!path && !lane) return;
     const int last = int(ground->trackNode.size()) - 1;
-    const int index = std::clamp(lane->groundTrackInfo.id, 0, last - 1);
+    const int index =
+        std::clamp(path ? path->trackInfo.wayPointIndex : lane->groundTrackInfo.id, 0, last - 1);
     const SceneObject* from = ground->trackNode[index].get();
     const SceneObject* to = ground->trackNode[index + 1].get();
     if (!from || !to) return;
     // The road can move on to the next piece before the runner's own query does: a query still
     // about the piece it is leaving names a node of that piece, and the cursor waits a step
     // rather than jump to that node's number on the new piece.
-    if (hasTrackInfo && glm::distance(from->position(), lane->groundTrackInfo.start) > kStaleQuery) return;
+    if (!path && hasTrackInfo && glm::distance(from->position(), lane->groundTrackInfo.start) > kStaleQuery)
+        return;
     playerTrackInfo.trackPoint.curIndex = index;
     playerTrackInfo.trackPoint.deltaDistance =
-        Running::GetGroundDistance(*ground, index) * lane->groundTrackInfo.percent;
+        path ? path->trackInfo.deltaDistance
+             : Running::GetGroundDistance(*ground, index) * lane->groundTrackInfo.percent;
     playerTrackInfo.curGround = ground;
     playerTrackInfo.curGroundNodes = ground->trackNode;
     playerTrackInfo.start = from->position();

@@ -24,6 +24,7 @@
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/ground/track_run_link.h"
+#include "run/track/splines/spline_run.h"
 
 TEST_F(RunTest, SwipesChangeLaneAndTheEdgeLaneRefusesToGoFurther) {
     const float z0 = player->position().z;
@@ -444,6 +445,21 @@ TEST_F(RunTest, ThePlayersRoadCursorWaitsForItsOwnQueryWhenTheRoadMovesOnFirst) 
     EXPECT_EQ(control->playerTrackInfo.curGround.get(), &next);
     EXPECT_EQ(control->playerTrackInfo.trackPoint.curIndex, 0);
     EXPECT_NEAR(control->playerTrackInfo.trackPoint.deltaDistance, 10, 1e-3f) << "a quarter of 40";
+}
+
+TEST_F(RunTest, OnASplinePieceThePlayersRoadCursorFollowsTheSplineRunner) {
+    play(0.5f);
+    ASSERT_TRUE(control->hasTrackInfo);
+    auto& path = player->addComponent<SplineRun>();
+    control->splineRun = &path;
+    control->SetCharacterState(CharacterStateType::SplineRun);
+    path.trackInfo.wayPointIndex = 1;
+    path.trackInfo.deltaDistance = 7;
+    // The lane runner's query, left behind, names another node.
+    lane->groundTrackInfo.id = 0;
+    control->UpdatePlayerTrackInfo();
+    EXPECT_EQ(control->playerTrackInfo.trackPoint.curIndex, 1);
+    EXPECT_FLOAT_EQ(control->playerTrackInfo.trackPoint.deltaDistance, 7);
 }
 
 TEST(ForwardMoveTest, AFacingWithin45DegreesOfTheWorldsForwardAxisEitherWayMovesForward) {

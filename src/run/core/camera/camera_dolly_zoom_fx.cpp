@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/camera/camera_follow_player.h"
+#include "run/core/runner/character.h"
 
 namespace {
 constexpr float kStopTime = 2;  ///< seconds of easing back
@@ -87,4 +88,11 @@ void CameraDollyZoomFx::onUpdate() {
         setFieldOfView(FOVForHeightAndDistance(initHeightAtDist, dzDistance));
     }
     time += dt;
+}
+
+void CameraDollyZoomFx::followWarp(const Character& runner, float startDistance, float distanceMultiplier,
+                                   float smoothTime) {
+    if (!fxActive && (runner.acceleratorTime > 0 || runner.warpTime > smoothTime))
+        StartFx(startDistance, startDistance * distanceMultiplier, smoothTime);
+    if (fxActive && runner.acceleratorTime == 0) StopFx();
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 
 class Camera;
+class Character;
 template <class T>
 class Type;
 
@@ -22,6 +23,9 @@ public:
     void StartFx(float startDistance, float endDistance, float smoothTime);
     void StopFx();
     void ResetFx();
+    /// Starts the zoom from `startDistance` to `startDistance` × `distanceMultiplier` once the
+    /// runner accelerates or has warped longer than `smoothTime`; stops it when the acceleration ends.
+    void followWarp(const Character& runner, float startDistance, float distanceMultiplier, float smoothTime);
     /// Frustum height at `distance` for a vertical field of view `fov` in degrees.
     static float FrustumHeightAtDistance(float distance, float fov);
     /// Degrees, at most the run camera's MaxFOV.

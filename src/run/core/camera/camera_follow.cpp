@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "foundation/sorvik/sorvik_log.h"
+#include "run/core/camera/camera_dolly_zoom_fx.h"
 #include "run/core/camera/camera_shake_effects.h"
 #include "run/core/game/game_control.h"
 #include "run/core/game/level_model_manager.h"
@@ -96,9 +97,15 @@ void CameraFollow::describe(Type<CameraFollow>& type) {
     type.field("skyBox", &CameraFollow::skyBox);
     type.field("fogColor", &CameraFollow::fogColor);
     type.field("collidePoints", &CameraFollow::collidePoints);
+    type.field("targetFollowDelta", &CameraFollow::targetFollowDelta);
+    type.field("WarpAcceleratorDollyZoomDistanceMultiplier",
+               &CameraFollow::WarpAcceleratorDollyZoomDistanceMultiplier);
+    type.field("WarpAcceleratorDollyZoomSmoothTime", &CameraFollow::WarpAcceleratorDollyZoomSmoothTime);
+    type.field("dollyZoomFx", &CameraFollow::dollyZoomFx);
     type.method("ShakeCamera", &CameraFollow::ShakeCamera);
     type.method("ShowSpeedEffect", &CameraFollow::ShowSpeedEffect);
     type.method("HideSpeedEffect", &CameraFollow::HideSpeedEffect);
+    type.method("StartSpeedEffect", &CameraFollow::StartSpeedEffect);
 }
 RIPPLE_TYPE(CameraFollow);
 
@@ -118,6 +125,7 @@ void CameraFollow::onDestroyed() {
 }
 
 void CameraFollow::Init() {
+    self = this;
     if (!target) target = SceneObject::find("Player/cameraTarget");
     shiftAngle = lookHeight = 0;
     currentDistance = distance;
@@ -199,6 +207,10 @@ void CameraFollow::onLateUpdate() {
         const glm::vec3 look = pos - rig.position() + up * lookHeight;
         rig.setRotation(glm::normalize(
             glm::lerp(rig.rotation(), math::lookRotation(look, up), math::clamp01(kTurnRate * dt))));
+    } else {
+        // A fixed gaze: the rig slides along its own side axis to stay abreast of the followed point.
+        const glm::vec3 side = rig.transformPoint(pos), own = rig.transformPoint(rig.position());
+        rig.setPosition(rig.inverseTransformPoint({side.x, own.y, own.z}));
     }
     UpdateMultiper();
     if (SceneObject* roll = animTrans.get()) {
@@ -249,6 +261,15 @@ void CameraFollow::UpdateMultiper() {
     } else if (Master::gameMode == GameMode::Acc) {
         disMulti = heightMulti = 1;
     }
+}
+
+void CameraFollow::UpdateDollyZoom() {
+    if (!player) player = PlayerControl::Instance();
+    const PlayerControl* runner = player.get();
+    const Character* c = runner ? runner->character.get() : nullptr;
+    if (CameraDollyZoomFx* zoom = dollyZoomFx.get(); zoom && c)
+        zoom->followWarp(*c, targetFollowDelta.z, WarpAcceleratorDollyZoomDistanceMultiplier,
+                         WarpAcceleratorDollyZoomSmoothTime);
 }
 
 void CameraFollow::OnCameraAttriChange(const EventSender&, ChangeCameraAttriEvent& change) {
@@ -305,6 +326,17 @@ void CameraFollow::ShowSpeedEffect() {
 
 void CameraFollow::HideSpeedEffect() {
     if (SceneObject* effect = AccParticle.get()) effect->setActive(false);
+}
+
+void CameraFollow::StartSpeedEffect(float duration) {
+    stop("SpeedEffect");
+    start(
+        [](CameraFollow* rig, float seconds_) -> Routine {
+            rig->ShowSpeedEffect();
+            co_await seconds(seconds_);
+            rig->HideSpeedEffect();
+        }(this, duration),
+        "SpeedEffect");
 }
 
 // Every change of world on the road asks this; the camera keeps its state, so it is a trace in the

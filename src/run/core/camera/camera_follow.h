@@ -5,6 +5,7 @@
 // event; parameter sets replace its framing and restore the initial one.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,6 +19,7 @@
 struct EventSender;
 class Character;
 class Camera;
+class CameraDollyZoomFx;
 class PlayerControl;
 template <class T>
 class Type;
@@ -27,6 +29,8 @@ public:
     static void describe(Type<CameraFollow>& type);
     /// The newest rig.
     static inline Ref<CameraFollow> Instance;
+    /// The newest rig, set again by every `Init`.
+    static inline Ref<CameraFollow> self;
 
     Ref<SceneObject> target;  ///< "Player/cameraTarget" when unset
     Ref<Camera> cam;          ///< the main camera
@@ -60,6 +64,10 @@ public:
     CameraParam initParam;
     CameraParam targetparam;
     Ref<PlayerControl> player;
+    /// Its z is where the warp's dolly zoom starts; the zoom ends at that times the multiplier.
+    glm::vec3 targetFollowDelta{0, 5, -2};
+    float WarpAcceleratorDollyZoomDistanceMultiplier = 0.35f, WarpAcceleratorDollyZoomSmoothTime = 0.5f;
+    Ref<CameraDollyZoomFx> dollyZoomFx;
 
     void Init();
     void replaceCameraParam(const CameraParam& param, bool isReplace, float keepTime);
@@ -73,6 +81,8 @@ public:
     void ShakeCamera();
     void ShowSpeedEffect();
     void HideSpeedEffect();
+    /// The acceleration particles for `duration` seconds; a new call starts the time afresh.
+    void StartSpeedEffect(float duration);
     /// The water splash for a second, its particles started afresh.
     void ShowWaterEffect();
     void HideWaterEffect();
@@ -87,7 +97,12 @@ public:
     void SetCameraState(int sceneID, float delay);
     void SetSlopeCamera() {}
     void Disable() { Enable = false; }
+    /// Hands the rig to an animation: the follow stops until the next attribute event.
+    void PlayAnimation(const std::string&) { Enable = false; }
+    float getAngle() const { return 0; }
     void UpdateMultiper();
+    /// Starts or stops `dollyZoomFx` with the runner's warp and acceleration.
+    void UpdateDollyZoom();
 
 private:
     Routine TweenFog(float delay);

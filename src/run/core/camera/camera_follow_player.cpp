@@ -104,13 +104,9 @@ void CameraFollowPlayer::UpdateFollowDelta() {
 void CameraFollowPlayer::UpdateDollyZoom() {
     CameraDollyZoomFx* zoom = dollyZoomFx.get();
     Character* character = player ? player->character.get() : nullptr;
-    if (!zoom || !character) return;
-    if (!zoom->FxActive() &&
-        (character->acceleratorTime > 0 || character->warpTime > WarpAcceleratorDollyZoomSmoothTime)) {
-        float d = targetFollowDelta.z;
-        zoom->StartFx(d, d * WarpAcceleratorDollyZoomDistanceMultiplier, WarpAcceleratorDollyZoomSmoothTime);
-    }
-    if (zoom->FxActive() && character->acceleratorTime == 0) zoom->StopFx();
+    if (zoom && character)
+        zoom->followWarp(*character, targetFollowDelta.z, WarpAcceleratorDollyZoomDistanceMultiplier,
+                         WarpAcceleratorDollyZoomSmoothTime);
 }
 
 void CameraFollowPlayer::UpdateFollowPlayer() {

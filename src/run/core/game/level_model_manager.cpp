@@ -334,7 +334,8 @@ void LevelModelManager::OnLevelReset() {
 void LevelModelManager::PlayFinishAni() {
     // A run launched alone chose no level: its finish judges nothing and the show simply ends.
     if (standAlone || isComplete) return;
-    curNum = GetCurNum();
+    // A kill goal compares its kills; its shown progress is the time run.
+    curNum = countsKills(type) ? float(GameDataManager::getVali(G_DataType::Kill_NPC)) : GetCurNum();
     if (IsLevelComplete())
         OnLevelComplete();
     else

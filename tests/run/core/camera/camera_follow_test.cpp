@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
 #include "road/format/records/vehicle_data.h"
 #include "run/core/camera/camera_adjust_data.h"
+#include "run/core/camera/camera_dolly_zoom_fx.h"
 #include "run/core/camera/camera_follow.h"
 #include "run/core/camera/camera_param.h"
 #include "run/core/game/master.h"
@@ -184,4 +187,55 @@ TEST_F(CameraTest, TheRigTurnsTowardARotationADegreeAFrameForThreeSeconds) {
     EXPECT_NEAR(glm::degrees(glm::angle(rig->object().rotation())), 50, 1.5f);
     play(3);
     EXPECT_NEAR(glm::degrees(glm::angle(rig->object().rotation())), 150, 1.5f);
+}
+
+// Without turning, the rig keeps its gaze and its height and distance, and slides sideways with the
+// followed point; with it but no following, it stays put and only turns.
+TEST_F(CameraTest, AFixedGazeSlidesAbreastOfThePlayerAndAFixedPlaceOnlyTurns) {
+    for (const bool rotate : {false, true}) {
+        SCOPED_TRACE(rotate);
+        CameraParam still;
+        still.isFollowTarget = false;
+        still.isAutoRotate = rotate;
+        rig->replaceCameraParam(still, true, 0);
+        rig->object().setRotation(glm::quat(1, 0, 0, 0));
+        const glm::vec3 from = player->position() + glm::vec3(0, 6, -10);
+        rig->object().setPosition(from);
+        swipe(rotate ? SwipeDirection::Left : SwipeDirection::Right);
+        play(1);
+        ASSERT_GT(std::abs(x() - from.x), 1);
+        const glm::vec3 at = rig->object().position();
+        EXPECT_NEAR(at.x, rotate ? from.x : x(), 1e-3f);
+        EXPECT_NEAR(at.y, from.y, 1e-3f);
+        EXPECT_NEAR(at.z, from.z, 1e-3f);
+        EXPECT_EQ(glm::degrees(glm::angle(rig->object().rotation())) > 2, rotate);
+    }
+}
+
+TEST_F(CameraTest, TheSpeedEffectShowsForItsTimeCountedFromTheLastStart) {
+    SceneObject& particles = SceneObject::create("AccParticle", &rig->object());
+    particles.setActive(false);
+    rig->AccParticle = &particles;
+    rig->StartSpeedEffect(1);
+    play(0.6f);
+    EXPECT_TRUE(particles.activeSelf());
+    rig->StartSpeedEffect(1);
+    play(0.6f);
+    EXPECT_TRUE(particles.activeSelf());
+    play(0.6f);
+    EXPECT_FALSE(particles.activeSelf());
+}
+
+TEST_F(CameraTest, TheRigsDollyZoomRunsFromItsDepthWhileThePlayerAccelerates) {
+    auto& zoom = rig->object().addComponent<CameraDollyZoomFx>();
+    rig->dollyZoomFx = &zoom;
+    character->acceleratorTime = 0.3f;
+    rig->UpdateDollyZoom();
+    ASSERT_TRUE(zoom.FxActive());
+    EXPECT_FLOAT_EQ(zoom.dzStart, -2);
+    EXPECT_FLOAT_EQ(zoom.dzEnd, -2 * 0.35f);
+    character->acceleratorTime = 0;
+    rig->UpdateDollyZoom();
+    EXPECT_FALSE(zoom.FxActive());
+    EXPECT_TRUE(zoom.FxStopping());
 }

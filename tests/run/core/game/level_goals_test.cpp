@@ -134,6 +134,19 @@ TEST_F(LevelGoalTest, KillGoalsEndTheMomentTheCountIsReachedAndNotAtTheLine) {
     EXPECT_EQ(successes, 1);
 }
 
+// The win camera's finish judges a kill goal by its kills, not by the time run that it shows.
+TEST_F(LevelGoalTest, TheFinishShowJudgesAKillGoalByItsKills) {
+    for (const int kills : {1, 2}) {
+        SCOPED_TRACE(kills);
+        goal->InitFromLevel(level(5, LevelType::KillBoss, "2#3#4"));
+        DynamicData::setRunTime(30);
+        GameDataManager::setVal(G_DataType::Kill_NPC, kills);
+        goal->PlayFinishAni();
+        EXPECT_EQ(goal->isComplete, kills == 2);
+        EXPECT_EQ(goal->isFailing(), kills == 1);
+    }
+}
+
 TEST_F(LevelGoalTest, ATimeLimitEndsTheLevelInTheFailureRoutineOnce) {
     goal->InitFromLevel(level(4, LevelType::GetCoins, "5#8#10", 2, 1));
     EXPECT_FLOAT_EQ(goal->timeLimit, 2);

@@ -150,6 +150,51 @@ TEST_F(ObstacleTest, ARunnerMeetsAnObstacleUnlessItsStatePassesItsKind) {
     }
 }
 
+// A second touch of the same obstacle within 2 s counts for nothing, even when the first was jumped
+// over; after a resurrection it counts again at once.
+TEST_F(ObstacleTest, TheSameObstacleCountsOnceInTwoSecondsUnlessTheRunnerIsResurrected) {
+    struct Case {
+        const char* what;
+        bool jumpedFirst, resurrect;
+        int hurts;
+    };
+    const Case cases[] = {
+        {"hit, then touched again", false, false, 1},
+        {"jumped over, then touched", true, false, 0},
+        {"hit, resurrected, hit", false, true, 2},
+    };
+    CharacterControl& me = player();
+    auto& body = me.object().addComponent<CharacterController>();
+    body.center = {0, 1, 0};
+    float z = 6;
+    for (const Case& c : cases) {
+        me.object().setPosition({0, 0, z - 6});
+        SceneObject& log = trigger("Log", z);
+        log.setTag("Obstacle");
+        ObstacleComponent& obstacle = log.addComponent<ObstacleComponent>();
+        obstacle.triggerType = TriggerType::上跳;
+        obstacle.Init();
+        events.clear();
+        world.step();
+        me.character->isJump = c.jumpedFirst;
+        for (int i = 0; i < 3; ++i) {  // through it and out beyond
+            body.move({0, 0, 3});
+            world.step();
+        }
+        me.character->isJump = false;
+        if (c.resurrect) me.CharacterControl::OnResurrect();
+        for (int i = 0; i < 2; ++i) {  // back into it and out before it
+            body.move({0, 0, -3});
+            world.step();
+        }
+        int hurts = 0;
+        for (const RaisedEvent& e : events)
+            hurts += e.tag == CharacterGetObstacleEvent::Name && e.runner == &me;
+        EXPECT_EQ(hurts, c.hurts) << c.what;
+        z += 20;
+    }
+}
+
 // The walking crab of the palm river meets the runner through a trigger in the shape of its
 // pose: untouchable until the pose is first taken, then as solid as the crab that is drawn.
 TEST_F(ObstacleTest, TheWalkingCrabHurtsThroughTheTriggerOfItsPose) {

@@ -42,10 +42,14 @@ void CombineBuildMaterial::ResetChildMaterial() {
     std::shared_ptr<Mesh> mesh = model ? model->mesh : nullptr;
     std::shared_ptr<Material> material =
         model && !model->sharedMaterials.empty() ? model->sharedMaterials.front() : nullptr;
+    const int lightmapIndex = model ? model->lightmapIndex : -1;
+    const glm::vec4 lightmapScaleOffset = model ? model->lightmapScaleOffset : glm::vec4(1, 1, 0, 0);
     destroyImmediate(copy);
     for (SceneObject* child : self.children()) {
         auto& renderer = child->addComponent<MeshRenderer>();
         renderer.mesh = mesh;
         if (material) renderer.setSharedMaterial(material);
+        renderer.lightmapIndex = lightmapIndex;
+        renderer.lightmapScaleOffset = lightmapScaleOffset;
     }
 }

@@ -1,8 +1,8 @@
 // Merges the like pieces of a build group (the object's children, copies of
 // one build template) into one mesh on the object's own renderer when a road
 // piece is laid, and gives the pieces their own meshes back when it is put
-// away. This engine's renderers carry no light maps, so the second texture
-// coordinates are carried over as they are.
+// away. Each piece keeps its place in the light map through the merged second
+// texture coordinates and the group's single light-map index.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -20,7 +20,7 @@ public:
     void CombineWithLightMap();
     /// The own renderer takes the first child renderer's material.
     void GetChildMaterial();
-    /// Each child gets the build template's mesh and material again.
+    /// Each child gets the build template's mesh, material and light-map place again.
     void ResetChildMaterial();
 
 private:

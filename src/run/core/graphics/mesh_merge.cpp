@@ -16,6 +16,7 @@ void mergeChildMeshes(SceneObject& group, MirroredPieces mirrored,
     MeshData merged;
     bool sized = false;
     std::size_t base = 0, tri = 0;
+    int lightmap = -1;  // the last piece's that has one
     for (MeshRenderer* f : filters) {
         if (f == own || !f->mesh) continue;
         const MeshData& piece = f->mesh->data();
@@ -31,16 +32,19 @@ void mergeChildMeshes(SceneObject& group, MirroredPieces mirrored,
         // A piece unlike the first would overrun the arrays sized from it.
         if (base + count > merged.positions.size()) break;
         const glm::mat4 matrix = toLocal * f->object().localToWorld();
+        if (f->lightmapIndex != -1) lightmap = f->lightmapIndex;
+        // Each piece's place in its light map is baked into the merged second coordinates.
+        const glm::vec2 scale{f->lightmapScaleOffset.x, f->lightmapScaleOffset.y};
+        const glm::vec2 offset{f->lightmapScaleOffset.z, f->lightmapScaleOffset.w};
         for (std::size_t i = 0; i < count; ++i) {
             merged.positions[base + i] = glm::vec3(matrix * glm::vec4(piece.positions[i], 1));
             if (i < piece.uv0.size()) merged.uv0[base + i] = piece.uv0[i];
             if (i < piece.tangents.size()) merged.tangents[base + i] = piece.tangents[i];
-            // Renderers here carry no light-map scale and offset: the coordinates go over as they are.
-            if (i < piece.uv1.size()) merged.uv1[base + i] = piece.uv1[i];
+            if (i < piece.uv1.size()) merged.uv1[base + i] = offset + scale * piece.uv1[i];
         }
-        const glm::vec3 scale = f->object().localScale();
+        const glm::vec3 size = f->object().localScale();
         // A mirrored piece turns its faces inside out unless its winding is reversed.
-        const bool reverse = mirrored == MirroredPieces::Reverse && scale.x * scale.y * scale.z < 0;
+        const bool reverse = mirrored == MirroredPieces::Reverse && size.x * size.y * size.z < 0;
         for (std::size_t k = 0; k < piece.indices.size() && tri < merged.indices.size(); ++k, ++tri) {
             const std::size_t from = reverse ? piece.indices.size() - 1 - k : k;
             merged.indices[tri] = uint32_t(piece.indices[from] + base);
@@ -51,4 +55,5 @@ void mergeChildMeshes(SceneObject& group, MirroredPieces mirrored,
     auto mesh = std::make_shared<Mesh>(std::move(merged));
     mesh->recalculateNormals();
     own->mesh = std::move(mesh);
+    own->lightmapIndex = lightmap;
 }

@@ -227,6 +227,17 @@ void CharacterControl::aimShot(glm::vec2 at) {
         if (!CheckUIEventSystem(screen, 0)) shots->EnemySelected(screen);
 }
 
+void CharacterControl::UseDriverSkill(int skillID) {
+    SkillManager* skills = SkillManager::Instance();
+    PlayerControl* player = PlayerControl::Instance();
+    const Character* c = player ? player->character.get() : nullptr;
+    if (!skills || !skills->canUseSkill || TutorialManager::IsTutorial() ||
+        Master::gameState != GameState::Running || !c)
+        return;
+    if (c->isDriverTiger || c->isRide || player->isBalanceShift || c->isSnowing) return;
+    if (skillID >= 1 && !player->isPendra) skills->UseDriverSkill(skillID, player);
+}
+
 // A touch is followed from its press; it swipes once, the moment it is long
 // enough, while the finger is still moving. Arrow keys arrive as swipes.
 void CharacterControl::HandleControls() {
@@ -447,6 +458,9 @@ void CharacterControl::obstacleContact(Collider& other) {
     if (hit == lastObstacle.get() && sameColliderCD > 0) return;
     ObstacleComponent* obstacle = hit->getComponentInParent<ObstacleComponent>();
     if (!obstacle || obstacle->CheckHitFly()) return;
+    // A touch starts the pause whether it hits or is jumped over or rolled under.
+    lastObstacle = hit;
+    sameColliderCD = kSameColliderCD;
     const Character* c = character.get();
     bool reaches = obstacle->triggerType == TriggerType::普通 ||
                    (obstacle->triggerType == TriggerType::上跳 && !(c && c->isJump)) ||
@@ -462,8 +476,6 @@ void CharacterControl::obstacleContact(Collider& other) {
         }
         return;
     }
-    lastObstacle = hit;
-    sameColliderCD = kSameColliderCD;
     obstacle->GetObstacle(*this);
     countObstacleGoal(*obstacle);
     if (obstacle->triggerResult == TriggerResult::生成物体) obstacle->OnDestroy();

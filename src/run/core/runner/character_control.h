@@ -160,6 +160,10 @@ public:
     static bool CheckUIEventSystem(glm::vec3 screenPos, int fingerId);
     /// A finger went down at `at` (window pixels, y down): in an enemy level it aims the shot.
     void aimShot(glm::vec2 at);
+    /// The mount's skill `skillID` (1 and up) for the player: refused while skills are barred,
+    /// in the tutorial, outside a running run, and while the player rides the tiger or a mount,
+    /// steers by tilting, rolls as a snowball or paddles.
+    void UseDriverSkill(int skillID);
     void aimFish(glm::vec2 at);
     bool hasCoat() const;
 

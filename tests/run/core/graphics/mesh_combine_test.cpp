@@ -120,6 +120,35 @@ TEST_F(MeshCombineTest, APieceLargerThanTheFirstIsLeftOutRatherThanOverrunningTh
     EXPECT_NE(big.getComponent<MeshRenderer>(), nullptr);  // kept its own mesh
 }
 
+// Each piece's place in its light map goes into the merged second coordinates; the group takes the
+// map of the last piece that lies in one, in either kind of merge.
+TEST_F(MeshCombineTest, LightMapPlacesAreBakedIntoTheMergeAndTheLastMapWins) {
+    for (bool roadGroup : {false, true}) {
+        SceneObject& group = SceneObject::create("Houses");
+        auto& own = group.addComponent<MeshRenderer>();
+        const struct {
+            int index;
+            glm::vec4 scaleOffset;
+        } pieces[] = {{2, {0.5f, 0.5f, 0.25f, 0}}, {3, {1, 1, 0, 0}}, {-1, {0.5f, 0.5f, 0, 0.5f}}};
+        for (int i = 0; i < 3; ++i) {
+            auto* renderer = addPiece(group, {0, 0, 10.0f * i}).getComponent<MeshRenderer>();
+            renderer->lightmapIndex = pieces[i].index;
+            renderer->lightmapScaleOffset = pieces[i].scaleOffset;
+        }
+        if (roadGroup)
+            group.addComponent<CombineMeshes>().CombineWithLightMap();
+        else
+            group.addComponent<CombineBuildMaterial>().CombineWithLightMap();
+        ASSERT_TRUE(own.mesh);
+        const MeshData& merged = own.mesh->data();
+        EXPECT_EQ(own.lightmapIndex, 3) << roadGroup;
+        EXPECT_EQ(merged.uv1[1], glm::vec2(0.75f, 0.25f)) << roadGroup;  // (1, 0.5) halved, moved right
+        EXPECT_EQ(merged.uv1[4 + 1], glm::vec2(1, 0.5f)) << roadGroup;
+        EXPECT_EQ(merged.uv1[8 + 3], glm::vec2(0.5f, 1)) << roadGroup;  // (1, 1) halved, moved up
+        destroyImmediate(group);
+    }
+}
+
 // The plain merge sizes the mesh to the pieces, keeps a mirrored piece facing out and switches the pieces
 // off.
 TEST_F(MeshCombineTest, ThePlainMergeJoinsThePiecesAsTheyStand) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -21,6 +22,8 @@
 #include "run/modes/boat/pendra_boat_control.h"
 #include "run/skills/bodies/landing_splash.h"
 #include "run/skills/bodies/player_model_controller.h"
+#include "run/skills/control/skill_control.h"
+#include "run/skills/control/skill_manager.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
 #include "run/track/ground/track_run_link.h"
@@ -505,4 +508,39 @@ TEST_F(RunTest, SteeringToTheBoatRunsGuidePointLeadsALaneAsideAndStopsThere) {
     character->MoveToPoint();
     EXPECT_EQ(character->y, -3);
     PendraBoatControl::instance = nullptr;
+}
+
+// The mount's skill starts on the player's skill runner only while nothing else holds the player.
+TEST_F(RunTest, TheMountsSkillIsRefusedWhileThePlayerIsHeldByAnotherMode) {
+    SkillManager& skills = SceneObject::create("Skills").addComponent<SkillManager>();
+    skills.canUseSkill = true;
+    SkillControl& runner = player->addComponent<SkillControl>();
+    control->skillControl = &runner;
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        int skillID;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"free", [] {}, 1, true},
+        {"skill id 0", [] {}, 0, false},
+        {"skills barred", [&] { skills.canUseSkill = false; }, 1, false},
+        {"paused", [] { Master::SetState(GameState::Pause); }, 1, false},
+        {"on the tiger", [&] { character->isDriverTiger = true; }, 1, false},
+        {"on a mount", [&] { character->isRide = true; }, 1, false},
+        {"tilt steering", [&] { control->isBalanceShift = true; }, 1, false},
+        {"snowball", [&] { character->isSnowing = true; }, 1, false},
+        {"paddling", [&] { control->isPendra = true; }, 1, false},
+    };
+    for (const Case& c : cases) {
+        skills.canUseSkill = true;
+        Master::SetState(GameState::Running);
+        character->isDriverTiger = character->isRide = character->isSnowing = false;
+        control->isBalanceShift = control->isPendra = false;
+        runner.skillLauncher = SkillLauncher::NONE;
+        c.set();
+        control->UseDriverSkill(c.skillID);
+        EXPECT_EQ(runner.skillLauncher == SkillLauncher::Driver, c.starts) << c.what;
+    }
 }

@@ -5,6 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
@@ -336,12 +338,12 @@ TEST_F(RunTest, ARunnerOnItsOwnGroundFindsThePieceBelowIt) {
     // Against the node order the same two nodes frame it, the later one first.
     const glm::vec3 ran = player->position();
     player->setPosition({ran.x, ran.y, 60});
-    lane->SetRunState(Running::RunState::Reverse);
+    lane->SetRunState(PlebRunState::逆向行走);
     lane->GetMoveDirection();
     EXPECT_TRUE(lane->isFindGround);
     EXPECT_EQ(lane->groundTrackInfo.id, 2);
     EXPECT_LT(lane->groundTrackInfo.direct.z, -0.9f);
-    lane->SetRunState(Running::RunState::Normal);
+    lane->SetRunState(PlebRunState::正常行走);
 
     player->setPosition({40, 0.05f, 100});  // off the road: stands still
     const glm::vec3 at = player->position();
@@ -489,4 +491,40 @@ TEST_F(RunTest, SteeringToTheBoatRunsGuidePointLeadsALaneAsideAndStopsThere) {
     character->MoveToPoint();
     EXPECT_EQ(character->y, -3);
     PendraBoatControl::instance = nullptr;
+}
+
+TEST_F(RunTest, AGroundWallWithinARoadWidthRefusesTheLaneChangeAtItsProbesHeight) {
+    // The left probe looks 1 above the runner's feet, the right one 0.5.
+    struct Case {
+        float wallX, bottom, top;
+        SwipeDirection swipe;
+        int lane;
+    };
+    const float feet = player->position().y;
+    for (const Case& c :
+         {Case{-2, 0.8f, 1.3f, SwipeDirection::Left, 0}, Case{-2, 0.3f, 0.8f, SwipeDirection::Left, -1},
+          Case{2, 0.3f, 0.8f, SwipeDirection::Right, 0}, Case{2, 0.8f, 1.3f, SwipeDirection::Right, 1},
+          Case{4, -1, 3, SwipeDirection::Right, 1}}) {
+        SCOPED_TRACE(c.wallX + c.bottom);
+        character->trackId = 0;
+        player->setPosition({0, feet, player->position().z});
+        SceneObject& wall = SceneObject::create("Wall");
+        wall.setLayer(layers::index("Ground"));
+        wall.setPosition({c.wallX, feet + (c.bottom + c.top) / 2, player->position().z + 5});
+        wall.addComponent<BoxCollider>().size = {0.2f, c.top - c.bottom, 20};
+        swipe(c.swipe);
+        play(0.05f);
+        EXPECT_EQ(character->trackId, c.lane);
+        destroyImmediate(wall);
+    }
+}
+
+TEST_F(RunTest, TiltSteeringHoldsTheOffsetWithinItsBound) {
+    control->isBalanceShift = true;
+    queue.push({.kind = InputEventKind::Tilt, .tilt = 0.6f});
+    play(1);
+    EXPECT_NEAR(lane->curBalanceX, 0.8f, 0.01f);  // twice the tilt, bounded
+    queue.push({.kind = InputEventKind::Tilt, .tilt = -0.2f});
+    play(1);
+    EXPECT_NEAR(lane->curBalanceX, -0.4f, 0.01f);
 }

@@ -528,3 +528,29 @@ TEST_F(RunTest, TiltSteeringHoldsTheOffsetWithinItsBound) {
     play(1);
     EXPECT_NEAR(lane->curBalanceX, -0.4f, 0.01f);
 }
+
+TEST_F(RunTest, TheDistanceAlongTheRoadAddsWholeSegmentsBetweenAndAcrossAPieceBoundary) {
+    Ground& older = makePiece("Older", {{0, 0, 0}, {0, 0, 10}, {0, 0, 30}, {0, 0, 34}, {0, 0, 40}}, false);
+    Ground& newer = makePiece("Newer", {{0, 0, 40}, {0, 0, 45}, {0, 0, 55}, {0, 0, 60}}, false);
+    older.trackNode = older.trackNodes[0].nodes;
+    newer.trackNode = newer.trackNodes[0].nodes;
+    newer.preGround = older;
+    manager->curGround = newer;
+    struct Case {
+        int preId;
+        float prePercent;
+        int curId;
+        float curPercent;
+        float distance;
+    };
+    for (const Case& c : {Case{1, 0.2f, 1, 0.7f, 5},      // within a segment
+                          Case{0, 0.5f, 2, 0.5f, 15},     // later segments of the same piece
+                          Case{2, 0.5f, 1, 0.4f, 17}}) {  // rest of the previous piece, start of this one
+        SCOPED_TRACE(c.distance);
+        lane->preTrackInfo.id = c.preId;
+        lane->preTrackInfo.percent = c.prePercent;
+        lane->curTrackInfo.id = c.curId;
+        lane->curTrackInfo.percent = c.curPercent;
+        EXPECT_NEAR(lane->GetDeltaDistance(), c.distance, 1e-4f);
+    }
+}

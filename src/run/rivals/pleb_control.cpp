@@ -134,7 +134,7 @@ void PlebControl::SetDropProp(const PlebData& plebData) {
 }
 
 void PlebControl::SetPlebRunState(int runState) {
-    if (Running* lane = running.get()) lane->SetRunState(Running::RunState(runState));
+    if (Running* lane = running.get()) lane->SetRunState(PlebRunState(runState));
 }
 
 void PlebControl::SetSpeed(float playerSpeedMul) {

@@ -58,6 +58,7 @@ void Running::describe(Type<Running>& type) {
     type.field("shiftCurve", &Running::shiftCurve);
     type.field("maxBalanceX", &Running::maxBalanceX);
     type.field("isSelfGround", &Running::isSelfGround);
+    type.field("isDrawNPCFindRoad", &Running::isDrawNPCFindRoad);
 }
 RIPPLE_TYPE(Running);
 
@@ -78,10 +79,7 @@ void Running::Reset() {
 
 void Running::Move() {
     if (!character || !characterController) return;
-    if (character->isTeach)
-        Time::setScale(math::lerp(Time::scale(), 0, float(Time::kStep) * character->AccSpeedDamp));
-    else
-        Time::setScale(1);
+    UpdateTimeScale();
     UpdateSpeed();
     UpdateSpeedMultiper(1);
     UpdateFlyHeight();
@@ -95,6 +93,13 @@ void Running::Move() {
         curTrackInfo.percent = now.percent;
     }
     CheckTrack();
+}
+
+void Running::UpdateTimeScale() {
+    if (character->isTeach)
+        Time::setScale(math::lerp(Time::scale(), 0, float(Time::kStep) * character->AccSpeedDamp));
+    else
+        Time::setScale(1);
 }
 
 void Running::UpdateSpeed() {
@@ -156,11 +161,8 @@ void Running::MoveForward() {
                 groundTrackInfo.start +
                 groundMoveDirection * glm::dot(self.position() - groundTrackInfo.start, groundMoveDirection);
             mover.move(moveDir * dt + verticleDir);
-            const bool left = curBalanceX < 0 && !wallAt(self.position() + self.up() * kBalanceProbeHeight,
-                                                         -self.right(), kBalanceProbeLength);
-            const bool right = curBalanceX > 0 && !wallAt(self.position() + self.up() * kBalanceProbeHeight,
-                                                          self.right(), kBalanceProbeLength);
-            if (left || right) mover.move(shiftDir * dt * kBalanceShiftRate);
+            if ((curBalanceX < 0 && canBalanceLeft()) || (curBalanceX > 0 && canBalanceRight()))
+                mover.move(shiftDir * dt * kBalanceShiftRate);
         } else {
             mover.move(moveDir * dt + shiftDir + verticleDir);
         }
@@ -220,6 +222,16 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
 
 bool Running::wallAt(glm::vec3 from, glm::vec3 direction, float length) const {
     return Physics::raycast(from, direction, length, layers::bit(groundLayer), Triggers::Ignore).has_value();
+}
+
+bool Running::canBalanceLeft() const {
+    const SceneObject& self = object();
+    return !wallAt(self.position() + self.up() * kBalanceProbeHeight, -self.right(), kBalanceProbeLength);
+}
+
+bool Running::canBalanceRight() const {
+    const SceneObject& self = object();
+    return !wallAt(self.position() + self.up() * kBalanceProbeHeight, self.right(), kBalanceProbeLength);
 }
 
 bool Running::CanTurnLeft() const {
@@ -316,6 +328,11 @@ float Running::GetGroundDistance(const Ground& ground, int id) {
     return glm::distance(nodes[id]->position(), nodes[id + 1]->position());
 }
 
+void Running::Test() const {
+    const glm::vec3 local = object().inverseTransformPoint({0, 0, 235});
+    Console::info("({}, {}, {})", local.x, local.y, local.z);
+}
+
 bool Running::isForwardMove() const { return isForwardMove(object().forward()); }
 
 bool Running::isForwardMove(glm::vec3 forward) {
@@ -378,7 +395,7 @@ bool Running::GetMoveDirection() {
         return false;
     }
     selfGround = ground;
-    if (runState == RunState::Normal)
+    if (runState == PlebRunState::正常行走)
         GetGroundPointNormal(*ground);
     else
         GetGroundPointReverse(*ground);

@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/math/curve.h"
+#include "road/format/records/pleb_data.h"
 #include "run/core/runner/character_state.h"
 #include "run/track/ground/track_info.h"
 
@@ -56,9 +57,8 @@ public:
     bool isDrawNPCFindRoad = false;                  ///< log the own-ground probe
     int groundPoint1Ind = -1, groundPoint2Ind = -1;  ///< nodes around the runner
     float groundPoint1Dis = 0, groundPoint2Dis = 0;
-    /// Walking with (Normal) or against (Reverse) the node order.
-    enum class RunState : int { Normal = 0, Reverse = 1 };
-    RunState runState = RunState::Normal;
+    /// Walking with (正常行走) or against (逆向行走) the node order.
+    PlebRunState runState = PlebRunState::正常行走;
     bool isGrounded = true;
     float leaveGroundT = 0;
     glm::vec3 shiftPoint{0}, middlePoint{0};
@@ -102,10 +102,12 @@ public:
     bool CanTurnLeft() const;
     bool CanTurnRight() const;
     void TurnAroundOver();
-    void SetRunState(RunState state) { runState = state; }
+    void SetRunState(PlebRunState runStateVal) { runState = runStateVal; }
     /// The own-ground search: fills `groundTrackInfo` from the piece under the runner.
     bool GetMoveDirection();
     /// The take-off speed that lands on `target` under `gravity`; 0 for `speed` of 5 or less.
+    /// Logs where the world point (0, 0, 235) lies in the runner's own frame (a development aid).
+    void Test() const;
     static float GetBounceSpeedY(glm::vec3 start, glm::vec3 target, float speed, float gravity);
     void EndBounce();
 
@@ -115,12 +117,17 @@ private:
     Animator* modelAnimator() const;
     /// A lane change ends a speed-up that forbids them.
     void endSpeedUp();
+    /// The teaching sequence slows the clock toward a standstill; otherwise it runs at 1.
+    void UpdateTimeScale();
     void UpdateSpeed();
     void UpdateFlyHeight();
     void MoveForward();
     void Bounce();
     void CheckTrack();
     bool wallAt(glm::vec3 from, glm::vec3 direction, float length) const;
+    /// Tilt steering may push on toward that side: no "Ground" wall close by.
+    bool canBalanceLeft() const;
+    bool canBalanceRight() const;
     void turnBack(bool left);
     /// The two nodes around `p`, walking the nodes by `step` (1 or -1).
     void FindGroundWindow(const Ground& ground, glm::vec3 p, int step);

@@ -6,6 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
@@ -340,12 +342,12 @@ TEST_F(RunTest, ARunnerOnItsOwnGroundFindsThePieceBelowIt) {
     // Against the node order the same two nodes frame it, the later one first.
     const glm::vec3 ran = player->position();
     player->setPosition({ran.x, ran.y, 60});
-    lane->SetRunState(Running::RunState::Reverse);
+    lane->SetRunState(PlebRunState::逆向行走);
     lane->GetMoveDirection();
     EXPECT_TRUE(lane->isFindGround);
     EXPECT_EQ(lane->groundTrackInfo.id, 2);
     EXPECT_LT(lane->groundTrackInfo.direct.z, -0.9f);
-    lane->SetRunState(Running::RunState::Normal);
+    lane->SetRunState(PlebRunState::正常行走);
 
     player->setPosition({40, 0.05f, 100});  // off the road: stands still
     const glm::vec3 at = player->position();
@@ -542,5 +544,67 @@ TEST_F(RunTest, TheMountsSkillIsRefusedWhileThePlayerIsHeldByAnotherMode) {
         c.set();
         control->UseDriverSkill(c.skillID);
         EXPECT_EQ(runner.skillLauncher == SkillLauncher::Driver, c.starts) << c.what;
+    }
+}
+
+TEST_F(RunTest, AGroundWallWithinARoadWidthRefusesTheLaneChangeAtItsProbesHeight) {
+    // The left probe looks 1 above the runner's feet, the right one 0.5.
+    struct Case {
+        float wallX, bottom, top;
+        SwipeDirection swipe;
+        int lane;
+    };
+    const float feet = player->position().y;
+    for (const Case& c :
+         {Case{-2, 0.8f, 1.3f, SwipeDirection::Left, 0}, Case{-2, 0.3f, 0.8f, SwipeDirection::Left, -1},
+          Case{2, 0.3f, 0.8f, SwipeDirection::Right, 0}, Case{2, 0.8f, 1.3f, SwipeDirection::Right, 1},
+          Case{4, -1, 3, SwipeDirection::Right, 1}}) {
+        SCOPED_TRACE(c.wallX + c.bottom);
+        character->trackId = 0;
+        player->setPosition({0, feet, player->position().z});
+        SceneObject& wall = SceneObject::create("Wall");
+        wall.setLayer(layers::index("Ground"));
+        wall.setPosition({c.wallX, feet + (c.bottom + c.top) / 2, player->position().z + 5});
+        wall.addComponent<BoxCollider>().size = {0.2f, c.top - c.bottom, 20};
+        swipe(c.swipe);
+        play(0.05f);
+        EXPECT_EQ(character->trackId, c.lane);
+        destroyImmediate(wall);
+    }
+}
+
+TEST_F(RunTest, TiltSteeringHoldsTheOffsetWithinItsBound) {
+    control->isBalanceShift = true;
+    queue.push({.kind = InputEventKind::Tilt, .tilt = 0.6f});
+    play(1);
+    EXPECT_NEAR(lane->curBalanceX, 0.8f, 0.01f);  // twice the tilt, bounded
+    queue.push({.kind = InputEventKind::Tilt, .tilt = -0.2f});
+    play(1);
+    EXPECT_NEAR(lane->curBalanceX, -0.4f, 0.01f);
+}
+
+TEST_F(RunTest, TheDistanceAlongTheRoadAddsWholeSegmentsBetweenAndAcrossAPieceBoundary) {
+    Ground& older = makePiece("Older", {{0, 0, 0}, {0, 0, 10}, {0, 0, 30}, {0, 0, 34}, {0, 0, 40}}, false);
+    Ground& newer = makePiece("Newer", {{0, 0, 40}, {0, 0, 45}, {0, 0, 55}, {0, 0, 60}}, false);
+    older.trackNode = older.trackNodes[0].nodes;
+    newer.trackNode = newer.trackNodes[0].nodes;
+    newer.preGround = older;
+    manager->curGround = newer;
+    struct Case {
+        int preId;
+        float prePercent;
+        int curId;
+        float curPercent;
+        float distance;
+    };
+    for (const Case& c : {Case{1, 0.2f, 1, 0.7f, 5},      // within a segment
+                          Case{0, 0.5f, 2, 0.5f, 15},     // later segments of the same piece
+                          Case{2, 0.5f, 1, 0.4f, 17}}) {  // rest of the previous piece, start of this one
+        SCOPED_TRACE(c.distance);
+        lane->preTrackInfo.id = c.preId;
+        lane->preTrackInfo.percent = c.prePercent;
+        lane->curTrackInfo.id = c.curId;
+        lane->curTrackInfo.percent = c.curPercent;
+        EXPECT_NEAR(lane->GetDeltaDistance(), c.distance, 1e-4f);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "road/editing/custom_data_serializable_behavior.h"
 #include "road/editing/editing.h"
+#include "road/editing/waypoint_marks.h"
 #include "road/format/road_log.h"
 #include "road/geometry/chunks/segment.h"
 #include "road/geometry/chunks/track_chunk.h"
@@ -211,15 +212,5 @@ void TrackChunkEditorBehavior::InitFromChunk(std::shared_ptr<TrackChunk> from) {
 void TrackChunkEditorBehavior::MarkStep() {
     if (!chunk) return;
     Gizmos::matrix = placeAt(chunk->position, chunk->rotation);
-    const std::vector<TrackWaypoint>& w = chunk->interpolatedWaypoints;
-    for (size_t i = 0; i < w.size(); ++i) {
-        Gizmos::color = editing::colors::white;
-        if (i + 1 < w.size()) Gizmos::DrawLine(w[i].positionMiddle(), w[i + 1].positionMiddle());
-        Gizmos::color = editing::colors::red;
-        Gizmos::DrawLine(w[i].positionMiddle(), w[i].positionMiddle() + w[i].normal() * 3.0f);
-        Gizmos::color = editing::colors::blue;
-        Gizmos::DrawLine(w[i].positionLeft(), w[i].positionSegmentLeft());
-        Gizmos::DrawLine(w[i].positionSegmentLeft(), w[i].positionSegmentRight());
-        Gizmos::DrawLine(w[i].positionSegmentRight(), w[i].positionRight());
-    }
+    editing::markWaypoints(chunk->interpolatedWaypoints);
 }

@@ -543,3 +543,30 @@ TEST_F(EditingTest, TimeMarksFallAsFarApartAsTheRunnerGoesInAnIntervalAndAPrevie
     EXPECT_EQ(log.warnings, std::vector<std::string>{"Track preview works only in 'InGame' scenes"});
     EXPECT_TRUE(Gizmos::marks().empty());
 }
+
+// The chunk preview draws the same path marks as a built chunk, placed where the chunk stands.
+TEST_F(EditingTest, TheChunkPreviewMarksItsWaypointsWhereTheChunkIsPlaced) {
+    auto chunk = TrackChunk::GetStraightChunk(20, nullptr);
+    chunk->Init(8);
+    chunk->position = {5, 0, 0};
+    chunk->rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    auto& preview = SceneObject::create("Chunk").addComponent<TrackChunkEditorBehavior>();
+    Gizmos::clear();
+    preview.MarkStep();
+    EXPECT_TRUE(Gizmos::marks().empty()) << "nothing before a chunk is given";
+    preview.chunk = chunk;
+    preview.MarkStep();
+    const auto& w = chunk->interpolatedWaypoints;
+    ASSERT_GE(w.size(), 2u);
+    const auto& marks = Gizmos::marks();
+    // Per waypoint a centre line to the next, its normal and three cross lines.
+    ASSERT_EQ(marks.size(), (w.size() - 1) + 4 * w.size());
+    const auto placed = [&](glm::vec3 local) { return glm::vec3(5, 0, 0) + chunk->rotation * local; };
+    EXPECT_EQ(marks[0].color, editing::colors::white);
+    EXPECT_LT(glm::distance(marks[0].a, placed(w[0].positionMiddle())), 1e-3f);
+    EXPECT_LT(glm::distance(marks[0].b, placed(w[1].positionMiddle())), 1e-3f);
+    EXPECT_EQ(marks[1].color, editing::colors::red);
+    EXPECT_LT(glm::distance(marks[1].b, placed(w[0].positionMiddle() + w[0].normal() * 3.0f)), 1e-3f);
+    EXPECT_EQ(marks.back().color, editing::colors::blue);
+    EXPECT_LT(glm::distance(marks.back().b, placed(w.back().positionRight())), 1e-3f);
+}

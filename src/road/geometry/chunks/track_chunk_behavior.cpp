@@ -8,6 +8,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "road/editing/editing.h"
+#include "road/editing/waypoint_marks.h"
 #include "road/geometry/chunks/ground_wave.h"
 #include "road/geometry/chunks/track_chunk.h"
 #include "road/geometry/materials/track_material.h"
@@ -102,17 +103,7 @@ void TrackChunkBehavior::MarkStep() const {
     const TrackChunk* c = meshes.chunk.get();
     if (!c) return;
     Gizmos::matrix = object().localToWorld();
-    const std::vector<TrackWaypoint>& w = c->interpolatedWaypoints;
-    for (size_t i = 0; i < w.size(); ++i) {
-        Gizmos::color = editing::colors::white;
-        if (i + 1 < w.size()) Gizmos::DrawLine(w[i].positionMiddle(), w[i + 1].positionMiddle());
-        Gizmos::color = editing::colors::red;
-        Gizmos::DrawLine(w[i].positionMiddle(), w[i].positionMiddle() + w[i].normal() * 3.0f);
-        Gizmos::color = editing::colors::blue;
-        Gizmos::DrawLine(w[i].positionLeft(), w[i].positionSegmentLeft());
-        Gizmos::DrawLine(w[i].positionSegmentLeft(), w[i].positionSegmentRight());
-        Gizmos::DrawLine(w[i].positionSegmentRight(), w[i].positionRight());
-    }
+    editing::markWaypoints(c->interpolatedWaypoints);
     Gizmos::color = editing::colors::red;
     for (const TrackPoint& p : meshes.trackPoints) {
         Gizmos::DrawLine(p.left, p.leftSegment);

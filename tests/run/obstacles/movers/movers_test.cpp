@@ -54,6 +54,24 @@ protected:
         info.rotationSmooth = 0;
         return info;
     }
+
+    /// A thrower 20 ahead of a runner at the start, holding apples of a pool of two.
+    ObstacleComponentFieldInfo throwLine() {
+        putTemplate("Pickups/Apple", R"(<PickupSpawn spawnID="2"/>)");
+        pool->pickups = {TemplateRef("Pickups/Apple"), TemplateRef("Pickups/Apple")};
+        putTemplate("Obstacle/Thrower",
+                    R"(<ObstacleComponent obstacleID="1" type="折线移动" obstacleTrans="@body"/>
+  <Object id="body" name="Body"/>)");
+        pool->prefabNames = {"Thrower"};
+        player({0, 0, 0});
+        ObstacleComponentFieldInfo info;
+        info.localPosition = {0, 0, 20};
+        info.localScale = glm::vec3(1);
+        info.spawnType = 55;
+        info.spawnID = 2;
+        info.activeDistance = 30;
+        return info;
+    }
 };
 
 }  // namespace
@@ -178,19 +196,7 @@ TEST_F(MoversTest, AThrowLineHoldsItsItemFromTheStartAndDropsItOnTheChosenClip) 
 }
 
 TEST_F(MoversTest, AThrownItemCollectedAndReusedIsNotTakenOffTheRoadWhenTheLineGoes) {
-    putTemplate("Pickups/Apple", R"(<PickupSpawn spawnID="2"/>)");
-    pool->pickups = {TemplateRef("Pickups/Apple"), TemplateRef("Pickups/Apple")};
-    putTemplate("Obstacle/Thrower",
-                R"(<ObstacleComponent obstacleID="1" type="折线移动" obstacleTrans="@body"/>
-  <Object id="body" name="Body"/>)");
-    pool->prefabNames = {"Thrower"};
-    player({0, 0, 0});
-    ObstacleComponentFieldInfo info;
-    info.localPosition = {0, 0, 20};
-    info.localScale = glm::vec3(1);
-    info.spawnType = 55;
-    info.spawnID = 2;
-    info.activeDistance = 30;
+    const ObstacleComponentFieldInfo info = throwLine();
     ObstacleComponent& o = take(1, info);
     world.step();
     SceneObject* item = o.brokenLineAttribute.curItem.get();
@@ -205,19 +211,7 @@ TEST_F(MoversTest, AThrownItemCollectedAndReusedIsNotTakenOffTheRoadWhenTheLineG
 }
 
 TEST_F(MoversTest, AThrowLineTakesItsItemsFromThePoolSoThatNoThrowAddsACopy) {
-    putTemplate("Pickups/Apple", R"(<PickupSpawn spawnID="2"/>)");
-    pool->pickups = {TemplateRef("Pickups/Apple"), TemplateRef("Pickups/Apple")};
-    putTemplate("Obstacle/Thrower",
-                R"(<ObstacleComponent obstacleID="1" type="折线移动" obstacleTrans="@body"/>
-  <Object id="body" name="Body"/>)");
-    pool->prefabNames = {"Thrower"};
-    player({0, 0, 0});
-    ObstacleComponentFieldInfo info;
-    info.localPosition = {0, 0, 20};
-    info.localScale = glm::vec3(1);
-    info.spawnType = 55;
-    info.spawnID = 2;
-    info.activeDistance = 30;
+    const ObstacleComponentFieldInfo info = throwLine();
     SceneObject* first = nullptr;
     for (int visit = 0; visit < 3; ++visit) {
         ObstacleComponent& o = take(1, info);

@@ -154,3 +154,28 @@ TEST_F(GameAppTest, EachDrawnStepShowsTheFrameTheStepBeforeDrew) {
         EXPECT_EQ(game.shownStep(), Time::steps() - 1);
     }
 }
+
+// A minimised window draws nothing, so it shows at most the frame still waiting and never one
+// again; once restored, each frame is shown once more.
+TEST_F(GameAppTest, AMinimisedWindowShowsNoFrameThatWasNotDrawn) {
+    options.draw = true;
+    GameApp game(options);
+    auto windowEvent = [](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.frame(Time::kStep));
+    const long drawn = game.framesDrawn(), shown = game.window()->presented();
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.frame(Time::kStep));
+    ASSERT_TRUE(game.window()->minimised());
+    EXPECT_EQ(game.framesDrawn(), drawn);
+    EXPECT_LE(game.window()->presented(), drawn) << "a frame shown that was never drawn";
+    EXPECT_LE(game.window()->presented() - shown, 1);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.frame(Time::kStep));
+    EXPECT_EQ(game.framesDrawn(), drawn + 3);
+    EXPECT_GE(game.window()->presented(), drawn + 2) << "drawing and showing go on once restored";
+}

@@ -463,6 +463,51 @@ TEST_F(RenderTest, AFarCopyIsChosenWithTheModelsScale) {
     EXPECT_GE(copies.size(), 3u) << "the depths pass from one copy to the next";
 }
 
+// The scale that counts is the largest: a ball stretched four times along any one axis keeps at
+// least the triangles of one scaled evenly to the same reach (√6 on every axis), and more at
+// some depth. A skinned body's bones scale it too.
+TEST_F(RenderTest, AFarCopyFollowsTheLargestScaleOfTheModelAndOfItsBones) {
+    Mesh ball = sphere(1, 24);
+    MeshData withSkin = ball.data();
+    withSkin.skin.assign(withSkin.positions.size(), BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    Mesh body(std::move(withSkin));
+    Material red = unlit(kRed);
+    const std::vector<float> depths{24, 32, 40, 50, 64, 80, 100, 128, 160, 200, 256, 320};
+    auto trianglesOf = [&](glm::vec3 scale, float bone, float depth) {
+        DrawList list;
+        Pass& pass = list.addPass(sceneView());
+        const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1), {0, 0, depth}), scale);
+        if (bone > 0)
+            list.addSkinned(pass, body, red, model, {glm::scale(glm::mat4(1), glm::vec3(bone))});
+        else
+            list.add(pass, ball, red, model);
+        draw(list);
+        return renderer->stats().triangles;
+    };
+    struct Case {
+        const char* what;
+        glm::vec3 scale, evenScale;
+        float bone, evenBone;
+    } cases[] = {
+        {"stretched along x", {4, 1, 1}, glm::vec3(std::sqrt(6.0f)), 0, 0},
+        {"stretched along y", {1, 4, 1}, glm::vec3(std::sqrt(6.0f)), 0, 0},
+        {"stretched along z", {1, 1, 4}, glm::vec3(std::sqrt(6.0f)), 0, 0},
+        {"a bone four times the body", glm::vec3(1), glm::vec3(1), 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool finer = false;
+        for (float depth : depths) {
+            SCOPED_TRACE(depth);
+            const uint32_t scaled = trianglesOf(c.scale, c.bone, depth);
+            const uint32_t even = trianglesOf(c.evenScale, c.evenBone, depth);
+            EXPECT_GE(scaled, even);
+            finer = finer || scaled > even;
+        }
+        EXPECT_TRUE(finer) << "its scale never chose a finer copy";
+    }
+}
+
 TEST_F(RenderTest, WorldBendShiftsFarThingsAndCullingFollowsIt) {
     Mesh post = box(glm::vec3(1, 1, 1));
     Material bent = unlit(kRed);

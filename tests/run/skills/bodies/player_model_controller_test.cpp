@@ -8,6 +8,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/data/templates.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/events/game_event_dispatcher.h"
@@ -18,6 +20,7 @@
 #include "run/core/runner/animator_control.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
+#include "run/obstacles/volumes/road_mode_volumes.h"
 #include "run/skills/bodies/pet_model_controller.h"
 #include "run/skills/bodies/runner_controllers.h"
 #include "run/skills/bodies/ships_control.h"
@@ -285,6 +288,41 @@ TEST_F(ModelTest, ASnowballVolumesRollLastsUntilTheVolumeThatEndsIt) {
     EXPECT_FALSE(character->isGrowUp);
     play(0.05f);
     EXPECT_FALSE(body->snowModel);
+}
+
+// The volume at a swim's start puts the ring on the swimming bone and quickens the strokes; the
+// one at its end takes the ring off and gives the run its own variation back.
+TEST_F(ModelTest, TheSwimOffVolumeTakesTheRingOffAndEndsTheStrokes) {
+    putTemplate("Run/Ring", "<Object name=\"Ring\"/>");
+    SceneObject::create("Assets").addComponent<AssetManager>().SwimRingPrefab = TemplateRef("Run/Ring");
+    SceneObject& bone = SceneObject::create("SwimBone", model);
+    SphereCollider& mine = player->addComponent<SphereCollider>();
+    mine.isTrigger = true;
+    auto volume = [](bool swimming) -> SceneObject& {
+        SceneObject& obj = SceneObject::create(swimming ? "SwimOn" : "SwimOff");
+        obj.addComponent<BoxCollider>().isTrigger = true;
+        obj.addComponent<SwimingTrigger>().isSwiming = swimming;
+        return obj;
+    };
+    body->changeRunAniTime = 7;
+    body->changeRunAniProb = 30;
+    ASSERT_TRUE(body->aniControl);
+    play(0.05f);
+    volume(true).notifyTrigger(Contact::Enter, mine);
+    const Ref<SceneObject> ring = body->swimRing;
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->parent(), &bone);
+    EXPECT_TRUE(ring->activeSelf());
+    EXPECT_NE(body->changeRunAniTime, 7) << "the strokes vary at their own pace";
+    EXPECT_TRUE(body->aniControl->isInLooping);
+
+    volume(false).notifyTrigger(Contact::Enter, mine);
+    play(0.05f);
+    EXPECT_FALSE(ring) << "the ring is taken off";
+    EXPECT_FALSE(body->swimRing);
+    EXPECT_EQ(body->changeRunAniTime, 7);
+    EXPECT_EQ(body->changeRunAniProb, 30);
+    EXPECT_FALSE(body->aniControl->isInLooping);
 }
 
 TEST_F(ModelTest, ThePetJumpsRollsAndCheersWithThePlayerOutsideEnemyLevelsOnly) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
@@ -12,6 +14,8 @@
 #include "run/core/run_fixture.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
+#include "run/skills/control/skill_control.h"
+#include "run/skills/control/skill_manager.h"
 #include "run/track/volumes/change_track_node.h"
 #include "run/track/volumes/pendra_changer.h"
 #include "run/track/volumes/player_action_input.h"
@@ -123,6 +127,44 @@ TEST_F(RunTest, AnActionVolumeActsOncePerEnabling) {
     player->setPosition({0, player->position().y, action.object().position().z - 4});
     play(0.6f);
     EXPECT_EQ(character->trackId, 1);
+}
+
+// The ice ridge's volumes: the first takes the skills away and ends a flight and a growth under
+// way, the one at its end gives the skills back.
+TEST_F(RunTest, ASkillVolumeTakesTheSkillsAwayAndTheOneAfterItGivesThemBack) {
+    SkillManager& manager = SceneObject::create("Skills").addComponent<SkillManager>();
+    ASSERT_EQ(SkillManager::Instance(), &manager);
+    SkillControl& skills = player->addComponent<SkillControl>();
+    control->skillControl = skills;
+    manager.canUseSkill = true;
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        bool Character::*under;
+    } cases[] = {
+        {"a flight", [&] { skills.StartFly(10, SkillControl::kItemFlight); }, &Character::isFly},
+        {"a growth", [&] { skills.GrowUp(10); }, &Character::isGrowUp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.begin();
+        play(0.1f);
+        ASSERT_TRUE(character->*c.under);
+        auto& forbid = volume<PlayerActionInput>(*player, 6);
+        forbid.action = PlayerAction::ForbidSkill;
+        BoxCollider& box = *forbid.object().getComponent<BoxCollider>();
+        box.size.y = 40;  // high enough for a flight
+        box.center.y = 20;
+        play(0.6f);
+        EXPECT_FALSE(manager.canUseSkill);
+        EXPECT_FALSE(character->*c.under) << "ended by the volume";
+    }
+    play(1);
+    EXPECT_FALSE(manager.canUseSkill) << "until the ridge's end";
+    auto& allow = volume<PlayerActionInput>(*player, 6);
+    allow.action = PlayerAction::CanUseSkill;
+    play(0.6f);
+    EXPECT_TRUE(manager.canUseSkill);
 }
 
 TEST_F(RunTest, ALaneVolumeMovesTheRunnerAndHitsItsModelOncePerEnabling) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "../core/run_fixture.h"
@@ -9,12 +10,14 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/data/templates.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "run/core/game/master.h"
 #include "run/core/runner/character.h"
 #include "run/core/runner/player_control.h"
 #include "run/enemies/bosses/boss_data_manager.h"
 #include "run/enemies/bosses/cat_boss.h"
+#include "run/enemies/bullet_manager.h"
 #include "run/paths/bezier_util.h"
 #include "run/track/ground/ground.h"
 #include "run/track/ground/ground_manager.h"
@@ -74,35 +77,76 @@ TEST_F(BossFightTest, TheCarrotIsHurtOnlyWhileItRestsAndTurnsAngryOnceBelowItsSh
     EXPECT_EQ(c.attackData.size(), c.angryData.size()) << "without an angry schedule it keeps its own";
 }
 
-// From its full health, a resting carrot takes as many of the gun's hits as its health holds
-// of the gun's damage (at least one a hit, twice on a crit), and the last one beats it.
-TEST_F(BossFightTest, TheCarrotIsBeatenByTheHitsOfTheGunThatItsFullHealthHolds) {
+// From its full health a boss takes as many hits as that health holds, and the last one beats
+// it: a resting carrot each shot of the gun at the gun's damage (at least one a hit, twice on a
+// crit), the cat one point for each bell the runner sends back to it, whatever the gun.
+TEST_F(BossFightTest, EachBossIsBeatenByTheHitsThatItsFullHealthHolds) {
+    enum class Kind { Carrot, Cat };
     struct Case {
+        Kind kind;
         int hp;
         float attack, crit;
         int hits;
     } cases[] = {
-        {10, 1, 0, 10}, {10, 3, 0, 4},  {9, 3, 0, 3},
-        {10, 10, 0, 1}, {10, 40, 0, 1}, {6, 0.4f, 0, 6},  // a weak gun still takes one a hit
-        {10, 3, 1, 2},                                    // every hit a crit: six a hit
+        {Kind::Carrot, 10, 1, 0, 10},  {Kind::Carrot, 10, 3, 0, 4},
+        {Kind::Carrot, 9, 3, 0, 3},    {Kind::Carrot, 10, 10, 0, 1},
+        {Kind::Carrot, 10, 40, 0, 1},  {Kind::Carrot, 6, 0.4f, 0, 6},  // a weak gun still takes one a hit
+        {Kind::Carrot, 10, 3, 1, 2},                                   // every hit a crit: six a hit
+        {Kind::Carrot, 13, 3, 1, 3},                                   // six, not nine
+        {Kind::Carrot, 9, 2.5f, 1, 3},  // whole before it is doubled: four a hit, not five
+        {Kind::Cat, 3, 1, 0, 3},       {Kind::Cat, 3, 40, 1, 3},
+        {Kind::Cat, 1, 1, 0, 1},
+    };
+    SphereCollider& runner = player->addComponent<SphereCollider>();
+    runner.isTrigger = true;
+    // A bell the cat threw, touched by the runner: it flies back and strikes the cat.
+    auto sendBellBack = [&](CatBoss& target) {
+        SceneObject& bell = SceneObject::create("Bell");
+        bell.setPosition(player->position() + glm::vec3(0, 1, 2));
+        EnemyAttackBoss& thrown = bell.addComponent<EnemyAttackBoss>();
+        thrown.attackBoss = true;
+        thrown.Init(target, target.trackInfo, 0, 0, 1, 0, bell.position());
+        bell.notifyTrigger(Contact::Enter, runner);
+        ASSERT_EQ(thrown.curState, EnemyAttackBoss::State_Attack);
+        const Ref<EnemyAttackBoss> flying = thrown;
+        for (int step = 0; step < 250 && flying && flying->curState == EnemyAttackBoss::State_Attack &&
+                           flying->object().activeInHierarchy();
+             ++step)
+            play(0.02f);
     };
     Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.hp << " health, attack " << c.attack << ", crit " << c.crit);
+        SCOPED_TRACE(testing::Message() << (c.kind == Kind::Carrot ? "carrot" : "cat") << ", " << c.hp
+                                        << " health, attack " << c.attack << ", crit " << c.crit);
         gun.attack = c.attack;
         gun.critAdd = c.crit;
-        CarrotBoss& boss = carrot({entry(BossAttackType::休息, 60)}, c.hp);
-        boss.angryProbability = 0;  // it stays in its schedule, resting
-        play(0.15f);
-        ASSERT_TRUE(boss.CheckRest());
-        ASSERT_EQ(boss.curHP, c.hp) << "it starts at its full health";
-        for (int hit = 1; hit < c.hits; ++hit) {
-            boss.OnHurt();
-            ASSERT_FALSE(boss.CheckDead()) << "beaten by hit " << hit;
+        std::function<void()> hit;
+        std::function<bool()> beaten;
+        SceneObject* boss = nullptr;
+        if (c.kind == Kind::Carrot) {
+            CarrotBoss& carrotBoss = carrot({entry(BossAttackType::休息, 60)}, c.hp);
+            carrotBoss.angryProbability = 0;  // it stays in its schedule, resting
+            play(0.15f);
+            ASSERT_TRUE(carrotBoss.CheckRest());
+            ASSERT_EQ(carrotBoss.curHP, c.hp) << "it starts at its full health";
+            boss = &carrotBoss.object();
+            hit = [&] { EXPECT_TRUE(BulletManager::HurtTarget(*boss)); };
+            beaten = [&] { return carrotBoss.CheckDead(); };
+        } else {
+            CatBoss& catBoss = cat(c.hp);
+            play(0.15f);
+            ASSERT_EQ(catBoss.HP, c.hp) << "it starts at its full health";
+            boss = &catBoss.object();
+            hit = [&] { sendBellBack(catBoss); };
+            beaten = [&] { return catBoss.curState == CatBoss::State_Dead; };
         }
-        boss.OnHurt();
-        EXPECT_TRUE(boss.CheckDead()) << "not beaten by hit " << c.hits;
-        destroyImmediate(boss.object());
+        for (int struck = 1; struck < c.hits; ++struck) {
+            hit();
+            ASSERT_FALSE(beaten()) << "beaten by hit " << struck;
+        }
+        hit();
+        EXPECT_TRUE(beaten()) << "not beaten by hit " << c.hits;
+        destroyImmediate(*boss);
     }
 }
 

@@ -79,23 +79,25 @@ TEST_F(BossFightTest, TheCarrotIsHurtOnlyWhileItRestsAndTurnsAngryOnceBelowItsSh
 
 // From its full health a boss takes as many hits as that health holds, and the last one beats
 // it: a resting carrot each shot of the gun at the gun's damage (at least one a hit, twice on a
-// crit), the cat one point for each bell the runner sends back to it, whatever the gun.
+// crit), the cat one point for each bell the runner sends back to it and for each shot that
+// reaches it, whatever the gun.
 TEST_F(BossFightTest, EachBossIsBeatenByTheHitsThatItsFullHealthHolds) {
-    enum class Kind { Carrot, Cat };
+    enum class Kind { Carrot, CatBell, CatShot };
     struct Case {
         Kind kind;
         int hp;
         float attack, crit;
         int hits;
     } cases[] = {
-        {Kind::Carrot, 10, 1, 0, 10},  {Kind::Carrot, 10, 3, 0, 4},
-        {Kind::Carrot, 9, 3, 0, 3},    {Kind::Carrot, 10, 10, 0, 1},
-        {Kind::Carrot, 10, 40, 0, 1},  {Kind::Carrot, 6, 0.4f, 0, 6},  // a weak gun still takes one a hit
-        {Kind::Carrot, 10, 3, 1, 2},                                   // every hit a crit: six a hit
-        {Kind::Carrot, 13, 3, 1, 3},                                   // six, not nine
+        {Kind::Carrot, 10, 1, 0, 10},   {Kind::Carrot, 10, 3, 0, 4},
+        {Kind::Carrot, 9, 3, 0, 3},     {Kind::Carrot, 10, 10, 0, 1},
+        {Kind::Carrot, 10, 40, 0, 1},   {Kind::Carrot, 6, 0.4f, 0, 6},  // a weak gun still takes one a hit
+        {Kind::Carrot, 10, 3, 1, 2},                                    // every hit a crit: six a hit
+        {Kind::Carrot, 13, 3, 1, 3},                                    // six, not nine
         {Kind::Carrot, 9, 2.5f, 1, 3},  // whole before it is doubled: four a hit, not five
-        {Kind::Cat, 3, 1, 0, 3},       {Kind::Cat, 3, 40, 1, 3},
-        {Kind::Cat, 1, 1, 0, 1},
+        {Kind::CatBell, 3, 1, 0, 3},    {Kind::CatBell, 3, 40, 1, 3},
+        {Kind::CatBell, 1, 1, 0, 1},    {Kind::CatShot, 3, 40, 1, 3},
+        {Kind::CatShot, 2, 0.4f, 0, 2},
     };
     SphereCollider& runner = player->addComponent<SphereCollider>();
     runner.isTrigger = true;
@@ -116,8 +118,11 @@ TEST_F(BossFightTest, EachBossIsBeatenByTheHitsThatItsFullHealthHolds) {
     };
     Game_EquipmentProperty& gun = GameRunUI::s_equipmentProperty();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.kind == Kind::Carrot ? "carrot" : "cat") << ", " << c.hp
-                                        << " health, attack " << c.attack << ", crit " << c.crit);
+        SCOPED_TRACE(testing::Message()
+                     << (c.kind == Kind::Carrot    ? "carrot"
+                         : c.kind == Kind::CatBell ? "cat, bells"
+                                                   : "cat, shots")
+                     << ", " << c.hp << " health, attack " << c.attack << ", crit " << c.crit);
         gun.attack = c.attack;
         gun.critAdd = c.crit;
         std::function<void()> hit;
@@ -137,7 +142,10 @@ TEST_F(BossFightTest, EachBossIsBeatenByTheHitsThatItsFullHealthHolds) {
             play(0.15f);
             ASSERT_EQ(catBoss.HP, c.hp) << "it starts at its full health";
             boss = &catBoss.object();
-            hit = [&] { sendBellBack(catBoss); };
+            if (c.kind == Kind::CatBell)
+                hit = [&] { sendBellBack(catBoss); };
+            else
+                hit = [&] { EXPECT_TRUE(BulletManager::HurtTarget(*boss)); };
             beaten = [&] { return catBoss.curState == CatBoss::State_Dead; };
         }
         for (int struck = 1; struck < c.hits; ++struck) {

@@ -148,13 +148,15 @@ TEST_F(BossFightTest, EachBossIsBeatenByTheHitsThatItsFullHealthHolds) {
                 hit = [&] { EXPECT_TRUE(BulletManager::HurtTarget(*boss)); };
             beaten = [&] { return catBoss.curState == CatBoss::State_Dead; };
         }
+        const Ref<SceneObject> held = *boss;
         for (int struck = 1; struck < c.hits; ++struck) {
             hit();
             ASSERT_FALSE(beaten()) << "beaten by hit " << struck;
         }
         hit();
         EXPECT_TRUE(beaten()) << "not beaten by hit " << c.hits;
-        destroyImmediate(*boss);
+        // A beaten cat may already have gone back to the pool.
+        if (held) destroyImmediate(*held);
     }
 }
 

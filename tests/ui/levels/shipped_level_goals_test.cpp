@@ -4,19 +4,29 @@
 // passes on its way to a different one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
+
+#include <pugixml.hpp>
 
 #include "engine/storage/files.h"
 #include "levels_fixture.h"
+#include "ui/pages/activity/ui_activity.h"
 
 namespace {
 
 // The goal kinds the table uses.
 constexpr int kKillBoss = 6, kRunDistance = 4, kCatch = 7, kRace = 9, kBossWar = 10, kFish = 14;
 constexpr int kTimedByMinNumber = 1;
+
+std::string sourceContent() {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    return std::string(source ? source : ".") + "/content";
+}
 
 /// The first whole number in `text` followed by `after`, if any.
 std::optional<int> numberBefore(const std::string& text, const std::string& after) {
@@ -28,9 +38,7 @@ std::optional<int> numberBefore(const std::string& text, const std::string& afte
 class ShippedLevelGoalsTest : public LevelsTest {
 protected:
     ShippedLevelGoalsTest() {
-        const char* source = std::getenv("RIPPLE_SOURCE");
-        std::optional<std::string> shipped =
-            files::read(std::string(source ? source : ".") + "/content/tables/ModelLevelData.xml");
+        std::optional<std::string> shipped = files::read(sourceContent() + "/tables/ModelLevelData.xml");
         EXPECT_TRUE(shipped);
         start(shipped.value_or(""));
     }
@@ -130,6 +138,37 @@ TEST_F(ShippedLevelGoalsTest, StarMarksFollowTheirGoalsDirectionAndCount) {
         }
         // No star is paid on an empty result.
         EXPECT_EQ(level->getResultStarNum(0), 0);
+    }
+}
+
+// Every race, the map's and the running activity's alike, puts three rivals on its road whatever
+// role the player wears: its level object in the run scene holds rival settings enough that three
+// remain once the one wearing the player's role is left out. (A race row over a level object with
+// no settings runs a plain road with nobody to race.)
+TEST_F(ShippedLevelGoalsTest, EveryRaceFieldsThreeRivalsWhateverRoleThePlayerWears) {
+    constexpr int kRivals = 3, kFirstRole = 100;
+    pugi::xml_document roles, scene;
+    ASSERT_TRUE(roles.load_file((sourceContent() + "/tables/roleAttrs.xml").c_str()));
+    ASSERT_TRUE(scene.load_file((sourceContent() + "/scenes/Levels.xml").c_str()));
+    std::set<int> races;
+    for (const auto& [id, level] : levels->messages())
+        if (level->levelType == kRace) races.insert(id);
+    EXPECT_TRUE(races.contains(UIActivity::kRunLevel)) << "the running activity is a race";
+    for (int id : races) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        const std::string path = "//Object[@name='Level" + std::to_string(id) + "']//NpcLevelInfo";
+        std::vector<int> numbers;
+        for (pugi::xpath_node info : scene.select_nodes(path.c_str())) {
+            const std::string name = info.node().attribute("npcName").value();
+            ASSERT_TRUE(name.starts_with("NPC小人")) << name;
+            numbers.push_back(std::stoi(name.substr(std::string("NPC小人").size())));
+        }
+        for (pugi::xpath_node role : roles.select_nodes("//RoleAttr/itemID")) {
+            const int wears = role.node().text().as_int() - kFirstRole + 1;
+            EXPECT_GE(std::count_if(numbers.begin(), numbers.end(), [&](int n) { return n != wears; }),
+                      kRivals)
+                << "role " << role.node().text().as_int();
+        }
     }
 }
 

@@ -3,7 +3,11 @@
 #include "engine/canvas/graphics/ui_image.h"
 #include "engine/canvas/widgets/input_field.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/items/item_id.h"
 #include "foundation/values/dynamic_data.h"
+#include "meta/game_helper_enums.h"
+#include "meta/levels/model_level_complete_manager.h"
+#include "meta/levels/model_level_manager.h"
 #include "meta/music_manager.h"
 #include "run/core/game/level_model_manager.h"
 #include "run_end_fixture.h"
@@ -11,7 +15,10 @@
 #include "ui/front/kq_ui_interface.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/fights/game_run_boss_ui.h"
+#include "ui/hud/game_run_ui.h"
+#include "ui/hud/goals/game_run_target_ui.h"
 #include "ui/levels/notice_buy_bullet_ui.h"
+#include "ui/levels/ui_game_result.h"
 #include "ui/meta/boss_system.h"
 #include "ui/result/end/game_over_fish_ui.h"
 #include "ui/result/end/game_over_run_ui.h"
@@ -26,6 +33,8 @@
 namespace {
 
 using RunPanelsTest = RunEndTest;
+
+constexpr int kActivityRace = static_cast<int>(TypeModelSpecial::竞技场);
 
 /// The run as the pause panels see it: how often it was told to go on.
 struct CountingRun : TestUIInterface {
@@ -179,18 +188,30 @@ TEST_F(RunPanelsTest, AFailedActivityGoalEndsInTheGameOverPanelAndFreeRetreatsAr
 
 }  // namespace
 
-// An activity's race is no level of the map: its end line, won or lost, ends the run in the
-// game-over panel with the line's prize in the run's coins, not in the level result.
-TEST_F(RunPanelsTest, AnActivitysRaceEndsInTheGameOverPanel) {
+// An activity's race is judged at its line as every race is: the line's prize joins the run's
+// coins and the level result shows the runner's place, while the map's records of the level are
+// left as they were (the activity is no level of the map).
+TEST_F(RunPanelsTest, AnActivitysRaceEndsAtItsLineInTheLevelResultWithItsPlace) {
     GameDataManager::setVal(G_DataType::Game_Mode, static_cast<int>(GameModel::竞技场模式));
     GameDataManager::setVal(G_DataType::Coin_Collection, 40);
+    ModelLevelManager& levels = SceneObject::create("Levels").addComponent<ModelLevelManager>();
+    levels.Initialize();
+    levels.setCurLevelID(kActivityRace);
+    ASSERT_TRUE(levels.getModelLevelMessage()) << "the activity's race has its row";
+    GameRunUI& hud = SceneObject::create("GameRunUI").addComponent<GameRunUI>();
+    hud.m_type = GameModel::竞技场模式;
+    hud.m_targetUI = &SceneObject::create("Goal", &hud.object()).addComponent<GameRunTargetUI>();
     LevelModelManager& race = SceneObject::create("LevelRun").addComponent<LevelModelManager>();
     race.type = LevelType::BuffPropMatch;
     race.OnLevelComplete();
     seconds(4);
-    EXPECT_EQ(top(), GameOverUI::c_name);
-    EXPECT_TRUE(GameOverUI::instance->m_runUI->object().activeSelf());
+    ASSERT_EQ(top(), UIGameResult::c_name);
+    // No rival runs here, so the runner crossed the line first.
+    EXPECT_EQ(UIGameResult::instance->m_message.rank, 1);
+    EXPECT_EQ(UIGameResult::instance->m_textRank->text, "第1名");
     const int coins = GameDataManager::getVali(G_DataType::Coin_Collection);
     EXPECT_GE(coins, 340);
     EXPECT_LT(coins, 540);
+    EXPECT_EQ(ModelLevelCompleteManager::instance().GetStarNum(kActivityRace), 0);
+    EXPECT_EQ(count(static_cast<int>(ItemID::GameLevel)), 0) << "no level of the map passed";
 }

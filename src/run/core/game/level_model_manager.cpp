@@ -410,14 +410,9 @@ Routine LevelModelManager::ShowGameFinishDelay() {
     co_await seconds(kFinishDelay);
     if (type == LevelType::BuffPropMatch) {
         GameDataManager::addVal(G_DataType::Coin_Collection, Random::range(kRaceCoinsMin, kRaceCoinsMax));
-        // An activity's race is no level of the map: like every activity run it ends in the
-        // game-over panel, which takes its coins back to the activity page.
-        if (GameDataManager::getVali(G_DataType::Game_Level) < 0) {
-            GameRunUI::Hide();
-            KqUIInterface::ShowGameOver();
-        } else if (GameRunTargetUI* goal = goalDisplay()) {
-            goal->GameFinish(float(playerRank()));
-        }
+        // Every race run to its line, the map's and the activity's alike, ends in the level result
+        // with its place; the result leaves the map's records alone outside the adventure mode.
+        if (GameRunTargetUI* goal = goalDisplay()) goal->GameFinish(float(playerRank()));
     } else if (IsLevelComplete()) {
         const float result = type == LevelType::RunDistance ? distanceLimit : GetCurNum();
         if (GameRunTargetUI* goal = goalDisplay()) goal->GameFinish(result);

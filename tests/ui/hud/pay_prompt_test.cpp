@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/canvas/graphics/text.h"
+#include "foundation/items/pay_config_item.h"
 #include "hud_fixture.h"
+#include "meta/game_helper.h"
 #include "ui/shop/adverts/ad_manager.h"
 #include "ui/shop/prices/payment_manager.h"
 #include "ui/shop/prices/show_cost_label.h"
@@ -64,6 +66,33 @@ TEST_F(PayPromptTest, WithTooFewDiamondsItOffersAVideoThatBuysNothing) {
     prompt().OnClickCancel();
     EXPECT_EQ(answer, false);
     EXPECT_EQ(items->GetItem(1).Count(), 10);
+}
+
+// A pay button's deal that its coins or diamonds cannot pay takes nothing and opens the prompt
+// for what is missing of the currency its price asks first, as every pay button does.
+TEST_F(PayPromptTest, ADealShortOfItsCurrencyTakesNothingAndOffersWhatIsMissing) {
+    struct Case {
+        int priceCoins, priceDiamonds, coins, diamonds, asked, missing;
+    };
+    for (Case c : {Case{300, 0, 100, 5, 2, 200}, Case{0, 60, 0, 50, 1, 10}, Case{300, 60, 0, 90, 2, 300}}) {
+        items->AddItem(2, c.coins - items->GetItem(2).Count());
+        items->AddItem(1, c.diamonds - items->GetItem(1).Count());
+        PayConfigItem price;
+        price.id = 10009;
+        price.priceInCoin = c.priceCoins;
+        price.priceInDiamond = c.priceDiamonds;
+        price.buyInFragmentId = -1;
+        GameHelper::dealPay(100, price, PayPosCustom::选人界面, record(), 1, 0);
+        ASSERT_EQ(top(), "TipsPayPanel_new") << c.priceCoins << " " << c.priceDiamonds;
+        EXPECT_EQ(prompt().itemId, c.asked);
+        EXPECT_EQ(prompt().needCount, c.missing);
+        EXPECT_EQ(items->GetItem(2).Count(), c.coins);
+        EXPECT_EQ(items->GetItem(1).Count(), c.diamonds);
+        EXPECT_FALSE(answer.has_value()) << "the deal is not answered as paid";
+        prompt().OnClickCancel();
+        answer.reset();
+        GameHelper::resetPayment();
+    }
 }
 
 // Coins sold by the pack, as the shop sells them: 2000 for 20 diamonds.

@@ -13,6 +13,7 @@
 #include "run_end_fixture.h"
 #include "ui/framework/widgets/reward_item_ui.h"
 #include "ui/front/kq_ui_interface.h"
+#include "ui/front/select_model_ui.h"
 #include "ui/front/ui_interface.h"
 #include "ui/hud/fights/game_run_boss_ui.h"
 #include "ui/hud/game_run_ui.h"
@@ -164,6 +165,33 @@ TEST_F(RunPanelsTest, OptionsClearTheCodeAndTheMusicSwitchComesBack) {
     GameHelpAndAboutPanel::Show(1);
     EXPECT_TRUE(help.aboutText->activeSelf());
     EXPECT_TRUE(help.aboutitile->activeSelf());
+}
+
+// The music has one switch: the title's round button and the options show it alike, whichever
+// of the two turned it last.
+TEST_F(RunPanelsTest, TheTitlesMusicButtonAndTheOptionsShowTheOneSwitch) {
+    MusicManager& music = SceneObject::create("Music").addComponent<MusicManager>();
+    SelectModelUI::Show(false);
+    ASSERT_TRUE(SelectModelUI::s_instance);
+    SelectModelUI& title = *SelectModelUI::s_instance;
+    const UiImage& icon = *title.musicIcon;
+    ASSERT_TRUE(music.IsMusicOn());
+    EXPECT_EQ(icon.sprite, title.musicOnSprite);
+
+    GameOptionPanel::Show();
+    GameOptionPanel& options =
+        *manager->GetPanel(GameOptionPanel::PanelName)->getComponent<GameOptionPanel>();
+    options.OnClickToMusic();
+    EXPECT_FALSE(music.IsMusicOn());
+    EXPECT_EQ(icon.sprite, title.musicOffSprite) << "the options turned it off";
+    options.OnClickToCloset();
+
+    title.OnClickMusic();
+    EXPECT_TRUE(music.IsMusicOn()) << "the title's next press turns it on";
+    EXPECT_EQ(icon.sprite, title.musicOnSprite);
+    GameOptionPanel::Show();
+    EXPECT_TRUE(options.musicOff->activeSelf()) << "the options show it on";
+    EXPECT_FALSE(options.mussicOn->activeSelf());
 }
 
 }  // namespace

@@ -169,19 +169,20 @@ void UIMain::RefreshButtonUnlockQuickUpgrade() {
             role->getPayConfigIDUnlock(), [itemID] { return !ownsItem(itemID); }, m_stringUnlock, "",
             TypeButtonPay::Unlock, 0);
     }
-    // The upgrade says what it takes before it takes it.
+    // The upgrade says what it takes before it takes it. A role not owned has nothing to
+    // upgrade: both upgrade buttons hide while the unlock shows its price.
     if (ButtonPayConfig* upgrade = m_buttonRoleUpgrade.get()) {
         const int level = GameHelper::getLevel(*role), top = role->getMaxLevel();
         upgrade->init(
             role->getPayConfigIDUpgradeByLevel(level), [own, level, top] { return own && level < top; },
-            "升级", level < top ? "升级" : "已满级", TypeButtonPay::None, 0);
+            "升级", own ? "已满级" : "", TypeButtonPay::None, 0);
     }
     // So does the quick upgrade, which takes the whole way to the top at once.
     if (ButtonPayConfig* quick = m_buttonQuickUpgrade.get()) {
         const bool below = !GameHelper::isMaxLevel(*role);
         quick->init(
-            role->getPayConfigIDQuickUpgrade(), [own, below] { return own && below; }, "满级", "已满级",
-            TypeButtonPay::QuickUpgrade, 0);
+            role->getPayConfigIDQuickUpgrade(), [own, below] { return own && below; }, "满级",
+            own ? "已满级" : "", TypeButtonPay::QuickUpgrade, 0);
     }
     if (SceneObject* select = btnSelect.get()) select->setActive(own);
     if (Text* caption = selectText.get())

@@ -314,27 +314,6 @@ uint64_t ConfigUpdateManager::roomOnDisk() const {
 
 // ---------------------------------------------------------------- one file
 
-namespace {
-
-// The right to fetch, held from the moment it is taken until released or the routine ends.
-class Turn {
-public:
-    explicit Turn(bool& fetching) : fetching_(fetching) { fetching_ = true; }
-    ~Turn() { release(); }
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-    void release() {
-        if (held_) fetching_ = false;
-        held_ = false;
-    }
-
-private:
-    bool& fetching_;
-    bool held_ = true;
-};
-
-}  // namespace
-
 Wait ConfigUpdateManager::fetch(const std::string& url, std::shared_ptr<std::optional<HttpResponse>> answer,
                                 uint64_t maxBytes) {
     if (!isHttps(url)) {
@@ -371,7 +350,6 @@ Routine ConfigUpdateManager::updateConfig(int itemId) {
         co_await other;
     }
     --waitingTurn_;
-    Turn turn(fetching_);
     item = heldItem(itemId);
     if (!item) co_return;
     const uint64_t budgetLeft = downloadBudget - std::min(downloaded_, downloadBudget);
@@ -383,10 +361,11 @@ Routine ConfigUpdateManager::updateConfig(int itemId) {
                "; retried at the next");
         co_return;
     }
+    fetching_ = true;  // until the answer is in: the next may be fetched while this one is stored
     Wait arrival = fetch(url, answer, left);
     co_await arrival;
+    fetching_ = false;
     fetched_ += (*answer)->received;
-    turn.release();           // the next may be fetched while this one is decoded and stored
     item = heldItem(itemId);  // the list may have been rebuilt meanwhile
     if (!item) co_return;
     if ((*answer)->tooLarge) {

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <map>
 #include <mutex>
 
@@ -106,11 +108,35 @@ struct HttpClient::Impl {
     static size_t write(char* data, size_t size, size_t count, void* user) {
         auto* transfer = static_cast<Transfer*>(user);
         size_t bytes = size * count;
+        transfer->response.received += bytes;
         if (transfer->response.body.size() + bytes > transfer->request.maxBytes) {
             transfer->response.tooLarge = true;
             return CURL_WRITEFUNC_ERROR;  // ends the transfer
         }
         transfer->response.body.append(data, bytes);
+        return bytes;
+    }
+
+    // Notes the size the server gives, so that a caller knows it even for a body refused unread;
+    // each answer's headers (a redirect's too) start anew.
+    static size_t header(char* data, size_t size, size_t count, void* user) {
+        auto* transfer = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        const std::string_view line(data, bytes);
+        constexpr std::string_view kLength = "content-length:";
+        if (line.starts_with("HTTP/")) {
+            transfer->response.announced = -1;
+        } else if (line.size() > kLength.size() &&
+                   std::equal(kLength.begin(), kLength.end(), line.begin(), [](char a, char b) {
+                       return a == std::tolower(static_cast<unsigned char>(b));
+                   })) {
+            std::string_view value = line.substr(kLength.size());
+            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+            int64_t length = 0;
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+            if (error == std::errc() && end != value.data() && length >= 0)
+                transfer->response.announced = length;
+        }
         return bytes;
     }
 
@@ -152,6 +178,8 @@ struct HttpClient::Impl {
         api->easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever curl can decode
         api->easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Impl::write);
         api->easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+        api->easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, &Impl::header);
+        api->easy_setopt(t.easy, CURLOPT_HEADERDATA, &t);
         if (r.method == "POST" || r.method == "PUT") {
             api->easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.body.data());
             api->easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));

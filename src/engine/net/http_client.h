@@ -35,6 +35,8 @@ struct HttpResponse {
     std::string error;  ///< Empty on success (status 200 to 299), else why it failed.
     bool timedOut = false;
     bool tooLarge = false;
+    uint64_t received = 0;   ///< Bytes of body that came, also of one dropped as too large.
+    int64_t announced = -1;  ///< The body's size as the server gave it before the body; -1 when it did not.
 
     bool ok() const { return error.empty(); }
 };

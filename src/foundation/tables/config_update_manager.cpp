@@ -76,6 +76,7 @@ void ConfigUpdateManager::Initialize() {
     urlRoot_ = UPDATE_FIEL_URL_ROOT + std::to_string(GameDataManager::getVali(G_DataType::GAME_APP_ID)) + "/";
     Log::d("ConfigUpdateManager Initialize");
     downloaded_ = 0;
+    fetched_ = 0;
     newVer = GameDataManager::getVali(G_DataType::CONFIG_VERSION);
     defaultFileName = std::string(kListName) + std::to_string(newVer);
 
@@ -125,7 +126,9 @@ bool ConfigUpdateManager::checkLocalFileIsNew() {
 
 std::string ConfigUpdateManager::listAddress() const { return urlRoot_ + defaultFileName + ".xml"; }
 
-size_t ConfigUpdateManager::pendingRequests() const { return (http_ ? http_->pending() : 0) + decoding_; }
+size_t ConfigUpdateManager::pendingRequests() const {
+    return (http_ ? http_->pending() : 0) + waitingTurn_ + decoding_;
+}
 
 // ---------------------------------------------------------------- the list
 
@@ -290,15 +293,23 @@ bool ConfigUpdateManager::roomFor(uint64_t bytes, const std::string& fileName) {
                " bytes) passes what one update downloads");
         return false;
     }
-    std::error_code error;
-    const std::filesystem::space_info space =
-        std::filesystem::space(PathConfig::getDirPath(ConfigType::XML), error);
-    if (!error && space.available < bytes + kSaveMargin) {
+    if (roomOnDisk() < bytes) {
         Log::e("update: " + fileName + " would leave too little room for the save; not stored");
         return false;
     }
     downloaded_ += bytes;
     return true;
+}
+
+uint64_t ConfigUpdateManager::roomOnDisk() const {
+    // The folder is made at the first download: until then its nearest existing parent says.
+    std::filesystem::path folder = PathConfig::getDirPath(ConfigType::XML);
+    std::error_code error;
+    while (!std::filesystem::exists(folder, error) && folder.has_relative_path())
+        folder = folder.parent_path();
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    if (error) return UINT64_MAX;
+    return space.available > saveMargin ? space.available - saveMargin : 0;
 }
 
 // ---------------------------------------------------------------- one file
@@ -331,18 +342,35 @@ Routine ConfigUpdateManager::updateConfig(int itemId) {
     Log::d("更新配置==" + item->fileName);
     const std::string url = item->url;
     auto answer = std::make_shared<std::optional<HttpResponse>>();
-    // The server's size is known before the body comes: one larger than what is left stops there.
-    const uint64_t left = downloadBudget - std::min(downloaded_, downloadBudget);
+    // One at a time, so that what is left is known when a file is asked: the server's size comes
+    // before the body, and one larger than what is left stops there.
+    ++waitingTurn_;
+    while (fetching_) {
+        Wait other = until([this] { return !fetching_; });
+        co_await other;
+    }
+    --waitingTurn_;
+    item = heldItem(itemId);
+    if (!item) co_return;
+    const uint64_t budgetLeft = downloadBudget - std::min(downloaded_, downloadBudget);
+    const uint64_t left = std::min(budgetLeft, roomOnDisk());
     if (left == 0) {
-        Log::e("update: " + item->fileName + " passes what one update downloads; retried at the next");
+        Log::e("update: " + item->fileName +
+               (budgetLeft == 0 ? " passes what one update downloads"
+                                : " would leave too little room for the save; not asked") +
+               "; retried at the next");
         co_return;
     }
+    fetching_ = true;  // until the answer is in: the next may be fetched while this one is stored
     Wait arrival = fetch(url, answer, left);
     co_await arrival;
+    fetching_ = false;
+    fetched_ += (*answer)->received;
     item = heldItem(itemId);  // the list may have been rebuilt meanwhile
     if (!item) co_return;
     if ((*answer)->tooLarge) {
-        if (left == downloadBudget) {
+        // Larger than a whole update, by the server's word or by what came with all of it left.
+        if (left == downloadBudget || (*answer)->announced > int64_t(downloadBudget)) {
             refuse(*item, "it is larger than one update downloads");
             co_return;
         }

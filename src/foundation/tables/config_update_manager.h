@@ -22,8 +22,9 @@
 // `downloadBudget` bytes: each is asked with what is left of it as its most,
 // so one that the server says is larger stops before its body, and one larger
 // than the whole budget is remembered as refused, as is a picture the game
-// cannot read; neither is asked again at the next start. None is stored that
-// would leave less than `kSaveMargin` free beside the save. Pictures are
+// cannot read; neither is asked again at the next start. Files are fetched one
+// at a time, so what is left is known when each is asked, and none is fetched
+// that would leave less than `saveMargin` free beside the save. Pictures are
 // decoded away from the step loop, within `PictureDecode::kLimit`.
 //
 // One component, on the first scene, kept across loads. Nothing runs unless
@@ -103,6 +104,7 @@ public:
     static constexpr uint64_t kDownloadBudget = 32u << 20;  ///< bytes one update may download
     static constexpr uint64_t kSaveMargin = 64u << 20;      ///< bytes left free for the save
     uint64_t downloadBudget = kDownloadBudget;
+    uint64_t saveMargin = kSaveMargin;
 
     /// Whether a list keeps within the bounds above (its bytes are checked where they arrive);
     /// logs why not.
@@ -148,8 +150,11 @@ public:
     static bool isSafeFileName(std::string_view fileName);
     /// The address the update list is asked from.
     std::string listAddress() const;
-    /// Requests sent and not answered yet, and pictures downloaded and not yet decoded.
+    /// Requests sent and not answered yet, downloads waiting their turn, and pictures downloaded
+    /// and not yet decoded.
     size_t pendingRequests() const;
+    /// Bytes of files that came from the server since `Initialize`, kept or not.
+    uint64_t fetchedBytes() const { return fetched_; }
 
 protected:
     void onCreated() override;
@@ -179,9 +184,14 @@ private:
     std::map<int, std::vector<int>> groupsOfMember_;  ///< file id -> the groups naming it
     std::map<int, bool> groupStateLogged_;            ///< group id -> whole when logged
     uint64_t downloaded_ = 0;                         ///< bytes downloaded by this update
+    uint64_t fetched_ = 0;                            ///< and those that came but were not kept
     size_t decoding_ = 0;                             ///< pictures being decoded
+    size_t waitingTurn_ = 0;                          ///< downloads waiting for the one in flight
+    bool fetching_ = false;                           ///< a file is being fetched
     /// Whether `bytes` more may be downloaded and stored; logs why not.
     bool roomFor(uint64_t bytes, const std::string& fileName);
+    /// Bytes that may still be stored beside the save (all when the disk does not say).
+    uint64_t roomOnDisk() const;
     /// Drops the held files that `fetched` does not name, and their copies.
     void dropUnnamed(const UpdateInfo& fetched);
 };

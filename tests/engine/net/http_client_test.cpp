@@ -122,7 +122,21 @@ TEST_F(HttpClientTest, AnswersOverTheLimitFail) {
         EXPECT_TRUE(answer->tooLarge);
         EXPECT_FALSE(answer->ok());
         EXPECT_TRUE(answer->body.empty());
+        // A size given first stops the answer before its body; one streamed costs at most the limit
+        // and what came with it.
+        const bool told = std::string_view(path) == "/big";
+        EXPECT_EQ(answer->announced, told ? 5000 : -1);
+        if (told) {
+            EXPECT_EQ(answer->received, 0u);
+        }
+        EXPECT_LE(answer->received, 1000u + 16384u);
     }
+    std::optional<HttpResponse> small;
+    http.send(get("/hello"), [&](const HttpResponse& r) { small = r; });
+    pollUntilDone();
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->announced, 5);
+    EXPECT_EQ(small->received, 5u);
 }
 
 TEST_F(HttpClientTest, CancelledAndRefusedRequests) {

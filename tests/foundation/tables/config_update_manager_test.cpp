@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/data/table.h"
 #include "engine/data/type.h"
+#include "engine/render/backend/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
 #include "foundation/foundation_fixture.h"
@@ -280,6 +281,30 @@ TEST_F(ConfigUpdateTest, DownloadsStopAtTheBudgetOfOneUpdate) {
     update();
     EXPECT_TRUE(log.contains("passes what one update downloads"));
     EXPECT_NE(inPlace("a"), inPlace("b")) << "one of the two fits, the other waits for the next update";
+    EXPECT_LE(manager->fetchedBytes(), manager->downloadBudget) << "the other is not fetched to be dropped";
+
+    // The next launch fetches the other, and only that one.
+    restart();
+    update();
+    EXPECT_TRUE(inPlace("a"));
+    EXPECT_TRUE(inPlace("b"));
+    EXPECT_LE(manager->fetchedBytes(), manager->downloadBudget);
+}
+
+TEST_F(ConfigUpdateTest, WithNoRoomBesideTheSaveNothingIsFetchedUntilThereIsRoom) {
+    server.page("/a.xml", rows("new a"));
+    serveList({item(1, "a", server.url("/a.xml"))});
+    manager->saveMargin = UINT64_MAX / 2;  // more than any disk holds
+    LogCapture log;
+    update();
+    EXPECT_TRUE(log.contains("would leave too little room for the save; not asked"));
+    for (const std::string& path : server.asked()) EXPECT_NE(path, "/a.xml");
+
+    // Not refused: asked again at a launch with room.
+    manager->saveMargin = ConfigUpdateManager::kSaveMargin;
+    restart();
+    update();
+    EXPECT_EQ(table("a"), "new a");
 }
 
 TEST_F(ConfigUpdateTest, AFileLargerThanAWholeUpdateOrNoPictureIsRefusedOnceUntilItsNextVersion) {
@@ -290,7 +315,14 @@ TEST_F(ConfigUpdateTest, AFileLargerThanAWholeUpdateOrNoPictureIsRefusedOnceUnti
     server.page("/pic.png", std::string("P5\n2 2\n65535\n") + std::string(8, '\x40'));
     UpdateItem picture = item(6, "pic", server.url("/pic.png"));
     picture.type = ConfigType::IMAGE;
-    serveList({item(3, "c", server.url("/big.xml")), picture, item(1, "a", server.url("/a.xml"))});
+    // And a good one, which arrives and is read.
+    Texture good({3, 2}, TextureFormat::Rgba8);
+    good.editPixels()[0] = 77;
+    server.page("/good.png", good.encodePng());
+    UpdateItem goodPicture = item(7, "good", server.url("/good.png"));
+    goodPicture.type = ConfigType::IMAGE;
+    serveList(
+        {item(3, "c", server.url("/big.xml")), picture, item(1, "a", server.url("/a.xml")), goodPicture});
     auto askedFor = [this](const std::string& path) {
         int times = 0;
         for (const std::string& asked : server.asked()) times += asked == path;
@@ -303,6 +335,11 @@ TEST_F(ConfigUpdateTest, AFileLargerThanAWholeUpdateOrNoPictureIsRefusedOnceUnti
     EXPECT_EQ(table("a"), "new a") << "what fits goes on";
     EXPECT_EQ(held("c").refusedVer, 2);
     EXPECT_FALSE(files::exists(dataDir.path() + "/IMG/pic.png"));
+    std::shared_ptr<Texture> shown;
+    FileUtil::getImg("good", [&](const std::shared_ptr<Texture>& read, bool) { shown = read; });
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->size(), glm::ivec2(3, 2));
+    EXPECT_EQ(shown->pixels()[0], 77);
 
     // The next launches ask for neither again; a new version of "c" is asked for.
     restart();
@@ -311,9 +348,11 @@ TEST_F(ConfigUpdateTest, AFileLargerThanAWholeUpdateOrNoPictureIsRefusedOnceUnti
     update();
     EXPECT_EQ(askedFor("/big.xml"), 1);
     EXPECT_EQ(askedFor("/pic.png"), 1);
+    EXPECT_EQ(askedFor("/good.png"), 1) << "kept, so not fetched again";
     EXPECT_EQ(table("c"), "packaged c");
     server.page("/big.xml", rows("new c"));
-    serveList({item(3, "c", server.url("/big.xml"), 3), picture, item(1, "a", server.url("/a.xml"))});
+    serveList(
+        {item(3, "c", server.url("/big.xml"), 3), picture, item(1, "a", server.url("/a.xml")), goodPicture});
     update();
     EXPECT_EQ(askedFor("/big.xml"), 2);
     EXPECT_EQ(table("c"), "new c");

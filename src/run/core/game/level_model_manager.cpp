@@ -227,8 +227,10 @@ void LevelModelManager::refreshCounter() {
     }
 }
 
-float LevelModelManager::GetCurNum() const {
-    switch (type) {
+float LevelModelManager::GetCurNum() const { return ProgressOf(type); }
+
+float LevelModelManager::ProgressOf(LevelType kind) const {
+    switch (kind) {
         case LevelType::GetPickup:
         case LevelType::GetObstacle:
         case LevelType::Enemy:
@@ -256,7 +258,19 @@ float LevelModelManager::GetCurNum() const {
     }
 }
 
-float LevelModelManager::GetFailedNum() const { return countsNothingUnmet(type) ? -1 : GetCurNum(); }
+LevelType LevelModelManager::GoalKind() const {
+    const bool stretch = type == LevelType::Enemy && preType != LevelType::Enemy && preType != LevelType{};
+    return stretch ? preType : type;
+}
+
+float LevelModelManager::GetFailedNum() const {
+    const LevelType kind = GoalKind();
+    if (countsNothingUnmet(kind)) return -1;
+    // A distance goal shows the metres still to run, which would meet every mark on the start
+    // line: what it has reached is the metres run.
+    if (kind == LevelType::RunDistance) return DynamicData::RunDistance();
+    return ProgressOf(kind);
+}
 
 void LevelModelManager::checkLevelEnd() {
     // A timed level tells the player the whole seconds still left, down to 0 at the time-out.
@@ -444,10 +458,10 @@ void LevelModelManager::OnPlayerDie() {
     // A race's progress is the distance still to run, no place: the result shows it as metres.
     if (type == LevelType::BuffPropMatch)
         GameDataManager::setVal(G_DataType::Tmp_Data1, int(std::trunc(showNum)));
-    // A goal won by its kills, and a race, carry no count at a death: their progress is the time
-    // run or the metres left, which would read as a time or a place that earns stars on a try
-    // that never beat its boss or crossed the line.
-    GameDataManager::setVal(G_DataType::Tmp_Data2, countsNothingUnmet(type) ? -1 : int(std::trunc(showNum)));
+    // The count the try has reached, the one the end of its failed goal reads too: a goal won by
+    // its kills, and a race, carry none, as their progress would read as a time or a place that
+    // earns stars on a try that never beat its boss or crossed the line.
+    GameDataManager::setVal(G_DataType::Tmp_Data2, int(std::trunc(GetFailedNum())));
     KqUIInterface::ShowResurrectPush();
 }
 

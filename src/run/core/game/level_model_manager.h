@@ -81,9 +81,16 @@ public:
     /// The progress of this frame (`showNum`), sent to the goal counter when it changed.
     void refreshCounter();
     float GetCurNum() const;
-    /// The count that a try which failed its goal has reached, for the stars it pays: a goal met at
-    /// once (a kill, a catch) and a race reach nothing before they are met, as their progress is
-    /// the time run or the metres left; -1 for those.
+    /// The progress that a goal of `kind` shows, from this run's counters.
+    float ProgressOf(LevelType kind) const;
+    /// The level's own goal: a shooter stretch counts its kills in `type` for a while, and the
+    /// goal it stands in for waits in `preType`.
+    LevelType GoalKind() const;
+    /// The count that a try which failed its goal has reached, for the stars it pays, judged by the
+    /// level's own goal even inside a shooter stretch: a goal met at once (a kill, a catch) and a
+    /// race reach nothing before they are met, as their progress is the time run or the metres
+    /// left (-1 for those); a distance goal has reached the metres run. Every way that a try ends
+    /// reads this one count: the death stores it, the end of the failed goal asks for it.
     float GetFailedNum() const;
 
     /// Time-out or a long fall: the display hears of it, then the failure routine.

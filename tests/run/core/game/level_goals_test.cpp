@@ -242,8 +242,13 @@ TEST_F(LevelGoalTest, ADeathFillsTheResurrectOffersValues) {
     goal->OnPlayerDie();
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data2), -1);
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1), 743);
+    // Other goals store the count they reached, whole.
     goal->type = LevelType::GetCoins;
-    goal->showNum = 7.8f;
+    GameDataManager::setVal(G_DataType::Coin_Collection, 7);
+    goal->OnPlayerDie();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data2), 7);
+    goal->type = LevelType::GetProp;
+    DynamicData::setUsePropTime(7.8f);
     goal->OnPlayerDie();
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data2), 7);
 }
@@ -289,11 +294,13 @@ TEST_F(LevelGoalTest, AShooterStretchCountsItsKillsInItsOwnWordsAndGivesTheCount
 }
 
 TEST_F(LevelGoalTest, ATryThatFailsItsGoalPaysOnlyTheStarsItsGoalReached) {
-    // The shipped level table, every row of it.
+    // The shipped level table, every row of it, and the items that its rewards pay.
     const char* source = std::getenv("RIPPLE_SOURCE");
-    std::ifstream in(std::string(source ? source : ".") + "/content/tables/ModelLevelData.xml");
-    put("tables/ModelLevelData.xml", std::string(std::istreambuf_iterator<char>(in), {}));
-    SceneObject::create("Items").addComponent<ItemManager>();
+    for (const char* table : {"tables/ModelLevelData.xml", "tables/items.xml"}) {
+        std::ifstream in(std::string(source ? source : ".") + "/content/" + table);
+        put(table, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    ItemManager& wallet = SceneObject::create("Items").addComponent<ItemManager>();
     auto& levels = SceneObject::create("Levels").addComponent<ModelLevelManager>();
     levels.Initialize();
     PendraUIGameInterface game;
@@ -312,31 +319,59 @@ TEST_F(LevelGoalTest, ATryThatFailsItsGoalPaysOnlyTheStarsItsGoalReached) {
         {"the failed goal's end",
          [](LevelModelManager&, PendraUIGameInterface& f) { return int(std::trunc(f.getCurNum())); }},
     };
+    // Tries that counted nothing of their goal: one of 61 s and 700 m, the same inside a shooter
+    // stretch with three enemies shot (the stretch counts them where the goal's count waits), and
+    // one that ends on the start line. Only a goal of time run reaches anything (its stars at
+    // 61 s). A goal of collected things counts a stretch's kills as its own by their shared
+    // counter, so the stretch is tried on the other goals.
+    struct Try {
+        const char* name;
+        float seconds, metres;
+        bool stretch;
+    } tries[] = {{"61 s, 700 m", 61, 700, false},
+                 {"in a shooter stretch", 61, 700, true},
+                 {"at the start", 0, 0, false}};
+    const auto collects = [](LevelType kind) {
+        return kind == LevelType::GetPickup || kind == LevelType::GetObstacle || kind == LevelType::Enemy ||
+               kind == LevelType::Fish || kind == LevelType::Boss || kind == LevelType::BossReapet;
+    };
     int rows = 0;
     for (int id = 1; id <= 600; ++id) {
         std::shared_ptr<ModelLevelMessage> row = levels.getModelLevelMessage(id);
         if (!row) continue;
         ++rows;
         levels.setCurLevelID(id);
-        goal->InitFromLevel(*row);
-        // A try that counted nothing of its goal in 61 s and 700 m: only a goal of time run reached
-        // anything (its stars at 61 s).
-        const int reached = goal->type == LevelType::RunTime ? row->getResultStarNum(61) : 0;
-        for (const Way& way : ways) {
-            GameDataManager::setVal(G_DataType::Collect_Item, 0);
-            GameDataManager::setVal(G_DataType::Kill_NPC, 0);
-            GameDataManager::setVal(G_DataType::Coin_Collection, 0);
-            DynamicData::setUsePropTime(0);
-            DynamicData::setRunScore(0);
-            DynamicData::setRunTime(61);
-            DynamicData::setRunDistance(700);
-            goal->refreshCounter();
-            const int before = std::max(row->star(), row->starsPaid());
-            const GameOverMessage result =
-                levels.gameOverAndGetReward(way.count(*goal, game), true, false, true);
-            EXPECT_EQ(result.starNumber, reached) << "level " << id << ", " << way.name;
-            EXPECT_EQ(std::max(row->star(), row->starsPaid()), std::max(before, reached))
-                << "level " << id << ", " << way.name;
+        for (const Try& t : tries) {
+            goal->InitFromLevel(*row);
+            if (t.stretch && collects(goal->type)) continue;
+            const int reached = goal->type == LevelType::RunTime ? row->getResultStarNum(int(t.seconds)) : 0;
+            for (const Way& way : ways) {
+                goal->InitFromLevel(*row);
+                if (t.stretch) {
+                    goal->preType = goal->type;
+                    goal->type = LevelType::Enemy;
+                }
+                GameDataManager::setVal(G_DataType::Collect_Item, t.stretch ? 3 : 0);
+                GameDataManager::setVal(G_DataType::Kill_NPC, 0);
+                GameDataManager::setVal(G_DataType::Coin_Collection, 0);
+                DynamicData::setUsePropTime(0);
+                DynamicData::setRunScore(0);
+                DynamicData::setRunTime(t.seconds);
+                DynamicData::setRunDistance(t.metres);
+                goal->refreshCounter();
+                const int before = std::max(row->star(), row->starsPaid());
+                const int coins = wallet.GetItem(int(ItemID::Coin)).Count();
+                const int diamonds = wallet.GetItem(int(ItemID::Diamond)).Count();
+                const GameOverMessage result =
+                    levels.gameOverAndGetReward(way.count(*goal, game), true, false, true);
+                const std::string where = "level " + std::to_string(id) + ", " + t.name + ", " + way.name;
+                EXPECT_EQ(result.starNumber, reached) << where;
+                EXPECT_EQ(std::max(row->star(), row->starsPaid()), std::max(before, reached)) << where;
+                if (reached == 0) {
+                    EXPECT_EQ(wallet.GetItem(int(ItemID::Coin)).Count(), coins) << where;
+                    EXPECT_EQ(wallet.GetItem(int(ItemID::Diamond)).Count(), diamonds) << where;
+                }
+            }
         }
     }
     EXPECT_GE(rows, 40) << "is RIPPLE_SOURCE the source tree?";

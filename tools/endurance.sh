@@ -421,7 +421,7 @@ kills() {
         play money_check --data-dir "$work/money" "${launch[@]}"
         shields0="$(value item.6 "$work/money_check.out")"
     fi
-    local charge0=0 charged=0 m
+    local charge0=0 charged=0 cuts=0 m
     : >"$work/ledger"
     if [[ $playing == *" charge "* ]]; then
         play charge_prepare --data-dir "$work/charge" "${launch[@]}"
@@ -460,8 +460,9 @@ kills() {
             ;;
         charge)
             # The game dies as the host takes the money, then the power goes at that moment.
-            local fault=${disks[$(((round / ${#players[@]} + 2) % ${#disks[@]}))]} taken how
+            local fault=${disks[$(((round / ${#players[@]} + 2) % ${#disks[@]}))]} taken how before
             for how in die cut; do
+                before=$(wc -l <"$work/ledger")
                 printf '%s\n' "${to_hub[@]}" "payment ledger $work/ledger $how" "disk $fault" "print steps" \
                     "repeat 100000 $work/money_buy.play" >"$work/charge_spend.play"
                 kill_round "$work/charge" 3 "$work/charge_spend.play" --seed "$round" "${launch[@]}"
@@ -476,6 +477,8 @@ kills() {
                     exit 1
                 fi
                 charged=$taken
+                # The play ends at the first payment the host takes: one more line is one cut.
+                if [[ $how == cut ]] && ((taken > before)); then cuts=$((cuts + 1)); fi
             done
             ;;
         build)
@@ -595,7 +598,8 @@ kills() {
     echo "kills: $rounds rounds ($killed while playing); the save opened each time and no payment lacked" \
         "its goods: shop $bought coins bought; build $built things built ($((cleared / 36)) times all homes);" \
         "collect $signins sign-ins and $online online steps; money $orders orders settled; charge $charged" \
-        "payments taken as the game died, each paid; moments reached by the others:" \
+        "payments taken as the game died, $cuts of them as the power went, each paid; moments reached by the" \
+        "others:" \
         "$(for who in "${players[@]:3:7}"; do printf '%s %s; ' "$who" "${reached[$who]:-0}"; done)"
 }
 

@@ -1,6 +1,6 @@
 // roadedit: the editing host of road segments and fish award maps.
 //   roadedit [--content DIR] SEGMENT.bytes [EDIT...] [-o OUT.bytes] [--marks SPACING] [--shot FILE.png]
-//     (-o replaces only a regular file; SPACING is at least 0.1 units)
+//     (-o and --shot replace only a regular file; SPACING is at least 0.1 units)
 //   roadedit --check [--content DIR] SEGMENT.bytes...
 //   roadedit --content DIR --template PATH [spawn-take AT | spawn-make AT]... [-o OUT.xml] [--shot FILE.png]
 // EDIT is one of
@@ -89,14 +89,21 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
 /// that vanishes beside a track's length would never move on.
 constexpr float kLeastMarkSpacing = 0.1f;
 
-/// Written beside the target, synced, then renamed over it; false with `error` when any step fails,
-/// or when something other than a regular file stands there (a folder, a FIFO, a link, a device),
-/// which is left as it is.
-bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+constexpr const char* kNotAFile = "it is not a regular file, and is left as it stands";
+
+/// Something other than a regular file stands at `path` (a folder, a FIFO, a link, a device):
+/// the editor writes nothing there, for a write would block, follow the link or replace it.
+bool standsOtherThanAFile(const std::string& path) {
     std::error_code ec;
     const fs::file_status standing = fs::symlink_status(path, ec);
-    if (!ec && fs::exists(standing) && !fs::is_regular_file(standing)) {
-        error = "it is not a regular file, and is left as it stands";
+    return !ec && fs::exists(standing) && !fs::is_regular_file(standing);
+}
+
+/// Written beside the target, synced, then renamed over it; false with `error` when any step fails,
+/// or when something other than a regular file stands there, which is left as it is.
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+    if (standsOtherThanAFile(path)) {
+        error = kNotAFile;
         return false;
     }
     return files::writeAtomic(
@@ -298,6 +305,13 @@ int main(int argc, char** argv) {
         else
             rest.push_back(a);
     }
+    // Refused before any work: the picture and the saved piece go only where a regular file
+    // stands, or nothing.
+    for (const std::string* target : {&output, &shot})
+        if (!target->empty() && standsOtherThanAFile(*target)) {
+            std::fprintf(stderr, "%s: cannot be written: %s\n", target->c_str(), kNotAFile);
+            return 1;
+        }
     if (!awardMapName.empty()) {
         if (!content.empty()) content::setRoot(content);
         return awardMap(awardMapName, rest, shot);

@@ -281,15 +281,23 @@ bool standsOtherThanAFile(const std::string& path) {
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
+// The same of a database or of the files that SQLite opens beside it when it opens the
+// database: its log, its index and its rollback journal (read to see whether a write
+// was cut short, even in a database that logs).
+bool databaseStandsOtherThanFiles(const std::string& path) {
+    for (const char* part : {"", "-wal", "-shm", "-journal"})
+        if (standsOtherThanAFile(path + part)) return true;
+    return false;
+}
+
 }  // namespace
 
 SaveStore::Check SaveStore::launch() {
     std::error_code ec;
-    for (const char* part : {"", "-wal", "-shm"})
-        if (standsOtherThanAFile(path_ + part)) {
-            detach("it is not a regular file");
-            return Check::Unreadable;
-        }
+    if (databaseStandsOtherThanFiles(path_)) {
+        detach("it or a file beside it is not a regular file");
+        return Check::Unreadable;
+    }
     bool present = files::exists(path_);
     bool empty = present && std::filesystem::file_size(path_, ec) == 0 && !ec;
     bool backedUp = false;
@@ -588,7 +596,7 @@ bool SaveStore::setDamagedAside() {
 
 bool SaveStore::mayReplaceBackup() {
     std::string backup = backupPath(0);
-    if (!files::exists(backup) || standsOtherThanAFile(backup)) return true;  // no backup to keep
+    if (!files::exists(backup) || databaseStandsOtherThanFiles(backup)) return true;  // no backup to keep
     sqlite3* db = nullptr;
     bool may = true;
     if (sqlite3_open_v2(readOnlyUri(backup).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==

@@ -768,26 +768,33 @@ TEST_F(SaveStoreTest, APowerCutKeepsWhatCommitNowStoredAndLosesOnlyWhatCameAfter
     EXPECT_FALSE(store->hasKey("after")) << "the cut is honest: what was never synced is lost";
 }
 
-// A FIFO (or any other thing but a regular file) at the save's place or its log's is a
-// save that cannot be read: the launch neither blocks in its open nor writes it. One at a
-// backup's place is no backup.
+// A FIFO (or any other thing but a regular file) at the save's place, its log's or its
+// journal's is a save that cannot be read: the launch neither blocks in its open nor writes
+// it. One at a backup's place or beside a backup is no backup, and the save plays on.
 TEST_F(SaveStoreTest, ASaveThatIsNoRegularFileIsUnreadableAndNeverBlocksTheLaunch) {
     struct Case {
         const char* what;
-        std::string fifo;  // beside a sound save and its backup
+        std::vector<std::string> fifos;  // beside a sound save and its backup
         bool detached;
     } cases[] = {
-        {"the save", "save.db", true},
-        {"its log", "save.db-wal", true},
-        {"its backup", "save.db.bak", false},
+        {"the save", {"save.db"}, true},
+        {"its log", {"save.db-wal"}, true},
+        {"its journal", {"save.db-journal"}, true},
+        {"its backup", {"save.db.bak"}, false},
+        {"its backup's log", {"save.db.bak-wal"}, false},
+        {"its backup's log and journal", {"save.db.bak-wal", "save.db.bak-journal"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         removeSave();
-        for (const char* backup : {"save.db.bak", "save.db.bak2"}) std::filesystem::remove(folder / backup);
+        for (const Case& before : cases)
+            for (const std::string& fifo : before.fifos) std::filesystem::remove(folder / fifo);
+        std::filesystem::remove(folder / "save.db.bak2");
         twoLaunches(14845);
-        std::filesystem::remove(folder / c.fifo);
-        ASSERT_EQ(mkfifo((folder / c.fifo).c_str(), 0600), 0);
+        for (const std::string& fifo : c.fifos) {
+            std::filesystem::remove(folder / fifo);
+            ASSERT_EQ(mkfifo((folder / fifo).c_str(), 0600), 0);
+        }
         // In a child: an open that blocks never ends, and is killed.
         pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -808,7 +815,7 @@ TEST_F(SaveStoreTest, ASaveThatIsNoRegularFileIsUnreadableAndNeverBlocksTheLaunc
         }
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
         if (c.detached) {
-            EXPECT_TRUE(std::filesystem::is_fifo(folder / c.fifo)) << "left as it was found";
+            EXPECT_TRUE(std::filesystem::is_fifo(folder / c.fifos[0])) << "left as it was found";
         }
     }
 }

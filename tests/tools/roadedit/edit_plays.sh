@@ -18,7 +18,9 @@ rm "$work/content/Segments/Road_1_1.bytes"
 refused() {  # refused EXPECTED-MESSAGE ARGS... (on the piece $piece names, else the first)
     local expected="$1" rc=0
     shift
-    "$roadedit" --content "$content" "$content/Segments/${piece:-Road_1_1}.bytes" "$@" 2>"$work/refused.err" || rc=$?
+    # A write that blocks (on a FIFO) ends in time, as a failure.
+    timeout 120 "$roadedit" --content "$content" "$content/Segments/${piece:-Road_1_1}.bytes" "$@" \
+        2>"$work/refused.err" || rc=$?
     if ((rc != 1)) || ! grep -q -- "$expected" "$work/refused.err"; then
         echo "roadedit $* ended with $rc: $(cat "$work/refused.err")" >&2
         exit 1
@@ -29,12 +31,14 @@ refused "finite" lay-coins 0 8 "0,0,24;nan,0,40"
 refused "finite" move-obstacle 0 0 inf,0,70
 mkdir -p "$work/folder.bytes"
 refused "cannot be written" renumber-scheme 2 0 -o "$work/folder.bytes"
-# Nothing but a regular file is replaced: a FIFO and a link stay as they stand.
+# Nothing but a regular file is replaced, by the piece or by the picture: a FIFO and a link stay
+# as they stand, and so does the file the link leads to.
 mkfifo "$work/fifo.bytes"
 echo mine >"$work/linked"
 ln -s "$work/linked" "$work/link.bytes"
 for target in fifo link; do
     refused "not a regular file" renumber-scheme 2 0 -o "$work/$target.bytes"
+    refused "not a regular file" --shot "$work/$target.bytes"
 done
 [[ -p "$work/fifo.bytes" && -L "$work/link.bytes" && "$(cat "$work/linked")" == mine ]] || {
     echo "roadedit -o replaced what stood at its target" >&2

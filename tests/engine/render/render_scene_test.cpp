@@ -397,3 +397,30 @@ TEST_F(RenderSceneTest, TheRenderersMadeStayListedInTheirOrderUntilFreedAsTheLis
     std::erase(expected, made[20]);
     EXPECT_EQ(listed(), expected);
 }
+
+TEST_F(RenderSceneTest, TheRenderersChangedAreTakenOnceEachAndFreedOnesNever) {
+    Drawable::takeChanged();
+    MeshRenderer& kept = prop({0, 0, 1});
+    MeshRenderer& freed = prop({0, 0, 2});
+    kept.setSharedMaterial(std::make_shared<Material>("Lit"));  // made and handed one: listed once
+    destroy(freed.object());
+    world.step();
+    EXPECT_EQ(Drawable::takeChanged(), std::vector<Drawable*>{&kept});
+    EXPECT_TRUE(Drawable::takeChanged().empty());
+
+    // A renderer changes again when it takes its own copy or is handed a material, and
+    // an object's second renderer when its first is taken out.
+    kept.material();
+    kept.material();  // the copy is made once
+    SceneObject& pair = prop({0, 0, 3}).object();
+    MeshRenderer& second = pair.addComponent<MeshRenderer>();
+    Drawable::takeChanged();
+    kept.material();
+    EXPECT_TRUE(Drawable::takeChanged().empty());
+    pair.getComponent<MeshRenderer>()->setSharedMaterial(std::make_shared<Material>("Lit"));
+    kept.setSharedMaterial(std::make_shared<Material>("Lit"));
+    EXPECT_EQ(Drawable::takeChanged(), (std::vector<Drawable*>{pair.getComponent<MeshRenderer>(), &kept}));
+    destroy(*pair.getComponent<MeshRenderer>());
+    world.step();
+    EXPECT_EQ(Drawable::takeChanged(), std::vector<Drawable*>{&second});
+}

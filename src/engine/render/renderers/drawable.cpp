@@ -19,15 +19,36 @@ MadeList& madeList() {
     return *list;
 }
 
+// Those changed since the last take, the same way: a freed one leaves a null.
+MadeList& changedList() {
+    static MadeList* list = new MadeList;
+    return *list;
+}
+
 }  // namespace
 
 Drawable::Drawable() : madeIn_(World::currentOrNull()) {
     MadeList& list = madeList();
     madeAt_ = list.entries.size();
     list.entries.push_back(this);
+    markChanged();
 }
 
 Drawable::~Drawable() {
+    if (changedAt_ != kUnchanged) {
+        MadeList& changed = changedList();
+        changed.entries[changedAt_] = nullptr;
+        if (++changed.empty * 2 > changed.entries.size()) {
+            size_t kept = 0;
+            for (Drawable* d : changed.entries) {
+                if (!d) continue;
+                d->changedAt_ = kept;
+                changed.entries[kept++] = d;
+            }
+            changed.entries.resize(kept);
+            changed.empty = 0;
+        }
+    }
     MadeList& list = madeList();
     list.entries[madeAt_] = nullptr;
     if (++list.empty * 2 <= list.entries.size()) return;
@@ -43,11 +64,33 @@ Drawable::~Drawable() {
 
 std::span<Drawable* const> Drawable::made() { return madeList().entries; }
 
+void Drawable::markChanged() {
+    if (changedAt_ != kUnchanged) return;
+    MadeList& changed = changedList();
+    changedAt_ = changed.entries.size();
+    changed.entries.push_back(this);
+}
+
+std::vector<Drawable*> Drawable::takeChanged() {
+    MadeList& changed = changedList();
+    std::vector<Drawable*> out;
+    out.reserve(changed.entries.size() - changed.empty);
+    for (Drawable* d : changed.entries)
+        if (d) {
+            d->changedAt_ = kUnchanged;
+            out.push_back(d);
+        }
+    changed.entries.clear();
+    changed.empty = 0;
+    return out;
+}
+
 Material* Drawable::material() {
     if (sharedMaterials.empty() || !sharedMaterials[0]) return nullptr;
     if (!ownMaterial_) {
         sharedMaterials[0] = sharedMaterials[0]->clone();
         ownMaterial_ = true;
+        markChanged();
     }
     return sharedMaterials[0].get();
 }
@@ -58,6 +101,7 @@ void Drawable::setSharedMaterial(std::shared_ptr<Material> material) {
     else
         sharedMaterials[0] = std::move(material);
     ownMaterial_ = false;
+    markChanged();
 }
 
 WorldBend Drawable::bend() const {
@@ -69,4 +113,9 @@ void Drawable::onEnabled() { RenderScene::add(*this); }
 
 void Drawable::onDisabled() { RenderScene::remove(*this); }
 
-void Drawable::onDestroyed() { RenderScene::remove(*this); }
+void Drawable::onDestroyed() {
+    RenderScene::remove(*this);
+    // Another renderer of the object may now be its first.
+    for (Drawable* other : object().getComponents<Drawable>())
+        if (other != this) other->markChanged();
+}

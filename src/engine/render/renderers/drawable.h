@@ -28,6 +28,11 @@ public:
     static std::span<Drawable* const> made();
     /// The world that was current when it was made: the one its object lives in.
     World* madeIn() const { return madeIn_; }
+    /// The renderers made, handed a material, or left first on their object by one
+    /// taken out, since the last call, in that order and each once (freed ones not
+    /// among them): all a keeper of the scene's materials needs to look at again
+    /// once it has seen `made()` whole.
+    static std::vector<Drawable*> takeChanged();
 
     /// Materials by submesh; shared with other renderers until `material()` is called.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
@@ -80,6 +85,11 @@ private:
     bool visible_ = false;
     bool ownMaterial_ = false;
     Culled culled_;
+    /// Puts it among the changed ones, once.
+    void markChanged();
+
     World* madeIn_ = nullptr;
     size_t madeAt_ = 0;  ///< its entry in `made()`
+    static constexpr size_t kUnchanged = SIZE_MAX;
+    size_t changedAt_ = kUnchanged;  ///< its entry among the changed ones, if it is there
 };

@@ -145,20 +145,28 @@ void CurvedShaderManager::EditorAddMaterialList(const std::shared_ptr<Material>&
 
 void CurvedShaderManager::CollectSceneMaterials() {
     collectedStep_ = Time::steps();
-    // Every renderer of this world, from the list of those made rather than a walk of
-    // the scene: the same set (each object's first renderer, inactive ones too, none
-    // of an object already taken out of the scene), the same materials. A material
-    // met again at once (repeats of one prop) is not looked up again.
+    // Every renderer of this world (each object's first one, inactive ones too, none of
+    // an object already taken out): all of those made the first time and whenever the
+    // world changes, and after that only those made or handed a material since, which
+    // with what the list already holds is the same set. A material met again at once
+    // (repeats of one prop) is not looked up again.
     World* world = World::currentOrNull();
     const Material* last = nullptr;
-    for (Drawable* renderer : Drawable::made()) {
-        if (!renderer || renderer->madeIn() != world || renderer->destroying()) continue;
+    auto take = [&](Drawable* renderer) {
+        if (!renderer || renderer->madeIn() != world || renderer->destroying()) return;
         SceneObject& object = renderer->object();
-        if (!Object::find(object.id()) || object.getComponent<Drawable>() != renderer) continue;
+        if (!Object::find(object.id()) || object.getComponent<Drawable>() != renderer) return;
         for (const std::shared_ptr<Material>& material : renderer->sharedMaterials)
             if (material && material.get() != last) {
                 EditorAddMaterialList(material);
                 last = material.get();
             }
+    };
+    const std::vector<Drawable*> changed = Drawable::takeChanged();
+    if (collectedIn_ != world || !collectedIn_) {
+        collectedIn_ = world;
+        for (Drawable* renderer : Drawable::made()) take(renderer);
+    } else {
+        for (Drawable* renderer : changed) take(renderer);
     }
 }

@@ -20,6 +20,7 @@
 #include "road/format/records/obstacle_placement_data.h"
 
 class Material;
+class World;
 template <class T>
 class Type;
 
@@ -76,4 +77,5 @@ private:
     std::unordered_set<const Material*> listed_;  ///< what `materialList` holds, for quick look-up
     size_t listedSize_ = 0;
     uint64_t collectedStep_ = 0;
+    World* collectedIn_ = nullptr;  ///< where the last collection took every renderer
 };

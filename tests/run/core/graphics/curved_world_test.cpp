@@ -117,3 +117,30 @@ TEST_F(CurvedWorldTest, ABendReachesTheWholeSceneAndWhatIsLaidWhileItHolds) {
     const std::vector<std::shared_ptr<Material>> expected{road, water, rock, palm};
     EXPECT_EQ(bend->materialList, expected);  // each once
 }
+
+TEST_F(CurvedWorldTest, ABendReachesMaterialsHandedToRenderersWhileItHolds) {
+    SceneObject& grounds = SceneObject::create("Grounds");
+    auto water = std::make_shared<Material>("Water");
+    MeshRenderer& ground = grounds.addComponent<MeshRenderer>();
+    ground.sharedMaterials = {water};
+    SceneObject& pair = SceneObject::create("Pair", &grounds);
+    auto first = std::make_shared<Material>("Lit");
+    auto second = std::make_shared<Material>("Lit");
+    pair.addComponent<MeshRenderer>().sharedMaterials = {first};
+    pair.addComponent<MeshRenderer>().sharedMaterials = {second};  // not the first: not bent
+    bend->SetCurved(setting({6, -2}, 100, 0));
+    world.step();
+    EXPECT_EQ(second->getVector("_Offset"), glm::vec4(0));
+
+    // Handed a new material, given its own copy, left first by the one taken out.
+    auto handed = std::make_shared<Material>("Lit");
+    SceneObject& prop = SceneObject::create("Prop", &grounds);
+    prop.addComponent<MeshRenderer>().sharedMaterials = {water};
+    world.step();
+    prop.getComponent<MeshRenderer>()->setSharedMaterial(handed);
+    Material* own = ground.material();
+    destroy(*pair.getComponent<MeshRenderer>());
+    for (uint64_t i = 0; i <= 2 * CurvedShaderManager::kCollectSteps; ++i) world.step();
+    for (const Material* m : {handed.get(), own, second.get()})
+        EXPECT_EQ(m->getVector("_Offset"), glm::vec4(6, -2, 0, 0)) << m->shader();
+}

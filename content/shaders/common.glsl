@@ -30,3 +30,9 @@ vec3 toyLight(vec3 albedo, vec3 n, vec3 toEye) {
     float rim = edge * edge * edge * uLightDirection.w;
     return lit + rim * mix(uHorizon.rgb, vec3(1.0), 0.5);
 }
+
+// The plain sky's colour in a direction of the view (normalized).
+vec3 skyPlain(vec3 dir) {
+    float up = smoothstep(-0.02, 0.55, dir.y);
+    return mix(uHorizon.rgb, uSkyTop.rgb, pow(up, 0.8));
+}

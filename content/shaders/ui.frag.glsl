@@ -1,7 +1,9 @@
 in vec2 vUv;
 in vec4 vColor;
+#ifndef UNCLIPPED
 in vec4 vClip;
 in vec2 vPosition;
+#endif
 in float vGlyph;
 uniform sampler2D uImage;
 uniform sampler2D uGlyphs;
@@ -10,7 +12,11 @@ uniform sampler2D uImage2;
 #endif
 out vec4 fragColor;
 void main() {
+#ifndef UNCLIPPED
+    // A software driver pays for the mask at every pixel: a draw wholly inside its masks
+    // takes the program without it.
     if (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x > vClip.z || vPosition.y > vClip.w) discard;
+#endif
     vec4 c = vColor;
 #if defined(TWO_IMAGES)
     // Draws that alternate between two pictures, joined: 2 reads the second one.

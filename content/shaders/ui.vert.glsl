@@ -7,14 +7,18 @@ layout(location = 4) in float aGlyph;  // 0: image, 1: glyph atlas, 2: a second 
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+#ifndef UNCLIPPED
 out vec4 vClip;
 out vec2 vPosition;
+#endif
 out float vGlyph;
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
     vUv = aUv;
     vColor = aColor;
+#ifndef UNCLIPPED
     vClip = aClip;
     vPosition = aPosition.xy;
+#endif
     vGlyph = aGlyph;
 }

@@ -48,13 +48,12 @@ void main() {
     c = mix(c, _FoamColor.rgb * 0.9 + c * 0.1, g * 0.55);
     float wobble = wave(vWorld.z * 0.35 + time * 1.7) * 0.025 + wave(vWorld.z * 1.1 - time * 2.3) * 0.012;
     float foam = smoothstep(0.90, 0.94, across + wobble);
+    // Without a branch, which a software driver takes both ways and pays to mask: ahead of
+    // the board the fade is 0, and without a wake (strength 0) so is what it adds.
     float behind = _Wake.y - vWorld.z;
-    if (_Wake.w > 0.0 && behind > 0.0) {
-        float spread = 0.55 + behind * _Wake.z;
-        float side = abs(abs(vWorld.x - _Wake.x) - spread);
-        float fade = clamp(1.0 - behind / 18.0, 0.0, 1.0);
-        foam = max(foam, smoothstep(0.32, 0.12, side) * fade * _Wake.w);
-    }
+    float side = abs(abs(vWorld.x - _Wake.x) - (0.55 + behind * _Wake.z));
+    float fade = behind > 0.0 ? clamp(1.0 - behind / 18.0, 0.0, 1.0) : 0.0;
+    foam = max(foam, smoothstep(0.32, 0.12, side) * fade * _Wake.w);
     c = mix(c, _FoamColor.rgb, foam);
     c *= _Color.rgb * vColor.rgb;
     fragColor = vec4(mix(c, uHorizon.rgb, vUvFog.z), 1.0);

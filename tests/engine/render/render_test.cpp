@@ -1041,6 +1041,36 @@ TEST_F(RenderTest, InterfaceGoingBackAndForthBetweenTwoPicturesTakesOneDraw) {
     }
 }
 
+TEST_F(RenderTest, AMaskAnywhereInAJoinedDrawStillClips) {
+    // Draws wholly inside their masks skip the mask test: one masked quad, first, in the
+    // middle or last of a run joined into one draw, must still be cut to its mask.
+    auto solid = [](glm::u8vec4 c) {
+        auto t = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);
+        for (size_t i = 0; i < t->editPixels().size(); i += 4)
+            std::copy_n(&c.x, 4, t->editPixels().begin() + long(i));
+        return t;
+    };
+    auto kit = solid({255, 0, 0, 255}), icons = solid({0, 255, 0, 255});
+    const std::shared_ptr<Texture> pictures[] = {kit, icons, kit, icons, kit};
+    for (size_t masked : {0u, 2u, 4u}) {
+        UiBatch ui;
+        for (size_t i = 0; i < std::size(pictures); ++i) {
+            const float x = -90 + float(i % 3) * 60, y = 60 - float(i / 3) * 60;
+            if (i == masked) ui.setClip({x, y, x + 25, y + 50});  // the square's left half
+            ui.image({x, y, x + 50, y + 50}, {pictures[i]}, kWhite);
+            ui.noClip();
+        }
+        DrawList list;
+        list.addPass(canvasView()).ui = &ui;
+        Image image = draw(list);
+        EXPECT_EQ(renderer->stats().draws, 1u) << "masked quad " << masked;
+        const int x = 100 - 90 + int(masked % 3) * 60, y = 150 - (60 - int(masked / 3) * 60 + 25);
+        EXPECT_COLOR(image, x + 12, y, kRed) << "inside the mask, quad " << masked;
+        EXPECT_COLOR(image, x + 38, y, kBlack) << "outside the mask, quad " << masked;
+        EXPECT_COLOR(image, 100 - 90 + 60 + 38, 150 - 85, kGreen) << "an unmasked quad, quad " << masked;
+    }
+}
+
 TEST_F(RenderTest, InterfaceRunOfLargePicturesKeepsItsDraws) {
     auto solid = [](glm::u8vec4 c) {
         auto t = std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba8);

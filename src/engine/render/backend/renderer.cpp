@@ -1162,11 +1162,19 @@ void Renderer::Impl::drawSky(const View& view, const Material* material, glm::iv
         glEnable(GL_SCISSOR_TEST);
         glScissor(vp.x, vp.y + floor, vp.z, std::max(vp.w - floor, 0));
     }
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // A grid's rows wholly under the floor are left out (its cells go row by row, from the bottom).
+    int first = 0, count = p.fullscreenVertices;
+    if (count > 3 && vp.w > 0) {
+        constexpr int kRowVertices = ShaderLibrary::kSkyGridColumns * 6;
+        first = std::min(floor * ShaderLibrary::kSkyGridRows / vp.w, ShaderLibrary::kSkyGridRows - 1) *
+                kRowVertices;
+        count -= first;
+    }
+    glDrawArrays(GL_TRIANGLES, first, count);
     if (floor > 0) glDisable(GL_SCISSOR_TEST);
     stats.draws++;
-    stats.triangles++;
-    note("sky", material, nullptr, 1);
+    stats.triangles += uint32_t(count / 3);
+    note("sky", material, nullptr, uint32_t(count / 3));
 }
 
 void Renderer::Impl::drawDynamics(const DrawList& list, const Pass& pass) {
@@ -1224,9 +1232,25 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view, glm::vec2 vi
         }
         return area;
     };
+    // A draw whose every corner lies inside its mask, short of its edges (where the
+    // interpolated position may round out), can have no pixel clipped.
+    auto clippedAny = [&](size_t begin, size_t end) {
+        const std::vector<UiVertex>& at = batch.vertices();
+        const std::vector<uint32_t>& index = batch.indices();
+        constexpr float kMargin = 0.01f;
+        for (size_t k = begin; k < end; ++k)
+            for (uint32_t i = draws[k].firstIndex; i < draws[k].firstIndex + draws[k].indexCount; ++i) {
+                const UiVertex& v = at[index[i]];
+                if (v.position.x < v.clip.x + kMargin || v.position.y < v.clip.y + kMargin ||
+                    v.position.x > v.clip.z - kMargin || v.position.y > v.clip.w - kMargin)
+                    return true;
+            }
+        return false;
+    };
     struct Run {
         size_t begin, end;
         const Texture* second = nullptr;  ///< null: a single draw
+        bool clipped = true;
     };
     std::vector<Run> runs;
     for (size_t i = 0; i < draws.size();) {
@@ -1250,6 +1274,7 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view, glm::vec2 vi
             ++i;
         }
     }
+    for (Run& run : runs) run.clipped = clippedAny(run.begin, run.end);
     const std::vector<UiVertex>* vertices = &batch.vertices();
     if (std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.second; })) {
         uiVertices = batch.vertices();
@@ -1281,7 +1306,8 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view, glm::vec2 vi
         uint32_t count = 0;
         for (size_t k = run.begin; k < run.end; ++k) count += draws[k].indexCount;
         if (count == 0) continue;
-        const Program& p = run.second ? shaders.uiTwoImages() : shaders.ui(d.glyphUsed);
+        const Program& p =
+            run.second ? shaders.uiTwoImages(run.clipped) : shaders.ui(d.glyphUsed, run.clipped);
         if (&p != last) {
             use(p);
             glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
@@ -1301,7 +1327,7 @@ void Renderer::Impl::drawUi(const UiBatch& batch, const View& view, glm::vec2 vi
             };
             log.push_back({"canvas",
                            named(d.image) + (run.second ? " + " + named(run.second) : "") +
-                               (d.glyphUsed ? " + glyphs" : ""),
+                               (d.glyphUsed ? " + glyphs" : "") + (run.clipped ? " clipped" : ""),
                            "", count / 3, uint32_t(run.end - run.begin)});
         }
     }
@@ -1371,6 +1397,20 @@ void Renderer::Impl::warmUp() {
     list.environment.skyMaterial = &dome;
     drawPass(list, pass, pixel);
     UiBatch alternating;  // pictures back and forth, drawn as one
+    for (bool plain : {true, false, true})
+        alternating.image({0, 0, 1, 1}, {plain ? nullptr : white}, glm::vec4(1));
+    drawUi(alternating, view, glm::vec2(pixel));
+    // The same again under a mask, with and without glyphs.
+    UiBatch masked;
+    masked.setClip({0, 0, 1, 1});
+    masked.text(glyph, {0, 0}, glm::vec4(1));
+    masked.image({0, 0, 1, 1}, {white}, glm::vec4(1));
+    drawUi(masked, view, glm::vec2(pixel));
+    masked.clear();
+    masked.setClip({0, 0, 1, 1});
+    masked.image({0, 0, 1, 1}, {white}, glm::vec4(1));
+    drawUi(masked, view, glm::vec2(pixel));
+    alternating.setClip({0, 0, 1, 1});
     for (bool plain : {true, false, true})
         alternating.image({0, 0, 1, 1}, {plain ? nullptr : white}, glm::vec4(1));
     drawUi(alternating, view, glm::vec2(pixel));

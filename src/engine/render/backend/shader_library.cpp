@@ -42,6 +42,12 @@ constexpr ShaderDef kShaders[] = {
     {"#Ui", "ui.vert", "ui.frag", "", BlendMode::Alpha, false, false},
     {"#Ui Images", "ui.vert", "ui.frag", "#define IMAGES_ONLY\n", BlendMode::Alpha, false, false},
     {"#Ui Two Images", "ui.vert", "ui.frag", "#define TWO_IMAGES\n", BlendMode::Alpha, false, false},
+    // The same for draws whose every quad lies inside its mask: nothing to clip.
+    {"#Ui Unclipped", "ui.vert", "ui.frag", "#define UNCLIPPED\n", BlendMode::Alpha, false, false},
+    {"#Ui Images Unclipped", "ui.vert", "ui.frag", "#define IMAGES_ONLY\n#define UNCLIPPED\n",
+     BlendMode::Alpha, false, false},
+    {"#Ui Two Images Unclipped", "ui.vert", "ui.frag", "#define TWO_IMAGES\n#define UNCLIPPED\n",
+     BlendMode::Alpha, false, false},
 };
 
 // Defaults of properties a material leaves unset.
@@ -194,8 +200,13 @@ const Program& ShaderLibrary::sky(const std::string& shader) {
     const Program& p = program(shader, false);
     return p.fullscreen ? p : build("Sky");
 }
-const Program& ShaderLibrary::ui(bool glyphs) { return build(glyphs ? "#Ui" : "#Ui Images"); }
-const Program& ShaderLibrary::uiTwoImages() { return build("#Ui Two Images"); }
+const Program& ShaderLibrary::ui(bool glyphs, bool clipped) {
+    if (clipped) return build(glyphs ? "#Ui" : "#Ui Images");
+    return build(glyphs ? "#Ui Unclipped" : "#Ui Images Unclipped");
+}
+const Program& ShaderLibrary::uiTwoImages(bool clipped) {
+    return build(clipped ? "#Ui Two Images" : "#Ui Two Images Unclipped");
+}
 const Program& ShaderLibrary::tint() { return build("#Tint"); }
 
 const Program& ShaderLibrary::build(const std::string& key) {
@@ -208,7 +219,8 @@ const Program& ShaderLibrary::build(const std::string& key) {
     std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     head += def->defines;
     if (skinned) head += "#define SKINNED\n";
-    head += fmt::format("#define MAX_BONES {}\n", kMaxBones);
+    head += fmt::format("#define MAX_BONES {}\n#define SKY_GRID_COLUMNS {}\n#define SKY_GRID_ROWS {}\n",
+                        kMaxBones, kSkyGridColumns, kSkyGridRows);
     std::string common(source("common.glsl"));
     std::string vs = head + common + std::string(source(std::string(def->vertex) + ".glsl"));
     std::string fs = head + common + std::string(source(std::string(def->fragment) + ".glsl"));
@@ -220,6 +232,8 @@ const Program& ShaderLibrary::build(const std::string& key) {
     p->depthWrite = def->depthWrite;
     p->cull = def->cull;
     p->fullscreen = def->vertex == "fullscreen.vert";
+    p->fullscreenVertices =
+        def->defines.find("#define DOME") != std::string_view::npos ? kSkyGridColumns * kSkyGridRows * 6 : 3;
     // The plain gradient and the dome show the horizon colour alone below the horizon.
     p->plainBelowHorizon = key == "#Sky" || key == "Sky Dome";
     GLuint frame = glGetUniformBlockIndex(p->id, "Frame");

@@ -29,6 +29,8 @@ struct Program {
     bool depthWrite = true;
     bool cull = true;
     bool fullscreen = false;  ///< Draws one triangle over the view; not for meshes.
+    /// The vertices a fullscreen program draws: one triangle, or a dome's grid of cells.
+    int fullscreenVertices = 3;
     /// A sky that draws only the horizon colour where the view looks down.
     bool plainBelowHorizon = false;
     std::vector<MaterialUniform> properties;
@@ -41,6 +43,8 @@ struct Program {
 class ShaderLibrary {
 public:
     static constexpr uint32_t kMaxBones = 64;
+    /// A dome's sky is worked out at the corners of this grid over the view.
+    static constexpr int kSkyGridColumns = 8, kSkyGridRows = 16;
 
     ShaderLibrary() = default;
     ~ShaderLibrary();
@@ -55,11 +59,12 @@ public:
     /// The gradient sky (an empty name), or the sky program of a sky material's shader
     /// ("Sky", "Sky Dome"; any other draws as "Sky").
     const Program& sky(const std::string& shader = {});
-    /// The interface's program; without `glyphs`, one for draws of pictures alone.
-    const Program& ui(bool glyphs = true);
+    /// The interface's program; without `glyphs`, one for draws of pictures alone; without
+    /// `clipped`, one for draws whose every quad lies inside its mask (none is tested).
+    const Program& ui(bool glyphs = true, bool clipped = true);
     /// The interface's program for a draw of two pictures (and glyphs): a vertex's glyph
     /// value 2 reads the second picture.
-    const Program& uiTwoImages();
+    const Program& uiTwoImages(bool clipped = true);
     const Program& tint();
 
     /// Every shader name a material may use.

@@ -164,7 +164,7 @@ TEST(TextureFormatTest, ManyDownloadsAtOnceAreDecodedAFewAtATime) {
     // Each of these small files is a 16 MiB picture, and decoding one holds some three times
     // that: an update or a rankings page naming many of them must not hold them all at once.
     constexpr int kSide = 2048, kDownloads = 16;
-    constexpr long kPictureKib = long(kSide) * kSide * 4 / 1024;
+    [[maybe_unused]] constexpr long kPictureKib = long(kSide) * kSide * 4 / 1024;
     const std::string png = pngOf(kSide, kSide);
     ASSERT_LT(png.size(), 200'000u);
     if (!resetPeak() || statusKib("VmHWM:") < 0) GTEST_SKIP() << "the system keeps no peak of memory";

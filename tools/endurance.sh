@@ -215,10 +215,28 @@ goods_lines() {
         }' "$1"
 }
 # held_moment WHO: the last moment of WHO.states whose goods the killed save, WHO.held,
-# holds (0 the title, 1 opened, then one for each `@goods`), or -1 when none does.
+# holds (0 the title, 1 opened, then one for each `@goods`), or -1 when none does. With
+# COINS 1 the killed save may also stand between a moment and the next: its coins between
+# theirs, and each other item as one of the two holds it (a run's end banks its coins and
+# its pass a moment before its sea card comes with the card's own goods), never at a
+# count that neither held.
 held_moment() {
     awk -v held="$(cat "$work/$1.held")" -v coins="${coins_between[$1]}" '
         function nocoins(g) { sub(/(^|,)2=-?[0-9]+(@[0-9]+)?/, "", g); sub(/^,/, "", g); return g }
+        # 1 when every item of the goods g stands as in before or as in after
+        function between(g, before, after,    n, i, k, item, x, y, seen) {
+            split("", x); split("", y); split("", seen)
+            n = split(before, e, ","); for (i = 1; i <= n; i++) { k = index(e[i], "="); if (k) x[substr(e[i], 1, k - 1)] = substr(e[i], k + 1) }
+            n = split(after, e, ","); for (i = 1; i <= n; i++) { k = index(e[i], "="); if (k) y[substr(e[i], 1, k - 1)] = substr(e[i], k + 1) }
+            n = split(g, e, ",")
+            for (i = 1; i <= n; i++) {
+                k = index(e[i], "="); if (!k) continue
+                item = substr(e[i], 1, k - 1); seen[item] = 1
+                if (x[item] != substr(e[i], k + 1) && y[item] != substr(e[i], k + 1)) return 0
+            }
+            for (item in x) if (!(item in seen) && item in y) return 0
+            return 1
+        }
         BEGIN { m = split(held, h, " ") }
         { n++; for (i = 1; i <= m; i++) s[n, i] = $i }
         END {
@@ -227,7 +245,10 @@ held_moment() {
                 for (i = 1; i <= m; i++) {
                     a = s[k, i]; b = h[i]
                     if (coins && i == 1) continue
-                    if (coins && i == 2) { a = nocoins(a); b = nocoins(b) }
+                    if (coins && i == 2) {
+                        a = nocoins(a); b = nocoins(b)
+                        if (a != b && k < n && between(b, a, nocoins(s[k + 1, i]))) continue
+                    }
                     if (a != b) same = 0
                 }
                 if (!same) continue

@@ -1093,3 +1093,106 @@ TEST_F(RenderTest, InterfaceRunOfLargePicturesKeepsItsDraws) {
 }
 
 }  // namespace
+
+// What reaches from behind the camera into the distance (the river, the banks) is
+// the ground the rest stands on: it goes after every other opaque draw, so the depth
+// test skips its pixels under them, and the sky and what is see-through still follow.
+TEST_F(RenderTest, GroundReachingBehindTheCameraDrawsAfterWhatStandsOnIt) {
+    Mesh ground = box({10, 0.1f, 20}), post = box({0.5f, 1, 0.5f}), pane = box({3, 3, 0.01f});
+    Material river = unlit(kBlue), nearPost = unlit(kRed), farPost = unlit(kGreen),
+             glass = unlit({1, 1, 1, 0.5f}, "Unlit Transparent");
+    river.name = "river";
+    nearPost.name = "near";
+    farPost.name = "far";
+    glass.name = "glass";
+    View view = sceneView();
+    view.sky = true;
+    DrawList list;
+    Pass& pass = list.addPass(view);
+    list.add(pass, ground, river,
+             glm::translate(glm::mat4(1), {0, -2, 10}));  // z -10 to 30, centred before the far post
+    list.add(pass, post, farPost, glm::translate(glm::mat4(1), {1.5f, -1, 25}));
+    list.add(pass, pane, glass, glm::translate(glm::mat4(1), {0, 0, 15}));
+    list.add(pass, post, nearPost, glm::translate(glm::mat4(1), {-1.5f, -1, 8}));
+    renderer->setDrawLog(true);
+    Image image = draw(list);
+    std::vector<std::string> order;
+    for (const DrawnEntry& e : renderer->drawLog())
+        order.push_back(e.kind == "sky" ? "sky" : e.material.substr(0, e.material.find(' ')));
+    renderer->setDrawLog(false);
+    EXPECT_EQ(order, (std::vector<std::string>{"near", "far", "river", "sky", "glass"}));
+    // Drawn last, the ground is still hidden where a post stands in front of it.
+    const int nearX = 100 - int(1.5f / (8 * std::tan(glm::radians(30.0f)) * 2 / 3) * 100);
+    const int nearY = 150 + int(1.0f / (8 * std::tan(glm::radians(30.0f))) * 150);
+    EXPECT_TRUE(close(image.at(nearX, nearY), kRed, 40)) << show(image.at(nearX, nearY));
+}
+
+// The river's look from above: the deep colour in the middle turning to the bank
+// colour, foam at the very edge, sparse glints, and the board's wake only behind it.
+TEST_F(RenderTest, WaterShowsItsBandsGlintsAndAWakeOnlyBehindTheBoard) {
+    // A 20 × 30 unit sheet seen straight down, 10 pixels a unit; U runs 0..1 with x.
+    MeshData d;
+    for (auto [x, z] : {std::pair{-10, -15}, std::pair{10, -15}, std::pair{10, 15}, std::pair{-10, 15}}) {
+        d.positions.push_back({x, 0, z});
+        d.normals.push_back({0, 1, 0});
+        d.uv0.push_back({(x + 10) / 20.0f, 0});
+    }
+    d.indices = {0, 1, 2, 2, 3, 0, 0, 2, 1, 2, 0, 3};  // both faces
+    Mesh sheet(std::move(d));
+    const glm::vec4 deep(0.05f, 0.36f, 0.78f, 1), bank(0.22f, 0.86f, 0.92f, 1), foam(0.93f, 0.98f, 1, 1);
+    Material water("Water");
+    water.setColor("_Color", kWhite);
+    water.setColor("_DeepColor", deep);
+    water.setColor("_BankColor", bank);
+    water.setColor("_FoamColor", foam);
+    water.setVector("_Wake", {0, 5, 0.05f, 1});  // the board at x 0, z 5
+    View view;
+    view.position = {0, 10, 0};
+    view.view = glm::lookAtLH(view.position, glm::vec3(0), glm::vec3(0, 0, 1));
+    view.projection = glm::orthoLH_NO(-10.0f, 10.0f, -15.0f, 15.0f, 0.1f, 100.0f);
+    DrawList list;
+    list.environment.time = 3;
+    list.add(list.addPass(view), sheet, water, glm::mat4(1));
+    Image image = draw(list);
+
+    auto median = [&](int x) {  // of a column: its plain colour, whatever glints it holds
+        std::vector<glm::u8vec4> column;
+        for (int y = 0; y < kSize.y; ++y) column.push_back(image.at(x, y));
+        std::sort(column.begin(), column.end(),
+                  [](auto a, auto b) { return a.x + a.y + a.z < b.x + b.y + b.z; });
+        return column[column.size() / 2];
+    };
+    struct Band {
+        int column;
+        glm::vec4 want;
+        const char* what;
+    } bands[] = {
+        {100, deep, "the middle"},
+        {160, glm::mix(deep, bank, 0.593f), "halfway to the bank"},
+        {185, glm::mix(deep, bank, 0.961f), "by the bank, short of the foam"},
+        {199, foam, "the foam at the edge"},
+    };
+    for (const Band& b : bands)
+        EXPECT_TRUE(close(median(b.column), b.want)) << b.what << ": " << show(median(b.column));
+
+    // Glints: a few per cent of the middle, each well lighter than the water round it.
+    int glints = 0, pixels = 0;
+    for (int x = 40; x < 160; ++x) {
+        const glm::u8vec4 plain = median(x);
+        for (int y = 0; y < kSize.y; ++y, ++pixels) glints += image.at(x, y).x > plain.x + 40;
+    }
+    EXPECT_GT(glints, pixels / 200) << glints << " of " << pixels;
+    EXPECT_LT(glints, pixels / 12) << glints << " of " << pixels;
+
+    // Two wake lines 0.75 out, 4 units behind the board (z 1), none 4 units ahead (z 9):
+    // the least red along a unit of each, which a glint cannot lift.
+    auto least = [&](int x, int y) {
+        int red = 255;
+        for (int dy = -5; dy <= 5; ++dy) red = std::min<int>(red, image.at(x, y + dy).x);
+        return red;
+    };
+    for (int x : {92, 107}) {
+        EXPECT_GT(least(x, 140), 160) << "behind, at " << x;
+        EXPECT_LT(least(x, 60), 60) << "ahead, at " << x;
+    }
+}

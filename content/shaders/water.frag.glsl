@@ -2,6 +2,11 @@
 // the middle, turquoise at the banks, foam along the edges; glints drift with
 // time and "_WaveOffset"; "_Wake" (x, z of the runner, spread, strength) draws
 // the two white lines a board leaves behind it.
+//
+// Every pixel of the river runs this, and a software driver pays for each
+// operation, so it is kept short: one layer of glints in two sizes, integer
+// hashes, no square roots, straight ramps where an edge is a few pixels wide,
+// and the steps towards the foam colour folded into one.
 in vec3 vToEye;
 in vec4 vColor;
 in vec3 vUvFog;
@@ -13,12 +18,12 @@ uniform vec4 _WaveOffset;
 uniform vec4 _Wake;
 out vec4 fragColor;
 
-// Three cheap hashes of a cell at once, without sin (software drivers pay
-// for every transcendental and every instruction).
-vec3 hash3(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
-    q += dot(q, q.yxz + 33.33);
-    return fract((q.xxy + q.yzz) * q.zyx);
+// Three hashes of a cell in 0..1, from a few integer operations.
+vec3 hash3(vec2 cell) {
+    uvec2 q = uvec2(ivec2(cell));
+    uint n = (q.x * 1597334677u) ^ (q.y * 3812015801u);
+    n = (n ^ (n >> 15)) * 2246822519u;
+    return vec3(ivec3(uvec3(n, n >> 10, n >> 20) & 1023u)) * (1.0 / 1024.0);
 }
 
 // A sine wave of period 2π shaped by a parabola: the bank foam's wobble
@@ -28,33 +33,39 @@ float wave(float x) {
     return 4.0 * t * (1.0 - abs(t));
 }
 
-float glint(vec2 p) {
+// Glints in cells of 1.1 × 2.5 units: three in four cells hold one, a small ellipse
+// jittered about the middle; one in four of those is larger and brighter.
+float glints(vec2 p) {
     vec2 cell = floor(p);
-    vec2 f = fract(p) - 0.5;
     vec3 h = hash3(cell);
-    vec2 d = (f - (h.xy - 0.5) * 0.5) * vec2(1.0, 2.4);
-    float on = step(0.45, h.z);
-    return on * smoothstep(0.16, 0.11, length(d));
+    vec2 d = (p - cell - 0.5 - (h.xy - 0.5) * 0.44) * vec2(1.0, 2.4);
+    float big = step(0.817, h.z);
+    // From full at the inner radius to nothing at the outer one, over the squared
+    // distance: radius 0.11 to 0.16 for the small, 0.18 to 0.26 for the large.
+    float outer = 0.0256 + big * 0.042, slope = 74.1 - big * 45.7;
+    float shape = clamp((outer - dot(d, d)) * slope, 0.0, 1.0);
+    return step(0.267, h.z) * shape * (0.7 + big * 0.3);
 }
 
 void main() {
-    vec3 vWorld = uCameraPosition.xyz - vToEye;
+    vec2 xz = uCameraPosition.xz - vToEye.xz;
     float time = uCameraPosition.w;
-    float across = abs(vUvFog.xy.x - 0.5) * 2.0;  // 0 middle, 1 bank
+    float across = abs(vUvFog.x - 0.5) * 2.0;  // 0 middle, 1 bank
     vec3 c = mix(_DeepColor.rgb, _BankColor.rgb, smoothstep(0.15, 0.95, across));
-    vec2 drift = vec2(0.0, time * 0.35) + _WaveOffset.xy * 6.0;
-    float g = glint(vWorld.xz * vec2(0.55, 0.22) + drift);
-    g = max(g, 0.7 * glint(vWorld.xz * vec2(0.9, 0.4) + drift * 1.6 + 3.0));
-    c = mix(c, _FoamColor.rgb * 0.9 + c * 0.1, g * 0.55);
-    float wobble = wave(vWorld.z * 0.35 + time * 1.7) * 0.025 + wave(vWorld.z * 1.1 - time * 2.3) * 0.012;
-    float foam = smoothstep(0.90, 0.94, across + wobble);
+    vec2 drift = vec2(0.0, time * 0.56) + _WaveOffset.xy * 9.6;
+    float g = glints(xz * vec2(0.9, 0.4) + drift);
+    float wobble = wave(xz.y * 0.35 + time * 1.7) * 0.025 + wave(xz.y * 1.1 - time * 2.3) * 0.012;
+    float foam = clamp((across + wobble - 0.90) * 25.0, 0.0, 1.0);
     // Without a branch, which a software driver takes both ways and pays to mask: ahead of
     // the board the fade is 0, and without a wake (strength 0) so is what it adds.
-    float behind = _Wake.y - vWorld.z;
-    float side = abs(abs(vWorld.x - _Wake.x) - (0.55 + behind * _Wake.z));
+    float behind = _Wake.y - xz.y;
+    float side = abs(abs(xz.x - _Wake.x) - (0.55 + behind * _Wake.z));
     float fade = behind > 0.0 ? clamp(1.0 - behind / 18.0, 0.0, 1.0) : 0.0;
     foam = max(foam, smoothstep(0.32, 0.12, side) * fade * _Wake.w);
-    c = mix(c, _FoamColor.rgb, foam);
+    // A glint moves 0.495 of the way to the foam colour, then the foam the rest:
+    // one step of 1 - (1 - a)(1 - b).
+    float a = g * 0.495;
+    c = mix(c, _FoamColor.rgb, a + foam - a * foam);
     c *= _Color.rgb * vColor.rgb;
     fragColor = vec4(mix(c, uHorizon.rgb, vUvFog.z), 1.0);
 }

@@ -38,7 +38,7 @@ float wave(float x) {
 float glints(vec2 p) {
     vec2 cell = floor(p);
     vec3 h = hash3(cell);
-    vec2 d = (p - cell - 0.5 - (h.xy - 0.5) * 0.44) * vec2(1.0, 2.4);
+    vec2 d = (p - cell - 0.28 - h.xy * 0.44) * vec2(1.0, 2.4);
     float big = step(0.817, h.z);
     // From full at the inner radius to nothing at the outer one, over the squared
     // distance: radius 0.11 to 0.16 for the small, 0.18 to 0.26 for the large.
@@ -61,7 +61,7 @@ void main() {
     float behind = _Wake.y - xz.y;
     float side = abs(abs(xz.x - _Wake.x) - (0.55 + behind * _Wake.z));
     float fade = behind > 0.0 ? clamp(1.0 - behind / 18.0, 0.0, 1.0) : 0.0;
-    foam = max(foam, smoothstep(0.32, 0.12, side) * fade * _Wake.w);
+    foam = max(foam, clamp((0.32 - side) * 5.0, 0.0, 1.0) * fade * _Wake.w);
     // A glint moves 0.495 of the way to the foam colour, then the foam the rest:
     // one step of 1 - (1 - a)(1 - b).
     float a = g * 0.495;

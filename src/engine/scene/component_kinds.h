@@ -15,11 +15,13 @@
 namespace scene_detail {
 
 /// Which of `T...` the component is, one bit each in their order, remembered by the
-/// component's class as `componentAs` remembers one kind.
+/// component's class. The table has room for every class of component the game has: a
+/// class that found no room would pay for the casts, and their comparisons of type names,
+/// on every call.
 template <class... T>
 uint32_t kindsOf(Component* c) {
     static_assert(sizeof...(T) <= 32, "at most 32 kinds at once");
-    constexpr std::size_t kSlots = 64, kProbes = 8;
+    constexpr std::size_t kSlots = 1024, kProbes = kSlots;
     struct Seen {
         const std::type_info* type;
         uint32_t kinds;
@@ -31,7 +33,7 @@ uint32_t kindsOf(Component* c) {
         return kinds;
     };
     const std::type_info* type = &typeid(*c);
-    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 54;
     for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
         Seen& slot = seen[i];
         if (slot.type == type) return slot.kinds;

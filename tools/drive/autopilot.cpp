@@ -30,6 +30,7 @@
 #include "engine/platform/input_queue.h"
 #include "engine/render/camera.h"
 #include "engine/render/models/mesh_data.h"
+#include "engine/scene/component_kinds.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/values/game_data_manager.h"
 #include "input_events.h"
@@ -158,12 +159,18 @@ struct RoadPlace {
 
 /// The road's middle line, from the pieces around the runner.
 struct RoadLine {
-    std::vector<glm::vec3> points;
+    /// A stretch of the line between two of its points, flat along the ground.
+    struct Stretch {
+        glm::vec3 from;
+        glm::vec3 along;  ///< its way on the ground, of length one
+        glm::vec3 right;  ///< across it, to the right
+        float length;     ///< on the ground
+        float toHeight;   ///< the far point's height
+    };
+    std::vector<Stretch> stretches;
 
-    /// `p` against the nearest stretch of the line; nothing when there is no line.
-    std::optional<RoadPlace> place(glm::vec3 p) const {
-        std::optional<RoadPlace> best;
-        float bestDistance = INFINITY;
+    /// Follows the line through `points`, in order; stretches too short to have a way are left out.
+    explicit RoadLine(const std::vector<glm::vec3>& points = {}) {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             glm::vec3 a = points[i], b = points[i + 1];
             glm::vec3 along = b - a;
@@ -171,16 +178,24 @@ struct RoadLine {
             float length = glm::length(along);
             if (length < 1e-4f) continue;
             along /= length;
-            glm::vec3 d = p - a;
+            stretches.push_back({a, along, glm::cross(glm::vec3(0, 1, 0), along), length, b.y});
+        }
+    }
+
+    /// `p` against the nearest stretch of the line; nothing when there is no line.
+    std::optional<RoadPlace> place(glm::vec3 p) const {
+        std::optional<RoadPlace> best;
+        float bestDistance = INFINITY;
+        for (const Stretch& s : stretches) {
+            glm::vec3 d = p - s.from;
             d.y = 0;
-            float t = std::clamp(glm::dot(d, along), 0.0f, length);
-            glm::vec3 closest = a + along * t;
+            float t = std::clamp(glm::dot(d, s.along), 0.0f, s.length);
+            glm::vec3 closest = s.from + s.along * t;
             float distance = glm::distance(glm::vec2(closest.x, closest.z), glm::vec2(p.x, p.z));
             if (distance < bestDistance) {
                 bestDistance = distance;
-                glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), along);
-                float surface = glm::mix(a.y, b.y, t / length);
-                best = RoadPlace{glm::dot(glm::vec3(p.x, closest.y, p.z) - closest, right), p.y - surface};
+                float surface = glm::mix(s.from.y, s.toHeight, t / s.length);
+                best = RoadPlace{glm::dot(glm::vec3(p.x, closest.y, p.z) - closest, s.right), p.y - surface};
             }
         }
         return best;
@@ -188,16 +203,16 @@ struct RoadLine {
 };
 
 RoadLine roadAround() {
-    RoadLine line;
     GroundManager* manager = GroundManager::Instance();
     Ground* here = manager ? manager->curGround.get() : nullptr;
-    if (!here) return line;
+    if (!here) return RoadLine();
+    std::vector<glm::vec3> points;
     Ground* first = here->preGround ? here->preGround.get() : here;
     int pieces = 0;
     for (Ground* g = first; g && pieces < 4; g = g->nextGround.get(), ++pieces)
         for (const Ref<SceneObject>& node : g->trackNode)
-            if (const SceneObject* n = node.get()) line.points.push_back(n->position());
-    return line;
+            if (const SceneObject* n = node.get()) points.push_back(n->position());
+    return RoadLine(points);
 }
 
 /// An obstacle or coin near the runner and the box its shape fills in the world.
@@ -297,27 +312,31 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     if (!object.activeSelf()) return;
     // The loader's pooled pieces wait parked far above the road, out of anyone's way.
     if (const AssetManager* loader = AssetManager::instance(); loader && &loader->object() == &object) return;
-    if (const ChildRobotCtrl* thrown = object.getComponent<ChildRobotCtrl>()) {
-        gatherThrown(object, *thrown, eye, out);
+    // Most of the tree is scenery: one pass over an object's components tells what it is.
+    const auto [robot, catThrow, bubble, anyPeel, shark, dolphin, runner, anyPickup, anyBuffBox] =
+        componentsOf<ChildRobotCtrl, EnemyAttackBoss, BigPopObj, BananaObj, SharkRide, DolphinRide,
+                     PlebControl, PickupSpawn, BaseBuffProp>(object);
+    if (robot) {
+        gatherThrown(object, *robot, eye, out);
         return;
     }
-    if (const EnemyAttackBoss* thrown = object.getComponent<EnemyAttackBoss>()) {
-        gatherCatThrow(object, *thrown, eye, out);
+    if (catThrow) {
+        gatherCatThrow(object, *catThrow, eye, out);
         return;
     }
-    const bool near = glm::distance(object.position(), eye) < kSightRange + 5;
+    // Where it stands is asked only of what could be seen.
+    auto near = [&] { return glm::distance(object.position(), eye) < kSightRange + 5; };
     // What another racer threw or dropped on the road: a big bubble's zone of suds, which holds
     // whoever runs in, and a banana peel, which slips the next racer over it. Both are run round
     // like a wall, unless the player's buff shield is up; the player's own never catch it.
-    const BigPopObj* bubble = object.getComponent<BigPopObj>();
-    const BananaObj* peel = bubble ? nullptr : object.getComponent<BananaObj>();
+    const BananaObj* peel = bubble ? nullptr : anyPeel;
     if (bubble || peel) {
         const BuffPropInfo* thrown = bubble ? bubble->info.get() : peel->info.get();
         const PlayerControl* player = PlayerControl::Instance();
         const bool others =
             thrown && player && thrown->buffCatser.get() != player && !player->characterData.isBuffProtect;
         const bool onRoad = bubble ? bubble->isActiveCollider : !peel->isTriggerd;
-        if (near && others && onRoad)
+        if (others && onRoad && near())
             for (const Collider* collider : object.getComponents<Collider>())
                 if (collider->enabled())
                     if (std::optional<Aabb> box = shapeBox(*collider))
@@ -327,12 +346,11 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     // A shark or dolphin head on the water is worth running into: three of a kind make a ride. Two
     // of a kind taken in a row (the player remembers which), a head of the other kind would start
     // the series afresh, so it is run round instead.
-    const bool shark = object.getComponent<SharkRide>() != nullptr;
-    if (shark || object.getComponent<DolphinRide>()) {
+    if (shark || dolphin) {
         const PowerupManager* rides = PowerupManager::instance.get();
         const PowerUpItemType kind = shark ? PowerUpItemType::Shark : PowerUpItemType::Dolphin;
         const bool breaks = rides && rides->powerUpItemNum == 2 && rides->curPowerUpType != kind;
-        if (near)
+        if (near())
             for (const Collider* collider : object.getComponents<Collider>())
                 if (collider->enabled())
                     if (std::optional<Aabb> box = shapeBox(*collider))
@@ -341,41 +359,45 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     }
     // A road runner is worth running into while it carries its loot on the road; its children are
     // only its look.
-    if (const PlebControl* runner = object.getComponent<PlebControl>()) {
-        if (near && runner->isStart && !runner->isHitFly)
+    if (runner) {
+        if (runner->isStart && !runner->isHitFly && near())
             if (const Collider* body = object.getComponent<CapsuleCollider>())
                 if (std::optional<Aabb> box = shapeBox(*body))
                     out.push_back({*box, false, true, false, false, TriggerType::普通, body});
         return;
     }
     const bool obstacle = object.hasTag("Obstacle");
-    const bool coin = !obstacle && object.getComponent<PickupSpawn>();
+    const PickupSpawn* pickup = obstacle ? nullptr : anyPickup;
+    const bool coin = pickup != nullptr;
     // A race's buff box is a prize while it stands there to be taken.
-    const BaseBuffProp* buffBox = obstacle ? nullptr : object.getComponent<BaseBuffProp>();
+    const BaseBuffProp* buffBox = obstacle ? nullptr : anyBuffBox;
     const bool buff = buffBox && !buffBox->isTriggerd;
-    if (near && object.hasTag("Npc"))
-        if (const Collider* body = object.getComponent<CapsuleCollider>())
-            if (std::optional<Aabb> box = shapeBox(*body))
-                out.push_back({*box, false, false, false, false, TriggerType::普通, body, true});
-    // A red packet shows its envelope in place of the box: the money in it goes to whoever takes it.
-    const SceneObject* envelope = buff ? buffBox->rewardItem.get() : nullptr;
-    const bool packet = envelope && envelope->activeSelf();
-    if (near && buff)
-        for (const Collider* collider : object.getComponents<Collider>())
-            if (collider->enabled())
-                if (std::optional<Aabb> box = shapeBox(*collider))
-                    out.push_back(
-                        {*box, false, true, false, false, TriggerType::普通, collider, false, true, packet});
-    if ((obstacle || coin) && near) {
-        const ObstacleComponent* kind = obstacle ? object.getComponentInParent<ObstacleComponent>() : nullptr;
-        const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
-        const PickupSpawn* pickup = coin ? object.getComponent<PickupSpawn>() : nullptr;
-        const bool goal =
-            (kind && autopilot_goals::seeks(*kind)) || (pickup && autopilot_goals::seeks(*pickup));
-        for (const Collider* collider : object.getComponents<Collider>())
-            if (collider->enabled())
-                if (std::optional<Aabb> box = shapeBox(*collider))
-                    out.push_back({*box, coin, goal, false, false, says, collider});
+    const bool npc = object.hasTag("Npc");
+    if ((npc || buff || obstacle || coin) && near()) {
+        if (npc)
+            if (const Collider* body = object.getComponent<CapsuleCollider>())
+                if (std::optional<Aabb> box = shapeBox(*body))
+                    out.push_back({*box, false, false, false, false, TriggerType::普通, body, true});
+        // A red packet shows its envelope in place of the box: the money in it goes to whoever takes it.
+        const SceneObject* envelope = buff ? buffBox->rewardItem.get() : nullptr;
+        const bool packet = envelope && envelope->activeSelf();
+        if (buff)
+            for (const Collider* collider : object.getComponents<Collider>())
+                if (collider->enabled())
+                    if (std::optional<Aabb> box = shapeBox(*collider))
+                        out.push_back({*box, false, true, false, false, TriggerType::普通, collider, false,
+                                       true, packet});
+        if (obstacle || coin) {
+            const ObstacleComponent* kind =
+                obstacle ? object.getComponentInParent<ObstacleComponent>() : nullptr;
+            const TriggerType says = kind ? kind->triggerType : TriggerType::普通;
+            const bool goal =
+                (kind && autopilot_goals::seeks(*kind)) || (pickup && autopilot_goals::seeks(*pickup));
+            for (const Collider* collider : object.getComponents<Collider>())
+                if (collider->enabled())
+                    if (std::optional<Aabb> box = shapeBox(*collider))
+                        out.push_back({*box, coin, goal, false, false, says, collider});
+        }
     }
     for (const SceneObject* child : object.children()) gather(*child, eye, out);
 }

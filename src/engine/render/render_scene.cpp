@@ -186,6 +186,23 @@ Camera* RenderScene::mainCamera() {
     return all.empty() ? nullptr : all.front();
 }
 
+void RenderScene::prefetchAhead(const std::vector<const Drawable*>& ahead, size_t i) {
+    constexpr size_t kFar = 8, kNear = 4;  // tests ahead: the renderer, then what it points to
+    if (i + kFar < ahead.size())
+        if (const Drawable* d = ahead[i + kFar]) {
+            __builtin_prefetch(d);
+            __builtin_prefetch(&d->culled_);
+            __builtin_prefetch(reinterpret_cast<const char*>(&d->culled_) + 64);
+        }
+    if (i + kNear < ahead.size())
+        if (const Drawable* d = ahead[i + kNear]) {
+            // Its layer and world matrix lie in the object's first few hundred bytes.
+            const char* object = reinterpret_cast<const char*>(&d->object());
+            for (size_t at = 0; at < 320; at += 64) __builtin_prefetch(object + at);
+            if (!d->sharedMaterials.empty()) __builtin_prefetch(d->sharedMaterials.data());
+        }
+}
+
 void RenderScene::updateVisibility() {
     std::vector<Camera*> seeing = cameras();
     std::vector<CameraCull> cams;
@@ -197,8 +214,14 @@ void RenderScene::updateVisibility() {
         kept_.camera = {};
     // A snapshot: hooks may enable, disable or destroy renderers as they run.
     snapshot_.assign(drawables_.begin(), drawables_.end());
-    for (const auto& ref : snapshot_) {
-        Drawable* d = ref.get();
+    // The renderers, their objects and materials lie scattered in memory and each test
+    // waits on them: they are asked for a few tests ahead. The pointers are only read
+    // here (a renderer's memory lasts the step), each test still finds its renderer anew.
+    ahead_.resize(snapshot_.size());
+    for (size_t i = 0; i < snapshot_.size(); ++i) ahead_[i] = snapshot_[i].get();
+    for (size_t i = 0; i < snapshot_.size(); ++i) {
+        prefetchAhead(ahead_, i);
+        Drawable* d = snapshot_[i].get();
         if (!d || !d->activeAndEnabled()) continue;
         bool visible = cams.size() == 1
                            ? keptSees(*d, cams.front())
@@ -229,8 +252,11 @@ void RenderScene::build(DrawList& list, float seconds) const {
         Pass& pass = list.addPass(camera->view());
         pass.ui = camera->overlay;
         CameraCull cull(*camera);
-        for (const auto& ref : drawables_) {
-            const Drawable* d = ref.get();
+        ahead_.resize(drawables_.size());
+        for (size_t i = 0; i < drawables_.size(); ++i) ahead_[i] = drawables_[i].get();
+        for (size_t i = 0; i < drawables_.size(); ++i) {
+            prefetchAhead(ahead_, i);
+            const Drawable* d = ahead_[i];
             if (!d || !d->activeAndEnabled() || !cull.sees(*d)) continue;
             const size_t items = pass.items.size(), dynamics = pass.dynamics.size();
             d->draw(list, pass);

@@ -86,5 +86,9 @@ private:
     std::vector<Ref<Drawable>> drawables_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Drawable>> snapshot_;  ///< The visibility phase's copy, kept for its room.
+    /// The renderers of a pass over them, to ask for their memory early.
+    mutable std::vector<const Drawable*> ahead_;
+    /// Asks for the memory that the tests of the renderers a few places after `i` will read.
+    static void prefetchAhead(const std::vector<const Drawable*>& ahead, size_t i);
     KeptCulling kept_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/math/math.h"
 #include "engine/math/rotation.h"
+#include "engine/scene/component_kinds.h"
 
 #include <cstring>
 #include <limits>
@@ -197,6 +198,31 @@ TEST_F(SceneTest, ComponentSearchesFindEveryClassByItsBasesAgainAndAgain) {
     }
     destroyImmediate(crate);
     EXPECT_EQ(a.getComponent<Sized>(), nullptr) << "a destroyed component is not found";
+}
+
+TEST_F(SceneTest, ASearchForSeveralKindsAtOnceFindsWhatEachSearchAloneWould) {
+    // Past more classes than the searches keep in mind: a second base away from the object's
+    // start, two of one kind (the first counts), and a destroyed one, which is skipped.
+    SceneObject& a = SceneObject::create("a");
+    addFillers(a, std::make_integer_sequence<int, 80>{});
+    Barrel& first = a.addComponent<Barrel>();
+    a.addComponent<Barrel>();
+    Crate& crate = a.addComponent<Crate>();
+    SceneObject& empty = SceneObject::create("empty");
+    for (int round = 0; round < 3; ++round) {
+        const auto [sized, barrel, crated, filler] = componentsOf<Sized, Barrel, Crate, Filler<40>>(a);
+        EXPECT_EQ(sized, a.getComponent<Sized>());
+        EXPECT_EQ(sized, static_cast<Sized*>(&first));
+        EXPECT_EQ(barrel, &first);
+        EXPECT_EQ(crated, &crate);
+        EXPECT_EQ(filler, a.components()[40]);
+        EXPECT_EQ(componentsOf<Sized>(empty), std::tuple<Sized*>(nullptr));
+    }
+    destroyImmediate(first);
+    const auto [sized, barrel] = componentsOf<Sized, Barrel>(a);
+    EXPECT_EQ(barrel, a.getComponent<Barrel>()) << "the second barrel, once the first is gone";
+    EXPECT_NE(barrel, nullptr);
+    EXPECT_EQ(sized, static_cast<Sized*>(barrel));
 }
 
 TEST_F(SceneTest, AChildThatAddsNothingHasItsParentsMatrixTimesTheIdentityBitForBit) {

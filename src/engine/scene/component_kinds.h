@@ -26,7 +26,9 @@ uint32_t kindsOf(Component* c) {
         const std::type_info* type;
         uint32_t kinds;
     };
-    thread_local Seen seen[kSlots] = {};
+    thread_local Seen* seen = nullptr;
+    if (!seen) [[unlikely]]
+        seen = newThreadTable<Seen>(kSlots);
     auto work = [c] {
         uint32_t kinds = 0, bit = 1;
         ((kinds |= dynamic_cast<T*>(c) ? bit : 0u, bit <<= 1), ...);

@@ -12,6 +12,17 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/world.h"
 
+void scene_detail::atThreadEnd(void (*release)(void*), void* p) {
+    struct Releases {
+        std::vector<std::pair<void (*)(void*), void*>> list;
+        ~Releases() {
+            for (auto& [release, p] : list) release(p);
+        }
+    };
+    thread_local Releases releases;
+    releases.list.emplace_back(release, p);
+}
+
 namespace {
 constexpr int kLayerCount = 32;
 

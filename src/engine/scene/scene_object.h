@@ -28,6 +28,21 @@ class Collider;
 
 namespace scene_detail {
 
+/// Runs `release(p)` when the calling thread ends.
+void atThreadEnd(void (*release)(void*), void* p);
+
+/// A table of `slots` value-initialised entries for the calling thread, let go when it
+/// ends. The searches' tables are made so, on the first search of a thread, rather than
+/// kept in the thread's own storage: there every table of every kind would be laid out
+/// and cleared in each thread of the process, the driver's rasterizer threads too, though
+/// only the stepping thread searches.
+template <class Seen>
+Seen* newThreadTable(std::size_t slots) {
+    Seen* table = new Seen[slots]();
+    atThreadEnd([](void* p) { delete[] static_cast<Seen*>(p); }, table);
+    return table;
+}
+
 /// `dynamic_cast<T*>(c)`, remembered by the component's class: whether a class is a T,
 /// and where its T part lies, is the same for every object of that class, so searches
 /// that run every step pay for the full cast once a class.
@@ -39,7 +54,9 @@ T* componentAs(C* c) {
         const std::type_info* type;
         std::ptrdiff_t offset;
     };
-    thread_local Seen seen[kSlots] = {};
+    thread_local Seen* seen = nullptr;
+    if (!seen) [[unlikely]]
+        seen = newThreadTable<Seen>(kSlots);
     const std::type_info* type = &typeid(*c);
     std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58;
     for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {

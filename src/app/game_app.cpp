@@ -220,8 +220,10 @@ bool GameApp::frame(double realSeconds) {
     pumpWindow();
     if (quitRequested_ || host_->exitRequested()) return false;
     world_->advance(realSeconds);
+    const bool drawing = !window_ || !window_->minimised();
+    if (drawing) buildDrawList();
     showDrawn();
-    if (!window_ || !window_->minimised()) draw();
+    if (drawing) drawBuilt();
     return !quitRequested_ && !host_->exitRequested();
 }
 
@@ -230,8 +232,9 @@ bool GameApp::step() {
     if (quitRequested_ || host_->exitRequested()) return false;
     world_->step();
     if (options_.draw) {
+        buildDrawList();
         showDrawn();
-        draw();
+        drawBuilt();
     }
     return !quitRequested_ && !host_->exitRequested();
 }
@@ -250,11 +253,15 @@ void GameApp::showDrawn() {
 void GameApp::addDrawer(std::function<void(DrawList&)> drawer) { drawers_.push_back(std::move(drawer)); }
 
 void GameApp::draw() {
+    buildDrawList();
+    drawBuilt();
+}
+
+// The draw list is ours alone: it is built while the driver's threads still draw the
+// frame before, and showing that frame waits for them only afterwards.
+void GameApp::buildDrawList() {
     if (!renderer_) return;
     auto begin = std::chrono::steady_clock::now();
-    // One frame in flight at most: the one before must be done before this one is set up,
-    // or the driver holds the work of both (and tens of MiB more through a load).
-    renderer_->awaitFrameBefore();
     drawList_->clear();
     drawList_->environment.time = static_cast<float>(Time::now());
     World::current().service<RenderScene>().build(*drawList_, static_cast<float>(Time::now()));
@@ -265,6 +272,15 @@ void GameApp::draw() {
         sky.sky = true;
         drawList_->addPass(sky);
     }
+    buildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void GameApp::drawBuilt() {
+    if (!renderer_) return;
+    auto begin = std::chrono::steady_clock::now();
+    // One frame in flight at most: the one before must be done before this one goes to
+    // the driver, or the driver holds the work of both (and tens of MiB more through a load).
+    renderer_->awaitFrameBefore();
     renderer_->setRenderSize(RenderScene::renderSize());
     renderer_->render(*drawList_, window_->pixelSize());
     renderer_->submit();
@@ -272,6 +288,7 @@ void GameApp::draw() {
     ++framesDrawn_;
     pendingStep_ = Time::steps();
     lastFrameMs_ =
+        buildMs_ +
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     drawnOnce_ = true;
 }

@@ -75,6 +75,9 @@ public:
 
 private:
     void showDrawn();
+    /// The two halves of `draw`: the frame's draw list, then its drawing and hand-over.
+    void buildDrawList();
+    void drawBuilt();
     void wireSystems();
     /// The settings given outside the program: the configuration server, the table key.
     static void applyOutsideSettings();
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<DrawList> drawList_;
     std::vector<std::function<void(DrawList&)>> drawers_;
     double lastFrameMs_ = 0;
+    double buildMs_ = 0;  ///< building the draw list of the frame being drawn
     bool quitRequested_ = false;
     bool quitDone_ = false;
     bool drawnOnce_ = false;

@@ -77,6 +77,8 @@ Window::Window(const WindowOptions& options)
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Nothing tests the stencil, but depth and stencil packed in one word are cleared and
+    // written whole, which a software driver does faster than 24 bits of depth alone.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 

@@ -307,6 +307,55 @@ TEST_F(RenderTest, DepthOrdersMeshesWhateverTheListOrder) {
     }
 }
 
+// An interface pass alone need not clear the depth it asks cleared; whatever reads
+// the depth after it, in the same frame or the next, must still find it cleared.
+TEST_F(RenderTest, APassAfterTheInterfaceFindsTheDepthItAskedCleared) {
+    Mesh near = box(glm::vec3(3)), far = box(glm::vec3(4));
+    Material red = unlit(kRed), blue = unlit(kBlue);
+    const glm::mat4 atNear = glm::translate(glm::mat4(1), {0, 0, 6}),
+                    atFar = glm::translate(glm::mat4(1), {0, 0, 20});
+    UiBatch ui;
+    ui.image({-5, -5, 5, 5}, {}, kWhite);
+    View over = canvasView();
+    over.clearColor = false;
+    View keep = sceneView();
+    keep.clearColor = false;
+    keep.clearDepth = false;
+    struct Case {
+        const char* name;
+        int interfaces;      // interface passes after the world's, the first asking the depth cleared
+        bool nextFrame;      // the pass that keeps the depth opens the next frame
+        glm::vec4 viewport;  // of the pass that keeps the depth
+        glm::ivec2 probe;    // its centre
+    };
+    const Case cases[] = {
+        {"right after", 1, false, {0, 0, 1, 1}, {100, 150}},
+        {"after a second interface", 2, false, {0, 0, 1, 1}, {100, 150}},
+        {"on a part of the target", 1, false, {0, 0, 0.5f, 1}, {50, 150}},
+        {"in the next frame", 1, true, {0, 0, 1, 1}, {100, 150}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.add(list.addPass(sceneView()), near, red, atNear);
+        for (int i = 0; i < c.interfaces; ++i) {
+            View v = over;
+            v.clearDepth = i == 0;
+            list.addPass(v).ui = &ui;
+        }
+        DrawList next;
+        DrawList& later = c.nextFrame ? next : list;
+        keep.viewport = c.viewport;
+        later.add(later.addPass(keep), far, blue, atFar);
+        Image image = draw(list);
+        if (c.nextFrame) image = draw(next);
+        EXPECT_COLOR(image, c.probe.x, c.probe.y, kBlue)
+            << c.name << ": the far box is tested against a cleared depth";
+        if (c.viewport.z < 1) {
+            EXPECT_COLOR(image, 150, 150, kRed) << c.name << ": the world outside the part stays";
+        }
+    }
+}
+
 TEST_F(RenderTest, ChangedAndCopiedMeshesDrawTheirOwnData) {
     Mesh a = box(glm::vec3(1));
     Material red = unlit(kRed);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 #include <meshoptimizer.h>
@@ -188,6 +189,9 @@ struct Renderer::Impl {
     bool instancing = true;
     bool softwareDriver = false;  // Mesa's rasterizers on the CPU
     int drawsUnflushed = 0;
+    // The depth a pass asked cleared and did not need: the next pass that reads the
+    // depth without clearing it clears it first.
+    bool depthOwed = false;
     uint32_t trianglesUnflushed = 0;
     glm::ivec2 renderSize{0};
     // The smaller picture drawn when `renderSize` is below the target's.
@@ -1103,9 +1107,25 @@ void Renderer::Impl::drawPass(const DrawList& list, const Pass& pass, glm::ivec2
     if (v.sky && (!list.environment.skyMaterial ||
                   shaders.sky(list.environment.skyMaterial->shader()).plainBelowHorizon))
         cleared.background = glm::vec4(list.environment.horizon, 1);
+    // An interface drawn alone over the whole target writes no depth, and on a cleared
+    // depth every one of its pixels passes the test: it is drawn untested, and the clear
+    // (a fill of the whole buffer, on a software driver a pass over every tile) is left
+    // to the next pass that reads the depth.
+    const bool whole = v.viewport == glm::vec4(0, 0, 1, 1);
+    const bool interfaceOnly = pass.items.empty() && pass.dynamics.empty() && !v.sky;
+    const bool untested = whole && interfaceOnly && (v.clearDepth || depthOwed);
+    if (depthOwed && !untested && !(v.clearDepth && whole)) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    depthOwed = untested;
+    cleared.clearDepth = v.clearDepth && !untested;
     const glm::ivec4 vp = beginView(cleared, target);
     sendFrameBlock(v, list.environment);
-    glEnable(GL_DEPTH_TEST);
+    if (untested)
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     // Pixels one unit covers at depth 1 (perspective) or anywhere (orthographic).
@@ -1419,6 +1439,7 @@ void Renderer::Impl::warmUp() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    depthOwed = false;
     stats = {};
     log.clear();
     program = nullptr;
@@ -1581,7 +1602,10 @@ Image Renderer::renderToImage(const DrawList& list, glm::ivec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
     Image image;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        // A clear owed to the window's depth is not this picture's: it stays owed there.
+        const bool owed = std::exchange(impl_->depthOwed, false);
         render(list, size);
+        impl_->depthOwed = owed;
         image = readPixels(size);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

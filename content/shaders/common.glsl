@@ -23,12 +23,12 @@ float fogAmount(float viewDistance) {
 }
 
 // The toy look: a soft terminator between a cool shade and a warm light, and a faint rim.
-vec3 toyLight(vec3 albedo, vec3 n, vec3 toEye) {
+// `lit` is the albedo under the light, `rim` the glow added over it (and over any texture).
+void toyLight(vec3 albedo, vec3 n, vec3 toEye, out vec3 lit, out vec3 rim) {
     float t = smoothstep(-0.25, 0.55, dot(n, uLightDirection.xyz));
-    vec3 lit = albedo * mix(uShadeColor.rgb, uLightColor.rgb, t);
+    lit = albedo * mix(uShadeColor.rgb, uLightColor.rgb, t);
     float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-    float rim = edge * edge * edge * uLightDirection.w;
-    return lit + rim * mix(uHorizon.rgb, vec3(1.0), 0.5);
+    rim = (edge * edge * edge * uLightDirection.w) * mix(uHorizon.rgb, vec3(1.0), 0.5);
 }
 
 // The plain sky's colour in a direction of the view (normalized).

@@ -1,21 +1,17 @@
-// The one lit shader: vertex colours carry albedo and baked occlusion.
-in vec3 vNormal;
-in vec3 vToEye;
+// The one lit shader: vertex colours carry albedo and baked occlusion; the light, the
+// rim and the fog come lit from the vertices.
 in vec4 vColor;
-in vec3 vUvFog;
-uniform vec4 _Color;
+in vec3 vAdd;
 #ifdef TEXTURED
+in vec2 vUv;
 uniform sampler2D _MainTex;
 #endif
 out vec4 fragColor;
 
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec4 albedo = _Color * vColor;
+    vec4 c = vColor;
 #ifdef TEXTURED
-    albedo *= texture(_MainTex, vUvFog.xy);
+    c *= texture(_MainTex, vUv);
 #endif
-    vec3 c = toyLight(albedo.rgb, n, normalize(vToEye));
-    fragColor = vec4(mix(c, uHorizon.rgb, vUvFog.z), albedo.a);
+    fragColor = vec4(c.rgb + vAdd, c.a);
 }

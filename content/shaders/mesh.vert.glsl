@@ -20,10 +20,22 @@ mat4 bone(float index) {
 }
 #endif
 
+#ifdef LIT
+// Lit meshes are lit at their vertices: the toy props' normals hardly turn across a
+// triangle, and the pixels then only add the fog and the texture.
+uniform vec4 _Color;
+uniform float _Cull;  // 0: double-sided, the side facing the eye is lit
+out vec4 vColor;      // lit albedo, already faded by the fog; alpha
+out vec3 vAdd;        // the rim and the fog colour, added after the texture
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#else
 out vec3 vNormal;   // world space
 out vec3 vToEye;    // world space, not normalised
 out vec4 vColor;
 out vec3 vUvFog;    // first UV set, then the fog amount
+#endif
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
@@ -36,10 +48,27 @@ void main() {
 #endif
     vec4 world = aModel * local;
     // The model matrix stands in for the normal matrix: fine for the uniform scales of toy props.
-    vNormal = mat3(aModel) * normal;
-    vToEye = uCameraPosition.xyz - world.xyz;
+    vec3 worldNormal = mat3(aModel) * normal;
+    vec3 toEye = uCameraPosition.xyz - world.xyz;
     vec3 view = bendView((uView * world).xyz, _Offset, _Distance);
     gl_Position = uProjection * vec4(view, 1.0);
-    vUvFog = vec3(aUv0 + _MainTexOffset.xy, fogAmount(length(view) / max(_FogReach, 0.01)));
+    float fog = fogAmount(length(view) / max(_FogReach, 0.01));
+#ifdef LIT
+    vec3 n = normalize(worldNormal);
+    vec3 e = normalize(toEye);
+    if (_Cull == 0.0 && dot(n, e) < 0.0) n = -n;
+    vec4 albedo = _Color * aColor;
+    vec3 lit, rim;
+    toyLight(albedo.rgb, n, e, lit, rim);
+    vColor = vec4(lit * (1.0 - fog), albedo.a);
+    vAdd = mix(rim, uHorizon.rgb, fog);
+#ifdef TEXTURED
+    vUv = aUv0 + _MainTexOffset.xy;
+#endif
+#else
+    vNormal = worldNormal;
+    vToEye = toEye;
+    vUvFog = vec3(aUv0 + _MainTexOffset.xy, fog);
     vColor = aColor;
+#endif
 }

@@ -436,6 +436,63 @@ Mesh sphere(float radius, int rings) {
     return Mesh(std::move(d));
 }
 
+// The toy light on a grey ball lit from the right, probed where the pixel's own normal is
+// known: the light's colour past the soft terminator, the cool shade before it, and the rim
+// growing with the cube of how far the surface turns from the eye. A double-sided surface
+// seen from behind is lit as the side facing the eye.
+TEST_F(RenderTest, LitSurfacesShowTheLightTheShadeAndTheRim) {
+    DrawList list;
+    Environment& env = list.environment;
+    env.lightDirection = {1, 0, 0};
+    env.rimStrength = 1;
+    const glm::vec3 albedo(0.5f);
+    auto toy = [&](glm::vec3 n, glm::vec3 toEye) {
+        float x = glm::clamp((glm::dot(n, env.lightDirection) + 0.25f) / 0.8f, 0.0f, 1.0f);
+        glm::vec3 lit = albedo * glm::mix(env.shadeColor, env.lightColor, x * x * (3 - 2 * x));
+        float edge = 1 - glm::clamp(glm::dot(n, toEye), 0.0f, 1.0f);
+        return glm::vec4(lit + edge * edge * edge * glm::mix(env.horizon, glm::vec3(1), 0.5f), 1);
+    };
+    // The eye's ray through a pixel's centre (the camera at the origin looking along +z).
+    const float focal = kSize.y / 2.0f / std::tan(glm::radians(30.0f));
+    auto ray = [&](int x, int y) {
+        return glm::normalize(
+            glm::vec3((x + 0.5f - kSize.x / 2.0f) / focal, (kSize.y / 2.0f - y - 0.5f) / focal, 1));
+    };
+    Mesh ball = sphere(2, 24), room = sphere(20, 24);
+    Material grey("Lit");
+    grey.setColor("_Color", glm::vec4(albedo, 1));
+    Pass& pass = list.addPass(sceneView());
+    const glm::vec3 centre(0, 0, 6);
+    list.add(pass, ball, grey, glm::translate(glm::mat4(1), centre));
+    Image image = draw(list);
+    struct Probe {
+        int x;
+        const char* what;
+    };
+    for (auto [x, what] : {Probe{150, "light side"}, Probe{50, "shade side"}, Probe{16, "rim"}}) {
+        glm::vec3 d = ray(x, 150);
+        float along = glm::dot(d, centre), across = glm::length(centre - d * along);
+        ASSERT_LT(across, 2.0f) << what << " misses the ball";
+        glm::vec3 n = (d * (along - std::sqrt(4 - across * across)) - centre) / 2.0f;
+        EXPECT_COLOR(image, x, 150, toy(n, -d)) << what;
+    }
+
+    // Inside a hollow ball every face is seen from behind: culled, the background shows;
+    // double-sided, the inner side is lit (in shade here, without a rim).
+    DrawList inside;
+    inside.environment = env;
+    Pass& in = inside.addPass(sceneView());
+    inside.add(in, room, grey, glm::mat4(1));
+    EXPECT_COLOR(draw(inside), 170, 150, kBlack) << "culled";
+    Material twoSided("Lit");
+    twoSided.setColor("_Color", glm::vec4(albedo, 1));
+    twoSided.setFloat("_Cull", 0);
+    in.items.clear();
+    inside.add(in, room, twoSided, glm::mat4(1));
+    glm::vec3 d = ray(170, 150);
+    EXPECT_COLOR(draw(inside), 170, 150, toy(-d, -d)) << "double-sided";
+}
+
 TEST_F(RenderTest, FarMeshesDrawFewerTrianglesAndLongOnesKeepTheirs) {
     Mesh ball = sphere(2, 24);  // 2,304 triangles
     const uint32_t full = uint32_t(ball.data().triangleCount());

@@ -20,9 +20,10 @@ struct ShaderDef {
 };
 
 constexpr ShaderDef kShaders[] = {
-    {"Lit", "mesh.vert", "lit.frag", "", BlendMode::Opaque, true, true},
-    {"Lit Textured", "mesh.vert", "lit.frag", "#define TEXTURED\n", BlendMode::Opaque, true, true},
-    {"Lit Transparent", "mesh.vert", "lit.frag", "", BlendMode::Alpha, false, true},
+    {"Lit", "mesh.vert", "lit.frag", "#define LIT\n", BlendMode::Opaque, true, true},
+    {"Lit Textured", "mesh.vert", "lit.frag", "#define LIT\n#define TEXTURED\n", BlendMode::Opaque, true,
+     true},
+    {"Lit Transparent", "mesh.vert", "lit.frag", "#define LIT\n", BlendMode::Alpha, false, true},
     {"Unlit", "mesh.vert", "unlit.frag", "", BlendMode::Opaque, true, true},
     {"Unlit Cutout", "mesh.vert", "unlit.frag", "#define ALPHA_TEST\n", BlendMode::Opaque, true, false},
     {"Unlit Transparent", "mesh.vert", "unlit.frag", "", BlendMode::Alpha, false, false},

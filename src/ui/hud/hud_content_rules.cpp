@@ -1,7 +1,7 @@
 // What the content check asks of the run display's templates: the events the
-// run waits for are bound, the power strip covers the three powers and draws
-// from the run's own picture page, and every popup goes back (or away) by
-// itself once shown.
+// run waits for are bound, the power strip covers the three powers, what a run
+// shows draws from the run's own picture pages, and every popup goes back (or
+// away) by itself once shown.
 #include <regex>
 #include <set>
 #include <sstream>
@@ -20,10 +20,14 @@ constexpr std::string_view kDisplay = "templates/UI/GameRunPanel_new.xml";
 constexpr std::string_view kPopups[] = {"CoinAdd",      "EnemyNumber", "CritNumber",
                                         "BossNoDamage", "CoinBurst",   "CoinBurstDouble"};
 constexpr std::string_view kPowers[] = {"150", "152", "153"};  ///< Shield, double coins, magnet.
-constexpr std::string_view kPowerTimer = "templates/UI/Hud/PowerTimer.xml";
-/// The run's picture page: the only interface page a run needs on the GPU. A picture of
-/// another page, drawn when a power starts, would read and hold that whole page too.
-constexpr std::string_view kRunPage = "sprites/hud.atlas";
+/// The run's picture pages: a run needs no other interface page on the GPU. A picture of
+/// another page, shown when a power starts or a hint comes up, would read and hold that whole
+/// page too.
+constexpr std::string_view kRunPages[] = {"sprites/hud.atlas", "sprites/lessons.atlas"};
+/// What a run shows beside the display: the powers' timers and the gesture hints.
+constexpr std::string_view kRunTemplates[] = {
+    "templates/UI/Hud/PowerTimer.xml", "templates/UI/TutorialPanel.xml", "templates/UI/Result/SwipeHint.xml",
+    "templates/UI/Result/SlingHint.xml", "templates/UI/Result/TiltHint.xml"};
 
 bool mentions(const std::string& text, std::string_view what) { return text.find(what) != std::string::npos; }
 
@@ -39,26 +43,31 @@ std::set<std::string> atlasNames(const std::string& text) {
     return names;
 }
 
-/// Every picture the power timers show, their own and the icons the display gives them,
-/// is on the run's page (built-in pictures need none).
-void checkPowerPictures(const std::string& root, const std::string& display, ContentErrors& errors) {
-    std::optional<std::string> page = files::read(root + "/" + std::string(kRunPage));
-    std::optional<std::string> timer = files::read(root + "/" + std::string(kPowerTimer));
-    if (!page || !timer) return;
-    const std::set<std::string> onPage = atlasNames(*page);
-    const auto check = [&](std::string_view file, const std::string& text, const std::regex& named) {
+/// Every picture the run's templates name, and the icons the display gives its power timers,
+/// is on one of the run's pages (built-in pictures need none; `$NAME` is filled in by a use).
+void checkRunPictures(const std::string& root, const std::string& display, ContentErrors& errors) {
+    std::set<std::string> onPages;
+    for (std::string_view page : kRunPages) {
+        std::optional<std::string> text = files::read(root + "/" + std::string(page));
+        if (!text) return;  // the pages are not here: nothing to hold the pictures to
+        onPages.merge(atlasNames(*text));
+    }
+    const auto check = [&](const std::string& file, const std::string& text, const std::regex& named) {
         for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
             const std::string sprite = (*it)[1];
-            if (sprite.starts_with('$') || sprite.starts_with("builtin/") || onPage.contains(sprite))
+            if (sprite.starts_with('$') || sprite.starts_with("builtin/") || onPages.contains(sprite))
                 continue;
-            errors.add(std::string(file), 0,
-                       fmt::format("a power timer shows {}, which {} does not hold: a power would read "
+            errors.add(file, 0,
+                       fmt::format("a run shows {}, which none of the run's pages holds: showing it reads "
                                    "another whole page of pictures",
-                                   sprite, kRunPage));
+                                   sprite));
         }
     };
-    check(kPowerTimer, *timer, std::regex(R"re(sprite="([^"]+)")re"));
-    check(kDisplay, display, std::regex(R"re(use="UI/Hud/PowerTimer"[^>]*\bicon="([^"]+)")re"));
+    const std::regex pictures(R"re(\b(?:sprite|arrow|picture|marks)="([^"]+)")re");
+    for (std::string_view file : kRunTemplates)
+        if (std::optional<std::string> text = files::read(root + "/" + std::string(file)))
+            check(std::string(file), *text, pictures);
+    check(std::string(kDisplay), display, std::regex(R"re(use="UI/Hud/PowerTimer"[^>]*\bicon="([^"]+)")re"));
 }
 
 void checkDisplay(const std::string& root, ContentErrors& errors) {
@@ -71,7 +80,7 @@ void checkDisplay(const std::string& root, ContentErrors& errors) {
     for (std::string_view power : kPowers)
         if (!mentions(*text, fmt::format("skillID=\"{}\"", power)))
             errors.add(file, 0, fmt::format("the power strip has no entry for item {}", power));
-    checkPowerPictures(root, *text, errors);
+    checkRunPictures(root, *text, errors);
     for (std::string_view popup : kPopups) {
         const std::string path = fmt::format("templates/UI/Hud/{}.xml", popup);
         std::optional<std::string> body = files::read(root + "/" + path);

@@ -1,4 +1,5 @@
 // The content check's rules for the run display, on a broken copy of it.
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -30,6 +31,37 @@ TEST_F(HudContentTest, TheRunsWaitsAndPopupsAreChecked) {
     EXPECT_NE(text.find("never calls callback_petRelay"), std::string::npos) << text;
     EXPECT_NE(text.find("no entry for item 152"), std::string::npos) << text;
     EXPECT_NE(text.find("CoinBurst.xml: a popup without HudPopup"), std::string::npos) << text;
+}
+
+// A power timer or a gesture hint that shows a picture of another page makes the run read and
+// hold that whole page (some 7.5 MiB): the run's templates, and the icons the display hands its
+// power timers, are held to the run's pages.
+TEST_F(HudContentTest, WhatARunShowsDrawsFromTheRunsPages) {
+    const char* source = std::getenv("RIPPLE_SOURCE");
+    files::makeFolders(contentDir / "sprites");
+    for (const char* page : {"hud.atlas", "lessons.atlas"})
+        std::filesystem::copy(std::string(source ? source : ".") + "/content/sprites/" + page,
+                              contentDir.path() + "/sprites/" + page);
+    std::string text = content::checkAll(contentDir.path()).text();
+    EXPECT_EQ(text.find("a run shows"), std::string::npos) << text;
+    struct Case {
+        const char *file, *from, *to, *finding;
+    };
+    const Case cases[] = {
+        {"UI/Hud/PowerTimer.xml", "sprite=\"hud/bar_back\"", "sprite=\"kit/bar_back\"",
+         "PowerTimer.xml: a run shows kit/bar_back"},
+        {"UI/GameRunPanel_new.xml", "icon=\"icon/shield\"", "icon=\"icon/gem\"",
+         "GameRunPanel_new.xml: a run shows icon/gem"},
+        {"UI/TutorialPanel.xml", "arrow=\"teach/watermelon\"", "arrow=\"icon/watermelon\"",
+         "TutorialPanel.xml: a run shows icon/watermelon"},
+        {"UI/Result/SlingHint.xml", "sprite=\"teach/finger\"", "sprite=\"icon/finger\"",
+         "SlingHint.xml: a run shows icon/finger"},
+    };
+    for (const Case& c : cases) rewrite(c.file, c.from, c.to);
+    text = content::checkAll(contentDir.path()).text();
+    for (const Case& c : cases)
+        EXPECT_NE(text.find(c.finding), std::string::npos) << c.finding << "\n" << text;
+    EXPECT_EQ(text.find("shows hud/bar_fill"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -25,10 +25,12 @@ mat4 bone(float index) {
 // triangle, and the pixels then only add the fog and the texture.
 uniform vec4 _Color;
 uniform float _Cull;  // 0: double-sided, the side facing the eye is lit
-out vec4 vColor;      // lit albedo, already faded by the fog; alpha
-out vec3 vAdd;        // the rim and the fog colour, added after the texture
 #ifdef TEXTURED
+out vec4 vColor;  // lit albedo, already faded by the fog; alpha
+out vec3 vAdd;    // the rim and the fog colour, added after the texture
 out vec2 vUv;
+#else
+out vec4 vColor;  // the final colour: with no texture between them, the rim and the fog add here
 #endif
 #else
 out vec3 vNormal;   // world space
@@ -60,10 +62,12 @@ void main() {
     vec4 albedo = _Color * aColor;
     vec3 lit, rim;
     toyLight(albedo.rgb, n, e, lit, rim);
+#ifdef TEXTURED
     vColor = vec4(lit * (1.0 - fog), albedo.a);
     vAdd = mix(rim, uHorizon.rgb, fog);
-#ifdef TEXTURED
     vUv = aUv0 + _MainTexOffset.xy;
+#else
+    vColor = vec4(lit * (1.0 - fog) + mix(rim, uHorizon.rgb, fog), albedo.a);
 #endif
 #else
     vNormal = worldNormal;

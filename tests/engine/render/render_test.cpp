@@ -2,6 +2,7 @@
 // clipping, depth against panels, culling and counts. Colours are compared
 // loosely; no picture is compared pixel for pixel.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -543,6 +544,45 @@ TEST_F(RenderTest, FarMeshesDrawFewerTrianglesAndLongOnesKeepTheirs) {
     list.add(list.addPass(sceneView()), road, bent, glm::mat4(1));
     draw(list);
     EXPECT_EQ(renderer->stats().triangles, 400u);
+}
+
+// A copy made for far off (what a coin's hard edges keep the simplification from) is drawn once
+// its error is under a couple of pixels, after the simplified levels, and looks like the mesh.
+TEST_F(RenderTest, AMadeFarCopyIsDrawnFarOffOnly) {
+    MeshData d = sphere(2, 24).data();
+    const uint32_t full = uint32_t(d.triangleCount());
+    // An octahedron around the ball, over vertices of its own.
+    const uint32_t base = uint32_t(d.positions.size());
+    for (glm::vec3 p : {glm::vec3(2, 0, 0), glm::vec3(-2, 0, 0), glm::vec3(0, 2, 0), glm::vec3(0, -2, 0),
+                        glm::vec3(0, 0, 2), glm::vec3(0, 0, -2)}) {
+        d.positions.push_back(p);
+        d.normals.push_back(glm::normalize(p));
+    }
+    for (uint32_t x : {0u, 1u})
+        for (uint32_t y : {2u, 3u})
+            for (uint32_t z : {4u, 5u}) {
+                std::array<uint32_t, 3> t{base + x, base + y, base + z};
+                const glm::vec3 a = d.positions[t[0]], b = d.positions[t[1]], c = d.positions[t[2]];
+                if (glm::dot(glm::cross(b - a, c - a), a + b + c) < 0) std::swap(t[1], t[2]);
+                d.farIndices.insert(d.farIndices.end(), t.begin(), t.end());
+            }
+    d.farError = 0.8f;
+    Mesh ball(std::move(d));
+    Material red = unlit(kRed);
+    auto trianglesAt = [&](float depth, Image* image = nullptr) {
+        DrawList list;
+        list.add(list.addPass(sceneView()), ball, red, glm::translate(glm::mat4(1), {0, 0, depth}));
+        Image drawn = draw(list);
+        if (image) *image = drawn;
+        return renderer->stats().triangles;
+    };
+    EXPECT_EQ(trianglesAt(6), full);
+    const uint32_t middle = trianglesAt(60);
+    EXPECT_LT(middle, full / 2) << "simplified";
+    EXPECT_GT(middle, 8u) << "too near for the far copy";
+    Image far;
+    EXPECT_EQ(trianglesAt(400, &far), 8u);
+    EXPECT_COLOR(far, 100, 150, kRed) << "still there";
 }
 
 // A far copy strays by its error in the mesh's units times the model's scale: a small ball

@@ -151,6 +151,27 @@ TEST(Glb, TheEnginesLoaderSeesTheModelAsWritten) {
     EXPECT_GE(agree, int(m.triangleCount() * 999 / 1000));
 }
 
+// The coin's far copy goes over as a second primitive on the same vertices: the engine reads
+// it back apart from the coin's own triangles, with its error and its fronts still outward.
+TEST(Glb, AFarCopyComesBackApartFromTheMeshItFollows) {
+    BuiltModel built = buildModel(loadRecipe(contentRoot() + "/models/coin.xml", contentRoot()));
+    ASSERT_FALSE(built.mesh.farIndices.empty());
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("assetc_coin_test-" + std::to_string(getpid()) + ".glb"))
+            .string();
+    std::ofstream(path, std::ios::binary) << writeGlb(built, nullptr);
+    ModelData loaded = loadModel(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(loaded.meshes.size(), 1u);
+    const MeshData& m = loaded.meshes[0];
+    EXPECT_EQ(m.vertexCount(), built.mesh.vertexCount());
+    EXPECT_EQ(m.indices, built.mesh.indices);
+    EXPECT_EQ(m.farIndices, built.mesh.farIndices);
+    EXPECT_TRUE(m.subMeshes.empty()) << "the far copy is no part of its own";
+    EXPECT_FLOAT_EQ(m.farError, built.mesh.farError);
+    ASSERT_EQ(loaded.meshMaterials[0].size(), 1u);
+}
+
 TEST(Glb, RolesCarryTheirRigSkinAndClipsMirroredIntoGltfSpace) {
     for (const char* role : {"otter", "frog", "fox", "capybara", "red_panda", "axolotl"}) {
         SCOPED_TRACE(role);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
+
+#include <glm/gtc/constants.hpp>
 
 #include "field.h"
 #include "model_builder.h"
@@ -49,6 +53,10 @@ TEST(ModelRecipe, BadSourcesNameFileAndLine) {
         {"<lathe profile=\"0.1,0\"/>\n", "", "t.xml:2: a lathe profile needs two points"},
         {"<ellipsoid>\n", "", "t.xml:3: bad XML"},
         {"<ellipsoid/>\n", "rig=\"quadruped\"", "t.xml:1: no rig quadruped"},
+        {"<far error=\"0.01\"><ellipsoid/></far>\n", "",
+         "t.xml:2: a far copy holds lathes and extrudes only"},
+        {"<far><lathe profile=\"0,0 1,0\"/></far>\n", "", "t.xml:2: a far copy needs its error above zero"},
+        {"<group><far error=\"1\"/></group>\n", "", "t.xml:2: <far> belongs at the top"},
     };
     for (const Case& c : cases) {
         try {
@@ -164,6 +172,31 @@ TEST(ModelBuild, TheCoinIsRoundAndWithinItsBudget) {
     EXPECT_GE(onRim, 14);
 }
 
+// Far off the coin draws an eight-sided copy: a third fewer triangles than the simplified
+// coin, no edge further inside the round rim than its error, and all of it in its colours.
+TEST(ModelBuild, TheCoinsFarCopyIsCoarseAndStaysWithinItsError) {
+    BuiltModel m = buildModel(loadRecipe(contentRoot() + "/models/coin.xml", contentRoot()));
+    const MeshData& d = m.mesh;
+    ASSERT_FALSE(d.farIndices.empty());
+    EXPECT_LE(d.farIndices.size() / 3, 92u);
+    const glm::vec2 centre(0, 0.3f);
+    std::set<uint32_t> used(d.farIndices.begin(), d.farIndices.end());
+    std::set<uint32_t> own(d.indices.begin(), d.indices.end());
+    float outer = 0;
+    for (uint32_t v : used) {
+        EXPECT_FALSE(own.contains(v)) << "the far copy has vertices of its own";
+        outer = std::max(outer, glm::distance(glm::vec2(d.positions[v]), centre));
+    }
+    // The middle of a side of the octagon is its nearest point to the round rim.
+    EXPECT_NEAR(outer, 0.29f, 1e-4f);
+    EXPECT_LE(outer - outer * std::cos(glm::pi<float>() / 8), d.farError);
+    std::set<uint32_t> coinColours, farColours;
+    auto key = [&](uint32_t v) { return uint32_t(d.colors[v].r) << 16 | d.colors[v].g << 8 | d.colors[v].b; };
+    for (uint32_t v : own) coinColours.insert(key(v) & 0xe0e0e0);
+    for (uint32_t v : used) farColours.insert(key(v) & 0xe0e0e0);
+    for (uint32_t c : farColours) EXPECT_TRUE(coinColours.contains(c)) << std::hex << c;
+}
+
 TEST(ModelRecipe, ShapesPlacedOntoASurfaceSitOnItAlongItsNormal) {
     Recipe r = parse(
         "<ellipsoid radius=\"0.5\" colour=\"#00ff00\"/>\n"
@@ -180,4 +213,28 @@ TEST(ModelRecipe, ShapesPlacedOntoASurfaceSitOnItAlongItsNormal) {
     // The flat side of the first faces out of the sphere: its local z is the sphere's normal.
     glm::vec3 localZ = glm::normalize(glm::vec3(glm::inverse(r.field.shapes[1].toLocal)[2]));
     EXPECT_GT(glm::dot(localZ, glm::normalize(front)), 0.999f);
+}
+
+// The playable runners: few enough triangles for the driver, and their triangles still on
+// the shape. A runner stands some 200 pixels a metre tall: the middle of a typical triangle
+// stays within 3.5 mm (0.7 pixels) of the surface; a mesh half as fine strays 5 mm and
+// shows lumps at the shoulders and the belly.
+TEST(ModelBuild, RunnersStayWithinTheirBudgetAndOnTheirShape) {
+    for (const char* name : {"frog", "otter"}) {
+        SCOPED_TRACE(name);
+        Recipe r = loadRecipe(contentRoot() + "/models/" + name + ".xml", contentRoot());
+        BuiltModel m = buildModel(r);
+        EXPECT_LE(m.mesh.triangleCount(), 3000u);
+        EXPECT_GE(m.mesh.triangleCount(), 2500u);
+        std::vector<float> off;
+        for (size_t i = 0; i + 2 < m.mesh.indices.size(); i += 3) {
+            const glm::vec3 c =
+                (m.mesh.positions[m.mesh.indices[i]] + m.mesh.positions[m.mesh.indices[i + 1]] +
+                 m.mesh.positions[m.mesh.indices[i + 2]]) /
+                3.0f;
+            off.push_back(std::fabs(r.field.all(c)));
+        }
+        std::nth_element(off.begin(), off.begin() + long(off.size() / 2), off.end());
+        EXPECT_LT(off[off.size() / 2], 0.0035f);
+    }
 }

@@ -113,6 +113,19 @@ std::string writeGlb(const BuiltModel& model, const ClipSet* clips) {
     tinygltf::Mesh mesh;
     mesh.name = model.name;
     mesh.primitives.push_back(prim);
+    if (!m.farIndices.empty()) {
+        // The far copy: a second primitive over the same vertices, marked with its error.
+        tinygltf::Primitive far = prim;
+        std::vector<uint32_t> idx;
+        for (size_t i = 0; i + 2 < m.farIndices.size(); i += 3)
+            idx.insert(idx.end(), {m.farIndices[i], m.farIndices[i + 2], m.farIndices[i + 1]});
+        far.indices = w.accessor(idx, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
+                                 TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        tinygltf::Value::Object extras;
+        extras["far"] = tinygltf::Value(double(m.farError));
+        far.extras = tinygltf::Value(extras);
+        mesh.primitives.push_back(far);
+    }
     g.meshes.push_back(mesh);
 
     // Nodes: the model, its first skin "level1" (or the mesh named after the model), then the bones.

@@ -168,6 +168,26 @@ void assemble(MeshData& m, std::vector<int>& rigidBone, const Recipe& r,
     }
 }
 
+// The far copy's parts, over vertices of their own after the model's.
+void assembleFar(MeshData& m, std::vector<int>& rigidBone, const Recipe& r) {
+    for (const HardPart& part : r.far) {
+        HardMesh h = buildHardPart(part);
+        uint32_t base = uint32_t(m.positions.size());
+        for (size_t v = 0; v < h.positions.size(); ++v) {
+            m.positions.push_back(h.positions[v]);
+            m.normals.push_back(h.normals[v]);
+            m.colors.push_back(toColor(part.colour));
+            rigidBone.push_back(part.bone);
+        }
+        for (uint32_t i : h.indices) m.farIndices.push_back(base + i);
+    }
+    m.farError = r.farError;
+    if (!r.far.empty() && m.farIndices.size() >= m.indices.size())
+        throw SourceError(r.file, r.far.front().line,
+                          fmt::format("the far copy takes {} triangles, no fewer than the model's {}",
+                                      m.farIndices.size() / 3, m.triangleCount()));
+}
+
 // Occlusion from the field of every surface (hard parts receive it but cast none).
 void bakeOcclusion(MeshData& m, const Field& f, const Frame& frame) {
     if (f.surfaceCount == 0) return;
@@ -221,6 +241,7 @@ BuiltModel buildModel(const Recipe& r) {
 
     std::vector<int> rigidBone;
     assemble(out.mesh, rigidBone, r, soups, hard);
+    assembleFar(out.mesh, rigidBone, r);
     if (out.mesh.triangleCount() > size_t(r.budget))
         throw SourceError(
             r.file, 0,

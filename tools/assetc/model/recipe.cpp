@@ -14,7 +14,9 @@
 namespace assetc {
 
 int defaultBudget(const std::string& kind) {
-    if (kind == "role") return 5000;
+    // A runner stands some 200 pixels tall in a run and in the hub: 3000 triangles keep
+    // every point of its surface within half a pixel, and more only cost the driver.
+    if (kind == "role") return 3000;
     if (kind == "obstacle") return 900;
     if (kind == "coin") return 150;
     return 800;  // scenery, props
@@ -97,6 +99,7 @@ private:
     Recipe r_;
     std::map<std::string, std::string> params_;
     std::map<std::string, int> surfaceOf_;
+    bool inFar_ = false;  ///< Reading the far copy's parts.
 
     int lineOf(ptrdiff_t offset) const {
         int line = 1;
@@ -293,6 +296,8 @@ private:
                 readShape(n, tag, c);
             } else if (tag == "lathe" || tag == "extrude") {
                 readHard(n, tag, c);
+            } else if (tag == "far") {
+                readFar(n, c);
             } else {
                 fail(n, "unknown element <" + tag + ">");
             }
@@ -395,6 +400,7 @@ private:
     }
 
     void readShape(pugi::xml_node n, const std::string& tag, const Context& outer) {
+        if (inFar_) fail(n, "a far copy holds lathes and extrudes only");
         Context c = n.attribute("onto") ? placeOnto(n, outer) : enter(n, outer);
         Shape s;
         s.line = lineOf(n);
@@ -448,6 +454,19 @@ private:
         }
     }
 
+    // The far copy: lathes and extrudes only, drawn instead of the model once it
+    // strays from it by less than a couple of pixels.
+    void readFar(pugi::xml_node n, const Context& c) {
+        if (inFar_ || n.parent().parent().type() != pugi::node_document) fail(n, "<far> belongs at the top");
+        if (!r_.far.empty()) fail(n, "a model has one far copy");
+        r_.farError = number(n, "error", 0);
+        if (r_.farError <= 0) fail(n, "a far copy needs its error above zero, metres");
+        inFar_ = true;
+        readChildren(n, enter(n, c));
+        inFar_ = false;
+        if (r_.far.empty()) fail(n, "the far copy has no lathes or extrudes");
+    }
+
     void readHard(pugi::xml_node n, const std::string& tag, const Context& outer) {
         Context c = enter(n, outer);
         HardPart h;
@@ -470,11 +489,11 @@ private:
         }
         h.toModel = c.toModel;
         h.bone = boneFor(n, c.bone, false);
-        r_.hard.push_back(h);
+        (inFar_ ? r_.far : r_.hard).push_back(h);
         if (c.mirror) {
             h.toModel = kMirrorX * c.toModel;
             h.bone = boneFor(n, c.bone, true);
-            r_.hard.push_back(h);
+            (inFar_ ? r_.far : r_.hard).push_back(h);
         }
     }
 };

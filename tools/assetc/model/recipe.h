@@ -38,6 +38,8 @@ struct Recipe {
     Field field;
     std::vector<glm::vec3> surfaceColours;  ///< Display colour of each field surface, 0..1.
     std::vector<HardPart> hard;
+    std::vector<HardPart> far;  ///< A coarser copy drawn far off (lathes and extrudes); empty for none.
+    float farError = 0;         ///< How far the far copy strays from the model at most, metres.
     std::vector<std::string> dependencies;  ///< Files read besides the recipe (rig), for incremental builds.
 };
 

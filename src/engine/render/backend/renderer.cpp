@@ -408,6 +408,17 @@ std::vector<std::vector<GpuMesh::Lod>> buildLods(const Mesh& mesh, std::vector<u
             count = kept;
         }
     }
+    // A copy made for far off (a coin's, whose hard edges stop the simplification) comes
+    // after the simplified levels it has fewer triangles than; its error is its own.
+    if (mesh.subMeshCount() == 1 && !d.farIndices.empty()) {
+        std::vector<GpuMesh::Lod>& levels = lods[0];
+        while (!levels.empty() && levels.back().range.indexCount <= d.farIndices.size()) levels.pop_back();
+        if (d.farIndices.size() < mesh.subMesh(0).indexCount) {
+            const float error = std::max(d.farError, levels.empty() ? 0.0f : levels.back().error);
+            levels.push_back({{uint32_t(indices.size()), uint32_t(d.farIndices.size())}, error});
+            indices.insert(indices.end(), d.farIndices.begin(), d.farIndices.end());
+        }
+    }
     return lods;
 }
 

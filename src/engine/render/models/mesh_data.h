@@ -36,6 +36,11 @@ struct MeshData {
     std::vector<uint32_t> indices;
     /// Empty means one submesh over all indices.
     std::vector<SubMesh> subMeshes;
+    /// A coarser copy of a one-part mesh, drawn far off: its triangles (over vertices
+    /// of its own, after the mesh's), and how far it strays from the mesh at most, in
+    /// the mesh's units. Empty for none.
+    std::vector<uint32_t> farIndices;
+    float farError = 0;
 
     size_t vertexCount() const { return positions.size(); }
     size_t triangleCount() const { return indices.size() / 3; }

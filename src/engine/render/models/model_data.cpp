@@ -165,6 +165,30 @@ void appendPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& prim, 
     mesh.subMeshes.push_back(sub);
 }
 
+// A mesh's far copy: a primitive over the first one's vertices, with its error.
+void appendFarCopy(const tinygltf::Model& m, const tinygltf::Mesh& mesh, const tinygltf::Primitive& prim,
+                   MeshData& data, const std::string& path) {
+    const auto& first = mesh.primitives.front();
+    auto positions = [](const tinygltf::Primitive& p) {
+        auto it = p.attributes.find("POSITION");
+        return it == p.attributes.end() ? -1 : it->second;
+    };
+    if (&prim == &first || mesh.primitives.size() != 2 || prim.indices < 0 || positions(prim) < 0 ||
+        positions(prim) != positions(first))
+        fail(path, "a far copy is the second primitive of a mesh, over the first one's vertices");
+    const tinygltf::Value& error = prim.extras.Get("far");
+    if (!error.IsNumber() || error.GetNumberAsDouble() <= 0) fail(path, "a far copy needs its error");
+    const std::vector<uint32_t> indices = readIndices(m, prim.indices, path);
+    if (indices.size() % 3) fail(path, "a triangle list whose length is not a multiple of three");
+    const size_t n = m.accessors[size_t(positions(first))].count;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n)
+            fail(path, "an index points past the vertices");
+        data.farIndices.insert(data.farIndices.end(), {indices[i], indices[i + 2], indices[i + 1]});
+    }
+    data.farError = float(error.GetNumberAsDouble());
+}
+
 void finishLists(MeshData& mesh) {
     size_t n = mesh.positions.size();
     auto fill = [n](auto& list, auto value) {
@@ -325,6 +349,10 @@ ModelData loadModel(const std::string& path) {
         data.name = mesh.name;
         std::vector<int> materials;
         for (const auto& prim : mesh.primitives) {
+            if (prim.extras.Has("far")) {
+                appendFarCopy(m, mesh, prim, data, path);
+                continue;
+            }
             appendPrimitive(m, prim, data, path);
             materials.push_back(prim.material);
         }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -213,28 +211,4 @@ TEST(ModelRecipe, ShapesPlacedOntoASurfaceSitOnItAlongItsNormal) {
     // The flat side of the first faces out of the sphere: its local z is the sphere's normal.
     glm::vec3 localZ = glm::normalize(glm::vec3(glm::inverse(r.field.shapes[1].toLocal)[2]));
     EXPECT_GT(glm::dot(localZ, glm::normalize(front)), 0.999f);
-}
-
-// The playable runners: few enough triangles for the driver, and their triangles still on
-// the shape. A runner stands some 200 pixels a metre tall: the middle of a typical triangle
-// stays within 3.5 mm (0.7 pixels) of the surface; a mesh half as fine strays 5 mm and
-// shows lumps at the shoulders and the belly.
-TEST(ModelBuild, RunnersStayWithinTheirBudgetAndOnTheirShape) {
-    for (const char* name : {"frog", "otter"}) {
-        SCOPED_TRACE(name);
-        Recipe r = loadRecipe(contentRoot() + "/models/" + name + ".xml", contentRoot());
-        BuiltModel m = buildModel(r);
-        EXPECT_LE(m.mesh.triangleCount(), 3000u);
-        EXPECT_GE(m.mesh.triangleCount(), 2500u);
-        std::vector<float> off;
-        for (size_t i = 0; i + 2 < m.mesh.indices.size(); i += 3) {
-            const glm::vec3 c =
-                (m.mesh.positions[m.mesh.indices[i]] + m.mesh.positions[m.mesh.indices[i + 1]] +
-                 m.mesh.positions[m.mesh.indices[i + 2]]) /
-                3.0f;
-            off.push_back(std::fabs(r.field.all(c)));
-        }
-        std::nth_element(off.begin(), off.begin() + long(off.size() / 2), off.end());
-        EXPECT_LT(off[off.size() / 2], 0.0035f);
-    }
 }

@@ -14,9 +14,7 @@
 namespace assetc {
 
 int defaultBudget(const std::string& kind) {
-    // A runner stands some 200 pixels tall in a run and in the hub: 3000 triangles keep
-    // every point of its surface within half a pixel, and more only cost the driver.
-    if (kind == "role") return 3000;
+    if (kind == "role") return 5000;
     if (kind == "obstacle") return 900;
     if (kind == "coin") return 150;
     return 800;  // scenery, props

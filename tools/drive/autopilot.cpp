@@ -32,6 +32,7 @@
 #include "engine/render/models/mesh_data.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "foundation/values/game_data_manager.h"
 #include "input_events.h"
 #include "road/format/records/vehicle_data.h"
@@ -307,15 +308,16 @@ void gatherCatThrow(const SceneObject& object, const EnemyAttackBoss& thrown, gl
                     {*box, false, thrown.attackBoss, !thrown.attackBoss, false, TriggerType::普通, collider});
 }
 
-/// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
-void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
-    if (!object.activeSelf()) return;
-    // The loader's pooled pieces wait parked far above the road, out of anyone's way.
-    if (const AssetManager* loader = AssetManager::instance(); loader && &loader->object() == &object) return;
-    // Most of the tree is scenery: one pass over an object's components tells what it is.
+/// What the bot looks for on an object, in one pass over its components.
+auto watchedKinds(const SceneObject& object) {
+    return componentsOf<ChildRobotCtrl, EnemyAttackBoss, BigPopObj, BananaObj, SharkRide, DolphinRide,
+                        PlebControl, PickupSpawn, BaseBuffProp>(object);
+}
+
+/// What `object` itself shows of the obstacles and coins within sight of `eye`.
+void gatherOne(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     const auto [robot, catThrow, bubble, anyPeel, shark, dolphin, runner, anyPickup, anyBuffBox] =
-        componentsOf<ChildRobotCtrl, EnemyAttackBoss, BigPopObj, BananaObj, SharkRide, DolphinRide,
-                     PlebControl, PickupSpawn, BaseBuffProp>(object);
+        watchedKinds(object);
     if (robot) {
         gatherThrown(object, *robot, eye, out);
         return;
@@ -399,7 +401,45 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
                         out.push_back({*box, coin, goal, false, false, says, collider});
         }
     }
-    for (const SceneObject* child : object.children()) gather(*child, eye, out);
+}
+
+/// The objects that may show something to the bot, in the order of a walk of the active tree:
+/// those with an obstacle's or a racer's tag or a component the bot looks for. A thrown robot,
+/// a ride's head, a peel and the like are seen by their own colliders, not their children's.
+/// The loader's pooled pieces wait parked far above the road, out of anyone's way.
+void findWatched(const SceneObject& object, const SceneObject* loader, std::vector<const SceneObject*>& out) {
+    if (!object.activeSelf() || &object == loader) return;
+    const auto [robot, catThrow, bubble, peel, shark, dolphin, runner, pickup, buffBox] =
+        watchedKinds(object);
+    const bool whole = robot || catThrow || bubble || peel || shark || dolphin || runner;
+    if (whole || pickup || buffBox || object.hasTag("Obstacle") || object.hasTag("Npc"))
+        out.push_back(&object);
+    if (whole) return;
+    for (const SceneObject* child : object.children()) findWatched(*child, loader, out);
+}
+
+/// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
+/// Most of the tree is scenery, and a walk over it waited on memory for longer than the bot
+/// takes to think: the objects worth a look are kept while the tree's make-up stays the same
+/// and nothing wakes, and each look asks only whether they and their parents are still active.
+void gather(glm::vec3 eye, std::vector<Seen>& out) {
+    static uint64_t shape = 0;
+    static const SceneObject* loaderKept = nullptr;
+    static std::vector<const SceneObject*> watched;
+    const AssetManager* loader = AssetManager::instance();
+    const SceneObject* loaderObject = loader ? &loader->object() : nullptr;
+    const World& world = World::current();
+    if (world.shape() != shape || loaderObject != loaderKept) {
+        watched.clear();
+        for (const SceneObject* root : world.roots()) findWatched(*root, loaderObject, watched);
+        shape = world.shape();
+        loaderKept = loaderObject;
+    }
+    for (const SceneObject* object : watched) {
+        bool active = true;
+        for (const SceneObject* o = object; o && active; o = o->parent()) active = o->activeSelf();
+        if (active) gatherOne(*object, eye, out);
+    }
 }
 
 std::optional<View> look() {
@@ -433,7 +473,7 @@ std::optional<View> look() {
     }
 
     std::vector<Seen> seen;
-    for (SceneObject* root : SceneObject::roots()) gather(*root, at, seen);
+    gather(at, seen);
     // Heights count from the road's surface, which the runner's feet show while it
     // is on the ground; the middle line of the pieces may run above or below it.
     static float surfaceBelowLine = 0;

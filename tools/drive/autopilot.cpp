@@ -575,18 +575,34 @@ const ChangeTrackNodeByTouch* forkUnderfoot() {
     const Ground* piece = road ? road->curGround.get() : nullptr;
     if (!player || !piece) return nullptr;
     const glm::vec3 at = player->object().position();
-    const ChangeTrackNodeByTouch* found = nullptr;
-    auto search = [&](auto& self, const SceneObject& object) -> void {
-        if (found || !object.activeSelf()) return;
-        if (const auto* fork = object.getComponent<ChangeTrackNodeByTouch>(); fork && fork->enabled())
-            for (const Collider* collider : object.getComponents<Collider>())
+    // The piece's forks, in the order of a walk of its active part, kept as `gather` keeps
+    // what it looks at.
+    static uint64_t shape = 0;
+    static const SceneObject* pieceKept = nullptr;
+    static std::vector<const SceneObject*> forks;
+    const SceneObject& top = piece->object();
+    if (World::current().shape() != shape || &top != pieceKept) {
+        forks.clear();
+        auto search = [&](auto& self, const SceneObject& object) -> void {
+            if (!object.activeSelf()) return;
+            if (object.getComponent<ChangeTrackNodeByTouch>()) forks.push_back(&object);
+            for (const SceneObject* child : object.children()) self(self, *child);
+        };
+        search(search, top);
+        shape = World::current().shape();
+        pieceKept = &top;
+    }
+    for (const SceneObject* object : forks) {
+        bool active = true;
+        for (const SceneObject* o = object; active && o != &top; o = o->parent()) active = o->activeSelf();
+        if (!active || !top.activeSelf()) continue;
+        if (const auto* fork = object->getComponent<ChangeTrackNodeByTouch>(); fork && fork->enabled())
+            for (const Collider* collider : object->getComponents<Collider>())
                 if (std::optional<Aabb> box = collider->enabled() ? shapeBox(*collider) : std::nullopt)
                     if (at.x >= box->min.x && at.x <= box->max.x && at.z >= box->min.z && at.z <= box->max.z)
-                        found = fork;
-        for (const SceneObject* child : object.children()) self(self, *child);
-    };
-    search(search, piece->object());
-    return found;
+                        return fork;
+    }
+    return nullptr;
 }
 
 /// An enemy in view: where it shows on the screen (window pixels, from the top) and how far it is.

@@ -488,6 +488,16 @@ std::optional<View> look() {
     const float feet = here ? at.y - here->above - surfaceBelowLine : at.y;
     for (const Seen& thing : seen) {
         const Aabb& box = thing.box;
+        // What lies behind or beyond sight is left before it is placed against the road, which
+        // takes a pass over the line for each point.
+        float nearest = INFINITY, furthest = -INFINITY;
+        for (float x : {box.min.x, box.max.x})
+            for (float z : {box.min.z, box.max.z}) {
+                const float ahead = glm::dot(glm::vec3(x, at.y, z) - at, forward);
+                nearest = std::min(nearest, ahead);
+                furthest = std::max(furthest, ahead);
+            }
+        if (furthest < -1 || nearest > kSightRange) continue;
         const std::optional<RoadPlace> there = road.place(box.center());
         const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
         const float bottom = box.min.y - surface, top = box.max.y - surface;
@@ -528,7 +538,6 @@ std::optional<View> look() {
                 lo = std::min(lo, across);
                 hi = std::max(hi, across);
             }
-        if (s.far < -1 || s.near > kSightRange) continue;
         // A mover seen moving sideways will have swept on by the time the runner gets
         // there: it fills every lane it crosses until then.
         if (!thing.coin && !thing.rival) {

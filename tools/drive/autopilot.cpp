@@ -32,6 +32,7 @@
 #include "engine/render/models/mesh_data.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "foundation/values/game_data_manager.h"
 #include "input_events.h"
 #include "road/format/records/vehicle_data.h"
@@ -307,15 +308,16 @@ void gatherCatThrow(const SceneObject& object, const EnemyAttackBoss& thrown, gl
                     {*box, false, thrown.attackBoss, !thrown.attackBoss, false, TriggerType::普通, collider});
 }
 
-/// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
-void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
-    if (!object.activeSelf()) return;
-    // The loader's pooled pieces wait parked far above the road, out of anyone's way.
-    if (const AssetManager* loader = AssetManager::instance(); loader && &loader->object() == &object) return;
-    // Most of the tree is scenery: one pass over an object's components tells what it is.
+/// What the bot looks for on an object, in one pass over its components.
+auto watchedKinds(const SceneObject& object) {
+    return componentsOf<ChildRobotCtrl, EnemyAttackBoss, BigPopObj, BananaObj, SharkRide, DolphinRide,
+                        PlebControl, PickupSpawn, BaseBuffProp>(object);
+}
+
+/// What `object` itself shows of the obstacles and coins within sight of `eye`.
+void gatherOne(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
     const auto [robot, catThrow, bubble, anyPeel, shark, dolphin, runner, anyPickup, anyBuffBox] =
-        componentsOf<ChildRobotCtrl, EnemyAttackBoss, BigPopObj, BananaObj, SharkRide, DolphinRide,
-                     PlebControl, PickupSpawn, BaseBuffProp>(object);
+        watchedKinds(object);
     if (robot) {
         gatherThrown(object, *robot, eye, out);
         return;
@@ -399,7 +401,45 @@ void gather(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out) {
                         out.push_back({*box, coin, goal, false, false, says, collider});
         }
     }
-    for (const SceneObject* child : object.children()) gather(*child, eye, out);
+}
+
+/// The objects that may show something to the bot, in the order of a walk of the active tree:
+/// those with an obstacle's or a racer's tag or a component the bot looks for. A thrown robot,
+/// a ride's head, a peel and the like are seen by their own colliders, not their children's.
+/// The loader's pooled pieces wait parked far above the road, out of anyone's way.
+void findWatched(const SceneObject& object, const SceneObject* loader, std::vector<const SceneObject*>& out) {
+    if (!object.activeSelf() || &object == loader) return;
+    const auto [robot, catThrow, bubble, peel, shark, dolphin, runner, pickup, buffBox] =
+        watchedKinds(object);
+    const bool whole = robot || catThrow || bubble || peel || shark || dolphin || runner;
+    if (whole || pickup || buffBox || object.hasTag("Obstacle") || object.hasTag("Npc"))
+        out.push_back(&object);
+    if (whole) return;
+    for (const SceneObject* child : object.children()) findWatched(*child, loader, out);
+}
+
+/// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
+/// Most of the tree is scenery, and a walk over it waited on memory for longer than the bot
+/// takes to think: the objects worth a look are kept while the tree's make-up stays the same
+/// and nothing wakes, and each look asks only whether they and their parents are still active.
+void gather(glm::vec3 eye, std::vector<Seen>& out) {
+    static uint64_t shape = 0;
+    static const SceneObject* loaderKept = nullptr;
+    static std::vector<const SceneObject*> watched;
+    const AssetManager* loader = AssetManager::instance();
+    const SceneObject* loaderObject = loader ? &loader->object() : nullptr;
+    const World& world = World::current();
+    if (world.shape() != shape || loaderObject != loaderKept) {
+        watched.clear();
+        for (const SceneObject* root : world.roots()) findWatched(*root, loaderObject, watched);
+        shape = world.shape();
+        loaderKept = loaderObject;
+    }
+    for (const SceneObject* object : watched) {
+        bool active = true;
+        for (const SceneObject* o = object; o && active; o = o->parent()) active = o->activeSelf();
+        if (active) gatherOne(*object, eye, out);
+    }
 }
 
 std::optional<View> look() {
@@ -433,7 +473,7 @@ std::optional<View> look() {
     }
 
     std::vector<Seen> seen;
-    for (SceneObject* root : SceneObject::roots()) gather(*root, at, seen);
+    gather(at, seen);
     // Heights count from the road's surface, which the runner's feet show while it
     // is on the ground; the middle line of the pieces may run above or below it.
     static float surfaceBelowLine = 0;
@@ -448,6 +488,16 @@ std::optional<View> look() {
     const float feet = here ? at.y - here->above - surfaceBelowLine : at.y;
     for (const Seen& thing : seen) {
         const Aabb& box = thing.box;
+        // What lies behind or beyond sight is left before it is placed against the road, which
+        // takes a pass over the line for each point.
+        float nearest = INFINITY, furthest = -INFINITY;
+        for (float x : {box.min.x, box.max.x})
+            for (float z : {box.min.z, box.max.z}) {
+                const float ahead = glm::dot(glm::vec3(x, at.y, z) - at, forward);
+                nearest = std::min(nearest, ahead);
+                furthest = std::max(furthest, ahead);
+            }
+        if (furthest < -1 || nearest > kSightRange) continue;
         const std::optional<RoadPlace> there = road.place(box.center());
         const float surface = there ? box.center().y - there->above - surfaceBelowLine : feet;
         const float bottom = box.min.y - surface, top = box.max.y - surface;
@@ -488,7 +538,6 @@ std::optional<View> look() {
                 lo = std::min(lo, across);
                 hi = std::max(hi, across);
             }
-        if (s.far < -1 || s.near > kSightRange) continue;
         // A mover seen moving sideways will have swept on by the time the runner gets
         // there: it fills every lane it crosses until then.
         if (!thing.coin && !thing.rival) {
@@ -535,18 +584,34 @@ const ChangeTrackNodeByTouch* forkUnderfoot() {
     const Ground* piece = road ? road->curGround.get() : nullptr;
     if (!player || !piece) return nullptr;
     const glm::vec3 at = player->object().position();
-    const ChangeTrackNodeByTouch* found = nullptr;
-    auto search = [&](auto& self, const SceneObject& object) -> void {
-        if (found || !object.activeSelf()) return;
-        if (const auto* fork = object.getComponent<ChangeTrackNodeByTouch>(); fork && fork->enabled())
-            for (const Collider* collider : object.getComponents<Collider>())
+    // The piece's forks, in the order of a walk of its active part, kept as `gather` keeps
+    // what it looks at.
+    static uint64_t shape = 0;
+    static const SceneObject* pieceKept = nullptr;
+    static std::vector<const SceneObject*> forks;
+    const SceneObject& top = piece->object();
+    if (World::current().shape() != shape || &top != pieceKept) {
+        forks.clear();
+        auto search = [&](auto& self, const SceneObject& object) -> void {
+            if (!object.activeSelf()) return;
+            if (object.getComponent<ChangeTrackNodeByTouch>()) forks.push_back(&object);
+            for (const SceneObject* child : object.children()) self(self, *child);
+        };
+        search(search, top);
+        shape = World::current().shape();
+        pieceKept = &top;
+    }
+    for (const SceneObject* object : forks) {
+        bool active = true;
+        for (const SceneObject* o = object; active && o != &top; o = o->parent()) active = o->activeSelf();
+        if (!active || !top.activeSelf()) continue;
+        if (const auto* fork = object->getComponent<ChangeTrackNodeByTouch>(); fork && fork->enabled())
+            for (const Collider* collider : object->getComponents<Collider>())
                 if (std::optional<Aabb> box = collider->enabled() ? shapeBox(*collider) : std::nullopt)
                     if (at.x >= box->min.x && at.x <= box->max.x && at.z >= box->min.z && at.z <= box->max.z)
-                        found = fork;
-        for (const SceneObject* child : object.children()) self(self, *child);
-    };
-    search(search, piece->object());
-    return found;
+                        return fork;
+    }
+    return nullptr;
 }
 
 /// An enemy in view: where it shows on the screen (window pixels, from the top) and how far it is.

@@ -105,6 +105,8 @@ void SceneObject::setLayer(int layer) {
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    // What a walk of the active tree finds can only grow when something wakes.
+    if (active) world_.reshaped();
     if (!destroying()) world_.refreshActivation(*this);
 }
 
@@ -149,6 +151,12 @@ void SceneObject::setSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, int(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    world_.reshaped();
+}
+
+void SceneObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_.reshaped();
 }
 
 SceneObject& SceneObject::root() {

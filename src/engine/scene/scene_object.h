@@ -91,7 +91,7 @@ public:
     void setName(std::string name);
     /// Default "Untagged".
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool hasTag(std::string_view tag) const { return tag_ == tag; }
     /// 0..31, default 0.
     int layer() const { return layer_; }

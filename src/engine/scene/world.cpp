@@ -56,7 +56,13 @@ World::World()
       names_(std::make_unique<Names>()),
       previous_(currentWorld) {
     for (int i = 0; i < 3; ++i) perFrame_[i] = std::make_unique<HookList>(kBits[i]);
+    reshaped();
     makeCurrent(this);
+}
+
+void World::reshaped() {
+    static std::atomic<uint64_t> shapes = 0;
+    shape_ = ++shapes;
 }
 
 World::~World() {
@@ -114,6 +120,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     countName(name, 1);
     auto* object = new SceneObject(*this, std::move(name));
     ++objectCount_;
+    reshaped();
     object->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(object);
     object->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
@@ -125,6 +132,7 @@ void World::attachComponent(SceneObject& object, Component* c) {
     c->serial_ = nextSerial_++;
     c->order_ = ComponentTypes::orderOf(typeid(*c));
     object.components_.push_back(c);
+    reshaped();
     if (object.destroying()) {
         c->destroying_ = true;
         return;
@@ -191,6 +199,7 @@ void World::reparent(SceneObject& object, SceneObject* parent) {
     std::erase(from, &object);
     object.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(&object);
+    reshaped();
     object.markWorldDirty();
     refreshActivation(object);
 }
@@ -220,11 +229,13 @@ void World::queueDestroy(Object& target, float delay) {
         stopUpdates(static_cast<Component&>(target));
     }
     target.destroying_ = true;
+    reshaped();
     destroyQueue_.push_back(&target);
 }
 
 void World::destroyNow(SceneObject& object) {
     if (!Object::find(object.id())) return;
+    reshaped();
     std::vector<SceneObject*> subtree;
     collect(object, subtree);
     for (SceneObject* o : subtree) {
@@ -256,6 +267,7 @@ void World::destroyNow(SceneObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase(siblings, &object);
     object.parent_ = nullptr;
+    reshaped();
     for (SceneObject* o : subtree) {
         if (!o->destroying_) --objectCount_;
         o->destroying_ = true;
@@ -274,6 +286,7 @@ void World::destroyNow(SceneObject& object) {
 void World::destroyNow(Component& c) {
     if (!Object::find(c.id())) return;
     c.destroying_ = true;
+    reshaped();
     for (auto& list : perFrame_) list->unwant(c);
     if (c.live_) {
         c.live_ = false;
@@ -283,6 +296,7 @@ void World::destroyNow(Component& c) {
     delayed_->cancelAll(c);
     if (c.created_) call(c, "onDestroyed", [&] { c.onDestroyed(); });
     std::erase(c.object_->components_, &c);
+    reshaped();
     c.retire();
     retired_.push_back(&c);
 }

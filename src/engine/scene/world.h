@@ -96,6 +96,13 @@ public:
     void removeOriginListener(int id);
 
     std::span<SceneObject* const> roots() const { return roots_; }
+    /// Changes with every change of the tree's make-up: an object made, put under another
+    /// parent or elsewhere among its siblings, retagged, activated or destroyed, a component
+    /// added or destroyed. Moves and deactivation leave it. No two worlds share a value, so a
+    /// walk of the active tree may keep what it found while this stays the same, asking only
+    /// whether what it kept is still active.
+    uint64_t shape() const { return shape_; }
+    void reshaped();
     /// Live (not destroying) objects, for statistics.
     size_t objectCount() const { return objectCount_; }
 
@@ -217,6 +224,7 @@ private:
     World* previous_ = nullptr;
     uint64_t nextSerial_ = 1;
     size_t objectCount_ = 0;
+    uint64_t shape_ = 0;
     double pendingSeconds_ = 0;
     double fixedDebt_ = 0;
     int batchDepth_ = 0;

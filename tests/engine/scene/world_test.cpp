@@ -160,3 +160,45 @@ TEST_F(SceneLoadTest, ASceneLoadsOverSeveralStepsKeepingWhatIsKeptAndEndsAtExact
         << "every created of the scene before any start";
     EXPECT_NE(SceneObject::find("kept"), nullptr);
 }
+
+// The tree's make-up lets a walk keep what it found: every change that adds, removes, wakes,
+// moves among parents or siblings, or retags an object, or adds or destroys a component, shows.
+TEST_F(SceneTest, TheTreesShapeChangesWithEveryChangeOfItsMakeUpAndNotWithMovesOrDeactivation) {
+    SceneObject& a = SceneObject::create("a");
+    SceneObject& b = SceneObject::create("b", &a);
+    SceneObject& c = SceneObject::create("c", &a);
+    Quiet* held = &b.addComponent<Quiet>();
+    world.step();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"made", [] { SceneObject::create("d"); }},
+        {"component added", [&] { held = &c.addComponent<Quiet>(); }},
+        {"put under another parent", [&] { c.setParent(&b); }},
+        {"among its siblings", [&] { SceneObject::create("e", &a).setSiblingIndex(0); }},
+        {"retagged", [&] { b.setTag("Obstacle"); }},
+        {"component destroyed", [&] { destroy(*held); }},
+        {"component's destruction done", [&] { world.step(); }},
+        {"destroyed", [&] { destroy(c); }},
+        {"destruction done", [&] { world.step(); }},
+        {"activated",
+         [&] {
+             b.setActive(false);
+             b.setActive(true);
+         }},
+        {"destroyed at once", [&] { destroyImmediate(b); }},
+        {"component destroyed at once", [&] { destroyImmediate(a.addComponent<Quiet>()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const uint64_t before = world.shape();
+        change();
+        EXPECT_NE(world.shape(), before) << what;
+    }
+    const uint64_t before = world.shape();
+    a.setLocalPosition({1, 2, 3});
+    a.setActive(false);
+    a.setActive(false);
+    world.step();
+    EXPECT_EQ(world.shape(), before) << "a move or a deactivation changes nothing a walk keeps";
+    const uint64_t here = world.shape();
+    World other;
+    EXPECT_NE(other.shape(), here) << "a new world could pass for an old one";
+}

@@ -27,7 +27,11 @@ const std::shared_ptr<Material>& Skybox::material() {
 std::shared_ptr<Texture> Skybox::loadPicture(const AssetPath& path) {
     if (path.path.empty()) return nullptr;
     auto texture = Texture::fromFile(content::root() + "/" + path.path);
-    texture->filter = TextureFilter::Mipmapped;
+    // Without smaller copies: the dome's picture is spread large over the sky and fades
+    // out towards the horizon, where it would be drawn smaller, so they change nothing
+    // a player sees, and a software driver pays for reading between two of them at
+    // every pixel of the sky.
+    texture->filter = TextureFilter::Linear;
     texture->wrap = TextureWrap::Repeat;
     return texture;
 }

@@ -403,6 +403,37 @@ void gatherOne(const SceneObject& object, glm::vec3 eye, std::vector<Seen>& out)
     }
 }
 
+/// What a walk of part of the tree found, kept while the tree's make-up and the walk's
+/// top stay the same: most of the tree is scenery, and walking it again every look waits
+/// on memory for longer than the bot takes to think.
+class KeptWalk {
+public:
+    /// The objects `find` adds, found anew only when the tree or `top` has changed.
+    template <class Find>
+    const std::vector<const SceneObject*>& of(const SceneObject* top, Find find) {
+        const uint64_t shape = World::current().shape();
+        if (shape != shape_ || top != top_) {
+            found_.clear();
+            find(found_);
+            shape_ = shape;
+            top_ = top;
+        }
+        return found_;
+    }
+
+private:
+    uint64_t shape_ = 0;
+    const SceneObject* top_ = nullptr;
+    std::vector<const SceneObject*> found_;
+};
+
+/// Whether `object` and its parents are active, up to `above` (not asked; null: the root).
+bool activeUpTo(const SceneObject& object, const SceneObject* above) {
+    for (const SceneObject* o = &object; o && o != above; o = o->parent())
+        if (!o->activeSelf()) return false;
+    return true;
+}
+
 /// The objects that may show something to the bot, in the order of a walk of the active tree:
 /// those with an obstacle's or a racer's tag or a component the bot looks for. A thrown robot,
 /// a ride's head, a peel and the like are seen by their own colliders, not their children's.
@@ -418,28 +449,18 @@ void findWatched(const SceneObject& object, const SceneObject* loader, std::vect
     for (const SceneObject* child : object.children()) findWatched(*child, loader, out);
 }
 
-/// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree.
-/// Most of the tree is scenery, and a walk over it waited on memory for longer than the bot
-/// takes to think: the objects worth a look are kept while the tree's make-up stays the same
-/// and nothing wakes, and each look asks only whether they and their parents are still active.
+/// Obstacles (by their tag) and coins within sight of `eye`, in the active part of the tree:
+/// the objects worth a look are kept from walk to walk, and each look asks only whether they
+/// and their parents are still active.
 void gather(glm::vec3 eye, std::vector<Seen>& out) {
-    static uint64_t shape = 0;
-    static const SceneObject* loaderKept = nullptr;
-    static std::vector<const SceneObject*> watched;
+    static KeptWalk watched;
     const AssetManager* loader = AssetManager::instance();
     const SceneObject* loaderObject = loader ? &loader->object() : nullptr;
-    const World& world = World::current();
-    if (world.shape() != shape || loaderObject != loaderKept) {
-        watched.clear();
-        for (const SceneObject* root : world.roots()) findWatched(*root, loaderObject, watched);
-        shape = world.shape();
-        loaderKept = loaderObject;
-    }
-    for (const SceneObject* object : watched) {
-        bool active = true;
-        for (const SceneObject* o = object; o && active; o = o->parent()) active = o->activeSelf();
-        if (active) gatherOne(*object, eye, out);
-    }
+    auto find = [&](std::vector<const SceneObject*>& found) {
+        for (const SceneObject* root : World::current().roots()) findWatched(*root, loaderObject, found);
+    };
+    for (const SceneObject* object : watched.of(loaderObject, find))
+        if (activeUpTo(*object, nullptr)) gatherOne(*object, eye, out);
 }
 
 std::optional<View> look() {
@@ -586,25 +607,18 @@ const ChangeTrackNodeByTouch* forkUnderfoot() {
     const glm::vec3 at = player->object().position();
     // The piece's forks, in the order of a walk of its active part, kept as `gather` keeps
     // what it looks at.
-    static uint64_t shape = 0;
-    static const SceneObject* pieceKept = nullptr;
-    static std::vector<const SceneObject*> forks;
+    static KeptWalk forks;
     const SceneObject& top = piece->object();
-    if (World::current().shape() != shape || &top != pieceKept) {
-        forks.clear();
+    auto find = [&](std::vector<const SceneObject*>& found) {
         auto search = [&](auto& self, const SceneObject& object) -> void {
             if (!object.activeSelf()) return;
-            if (object.getComponent<ChangeTrackNodeByTouch>()) forks.push_back(&object);
+            if (object.getComponent<ChangeTrackNodeByTouch>()) found.push_back(&object);
             for (const SceneObject* child : object.children()) self(self, *child);
         };
         search(search, top);
-        shape = World::current().shape();
-        pieceKept = &top;
-    }
-    for (const SceneObject* object : forks) {
-        bool active = true;
-        for (const SceneObject* o = object; active && o != &top; o = o->parent()) active = o->activeSelf();
-        if (!active || !top.activeSelf()) continue;
+    };
+    for (const SceneObject* object : forks.of(&top, find)) {
+        if (!activeUpTo(*object, top.parent())) continue;
         if (const auto* fork = object->getComponent<ChangeTrackNodeByTouch>(); fork && fork->enabled())
             for (const Collider* collider : object->getComponents<Collider>())
                 if (std::optional<Aabb> box = collider->enabled() ? shapeBox(*collider) : std::nullopt)

@@ -546,6 +546,69 @@ TEST_F(RenderTest, FarMeshesDrawFewerTrianglesAndLongOnesKeepTheirs) {
     EXPECT_EQ(renderer->stats().triangles, 400u);
 }
 
+// However far a simplified copy is drawn, its outline stays within a couple of pixels of the
+// mesh's: a ball's chords lie inside its true outline, and every pixel further in is covered.
+TEST_F(RenderTest, SimplifiedCopiesStrayByAFewPixelsAtMost) {
+    constexpr float kRadius = 2;
+    Mesh ball = sphere(kRadius, 24);
+    Material red = unlit(kRed);
+    const float focal = kSize.y / 2.0f / std::tan(glm::radians(30.0f));
+    uint32_t fewest = ~0u;
+    for (float depth = 8; depth <= 160; depth *= 1.15f) {
+        DrawList list;
+        list.add(list.addPass(sceneView()), ball, red, glm::translate(glm::mat4(1), {0, 0, depth}));
+        const Image drawn = draw(list);
+        fewest = std::min(fewest, renderer->stats().triangles);
+        // The sphere's outline seen from its axis is a circle of this radius in pixels.
+        const float outline = focal * kRadius / std::sqrt(depth * depth - kRadius * kRadius);
+        int uncovered = 0;
+        for (int y = 0; y < kSize.y; ++y)
+            for (int x = 0; x < kSize.x; ++x) {
+                const float r = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(kSize) * 0.5f);
+                if (r < outline - 3 && !close(drawn.at(x, y), kRed)) ++uncovered;
+            }
+        EXPECT_EQ(uncovered, 0) << "at depth " << depth << ", outline " << outline << " pixels, "
+                                << renderer->stats().triangles << " triangles";
+    }
+    EXPECT_LT(fewest, ball.data().triangleCount() / 4) << "simplified at all";
+}
+
+// A figure's patches (eyes, spots) are surfaces of their own, set into holes of its skin: a
+// simpler skin keeps its edges where they are, or it closes over the patches.
+TEST_F(RenderTest, ASimplerFigureKeepsTheEdgesOfItsSkin) {
+    constexpr float kHole = 1.5f, kSheet = 4;
+    constexpr int kSegments = 64, kRings = 8;
+    MeshData d;
+    // A flat sheet facing the camera with a round hole, in rings out from the hole's edge.
+    for (int i = 0; i <= kRings; ++i)
+        for (int j = 0; j < kSegments; ++j) {
+            const float r = kHole + (kSheet - kHole) * float(i) / kRings,
+                        a = 2 * float(M_PI) * float(j) / kSegments;
+            d.positions.push_back({r * std::cos(a), r * std::sin(a), 0});
+        }
+    for (int i = 0; i < kRings; ++i)
+        for (int j = 0; j < kSegments; ++j) {
+            const uint32_t a = uint32_t(i * kSegments + j), b = uint32_t(i * kSegments + (j + 1) % kSegments),
+                           c = a + kSegments, e = b + kSegments;
+            d.indices.insert(d.indices.end(), {a, b, e, e, c, a});
+        }
+    d.normals.assign(d.positions.size(), glm::vec3(0, 0, -1));
+    d.skin.assign(d.positions.size(), BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    Mesh figure(std::move(d));
+    Material green = unlit(kGreen);
+    uint32_t fewest = ~0u;
+    for (float depth = 20; depth <= 60; depth += 5) {
+        DrawList list;
+        list.addSkinned(list.addPass(sceneView()), figure, green, glm::translate(glm::mat4(1), {0, 0, depth}),
+                        {glm::mat4(1)});
+        draw(list);
+        fewest = std::min(fewest, renderer->stats().triangles);
+    }
+    // A ring between two edges of so many points each takes twice as many triangles at the
+    // fewest: both edges kept whole, the rings between them gone.
+    EXPECT_EQ(fewest, uint32_t(2 * kSegments));
+}
+
 // A copy made for far off (what a coin's hard edges keep the simplification from) is drawn once
 // its error is under a couple of pixels, after the simplified levels, and looks like the mesh.
 TEST_F(RenderTest, AMadeFarCopyIsDrawnFarOffOnly) {

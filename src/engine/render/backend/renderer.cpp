@@ -51,8 +51,6 @@ constexpr int kLodLevels = 4;
 constexpr float kLodMaxError = 0.08f;
 // Only things less deep than this share of their distance use simpler copies.
 constexpr float kLodDepthShare = 0.25f;
-// Skinned meshes nearer than this (world units) draw whole.
-constexpr float kSkinnedLodDepth = 20.0f;
 // The plain sky shows its horizon colour alone where the view looks down by more
 // than this (the slope where sky.frag.glsl's blend begins).
 constexpr float kSkyLow = -0.02f;
@@ -387,6 +385,9 @@ std::vector<std::vector<GpuMesh::Lod>> buildLods(const Mesh& mesh, std::vector<u
     std::vector<std::vector<GpuMesh::Lod>> lods(mesh.subMeshCount());
     if (d.positions.empty()) return lods;
     const float scale = meshopt_simplifyScale(&d.positions[0].x, d.positions.size(), sizeof(glm::vec3));
+    // A figure's eyes and spots are surfaces of their own, set into holes of its skin: the
+    // holes' edges stay where they are, or a simpler skin closes over the patches.
+    const unsigned edges = d.skin.empty() ? 0 : meshopt_SimplifyLockBorder;
     std::vector<uint32_t> out;
     for (uint32_t part = 0; part < mesh.subMeshCount(); ++part) {
         SubMesh sm = mesh.subMesh(part);
@@ -398,7 +399,7 @@ std::vector<std::vector<GpuMesh::Lod>> buildLods(const Mesh& mesh, std::vector<u
             out.resize(count);
             float error = 0;
             size_t kept = meshopt_simplify(out.data(), source, count, &d.positions[0].x, d.positions.size(),
-                                           sizeof(glm::vec3), target, kLodMaxError, 0, &error);
+                                           sizeof(glm::vec3), target, kLodMaxError, edges, &error);
             // A level that saves little is not worth a draw of its own.
             if (kept == 0 || kept > count * 9 / 10) break;
             GpuMesh::Lod lod{{uint32_t(indices.size()), uint32_t(kept)}, error * scale};
@@ -620,7 +621,8 @@ void Renderer::Impl::uploadSkin(const MeshData& d, GpuMesh& g, GLenum usage) {
 }
 
 // The triangles, followed by the simpler levels of a mesh that is not rebuilt (a
-// skinned one is simplified in its rest pose: far off, its bones move it by few pixels).
+// skinned one is simplified in its rest pose, with the edges of its surfaces kept: a
+// runner some 200 pixels tall draws half its triangles, its eyes and spots as they were).
 void Renderer::Impl::uploadIndices(const Mesh& mesh, GpuMesh& g, GLenum usage) {
     const MeshData& d = mesh.data();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[2]);
@@ -838,9 +840,6 @@ SubMesh Renderer::Impl::chooseLod(const DrawList& list, const DrawItem& item, co
         // Something as deep as it is far (a road piece) keeps its triangles: far
         // from the camera they would no longer follow the bend.
         if (nearest <= 0 || reach > kLodDepthShare * nearest) return range;
-        // A skinned body is measured in its rest pose, which its bones may stretch and
-        // carry: near the camera (the runner) it keeps every triangle.
-        if (item.boneCount > 0 && nearest < kSkinnedLodDepth) return range;
         perUnit /= nearest;
         // The bend is quadratic in depth: a straight edge across the item's depth
         // misses the bent surface by up to |offset| × reach² / distance².

@@ -49,8 +49,10 @@ constexpr float kLodShare = 0.5f;
 constexpr int kLodLevels = 4;
 // The most a level may move a point, as a share of the mesh's size.
 constexpr float kLodMaxError = 0.08f;
-// Only things less deep than this share of their distance use simpler copies.
-constexpr float kLodDepthShare = 0.25f;
+// Only things less deep than this share of their distance use simpler copies: the
+// nearest depth sets their pixels' size, and the bend's sag across their depth counts
+// too (the runner's board, some a third as deep as it is far, draws half its triangles).
+constexpr float kLodDepthShare = 0.5f;
 // The plain sky shows its horizon colour alone where the view looks down by more
 // than this (the slope where sky.frag.glsl's blend begins).
 constexpr float kSkyLow = -0.02f;

@@ -53,11 +53,30 @@ public:
         uint32_t kinds = 0;
     };
 
-    static Found of(Component* c) {
-        return scene_detail::byClass<Found, 256, 8>(c, [c] { return find(c); });
+    static const Found& of(Component* c) {
+        static Kinds kinds;
+        const std::type_info* type = &typeid(*c);
+        std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56;
+        for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
+            Seen& slot = kinds.seen_[i];
+            if (slot.type == type) return slot.found;
+            if (!slot.type) {
+                slot = {type, find(c)};
+                return slot.found;
+            }
+        }
+        thread_local Found crowded;  // a full table: worked out each time
+        crowded = find(c);
+        return crowded;
     }
 
 private:
+    static constexpr std::size_t kSlots = 256, kProbes = 8;
+    struct Seen {
+        const std::type_info* type = nullptr;
+        Found found;
+    };
+
     template <class T>
     static int32_t offset(Component* c) {
         T* t = dynamic_cast<T*>(c);
@@ -71,12 +90,14 @@ private:
             if (found.offsets[kind] != kNone) found.kinds |= 1u << kind;
         return found;
     }
+
+    std::array<Seen, kSlots> seen_{};
 };
 
 Parts partsOf(const SceneObject& object) {
     Parts parts;
     for (Component* c : object.components()) {
-        const Kinds::Found found = Kinds::of(c);
+        const Kinds::Found& found = Kinds::of(c);
         if (!found.kinds || c->destroying()) continue;  // most of a panel's components are its own
         auto take = [&](auto*& slot, Kinds::Kind kind) {
             using T = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;

@@ -21,12 +21,30 @@ namespace scene_detail {
 template <class... T>
 uint32_t kindsOf(Component* c) {
     static_assert(sizeof...(T) <= 32, "at most 32 kinds at once");
-    constexpr std::size_t kSlots = 1024;
-    return byClass<uint32_t, kSlots, kSlots>(c, [c] {
+    constexpr std::size_t kSlots = 1024, kProbes = kSlots;
+    struct Seen {
+        const std::type_info* type;
+        uint32_t kinds;
+    };
+    thread_local Seen* seen = nullptr;
+    if (!seen) [[unlikely]]
+        seen = newThreadTable<Seen>(kSlots);
+    auto work = [c] {
         uint32_t kinds = 0, bit = 1;
         ((kinds |= dynamic_cast<T*>(c) ? bit : 0u, bit <<= 1), ...);
         return kinds;
-    });
+    };
+    const std::type_info* type = &typeid(*c);
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 54;
+    for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
+        Seen& slot = seen[i];
+        if (slot.type == type) return slot.kinds;
+        if (!slot.type) {
+            slot = {type, work()};
+            return slot.kinds;
+        }
+    }
+    return work();  // a crowded table keeps what it has
 }
 
 }  // namespace scene_detail

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <any>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -44,48 +43,34 @@ Seen* newThreadTable(std::size_t slots) {
     return table;
 }
 
-/// What `work()` answers for `c`, remembered by `c`'s class in a table of `Slots` entries
-/// for the calling thread (tried at `Probes` places in turn): for answers that the class
-/// alone decides, such as whether it is a T and where its T part lies, which searches that
-/// run every step would otherwise pay for in full on every call. A crowded table keeps what
-/// it has and works the answer out each time. Each use (each `Value` and `work`) has a
-/// table of its own.
-template <class Value, std::size_t Slots, std::size_t Probes, class C, class Work>
-Value byClass(C* c, Work work) {
-    static_assert(Slots > 1 && (Slots & (Slots - 1)) == 0, "a power of two");
-    static_assert(Probes >= 1 && Probes <= Slots);
-    struct Seen {
-        const std::type_info* type;
-        Value value;
-    };
-    thread_local Seen* seen = nullptr;
-    if (!seen) [[unlikely]]
-        seen = newThreadTable<Seen>(Slots);
-    const std::type_info* type = &typeid(*c);
-    constexpr int kShift = 64 - std::countr_zero(Slots);
-    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> kShift;
-    for (std::size_t probe = 0; probe < Probes; ++probe, i = (i + 1) % Slots) {
-        Seen& slot = seen[i];
-        if (slot.type == type) return slot.value;
-        if (!slot.type) {
-            slot = {type, work()};
-            return slot.value;
-        }
-    }
-    return work();
-}
-
 /// `dynamic_cast<T*>(c)`, remembered by the component's class: whether a class is a T,
 /// and where its T part lies, is the same for every object of that class, so searches
 /// that run every step pay for the full cast once a class.
 template <class T, class C>
 T* componentAs(C* c) {
     constexpr std::ptrdiff_t kNotAT = PTRDIFF_MIN;
-    const std::ptrdiff_t offset = byClass<std::ptrdiff_t, 64, 8>(c, [c] {
-        T* t = dynamic_cast<T*>(c);
-        return t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotAT;
-    });
-    return offset == kNotAT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    constexpr std::size_t kSlots = 64, kProbes = 8;
+    struct Seen {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+    };
+    thread_local Seen* seen = nullptr;
+    if (!seen) [[unlikely]]
+        seen = newThreadTable<Seen>(kSlots);
+    const std::type_info* type = &typeid(*c);
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58;
+    for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
+        Seen& slot = seen[i];
+        if (slot.type == type)
+            return slot.offset == kNotAT ? nullptr
+                                         : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+        if (!slot.type) {
+            T* t = dynamic_cast<T*>(c);
+            slot = {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotAT};
+            return t;
+        }
+    }
+    return dynamic_cast<T*>(c);  // a crowded table keeps what it has
 }
 
 }  // namespace scene_detail

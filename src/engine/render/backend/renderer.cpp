@@ -1,6 +1,7 @@
 #include "engine/render/backend/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/backend/gl.h"
+#include "engine/render/backend/hand_over.h"
 #include "engine/render/backend/shader_library.h"
 #include "engine/render/backend/texture.h"
 #include "engine/render/backend/ui_batch.h"
@@ -56,10 +58,9 @@ constexpr float kLodDepthShare = 0.5f;
 // The plain sky shows its horizon colour alone where the view looks down by more
 // than this (the slope where sky.frag.glsl's blend begins).
 constexpr float kSkyLow = -0.02f;
-// On a software driver the work drawn so far goes to its rasterizer threads after
-// this many draws or triangles (see `counted`): a hand-over costs the drawing thread
-// about a tenth of a millisecond, and a frame whose work all goes over at its end
-// leaves the rasterizers idle while it is drawn. About a quarter of world 1's triangles.
+// Handed over in pieces (see HandOverChooser), a frame's work goes to a software driver's
+// rasterizer threads after this many draws or triangles (see `counted`). About a quarter
+// of world 1's triangles.
 constexpr int kSoftwareFlushDraws = 20;
 constexpr uint32_t kSoftwareFlushTriangles = 7000;
 // A picture read from its file that no frame has drawn for this long (about ten
@@ -188,11 +189,13 @@ struct Renderer::Impl {
     std::vector<DrawnEntry> log;
     bool instancing = true;
     bool softwareDriver = false;  // Mesa's rasterizers on the CPU
+    HandOverChooser handOver;
+    std::chrono::steady_clock::time_point lastSubmit{};
     int drawsUnflushed = 0;
+    uint32_t trianglesUnflushed = 0;
     // The depth a pass asked cleared and did not need: the next pass that reads the
     // depth without clearing it clears it first.
     bool depthOwed = false;
-    uint32_t trianglesUnflushed = 0;
     glm::ivec2 renderSize{0};
     // The smaller picture drawn when `renderSize` is below the target's.
     GLuint scaledFbo = 0, scaledBuffers[2] = {0, 0};
@@ -883,10 +886,8 @@ void Renderer::Impl::sendBones(const Program& p, const DrawList& list, const Dra
 
 void Renderer::Impl::counted(uint32_t triangles, uint32_t instances) {
     stats.draws++;
-    // A software rasterizer starts on the tiles only when work is handed over:
-    // handing it over now and then lets its threads draw while this one goes on.
     trianglesUnflushed += triangles;
-    if (softwareDriver &&
+    if (softwareDriver && handOver.inPieces() &&
         (++drawsUnflushed >= kSoftwareFlushDraws || trianglesUnflushed >= kSoftwareFlushTriangles)) {
         glFlush();
         drawsUnflushed = 0;
@@ -1563,6 +1564,12 @@ void Renderer::setInstancing(bool on) { impl_->instancing = on; }
 
 void Renderer::submit() {
     Impl& d = *impl_;
+    if (d.softwareDriver) {
+        auto now = std::chrono::steady_clock::now();
+        if (d.lastSubmit != std::chrono::steady_clock::time_point{})
+            d.handOver.framed(std::chrono::duration<double>(now - d.lastSubmit).count());
+        d.lastSubmit = now;
+    }
     if (d.frameDone) glDeleteSync(d.frameDone);
     d.frameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
